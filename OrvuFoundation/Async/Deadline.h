@@ -126,23 +126,33 @@ StartedTimeBox<T> startTimeBox(const std::shared_ptr<Clock>& clock, double secon
     auto race = std::make_shared<Race>();
     race->pending = 2;  // the work and the timer
     const CancellationToken workToken = CancellationToken::create();
-    auto timerDone = std::make_shared<bool>(false);
-    auto timerId = std::make_shared<Clock::TimerId>(0);
+    // The timer's side: done once it fired or was stopped. It holds the
+    // clock weakly, as the clock holds the timer's callback.
+    struct Timer {
+        std::weak_ptr<Clock> clock;
+        Clock::TimerId id = 0;
+        bool done = false;
+        void stop() {
+            done = true;
+            if (auto strong = clock.lock()) strong->cancelTimer(id);
+        }
+    };
+    auto timer = std::make_shared<Timer>();
+    timer->clock = clock;
 
     // Both runners end through here; the first decides and stops the other.
-    auto stopOthers = [clock, workToken, timerDone, timerId, cancelledTimerThrows](const std::shared_ptr<Race>& r) {
+    auto stopOthers = [workToken, timer, cancelledTimerThrows](const std::shared_ptr<Race>& r) {
         workToken.cancel();
-        if (!*timerDone) {
+        if (!timer->done) {
             // A cancelled sleep ends at once.
-            *timerDone = true;
-            clock->cancelTimer(*timerId);
+            timer->stop();
             r->settle(std::nullopt, cancelledTimerThrows ? std::make_exception_ptr(CancelledError()) : nullptr);
             --r->pending;
         }
     };
-    auto endTimer = [stopOthers, timerDone](const std::shared_ptr<Race>& r, std::exception_ptr failure) {
-        if (*timerDone) return;
-        *timerDone = true;
+    auto endTimer = [stopOthers, timer](const std::shared_ptr<Race>& r, std::exception_ptr failure) {
+        if (timer->done) return;
+        timer->stop();
         --r->pending;
         if (r->settle(std::nullopt, std::move(failure))) stopOthers(r);
         r->wake();
@@ -152,7 +162,7 @@ StartedTimeBox<T> startTimeBox(const std::shared_ptr<Clock>& clock, double secon
     started.race = race;
     const Clock::Duration limit = secondsToDuration(seconds);
     if (limit.count() > 0) {
-        *timerId = clock->startTimer(limit, false, [weak = std::weak_ptr<Race>(race), endTimer] {
+        timer->id = clock->startTimer(limit, false, [weak = std::weak_ptr<Race>(race), endTimer] {
             if (auto strong = weak.lock()) endTimer(strong, nullptr);
         });
     }

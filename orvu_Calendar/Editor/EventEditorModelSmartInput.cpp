@@ -16,6 +16,9 @@
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
 #include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
+#include "orvu_Calendar/QuickAdd/OnDeviceModel/FMModelAccess.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 #include "orvu_Calendar/QuickAdd/SentenceParser.h"
@@ -50,9 +53,13 @@ QuickAddService& EventEditorModel::smartInputService() {
 
 QuickAddFactsEngine& EventEditorModel::smartInputFacts() {
     if (!m_smartInputFacts) {
-        QuickAddFactsEngine::Services services;
-        services.clock = m_environment.clock;
-        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(std::move(services));
+        // The shipped providers: no place search, no position, no model.
+        auto travel = std::make_shared<TravelTimeService>(m_environment.clock);
+        std::shared_ptr<ContactsService> contacts =
+            m_environment.contacts ? m_environment.contacts : std::make_shared<ContactsService>();
+        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(
+            makeQuickAddFactsServices(m_environment.clock, {}, std::move(travel),
+                                      contactsPersonResolver(std::move(contacts)), modelCandidates(FMModelAccess())));
         m_smartInputFacts->setHost(this);
     }
     return *m_smartInputFacts;
@@ -396,10 +403,25 @@ bool EventEditorModel::canUseOnDeviceModel() const {
     return m_smartInputService && m_smartInputService->fmAvailable();
 }
 
+namespace {
+
+// Waits on a completion the caller keeps alive; a plain pointer, as an
+// awaiter with a non-trivial destructor is not safe across a suspension with
+// the compilers we build with.
+struct CompletionWait {
+    OneShotCompletion* completion;
+    bool await_ready() const noexcept { return completion->finished; }
+    void await_suspend(std::coroutine_handle<> handle) { completion->waiters.push_back(handle); }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace
+
 QCoro::Task<void> EventEditorModel::waitForGuestResolution() {
     if (!m_smartInputIsResolvingGuests) co_return;
     if (!m_smartInputAttendeeDone) m_smartInputAttendeeDone = std::make_shared<OneShotCompletion>();
-    co_await OneShotCompletion::Awaiter{m_smartInputAttendeeDone};
+    const std::shared_ptr<OneShotCompletion> done = m_smartInputAttendeeDone;
+    co_await CompletionWait{done.get()};
 }
 
 void EventEditorModel::finishGuestWait() {

@@ -78,7 +78,7 @@
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
-#include "orvu_Calendar/Services/PlaceSearch.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"

@@ -6,13 +6,10 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddMatching.h"
 
 namespace orvu::quickAddCalendarFacts {
 namespace {
-
-bool isAlphanumeric(QChar c) {
-    return c.isLetterOrNumber() || c.isMark();
-}
 
 // A fetch that fails reads as no events: the facts are a hint, never an error.
 template <typename T>
@@ -26,7 +23,8 @@ std::vector<std::shared_ptr<Event>> fetchOrNothing(ModelContext& context, const 
 
 }  // namespace
 
-QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now) {
+QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now,
+                                          const std::optional<QSet<QString>>& guestEmails) {
     FetchDescriptor descriptor;
     const PredicateField start = Predicate::field(QStringLiteral("startDate"));
     descriptor.predicate = start >= now.addingSeconds(-kHistorySeconds) && start < now &&
@@ -37,9 +35,21 @@ QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now) {
     descriptor.propertiesToFetch = {QStringLiteral("title"), QStringLiteral("attendeesJSON"),
                                     QStringLiteral("calendarID")};
     QList<QuickAddHistoryEvent> history;
-    for (const auto& event : fetchOrNothing<Event>(context, descriptor)) {
+    const auto namesAGuest = [&](const Event& event) {
+        if (!guestEmails) return true;
+        if (guestEmails->isEmpty()) return false;
+        const std::optional<QString> stored = event.attendeesJSON();
+        if (!stored) return false;
+        for (const QString& email : *guestEmails)
+            if (stored->contains(email, Qt::CaseInsensitive)) return true;
+        return false;
+    };
+    const auto events = fetchOrNothing<Event>(context, descriptor);
+    history.reserve(qsizetype(events.size()));
+    for (const auto& event : events) {
         QuickAddHistoryEvent past{event->title(), {}, event->calendarID()};
-        for (const auto& attendee : event->attendees()) past.attendeeEmails.append(attendee.email());
+        if (namesAGuest(*event))
+            for (const auto& attendee : event->attendees()) past.attendeeEmails.append(attendee.email());
         history.append(std::move(past));
     }
     return history;
@@ -47,16 +57,8 @@ QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now) {
 
 QSet<QString> titleTokens(const QString& text) {
     QSet<QString> tokens;
-    const QString folded = text::fold(text);
-    qsizetype begin = -1;
-    for (qsizetype i = 0; i <= folded.size(); ++i) {
-        const bool inside = i < folded.size() && isAlphanumeric(folded.at(i));
-        if (inside && begin < 0) begin = i;
-        if (!inside && begin >= 0) {
-            if (i - begin >= 3) tokens.insert(folded.mid(begin, i - begin));
-            begin = -1;
-        }
-    }
+    for (const QString& piece : quickAddMatching::alphanumericPieces(text::fold(text)))
+        if (piece.size() >= 3) tokens.insert(piece);
     return tokens;
 }
 
@@ -64,6 +66,8 @@ Votes calendarVotes(const QSet<QString>& tokens, const QSet<QString>& guestEmail
                     const QList<QuickAddHistoryEvent>& history, const QSet<QString>& allowedCalendarIDs) {
     Votes votes;
     if (allowedCalendarIDs.isEmpty()) return votes;
+    // Calendars repeat titles (every standup): each title is read once.
+    QHash<QString, bool> titleShares;
     for (const QuickAddHistoryEvent& past : history) {
         if (!allowedCalendarIDs.contains(past.calendarID)) continue;
         bool similar = false;
@@ -72,7 +76,11 @@ Votes calendarVotes(const QSet<QString>& tokens, const QSet<QString>& guestEmail
                 similar = true;
                 break;
             }
-        if (!similar && !tokens.isEmpty()) similar = titleTokens(past.title).intersects(tokens);
+        if (!similar && !tokens.isEmpty()) {
+            auto known = titleShares.constFind(past.title);
+            if (known == titleShares.cend()) known = titleShares.insert(past.title, titleTokens(past.title).intersects(tokens));
+            similar = *known;
+        }
         if (!similar) continue;
         ++votes.perCalendar[past.calendarID];
         ++votes.total;
@@ -103,7 +111,8 @@ std::optional<QString> suggestCalendar(const QString& title, const QSet<QString>
     const QSet<QString> tokens = titleTokens(title);
     if (tokens.isEmpty() && guestEmails.isEmpty()) return std::nullopt;
     if (allowedCalendarIDs.isEmpty()) return std::nullopt;
-    return suggestionFromVotes(calendarVotes(tokens, guestEmails, historyEvents(context, now), allowedCalendarIDs));
+    return suggestionFromVotes(
+        calendarVotes(tokens, guestEmails, historyEvents(context, now, guestEmails), allowedCalendarIDs));
 }
 
 QList<QuickAddScheduleEvent> scheduleEvents(Date start, Date end, ModelContext& context) {

@@ -44,8 +44,11 @@ inline constexpr qint64 kHistoryLimit = 3000;
 inline constexpr qint64 kScheduleLimit = 200;
 
 // The timed events that started in the 90 days before `now`, newest first,
-// at most kHistoryLimit of them.
-QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now);
+// at most kHistoryLimit of them. With `guestEmails` (lower-cased) given,
+// only the guests of an event whose stored guest text names one of them
+// are read: no other event's guests can vote.
+QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now,
+                                          const std::optional<QSet<QString>>& guestEmails = std::nullopt);
 // The folded words of at least 3 characters of `text`.
 QSet<QString> titleTokens(const QString& text);
 

@@ -1,9 +1,12 @@
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsEngine.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddCalendarFacts.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddMatching.h"
 
 namespace orvu {
 
@@ -81,16 +84,40 @@ QCoro::Task<void> QuickAddFactsEngine::derivePlace(QPointer<QuickAddFactsEngine>
 
 QCoro::Task<void> QuickAddFactsEngine::deriveCalendar(QPointer<QuickAddFactsEngine> engine,
                                                       std::shared_ptr<Run> run) {
-    Q_UNUSED(engine);
-    Q_UNUSED(run);
-    co_return;
+    if (!engine || run->patch.calendarID || !engine->m_host) co_return;
+    // Guests matched from the sentence count as guests here.
+    co_await engine->m_host->waitForGuestResolution();
+    if (!engine || !engine->isCurrent(*run)) co_return;
+    QuickAddFactsHost& host = *engine->m_host;
+    ModelContext* context = host.factsModelContext();
+    if (!context) co_return;
+    const QuickAddFacts facts = host.currentQuickAddFacts();
+    QSet<QString> guests;
+    for (const QString& email : facts.attendeeEmails) guests.insert(text::lowercased(email));
+    QSet<QString> allowed;
+    for (const QString& id : host.editableCalendarIDs()) allowed.insert(id);
+    std::optional<Date> now = engine->m_services.demoNow ? engine->m_services.demoNow() : std::nullopt;
+    if (!now) now = engine->m_services.clock->now();
+    const auto suggested =
+        quickAddCalendarFacts::suggestCalendar(run->draft.title, guests, allowed, *context, *now);
+    if (!suggested || *suggested == facts.calendarID) co_return;
+    const auto name = host.calendarName(*suggested);
+    if (!name) co_return;
+    engine->applyCalendar(*suggested, *name);
 }
 
 QCoro::Task<void> QuickAddFactsEngine::deriveConflicts(QPointer<QuickAddFactsEngine> engine,
                                                        std::shared_ptr<Run> run) {
-    Q_UNUSED(engine);
-    Q_UNUSED(run);
-    co_return;
+    const QuickAddPatch& patch = run->patch;
+    if (!engine || !engine->m_host) co_return;
+    if (!patch.isAllDay || *patch.isAllDay || !patch.startDate || !patch.endDate) co_return;
+    ModelContext* context = engine->m_host->factsModelContext();
+    if (!context) co_return;
+    const auto found = quickAddCalendarFacts::conflicts(*patch.startDate, *patch.endDate,
+                                                        engine->m_host->editingEventID(), *context);
+    if (!engine->isCurrent(*run)) co_return;
+    if (const auto text = quickAddCalendarFacts::conflictText(found))
+        engine->addNotice(QStringLiteral("conflict"), *text);
 }
 
 namespace {
@@ -106,14 +133,44 @@ std::optional<QString> normalisedCandidate(const std::optional<QString>& raw) {
     return trimmed;
 }
 
+// A candidate counts only when every piece of it is in what the user typed.
+std::optional<QString> typedCandidate(const std::optional<QString>& raw, const QString& typed) {
+    auto candidate = normalisedCandidate(raw);
+    if (!candidate || quickAddMatching::matchScore(*candidate, typed) != 1.0) return std::nullopt;
+    return candidate;
+}
+
 }  // namespace
 
 QCoro::Task<void> QuickAddFactsEngine::deriveFromModel(QPointer<QuickAddFactsEngine> engine,
                                                        std::shared_ptr<Run> run) {
-    Q_UNUSED(normalisedCandidate);
-    Q_UNUSED(engine);
-    Q_UNUSED(run);
-    co_return;
+    if (!engine || !engine->m_host || !engine->m_host->canUseOnDeviceModel() || !engine->m_services.candidates)
+        co_return;
+    const bool wantPlace = !run->patch.location && engine->m_host->currentQuickAddFacts().location.isEmpty();
+    const bool wantPerson = run->patch.attendeeNames.isEmpty() && run->patch.attendeeEmails.isEmpty();
+    if (!wantPlace && !wantPerson) co_return;
+    const Services services = engine->m_services;
+    std::optional<QuickAddCandidates> candidates;
+    std::optional<QuickAddPlace> place;
+    std::optional<QuickAddPerson> person;
+    try {
+        candidates = co_await services.candidates(run->text, wantPlace, wantPerson, run->token);
+        if (!candidates || !engine || !engine->isCurrent(*run)) co_return;
+        if (wantPlace && services.findPlace)
+            if (const auto named = typedCandidate(candidates->place, run->text))
+                place = co_await services.findPlace(*named, run->token);
+        if (wantPerson && services.resolvePerson)
+            if (const auto named = typedCandidate(candidates->person, run->text))
+                person = co_await services.resolvePerson(*named, run->token);
+    } catch (const std::exception&) {
+        co_return;  // cancelled, or no answer: no model chips
+    }
+    if (!engine || !engine->isCurrent(*run)) co_return;
+    if (place && engine->m_host->currentQuickAddFacts().location.isEmpty()) engine->applyPlace(*place, true);
+    if (person) {
+        engine->applyGuest(person->email, person->name, true);
+        if (engine->m_host) engine->m_host->revealGuestPermissions();
+    }
 }
 
 void QuickAddFactsEngine::insertChip(QList<QuickAddChip>& chips, QuickAddChip chip) {

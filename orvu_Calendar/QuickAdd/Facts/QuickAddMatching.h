@@ -25,6 +25,9 @@ inline constexpr double kPlaceBudgetSeconds = 1.5;
 inline constexpr double kSearchRegionMetres = 30000;
 inline constexpr double kSamePlaceMetres = 300;
 
+// The runs of letters, marks and digits of `text`, in order.
+QStringList alphanumericPieces(const QString& text);
+
 // The whole text, then the text without its first word, without its first
 // two, ... (up to `maxDroppedWords` dropped; a shortened query only when it
 // keeps 4 or more characters). Words split at white space.

@@ -12,6 +12,7 @@
 #include <QtWidgets/QScrollArea>
 
 #include "EditorModelFixture.h"
+#include "Support/Screenshots.h"
 #include "OrvuUI/Symbols/SymbolTable.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
@@ -208,23 +209,45 @@ TEST_F(EditorSmartInputViews, AnAppliedSentenceShowsFillingWhileGuestsAreMatched
     EXPECT_TRUE(shows(*sheet, "smartInputReturnHint")) << "the sentence is offered again";
 }
 
-TEST_F(EditorSmartInputViews, AGuestChipsUndoReachesTheFactsEngine) {
+TEST_F(EditorSmartInputViews, ACalendarChipsUndoReachesTheFactsEngine) {
+    // Three recent reviews on "Team": the sentence's event is suggested there.
+    auto team = insertCalendar("team", "a@x", "Team");
+    team->setShowEvents(true);
+    for (int day = 23; day <= 25; ++day) {
+        Event::Init init;
+        init.id = Event::compoundID("team", QString("review%1").arg(day));
+        init.calendarID = "team";
+        init.title = "Design review";
+        init.startDate = warsaw(QString("2026-02-%1T15:00:00").arg(day).toLatin1().constData());
+        init.endDate = init.startDate.addingSeconds(1800);
+        init.lastModified = init.startDate;
+        auto event = std::make_shared<Event>(init);
+        event->setCalendar(team);
+        mainContext->insert(event);
+    }
+    mainContext->save();
+    extraCalendars = {team};
+
     auto sheet = open(newEvent());
     auto* title = child<QLineEdit>(*sheet, "editorTitleField");
-    retype(title, text("Coffee with kim@y.example tomorrow at 3pm"));
+    retype(title, text("Design review tomorrow at 3pm"));
     QTest::keyClick(title, Qt::Key_Return);
     QApplication::processEvents();
-    ASSERT_EQ(sheet->model().attendees().size(), 1);
+    EXPECT_EQ(sheet->model().selectedCalendarID(), "team");
     ASSERT_TRUE(shows(*sheet, "smartInputChips"));
-    auto* chip = child(*sheet, "smartInputChip-guest:kim@y.example");
+    auto* chip = child(*sheet, "smartInputChip-calendar");
     ASSERT_NE(chip, nullptr);
+    if (!qEnvironmentVariableIsEmpty("ORVU_SCREENSHOT_DIR")) {
+        QTemporaryDir scratch;
+        renderAtScale(*sheet, 2).save(screenshotFolder(scratch) + QStringLiteral("/editor-calendar-chip.png"));
+    }
     auto* undo = chip->findChild<QPushButton*>(text("smartInputChipUndo"));
     ASSERT_NE(undo, nullptr);
     undo->click();
     QApplication::processEvents();
-    EXPECT_TRUE(sheet->model().attendees().isEmpty());
+    EXPECT_EQ(sheet->model().selectedCalendarID(), "primary");
     EXPECT_TRUE(sheet->model().smartInputUndoSnapshot()) << "one chip's undo leaves the sentence applied";
-    EXPECT_EQ(sheet->findChild<QWidget*>(text("smartInputChip-guest:kim@y.example")), nullptr);
+    EXPECT_EQ(sheet->findChild<QWidget*>(text("smartInputChip-calendar")), nullptr);
 }
 
 TEST_F(EditorSmartInputViews, ChipsShowUndoOnlyWhenTheyCanAndAConflictInOrange) {

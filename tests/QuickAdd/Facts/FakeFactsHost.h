@@ -12,6 +12,14 @@ namespace orvu::test {
 // is handed and records each write.
 class FakeFactsHost : public QuickAddFactsHost {
 public:
+    // A plain pointer: an awaiter with a non-trivial destructor is not safe
+    // across a suspension with the compilers we build with.
+    struct Wait {
+        OneShotCompletion* completion;
+        bool await_ready() const noexcept { return completion->finished; }
+        void await_suspend(std::coroutine_handle<> handle) { completion->waiters.push_back(handle); }
+        void await_resume() const noexcept {}
+    };
     struct Write {
         QuickAddFacts facts;
         std::optional<QuickAddPlace> place;
@@ -46,7 +54,8 @@ public:
     bool canUseOnDeviceModel() const override { return model; }
     QCoro::Task<void> waitForGuestResolution() override {
         if (!guestResolution) co_return;
-        co_await OneShotCompletion::Awaiter{guestResolution};
+        const std::shared_ptr<OneShotCompletion> done = guestResolution;
+        co_await Wait{done.get()};
     }
     void revealGuestPermissions() override { ++revealed; }
 };

@@ -138,5 +138,100 @@ TEST(QuickAddFactsEngine, NoticesReplaceTheirIdAndUndoOnlyDropsThem) {
     EXPECT_TRUE(e.engine->chips().isEmpty()) << "no host, no chips";
 }
 
+
+// A model that names `place` and `person`, and contacts that know Kim.
+void scriptModel(QuickAddFactsEngine::Services& services, std::optional<QString> place,
+                 std::optional<QString> person, QStringList* resolvedNames, QStringList* searchedPlaces) {
+    services.candidates = [place, person](QString, bool wantPlace, bool wantPerson,
+                                          CancellationToken) -> QCoro::Task<std::optional<QuickAddCandidates>> {
+        co_return QuickAddCandidates{wantPlace ? place : std::nullopt, wantPerson ? person : std::nullopt};
+    };
+    services.resolvePerson = [resolvedNames](QString name,
+                                             CancellationToken) -> QCoro::Task<std::optional<QuickAddPerson>> {
+        resolvedNames->append(name);
+        if (name.compare("kim", Qt::CaseInsensitive) != 0) co_return std::nullopt;
+        co_return QuickAddPerson{"Kim Lee", "Kim@Example.com"};
+    };
+    services.findPlace = [searchedPlaces](QString text,
+                                          CancellationToken) -> QCoro::Task<std::optional<QuickAddPlace>> {
+        searchedPlaces->append(text);
+        co_return kLuna;
+    };
+}
+
+TEST(QuickAddFactsEngine, ModelCandidatesCountOnlyWhenTypedAndAGuestUndoesInAnyCase) {
+    struct Case {
+        const char* name;
+        std::optional<QString> place;
+        std::optional<QString> person;
+        QStringList resolved;
+        QStringList searched;
+        QStringList chips;
+    };
+    const Case cases[] = {
+        {"typed person and place", QString("luna"), QString(" Kim\n"), {"Kim"}, {"luna"}, {"place", "guest"}},
+        {"a word not typed", QString("luna bar"), QString("Kim Park"), {}, {}, {}},
+        {"None and null", QString("None"), QString("null"), {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        QStringList resolved;
+        QStringList searched;
+        Engine e([&](auto& services, const auto&) { scriptModel(services, c.place, c.person, &resolved, &searched); });
+        e.host.model = true;
+        e.engine->update(draftTitled("Coffee"), {}, "coffee with kim at luna");
+        EXPECT_EQ(resolved, c.resolved) << c.name;
+        EXPECT_EQ(searched, c.searched) << c.name;
+        QStringList chips;
+        for (const auto& chip : e.engine->chips()) {
+            chips << chip.id;
+            EXPECT_TRUE(chip.isAI) << c.name;
+        }
+        EXPECT_EQ(chips, c.chips) << c.name;
+        EXPECT_EQ(e.host.revealed, c.resolved.isEmpty() ? 0 : 1) << c.name;
+        if (c.chips.contains("guest")) {
+            EXPECT_EQ(e.host.writes.last().names.value("Kim@Example.com"), "Kim Lee");
+            e.host.facts.attendeeEmails = {"ada@example.com", "KIM@EXAMPLE.COM"};
+            e.engine->undoChip("guest");
+            EXPECT_EQ(e.host.facts.attendeeEmails, QStringList{"ada@example.com"}) << "in any letter case";
+        }
+    }
+
+    // A person already among the guests: no chip, the permissions still shown.
+    QStringList resolved;
+    QStringList searched;
+    Engine e([&](auto& services, const auto&) { scriptModel(services, std::nullopt, QString("Kim"), &resolved, &searched); });
+    e.host.model = true;
+    e.host.facts.attendeeEmails = {"kim@example.com"};
+    e.engine->update(draftTitled("Coffee"), {}, "coffee with kim");
+    EXPECT_TRUE(e.engine->chips().isEmpty());
+    EXPECT_EQ(e.host.revealed, 1);
+
+    // Without the model the derivation asks nothing.
+    QStringList none;
+    Engine off([&](auto& services, const auto&) { scriptModel(services, QString("luna"), QString("Kim"), &none, &none); });
+    off.engine->update(draftTitled("Coffee"), {}, "coffee with kim at luna");
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(off.engine->chips().isEmpty());
+}
+
+TEST(QuickAddFactsEngine, TheCalendarWaitsForTheGuestMatchAndATimelessSentenceHasNoConflict) {
+    Engine e;
+    e.host.guestResolution = std::make_shared<OneShotCompletion>();
+    QuickAddPatch timeless;
+    timeless.location = "luna";
+    e.engine->update(draftTitled("Coffee"), timeless, "coffee at luna");
+    EXPECT_TRUE(e.engine->isWorking()) << "the calendar derivation waits for the guest match";
+    e.host.guestResolution->finish();
+    EXPECT_FALSE(e.engine->isWorking());
+    EXPECT_TRUE(e.engine->chips().isEmpty()) << "no store, no calendar; no time, no conflict";
+
+    // A reset while it waits: nothing comes afterwards.
+    e.host.guestResolution = std::make_shared<OneShotCompletion>();
+    e.engine->update(draftTitled("Coffee"), timeless, "coffee at luna");
+    e.engine->reset();
+    e.host.guestResolution->finish();
+    EXPECT_FALSE(e.engine->isWorking());
+}
+
 }  // namespace
 }  // namespace orvu

@@ -8,7 +8,7 @@
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "Support/Coro.h"
 #include "Support/FakeGeocoder/FakeGeocoder.h"
-#include "orvu_Calendar/Services/PlaceSearch.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
 
 namespace orvu {
 namespace {

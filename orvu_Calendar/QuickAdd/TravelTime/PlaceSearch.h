@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUrl>
 #include <memory>
 #include <optional>
 
 #include "OrvuFoundation/Async/CancellationToken.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/LocationProvider.h"
 
 namespace orvu {
 
@@ -23,9 +26,50 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
-// Turns a location text into a place. This base is the search Orvu has unless
-// the user configured a geocoding provider: it is unavailable and finds
-// nothing, without any request. Main thread (the thread of the transport).
+// One result of a map search or a geocoder: a named point with the parts of
+// its address the provider gave. Absent parts are nullopt; an empty text
+// counts as present.
+struct MapItem {
+    QString name;
+    QString address;  // one line; empty: none
+    double latitude = 0;
+    double longitude = 0;
+    std::optional<QString> pointOfInterestCategory;
+    QStringList areasOfInterest;
+    std::optional<QString> subThoroughfare;  // the house number
+    std::optional<QString> thoroughfare;     // the street
+    std::optional<QString> locality;         // the town
+    bool operator==(const MapItem&) const = default;
+};
+
+// One suggestion of the as-you-type completer.
+struct PlaceCompletion {
+    QString title;
+    QString subtitle;
+    bool operator==(const PlaceCompletion&) const = default;
+};
+
+// The area a search prefers: `widthMetres` by `heightMetres` around `center`.
+struct PlaceSearchRegion {
+    GeoCoordinate center;
+    double widthMetres = 0;
+    double heightMetres = 0;
+    bool operator==(const PlaceSearchRegion&) const = default;
+};
+
+// A search for addresses and points of interest.
+struct PlaceSearchRequest {
+    QString query;
+    std::optional<PlaceSearchRegion> region;
+    bool operator==(const PlaceSearchRequest&) const = default;
+};
+
+// Turns location texts into places: the map preview's geocode, the
+// geocoder's items, as-you-type completion and a search near a point. This
+// base is the search Orvu has unless the user configured a geocoding
+// provider: it is unavailable and finds nothing, without any request. The
+// texts reach a provider only as an encoded query value. Main thread (the
+// thread of the transport).
 class PlaceSearch {
 public:
     // The user default holding the base URL of a geocoding server that speaks
@@ -40,10 +84,18 @@ public:
     // unavailable, or for blank text). Throws AppError when the request or
     // its answer fails, CancelledError when cancelled.
     virtual QCoro::Task<std::optional<Place>> geocode(QString text, CancellationToken cancellation = {});
+    // Every item the geocoder gives for `text`, in its order (none while
+    // unavailable). Throws AppError when the request fails.
+    virtual QCoro::Task<QList<MapItem>> geocodeItems(QString text, CancellationToken cancellation = {});
+    // The completer's suggestions for a typed fragment, in its order.
+    // Throws AppError when the request fails.
+    virtual QCoro::Task<QList<PlaceCompletion>> complete(QString fragment, CancellationToken cancellation = {});
+    // The items a search finds, preferring the request's region. Throws
+    // AppError when the request fails, CancelledError when cancelled.
+    virtual QCoro::Task<QList<MapItem>> search(PlaceSearchRequest request, CancellationToken cancellation = {});
 
     // The provider `defaults` name under kGeocodingServerURLKey, over
-    // `transport`, or the unavailable search when none (or an unusable
-    // address) is set.
+    // `transport`, or NoMapService when none (or an unusable address) is set.
     static std::shared_ptr<PlaceSearch> fromDefaults(const UserDefaults& defaults,
                                                      std::shared_ptr<HttpTransport> transport);
 };

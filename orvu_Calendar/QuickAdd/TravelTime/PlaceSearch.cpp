@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Services/PlaceSearch.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -9,6 +9,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 
 namespace orvu {
 namespace {
@@ -41,12 +42,27 @@ QCoro::Task<std::optional<Place>> PlaceSearch::geocode(QString, CancellationToke
     co_return std::nullopt;
 }
 
+QCoro::Task<QList<MapItem>> PlaceSearch::geocodeItems(QString, CancellationToken cancellation) {
+    cancellation.throwIfCancelled();
+    co_return QList<MapItem>();
+}
+
+QCoro::Task<QList<PlaceCompletion>> PlaceSearch::complete(QString, CancellationToken cancellation) {
+    cancellation.throwIfCancelled();
+    co_return QList<PlaceCompletion>();
+}
+
+QCoro::Task<QList<MapItem>> PlaceSearch::search(PlaceSearchRequest, CancellationToken cancellation) {
+    cancellation.throwIfCancelled();
+    co_return QList<MapItem>();
+}
+
 std::shared_ptr<PlaceSearch> PlaceSearch::fromDefaults(const UserDefaults& defaults,
                                                        std::shared_ptr<HttpTransport> transport) {
     const QString text = defaults.string(kGeocodingServerURLKey).value_or(QString()).trimmed();
     const QUrl base(text, QUrl::StrictMode);
     if (text.isEmpty() || !transport || !NominatimPlaceSearch::isUsableBaseURL(base))
-        return std::make_shared<PlaceSearch>();
+        return std::make_shared<NoMapService>();
     return std::make_shared<NominatimPlaceSearch>(base, std::move(transport));
 }
 
