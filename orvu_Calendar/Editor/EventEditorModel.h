@@ -37,6 +37,7 @@ class DirectoryRoomCache;
 class Event;
 class ModelContext;
 class EventEditorRecurrenceDraft;
+class LocalContactsProvider;
 class LocationAccess;
 class NotificationCenter;
 class NotificationService;
@@ -174,6 +175,9 @@ public:
         NotificationCenter* notificationCenter = nullptr;
         std::function<void()> showTaskTimeExplainerOnce;
         std::shared_ptr<ContactsService> contacts;
+        // The chosen address book, for the owner's first name in typed
+        // sentences; none: the name comes from the account's address.
+        std::shared_ptr<LocalContactsProvider> localContacts;
         std::shared_ptr<DirectoryRoomCache> rooms;
         Geocoder geocode;
         // Reads typed sentences; none: the sentence parser.

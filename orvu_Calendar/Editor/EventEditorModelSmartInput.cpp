@@ -14,6 +14,7 @@
 #include "orvu_Calendar/Contacts/AttendeeResolver.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
 #include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
@@ -46,8 +47,15 @@ QString joinedNames(const QStringList& names) {
 // ---- The lazily made services ----
 
 QuickAddService& EventEditorModel::smartInputService() {
-    if (!m_smartInputService)
-        m_smartInputService = std::make_unique<QuickAddService>(m_environment.sentenceParser);
+    if (!m_smartInputService) {
+        QuickAddService::Dependencies dependencies;
+        dependencies.parser = m_environment.sentenceParser;
+        // The owner's first name comes from their own card only while the
+        // address book may be used at all.
+        if (m_environment.defaults && LocalContactQueries::localContactsEnabled(*m_environment.defaults))
+            dependencies.contacts = m_environment.localContacts;
+        m_smartInputService = std::make_unique<QuickAddService>(std::move(dependencies));
+    }
     return *m_smartInputService;
 }
 

@@ -406,6 +406,7 @@ void MainWindow::makeEventActions() {
     m_editorModelEnvironment = [this, contacts, location, notificationService] {
         EventEditorModel::Environment model;
         model.contacts = contacts;
+        model.localContacts = m_localContacts;
         model.location = location;
         model.notifications = notificationService;
         model.clock = m_env.clock;

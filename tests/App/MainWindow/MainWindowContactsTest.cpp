@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -12,6 +16,8 @@
 #include "Support/FakeGoogle/FakeGooglePeople.h"
 #include "Support/FakeGoogle/FakePhotoHost.h"
 #include "Support/Screenshots.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsSource.h"
 #include "orvu_Calendar/MainWindow/MainWindowContacts.h"
 #include "orvu_Calendar/Shared/AttendeeAvatar.h"
 
@@ -72,6 +78,58 @@ TEST(MainWindowContacts, AnAvatarOverTheServiceShowsTheContactsPhoto) {
     shot.save(screenshotFolder(temporary, QStringLiteral("contacts")) +
               QStringLiteral("/attendee-avatar-photo.png"));
     EXPECT_FALSE(photos.sawAuthorization()) << "no token reaches the photo host";
+}
+
+// The address book the settings name is read only after the user allows it
+// in Orvu's question over the window; a refusal is kept and reads nothing.
+// The user's own card is the one carrying a signed-in address.
+TEST(MainWindowContacts, TheChosenAddressBookIsReadOnlyOnceTheUserAllowsIt) {
+    for (const bool allow : {true, false}) {
+        SCOPED_TRACE(allow ? "allowed" : "refused");
+        QTemporaryDir folder;
+        QFile card(folder.filePath(QStringLiteral("mo.vcf")));
+        ASSERT_TRUE(card.open(QIODevice::WriteOnly));
+        card.write("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:mo\r\nFN:Moreau Tanis\r\nN:Tanis;Moreau;;;\r\n"
+                   "EMAIL:mo@x.example\r\nEND:VCARD\r\n");
+        card.close();
+        auto defaults = UserDefaults::inMemory();
+        defaults->set(LocalContactsSource::kSourceKey, LocalContactsSource::kVCardFolder);
+        defaults->set(LocalContactsSource::kFolderKey, folder.path());
+
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        auto local = MainWindowContacts::makeLocalContacts(
+            defaults, [] { return QStringList{QStringLiteral("MO@x.example")}; }, &window);
+        ASSERT_EQ(local->status(), LocalContactsStatus::notDetermined);
+        EXPECT_EQ(local->snapshot(), nullptr) << "nothing is read before the answer";
+
+        std::optional<LocalContactsStatus> answered;
+        auto request = [&]() -> QCoro::Task<void> { answered = co_await local->requestAccess(); };
+        auto task = request();
+        QMessageBox* question = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            question = window.findChild<QMessageBox*>();
+            return question && question->isVisible();
+        }));
+        EXPECT_EQ(question->windowModality(), Qt::WindowModal);
+        for (QAbstractButton* button : question->buttons())
+            if (question->buttonRole(button) == (allow ? QMessageBox::AcceptRole : QMessageBox::RejectRole))
+                button->click();
+        ASSERT_TRUE(spinUntil([&] { return answered.has_value(); }));
+        EXPECT_EQ(*answered, allow ? LocalContactsStatus::authorized : LocalContactsStatus::denied);
+        if (allow) {
+            ASSERT_TRUE(spinUntil([&] { return local->snapshot() != nullptr; }));
+            ASSERT_EQ(local->searchName(QStringLiteral("mo tan")).size(), 1);
+            ASSERT_TRUE(local->ownCard().has_value());
+            EXPECT_EQ(local->ownCard()->uid, QStringLiteral("mo"));
+        } else {
+            EXPECT_EQ(local->snapshot(), nullptr);
+            EXPECT_EQ(MainWindowContacts::makeLocalContacts(defaults, {}, &window)->status(),
+                      LocalContactsStatus::denied)
+                << "the refusal is kept for the next start";
+        }
+    }
 }
 
 }  // namespace
