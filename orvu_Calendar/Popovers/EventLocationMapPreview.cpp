@@ -12,6 +12,7 @@
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceUtilities.h"
 
 namespace orvu {
 namespace {
@@ -71,12 +72,8 @@ MapPreviewSettings MapPreviewSettings::fromDefaults(const UserDefaults& defaults
 }
 
 std::optional<QUrl> MapPreviewSettings::mapURL(const Place& place) const {
-    if (!webMapURL.isValid() ||
-        webMapURL.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
-        webMapURL.host().isEmpty() || !webMapURL.userInfo().isEmpty())
-        return std::nullopt;
-    if (!std::isfinite(place.latitude) || !std::isfinite(place.longitude) || std::abs(place.latitude) > 90 ||
-        std::abs(place.longitude) > 180)
+    if (!placeUtilities::isUsableMapHost(webMapURL) ||
+        !placeUtilities::isValidCoordinate(place.latitude, place.longitude))
         return std::nullopt;
     const QString latitude = QString::number(place.latitude, 'f', 6);
     const QString longitude = QString::number(place.longitude, 'f', 6);

@@ -115,21 +115,27 @@ std::optional<QuickAddPlace> quickAddPlace(const MapItem& item) {
     return QuickAddPlace{name, item.address.trimmed(), item.latitude, item.longitude};
 }
 
+bool isUsableMapHost(const QUrl& url) {
+    return url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+           !url.host().isEmpty() && url.userInfo().isEmpty();
+}
+
+bool isValidCoordinate(double latitude, double longitude) {
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90 &&
+           std::abs(longitude) <= 180;
+}
+
 std::optional<QUrl> configuredMapHost(const UserDefaults& defaults) {
     const QString text = defaults.string(QStringLiteral("maps.webMapURL")).value_or(QString()).trimmed();
     if (text.isEmpty()) return std::nullopt;
     const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
-        url.host().isEmpty() || !url.userInfo().isEmpty())
-        return std::nullopt;
+    if (!isUsableMapHost(url)) return std::nullopt;
     return url;
 }
 
 std::optional<QUrl> mapURL(const UserDefaults& defaults, const QString& name, double latitude, double longitude) {
     std::optional<QUrl> host = configuredMapHost(defaults);
-    if (!host) return std::nullopt;
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 || std::abs(longitude) > 180)
-        return std::nullopt;
+    if (!host || !isValidCoordinate(latitude, longitude)) return std::nullopt;
     QUrl url = *host;
     url.setFragment(QString());
     // Fully percent-encoded, so that "&", "+" or "#" in a name stay part of it.

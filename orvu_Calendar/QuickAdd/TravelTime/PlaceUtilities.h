@@ -68,8 +68,12 @@ QCoro::Task<QList<QuickAddPlace>> searchPlaces(std::shared_ptr<Clock> clock, std
 // address and point.
 std::optional<QuickAddPlace> quickAddPlace(const MapItem& item);
 
-// The web map the user set under "maps.webMapURL" (an https address with a
-// host and no user info); none while unset: the map command then stays hidden.
+// Whether a web map address may be opened: https, with a host and no user info.
+bool isUsableMapHost(const QUrl& url);
+// Whether a point is finite and within -90...90 latitude, -180...180 longitude.
+bool isValidCoordinate(double latitude, double longitude);
+// The web map the user set under "maps.webMapURL" (a usable map host); none
+// while unset: the map command then stays hidden.
 std::optional<QUrl> configuredMapHost(const UserDefaults& defaults);
 // The web map at a place: the configured host with the name as the encoded
 // "query" value and the point as "mlat"/"mlon"; none without a host.
