@@ -12,7 +12,7 @@
 
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
-#include "OrvuFoundation/Async/Deadline.h"
+#include "OrvuFoundation/Async/TimeLimits.h"
 #include "OrvuGoogleAPI/RetryPolicy.h"
 
 namespace orvu {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "OrvuFoundation/Text/TextTransforms.h"
-#include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
+#include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsFolderRead.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
 #include "orvu_Calendar/Contacts/Local/VCardFolderProvider.h"
@@ -116,7 +116,7 @@ void BM_LocalNameSearch(benchmark::State& state) {
     const BenchContacts& contacts = book(int(state.range(0)));
     for (auto _ : state) {
         const auto found =
-            LocalContactQueries::searchLocalContacts(contacts, QStringLiteral("mar mor"), true);
+            AddressBookQueries::searchLocalContacts(contacts, QStringLiteral("mar mor"), true);
         benchmark::DoNotOptimize(found);
     }
 }
@@ -127,7 +127,7 @@ void BM_LocalAddressSearch(benchmark::State& state) {
     const BenchContacts& contacts = book(int(state.range(0)));
     for (auto _ : state) {
         const auto found =
-            LocalContactQueries::searchLocalContacts(contacts, QStringLiteral("marta.moreau1@"), true);
+            AddressBookQueries::searchLocalContacts(contacts, QStringLiteral("marta.moreau1@"), true);
         benchmark::DoNotOptimize(found);
     }
 }
@@ -137,7 +137,7 @@ BENCHMARK(BM_LocalAddressSearch)->Arg(5000)->Unit(benchmark::kMicrosecond);
 void BM_GroupSearch(benchmark::State& state) {
     const BenchContacts& contacts = book(int(state.range(0)));
     for (auto _ : state) {
-        const auto found = LocalContactQueries::searchGroupContacts(contacts, QStringLiteral("team 7"));
+        const auto found = AddressBookQueries::searchGroupContacts(contacts, QStringLiteral("team 7"));
         benchmark::DoNotOptimize(found);
     }
 }

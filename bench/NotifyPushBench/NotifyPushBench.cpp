@@ -19,7 +19,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/Notifications/NotificationPlanner.h"
+#include "orvu_Calendar/Notifications/UpcomingNotifications.h"
 
 namespace orvu {
 namespace {
@@ -82,7 +82,7 @@ Store& store(int events) {
     return *made;
 }
 
-NotificationPlanner::Input input(const Store& s) {
+UpcomingNotifications::Input input(const Store& s) {
     NotificationPreferenceSnapshot preferences;
     preferences.meetingEndingAlert = true;
     preferences.timedAlertMinutes = {10, 5};
@@ -127,11 +127,11 @@ BENCHMARK(BM_NotificationPlanBaseline)->Arg(100000)->Unit(benchmark::kMillisecon
 
 void BM_NotificationPlan(benchmark::State& state) {
     Store& s = store(int(state.range(0)));
-    const NotificationPlanner::Input given = input(s);
+    const UpcomingNotifications::Input given = input(s);
     size_t requests = 0;
     size_t rows = 0;
     for (auto _ : state) {
-        const ScheduledNotificationPlan plan = NotificationPlanner::makeNotificationPlan(*s.container, given);
+        const ScheduledNotificationPlan plan = UpcomingNotifications::makeNotificationPlan(*s.container, given);
         requests = plan.requests.size();
         rows = plan.travelSourceIDs.size();
         benchmark::DoNotOptimize(plan);

@@ -22,7 +22,7 @@
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddCalendarFacts.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsEngine.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
-#include "orvu_Calendar/QuickAdd/Facts/QuickAddMatching.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddLookups.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 #include "tests/QuickAdd/Facts/FakeFactsHost.h"
 
@@ -50,7 +50,7 @@ BENCHMARK(BM_DestinationKey);
 void BM_MatchScore(benchmark::State& state) {
     // The query and the text are each the place text: the baseline folds each once.
     for (auto _ : state)
-        for (const QString& text : places()) benchmark::DoNotOptimize(quickAddMatching::matchScore(text, text));
+        for (const QString& text : places()) benchmark::DoNotOptimize(quickAddLookups::matchScore(text, text));
 }
 BENCHMARK(BM_MatchScore);
 

@@ -7,7 +7,7 @@
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuFoundation/Text/Uuid.h"
 #include "orvu_Calendar/Contacts/ContactsServiceState.h"
-#include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
+#include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 #include "orvu_Calendar/Contacts/Local/NoLocalContacts.h"
 
 namespace orvu {
@@ -73,7 +73,7 @@ QCoro::Task<QList<Suggestion>> mergeSuggestions(SharedState state, QString query
     if (includeLocal) {
         std::function<QList<Suggestion>(const LocalContactsProvider&)> search =
             [query](const LocalContactsProvider& provider) {
-                return LocalContactQueries::searchLocalContacts(provider, query, true);
+                return AddressBookQueries::searchLocalContacts(provider, query, true);
             };
         QCoro::Task<QList<Suggestion>> job = onWorker(state, std::move(search));
         merged = co_await std::move(job);
@@ -117,7 +117,7 @@ QCoro::Task<QList<Suggestion>> relationLookup(SharedState state, QString relatio
         co_return QList<Suggestion>{};
     std::function<QList<Suggestion>(const LocalContactsProvider&)> search =
         [relation](const LocalContactsProvider& provider) {
-            return LocalContactQueries::searchRelationContacts(provider, relation);
+            return AddressBookQueries::searchRelationContacts(provider, relation);
         };
     QCoro::Task<QList<Suggestion>> job = onWorker(state, std::move(search));
     co_return co_await std::move(job);
@@ -128,7 +128,7 @@ QCoro::Task<QList<Suggestion>> groupLookup(SharedState state, QString name) {
         co_return QList<Suggestion>{};
     std::function<QList<Suggestion>(const LocalContactsProvider&)> search =
         [name](const LocalContactsProvider& provider) {
-            return LocalContactQueries::searchGroupContacts(provider, name);
+            return AddressBookQueries::searchGroupContacts(provider, name);
         };
     QCoro::Task<QList<Suggestion>> job = onWorker(state, std::move(search));
     co_return co_await std::move(job);
@@ -163,7 +163,7 @@ ContactsService::State::State(Environment environment) : env(std::move(environme
 }
 
 bool ContactsService::State::localEnabled() const {
-    return !env.defaults || LocalContactQueries::localContactsEnabled(*env.defaults);
+    return !env.defaults || AddressBookQueries::localContactsEnabled(*env.defaults);
 }
 
 GooglePeopleService ContactsService::State::people(const QString& account) const {

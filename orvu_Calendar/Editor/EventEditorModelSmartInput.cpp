@@ -14,7 +14,7 @@
 #include "orvu_Calendar/Contacts/AttendeeResolver.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
-#include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
+#include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 #include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
@@ -52,7 +52,7 @@ QuickAddService& EventEditorModel::smartInputService() {
         dependencies.parser = m_environment.sentenceParser;
         // The owner's first name comes from their own card only while the
         // address book may be used at all.
-        if (m_environment.defaults && LocalContactQueries::localContactsEnabled(*m_environment.defaults))
+        if (m_environment.defaults && AddressBookQueries::localContactsEnabled(*m_environment.defaults))
             dependencies.contacts = m_environment.localContacts;
         m_smartInputService = std::make_unique<QuickAddService>(std::move(dependencies));
     }

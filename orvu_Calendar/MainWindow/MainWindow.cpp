@@ -73,7 +73,7 @@
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
-#include "orvu_Calendar/MenuBar/JoinNextMeeting.h"
+#include "orvu_Calendar/MenuBar/MeetingJoinAction.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
@@ -212,11 +212,11 @@ void MainWindow::makeMainMenu() {
     opener.openSettingsWindow = m_env.hooks.openSettingsWindow;
     m_windowOpener = std::make_unique<WindowOpener>(std::move(opener));
 
-    JoinNextMeeting::Environment join;
+    MeetingJoinAction::Environment join;
     join.clock = m_env.clock;
     join.calendar = m_env.calendar;
     join.hasMeetingApplication = hasMeetingApplication;
-    m_joinNextMeeting = new JoinNextMeeting(std::move(join), this);
+    m_joinNextMeeting = new MeetingJoinAction(std::move(join), this);
 
     AppMainMenu::Dependencies menu;
     menu.window = this;

@@ -27,7 +27,7 @@ namespace orvu {
 
 class AppDelegate;
 class AppMainMenu;
-class JoinNextMeeting;
+class MeetingJoinAction;
 class WindowOpener;
 class CalendarColumn;
 class ContactsService;
@@ -340,7 +340,7 @@ private:
     WindowCloseInterceptor* m_closeInterceptor = nullptr;
     QuitGuard* m_quitGuard = nullptr;
     std::unique_ptr<WindowOpener> m_windowOpener;
-    JoinNextMeeting* m_joinNextMeeting = nullptr;
+    MeetingJoinAction* m_joinNextMeeting = nullptr;
     AppMainMenu* m_mainMenu = nullptr;
     TaskInspectorFactory m_taskInspector;
     std::function<void(QWidget*, const InspectedTask&)> m_updateTaskInspector;

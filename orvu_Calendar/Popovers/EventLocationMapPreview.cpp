@@ -12,7 +12,7 @@
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/QuickAdd/TravelTime/PlaceUtilities.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceHelpers.h"
 
 namespace orvu {
 namespace {
@@ -72,8 +72,8 @@ MapPreviewSettings MapPreviewSettings::fromDefaults(const UserDefaults& defaults
 }
 
 std::optional<QUrl> MapPreviewSettings::mapURL(const Place& place) const {
-    if (!placeUtilities::isUsableMapHost(webMapURL) ||
-        !placeUtilities::isValidCoordinate(place.latitude, place.longitude))
+    if (!placeHelpers::isUsableMapHost(webMapURL) ||
+        !placeHelpers::isValidCoordinate(place.latitude, place.longitude))
         return std::nullopt;
     const QString latitude = QString::number(place.latitude, 'f', 6);
     const QString longitude = QString::number(place.longitude, 'f', 6);

@@ -24,7 +24,7 @@ class LocalContactsProvider : public QObject {
     Q_OBJECT
 public:
     // Settings the providers read ("localContactsEnabled" is the queries'
-    // switch, see LocalContactQueries).
+    // switch, see AddressBookQueries).
     static inline const QString kOwnCardKey = QStringLiteral("localContactsOwnCardUID");  // the user's pick
     static inline const QString kAccessKey = QStringLiteral("localContactsAccess");  // "granted" / "denied"
 

@@ -6,7 +6,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/QuickAdd/Facts/QuickAddMatching.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddLookups.h"
 
 namespace orvu::quickAddCalendarFacts {
 namespace {
@@ -57,7 +57,7 @@ QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now,
 
 QSet<QString> titleTokens(const QString& text) {
     QSet<QString> tokens;
-    for (const QString& piece : quickAddMatching::alphanumericPieces(text::fold(text)))
+    for (const QString& piece : quickAddLookups::alphanumericPieces(text::fold(text)))
         if (piece.size() >= 3) tokens.insert(piece);
     return tokens;
 }

@@ -6,7 +6,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddCalendarFacts.h"
-#include "orvu_Calendar/QuickAdd/Facts/QuickAddMatching.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddLookups.h"
 
 namespace orvu {
 
@@ -136,7 +136,7 @@ std::optional<QString> normalisedCandidate(const std::optional<QString>& raw) {
 // A candidate counts only when every piece of it is in what the user typed.
 std::optional<QString> typedCandidate(const std::optional<QString>& raw, const QString& typed) {
     auto candidate = normalisedCandidate(raw);
-    if (!candidate || quickAddMatching::matchScore(*candidate, typed) != 1.0) return std::nullopt;
+    if (!candidate || quickAddLookups::matchScore(*candidate, typed) != 1.0) return std::nullopt;
     return candidate;
 }
 

@@ -1,7 +1,7 @@
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
 
 #include "orvu_Calendar/Contacts/AttendeeResolver.h"
-#include "orvu_Calendar/QuickAdd/Facts/QuickAddMatching.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddLookups.h"
 #include "orvu_Calendar/QuickAdd/OnDeviceModel/FMModelAccess.h"
 #include "orvu_Calendar/QuickAdd/OnDeviceModel/FMQuickAddCandidates.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
@@ -57,7 +57,7 @@ QuickAddFactsEngine::Services makeQuickAddFactsServices(std::shared_ptr<Clock> c
                                                         QuickAddFactsEngine::ResolvePerson resolvePerson,
                                                         QuickAddFactsEngine::Candidates candidates) {
     if (!places) places = std::make_shared<NoMapService>();
-    quickAddMatching::CurrentLocation here;
+    quickAddLookups::CurrentLocation here;
     if (travel)
         here = [travel](CancellationToken token) {
             return positionOf(QPointer<TravelTimeService>(travel.get()), std::move(token));
@@ -65,7 +65,7 @@ QuickAddFactsEngine::Services makeQuickAddFactsServices(std::shared_ptr<Clock> c
     QuickAddFactsEngine::Services services;
     services.clock = clock;
     services.findPlace = [clock, places, here](QString text, CancellationToken token) {
-        return quickAddMatching::findPlace(std::move(text), clock, places, here, std::move(token));
+        return quickAddLookups::findPlace(std::move(text), clock, places, here, std::move(token));
     };
     services.resolvePerson = std::move(resolvePerson);
     services.candidates = std::move(candidates);

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "OrvuFoundation/Async/Deadline.h"
+#include "OrvuFoundation/Async/TimeLimits.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 
 namespace orvu {

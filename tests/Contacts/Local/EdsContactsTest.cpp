@@ -11,7 +11,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/PrivateEdsSession.h"
 #include "orvu_Calendar/Contacts/Local/EdsContactsProvider.h"
-#include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
+#include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 
 // libedataserver's registry thread builds a D-Bus object manager whose
 // interface tables GLib never frees; that allocation alone is not ours. The
@@ -170,9 +170,9 @@ TEST_F(EdsContactsTest, FixtureCardsAddedThroughLibebookReadAsTheFolderHoldsThem
 
     // The queries answer from it as from the folder.
     provider.setAccountAddresses({"sam@example.com"});
-    EXPECT_EQ(LocalContactQueries::searchRelationContacts(provider, "parent").size(), 1);
+    EXPECT_EQ(AddressBookQueries::searchRelationContacts(provider, "parent").size(), 1);
     // Jane, both of Kim's addresses and the bare address.
-    EXPECT_EQ(LocalContactQueries::searchGroupContacts(provider, "book club").size(), 4);
+    EXPECT_EQ(AddressBookQueries::searchGroupContacts(provider, "book club").size(), 4);
 
     // A change in the address book reaches the provider through its view.
     removeCard("0a1b-solo");

@@ -9,7 +9,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/Contacts/Local/EdsContactsProvider.h"
-#include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
+#include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsFolderRead.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsSource.h"
 #include "orvu_Calendar/Contacts/Local/NoLocalContacts.h"
@@ -181,7 +181,7 @@ TEST_F(VCardFolderProviderTest, AgreeingReadsTheFolderAndAChangedFileIsSeen) {
     EXPECT_EQ(test::run(book->requestAccess()), LocalContactsStatus::authorized);
     EXPECT_EQ(status.size(), 1);
     waitForRead(*book, 0);
-    EXPECT_EQ(LocalContactQueries::searchLocalContacts(*book, "ann", true).size(), 1);
+    EXPECT_EQ(AddressBookQueries::searchLocalContacts(*book, "ann", true).size(), 1);
 
     // Written in place: the file's watch fires and the snapshot is replaced whole.
     const quint64 before = book->generation();

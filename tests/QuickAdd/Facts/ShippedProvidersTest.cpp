@@ -15,7 +15,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "QuickAdd/Facts/FakeFactsHost.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
-#include "orvu_Calendar/QuickAdd/TravelTime/PlaceUtilities.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceHelpers.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 #include "tests/OrvuCore/Event/EventTestSupport.h"
 

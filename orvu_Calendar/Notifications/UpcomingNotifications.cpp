@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Notifications/NotificationPlanner.h"
+#include "orvu_Calendar/Notifications/UpcomingNotifications.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
@@ -29,7 +29,7 @@ constexpr qint64 kDefaultMeetingEndingMinutes = 3;
 constexpr double kShortestEndingAlertMeetingSeconds = 900;
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("NotificationPlanner", text);
+    return QCoreApplication::translate("UpcomingNotifications", text);
 }
 
 QString latin(const char* text) {
@@ -49,7 +49,7 @@ NotificationTrigger minuteTrigger(const GregorianCalendar& calendar, Date fire) 
 // One run's read-only state and the alerts it has made so far.
 class PlanRun {
 public:
-    PlanRun(const NotificationPlanner::Input& input, ModelContext& context)
+    PlanRun(const UpcomingNotifications::Input& input, ModelContext& context)
         : m_input(input),
           m_context(context),
           m_time(DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short,
@@ -63,7 +63,7 @@ public:
         readCalendars();
         const EventList candidates = timedCandidates(now, horizon);
         const int alerted =
-            std::min<int>(int(candidates.size()), NotificationPlanner::kAlertedTimedEventLimit);
+            std::min<int>(int(candidates.size()), UpcomingNotifications::kAlertedTimedEventLimit);
         for (int i = 0; i < alerted; ++i) {
             checkpoint();
             planTimedEvent(*candidates[size_t(i)], candidates);
@@ -244,7 +244,7 @@ private:
 
     QString endingBody(const Event& event, const EventList& candidates) const {
         const Date end = event.endDate();
-        const Date latest = end.addingSeconds(NotificationPlanner::kNextMeetingGapSeconds);
+        const Date latest = end.addingSeconds(UpcomingNotifications::kNextMeetingGapSeconds);
         for (const auto& next : candidates) {
             if (next->startDate() >= end && next->startDate() <= latest)
                 return tr("Ending in %1 min — Next: %2 at %3")
@@ -263,8 +263,8 @@ private:
         for (const auto& event : fetchStarting(true, now, *end))
             if (wanted(*event)) kept.push_back(event);
         kept = BlockedEventFilter::filter(kept);
-        if (kept.size() > size_t(NotificationPlanner::kAlertedAllDayEventLimit))
-            kept.resize(size_t(NotificationPlanner::kAlertedAllDayEventLimit));
+        if (kept.size() > size_t(UpcomingNotifications::kAlertedAllDayEventLimit))
+            kept.resize(size_t(UpcomingNotifications::kAlertedAllDayEventLimit));
         for (const auto& event : kept) {
             checkpoint();
             const auto fire = fireBefore(event->startDate(), minutes);
@@ -323,7 +323,7 @@ private:
                 m_plan.orphanTravelBlockIDs.append(block->id());
     }
 
-    const NotificationPlanner::Input& m_input;
+    const UpcomingNotifications::Input& m_input;
     ModelContext& m_context;
     const DateFormat m_time;
     ScheduledNotificationPlan m_plan;
@@ -337,7 +337,7 @@ private:
 
 }  // namespace
 
-ScheduledNotificationPlan NotificationPlanner::makeNotificationPlan(ModelContainer& container,
+ScheduledNotificationPlan UpcomingNotifications::makeNotificationPlan(ModelContainer& container,
                                                                     const Input& input) {
     input.cancellation.throwIfCancelled();
     const std::unique_ptr<ModelContext> context = container.makeContext();
@@ -345,7 +345,7 @@ ScheduledNotificationPlan NotificationPlanner::makeNotificationPlan(ModelContain
     return PlanRun(input, *context).run();
 }
 
-QCoro::Task<ScheduledNotificationPlan> NotificationPlanner::plan(std::shared_ptr<SerialQueue> reader,
+QCoro::Task<ScheduledNotificationPlan> UpcomingNotifications::plan(std::shared_ptr<SerialQueue> reader,
                                                                  std::shared_ptr<ModelContainer> container,
                                                                  Input input) {
     // A named job, started before it is awaited: g++ 12 mishandles a capturing

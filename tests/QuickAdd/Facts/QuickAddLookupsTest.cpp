@@ -3,7 +3,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "Support/FakeLocationProvider.h"
 #include "Support/FakePlaceSearch.h"
-#include "orvu_Calendar/QuickAdd/Facts/QuickAddMatching.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddLookups.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 
 using namespace std::chrono_literals;
@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 namespace orvu {
 namespace {
 
-namespace matching = quickAddMatching;
+namespace matching = quickAddLookups;
 
 TEST(QuickAddPlaceQueries, DropLeadingWordsWhileFourCharactersRemain) {
     struct Case {

@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
+#include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 
 #include <QtCore/QSet>
 
@@ -11,7 +11,7 @@ namespace orvu {
 
 namespace {
 
-using Suggestion = LocalContactQueries::Suggestion;
+using Suggestion = AddressBookQueries::Suggestion;
 
 Suggestion suggestion(const QString& name, const QString& email) {
     return Suggestion{text::newUuidString(), name, email, std::nullopt,
@@ -24,11 +24,11 @@ void appendEveryAddress(QList<Suggestion>& list, const LocalContact& contact, co
 
 }  // namespace
 
-bool LocalContactQueries::localContactsEnabled(const UserDefaults& defaults) {
+bool AddressBookQueries::localContactsEnabled(const UserDefaults& defaults) {
     return defaults.boolean(kEnabledKey).value_or(true);
 }
 
-QStringList LocalContactQueries::relationLabels(const QString& relation) {
+QStringList AddressBookQueries::relationLabels(const QString& relation) {
     // vCard's own TYPE values (spouse, parent, child, sibling) beside the
     // everyday labels address books write.
     if (relation == QLatin1String("spouse")) return {QStringLiteral("spouse"), QStringLiteral("partner")};
@@ -41,7 +41,7 @@ QStringList LocalContactQueries::relationLabels(const QString& relation) {
     return {};
 }
 
-QList<Suggestion> LocalContactQueries::searchLocalContacts(const LocalContactsProvider& provider,
+QList<Suggestion> AddressBookQueries::searchLocalContacts(const LocalContactsProvider& provider,
                                                            const QString& query, bool enabled) {
     QList<Suggestion> found;
     if (!enabled) return found;
@@ -62,7 +62,7 @@ QList<Suggestion> LocalContactQueries::searchLocalContacts(const LocalContactsPr
     return found;
 }
 
-QList<Suggestion> LocalContactQueries::searchRelationContacts(const LocalContactsProvider& provider,
+QList<Suggestion> AddressBookQueries::searchRelationContacts(const LocalContactsProvider& provider,
                                                               const QString& relation) {
     QList<Suggestion> found;
     const QStringList labels = relationLabels(relation);
@@ -89,7 +89,7 @@ QList<Suggestion> LocalContactQueries::searchRelationContacts(const LocalContact
     return found;
 }
 
-QList<Suggestion> LocalContactQueries::searchGroupContacts(const LocalContactsProvider& provider,
+QList<Suggestion> AddressBookQueries::searchGroupContacts(const LocalContactsProvider& provider,
                                                            const QString& groupName) {
     QList<Suggestion> found;
     const auto snapshot = provider.snapshot();

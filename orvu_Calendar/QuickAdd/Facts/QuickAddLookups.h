@@ -19,7 +19,7 @@ class PlaceSearch;
 
 // Turning typed text into one real place, and the fuzzy score that decides
 // whether a result (or a model's candidate) matches what was typed.
-namespace quickAddMatching {
+namespace quickAddLookups {
 
 inline constexpr double kPlaceBudgetSeconds = 1.5;
 inline constexpr double kSearchRegionMetres = 30000;
@@ -52,5 +52,5 @@ QCoro::Task<std::optional<QuickAddPlace>> findPlace(QString text, std::shared_pt
                                                     std::shared_ptr<PlaceSearch> search,
                                                     CurrentLocation currentLocation, CancellationToken cancellation);
 
-}  // namespace quickAddMatching
+}  // namespace quickAddLookups
 }  // namespace orvu

@@ -5,7 +5,7 @@
 #include "MenuBarStoreSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/MenuBar/JoinNextMeeting.h"
+#include "orvu_Calendar/MenuBar/MeetingJoinAction.h"
 
 namespace orvu {
 namespace {
@@ -54,10 +54,10 @@ TEST(NextMeetingLink, TakesTheFirstTimedRowWithAnHttpsLink) {
     for (const Case& c : cases) EXPECT_EQ(nextMeetingLink(c.rows), c.expected) << c.name;
 }
 
-class JoinNextMeetingTest : public ::testing::Test, public test::MenuBarStore {
+class MeetingJoinActionTest : public ::testing::Test, public test::MenuBarStore {
 protected:
     bool join() {
-        JoinNextMeeting::Environment environment;
+        MeetingJoinAction::Environment environment;
         environment.clock = clock;
         environment.calendar = calendar;
         environment.openLink = [this](const QUrl& url) {
@@ -65,7 +65,7 @@ protected:
             return true;
         };
         environment.beep = [this] { ++beeps; };
-        JoinNextMeeting joiner(std::move(environment));
+        MeetingJoinAction joiner(std::move(environment));
         return test::run(joiner.join(container));
     }
 
@@ -74,7 +74,7 @@ protected:
     int beeps = 0;
 };
 
-TEST_F(JoinNextMeetingTest, OpensTheNextMeetLinkUnderTheEventsAccount) {
+TEST_F(MeetingJoinActionTest, OpensTheNextMeetLinkUnderTheEventsAccount) {
     addCalendar(QStringLiteral("second"), QStringLiteral("second@example.com"));
     const Date now = clock->now();
     addEvent(QStringLiteral("meeting"), QStringLiteral("second"), QStringLiteral("Sync"),
@@ -88,7 +88,7 @@ TEST_F(JoinNextMeetingTest, OpensTheNextMeetLinkUnderTheEventsAccount) {
     EXPECT_EQ(beeps, 0);
 }
 
-TEST_F(JoinNextMeetingTest, AJavascriptLinkOpensNothingAndBeepsOnce) {
+TEST_F(MeetingJoinActionTest, AJavascriptLinkOpensNothingAndBeepsOnce) {
     addCalendar(QStringLiteral("cal"), QStringLiteral("me@example.com"));
     const Date now = clock->now();
     addEvent(QStringLiteral("trap"), QStringLiteral("cal"), QStringLiteral("Click me"),

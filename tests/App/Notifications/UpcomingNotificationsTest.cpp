@@ -10,7 +10,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/Notifications/NotificationPlanner.h"
+#include "orvu_Calendar/Notifications/UpcomingNotifications.h"
 
 namespace orvu {
 namespace {
@@ -36,7 +36,7 @@ EventAttendee guest(const QString& email, std::optional<QString> name = std::nul
     return EventAttendee(email, std::nullopt, std::move(name), response, false, false, false, false);
 }
 
-class NotificationPlannerTest : public ::testing::Test, public test::RenderStore {
+class UpcomingNotificationsTest : public ::testing::Test, public test::RenderStore {
 protected:
     // 10:00 in Warsaw on 1 April 2027.
     ManualClock clock{at("2027-04-01T08:00:00Z")};
@@ -45,7 +45,7 @@ protected:
     const QString work = QStringLiteral("work");
     NotificationPreferenceSnapshot preferences;
 
-    NotificationPlannerTest() { addCalendar(work); }
+    UpcomingNotificationsTest() { addCalendar(work); }
 
     void addCalendar(const QString& googleID, std::optional<qint64> minutes = std::nullopt,
                      bool notifying = true, const QString& account = QStringLiteral("me@example.com")) {
@@ -80,8 +80,8 @@ protected:
     Date in(double minutes) const { return now.addingSeconds(minutes * kMinute); }
 
     ScheduledNotificationPlan plan(CancellationToken cancellation = {}) {
-        NotificationPlanner::Input input{now, {me}, preferences, calendar, cancellation};
-        return NotificationPlanner::makeNotificationPlan(*container, input);
+        UpcomingNotifications::Input input{now, {me}, preferences, calendar, cancellation};
+        return UpcomingNotifications::makeNotificationPlan(*container, input);
     }
 
     static QStringList identifiers(const ScheduledNotificationPlan& plan) {
@@ -108,7 +108,7 @@ protected:
     GregorianCalendar calendar = test::warsawCalendar();
 };
 
-TEST_F(NotificationPlannerTest, WindowExcludesNowAndOneDayLater) {
+TEST_F(UpcomingNotificationsTest, WindowExcludesNowAndOneDayLater) {
     const EventOptions atStart{.reminders = QList<int>{0}};
     addEvent(QStringLiteral("at-now"), now, in(30), atStart);
     addEvent(QStringLiteral("just-after-now"), now.addingSeconds(1), in(30), atStart);
@@ -120,7 +120,7 @@ TEST_F(NotificationPlannerTest, WindowExcludesNowAndOneDayLater) {
     EXPECT_EQ(result.travelSourceIDs.size(), 2u);
 }
 
-TEST_F(NotificationPlannerTest, PassedRemindersAreSkippedWithoutRenumberingTheRest) {
+TEST_F(UpcomingNotificationsTest, PassedRemindersAreSkippedWithoutRenumberingTheRest) {
     addEvent(QStringLiteral("e"), in(30), in(60), {.reminders = QList<int>{10, 60}});
     const auto first = plan();
     ASSERT_EQ(identifiers(first), QStringList{"orvu-event-e-1"});
@@ -129,7 +129,7 @@ TEST_F(NotificationPlannerTest, PassedRemindersAreSkippedWithoutRenumberingTheRe
     EXPECT_EQ(identifiers(plan()), identifiers(first));
 }
 
-TEST_F(NotificationPlannerTest, CalendarMinutesOfZeroOrLessTakeTheDefaults) {
+TEST_F(UpcomingNotificationsTest, CalendarMinutesOfZeroOrLessTakeTheDefaults) {
     preferences.timedAlertMinutes = {15, 5};
     struct Case {
         const char* calendar;
@@ -159,7 +159,7 @@ TEST_F(NotificationPlannerTest, CalendarMinutesOfZeroOrLessTakeTheDefaults) {
     }
 }
 
-TEST_F(NotificationPlannerTest, OwnEmptyReminderListStillGetsTheCallAndEndingAlerts) {
+TEST_F(UpcomingNotificationsTest, OwnEmptyReminderListStillGetsTheCallAndEndingAlerts) {
     preferences.meetingEndingAlert = true;
     addEvent(QStringLiteral("call"), in(60), in(90),
              {.reminders = QList<int>{},
@@ -171,7 +171,7 @@ TEST_F(NotificationPlannerTest, OwnEmptyReminderListStillGetsTheCallAndEndingAle
               (QStringList{"orvu-call-call", "orvu-ending-call", "orvu-event-call-at-one-0"}));
 }
 
-TEST_F(NotificationPlannerTest, EndingAlertNeedsFifteenMinutesAndNamesAMeetingWithinFiveMinutes) {
+TEST_F(UpcomingNotificationsTest, EndingAlertNeedsFifteenMinutesAndNamesAMeetingWithinFiveMinutes) {
     preferences.meetingEndingAlert = true;
     preferences.meetingEndingMinutes = 0;  // the default, 3
     const EventOptions guests{.reminders = QList<int>{},
@@ -193,7 +193,7 @@ TEST_F(NotificationPlannerTest, EndingAlertNeedsFifteenMinutesAndNamesAMeetingWi
     EXPECT_EQ(alone->body, QStringLiteral("Ending in 3 min"));
 }
 
-TEST_F(NotificationPlannerTest, OneConflictPerRunAndBackToBackIsNone) {
+TEST_F(UpcomingNotificationsTest, OneConflictPerRunAndBackToBackIsNone) {
     const EventOptions quiet{.reminders = QList<int>{}};
     addEvent(QStringLiteral("a"), in(60), in(120), quiet, QStringLiteral("Planning"));
     addEvent(QStringLiteral("b"), in(120), in(150), quiet, QStringLiteral("Retro"));
@@ -212,7 +212,7 @@ TEST_F(NotificationPlannerTest, OneConflictPerRunAndBackToBackIsNone) {
     EXPECT_TRUE(plan().requests.empty());
 }
 
-TEST_F(NotificationPlannerTest, EventsPastTheThirtiethGetNoAlertsButCountForConflictsNextMeetingAndTravel) {
+TEST_F(UpcomingNotificationsTest, EventsPastTheThirtiethGetNoAlertsButCountForConflictsNextMeetingAndTravel) {
     preferences.meetingEndingAlert = true;
     preferences.timedAlertMinutes = {5};
     const EventOptions plain{};
@@ -254,7 +254,7 @@ TEST_F(NotificationPlannerTest, EventsPastTheThirtiethGetNoAlertsButCountForConf
     EXPECT_EQ(orphans, (QStringList{"orvu-travel-e30", "orvu-travel-gone"}));
 }
 
-TEST_F(NotificationPlannerTest, DeclinedUnansweredAndBlockedCopiesAreLeftOut) {
+TEST_F(UpcomingNotificationsTest, DeclinedUnansweredAndBlockedCopiesAreLeftOut) {
     addCalendar(QStringLiteral("mirror"));
     addCalendar(QStringLiteral("muted"), std::nullopt, false);
     addCalendar(QStringLiteral("other"), std::nullopt, true, QStringLiteral("someone@example.com"));
@@ -277,7 +277,7 @@ TEST_F(NotificationPlannerTest, DeclinedUnansweredAndBlockedCopiesAreLeftOut) {
     EXPECT_EQ(result.activeCalendarIDs, (QSet<QString>{"work", "mirror", "muted"}));
 }
 
-TEST_F(NotificationPlannerTest, ReminderBodyGivesTimePlaceAndTwoOtherPeople) {
+TEST_F(UpcomingNotificationsTest, ReminderBodyGivesTimePlaceAndTwoOtherPeople) {
     addEvent(QStringLiteral("sync"), in(60), in(90),
              {.attendees = {guest(me), guest(QStringLiteral("ann@example.com"), QStringLiteral("Ann")),
                             guest(QStringLiteral("bob@example.com")), guest(QStringLiteral("cy@example.com")),
@@ -292,7 +292,7 @@ TEST_F(NotificationPlannerTest, ReminderBodyGivesTimePlaceAndTwoOtherPeople) {
     EXPECT_EQ(result.requests[2].body, QStringLiteral("Starting in 1 minute — video call"));
 }
 
-TEST_F(NotificationPlannerTest, EveryKindCarriesItsCategoryThreadAndKeysAndRoundTrips) {
+TEST_F(UpcomingNotificationsTest, EveryKindCarriesItsCategoryThreadAndKeysAndRoundTrips) {
     preferences.meetingEndingAlert = true;
     preferences.meetingEndingMinutes = 5;
     preferences.allDayAlertMinutesBefore = 60;
@@ -352,11 +352,11 @@ TEST_F(NotificationPlannerTest, EveryKindCarriesItsCategoryThreadAndKeysAndRound
     EXPECT_EQ(callAlert->body, QStringLiteral("Starting in 1 minute — Meet"));
 }
 
-TEST_F(NotificationPlannerTest, NoSignedInAccountGivesAnEmptyPlan) {
+TEST_F(UpcomingNotificationsTest, NoSignedInAccountGivesAnEmptyPlan) {
     addEvent(QStringLiteral("e"), in(60), in(90));
     addEvent(QStringLiteral("orvu-travel-x"), in(30), in(40), {.travelSource = QStringLiteral("x")});
-    NotificationPlanner::Input input{now, {}, preferences, calendar, {}};
-    const auto result = NotificationPlanner::makeNotificationPlan(*container, input);
+    UpcomingNotifications::Input input{now, {}, preferences, calendar, {}};
+    const auto result = UpcomingNotifications::makeNotificationPlan(*container, input);
     EXPECT_TRUE(result.requests.empty());
     EXPECT_TRUE(result.activeCalendarIDs.isEmpty());
     EXPECT_TRUE(result.travelSourceIDs.empty());
@@ -365,19 +365,19 @@ TEST_F(NotificationPlannerTest, NoSignedInAccountGivesAnEmptyPlan) {
     EXPECT_EQ(result.orphanTravelBlockIDs, QStringList{"orvu-travel-x"});
 }
 
-TEST_F(NotificationPlannerTest, RunsOnTheReaderQueueAndStopsWhenCancelled) {
+TEST_F(UpcomingNotificationsTest, RunsOnTheReaderQueueAndStopsWhenCancelled) {
     addEvent(QStringLiteral("e"), in(60), in(90));
     auto reader = std::make_shared<SerialQueue>(QStringLiteral("notification-reader"));
-    const auto onQueue = test::run(NotificationPlanner::plan(
-        reader, container, NotificationPlanner::Input{now, {me}, preferences, calendar, {}}));
+    const auto onQueue = test::run(UpcomingNotifications::plan(
+        reader, container, UpcomingNotifications::Input{now, {me}, preferences, calendar, {}}));
     EXPECT_EQ(identifiers(onQueue), QStringList{"orvu-event-e-0"});
     EXPECT_EQ(onQueue.travelSourceIDs, plan().travelSourceIDs);
 
     const CancellationToken cancelled = CancellationToken::create();
     cancelled.cancel();
     EXPECT_THROW(
-        test::run(NotificationPlanner::plan(
-            reader, container, NotificationPlanner::Input{now, {me}, preferences, calendar, cancelled})),
+        test::run(UpcomingNotifications::plan(
+            reader, container, UpcomingNotifications::Input{now, {me}, preferences, calendar, cancelled})),
         CancelledError);
 }
 

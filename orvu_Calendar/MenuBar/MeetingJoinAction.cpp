@@ -1,4 +1,4 @@
-#include "orvu_Calendar/MenuBar/JoinNextMeeting.h"
+#include "orvu_Calendar/MenuBar/MeetingJoinAction.h"
 
 #include <QtWidgets/QApplication>
 #include <exception>
@@ -35,16 +35,16 @@ std::optional<NextMeetingLink> nextMeetingLink(const std::vector<MenuBarPanelEve
     return std::nullopt;
 }
 
-JoinNextMeeting::JoinNextMeeting(Environment environment, QObject* parent)
+MeetingJoinAction::MeetingJoinAction(Environment environment, QObject* parent)
     : QObject(parent),
       m_env(std::move(environment)),
-      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.JoinNextMeeting"))) {}
+      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.MeetingJoinAction"))) {}
 
-JoinNextMeeting::~JoinNextMeeting() = default;
+MeetingJoinAction::~MeetingJoinAction() = default;
 
-QCoro::Task<bool> JoinNextMeeting::join(std::shared_ptr<ModelContainer> container) {
+QCoro::Task<bool> MeetingJoinAction::join(std::shared_ptr<ModelContainer> container) {
     if (!container) co_return false;
-    QPointer<JoinNextMeeting> self(this);
+    QPointer<MeetingJoinAction> self(this);
     const Date now = m_env.clock->now();
     const std::shared_ptr<SerialQueue> queue = m_queue;
     std::optional<NextMeetingLink> link;

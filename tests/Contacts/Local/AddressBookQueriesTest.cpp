@@ -3,7 +3,7 @@
 #include "Contacts/Local/FixedLocalContacts.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
+#include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 #include "orvu_Calendar/Contacts/Local/NoLocalContacts.h"
 
 namespace orvu {
@@ -11,7 +11,7 @@ namespace {
 
 using test::card;
 using test::FixedLocalContacts;
-using Suggestion = LocalContactQueries::Suggestion;
+using Suggestion = AddressBookQueries::Suggestion;
 
 // name <email> of each suggestion, in order; every one local.
 QStringList shown(const QList<Suggestion>& list) {
@@ -26,20 +26,20 @@ QStringList shown(const QList<Suggestion>& list) {
 
 TEST(LocalContactsSwitch, AbsentIsOnAndAnExplicitValueCounts) {
     auto defaults = UserDefaults::inMemory();
-    EXPECT_TRUE(LocalContactQueries::localContactsEnabled(*defaults));
-    defaults->set(LocalContactQueries::kEnabledKey, false);
-    EXPECT_FALSE(LocalContactQueries::localContactsEnabled(*defaults));
-    defaults->set(LocalContactQueries::kEnabledKey, true);
-    EXPECT_TRUE(LocalContactQueries::localContactsEnabled(*defaults));
+    EXPECT_TRUE(AddressBookQueries::localContactsEnabled(*defaults));
+    defaults->set(AddressBookQueries::kEnabledKey, false);
+    EXPECT_FALSE(AddressBookQueries::localContactsEnabled(*defaults));
+    defaults->set(AddressBookQueries::kEnabledKey, true);
+    EXPECT_TRUE(AddressBookQueries::localContactsEnabled(*defaults));
 }
 
-TEST(LocalContactQueries, SwitchedOffReturnsNothingAndOpensNothing) {
+TEST(AddressBookQueries, SwitchedOffReturnsNothingAndOpensNothing) {
     FixedLocalContacts book({card("a", "Ann", "Lee", {"ann@example.com"})});
-    EXPECT_TRUE(LocalContactQueries::searchLocalContacts(book, "Ann", false).isEmpty());
+    EXPECT_TRUE(AddressBookQueries::searchLocalContacts(book, "Ann", false).isEmpty());
     EXPECT_EQ(book.reads, 0);
 }
 
-TEST(LocalContactQueries, DefaultProviderIsRestrictedAndAnswersNothing) {
+TEST(AddressBookQueries, DefaultProviderIsRestrictedAndAnswersNothing) {
     NoLocalContacts none;
     EXPECT_EQ(none.status(), LocalContactsStatus::restricted);
     EXPECT_EQ(test::run(none.requestAccess()), LocalContactsStatus::restricted);
@@ -50,10 +50,10 @@ TEST(LocalContactQueries, DefaultProviderIsRestrictedAndAnswersNothing) {
     EXPECT_FALSE(none.ownCard().has_value());
     EXPECT_TRUE(none.groups().isEmpty());
     EXPECT_FALSE(none.photoData("a").has_value());
-    EXPECT_TRUE(LocalContactQueries::searchLocalContacts(none, "Ann", true).isEmpty());
-    EXPECT_TRUE(LocalContactQueries::searchLocalContacts(none, "@example.com", true).isEmpty());
-    EXPECT_TRUE(LocalContactQueries::searchRelationContacts(none, "spouse").isEmpty());
-    EXPECT_TRUE(LocalContactQueries::searchGroupContacts(none, "Family").isEmpty());
+    EXPECT_TRUE(AddressBookQueries::searchLocalContacts(none, "Ann", true).isEmpty());
+    EXPECT_TRUE(AddressBookQueries::searchLocalContacts(none, "@example.com", true).isEmpty());
+    EXPECT_TRUE(AddressBookQueries::searchRelationContacts(none, "spouse").isEmpty());
+    EXPECT_TRUE(AddressBookQueries::searchGroupContacts(none, "Family").isEmpty());
 }
 
 // A small address book: two Jane Doe-like cards, a nameless card, the
@@ -111,12 +111,12 @@ TEST_F(LocalQueriesBook, NameAndAddressSearch) {
         {"zzz", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shown(LocalContactQueries::searchLocalContacts(book(), c.query, true)), c.expected)
+        EXPECT_EQ(shown(AddressBookQueries::searchLocalContacts(book(), c.query, true)), c.expected)
             << c.query;
 }
 
 TEST_F(LocalQueriesBook, SuggestionsGetFreshIdsAndAddressesAsStored) {
-    const auto found = LocalContactQueries::searchLocalContacts(book(), "Ann", true);
+    const auto found = AddressBookQueries::searchLocalContacts(book(), "Ann", true);
     ASSERT_EQ(found.size(), 2);
     EXPECT_NE(found[0].id, found[1].id);
     EXPECT_FALSE(found[0].id.isEmpty());
@@ -143,13 +143,13 @@ TEST_F(LocalQueriesBook, RelationsOfTheOwnCard) {
         {"mother", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shown(LocalContactQueries::searchRelationContacts(book(), c.relation)), c.expected)
+        EXPECT_EQ(shown(AddressBookQueries::searchRelationContacts(book(), c.relation)), c.expected)
             << c.relation;
 }
 
 TEST_F(LocalQueriesBook, WithoutAnOwnCardRelationsGiveNothing) {
     book().setAccountAddresses({"someone@else.example"});
-    EXPECT_TRUE(LocalContactQueries::searchRelationContacts(book(), "parent").isEmpty());
+    EXPECT_TRUE(AddressBookQueries::searchRelationContacts(book(), "parent").isEmpty());
 }
 
 TEST_F(LocalQueriesBook, OwnCardIsThePickElseTheOneCardOfAnAccount) {
@@ -171,23 +171,23 @@ TEST_F(LocalQueriesBook, GroupsOfANameIgnoringCase) {
     // Both "Family" groups; Ann (in both, and under two cases) once; the
     // nameless member and the bare address under the address; a member
     // UID naming no card is skipped.
-    EXPECT_EQ(shown(LocalContactQueries::searchGroupContacts(book(), "FAMILY")),
+    EXPECT_EQ(shown(AddressBookQueries::searchGroupContacts(book(), "FAMILY")),
               (QStringList{"Ann Lee <ann@example.com>", "Ann Lee <ANN@home.example>",
                            "anon@example.org <anon@example.org>", "solo@example.com <solo@example.com>",
                            "Kim Ray <kim@example.com>"}));
-    EXPECT_EQ(shown(LocalContactQueries::searchGroupContacts(book(), "work")),
+    EXPECT_EQ(shown(AddressBookQueries::searchGroupContacts(book(), "work")),
               (QStringList{"Jo Smith <joann@example.com>", "Jo Smith <Jo@EXAMPLE.ORG>"}));
-    EXPECT_TRUE(LocalContactQueries::searchGroupContacts(book(), "Friends").isEmpty());
-    EXPECT_TRUE(LocalContactQueries::searchGroupContacts(book(), "").isEmpty());
+    EXPECT_TRUE(AddressBookQueries::searchGroupContacts(book(), "Friends").isEmpty());
+    EXPECT_TRUE(AddressBookQueries::searchGroupContacts(book(), "").isEmpty());
 }
 
-TEST(LocalContactQueries, RelationLabels) {
-    EXPECT_EQ(LocalContactQueries::relationLabels("spouse"), (QStringList{"spouse", "partner"}));
-    EXPECT_EQ(LocalContactQueries::relationLabels("parent"), (QStringList{"mother", "father", "parent"}));
-    EXPECT_EQ(LocalContactQueries::relationLabels("child"), (QStringList{"child", "son", "daughter"}));
-    EXPECT_EQ(LocalContactQueries::relationLabels("sibling"), (QStringList{"brother", "sister", "sibling"}));
-    EXPECT_TRUE(LocalContactQueries::relationLabels("Spouse").isEmpty());
-    EXPECT_TRUE(LocalContactQueries::relationLabels("friend").isEmpty());
+TEST(AddressBookQueries, RelationLabels) {
+    EXPECT_EQ(AddressBookQueries::relationLabels("spouse"), (QStringList{"spouse", "partner"}));
+    EXPECT_EQ(AddressBookQueries::relationLabels("parent"), (QStringList{"mother", "father", "parent"}));
+    EXPECT_EQ(AddressBookQueries::relationLabels("child"), (QStringList{"child", "son", "daughter"}));
+    EXPECT_EQ(AddressBookQueries::relationLabels("sibling"), (QStringList{"brother", "sister", "sibling"}));
+    EXPECT_TRUE(AddressBookQueries::relationLabels("Spouse").isEmpty());
+    EXPECT_TRUE(AddressBookQueries::relationLabels("friend").isEmpty());
 }
 
 }  // namespace

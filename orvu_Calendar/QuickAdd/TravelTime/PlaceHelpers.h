@@ -50,7 +50,7 @@ private:
     std::optional<CancellationToken> m_running;
 };
 
-namespace placeUtilities {
+namespace placeHelpers {
 
 // The geocoder's items for an address; throws the provider's AppError.
 QCoro::Task<QList<MapItem>> geocodeAddress(std::shared_ptr<PlaceSearch> search, QString address,
@@ -82,5 +82,5 @@ std::optional<QUrl> mapURL(const UserDefaults& defaults, const QString& name, do
 bool openInMaps(const UserDefaults& defaults, const QString& name, double latitude, double longitude,
                 const std::function<bool(const QUrl&)>& opener);
 
-}  // namespace placeUtilities
+}  // namespace placeHelpers
 }  // namespace orvu

@@ -22,8 +22,8 @@ class SerialQueue;
 // has left the window. Each run reads through a context of its own and never
 // writes; it may run on any thread (a reader queue in the app).
 //
-//   auto plan = co_await NotificationPlanner::plan(reader, container, input);
-class NotificationPlanner {
+//   auto plan = co_await UpcomingNotifications::plan(reader, container, input);
+class UpcomingNotifications {
 public:
     // Alerts are made for this many timed events (in start order) and all-day
     // events; later timed events still count for conflicts, the next-meeting

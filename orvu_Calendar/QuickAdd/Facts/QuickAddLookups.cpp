@@ -1,4 +1,4 @@
-#include "orvu_Calendar/QuickAdd/Facts/QuickAddMatching.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddLookups.h"
 
 #include <QtCore/QTextBoundaryFinder>
 #include <chrono>
@@ -6,9 +6,9 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
-#include "orvu_Calendar/QuickAdd/TravelTime/PlaceUtilities.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceHelpers.h"
 
-namespace orvu::quickAddMatching {
+namespace orvu::quickAddLookups {
 namespace {
 
 bool isAlphanumeric(QChar c) {
@@ -161,10 +161,10 @@ QCoro::Task<std::optional<QuickAddPlace>> findPlace(QString text, std::shared_pt
         request.query = query;
         if (here) request.region = PlaceSearchRegion{*here, kSearchRegionMetres, kSearchRegionMetres};
         const double seconds = std::chrono::duration<double>(left).count();
-        const QList<QuickAddPlace> places = co_await placeUtilities::searchPlaces(clock, search, request, seconds, cancellation);
+        const QList<QuickAddPlace> places = co_await placeHelpers::searchPlaces(clock, search, request, seconds, cancellation);
         if (auto best = bestPlace(text, places)) co_return best;
     }
     co_return std::nullopt;
 }
 
-}  // namespace orvu::quickAddMatching
+}  // namespace orvu::quickAddLookups

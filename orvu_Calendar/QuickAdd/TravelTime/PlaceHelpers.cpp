@@ -1,11 +1,11 @@
-#include "orvu_Calendar/QuickAdd/TravelTime/PlaceUtilities.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceHelpers.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUrlQuery>
 #include <cmath>
 
 #include "OrvuFoundation/Async/Clock.h"
-#include "OrvuFoundation/Async/Deadline.h"
+#include "OrvuFoundation/Async/TimeLimits.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 
 namespace orvu {
@@ -54,7 +54,7 @@ void LocationSearchService::setSuggestions(QList<PlaceCompletion> suggestions) {
     Q_EMIT suggestionsChanged();
 }
 
-namespace placeUtilities {
+namespace placeHelpers {
 
 QCoro::Task<QList<MapItem>> geocodeAddress(std::shared_ptr<PlaceSearch> search, QString address,
                                            CancellationToken cancellation) {
@@ -154,5 +154,5 @@ bool openInMaps(const UserDefaults& defaults, const QString& name, double latitu
     return opener(*url);
 }
 
-}  // namespace placeUtilities
+}  // namespace placeHelpers
 }  // namespace orvu

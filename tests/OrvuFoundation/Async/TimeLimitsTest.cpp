@@ -1,4 +1,4 @@
-#include "OrvuFoundation/Async/Deadline.h"
+#include "OrvuFoundation/Async/TimeLimits.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/FakePlaceSearch.h"
-#include "orvu_Calendar/QuickAdd/TravelTime/PlaceUtilities.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceHelpers.h"
 
 using namespace std::chrono_literals;
 
@@ -45,7 +45,7 @@ TEST(LocationSearchService, ShowsAtMostSixOfTheNewestQueryAndNothingBelowTwoChar
     EXPECT_EQ(service.suggestions().first().title, "Maine 0");
 }
 
-TEST(PlaceUtilities, ATimedSearchIsCancelledAndEmptyWhenItRunsOutOfTime) {
+TEST(PlaceHelpers, ATimedSearchIsCancelledAndEmptyWhenItRunsOutOfTime) {
     auto clock = std::make_shared<ManualClock>();
     auto places = std::make_shared<test::FakePlaceSearch>(clock);
     MapItem blank;
@@ -59,7 +59,7 @@ TEST(PlaceUtilities, ATimedSearchIsCancelledAndEmptyWhenItRunsOutOfTime) {
     auto result = std::make_shared<std::optional<QList<QuickAddPlace>>>();
     const auto run = [&](double seconds) -> QCoro::Task<void> {
         const PlaceSearchRequest request{"luna", std::nullopt};
-        auto searching = placeUtilities::searchPlaces(clock, places, request, seconds);
+        auto searching = placeHelpers::searchPlaces(clock, places, request, seconds);
         *result = co_await std::move(searching);
     };
     auto slow = run(1.0);
@@ -76,25 +76,25 @@ TEST(PlaceUtilities, ATimedSearchIsCancelledAndEmptyWhenItRunsOutOfTime) {
         << "a name of spaces gives no place; names are trimmed";
 }
 
-TEST(PlaceUtilities, AMapLinkIsOnlyTheConfiguredHttpsHostWithTheEncodedPlace) {
+TEST(PlaceHelpers, AMapLinkIsOnlyTheConfiguredHttpsHostWithTheEncodedPlace) {
     auto defaults = UserDefaults::inMemory();
     QList<QUrl> opened;
     const auto opener = [&](const QUrl& url) {
         opened.append(url);
         return true;
     };
-    EXPECT_EQ(placeUtilities::configuredMapHost(*defaults), std::nullopt) << "hidden while no host is set";
-    EXPECT_FALSE(placeUtilities::openInMaps(*defaults, "Cafe Luna", 52.5, 13.4, opener));
+    EXPECT_EQ(placeHelpers::configuredMapHost(*defaults), std::nullopt) << "hidden while no host is set";
+    EXPECT_FALSE(placeHelpers::openInMaps(*defaults, "Cafe Luna", 52.5, 13.4, opener));
 
     for (const char* refused : {"http://maps.example.org", "javascript:alert(1)", "https://u:p@maps.example.org",
                                 "file:///etc/passwd", "https://"}) {
         defaults->set(QStringLiteral("maps.webMapURL"), QString::fromLatin1(refused));
-        EXPECT_FALSE(placeUtilities::openInMaps(*defaults, "Cafe Luna", 52.5, 13.4, opener)) << refused;
+        EXPECT_FALSE(placeHelpers::openInMaps(*defaults, "Cafe Luna", 52.5, 13.4, opener)) << refused;
     }
     EXPECT_TRUE(opened.isEmpty());
 
     defaults->set(QStringLiteral("maps.webMapURL"), QStringLiteral("https://maps.example.org/search"));
-    ASSERT_TRUE(placeUtilities::openInMaps(*defaults, "Café & Bar #1 + more", 52.5, 13.4, opener));
+    ASSERT_TRUE(placeHelpers::openInMaps(*defaults, "Café & Bar #1 + more", 52.5, 13.4, opener));
     ASSERT_EQ(opened.size(), 1);
     const QUrl url = opened.first();
     EXPECT_EQ(url.scheme(), "https");
@@ -103,7 +103,7 @@ TEST(PlaceUtilities, AMapLinkIsOnlyTheConfiguredHttpsHostWithTheEncodedPlace) {
     const QUrlQuery query(url);
     EXPECT_EQ(query.queryItemValue("query", QUrl::FullyDecoded), "Café & Bar #1 + more");
     EXPECT_EQ(query.queryItemValue("mlat"), "52.500000");
-    EXPECT_FALSE(placeUtilities::openInMaps(*defaults, "x", 91, 0, opener)) << "no such point";
+    EXPECT_FALSE(placeHelpers::openInMaps(*defaults, "x", 91, 0, opener)) << "no such point";
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::optional<NextMeetingLink> nextMeetingLink(const std::vector<MenuBarPanelEve
 // it (the Google link under the event's account, or an installed meeting
 // application's link) through openMeetingLink(); with nothing to open, or a
 // failed read, it beeps once. Main thread only.
-class JoinNextMeeting : public QObject {
+class MeetingJoinAction : public QObject {
     Q_OBJECT
 public:
     struct Environment {
@@ -52,8 +52,8 @@ public:
         std::function<void()> beep;
     };
 
-    explicit JoinNextMeeting(Environment environment, QObject* parent = nullptr);
-    ~JoinNextMeeting() override;
+    explicit MeetingJoinAction(Environment environment, QObject* parent = nullptr);
+    ~MeetingJoinAction() override;
 
     // Opens the next meeting of `container`'s store; true when a link went out.
     QCoro::Task<bool> join(std::shared_ptr<ModelContainer> container);

@@ -18,7 +18,7 @@ class UserDefaults;
 // reads the provider's current snapshot once, never throws and never logs;
 // a missing snapshot or own card contributes nothing. They do not check the
 // provider's status: the contacts service does. Any thread.
-struct LocalContactQueries {
+struct AddressBookQueries {
     using Suggestion = ContactsService::ContactSuggestion;
 
     static inline const QString kEnabledKey = QStringLiteral("localContactsEnabled");
