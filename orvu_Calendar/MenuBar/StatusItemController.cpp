@@ -108,16 +108,18 @@ void StatusItemController::refreshIcon() {
 }
 
 QIcon StatusItemController::iconForDay(std::optional<int> day) {
+    // Drawn at each size's own scale, so each size is sharp, and fitted into
+    // the square the tray gives an icon.
+    const StatusItemImage::Layout layout = StatusItemImage::layout(StatusItemImage::symbolSize(day), std::nullopt);
+    const double extent = std::max({layout.width, layout.height, 1.0});
     QIcon icon;
     for (const int size : kIconSizes) {
-        // Drawn at the size's own scale, so each size is sharp.
-        const double scale = size / std::max(StatusItemImage::kSymbolPointSize, StatusItemImage::kBarHeight) / 1.2;
-        const std::shared_ptr<const QImage> image = StatusItemImage::makeImage(day, std::nullopt, scale);
+        const std::shared_ptr<const QImage> image = StatusItemImage::makeImage(day, std::nullopt, size / extent);
         QImage square(size, size, QImage::Format_ARGB32_Premultiplied);
         square.fill(Qt::transparent);
         if (image && !image->isNull()) {
-            const QImage fitted =
-                image->scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QImage fitted = image->scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(1.0);
             QPainter painter(&square);
             painter.drawImage((size - fitted.width()) / 2, (size - fitted.height()) / 2, fitted);
         }

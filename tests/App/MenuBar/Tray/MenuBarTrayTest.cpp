@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QtEndian>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QSocketNotifier>
@@ -17,9 +18,11 @@
 #include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusVariant>
+#include <QtGui/QImage>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <unistd.h>
 
 #include "Support/FakeStatusNotifierWatcher.h"
@@ -213,8 +216,9 @@ protected:
         return reply.arguments().constFirst().value<QDBusVariant>().variant().value<QDBusArgument>();
     }
 
-    QList<QSize> readPixmaps(const QDBusArgument& argument) {
-        QList<QSize> sizes;
+    // The item's pixmaps: ARGB32 in network byte order.
+    QList<QImage> readPixmaps(const QDBusArgument& argument) {
+        QList<QImage> images;
         argument.beginArray();
         while (!argument.atEnd()) {
             int width = 0;
@@ -223,10 +227,14 @@ protected:
             argument.beginStructure();
             argument >> width >> height >> bytes;
             argument.endStructure();
-            sizes.append(QSize(width, height));
+            QImage image(width, height, QImage::Format_ARGB32);
+            for (int i = 0; i < width * height && (i + 1) * 4 <= bytes.size(); ++i)
+                image.setPixel(i % width, i / width,
+                               qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + i * 4));
+            images.append(image);
         }
         argument.endArray();
-        return sizes;
+        return images;
     }
 
     // The tooltip's title and description.
@@ -276,8 +284,18 @@ TEST_F(MenuBarTray, WithAWatcherTheItemRegistersShowsTheStatusTextAndAnswersClic
     ASSERT_TRUE(waitUntil([&] { return !m_watcher->items().isEmpty(); }));
     EXPECT_EQ(state(), QStringLiteral("state shown 1 available 1"));
 
-    const QList<QSize> sizes = readPixmaps(itemProperty(QStringLiteral("IconPixmap")));
-    for (const int size : {22, 32, 48}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    // Each tray size, with the symbol drawn on it.
+    const QList<QImage> pixmaps = readPixmaps(itemProperty(QStringLiteral("IconPixmap")));
+    for (const int size : {22, 32, 48}) {
+        const auto pixmap = std::find_if(pixmaps.cbegin(), pixmaps.cend(),
+                                         [size](const QImage& image) { return image.size() == QSize(size, size); });
+        ASSERT_NE(pixmap, pixmaps.cend()) << size;
+        int drawn = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) drawn += qAlpha(pixmap->pixel(x, y)) > 0;
+        EXPECT_GT(drawn, size) << size;
+        pixmap->save(QStringLiteral("/tmp/tray-icon-%1.png").arg(size));
+    }
     EXPECT_EQ(toolTip().first, QStringLiteral("Standup · in 5m"));
 
     const test::FakeStatusNotifierWatcher::Item item = m_watcher->items().constFirst();
