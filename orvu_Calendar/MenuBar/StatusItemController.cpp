@@ -7,6 +7,7 @@
 #include <QtGui/QTextDocument>
 #include <algorithm>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QSystemTrayIcon>
 
 #include "orvu_Calendar/Shared/StatusItemImage.h"
@@ -42,7 +43,9 @@ StatusItemController::StatusItemController(Environment environment, QObject* par
 StatusItemController::~StatusItemController() = default;
 
 void StatusItemController::apply() {
-    const bool inserted = m_env.isInserted && m_env.isInserted();
+    // A tray icon needs the widgets' application (a windowless run has none).
+    const bool inserted = m_env.isInserted && m_env.isInserted() &&
+                          qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (inserted == m_inserted) return;
     if (inserted)
         insert();
