@@ -31,7 +31,9 @@
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
+#include "orvu_Calendar/App/StatusItemPolicy.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
+#include "orvu_Calendar/MenuBar/StatusItemController.h"
 
 namespace orvu {
 
@@ -241,6 +243,37 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             [&menuBar](const std::shared_ptr<ModelContainer>& container) { menuBar.configure(container); };
     ServiceStartup startup(startupEnvironment);
 
+    // The tray icon, shown as the policy says; the panel comes with its own
+    // window later, until then a click brings the main window forward.
+    StatusItemPolicy::Hooks policyHooks;
+    policyHooks.state = [demo, defaults] {
+        StatusItemState state;
+        state.demoModeActive = demo;
+        state.hasAccounts = hasAccountsExitStatus(*defaults) == 0;
+        return state;
+    };
+    policyHooks.refreshMenuBar = menuBar.refreshHook();
+    StatusItemPolicy statusItemPolicy(*defaults, std::move(policyHooks));
+    StatusItemController::Environment trayEnvironment;
+    trayEnvironment.isInserted = [&statusItemPolicy] { return statusItemPolicy.configuration().isInserted; };
+    trayEnvironment.toolTip = [&menuBar] { return menuBar.statusText(); };
+    const GregorianCalendar trayCalendar = demo ? CalendarDemoFixtures::demoCalendar() : GregorianCalendar::current();
+    trayEnvironment.dayOfMonth = [&menuBar, trayCalendar]() -> std::optional<int> {
+        return trayCalendar.components(CalendarComponent::Day, menuBar.labelDate()).day;
+    };
+    trayEnvironment.bringMainWindowToFront = [&delegate] { delegate.bringMainWindowToFront(); };
+    StatusItemController tray(std::move(trayEnvironment));
+    QObject::connect(&menuBar, &MenuBarManager::labelChanged, &tray, &StatusItemController::refreshToolTip);
+    QObject::connect(&menuBar, &MenuBarManager::labelDateChanged, &tray, &StatusItemController::refreshIcon);
+    QObject::connect(&tray, &StatusItemController::panelRequested, &delegate,
+                     [&delegate] { delegate.bringMainWindowToFront(); });
+    QObject::connect(defaults.get(), &UserDefaults::changed, &tray, [&tray](const QString& key) {
+        if (key == u"showMenuBarExtra" || key == u"menuBarShowDate" || key == u"menuBarShowCountdown" ||
+            key.startsWith(u"orvu.onboarding."))
+            tray.apply();
+    });
+    tray.apply();
+
     QObject::connect(&bootstrap, &AppBootstrap::stateChanged, &startup, [&bootstrap, &startup] {
         if (bootstrap.state() == AppBootstrap::State::ready) startup.startServices(bootstrap.container());
         if (bootstrap.state() == AppBootstrap::State::failed) startup.stopServices();
@@ -254,6 +287,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                &popovers,   services.meetingSignIns ? services.meetingSignIns() : nullptr,
                                services.onboarding ? &*services.onboarding : nullptr};
     context.menuBar = &menuBar;
+    context.isTrayIconShown = [&tray] { return tray.isShown(); };
     std::unique_ptr<QObject> windows = windowFactory ? windowFactory(context) : nullptr;
 
     delegate.finishLaunching();

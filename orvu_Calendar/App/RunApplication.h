@@ -64,6 +64,8 @@ struct ApplicationContext {
     const OnboardingServices* onboarding = nullptr;
     // The tray's model, bound to the store once it is open.
     MenuBarManager* menuBar = nullptr;
+    // Whether the tray icon is really shown, so closing the window only hides it.
+    std::function<bool()> isTrayIconShown;
 };
 
 // Makes the application's windows once the services exist (nothing: a

@@ -92,6 +92,7 @@ void MainWindowScene::makeWindow() {
     environment.defaults = m_context.defaults;
     environment.notifications = &m_context.notifications;
     environment.delegate = &m_context.delegate;
+    environment.isTrayIconShown = m_context.isTrayIconShown;
     environment.syncManager = &m_context.syncManager;
     environment.clipboard = m_clipboard.get();
     environment.intentBuffer = m_intentBuffer.get();

@@ -1,0 +1,134 @@
+#include "orvu_Calendar/MenuBar/StatusItemController.h"
+
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusVariant>
+#include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
+#include <algorithm>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QSystemTrayIcon>
+
+#include "orvu_Calendar/Shared/StatusItemImage.h"
+
+namespace orvu {
+
+bool StatusItemController::exportsStatusNotifierItem() {
+    // Qt's own choice, made once per process the same way: a StatusNotifierItem
+    // when the session bus has a watcher that reports a host.
+    static const bool exported = [] {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get.setArguments({QStringLiteral("org.kde.StatusNotifierWatcher"),
+                          QStringLiteral("IsStatusNotifierHostRegistered")});
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
+        return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+               reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+    }();
+    return exported;
+}
+
+QString StatusItemController::literalRichText(const QString& text) {
+    // The X11 tray's tooltip takes anything that looks like markup as rich
+    // text: such a text goes as rich text that spells it out.
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
+StatusItemController::StatusItemController(Environment environment, QObject* parent)
+    : QObject(parent), m_env(std::move(environment)) {}
+
+StatusItemController::~StatusItemController() = default;
+
+void StatusItemController::apply() {
+    // A tray icon needs the widgets' application (a windowless run has none).
+    const bool inserted = m_env.isInserted && m_env.isInserted() &&
+                          qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (inserted == m_inserted) return;
+    if (inserted)
+        insert();
+    else
+        remove();
+}
+
+bool StatusItemController::isShown() const {
+    return m_inserted && m_tray && m_tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void StatusItemController::insert() {
+    m_inserted = true;
+    m_tray = std::make_unique<QSystemTrayIcon>();
+    m_toolTip.reset();
+    m_iconDay.reset();
+    m_datedIconKey = 0;
+    refreshIcon();
+    refreshToolTip();
+    connect(m_tray.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        switch (reason) {
+            case QSystemTrayIcon::Trigger:
+            case QSystemTrayIcon::Context:
+                Q_EMIT panelRequested();
+                break;
+            case QSystemTrayIcon::MiddleClick:
+                if (m_env.bringMainWindowToFront) m_env.bringMainWindowToFront();
+                break;
+            default:
+                break;
+        }
+    });
+    m_tray->show();
+}
+
+void StatusItemController::remove() {
+    m_inserted = false;
+    if (m_tray) m_tray->hide();
+    m_tray.reset();
+}
+
+void StatusItemController::refreshToolTip() {
+    if (!m_tray) return;
+    const QString text = m_env.toolTip ? m_env.toolTip() : QString();
+    if (m_toolTip && *m_toolTip == text) return;
+    m_toolTip = text;
+    m_tray->setToolTip(exportsStatusNotifierItem() ? text : literalRichText(text));
+}
+
+void StatusItemController::refreshIcon() {
+    if (!m_tray) return;
+    const QIcon dated = StatusItemImage::datedIcon();
+    if (!dated.isNull()) {
+        if (dated.cacheKey() == m_datedIconKey) return;
+        m_datedIconKey = dated.cacheKey();
+        m_tray->setIcon(dated);
+        return;
+    }
+    const std::optional<int> day = m_env.dayOfMonth ? m_env.dayOfMonth() : std::nullopt;
+    if (m_iconDay && *m_iconDay == day) return;
+    m_iconDay = day;
+    m_tray->setIcon(iconForDay(day));
+}
+
+QIcon StatusItemController::iconForDay(std::optional<int> day) {
+    // Drawn at each size's own scale, so each size is sharp, and fitted into
+    // the square the tray gives an icon.
+    const StatusItemImage::Layout layout = StatusItemImage::layout(StatusItemImage::symbolSize(day), std::nullopt);
+    const double extent = std::max({layout.width, layout.height, 1.0});
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        const std::shared_ptr<const QImage> image = StatusItemImage::makeImage(day, std::nullopt, size / extent);
+        QImage square(size, size, QImage::Format_ARGB32_Premultiplied);
+        square.fill(Qt::transparent);
+        if (image && !image->isNull()) {
+            QImage fitted = image->scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(1.0);
+            QPainter painter(&square);
+            painter.drawImage((size - fitted.width()) / 2, (size - fitted.height()) / 2, fitted);
+        }
+        icon.addPixmap(QPixmap::fromImage(square));
+    }
+    return icon;
+}
+
+}  // namespace orvu
