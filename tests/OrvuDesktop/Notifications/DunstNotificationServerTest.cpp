@@ -10,6 +10,7 @@
 #include <QtDBus/QDBusMessage>
 
 #include "NotificationTestFixture.h"
+#include "Support/XvfbDisplay.h"
 
 namespace orvu {
 namespace {
@@ -49,15 +50,8 @@ protected:
     }
 
     bool startXvfb() {
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
-        if (!m_xvfb.waitForStarted()) return false;
-        while (!m_xvfb.canReadLine() && m_xvfb.waitForReadyRead(10000)) {
-        }
-        m_display = QStringLiteral(":") + QString::fromUtf8(m_xvfb.readLine()).trimmed();
-        return m_display.size() > 1;
+        m_display = test::startXvfbDisplay(m_xvfb);
+        return !m_display.isEmpty();
     }
 
     bool startDunst() {

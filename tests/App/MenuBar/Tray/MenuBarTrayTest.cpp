@@ -27,6 +27,7 @@
 
 #include "Support/FakeStatusNotifierWatcher.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/XvfbDisplay.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MenuBar/StatusItemController.h"
 
@@ -167,15 +168,8 @@ protected:
     }
 
     bool startXvfb() {
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
-        if (!m_xvfb.waitForStarted()) return false;
-        while (!m_xvfb.canReadLine() && m_xvfb.waitForReadyRead(10000)) {
-        }
-        m_display = QStringLiteral(":") + QString::fromUtf8(m_xvfb.readLine()).trimmed();
-        return m_display.size() > 1;
+        m_display = test::startXvfbDisplay(m_xvfb);
+        return !m_display.isEmpty();
     }
 
     // Reads the child's lines until one starting with `prefix`; every line read is kept.

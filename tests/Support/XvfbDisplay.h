@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtCore/QProcess>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace orvu::test {
+
+// Starts a private X server in `xvfb` on a display number it picks itself
+// and answers that display (":N"); empty when it could not start. The
+// caller stops the process.
+inline QString startXvfbDisplay(QProcess& xvfb) {
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                        QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!xvfb.waitForStarted()) return {};
+    while (!xvfb.canReadLine() && xvfb.waitForReadyRead(10000)) {
+    }
+    const QString number = QString::fromUtf8(xvfb.readLine()).trimmed();
+    return number.isEmpty() ? QString() : QStringLiteral(":") + number;
+}
+
+}  // namespace orvu::test
