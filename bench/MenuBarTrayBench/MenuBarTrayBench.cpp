@@ -20,6 +20,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "bench/Support/SpacedEventsStore.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/MenuBarScheduleSnapshot.h"
 
@@ -33,41 +34,13 @@ GregorianCalendar warsaw() {
     return GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_GB"));
 }
 
-struct Store {
-    QTemporaryDir dir;
-    QString path;
-    std::shared_ptr<ModelContainer> container;
-    Date now;
-};
+using Store = bench::SpacedEventsStore;
 
 Store& store(int events) {
     static Store* made = [events] {
         UserDefaults::setStandardForTesting(UserDefaults::inMemory());
-        auto* s = new Store;
-        s->path = s->dir.filePath(QStringLiteral("tray.store"));
-        s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV6::schema(),
-                                            OrvuMigrationPlan::plan());
-        auto context = s->container->makeContext();
-        for (const char* id : {"work", "home"}) {
-            auto calendar = std::make_shared<Calendar>(
-                Calendar::compoundID(QString::fromLatin1(id), QStringLiteral("me@example.com")),
-                QString::fromLatin1(id), QString::fromLatin1(id), QStringLiteral("#3366cc"), true, false,
-                QStringLiteral("owner"), 0, QStringLiteral("me@example.com"));
-            context->insert(calendar);
-        }
-        for (int i = 0; i < events; ++i) {
-            Event::Init init;
-            init.id = QStringLiteral("event-%1").arg(i);
-            init.calendarID = i % 2 ? QStringLiteral("work") : QStringLiteral("home");
-            init.title = QStringLiteral("Meeting %1").arg(i);
-            init.startDate = kBase.addingSeconds(kSpacingSeconds * i);
-            init.endDate = init.startDate.addingSeconds(1800);
-            init.lastModified = init.startDate;
-            init.eventType = QStringLiteral("default");
-            init.location = QStringLiteral("Room %1").arg(i % 40);
-            context->insert(std::make_shared<Event>(init));
-        }
-        context->save();
+        auto* s = new Store(QStringLiteral("tray.store"), events, kSpacingSeconds, kBase,
+                            QStringLiteral("me@example.com"));
         const GregorianCalendar calendar = warsaw();
         s->now =
             calendar.startOfDay(kBase.addingSeconds(kSpacingSeconds * events / 2)).addingSeconds(8 * 3600);

@@ -19,6 +19,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "bench/Support/SpacedEventsStore.h"
 #include "orvu_Calendar/Notifications/UpcomingNotifications.h"
 
 namespace orvu {
@@ -32,50 +33,22 @@ GregorianCalendar warsaw() {
     return GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_GB"));
 }
 
-struct Store {
-    QTemporaryDir dir;
-    QString path;
-    std::shared_ptr<ModelContainer> container;
-    Date now;
-};
+using Store = bench::SpacedEventsStore;
 
 Store& store(int events) {
     static Store* made = [events] {
         UserDefaults::setStandardForTesting(UserDefaults::inMemory());
-        auto* s = new Store;
-        s->path = s->dir.filePath(QStringLiteral("notify.store"));
-        s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV6::schema(),
-                                            OrvuMigrationPlan::plan());
-        auto context = s->container->makeContext();
-        for (const char* id : {"work", "home"}) {
-            context->insert(std::make_shared<Calendar>(
-                Calendar::compoundID(QString::fromLatin1(id), kAccount), QString::fromLatin1(id),
-                QString::fromLatin1(id), QStringLiteral("#3366cc"), true, false, QStringLiteral("owner"), 0,
-                kAccount));
-        }
         const QList<EventAttendee> guests{
             EventAttendee(kAccount, std::nullopt, std::nullopt, QStringLiteral("accepted"), false, false,
                           false, false),
             EventAttendee(QStringLiteral("ann@example.com"), std::nullopt, QStringLiteral("Ann"),
                           QStringLiteral("accepted"), false, false, false, false)};
-        for (int i = 0; i < events; ++i) {
-            Event::Init init;
-            init.id = QStringLiteral("event-%1").arg(i);
-            init.calendarID = i % 2 ? QStringLiteral("work") : QStringLiteral("home");
-            init.title = QStringLiteral("Meeting %1").arg(i);
-            init.startDate = kBase.addingSeconds(kSpacingSeconds * i);
-            init.endDate = init.startDate.addingSeconds(1800);
-            init.lastModified = init.startDate;
-            init.eventType = QStringLiteral("default");
-            init.location = QStringLiteral("Room %1").arg(i % 40);
-            auto event = std::make_shared<Event>(init);
-            if (i % 5 == 0) {
-                event->setAttendees(guests, Event::AttendeeWrite::replaceDamagedList);
-                event->setConferenceLink(QStringLiteral("https://meet.google.com/abc-%1").arg(i));
-            }
-            context->insert(event);
-        }
-        context->save();
+        auto* s = new Store(QStringLiteral("notify.store"), events, kSpacingSeconds, kBase, kAccount,
+                            [&guests](Event& event, int i) {
+                                if (i % 5 != 0) return;
+                                event.setAttendees(guests, Event::AttendeeWrite::replaceDamagedList);
+                                event.setConferenceLink(QStringLiteral("https://meet.google.com/abc-%1").arg(i));
+                            });
         s->now = kBase.addingSeconds(kSpacingSeconds * events / 2 - 60);
         return s;
     }();
