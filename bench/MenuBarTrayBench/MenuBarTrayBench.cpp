@@ -23,6 +23,7 @@
 #include "bench/Support/SpacedEventsStore.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/MenuBarScheduleSnapshot.h"
+#include "bench/Support/RawSqliteRow.h"
 
 namespace orvu {
 namespace {
@@ -64,12 +65,7 @@ void BM_MenuBarSnapshotBaseline(benchmark::State& state) {
             "ORDER BY startDate, id");
         query.bind(1, s.now.secondsSinceReferenceDate());
         query.bind(2, windowEnd.secondsSinceReferenceDate());
-        std::vector<std::array<QString, 5>> found;
-        while (query.executeStep()) {
-            std::array<QString, 5> row;
-            for (int c = 0; c < 5; ++c) row[size_t(c)] = QString::fromUtf8(query.getColumn(c).getText());
-            found.push_back(std::move(row));
-        }
+        const std::vector<std::array<QString, 5>> found = bench::readTextRows<5>(query);
         rows = found.size();
         benchmark::DoNotOptimize(found);
     }

@@ -21,6 +21,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "bench/Support/SpacedEventsStore.h"
 #include "orvu_Calendar/Notifications/UpcomingNotifications.h"
+#include "bench/Support/RawSqliteRow.h"
 
 namespace orvu {
 namespace {
@@ -80,12 +81,7 @@ void BM_NotificationPlanBaseline(benchmark::State& state) {
                                 "AND isAllDay = 0 AND startDate > ? AND startDate < ? ORDER BY startDate");
         query.bind(1, s.now.secondsSinceReferenceDate());
         query.bind(2, horizon.secondsSinceReferenceDate());
-        std::vector<std::array<QString, 6>> found;
-        while (query.executeStep()) {
-            std::array<QString, 6> row;
-            for (int c = 0; c < 6; ++c) row[size_t(c)] = QString::fromUtf8(query.getColumn(c).getText());
-            found.push_back(std::move(row));
-        }
+        std::vector<std::array<QString, 6>> found = bench::readTextRows<6>(query);
         SQLite::Statement blocks(db,
                                  "SELECT id, travelSourceEventID FROM \"Event\" WHERE travelSourceEventID "
                                  "IS NOT NULL");

@@ -46,6 +46,7 @@
 #include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
+#include "bench/Support/RawSqliteRow.h"
 
 namespace orvu {
 namespace {
@@ -122,12 +123,7 @@ void BM_SnapshotBaseline(benchmark::State& state) {
                                 "FROM \"Event\" WHERE startDate >= ? AND startDate <= ? ORDER BY startDate DESC");
         query.bind(1, kNow.secondsSinceReferenceDate() - CalendarSearchEvent::kWindowSeconds);
         query.bind(2, kNow.secondsSinceReferenceDate() + CalendarSearchEvent::kWindowSeconds);
-        std::vector<std::array<QString, 5>> rows;
-        while (query.executeStep()) {
-            std::array<QString, 5> row;
-            for (int c = 0; c < 5; ++c) row[size_t(c)] = QString::fromUtf8(query.getColumn(c).getText());
-            rows.push_back(std::move(row));
-        }
+        const std::vector<std::array<QString, 5>> rows = bench::readTextRows<5>(query);
         benchmark::DoNotOptimize(rows);
     }
 }

@@ -6,13 +6,29 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QtCore/QStringList>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "OrvuPersistence/EntitySchema.h"
 #include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu::bench {
+
+// Every row the statement gives, its first N columns read as text: the
+// plain reading a store read is measured against.
+template <size_t N>
+std::vector<std::array<QString, N>> readTextRows(SQLite::Statement& query) {
+    std::vector<std::array<QString, N>> rows;
+    while (query.executeStep()) {
+        std::array<QString, N> row;
+        for (size_t c = 0; c < N; ++c) row[c] = QString::fromUtf8(query.getColumn(int(c)).getText());
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
 
 // INSERT INTO "<type>"(<every stored column>) VALUES(?, ...).
 inline std::string rawInsertStatement(const EntitySchema& schema) {
