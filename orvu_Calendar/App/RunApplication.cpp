@@ -33,7 +33,7 @@
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/App/StatusItemPolicy.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
-#include "orvu_Calendar/MenuBar/StatusItemController.h"
+#include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 
 namespace orvu {
 
@@ -254,7 +254,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     };
     policyHooks.refreshMenuBar = menuBar.refreshHook();
     StatusItemPolicy statusItemPolicy(*defaults, std::move(policyHooks));
-    StatusItemController::Environment trayEnvironment;
+    TrayStatusIcon::Environment trayEnvironment;
     trayEnvironment.isInserted = [&statusItemPolicy] { return statusItemPolicy.configuration().isInserted; };
     trayEnvironment.toolTip = [&menuBar] { return menuBar.statusText(); };
     const GregorianCalendar trayCalendar = demo ? CalendarDemoFixtures::demoCalendar() : GregorianCalendar::current();
@@ -262,10 +262,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         return trayCalendar.components(CalendarComponent::Day, menuBar.labelDate()).day;
     };
     trayEnvironment.bringMainWindowToFront = [&delegate] { delegate.bringMainWindowToFront(); };
-    StatusItemController tray(std::move(trayEnvironment));
-    QObject::connect(&menuBar, &MenuBarManager::labelChanged, &tray, &StatusItemController::refreshToolTip);
-    QObject::connect(&menuBar, &MenuBarManager::labelDateChanged, &tray, &StatusItemController::refreshIcon);
-    QObject::connect(&tray, &StatusItemController::panelRequested, &delegate,
+    TrayStatusIcon tray(std::move(trayEnvironment));
+    QObject::connect(&menuBar, &MenuBarManager::labelChanged, &tray, &TrayStatusIcon::refreshToolTip);
+    QObject::connect(&menuBar, &MenuBarManager::labelDateChanged, &tray, &TrayStatusIcon::refreshIcon);
+    QObject::connect(&tray, &TrayStatusIcon::panelRequested, &delegate,
                      [&delegate] { delegate.bringMainWindowToFront(); });
     QObject::connect(defaults.get(), &UserDefaults::changed, &tray, [&tray](const QString& key) {
         if (key == u"showMenuBarExtra" || key == u"menuBarShowDate" || key == u"menuBarShowCountdown" ||

@@ -29,7 +29,7 @@
 #include "Support/PrivateSessionBus.h"
 #include "Support/XvfbDisplay.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
-#include "orvu_Calendar/MenuBar/StatusItemController.h"
+#include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 
 namespace orvu {
 namespace {
@@ -46,13 +46,13 @@ TEST(MenuBarTrayChild, RunsOneTrayIcon) {
         out.flush();
     };
     QString text = qEnvironmentVariable("ORVU_TRAY_TEXT");
-    StatusItemController::Environment environment;
+    TrayStatusIcon::Environment environment;
     environment.isInserted = [] { return true; };
     environment.toolTip = [&text] { return text; };
     environment.dayOfMonth = [] { return std::optional<int>(14); };
     environment.bringMainWindowToFront = [&] { say(QStringLiteral("raise")); };
-    StatusItemController tray(std::move(environment));
-    QObject::connect(&tray, &StatusItemController::panelRequested, [&] { say(QStringLiteral("panel")); });
+    TrayStatusIcon tray(std::move(environment));
+    QObject::connect(&tray, &TrayStatusIcon::panelRequested, [&] { say(QStringLiteral("panel")); });
     tray.apply();
     QWidget window;
     WindowCloseInterceptor interceptor(&window, [&tray] { return tray.isShown(); },

@@ -1,4 +1,4 @@
-#include "orvu_Calendar/MenuBar/StatusItemController.h"
+#include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>
@@ -14,7 +14,7 @@
 
 namespace orvu {
 
-bool StatusItemController::exportsStatusNotifierItem() {
+bool TrayStatusIcon::exportsStatusNotifierItem() {
     // Qt's own choice, made once per process the same way: a StatusNotifierItem
     // when the session bus has a watcher that reports a host.
     static const bool exported = [] {
@@ -30,19 +30,19 @@ bool StatusItemController::exportsStatusNotifierItem() {
     return exported;
 }
 
-QString StatusItemController::literalRichText(const QString& text) {
+QString TrayStatusIcon::literalRichText(const QString& text) {
     // The X11 tray's tooltip takes anything that looks like markup as rich
     // text: such a text goes as rich text that spells it out.
     if (!Qt::mightBeRichText(text)) return text;
     return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
-StatusItemController::StatusItemController(Environment environment, QObject* parent)
+TrayStatusIcon::TrayStatusIcon(Environment environment, QObject* parent)
     : QObject(parent), m_env(std::move(environment)) {}
 
-StatusItemController::~StatusItemController() = default;
+TrayStatusIcon::~TrayStatusIcon() = default;
 
-void StatusItemController::apply() {
+void TrayStatusIcon::apply() {
     // A tray icon needs the widgets' application (a windowless run has none).
     const bool inserted = m_env.isInserted && m_env.isInserted() &&
                           qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
@@ -53,11 +53,11 @@ void StatusItemController::apply() {
         remove();
 }
 
-bool StatusItemController::isShown() const {
+bool TrayStatusIcon::isShown() const {
     return m_inserted && m_tray && m_tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void StatusItemController::insert() {
+void TrayStatusIcon::insert() {
     m_inserted = true;
     m_tray = std::make_unique<QSystemTrayIcon>();
     m_toolTip.reset();
@@ -81,13 +81,13 @@ void StatusItemController::insert() {
     m_tray->show();
 }
 
-void StatusItemController::remove() {
+void TrayStatusIcon::remove() {
     m_inserted = false;
     if (m_tray) m_tray->hide();
     m_tray.reset();
 }
 
-void StatusItemController::refreshToolTip() {
+void TrayStatusIcon::refreshToolTip() {
     if (!m_tray) return;
     const QString text = m_env.toolTip ? m_env.toolTip() : QString();
     if (m_toolTip && *m_toolTip == text) return;
@@ -95,7 +95,7 @@ void StatusItemController::refreshToolTip() {
     m_tray->setToolTip(exportsStatusNotifierItem() ? text : literalRichText(text));
 }
 
-void StatusItemController::refreshIcon() {
+void TrayStatusIcon::refreshIcon() {
     if (!m_tray) return;
     const QIcon dated = StatusItemImage::datedIcon();
     if (!dated.isNull()) {
@@ -110,7 +110,7 @@ void StatusItemController::refreshIcon() {
     m_tray->setIcon(iconForDay(day));
 }
 
-QIcon StatusItemController::iconForDay(std::optional<int> day) {
+QIcon TrayStatusIcon::iconForDay(std::optional<int> day) {
     // Drawn at each size's own scale, so each size is sharp, and fitted into
     // the square the tray gives an icon.
     const StatusItemImage::Layout layout = StatusItemImage::layout(StatusItemImage::symbolSize(day), std::nullopt);

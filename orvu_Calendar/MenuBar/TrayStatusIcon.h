@@ -23,10 +23,10 @@ namespace orvu {
 // brings the main window forward. Orvu itself exports nothing on the bus.
 // Main thread only.
 //
-//   StatusItemController tray(std::move(environment));
-//   connect(&manager, &MenuBarManager::labelChanged, &tray, &StatusItemController::refreshToolTip);
+//   TrayStatusIcon tray(std::move(environment));
+//   connect(&manager, &MenuBarManager::labelChanged, &tray, &TrayStatusIcon::refreshToolTip);
 //   tray.apply();
-class StatusItemController : public QObject {
+class TrayStatusIcon : public QObject {
     Q_OBJECT
 public:
     struct Environment {
@@ -41,8 +41,8 @@ public:
 
     static constexpr int kIconSizes[] = {22, 32, 48};
 
-    explicit StatusItemController(Environment environment, QObject* parent = nullptr);
-    ~StatusItemController() override;
+    explicit TrayStatusIcon(Environment environment, QObject* parent = nullptr);
+    ~TrayStatusIcon() override;
 
     // Shows or hides the icon as isInserted says.
     void apply();
