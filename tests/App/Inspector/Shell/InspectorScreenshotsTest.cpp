@@ -205,7 +205,7 @@ TEST_F(InspectorScreenshots, TheQuestionsAndAlerts) {
              view.controller()->model().setShowRecurringMasterError(true);
          },
          "inspectorSeriesError"},
-        {"dialog-contacts", false,
+        {"address-book-access", false,
          [](EventInspectorView& view) { view.form()->state().setShowsContactsSettingsExplanation(true); },
          "inspectorContactsAccess"},
     };
@@ -256,7 +256,7 @@ TEST_F(InspectorScreenshots, TheGuestNotificationQuestion) {
         box->adjustSize();
         QCoreApplication::processEvents();
         view->resize(std::max(kPaneWidth, box->width() + 20), view->height());
-        save(QStringLiteral("dialog-guest-notification"), scheme, *view, box,
+        save(QStringLiteral("notify-guests-question"), scheme, *view, box,
              QPoint(std::max(0, (view->width() - box->width()) / 2), 120));
         QTest::keyClick(box, Qt::Key_Escape);
         pump();
