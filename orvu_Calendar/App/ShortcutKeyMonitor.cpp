@@ -63,6 +63,8 @@ std::optional<Decision> tableCommand(const QString& text) {
             return consumeAfter(AppCommandNames::newEvent);
         case u'g':
             return consumeAfter(AppCommandNames::goToDate);
+        case u'r':
+            return consumeAfter(AppCommandNames::refreshCalendar);
         case u'/':
             return consumeAfter(AppCommandNames::searchEvents);
         default:

@@ -53,7 +53,7 @@ protected:
 
         for (const char* name : {"orvu.newCalendar", "orvu.importICS", "orvu.shareAvailability",
                                  "orvu.searchEvents", "orvu.toggleLeftSidebar", "orvu.toggleRightSidebar",
-                                 "orvu.navigateToday", "orvu.editSelectedEvent", "orvu.deleteSelectedEvent"})
+                                 "orvu.navigateToday", "orvu.refreshCalendar", "orvu.editSelectedEvent", "orvu.deleteSelectedEvent"})
             tokens.push_back(center.addObserver(QString::fromLatin1(name),
                                                 [this](const Notification& n) { posted.append(n.name); }));
         window.show();
@@ -150,14 +150,28 @@ TEST_F(AppMainMenuTest, TextSizeKeysStepTheScaleAndStopAtItsEnds) {
 
 TEST_F(AppMainMenuTest, BareLetterKeysBelongToTheKeyMonitorAlone) {
     // Shown in the menu, but only the monitor acts: never while typing, never twice.
-    EXPECT_EQ(action("today")->shortcut(), QKeySequence(Qt::Key_T));
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_T);
-    EXPECT_EQ(field->text(), QStringLiteral("t"));
-    EXPECT_TRUE(posted.isEmpty());
-    plain->setFocus();
-    QTest::keyClick(plain, Qt::Key_T);
-    EXPECT_EQ(posted, QStringList{QStringLiteral("orvu.navigateToday")});
+    const struct {
+        const char* item;
+        Qt::Key key;
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {"today", Qt::Key_T, "t", "orvu.navigateToday"},
+        {"refresh", Qt::Key_R, "r", "orvu.refreshCalendar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        posted.clear();
+        field->clear();
+        EXPECT_EQ(action(c.item)->shortcut(), QKeySequence(c.key));
+        field->setFocus();
+        QTest::keyClick(field, c.key);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(posted.isEmpty());
+        plain->setFocus();
+        QTest::keyClick(plain, c.key);
+        EXPECT_EQ(posted, QStringList{QString::fromLatin1(c.expected)});
+    }
 }
 
 TEST_F(AppMainMenuTest, EditItemsActOnTheFocusedFieldElseOnTheCalendar) {
