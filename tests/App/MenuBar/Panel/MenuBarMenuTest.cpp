@@ -360,5 +360,37 @@ TEST_F(MenuBarMenuTest, AClickOnARowClosesThePanelBeforeItsEventOpens) {
     EXPECT_EQ(calls, QStringList{"front"});
 }
 
+TEST_F(MenuBarMenuTest, TheMouseHighlightsTheRowUnderItAndThePanelDrawsInTheGivenScheme) {
+    events = {event("a", "Standup", 0.5), event("b", "Review", 1)};
+    make(false);
+    openAndDescribe();
+    EXPECT_EQ(menu->panel()->scheme(), ColorScheme::light);
+    MenuBarEventRowView* second = row(QStringLiteral("b"));
+    QTest::mouseMove(second, second->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(menu->highlightedItem(), second->item());
+    // Closing clears every highlight.
+    menu->close();
+    EXPECT_EQ(menu->highlightedItem(), nullptr);
+}
+
+TEST_F(MenuBarMenuTest, ACompositorPlacedPanelClosesWhenItLosesActivation) {
+    MenuBarMenu::Environment environment;
+    environment.clock = clock;
+    environment.colorScheme = [] { return ColorScheme::dark; };
+    environment.windowKind = int(MenuBarPanelWindow::Kind::window);
+    MenuBarMenu panel([] { return std::shared_ptr<ModelContainer>(); }, std::move(environment));
+    panel.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.panel()));
+    EXPECT_EQ(panel.panel()->scheme(), ColorScheme::dark);
+    EXPECT_FALSE(panel.panel()->windowFlags().testFlag(Qt::Popup));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(panel.isOpen());
+    EXPECT_FALSE(panel.isTicking());
+}
+
 }  // namespace
 }  // namespace orvu

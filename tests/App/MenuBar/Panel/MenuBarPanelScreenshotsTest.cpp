@@ -92,6 +92,8 @@ TEST_F(TrayPanelScreenshots, PanelWithBothDaysJoinPillsAllDayBadgeAndFocusRow) {
         EXPECT_TRUE(rows.contains(QStringLiteral("event:All day, Company offsite"))) << shot.name;
         EXPECT_EQ(rows.filter(QStringLiteral(" +join")).size(), 3) << shot.name;
 
+        // The idle shots show a highlighted row too.
+        if (!shot.focus.isActive()) menu.highlight(menu.items().at(1));
         const QImage image = test::renderAtScale(*menu.panel(), 2);
         const QString path = folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(shot.name));
         ASSERT_TRUE(image.save(path)) << path.toStdString();
