@@ -300,18 +300,22 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         panelEnvironment.quickAdd.demoReferenceDate = [] {
             return std::optional<Date>(DemoMode::referenceDate());
         };
-    MenuBarMenu panel(
-        [&openedStore]() -> std::shared_ptr<ModelContainer> {
-            if (!openedStore || openedStore->state() != AppBootstrap::State::ready) return nullptr;
-            return openedStore->container();
-        },
-        std::move(panelEnvironment));
-    QObject::connect(&tray, &TrayStatusIcon::panelRequested, &panel, [&panel, &tray] {
-        if (panel.isOpen())
-            panel.close();
-        else
-            panel.open(tray.iconGeometry());
-    });
+    // A windowless run (no QApplication) has neither tray nor panel.
+    std::unique_ptr<MenuBarMenu> panel;
+    if (qobject_cast<QApplication*>(application)) {
+        panel = std::make_unique<MenuBarMenu>(
+            [&openedStore]() -> std::shared_ptr<ModelContainer> {
+                if (!openedStore || openedStore->state() != AppBootstrap::State::ready) return nullptr;
+                return openedStore->container();
+            },
+            std::move(panelEnvironment));
+        QObject::connect(&tray, &TrayStatusIcon::panelRequested, panel.get(), [&panel, &tray] {
+            if (panel->isOpen())
+                panel->close();
+            else
+                panel->open(tray.iconGeometry());
+        });
+    }
     QObject::connect(defaults.get(), &UserDefaults::changed, &tray, [&tray](const QString& key) {
         if (key == u"showMenuBarExtra" || key == u"menuBarShowDate" || key == u"menuBarShowCountdown" ||
             key.startsWith(u"orvu.onboarding."))

@@ -62,7 +62,8 @@ MenuBarPanelWindow::MenuBarPanelWindow(std::optional<Kind> kind, QWidget* parent
                                          : Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("orvuTrayPanel"));
-    setWindowTitle(QStringLiteral("orvu Calendar"));
+    // Not the main window's title: the delegate finds the main window by it.
+    setWindowTitle(QStringLiteral("orvu"));
     setFixedWidth(kWidth);
     setMenuScheme(this, m_scheme);
     m_backdrop = new MenuBarBackdropView(this);
