@@ -9,6 +9,9 @@
 #include "MenuBarPanelSupport.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "Support/Coro.h"
+#include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarJoinPill.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarProgressBar.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarRowItem.h"
@@ -390,6 +393,48 @@ TEST_F(MenuBarMenuTest, ACompositorPlacedPanelClosesWhenItLosesActivation) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_FALSE(panel.isOpen());
     EXPECT_FALSE(panel.isTicking());
+}
+
+TEST_F(MenuBarMenuTest, ThePanelShowsWhatTheMenuBarModelReadFromTheStore) {
+    const QString account = QStringLiteral("me@example.com");
+    addCalendar(QStringLiteral("work"), account);
+    addEvent(QStringLiteral("standup"), QStringLiteral("work"), QStringLiteral("Standup"),
+             now.addingSeconds(1800), now.addingSeconds(3600),
+             {.conferenceLink = QStringLiteral("https://meet.google.com/abc-defg-hij")});
+    addEvent(QStringLiteral("review"), QStringLiteral("work"), QStringLiteral("Review"),
+             now.addingSeconds(23 * 3600), now.addingSeconds(24 * 3600));
+    MenuBarManager::Environment model;
+    model.clock = clock;
+    model.defaults = UserDefaults::inMemory();
+    model.notifications = &center;
+    model.calendar = calendar;
+    MenuBarManager manager(std::move(model));
+    manager.configure(container);
+    clock->advance(MenuBarManager::kSettleDelay);
+    ASSERT_TRUE(
+        test::spinUntil([&] { return !manager.isRefreshInFlight() && !manager.panelEvents().empty(); }));
+    // Counted from 10:00:00.075, after the model's pause: whole minutes toward zero.
+
+    MenuBarMenu::Environment environment;
+    environment.clock = clock;
+    environment.notifications = &center;
+    environment.calendar = calendar;
+    environment.timeDisplayMode = [] { return TimeDisplayMode::twentyFourHour; };
+    environment.panelEvents = [&manager] { return manager.panelEvents(); };
+    environment.statusText = [&manager] { return manager.statusText(); };
+    environment.updateLabel = [&manager](Date at) { manager.updateLabel(at); };
+    environment.windowKind = int(MenuBarPanelWindow::Kind::popup);
+    MenuBarMenu panel([this] { return container; }, std::move(environment));
+    panel.open();
+    QApplication::processEvents();
+    EXPECT_EQ(describe(*panel.panel()).mid(2, 5),
+              (QStringList{"header:Upcoming in 29m", "event:10:30, Standup +join", "separator",
+                           "header:Tomorrow", "event:9:00, Review"}));
+    // The label moves with the clock, and the open panel's header with it.
+    clock->setNow(now.addingSeconds(600));
+    clock->advance(MenuBarMenu::kTickInterval);
+    EXPECT_EQ(panel.headerView()->title(), QStringLiteral("Upcoming in 19m"));
+    panel.close();
 }
 
 }  // namespace
