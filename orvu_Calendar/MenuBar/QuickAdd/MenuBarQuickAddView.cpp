@@ -355,6 +355,9 @@ bool MenuBarQuickAddView::eventFilter(QObject* watched, QEvent* event) {
             Q_EMIT dismissRequested();
             return true;
         }
+        // Ctrl+Alt chords are commands elsewhere; here they neither act nor
+        // type (X11 reports AltGr characters without Ctrl).
+        if (key->modifiers().testFlags(Qt::ControlModifier | Qt::AltModifier)) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
