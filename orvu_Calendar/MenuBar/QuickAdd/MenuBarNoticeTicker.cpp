@@ -62,7 +62,7 @@ void MenuBarNoticeTicker::layoutStrip() {
     const double width = this->width();
     if (width <= 0 || m_notices.isEmpty()) return;
     if (!isVisible() && !m_built.isEmpty()) return;
-    const double full = MenuBarNoticeStrip::width(m_notices);
+    const double full = MenuBarNoticeStrip::widthOf(m_notices);
     const bool scrolling = full > width && !m_reduceMotion->isReduceMotionOn();
     const QString key = toolTip() + QLatin1Char('|') + QString::number(static_cast<qint64>(width)) +
                         QLatin1Char('|') + (scrolling ? QStringLiteral("true") : QStringLiteral("false"));
