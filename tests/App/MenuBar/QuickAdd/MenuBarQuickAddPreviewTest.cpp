@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 
 #include "OrvuCore/Store/Calendar.h"
@@ -369,6 +370,21 @@ TEST_F(MenuBarNoticeLine, SameTextsWithAnotherWarningFlagChangeNothing) {
     line.setNotices({});
     EXPECT_EQ(line.strip(), nullptr);
     EXPECT_FALSE(line.isScrolling());
+}
+
+TEST_F(MenuBarNoticeLine, MarkupInANoticeShowsAsTypedInTheTooltip) {
+    const QString title = s("Overlaps <b>x</b><img src=y>");
+    auto& line =
+        showTicker(316, {{s("exclamationmark.triangle.fill"), title, true}, {s("clock"), s("a & b"), false}});
+    const QString joined = title + s(" \u00B7 a & b");
+    EXPECT_EQ(line.accessibleName(), joined);
+    QTextDocument shown;
+    if (Qt::mightBeRichText(line.toolTip()))
+        shown.setHtml(line.toolTip());
+    else
+        shown.setPlainText(line.toolTip());
+    EXPECT_EQ(shown.toPlainText(), joined);
+    EXPECT_EQ(line.strip()->parts()[1].shown, title) << "drawn as plain text";
 }
 
 TEST_F(MenuBarNoticeLine, AStripLimitedToAWidthEndsAtTheNoticeWithoutRoom) {

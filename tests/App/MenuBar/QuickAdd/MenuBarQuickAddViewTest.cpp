@@ -180,34 +180,42 @@ TEST_F(MenuBarQuickAdd, ASentenceWithoutADateLeavesAddDisabledWithTheDateHint) {
 }
 
 TEST_F(MenuBarQuickAdd, AStoreNotReadyShowsOnlyTheWarningAndAddsNothing) {
-    // The store's file exists but no repository takes writes yet.
-    repositoryForPanel = nullptr;
-    MenuBarQuickAddView::Services services;
-    services.writeReadiness = [this]() -> std::optional<QString> {
-        if (repositoryForPanel) return std::nullopt;
-        return kStoreOpening;
-    };
-    open(true, std::move(services));
-    QSignalSpy added(view, &MenuBarQuickAddView::eventAdded);
-    type(kSentence);
     const MenuBarQuickAddPreview warningOnly{
         std::nullopt, {}, {{QStringLiteral("exclamationmark.triangle.fill"), kStoreOpening, true}}};
-    EXPECT_EQ(view->shownPreview(), warningOnly) << "while waiting for the pause";
-    clock->advance(MenuBarQuickAddView::kDebounce);
-    EXPECT_EQ(view->model(), nullptr);
-    EXPECT_EQ(view->shownPreview(), warningOnly);
-    EXPECT_FALSE(view->addButton()->isEnabled());
+    // The store's file exists but no repository takes writes yet, told by
+    // the readiness the panel gives, or only by the factory making no model.
+    for (const bool toldByReadiness : {true, false}) {
+        SCOPED_TRACE(toldByReadiness ? "readiness" : "factory");
+        repositoryForPanel = nullptr;
+        MenuBarQuickAddView::Services services;
+        if (toldByReadiness)
+            services.writeReadiness = [this]() -> std::optional<QString> {
+                if (repositoryForPanel) return std::nullopt;
+                return kStoreOpening;
+            };
+        open(true, std::move(services));
+        QSignalSpy added(view, &MenuBarQuickAddView::eventAdded);
+        const std::size_t stored = eventsTitled(kTitle).size();
+        type(kSentence);
+        if (toldByReadiness) {
+            EXPECT_EQ(view->shownPreview(), warningOnly) << "while waiting for the pause";
+        }
+        clock->advance(MenuBarQuickAddView::kDebounce);
+        EXPECT_EQ(view->model(), nullptr);
+        EXPECT_EQ(view->shownPreview(), warningOnly);
+        EXPECT_FALSE(view->addButton()->isEnabled());
 
-    QTest::keyClick(view->field(), Qt::Key_Return);
-    EXPECT_TRUE(added.isEmpty());
-    EXPECT_TRUE(storedEvents().empty());
-    EXPECT_EQ(view->shownPreview(), warningOnly) << "one warning, not two";
+        QTest::keyClick(view->field(), Qt::Key_Return);
+        EXPECT_TRUE(added.isEmpty());
+        EXPECT_EQ(eventsTitled(kTitle).size(), stored);
+        EXPECT_EQ(view->shownPreview(), warningOnly) << "one warning, not two";
 
-    // Once the store opens, the same text adds.
-    repositoryForPanel = shared;
-    QTest::keyClick(view->field(), Qt::Key_Return);
-    EXPECT_EQ(added.size(), 1);
-    EXPECT_EQ(eventsTitled(kTitle).size(), 1u);
+        // Once the store opens, the same text adds.
+        repositoryForPanel = shared;
+        QTest::keyClick(view->field(), Qt::Key_Return);
+        EXPECT_EQ(added.size(), 1);
+        EXPECT_EQ(eventsTitled(kTitle).size(), stored + 1);
+    }
 }
 
 TEST_F(MenuBarQuickAdd, UntilTheStoreIsReadyTheFieldIsDisabled) {
