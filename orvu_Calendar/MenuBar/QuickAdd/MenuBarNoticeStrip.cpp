@@ -62,7 +62,7 @@ MenuBarNoticeStrip::MenuBarNoticeStrip(const QList<MenuBarQuickAddPreview::Notic
 
 MenuBarNoticeStrip::~MenuBarNoticeStrip() = default;
 
-double MenuBarNoticeStrip::width(const QList<MenuBarQuickAddPreview::Notice>& notices) {
+double MenuBarNoticeStrip::widthOf(const QList<MenuBarQuickAddPreview::Notice>& notices) {
     const QFontMetricsF metrics(MenuBarQuickAddLook::noticeFont());
     double total = 0;
     for (qsizetype i = 0; i < notices.size(); ++i) {

@@ -34,7 +34,7 @@ public:
     ~MenuBarNoticeStrip() override;
 
     // The width of an unlimited strip of `notices`.
-    static double width(const QList<MenuBarQuickAddPreview::Notice>& notices);
+    static double widthOf(const QList<MenuBarQuickAddPreview::Notice>& notices);
     const QList<Part>& parts() const { return m_parts; }
     // The notices shown (whole or cut).
     int shownNotices() const { return m_shownNotices; }

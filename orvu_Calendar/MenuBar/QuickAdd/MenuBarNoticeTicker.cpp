@@ -1,6 +1,7 @@
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarNoticeTicker.h"
 
 #include <QtGui/QLinearGradient>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <cmath>
 
@@ -42,7 +43,11 @@ void MenuBarNoticeTicker::setNotices(const QList<MenuBarQuickAddPreview::Notice>
     const QString joined = joinedText(notices);
     if (joined == joinedText(m_notices) && notices.isEmpty() == m_notices.isEmpty()) return;
     m_notices = notices;
-    setToolTip(joined);
+    m_joined = joined;
+    // Tooltips read markup-looking text as rich text: a title in a notice
+    // must show as typed.
+    setToolTip(Qt::mightBeRichText(joined) ? QStringLiteral("<p>%1</p>").arg(joined.toHtmlEscaped())
+                                           : joined);
     setAccessibleName(joined);
     reset();
     layoutStrip();
@@ -62,9 +67,9 @@ void MenuBarNoticeTicker::layoutStrip() {
     const double width = this->width();
     if (width <= 0 || m_notices.isEmpty()) return;
     if (!isVisible() && !m_built.isEmpty()) return;
-    const double full = MenuBarNoticeStrip::width(m_notices);
+    const double full = MenuBarNoticeStrip::widthOf(m_notices);
     const bool scrolling = full > width && !m_reduceMotion->isReduceMotionOn();
-    const QString key = toolTip() + QLatin1Char('|') + QString::number(static_cast<qint64>(width)) +
+    const QString key = m_joined + QLatin1Char('|') + QString::number(static_cast<qint64>(width)) +
                         QLatin1Char('|') + (scrolling ? QStringLiteral("true") : QStringLiteral("false"));
     if (key == m_built) return;
     reset();

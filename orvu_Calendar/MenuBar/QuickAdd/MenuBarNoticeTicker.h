@@ -74,6 +74,7 @@ private:
     QList<MenuBarQuickAddPreview::Notice> m_notices;
     QWidget* m_content;
     MenuBarNoticeStrip* m_strip = nullptr;
+    QString m_joined;  // the notices' texts joined, as the tooltip and the key show them
     QString m_built;
     std::optional<double> m_scrollDistance;
     Clock::Duration m_scrollStart{};

@@ -65,44 +65,72 @@ QString MenuBarQuickAddPreview::allDayText() {
     return translated("All day");
 }
 
+MenuBarQuickAddPreview::Reading MenuBarQuickAddPreview::Reading::of(const EventEditorModel& model) {
+    Reading reading;
+    reading.title = model.title();
+    reading.startDate = model.startDate();
+    reading.endDate = model.endDate();
+    reading.isAllDay = model.isAllDay();
+    reading.location = model.location();
+    reading.selectedCalendarID = model.selectedCalendarID();
+    reading.attendees = model.attendees();
+    reading.conferenceOption = model.conferenceOption();
+    reading.sentence = model.initialTitle();
+    reading.rawPhrase = model.smartInputRawPhrase();
+    reading.appliedSentence = model.smartInputUndoSnapshot().has_value();
+    reading.appliedDateAndTime = model.smartInputAppliedFields().contains(Field::dateAndTime);
+    reading.guestMessage = model.smartInputGuestMessage();
+    // A model that applied a sentence has made its facts engine; reading
+    // the chips of one that did not would make it.
+    if (reading.appliedSentence)
+        reading.chips = const_cast<EventEditorModel&>(model).smartInputFacts().chips();
+    return reading;
+}
+
 std::optional<MenuBarQuickAddPreview> MenuBarQuickAddPreview::make(
     const EventEditorModel* model, const QString& typedText,
     const QList<std::shared_ptr<Calendar>>& calendars, TimeDisplayMode timeMode) {
-    if (!model || !model->smartInputRawPhrase() || *model->smartInputRawPhrase() != typedText ||
-        !model->smartInputUndoSnapshot())
-        return std::nullopt;
+    if (!model) return std::nullopt;
+    return make(Reading::of(*model), typedText, calendars, timeMode);
+}
+
+std::optional<MenuBarQuickAddPreview> MenuBarQuickAddPreview::make(
+    const Reading& reading, const QString& typedText, const QList<std::shared_ptr<Calendar>>& calendars,
+    TimeDisplayMode timeMode) {
+    // A stale model shows nothing rather than an old reading.
+    if (reading.sentence != typedText) return std::nullopt;
+    if (reading.appliedSentence && reading.rawPhrase != typedText) return std::nullopt;
     MenuBarQuickAddPreview preview;
-    if (!model->smartInputAppliedFields().contains(Field::dateAndTime)) {
+    if (!reading.appliedSentence || !reading.appliedDateAndTime) {
         preview.notices.append(Notice{QStringLiteral("clock"), dateHint(), false});
         return preview;
     }
 
-    preview.tokens.append(token(QStringLiteral("clock"), dayText(model->startDate())));
+    preview.tokens.append(token(QStringLiteral("clock"), dayText(reading.startDate)));
     preview.tokens.append(Token{std::nullopt, std::nullopt,
-                                model->isAllDay()
+                                reading.isAllDay
                                     ? allDayText()
-                                    : TimeFormat::clockTime(model->startDate(), timeMode) + QChar(0x2013) +
-                                          TimeFormat::clockTime(model->endDate(), timeMode),
+                                    : TimeFormat::clockTime(reading.startDate, timeMode) + QChar(0x2013) +
+                                          TimeFormat::clockTime(reading.endDate, timeMode),
                                 std::nullopt});
     for (const auto& calendar : calendars)
-        if (calendar && calendar->googleID() == model->selectedCalendarID()) {
+        if (calendar && calendar->googleID() == reading.selectedCalendarID) {
             preview.tokens.append(Token{std::nullopt, calendar->color(), calendar->name(), std::nullopt});
             break;
         }
 
-    // The model's facts engine exists once a sentence was applied.
     QList<QuickAddChip> chips;
-    for (const QuickAddChip& chip : const_cast<EventEditorModel*>(model)->smartInputFacts().chips())
+    for (const QuickAddChip& chip : reading.chips)
         if (chip.id != QStringLiteral("calendar")) chips.append(chip);
-
     bool hasPlaceChip = false;
     QSet<QString> guestTexts;
     for (const QuickAddChip& chip : chips) {
         if (chip.symbol == QuickAddChip::Symbol::place) hasPlaceChip = true;
         if (chip.symbol == QuickAddChip::Symbol::guest) guestTexts.insert(chip.text);
     }
-    if (!hasPlaceChip && !model->location().isEmpty())
-        preview.tokens.append(token(QStringLiteral("mappin.circle.fill"), model->location(), kPlaceMaxWidth));
+    // A found place stands for the typed location.
+    if (!hasPlaceChip && !reading.location.isEmpty())
+        preview.tokens.append(token(QStringLiteral("mappin.circle.fill"), reading.location, kPlaceMaxWidth));
 
     for (const QuickAddChip& chip : chips) {
         switch (chip.symbol) {
@@ -123,17 +151,18 @@ std::optional<MenuBarQuickAddPreview> MenuBarQuickAddPreview::make(
         }
     }
 
-    for (const EventAttendee& attendee : model->attendees()) {
+    // A guest chip already shows the attendee of its name.
+    for (const EventAttendee& attendee : reading.attendees) {
         const QString name = attendee.displayName.value_or(attendee.email());
         if (!guestTexts.contains(name))
             preview.tokens.append(token(QStringLiteral("person.crop.circle"), name));
     }
-    if (auto video = conferenceToken(model->conferenceOption())) preview.tokens.append(std::move(*video));
+    if (auto video = conferenceToken(reading.conferenceOption)) preview.tokens.append(std::move(*video));
 
-    if (const auto& message = model->smartInputGuestMessage())
+    if (reading.guestMessage)
         preview.notices.append(
-            Notice{QStringLiteral("person.crop.circle.badge.questionmark"), *message, false});
-    preview.title = model->title();
+            Notice{QStringLiteral("person.crop.circle.badge.questionmark"), *reading.guestMessage, false});
+    preview.title = reading.title;
     return preview;
 }
 

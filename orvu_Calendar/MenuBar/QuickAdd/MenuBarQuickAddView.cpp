@@ -199,7 +199,11 @@ void MenuBarQuickAddView::parseNow() {
     std::optional<Date> demo = m_services.demoReferenceDate ? m_services.demoReferenceDate() : std::nullopt;
     const Date defaultDate = demo ? *demo : (m_services.clock ? m_services.clock->now() : Date());
     std::unique_ptr<EventEditorModel> model = m_services.makeModel(text, defaultDate, m_calendars);
-    if (!model) return;  // no store to write to yet: the preview keeps what it showed
+    m_storeRefused = !model;
+    if (!model) {
+        refreshPreview();  // no store to write to yet: the warning says so
+        return;
+    }
     model->load();
     model->applyInitialTitleAsSmartInput();
     m_model = std::move(model);
@@ -236,7 +240,7 @@ void MenuBarQuickAddView::modelDidChange() {
 
 std::optional<QString> MenuBarQuickAddView::readinessFailure() const {
     if (m_services.writeReadiness) return m_services.writeReadiness();
-    if (!m_ready || !m_services.makeModel) return storeOpeningMessage();
+    if (!m_ready || !m_services.makeModel || m_storeRefused) return storeOpeningMessage();
     return std::nullopt;
 }
 
@@ -355,6 +359,9 @@ bool MenuBarQuickAddView::eventFilter(QObject* watched, QEvent* event) {
             Q_EMIT dismissRequested();
             return true;
         }
+        // Ctrl+Alt chords are commands elsewhere; here they neither act nor
+        // type (X11 reports AltGr characters without Ctrl).
+        if (key->modifiers().testFlags(Qt::ControlModifier | Qt::AltModifier)) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -63,8 +63,8 @@ public:
     struct Services {
         std::shared_ptr<Clock> clock;  // the debounce and the notice ticker
         ModelFactory makeModel;        // none: nothing is ever parsed
-        // None: ready exactly while the view is marked ready (setStoreReady)
-        // and the factory is set.
+        // None: ready while the view is marked ready (setStoreReady) and the
+        // factory gave a model for the last sentence it was asked for.
         WriteReadiness writeReadiness;
         // The demo's fixed day while demo mode runs; none: the clock's now.
         std::function<std::optional<Date>()> demoReferenceDate;
@@ -164,6 +164,7 @@ private:
     std::optional<QString> m_failure;
     std::optional<MenuBarQuickAddPreview> m_shown;
     bool m_refreshQueued = false;
+    bool m_storeRefused = false;  // the factory had no store for the last sentence
     int m_height = kRowHeight;
 };
 
