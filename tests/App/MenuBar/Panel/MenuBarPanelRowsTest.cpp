@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST(MenuBarRowViews, TheAllDayBadgeShrinksToFitButNeverBelowSixPixels) {
+TEST(MenuBarPanelRows, TheAllDayBadgeShrinksToFitButNeverBelowSixPixels) {
     const double natural = MenuBarAllDayPill::fittingFontSize(QStringLiteral("all day"), 400);
     EXPECT_EQ(natural, MenuBarAllDayPill::kBaseFontSize);
     // Narrowing the column shrinks the text step by step, from 8 px down to 6 px and no further.
@@ -56,7 +56,7 @@ TEST(MenuBarRowViews, TheAllDayBadgeShrinksToFitButNeverBelowSixPixels) {
     EXPECT_EQ(pill.width(), 48);
 }
 
-TEST(MenuBarRowViews, ANarrowRowShortensTheLocationFirstThenTheTitle) {
+TEST(MenuBarPanelRows, ANarrowRowShortensTheLocationFirstThenTheTitle) {
     const QSizeF pill(40, 16);
     // Room for title and location: width − 32 − (bar 3 + time 48 + dots 20 + pill 40) − 7 gaps of 6.
     const struct Case {
@@ -84,7 +84,7 @@ TEST(MenuBarRowViews, ANarrowRowShortensTheLocationFirstThenTheTitle) {
     EXPECT_TRUE(bare.location.isEmpty());
 }
 
-TEST(MenuBarRowViews, AClickOnTheJoinPillRunsOnlyTheJoin) {
+TEST(MenuBarPanelRows, AClickOnTheJoinPillRunsOnlyTheJoin) {
     QStringList ran;
     MenuBarPanelWindow panel(MenuBarPanelWindow::Kind::popup);
     MenuBarEventRowView::Join join{QColor(11, 99, 214), QStringLiteral("Join"),
@@ -110,7 +110,7 @@ TEST(MenuBarRowViews, AClickOnTheJoinPillRunsOnlyTheJoin) {
     EXPECT_EQ(ran, QStringList{"row"});
 }
 
-TEST(MenuBarRowViews, TheFocusRowHasSixStatesWithTheirOwnControlsAndHeights) {
+TEST(MenuBarPanelRows, TheFocusRowHasSixStatesWithTheirOwnControlsAndHeights) {
     MenuBarFocusView::Strings strings{
         "Focus",          "Break",
         "Time remaining", "Skip to next session",
@@ -169,7 +169,7 @@ TEST(MenuBarRowViews, TheFocusRowHasSixStatesWithTheirOwnControlsAndHeights) {
     EXPECT_EQ(pressed, QStringList{"45/15"});
 }
 
-TEST(MenuBarRowViews, ProgressIsAnnouncedTruncatedAndEqualUpdatesRedrawNothing) {
+TEST(MenuBarPanelRows, ProgressIsAnnouncedTruncatedAndEqualUpdatesRedrawNothing) {
     const struct {
         double progress;
         const char* said;
@@ -207,7 +207,7 @@ TEST(MenuBarRowViews, ProgressIsAnnouncedTruncatedAndEqualUpdatesRedrawNothing) 
     EXPECT_EQ(ready.progressBar(), nullptr);
 }
 
-TEST(MenuBarRowViews, TheAgendaClockReadsAsRunningUntilItsDeadline) {
+TEST(MenuBarPanelRows, TheAgendaClockReadsAsRunningUntilItsDeadline) {
     class Source : public AgendaPomodoroSource {
     public:
         AgendaPomodoroClock value;
@@ -227,7 +227,7 @@ TEST(MenuBarRowViews, TheAgendaClockReadsAsRunningUntilItsDeadline) {
     EXPECT_EQ(onBreak.signature(), QStringLiteral("falsetruetrue5/1"));
 }
 
-TEST(MenuBarRowViews, ThePanelOpensBesideTheTrayIconOrThePointerInsideTheScreen) {
+TEST(MenuBarPanelRows, ThePanelOpensBesideTheTrayIconOrThePointerInsideTheScreen) {
     const QRect screen(0, 0, 1920, 1080);
     const QSize size(340, 400);
     const struct {
