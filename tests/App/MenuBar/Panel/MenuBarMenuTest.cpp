@@ -295,7 +295,8 @@ TEST_F(MenuBarMenuTest, KeysMoveTheHighlightChooseRowsAndRunTheFixedCommands) {
     QWidget* panel = menu->panel();
     ASSERT_EQ(menu->items().size(), 5u);
 
-    QTest::keyClick(panel, Qt::Key_Down);
+    // The arrows reach the panel from the quick-add field too.
+    QTest::keyClick(menu->quickAddView()->field(), Qt::Key_Down);
     EXPECT_EQ(menu->highlightedItem(), menu->items().at(0));
     QTest::keyClick(panel, Qt::Key_Up);
     EXPECT_EQ(menu->highlightedItem(), menu->items().back());
