@@ -34,6 +34,10 @@
 #include "orvu_Calendar/App/StatusItemPolicy.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
+#include "orvu_Calendar/MainWindow/ContentView.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 
 namespace orvu {
 
@@ -243,8 +247,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             [&menuBar](const std::shared_ptr<ModelContainer>& container) { menuBar.configure(container); };
     ServiceStartup startup(startupEnvironment);
 
-    // The tray icon, shown as the policy says; the panel comes with its own
-    // window later, until then a click brings the main window forward.
+    // The tray icon, shown as the policy says; a click opens its panel.
     StatusItemPolicy::Hooks policyHooks;
     policyHooks.state = [demo, defaults] {
         StatusItemState state;
@@ -265,8 +268,54 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     TrayStatusIcon tray(std::move(trayEnvironment));
     QObject::connect(&menuBar, &MenuBarManager::labelChanged, &tray, &TrayStatusIcon::refreshToolTip);
     QObject::connect(&menuBar, &MenuBarManager::labelDateChanged, &tray, &TrayStatusIcon::refreshIcon);
-    QObject::connect(&tray, &TrayStatusIcon::panelRequested, &delegate,
-                     [&delegate] { delegate.bringMainWindowToFront(); });
+    // The panel over the same model; its focus row waits for a pomodoro timer.
+    MenuBarMenu::Environment panelEnvironment;
+    panelEnvironment.clock = clock;
+    panelEnvironment.notifications = &center;
+    panelEnvironment.calendar = trayCalendar;
+    panelEnvironment.timeDisplayMode = [defaults] { return TimeDisplayModes::current(*defaults); };
+    panelEnvironment.panelEvents = [&menuBar] { return menuBar.panelEvents(); };
+    panelEnvironment.statusText = [&menuBar] { return menuBar.statusText(); };
+    panelEnvironment.updateLabel = [&menuBar](Date now) { menuBar.updateLabel(now); };
+    panelEnvironment.bringMainWindowToFront = [&delegate] { delegate.bringMainWindowToFront(); };
+    panelEnvironment.openSettingsWindow = [&center] { center.post(AppCommandNames::openSettings); };
+    panelEnvironment.hasMeetingApplication = &hasMeetingApplication;
+    panelEnvironment.colorScheme = [demo, defaults] {
+        return demo ? ColorScheme::light
+                    : ContentView::resolvedColorScheme(*defaults, ContentView::desktopIsDark());
+    };
+    panelEnvironment.mainContext = [&startup] { return startup.mainContext(); };
+    panelEnvironment.quickAdd.clock = clock;
+    panelEnvironment.quickAdd.defaults = defaults;
+    panelEnvironment.quickAdd.makeModel = MenuBarQuickAddView::editorModelFactory(
+        [&startup] { return startup.repository(); },
+        [clock, defaults, &center] {
+            EventEditorModel::Environment editor;
+            editor.clock = clock;
+            editor.defaults = defaults;
+            editor.notificationCenter = &center;
+            return editor;
+        });
+    if (demo)
+        panelEnvironment.quickAdd.demoReferenceDate = [] {
+            return std::optional<Date>(DemoMode::referenceDate());
+        };
+    // A windowless run (no QApplication) has neither tray nor panel.
+    std::unique_ptr<MenuBarMenu> panel;
+    if (qobject_cast<QApplication*>(application)) {
+        panel = std::make_unique<MenuBarMenu>(
+            [&openedStore]() -> std::shared_ptr<ModelContainer> {
+                if (!openedStore || openedStore->state() != AppBootstrap::State::ready) return nullptr;
+                return openedStore->container();
+            },
+            std::move(panelEnvironment));
+        QObject::connect(&tray, &TrayStatusIcon::panelRequested, panel.get(), [&panel, &tray] {
+            if (panel->isOpen())
+                panel->close();
+            else
+                panel->open(tray.iconGeometry());
+        });
+    }
     QObject::connect(defaults.get(), &UserDefaults::changed, &tray, [&tray](const QString& key) {
         if (key == u"showMenuBarExtra" || key == u"menuBarShowDate" || key == u"menuBarShowCountdown" ||
             key.startsWith(u"orvu.onboarding."))

@@ -87,6 +87,13 @@ void TrayStatusIcon::remove() {
     m_tray.reset();
 }
 
+std::optional<QRect> TrayStatusIcon::iconGeometry() const {
+    if (!m_tray) return std::nullopt;
+    const QRect geometry = m_tray->geometry();
+    if (!geometry.isValid() || geometry.isEmpty()) return std::nullopt;
+    return geometry;
+}
+
 void TrayStatusIcon::refreshToolTip() {
     if (!m_tray) return;
     const QString text = m_env.toolTip ? m_env.toolTip() : QString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtGui/QIcon>
 #include <functional>
@@ -55,6 +56,9 @@ public:
     void refreshIcon();
 
     QSystemTrayIcon* trayIcon() const { return m_tray.get(); }
+    // Where the icon sits on the screen, when the tray says (an X11 tray
+    // does; a StatusNotifierItem host does not).
+    std::optional<QRect> iconGeometry() const;
 
     // Whether Qt shows the icon as a StatusNotifierItem (else in an X11 tray).
     static bool exportsStatusNotifierItem();

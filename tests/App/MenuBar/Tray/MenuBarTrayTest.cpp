@@ -29,6 +29,9 @@
 #include "Support/PrivateSessionBus.h"
 #include "Support/XvfbDisplay.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarPanelWindow.h"
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 
 namespace orvu {
@@ -52,7 +55,18 @@ TEST(MenuBarTrayChild, RunsOneTrayIcon) {
     environment.dayOfMonth = [] { return std::optional<int>(14); };
     environment.bringMainWindowToFront = [&] { say(QStringLiteral("raise")); };
     TrayStatusIcon tray(std::move(environment));
-    QObject::connect(&tray, &TrayStatusIcon::panelRequested, [&] { say(QStringLiteral("panel")); });
+    // The panel as the application opens it, before its store is open.
+    MenuBarMenu::Environment panelEnvironment;
+    panelEnvironment.clock = std::make_shared<ManualClock>();
+    panelEnvironment.bringMainWindowToFront = [&] { say(QStringLiteral("raise")); };
+    MenuBarMenu panel([] { return std::shared_ptr<ModelContainer>(); }, std::move(panelEnvironment));
+    QObject::connect(&tray, &TrayStatusIcon::panelRequested, [&] {
+        panel.close();
+        panel.open(tray.iconGeometry());
+        say(QStringLiteral("panel shown %1 popup %2")
+                .arg(int(panel.panel()->isVisible()))
+                .arg(int(panel.panel()->windowType() == Qt::Popup)));
+    });
     tray.apply();
     QWidget window;
     WindowCloseInterceptor interceptor(&window, [&tray] { return tray.isShown(); },
@@ -314,11 +328,13 @@ TEST_F(MenuBarTray, WithAWatcherTheItemRegistersShowsTheStatusTextAndAnswersClic
         EXPECT_EQ(changes.count > before, step.changes) << step.text.toStdString();
     }
 
-    for (const auto& [method, answer] : {std::pair{"Activate", "panel"}, std::pair{"ContextMenu", "panel"},
+    // A click and a context click show the panel (a popup on X11); a middle click raises the window.
+    for (const auto& [method, answer] : {std::pair{"Activate", "panel shown 1 popup 1"},
+                                         std::pair{"ContextMenu", "panel shown 1 popup 1"},
                                          std::pair{"SecondaryActivate", "raise"}}) {
         m_lines.clear();
         click(QString::fromLatin1(method));
-        EXPECT_TRUE(waitForLine(QString::fromLatin1(answer))) << method;
+        EXPECT_TRUE(waitForLine(QString::fromLatin1(answer))) << method << ": " << m_lines.join(u'|').toStdString();
     }
 
     // Shown in a tray: closing the window only hides it.

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "OrvuCore/EventHelpers/ColorScheme.h"
+
+class QKeyEvent;
+class QVBoxLayout;
+
+namespace orvu {
+
+class MenuBarBackdropView;
+
+// The tray panel's own frameless window, 340 px wide, its rows stacked from
+// the top. Qt gives no position for a tray click, so where it opens depends
+// on the window system: on X11 (and offscreen) it is a Qt::Popup placed by
+// placement() beside the tray icon when its geometry is known, else at the
+// mouse pointer, inside the screen's available area; a click outside closes
+// it. On Wayland, where a client cannot place a window, it is a frameless
+// window the compositor places, and it closes when it loses activation.
+// Keys it gets (also those the quick-add field lets through) go to
+// `keyHandler` first. Main thread only.
+class MenuBarPanelWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { popup, window };
+    static constexpr int kWidth = 340;
+
+    explicit MenuBarPanelWindow(std::optional<Kind> kind = std::nullopt, QWidget* parent = nullptr);
+    ~MenuBarPanelWindow() override;
+
+    Kind kind() const { return m_kind; }
+    // Wayland: a compositor-placed window; elsewhere a popup.
+    static Kind kindForPlatform(const QString& platformName);
+
+    // The top-left corner of a panel of `size`: centred under the tray icon
+    // (over it when the icon sits in the lower half of `available`), else
+    // the same around `cursor`, then moved inside `available`.
+    static QPoint placement(QSize size, const std::optional<QRect>& trayIcon, QPoint cursor,
+                            const QRect& available);
+
+    void setScheme(ColorScheme scheme);
+    ColorScheme scheme() const { return m_scheme; }
+
+    // The rows, top to bottom; the window owns them.
+    void clearRows();
+    void addRow(QWidget* row);
+    void insertRow(int index, QWidget* row);
+    void removeRow(QWidget* row);
+    // A thin rule between sections.
+    void addSeparator();
+    // A row that only shows text ("Starting orvu…", "No upcoming events").
+    void addNote(const QString& text);
+    // A row that stays when the rows are cleared (the quick-add field).
+    void setPinnedRow(QWidget* row);
+    std::vector<QWidget*> rows() const;
+    // Takes the rows' height (after a row changed its own).
+    void fitToRows();
+    int indexOfRow(QWidget* row) const;
+
+    // Shows it next to the tray icon (or the pointer) on that screen; on
+    // Wayland where the compositor puts it.
+    void popup(const std::optional<QRect>& trayIcon);
+
+    std::function<bool(QKeyEvent*)> keyHandler;
+
+Q_SIGNALS:
+    void shown();
+    void closed();
+    void mouseLeft();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    Kind m_kind;
+    ColorScheme m_scheme = ColorScheme::light;
+    MenuBarBackdropView* m_backdrop;
+    QVBoxLayout* m_layout;
+    QWidget* m_pinned = nullptr;
+};
+
+}  // namespace orvu
