@@ -1,10 +1,15 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <QtCore/QLoggingCategory>
 
 #include <nlohmann/json.hpp>
 
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Security/InMemoryKeychain.h"
 #include "App/Push/Relay/RelayWorld.h"
+#include "orvu_Calendar/Push/PushTransport.h"
+#include "orvu_Calendar/Push/Relay/PushDeviceRegistration.h"
 #include "orvu_Calendar/Push/Relay/PushServiceError.h"
 
 namespace orvu::test {
@@ -173,6 +178,96 @@ TEST_F(PushRelayClientTest, AnExpiredIdTokenIsRefreshedBeforeTheExchange) {
     run(registerAda());
     EXPECT_EQ(world.harness.refreshGrants(), grants + 1);
     EXPECT_EQ(world.relay.exchangeCount(), 1);
+}
+
+// Every message of the process while it lives, debug ones of the push
+// channels included.
+class LogLines {
+public:
+    LogLines() {
+        current() = this;
+        m_previous = qInstallMessageHandler(&LogLines::handle);
+        QLoggingCategory::setFilterRules(QStringLiteral("app.quillet.orvu.PushChannelService.debug=true"));
+    }
+    ~LogLines() {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    bool mention(const QString& text) const {
+        for (const QString& line : lines)
+            if (line.contains(text)) return true;
+        return false;
+    }
+    QStringList lines;
+
+private:
+    static LogLines*& current() {
+        static LogLines* lines = nullptr;
+        return lines;
+    }
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (LogLines* capture = current()) capture->lines.append(QLatin1String(context.category) + ": " + message);
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(PushRelayClientTest, NoTokenCredentialOrDeviceIdentityIsLogged) {
+    LogLines log;
+    PushDeviceRegistration::Environment environment;
+    environment.relay = client;
+    environment.defaults = world.harness.defaults;
+    environment.isEnabled = [] { return true; };
+    environment.signedInAccounts = [] { return std::optional<QStringList>(QStringList{RelayWorld::adaEmail()}); };
+    const auto service = world.service;
+    environment.googleSubject = [service](QString account) { return service->googleSubject(account); };
+    const auto registration = PushDeviceRegistration::create(environment);
+    registration->setDeviceTokenHex(QString::fromLatin1(kDevice));
+
+    run(registration->uploadDeviceToken(RelayWorld::adaEmail(), QString::fromLatin1(kDevice)));
+    world.relay.enqueueStatus("/google/unregister-device", 401);
+    world.relay.enqueueStatus("/google/unregister-device", 500);
+    run(registration->unregisterDevice(RelayWorld::adaEmail(), std::nullopt));
+    EXPECT_EQ(caught(client->registerDevice("nobody@example.com", "1", QString::fromLatin1(kDevice))).kind(),
+              PushServiceError::Case::credentialUnavailable);
+    {
+        PushTransport::Environment streams;
+        streams.clock = world.harness.clock;
+        streams.relay = client;
+        PushTransport transport(streams);
+        transport.start(RelayWorld::adaEmail());
+        ASSERT_TRUE(spinUntil([&] { return world.relay.streamConnections(ada().subject) == 1; }));
+        world.relay.sendRaw(ada().subject, "event: push\ndata: {\"calendarId\": 3, \"secret\": \"s3cr3t\"}\n\n");
+        world.relay.push(ada().subject, "cal-shown-nowhere");
+        ASSERT_TRUE(spinUntil([&] { return transport.bytesReceived(RelayWorld::adaEmail()) > 0; }));
+        world.relay.revokeCredentials();
+        transport.reconnectNow();
+        ASSERT_TRUE(spinUntil([&] { return world.relay.requests("/google/stream").size() == 2u; }));
+    }
+
+    ASSERT_FALSE(log.lines.isEmpty());
+    const QString idToken = run(world.service->idToken(RelayWorld::adaEmail()));
+    QStringList secrets{idToken, QString::fromLatin1(kDevice), RelayWorld::adaEmail(), "nobody@example.com",
+                        "s3cr3t", "cal-shown-nowhere"};
+    for (const std::string& credential : world.relay.credentials()) secrets.append(QString::fromStdString(credential));
+    for (const QString& secret : secrets) EXPECT_FALSE(log.mention(secret)) << secret.toStdString() << "\n"
+                                                                            << log.lines.join("\n").toStdString();
+}
+
+TEST(FakePushRelayRules, AGoogleAccessOrRefreshTokenFailsTheTest) {
+    FakePushRelay relay;
+    const auto transport = makeNetworkTransport();
+    for (const char* header : {"Bearer ya29.a0-access", "Bearer 1//refresh"}) {
+        HttpRequest request;
+        request.method = "POST";
+        request.url = relay.url("/google/register-device");
+        request.headers = {{"Authorization", header}, {"Content-Type", "application/json"}};
+        request.body = "{}";
+        HttpResponse response;
+        EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(response = run(transport->send(request)),
+                                               "a Google access or refresh token reached the push relay");
+        EXPECT_EQ(response.status, 400);
+    }
 }
 
 TEST(PushRelayTls, ASelfSignedRelayIsRefused) {
