@@ -79,8 +79,9 @@ public:
     // reconnects now, its back-off reset.
     void reconnectNow();
 
-    // The back-off of the account's next attempt, the attempts made and the
-    // stream bytes read since start() (tests, diagnostics).
+    // The wait the account's next failed or stalled connection will get
+    // (a failure already waiting was given the one before), the attempts
+    // made and the stream bytes read since start() (tests, diagnostics).
     std::chrono::seconds nextBackoff(const QString& account) const;
     int connectionAttempts(const QString& account) const;
     qint64 bytesReceived(const QString& account) const;

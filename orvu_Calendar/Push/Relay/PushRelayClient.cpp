@@ -46,6 +46,14 @@ bool isNetworkFailure(const std::exception_ptr& error) {
     }
 }
 
+// The four keys both device requests carry.
+QVariantMap deviceBody(const QString& userId, const QString& deviceTokenHex) {
+    return {{QStringLiteral("userId"), userId},
+            {QStringLiteral("apnsToken"), deviceTokenHex},
+            {QStringLiteral("apnsEnv"), QLatin1String(PushRelayClient::kApnsEnvironment)},
+            {QStringLiteral("bundleId"), QLatin1String(PushRelayClient::kBundleId)}};
+}
+
 QString credentialService(const QString& account) {
     return QLatin1String(PushRelayClient::kCredentialService) + account;
 }
@@ -85,19 +93,12 @@ QCoro::Task<void> PushRelayClient::send(QString path, QVariantMap body, QString 
 }
 
 QCoro::Task<void> PushRelayClient::registerDevice(QString account, QString userId, QString deviceTokenHex) {
-    const QVariantMap body{{QStringLiteral("userId"), userId},
-                           {QStringLiteral("apnsToken"), deviceTokenHex},
-                           {QStringLiteral("apnsEnv"), QLatin1String(kApnsEnvironment)},
-                           {QStringLiteral("bundleId"), QLatin1String(kBundleId)}};
-    co_await send(QLatin1String(PushRelayEndpoint::kRegisterDevicePath), body, account);
+    co_await send(QLatin1String(PushRelayEndpoint::kRegisterDevicePath), deviceBody(userId, deviceTokenHex), account);
 }
 
 QCoro::Task<void> PushRelayClient::unregisterDevice(QString account, QString userId, QString deviceTokenHex) {
-    const QVariantMap body{{QStringLiteral("userId"), userId},
-                           {QStringLiteral("apnsToken"), deviceTokenHex},
-                           {QStringLiteral("apnsEnv"), QLatin1String(kApnsEnvironment)},
-                           {QStringLiteral("bundleId"), QLatin1String(kBundleId)}};
-    co_await send(QLatin1String(PushRelayEndpoint::kUnregisterDevicePath), body, account);
+    co_await send(QLatin1String(PushRelayEndpoint::kUnregisterDevicePath), deviceBody(userId, deviceTokenHex),
+                  account);
 }
 
 QCoro::Task<void> PushRelayClient::registerChannel(PushChannelRecord record, QString userId, QString channelToken) {
