@@ -70,8 +70,8 @@ QCoro::Task<void> PushRelayClient::send(QString path, QVariantMap body, QString 
     auto self = shared_from_this();
     HttpRequest request;
     request.method = "POST";
-    request.url = m_environment.endpoint.requestURL(path);
     if (!m_environment.idToken || !m_environment.transport) throw PushServiceError::authUnavailable();
+    request.url = m_environment.endpoint.requestURL(path);
     request.timeout = path.contains(QLatin1String("/unregister-")) ? kUnregisterTimeout : kRegisterTimeout;
     request.body = json::encode(toJson(body));
 
@@ -136,9 +136,9 @@ QCoro::Task<QString> PushRelayClient::exchange(QString account) {
     auto self = shared_from_this();
     HttpRequest request;
     request.method = "POST";
+    if (!m_environment.idToken || !m_environment.transport) throw PushServiceError::authUnavailable();
     request.url = m_environment.endpoint.requestURL(QLatin1String(PushRelayEndpoint::kExchangePath));
     request.timeout = kRegisterTimeout;
-    if (!m_environment.idToken || !m_environment.transport) throw PushServiceError::authUnavailable();
 
     QString idToken;
     std::exception_ptr idTokenError;
