@@ -2,7 +2,8 @@
 // comment every tenth) read as server-sent events in 4 KiB pieces and each
 // push's calendar id checked, against QJsonDocument::fromJson of the same
 // 10,000 payloads, prepared as separate byte arrays.
-//   build/release/bench/NotifyPushBench --benchmark_filter=StreamParse --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+//   build/release/bench/NotifyPushBench --benchmark_filter=StreamParse --benchmark_repetitions=10
+//   --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QJsonDocument>
@@ -39,7 +40,8 @@ void BM_StreamParseBaseline(benchmark::State& state) {
         found = 0;
         for (const QByteArray& bytes : payloads) {
             const QJsonDocument document = QJsonDocument::fromJson(bytes);
-            if (document.isObject() && document.object().value(QLatin1String("calendarId")).isString()) ++found;
+            if (document.isObject() && document.object().value(QLatin1String("calendarId")).isString())
+                ++found;
         }
         benchmark::DoNotOptimize(found);
     }
@@ -58,7 +60,8 @@ void BM_StreamParse(benchmark::State& state) {
             if (event.type != "push") return;
             if (pushCalendarId(std::string_view(event.data.constData(), size_t(event.data.size())))) ++found;
         };
-        for (size_t at = 0; at < text.size(); at += kPiece) stream.feed(std::string_view(text).substr(at, kPiece), handler);
+        for (size_t at = 0; at < text.size(); at += kPiece)
+            stream.feed(std::string_view(text).substr(at, kPiece), handler);
         benchmark::DoNotOptimize(found);
     }
     state.counters["pushes"] = double(found);

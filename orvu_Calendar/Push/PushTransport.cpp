@@ -8,8 +8,8 @@
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Async/WallClockTimer.h"
-#include "OrvuFoundation/Net/NetworkReachability.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Net/NetworkReachability.h"
 #include "orvu_Calendar/Push/Relay/PushEventStream.h"
 #include "orvu_Calendar/Push/Relay/PushRelayClient.h"
 #include "orvu_Calendar/Push/Relay/PushServiceError.h"
@@ -18,7 +18,9 @@ namespace orvu {
 
 namespace {
 
-const QLoggingCategory& pushLog() { return log::category("PushChannelService"); }
+const QLoggingCategory& pushLog() {
+    return log::category("PushChannelService");
+}
 
 }  // namespace
 
@@ -56,11 +58,17 @@ PushTransport::PushTransport(Environment environment, QObject* parent)
         });
 }
 
-PushTransport::~PushTransport() { stopAll(); }
+PushTransport::~PushTransport() {
+    stopAll();
+}
 
-void PushTransport::setPushHandler(PushHandler handler) { m_handler = std::move(handler); }
+void PushTransport::setPushHandler(PushHandler handler) {
+    m_handler = std::move(handler);
+}
 
-bool PushTransport::isStarted(const QString& account) const { return m_streams.contains(account); }
+bool PushTransport::isStarted(const QString& account) const {
+    return m_streams.contains(account);
+}
 
 bool PushTransport::isConnected(const QString& account) const {
     const auto stream = m_streams.value(account);
@@ -201,7 +209,8 @@ void PushTransport::connectStream(const QString& account) {
         }
         QUrl url;
         try {
-            url = self->m_environment.relay->endpoint().requestURL(QLatin1String(PushRelayEndpoint::kStreamPath));
+            url = self->m_environment.relay->endpoint().requestURL(
+                QLatin1String(PushRelayEndpoint::kStreamPath));
         } catch (const PushServiceError&) {
             return;
         }
@@ -245,21 +254,21 @@ void PushTransport::onData(const QString& account) {
     armIdleTimer(*stream);
     const quint64 generation = stream->generation;
     QList<QVariantMap> pushes;
-    stream->parser.feed(std::string_view(bytes.constData(), size_t(bytes.size())),
-                        [&](const PushEventStream::Event& event) {
-                            if (event.type != "push") {
-                                qCDebug(pushLog()) << "Push stream event of another type dropped";
-                                return;
-                            }
-                            const std::optional<QString> calendarId = pushCalendarId(
-                                std::string_view(event.data.constData(), size_t(event.data.size())));
-                            if (!calendarId) {
-                                qCWarning(pushLog()) << "Malformed push dropped (" << event.data.size() << "bytes)";
-                                return;
-                            }
-                            pushes.append(QVariantMap{
-                                {QStringLiteral("orvu"), QVariantMap{{QStringLiteral("calendarId"), *calendarId}}}});
-                        });
+    stream->parser.feed(
+        std::string_view(bytes.constData(), size_t(bytes.size())), [&](const PushEventStream::Event& event) {
+            if (event.type != "push") {
+                qCDebug(pushLog()) << "Push stream event of another type dropped";
+                return;
+            }
+            const std::optional<QString> calendarId =
+                pushCalendarId(std::string_view(event.data.constData(), size_t(event.data.size())));
+            if (!calendarId) {
+                qCWarning(pushLog()) << "Malformed push dropped (" << event.data.size() << "bytes)";
+                return;
+            }
+            pushes.append(QVariantMap{
+                {QStringLiteral("orvu"), QVariantMap{{QStringLiteral("calendarId"), *calendarId}}}});
+        });
     QPointer<PushTransport> self(this);
     for (const QVariantMap& userInfo : std::as_const(pushes)) {
         if (m_handler) m_handler(account, userInfo);

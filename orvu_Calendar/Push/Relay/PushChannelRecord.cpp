@@ -62,7 +62,8 @@ std::optional<QList<PushChannelRecord>> PushChannelRecord::decodeList(const QByt
 QString makeChannelToken() {
     QByteArray bytes(32, Qt::Uninitialized);
     for (char& byte : bytes) byte = char(QRandomGenerator::system()->bounded(256));
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 }  // namespace orvu

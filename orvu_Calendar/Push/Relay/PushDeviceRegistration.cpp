@@ -11,9 +11,13 @@ namespace orvu {
 
 namespace {
 
-const QLoggingCategory& pushLog() { return log::category("PushChannelService"); }
+const QLoggingCategory& pushLog() {
+    return log::category("PushChannelService");
+}
 
-bool isBlank(const std::optional<QString>& token) { return !token || token->trimmed().isEmpty(); }
+bool isBlank(const std::optional<QString>& token) {
+    return !token || token->trimmed().isEmpty();
+}
 
 QString describe(const std::exception_ptr& error) {
     try {
@@ -33,7 +37,8 @@ std::shared_ptr<PushDeviceRegistration> PushDeviceRegistration::create(Environme
     return std::shared_ptr<PushDeviceRegistration>(new PushDeviceRegistration(std::move(environment)));
 }
 
-PushDeviceRegistration::PushDeviceRegistration(Environment environment) : m_environment(std::move(environment)) {}
+PushDeviceRegistration::PushDeviceRegistration(Environment environment)
+    : m_environment(std::move(environment)) {}
 
 std::optional<QString> PushDeviceRegistration::currentToken() const {
     if (m_deviceTokenHex && !m_deviceTokenHex->isEmpty()) return m_deviceTokenHex;
@@ -60,7 +65,8 @@ QCoro::Task<std::optional<QString>> PushDeviceRegistration::relayUserID(QString 
         co_return std::nullopt;
     }
     if (self->storedPushUserID(account) != subject) {
-        QVariantMap stored = self->m_environment.defaults->dictionary(QLatin1String(kPushUserIDsKey)).value_or(QVariantMap());
+        QVariantMap stored =
+            self->m_environment.defaults->dictionary(QLatin1String(kPushUserIDsKey)).value_or(QVariantMap());
         stored.insert(account, *subject);
         self->m_environment.defaults->set(QLatin1String(kPushUserIDsKey), stored);
     }
@@ -76,7 +82,8 @@ bool PushDeviceRegistration::canWorkOnAccount(const QString& account) const {
 bool PushDeviceRegistration::canRegisterDevice(const QString& account) const {
     if (!m_environment.relay || !m_environment.relay->isConfigured()) return false;
     if (!canWorkOnAccount(account)) return false;
-    if (const_cast<PushDeviceRegistration*>(this)->pendingDeviceUnregistrations().contains(account)) return false;
+    if (const_cast<PushDeviceRegistration*>(this)->pendingDeviceUnregistrations().contains(account))
+        return false;
     if (!m_environment.signedInAccounts) return false;
     const std::optional<QStringList> accounts = m_environment.signedInAccounts();
     return accounts && accounts->contains(account);

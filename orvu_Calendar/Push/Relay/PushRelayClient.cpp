@@ -11,7 +11,9 @@ namespace orvu {
 
 namespace {
 
-const QLoggingCategory& pushLog() { return log::category("PushChannelService"); }
+const QLoggingCategory& pushLog() {
+    return log::category("PushChannelService");
+}
 
 json::Value toJson(const QVariantMap& body) {
     json::Value object = json::Value::object();
@@ -19,18 +21,26 @@ json::Value toJson(const QVariantMap& body) {
         const std::string key = it.key().toStdString();
         const QVariant& value = it.value();
         switch (value.typeId()) {
-        case QMetaType::Bool: object[key] = value.toBool(); break;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong: object[key] = value.toLongLong(); break;
-        default: object[key] = value.toString().toStdString(); break;
+            case QMetaType::Bool:
+                object[key] = value.toBool();
+                break;
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+                object[key] = value.toLongLong();
+                break;
+            default:
+                object[key] = value.toString().toStdString();
+                break;
         }
     }
     return object;
 }
 
-bool isSuccess(int status) { return status >= 200 && status <= 299; }
+bool isSuccess(int status) {
+    return status >= 200 && status <= 299;
+}
 
 // The ID-token source failed because the network did: the account is not
 // signed out, so its push must not pause.
@@ -93,7 +103,8 @@ QCoro::Task<void> PushRelayClient::send(QString path, QVariantMap body, QString 
 }
 
 QCoro::Task<void> PushRelayClient::registerDevice(QString account, QString userId, QString deviceTokenHex) {
-    co_await send(QLatin1String(PushRelayEndpoint::kRegisterDevicePath), deviceBody(userId, deviceTokenHex), account);
+    co_await send(QLatin1String(PushRelayEndpoint::kRegisterDevicePath), deviceBody(userId, deviceTokenHex),
+                  account);
 }
 
 QCoro::Task<void> PushRelayClient::unregisterDevice(QString account, QString userId, QString deviceTokenHex) {
@@ -101,7 +112,8 @@ QCoro::Task<void> PushRelayClient::unregisterDevice(QString account, QString use
                   account);
 }
 
-QCoro::Task<void> PushRelayClient::registerChannel(PushChannelRecord record, QString userId, QString channelToken) {
+QCoro::Task<void> PushRelayClient::registerChannel(PushChannelRecord record, QString userId,
+                                                   QString channelToken) {
     const QVariantMap body{{QStringLiteral("channelId"), record.channelId},
                            {QStringLiteral("userId"), userId},
                            {QStringLiteral("calendarId"), record.calendarId},
@@ -149,7 +161,8 @@ QCoro::Task<QString> PushRelayClient::exchange(QString account) {
     }
     if (idTokenError && isNetworkFailure(idTokenError)) std::rethrow_exception(idTokenError);
     if (idTokenError || idToken.isEmpty()) {
-        qCInfo(pushLog()) << "No Google ID token for" << log::maskedHash(account) << "- push paused until sign-in";
+        qCInfo(pushLog()) << "No Google ID token for" << log::maskedHash(account)
+                          << "- push paused until sign-in";
         self->m_paused.insert(account);
         throw PushServiceError::credentialUnavailable();
     }
@@ -160,7 +173,8 @@ QCoro::Task<QString> PushRelayClient::exchange(QString account) {
     request.headers = {{"Content-Type", "application/json"}};
     const HttpResponse response = co_await self->m_environment.transport->send(request);
     if (response.status == 401 || response.status == 403) {
-        qCInfo(pushLog()) << "Relay refused the ID token of" << log::maskedHash(account) << "- push paused until sign-in";
+        qCInfo(pushLog()) << "Relay refused the ID token of" << log::maskedHash(account)
+                          << "- push paused until sign-in";
         self->m_paused.insert(account);
         throw PushServiceError::credentialUnavailable();
     }
@@ -169,7 +183,8 @@ QCoro::Task<QString> PushRelayClient::exchange(QString account) {
     QString credential;
     if (const auto parsed = json::tryParse(response.body); parsed && parsed->is_object()) {
         const auto found = parsed->find("credential");
-        if (found != parsed->end() && found->is_string()) credential = QString::fromStdString(found->get<std::string>());
+        if (found != parsed->end() && found->is_string())
+            credential = QString::fromStdString(found->get<std::string>());
     }
     if (credential.isEmpty()) {
         qCWarning(pushLog()) << "Relay exchange answered without a credential";

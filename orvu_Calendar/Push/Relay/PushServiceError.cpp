@@ -21,19 +21,29 @@ bool isPassingNetworkCode(qint64 code) {
 PushServiceError::PushServiceError(Case kind, int status)
     : m_case(kind), m_status(status), m_what(describe().toUtf8()) {}
 
-PushServiceError PushServiceError::workerHTTP(int status) { return PushServiceError(Case::workerHTTP, status); }
-PushServiceError PushServiceError::invalidWebhookURL() { return PushServiceError(Case::invalidWebhookURL, 0); }
-PushServiceError PushServiceError::authUnavailable() { return PushServiceError(Case::authUnavailable, 0); }
+PushServiceError PushServiceError::workerHTTP(int status) {
+    return PushServiceError(Case::workerHTTP, status);
+}
+PushServiceError PushServiceError::invalidWebhookURL() {
+    return PushServiceError(Case::invalidWebhookURL, 0);
+}
+PushServiceError PushServiceError::authUnavailable() {
+    return PushServiceError(Case::authUnavailable, 0);
+}
 PushServiceError PushServiceError::credentialUnavailable() {
     return PushServiceError(Case::credentialUnavailable, 0);
 }
 
 QString PushServiceError::describe() const {
     switch (m_case) {
-    case Case::workerHTTP: return QStringLiteral("workerHTTP(%1)").arg(m_status);
-    case Case::invalidWebhookURL: return QStringLiteral("invalidWebhookURL");
-    case Case::authUnavailable: return QStringLiteral("authUnavailable");
-    case Case::credentialUnavailable: return QStringLiteral("credentialUnavailable");
+        case Case::workerHTTP:
+            return QStringLiteral("workerHTTP(%1)").arg(m_status);
+        case Case::invalidWebhookURL:
+            return QStringLiteral("invalidWebhookURL");
+        case Case::authUnavailable:
+            return QStringLiteral("authUnavailable");
+        case Case::credentialUnavailable:
+            return QStringLiteral("credentialUnavailable");
     }
     return QStringLiteral("unknown");
 }
@@ -43,7 +53,8 @@ bool isTransientPushError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
-        if (appError.kind() == AppError::Case::network) return isPassingNetworkCode(appError.networkFailure().code);
+        if (appError.kind() == AppError::Case::network)
+            return isPassingNetworkCode(appError.networkFailure().code);
         if (appError.kind() == AppError::Case::api) {
             const qint64 status = appError.statusCode();
             return status == 429 || (status >= 500 && status <= 599);

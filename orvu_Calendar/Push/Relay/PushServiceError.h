@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <exception>
-
-#include <QtCore/QByteArray>
 
 namespace orvu {
 

@@ -42,9 +42,9 @@ std::optional<Json> tokenClaims(const std::string& token) {
     if (first == std::string::npos) return std::nullopt;
     const size_t second = token.find('.', first + 1);
     if (second == std::string::npos) return std::nullopt;
-    const QByteArray payload = QByteArray::fromBase64(
-        QByteArray::fromStdString(token.substr(first + 1, second - first - 1)),
-        QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QByteArray payload =
+        QByteArray::fromBase64(QByteArray::fromStdString(token.substr(first + 1, second - first - 1)),
+                               QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     return parseObject(payload.toStdString());
 }
 
@@ -67,8 +67,8 @@ std::unique_ptr<SelfSigned> makeSelfSigned() {
     X509_gmtime_adj(X509_getm_notAfter(made->certificate), 3600L * 24 * 30);
     X509_set_pubkey(made->certificate, made->key);
     X509_NAME* name = X509_get_subject_name(made->certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(made->certificate, name);
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
@@ -133,7 +133,9 @@ QUrl FakePushRelay::url(const std::string& path) const {
                     .arg(QString::fromStdString(path)));
 }
 
-QUrl FakePushRelay::webhookURL() const { return url("/google/push"); }
+QUrl FakePushRelay::webhookURL() const {
+    return url("/google/push");
+}
 
 void FakePushRelay::forbidSecrets(std::vector<std::string> secrets) {
     std::lock_guard lock(m_mutex);
@@ -245,7 +247,8 @@ bool FakePushRelay::carriesForbiddenSecret(const RecordedRequest& request) const
     std::vector<std::string> haystacks{request.body};
     for (const auto& [name, value] : request.headers) haystacks.push_back(value);
     for (const auto& haystack : haystacks) {
-        if (haystack.find("ya29.") != std::string::npos || haystack.find("1//") != std::string::npos) return true;
+        if (haystack.find("ya29.") != std::string::npos || haystack.find("1//") != std::string::npos)
+            return true;
         for (const auto& secret : m_forbidden)
             if (haystack.find(secret) != std::string::npos) return true;
     }
@@ -291,28 +294,29 @@ void FakePushRelay::serve(const void* rawRequest, void* rawResponse) {
     }
     m_changed.notify_all();
     response.set_header("Cache-Control", "no-cache");
-    response.set_chunked_content_provider("text/event-stream", [this, connection](size_t, httplib::DataSink& sink) {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            if (connection->closed || m_stopping) {
-                lock.unlock();
-                sink.done();
-                return false;
-            }
-            if (!connection->outgoing.empty()) {
-                std::string bytes = std::move(connection->outgoing.front());
-                connection->outgoing.pop_front();
-                lock.unlock();
-                if (!sink.write(bytes.data(), bytes.size())) {
-                    std::lock_guard relock(m_mutex);
-                    connection->closed = true;
+    response.set_chunked_content_provider(
+        "text/event-stream", [this, connection](size_t, httplib::DataSink& sink) {
+            std::unique_lock lock(m_mutex);
+            for (;;) {
+                if (connection->closed || m_stopping) {
+                    lock.unlock();
+                    sink.done();
                     return false;
                 }
-                return true;
+                if (!connection->outgoing.empty()) {
+                    std::string bytes = std::move(connection->outgoing.front());
+                    connection->outgoing.pop_front();
+                    lock.unlock();
+                    if (!sink.write(bytes.data(), bytes.size())) {
+                        std::lock_guard relock(m_mutex);
+                        connection->closed = true;
+                        return false;
+                    }
+                    return true;
+                }
+                m_changed.wait_for(lock, std::chrono::milliseconds(50));
             }
-            m_changed.wait_for(lock, std::chrono::milliseconds(50));
-        }
-    });
+        });
 }
 
 Reply FakePushRelay::handle(const RecordedRequest& request, std::string* streamSubject) {
@@ -329,7 +333,8 @@ Reply FakePushRelay::handle(const RecordedRequest& request, std::string* streamS
         ADD_FAILURE() << "a Google access or refresh token reached the push relay at " << request.path;
         return Reply::json(400, R"({"error":"google_token_not_accepted"})");
     }
-    if (auto queued = m_queuedStatus.find(request.path); queued != m_queuedStatus.end() && !queued->second.empty()) {
+    if (auto queued = m_queuedStatus.find(request.path);
+        queued != m_queuedStatus.end() && !queued->second.empty()) {
         const int status = queued->second.front();
         queued->second.pop_front();
         return Reply::empty(status);
@@ -353,9 +358,9 @@ Reply FakePushRelay::handle(const RecordedRequest& request, std::string* streamS
             return Reply::empty(403);
         if (request.header("X-Goog-Resource-State") == "exists") {
             m_forwarded.emplace_back(channel->second.userId, channel->second.calendarId);
-            sendToSubjectLocked(channel->second.userId,
-                                "event: push\ndata: " + Json{{"calendarId", channel->second.calendarId}}.dump() +
-                                    "\n\n");
+            sendToSubjectLocked(
+                channel->second.userId,
+                "event: push\ndata: " + Json{{"calendarId", channel->second.calendarId}}.dump() + "\n\n");
         }
         return Reply::empty(200);
     }
@@ -384,8 +389,12 @@ Reply FakePushRelay::handle(const RecordedRequest& request, std::string* streamS
         return Reply::empty(204);
     }
     if (request.path == "/google/register-channel") {
-        Channel channel{text(*body, "channelId"), text(*body, "userId"), text(*body, "calendarId"),
-                        text(*body, "resourceId"), 0, text(*body, "channelToken")};
+        Channel channel{text(*body, "channelId"),
+                        text(*body, "userId"),
+                        text(*body, "calendarId"),
+                        text(*body, "resourceId"),
+                        0,
+                        text(*body, "channelToken")};
         if (channel.userId != *subject) return Reply::json(403, R"({"error":"user_mismatch"})");
         const auto expires = body->find("expiresAt");
         if (channel.channelId.empty() || channel.calendarId.empty() || channel.resourceId.empty() ||

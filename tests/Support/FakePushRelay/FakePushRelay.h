@@ -7,9 +7,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
-#include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -83,7 +83,8 @@ public:
         std::string apnsToken;
         std::string bundleId;
         bool operator<(const Device& other) const {
-            return std::tie(userId, apnsToken, bundleId) < std::tie(other.userId, other.apnsToken, other.bundleId);
+            return std::tie(userId, apnsToken, bundleId) <
+                   std::tie(other.userId, other.apnsToken, other.bundleId);
         }
     };
     struct Channel {

@@ -133,7 +133,8 @@ TEST_F(PushDeviceRegistrationTest, NothingToUnregisterClearsTheEntryUnsent) {
 }
 
 TEST_F(PushDeviceRegistrationTest, TheOlderPendingListIsConvertedWithTheKnownToken) {
-    world.harness.defaults->set(QLatin1String(kPendingKey), QStringList{RelayWorld::adaEmail(), "b@example.com"});
+    world.harness.defaults->set(QLatin1String(kPendingKey),
+                                QStringList{RelayWorld::adaEmail(), "b@example.com"});
     EXPECT_EQ(registration->pendingDeviceUnregistrations(),
               (QMap<QString, QString>{{RelayWorld::adaEmail(), token}, {"b@example.com", token}}));
     EXPECT_EQ(pending().size(), 2);

@@ -35,8 +35,9 @@ TEST(PushEventStream, ReadsEventsWhateverTheLineEndsAndPieces) {
 
 TEST(PushEventStream, DropsAnEventLongerThanFourKilobytesWhole) {
     const std::string longData(PushEventStream::kMaxEventBytes + 1, 'x');
-    const std::string text = "event: push\ndata: " + longData + "\n\n" +                 // one line too long
-                             "event: push\ndata: " + std::string(3000, 'y') + "\ndata: " +  // two lines too long
+    const std::string text = "event: push\ndata: " + longData + "\n\n" +  // one line too long
+                             "event: push\ndata: " + std::string(3000, 'y') +
+                             "\ndata: " +  // two lines too long
                              std::string(3000, 'z') + "\n\n" + "event: push\ndata: ok\n\n";
     for (const size_t piece : {text.size(), size_t(1), size_t(100)}) {
         PushEventStream stream;

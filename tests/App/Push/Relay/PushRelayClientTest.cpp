@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QLoggingCategory>
-
 #include <nlohmann/json.hpp>
 
+#include "App/Push/Relay/RelayWorld.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Security/InMemoryKeychain.h"
-#include "App/Push/Relay/RelayWorld.h"
 #include "orvu_Calendar/Push/PushTransport.h"
 #include "orvu_Calendar/Push/Relay/PushDeviceRegistration.h"
 #include "orvu_Calendar/Push/Relay/PushServiceError.h"
@@ -33,7 +32,8 @@ protected:
     std::shared_ptr<PushRelayClient> client = world.makeClient();
 
     QCoro::Task<void> registerAda() {
-        return client->registerDevice(RelayWorld::adaEmail(), RelayWorld::adaSubject(), QString::fromLatin1(kDevice));
+        return client->registerDevice(RelayWorld::adaEmail(), RelayWorld::adaSubject(),
+                                      QString::fromLatin1(kDevice));
     }
 };
 
@@ -46,8 +46,9 @@ TEST_F(PushRelayClientTest, WithoutAnAddressNothingIsSent) {
                                                       QString::fromLatin1(kDevice)))
                       .kind(),
                   PushServiceError::Case::invalidWebhookURL);
-        EXPECT_EQ(caught(unconfigured->unregisterChannel(RelayWorld::adaEmail(), QStringLiteral("c1"))).kind(),
-                  PushServiceError::Case::invalidWebhookURL);
+        EXPECT_EQ(
+            caught(unconfigured->unregisterChannel(RelayWorld::adaEmail(), QStringLiteral("c1"))).kind(),
+            PushServiceError::Case::invalidWebhookURL);
     }
     EXPECT_TRUE(world.relay.requests().empty());
     EXPECT_EQ(world.harness.refreshGrants(), 0u);  // not even an ID token was fetched
@@ -77,7 +78,8 @@ TEST_F(PushRelayClientTest, TheDeviceIsRegisteredWithOnlyTheIdTokensCredential) 
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->toStdString(), world.relay.credentials().at(0));
     client = world.makeClient();
-    run(client->unregisterDevice(RelayWorld::adaEmail(), RelayWorld::adaSubject(), QString::fromLatin1(kDevice)));
+    run(client->unregisterDevice(RelayWorld::adaEmail(), RelayWorld::adaSubject(),
+                                 QString::fromLatin1(kDevice)));
     EXPECT_EQ(world.relay.exchangeCount(), 1);
     EXPECT_TRUE(world.relay.devices().empty());
 }
@@ -125,15 +127,16 @@ TEST_F(PushRelayClientTest, OtherStatusesAreNotRetried) {
 
 TEST_F(PushRelayClientTest, ChannelsAreRegisteredForTheirOwnerAndUnregisteredOnlyByIt) {
     PushChannelRecord record{QStringLiteral("chan-1"), RelayWorld::adaEmail(), QStringLiteral("primary"),
-                             QStringLiteral("res-1"), 5'000'000'000'123, true};
+                             QStringLiteral("res-1"),  5'000'000'000'123,      true};
     run(client->registerChannel(record, RelayWorld::adaSubject(), QStringLiteral("token-1")));
     const auto channels = world.relay.channels();
     ASSERT_EQ(channels.count("chan-1"), 1u);
     EXPECT_EQ(channels.at("chan-1").expiresAt, 5'000'000'000'123);
     EXPECT_EQ(channels.at("chan-1").channelToken, "token-1");
-    EXPECT_EQ(world.relay.requests("/google/register-channel").back().body,
-              R"({"calendarId":"primary","channelId":"chan-1","channelToken":"token-1","expiresAt":5000000000123,)"
-              R"("resourceId":"res-1","userId":"108000000000000000001"})");
+    EXPECT_EQ(
+        world.relay.requests("/google/register-channel").back().body,
+        R"({"calendarId":"primary","channelId":"chan-1","channelToken":"token-1","expiresAt":5000000000123,)"
+        R"("resourceId":"res-1","userId":"108000000000000000001"})");
 
     // Grace, signed in beside Ada, cannot take Ada's channel down.
     world.harness.seedAccount(grace(), 3000);
@@ -146,17 +149,20 @@ TEST_F(PushRelayClientTest, ChannelsAreRegisteredForTheirOwnerAndUnregisteredOnl
     run(client->unregisterChannel(RelayWorld::adaEmail(), QStringLiteral("chan-1")));
     EXPECT_TRUE(world.relay.channels().empty());
     // Already gone: 404, which the push service reads as "gone".
-    const PushServiceError gone = caught(client->unregisterChannel(RelayWorld::adaEmail(), QStringLiteral("chan-1")));
+    const PushServiceError gone =
+        caught(client->unregisterChannel(RelayWorld::adaEmail(), QStringLiteral("chan-1")));
     EXPECT_TRUE(isChannelGone(std::make_exception_ptr(gone)));
 }
 
 TEST_F(PushRelayClientTest, WithoutAnIdTokenTheAccountPausesUntilItSignsInAgain) {
     const QString stranger = QStringLiteral("nobody@example.com");
-    EXPECT_EQ(caught(client->registerDevice(stranger, QStringLiteral("1"), QString::fromLatin1(kDevice))).kind(),
-              PushServiceError::Case::credentialUnavailable);
+    EXPECT_EQ(
+        caught(client->registerDevice(stranger, QStringLiteral("1"), QString::fromLatin1(kDevice))).kind(),
+        PushServiceError::Case::credentialUnavailable);
     EXPECT_TRUE(client->isPaused(stranger));
-    EXPECT_EQ(caught(client->registerDevice(stranger, QStringLiteral("1"), QString::fromLatin1(kDevice))).kind(),
-              PushServiceError::Case::credentialUnavailable);
+    EXPECT_EQ(
+        caught(client->registerDevice(stranger, QStringLiteral("1"), QString::fromLatin1(kDevice))).kind(),
+        PushServiceError::Case::credentialUnavailable);
     EXPECT_TRUE(world.relay.requests().empty());
 
     // Ada is not held up by it.
@@ -207,7 +213,8 @@ private:
         return lines;
     }
     static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
-        if (LogLines* capture = current()) capture->lines.append(QLatin1String(context.category) + ": " + message);
+        if (LogLines* capture = current())
+            capture->lines.append(QLatin1String(context.category) + ": " + message);
     }
     QtMessageHandler m_previous = nullptr;
 };
@@ -218,7 +225,9 @@ TEST_F(PushRelayClientTest, NoTokenCredentialOrDeviceIdentityIsLogged) {
     environment.relay = client;
     environment.defaults = world.harness.defaults;
     environment.isEnabled = [] { return true; };
-    environment.signedInAccounts = [] { return std::optional<QStringList>(QStringList{RelayWorld::adaEmail()}); };
+    environment.signedInAccounts = [] {
+        return std::optional<QStringList>(QStringList{RelayWorld::adaEmail()});
+    };
     const auto service = world.service;
     environment.googleSubject = [service](QString account) { return service->googleSubject(account); };
     const auto registration = PushDeviceRegistration::create(environment);
@@ -237,7 +246,8 @@ TEST_F(PushRelayClientTest, NoTokenCredentialOrDeviceIdentityIsLogged) {
         PushTransport transport(streams);
         transport.start(RelayWorld::adaEmail());
         ASSERT_TRUE(spinUntil([&] { return world.relay.streamConnections(ada().subject) == 1; }));
-        world.relay.sendRaw(ada().subject, "event: push\ndata: {\"calendarId\": 3, \"secret\": \"s3cr3t\"}\n\n");
+        world.relay.sendRaw(ada().subject,
+                            "event: push\ndata: {\"calendarId\": 3, \"secret\": \"s3cr3t\"}\n\n");
         world.relay.push(ada().subject, "cal-shown-nowhere");
         ASSERT_TRUE(spinUntil([&] { return transport.bytesReceived(RelayWorld::adaEmail()) > 0; }));
         world.relay.revokeCredentials();
@@ -247,11 +257,13 @@ TEST_F(PushRelayClientTest, NoTokenCredentialOrDeviceIdentityIsLogged) {
 
     ASSERT_FALSE(log.lines.isEmpty());
     const QString idToken = run(world.service->idToken(RelayWorld::adaEmail()));
-    QStringList secrets{idToken, QString::fromLatin1(kDevice), RelayWorld::adaEmail(), "nobody@example.com",
+    QStringList secrets{idToken,  QString::fromLatin1(kDevice), RelayWorld::adaEmail(), "nobody@example.com",
                         "s3cr3t", "cal-shown-nowhere"};
-    for (const std::string& credential : world.relay.credentials()) secrets.append(QString::fromStdString(credential));
-    for (const QString& secret : secrets) EXPECT_FALSE(log.mention(secret)) << secret.toStdString() << "\n"
-                                                                            << log.lines.join("\n").toStdString();
+    for (const std::string& credential : world.relay.credentials())
+        secrets.append(QString::fromStdString(credential));
+    for (const QString& secret : secrets)
+        EXPECT_FALSE(log.mention(secret)) << secret.toStdString() << "\n"
+                                          << log.lines.join("\n").toStdString();
 }
 
 TEST(FakePushRelayRules, AGoogleAccessOrRefreshTokenFailsTheTest) {
@@ -276,7 +288,8 @@ TEST(PushRelayTls, ASelfSignedRelayIsRefused) {
     const auto client = world.makeClient();
     ASSERT_TRUE(client->isConfigured());
     try {
-        run(client->registerDevice(RelayWorld::adaEmail(), RelayWorld::adaSubject(), QString::fromLatin1(kDevice)));
+        run(client->registerDevice(RelayWorld::adaEmail(), RelayWorld::adaSubject(),
+                                   QString::fromLatin1(kDevice)));
         FAIL() << "the request went through";
     } catch (const HttpTransportError& error) {
         EXPECT_EQ(error.kind(), HttpTransportError::Kind::Tls);

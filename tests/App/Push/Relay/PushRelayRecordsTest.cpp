@@ -29,7 +29,8 @@ TEST(PushChannelRecord, RoundTripsWithTheFlagAbsentFalseOrTrue) {
 }
 
 TEST(PushChannelRecord, OneBadRecordFailsTheWholeArray) {
-    const char* const good = R"({"channelId":"c","accountEmail":"a","calendarId":"k","resourceId":"r","expirationMs":1})";
+    const char* const good =
+        R"({"channelId":"c","accountEmail":"a","calendarId":"k","resourceId":"r","expirationMs":1})";
     struct Case {
         const char* what;
         QByteArray text;
@@ -37,22 +38,28 @@ TEST(PushChannelRecord, OneBadRecordFailsTheWholeArray) {
     };
     const Case cases[] = {
         {"good, with extra keys and a null flag",
-         QByteArray("[") + good + R"(,{"channelId":"d","accountEmail":"a","calendarId":"k","resourceId":"r",)"
-                                  R"("expirationMs":2,"perChannelToken":null,"extra":[1]}])",
+         QByteArray("[") + good +
+             R"(,{"channelId":"d","accountEmail":"a","calendarId":"k","resourceId":"r",)"
+             R"("expirationMs":2,"perChannelToken":null,"extra":[1]}])",
          true},
         {"missing resourceId",
-         QByteArray("[") + good + R"(,{"channelId":"d","accountEmail":"a","calendarId":"k","expirationMs":2}])", false},
-        {"expiration as text", R"([{"channelId":"c","accountEmail":"a","calendarId":"k","resourceId":"r","expirationMs":"1"}])",
+         QByteArray("[") + good +
+             R"(,{"channelId":"d","accountEmail":"a","calendarId":"k","expirationMs":2}])",
+         false},
+        {"expiration as text",
+         R"([{"channelId":"c","accountEmail":"a","calendarId":"k","resourceId":"r","expirationMs":"1"}])",
          false},
         {"expiration with a fraction",
-         R"([{"channelId":"c","accountEmail":"a","calendarId":"k","resourceId":"r","expirationMs":1.5}])", false},
+         R"([{"channelId":"c","accountEmail":"a","calendarId":"k","resourceId":"r","expirationMs":1.5}])",
+         false},
         {"flag as text",
          R"([{"channelId":"c","accountEmail":"a","calendarId":"k","resourceId":"r","expirationMs":1,"perChannelToken":"yes"}])",
          false},
         {"not an array", good, false},
         {"not JSON", "[{", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(PushChannelRecord::decodeList(c.text).has_value(), c.decodes) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(PushChannelRecord::decodeList(c.text).has_value(), c.decodes) << c.what;
 }
 
 TEST(PushChannelToken, IsFortyThreeUrlSafeCharactersAndNewEachTime) {

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "App/Push/Relay/RelayWorld.h"
-#include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "OrvuFoundation/Async/WallClockTimer.h"
 #include "OrvuFoundation/Net/NetworkReachability.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "orvu_Calendar/Push/PushTransport.h"
 
 namespace orvu::test {
@@ -188,8 +188,10 @@ TEST_F(PushTransportTest, ARefusedStreamCredentialIsTradedAgain) {
     transport->reconnectNow();
     // 401: the credential goes, the next attempt (after 1 s) trades a new one.
     ASSERT_TRUE(spinUntil([&] { return world.relay.requests("/google/stream").size() == 2u; }));
-    ASSERT_TRUE(spinUntil([&] { return !transport->isConnected(RelayWorld::adaEmail()) &&
-                                       transport->nextBackoff(RelayWorld::adaEmail()) == 2s; }));
+    ASSERT_TRUE(spinUntil([&] {
+        return !transport->isConnected(RelayWorld::adaEmail()) &&
+               transport->nextBackoff(RelayWorld::adaEmail()) == 2s;
+    }));
     world.harness.clock->advance(1s);
     ASSERT_TRUE(connectionsReach(2));
     EXPECT_EQ(world.relay.exchangeCount(), 2);
@@ -220,17 +222,17 @@ TEST_F(PushTransportTest, GooglesNotificationIsForwardedOnlyWithItsChannelToken)
     watch.method = "POST";
     watch.url = google.server().url(QStringLiteral("/calendar/v3/calendars/primary/events/watch"));
     watch.headers = {{"Authorization", "Bearer test-access-token"}, {"Content-Type", "application/json"}};
-    watch.body = QByteArray::fromStdString(nlohmann::json{{"id", "chan-1"},
-                                                          {"type", "web_hook"},
-                                                          {"address", world.relay.webhookURL().toString().toStdString()},
-                                                          {"token", "secret-channel-token"}}
-                                               .dump());
+    watch.body = QByteArray::fromStdString(nlohmann::json{
+        {"id", "chan-1"},
+        {"type", "web_hook"},
+        {"address", world.relay.webhookURL().toString().toStdString()},
+        {"token", "secret-channel-token"}}.dump());
     const HttpResponse watched = run(world.harness.transport->send(watch));
     ASSERT_EQ(watched.status, 200) << watched.body.toStdString();
-    run(client->registerChannel({"chan-1", RelayWorld::adaEmail(), "primary",
-                                 QString::fromStdString(nlohmann::json::parse(watched.body.toStdString())["resourceId"]),
-                                 0, true},
-                                RelayWorld::adaSubject(), "secret-channel-token"));
+    run(client->registerChannel(
+        {"chan-1", RelayWorld::adaEmail(), "primary",
+         QString::fromStdString(nlohmann::json::parse(watched.body.toStdString())["resourceId"]), 0, true},
+        RelayWorld::adaSubject(), "secret-channel-token"));
     startAda();
 
     calendar.putEvent("primary", {{"id", "e1"},
