@@ -3,6 +3,7 @@
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusVariant>
+#include <QtGui/QColor>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 #include <algorithm>
@@ -130,8 +131,21 @@ QIcon TrayStatusIcon::iconForDay(std::optional<int> day) {
         if (image && !image->isNull()) {
             QImage fitted = image->scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             fitted.setDevicePixelRatio(1.0);
+            const int x = (size - fitted.width()) / 2;
+            const int y = (size - fitted.height()) / 2;
+            // The glyph is white, which a light panel would swallow: a thin
+            // dark rim keeps it readable on light and dark trays alike.
+            QImage rim = fitted;
+            {
+                QPainter tint(&rim);
+                tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                tint.fillRect(rim.rect(), QColor(0, 0, 0, 150));
+            }
             QPainter painter(&square);
-            painter.drawImage((size - fitted.width()) / 2, (size - fitted.height()) / 2, fitted);
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx != 0 || dy != 0) painter.drawImage(x + dx, y + dy, rim);
+            painter.drawImage(x, y, fitted);
         }
         icon.addPixmap(QPixmap::fromImage(square));
     }
