@@ -15,9 +15,10 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/NeedsActionBackfill.h"
 #include "OrvuSync/PendingInvitationRule.h"
+#include "OrvuSync/SyncActor.h"
 #include "orvu_Calendar/App/AppLinks.h"
-#include "orvu_Calendar/Notifications/Invitations/AnnouncedNotifications.h"
 #include "orvu_Calendar/Sidebars/Invitations/IgnoredInvitations.h"
 
 namespace orvu {
@@ -121,7 +122,17 @@ std::vector<Announcement> announcements(ModelContext& context, const InvitationA
 struct InvitationAlerts::State {
     Dependencies deps;
     std::shared_ptr<SerialQueue> reader;
-    std::shared_ptr<AnnouncedNotifications> announced;
+    QHash<QString, double> ownAnnounced;  // without the service's set: identifier to start
+
+    bool wasAnnounced(const QString& identifier, Date start) const {
+        if (deps.wasAnnounced) return deps.wasAnnounced(identifier, start);
+        const auto found = ownAnnounced.constFind(identifier);
+        return found != ownAnnounced.cend() && *found == start.secondsSinceReferenceDate();
+    }
+    void markAnnounced(const QString& identifier, Date start, Date now) {
+        if (deps.markAnnounced) return deps.markAnnounced(identifier, start, now);
+        ownAnnounced.insert(identifier, start.secondsSinceReferenceDate());
+    }
 
     LocalNotificationCenter* center() const { return deps.center ? deps.center() : nullptr; }
     GregorianCalendar calendar() const {
@@ -156,19 +167,19 @@ struct InvitationAlerts::State {
 
     // Adds what was not announced yet, in the given order; a refused request
     // is skipped and stays unannounced.
-    void announce(const std::vector<Announcement>& found) const {
+    void announce(const std::vector<Announcement>& found, Date now) {
         LocalNotificationCenter* centre = center();
         if (!centre) return;
         int added = 0;
         for (const Announcement& announcement : found) {
-            if (announced->wasAnnounced(announcement.record.identifier, announcement.start)) continue;
+            if (wasAnnounced(announcement.record.identifier, announcement.start)) continue;
             try {
                 centre->add(announcement.record.makeRequest());
             } catch (const std::exception& error) {
                 qCWarning(notificationsLog) << "An invitation notification was refused:" << error.what();
                 continue;
             }
-            announced->markAnnounced(announcement.record.identifier, announcement.start);
+            markAnnounced(announcement.record.identifier, announcement.start, now);
             ++added;
         }
         if (added > 0) qCInfo(notificationsLog) << "Announced" << added << "invitations";
@@ -180,9 +191,6 @@ InvitationAlerts::InvitationAlerts(Dependencies dependencies) : m_state(std::mak
     m_state->reader = m_state->deps.reader
                           ? m_state->deps.reader
                           : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InvitationAlerts"));
-    m_state->announced = m_state->deps.announced
-                             ? m_state->deps.announced
-                             : std::make_shared<AnnouncedNotifications>(m_state->deps.defaults);
 }
 
 InvitationAlerts::~InvitationAlerts() = default;
@@ -193,11 +201,28 @@ InvitationAlerts::Inputs InvitationAlerts::readInputs() const {
 
 namespace {
 
+// The sync actor's fill of the guests-still-to-answer index over the rule's
+// window, which the store reads below rely on.
+QCoro::Task<void> fillIndex(std::function<SyncActor*()> syncActor, Date now) {
+    SyncActor* actor = syncActor ? syncActor() : nullptr;
+    if (!actor) co_return;
+    const PendingInvitationRule rule(now, {}, {});
+    try {
+        auto filling = NeedsActionBackfill::run(actor, rule.now(), rule.horizon());
+        co_await std::move(filling);
+    } catch (const std::exception& error) {
+        qCWarning(notificationsLog) << "The invitation index could not be filled:" << error.what();
+    }
+}
+
 // The announcements of the store, read on the reader; a failed read gives none.
 QCoro::Task<std::vector<Announcement>> readAnnouncements(std::shared_ptr<SerialQueue> reader,
+                                                         std::function<SyncActor*()> syncActor,
                                                          std::shared_ptr<ModelContainer> container,
                                                          InvitationAlerts::Inputs inputs, QSet<QString> excluded,
                                                          GregorianCalendar calendar) {
+    auto filling = fillIndex(std::move(syncActor), inputs.now);
+    co_await std::move(filling);
     auto job = [container, inputs, excluded, calendar]() -> std::vector<Announcement> {
         try {
             const auto context = container->makeContext();
@@ -218,10 +243,11 @@ QCoro::Task<void> notifySynced(std::shared_ptr<InvitationAlerts::State> state,
         state->withdrawPending(nullptr);
         co_return;
     }
-    auto reading =
-        readAnnouncements(state->reader, container, state->inputs(), std::move(excludedKeys), state->calendar());
+    const InvitationAlerts::Inputs inputs = state->inputs();
+    auto reading = readAnnouncements(state->reader, state->deps.syncActor, container, inputs,
+                                     std::move(excludedKeys), state->calendar());
     const std::vector<Announcement> found = co_await std::move(reading);
-    state->announce(found);
+    state->announce(found, inputs.now);
 }
 
 QCoro::Task<void> reconcile(std::shared_ptr<InvitationAlerts::State> state,
@@ -232,21 +258,23 @@ QCoro::Task<void> reconcile(std::shared_ptr<InvitationAlerts::State> state,
         co_return;
     }
     const InvitationAlerts::Inputs inputs = state->inputs();
-    auto reading = readAnnouncements(state->reader, container, inputs, {}, state->calendar());
+    auto reading =
+        readAnnouncements(state->reader, state->deps.syncActor, container, inputs, {}, state->calendar());
     const std::vector<Announcement> found = co_await std::move(reading);
     QSet<QString> waiting;
     for (const Announcement& announcement : found) waiting.insert(announcement.record.identifier);
     // An invitation answered or ignored since it was announced leaves no
     // notification behind it.
     state->withdrawPending(&waiting);
-    state->announced->forgetStartedBefore(inputs.now.addingSeconds(-InvitationAlerts::kLookAheadSeconds));
-    state->announce(found);
+    state->announce(found, inputs.now);
 }
 
 QCoro::Task<QSet<QString>> readPendingKeys(std::shared_ptr<InvitationAlerts::State> state,
                                            std::shared_ptr<ModelContainer> container) {
     if (!container) co_return QSet<QString>{};
     const InvitationAlerts::Inputs inputs = state->inputs();
+    auto filling = fillIndex(state->deps.syncActor, inputs.now);
+    co_await std::move(filling);
     auto job = [container, inputs]() -> QSet<QString> {
         try {
             const auto context = container->makeContext();

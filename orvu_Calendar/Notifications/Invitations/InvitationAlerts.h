@@ -14,7 +14,6 @@
 
 namespace orvu {
 
-class AnnouncedNotifications;
 class Clock;
 class Event;
 class LocalNotificationCenter;
@@ -24,6 +23,7 @@ class OwnReplies;
 class PendingInvitationRule;
 class RespondedInvitationsStore;
 class SerialQueue;
+class SyncActor;
 class UserDefaults;
 
 // "New Invitation" notifications and the launcher badge's count. Both follow
@@ -31,9 +31,10 @@ class UserDefaults;
 // (PendingInvitationRule::includes): the badge is the number of pending
 // invitation keys (a series once), exactly the left sidebar's count; each
 // pending instance of the signed-in accounts' calendars ending within the
-// next 90 days is announced once, under "orvu-invitation-" + its id, with
-// AnnouncedNotifications keeping which (id, start) pairs were shown, so a
-// rebuild or a sync announces only what is new (a moved event again).
+// next 90 days is announced once, under "orvu-invitation-" + its id: the
+// notification service's announced set (AnnouncedNotifications, persisted)
+// says which (identifier, event start) pairs were shown, so a rebuild or a
+// sync announces only what is new (a moved event again).
 //
 // Store reads run on the reader queue, each on a context of its own, and
 // return plain values; the centre is used on the main thread. The ignored
@@ -58,8 +59,15 @@ public:
         std::shared_ptr<RespondedInvitationsStore> responded;  // none: nothing answered
         std::function<QStringList()> accounts;                 // the signed-in accounts
         std::function<LocalNotificationCenter*()> center;      // none, or null: nothing shown
-        std::shared_ptr<AnnouncedNotifications> announced;     // none: one over `defaults`
+        // The announced set: whether (identifier, event start) was shown,
+        // and recording that it was. None: a set of this object's own, in
+        // memory only (a restart announces again).
+        std::function<bool(const QString& identifier, Date eventStart)> wasAnnounced;
+        std::function<void(const QString& identifier, Date eventStart, Date now)> markAnnounced;
         std::shared_ptr<SerialQueue> reader;                   // none: one of its own
+        // Fills the index of guests still to answer first, as the sidebar's
+        // count does; none: no fill.
+        std::function<SyncActor*()> syncActor;
         // The user's calendar for the body's date; none: GregorianCalendar::current().
         std::function<GregorianCalendar()> calendar;
         // The open store is the large debug store: nothing is done.

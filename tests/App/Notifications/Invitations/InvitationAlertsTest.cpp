@@ -11,7 +11,6 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
-#include "orvu_Calendar/Notifications/Invitations/AnnouncedNotifications.h"
 #include "orvu_Calendar/Notifications/Invitations/InvitationAlerts.h"
 #include "orvu_Calendar/Sidebars/Invitations/IgnoredInvitations.h"
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
@@ -52,7 +51,8 @@ protected:
         TimeZone::setCurrentForTesting(std::nullopt);
     }
 
-    // A new object each time, as after a restart: only the defaults remember.
+    // A new object each time, as after a restart: only the announced set,
+    // which the notification service keeps for it, remembers.
     InvitationAlerts& makeAlerts() {
         InvitationAlerts::Dependencies deps;
         deps.clock = clock;
@@ -61,7 +61,14 @@ protected:
         deps.accounts = [] { return QStringList{QString::fromLatin1(kMe)}; };
         deps.center = [this] { return static_cast<LocalNotificationCenter*>(centre.get()); };
         deps.reader = reader;
+        deps.syncActor = actorSource();
         deps.calendar = [] { return GregorianCalendar(TimeZone::utc(), QStringLiteral("en_GB")); };
+        deps.wasAnnounced = [set = announced](const QString& id, Date start) {
+            return set->contains(id) && set->value(id) == start.secondsSinceReferenceDate();
+        };
+        deps.markAnnounced = [set = announced](const QString& id, Date start, Date) {
+            set->insert(id, start.secondsSinceReferenceDate());
+        };
         alerts = std::make_unique<InvitationAlerts>(std::move(deps));
         return *alerts;
     }
@@ -91,15 +98,17 @@ protected:
     void seedSeriesAndFarInvitation() {
         for (int i = 0; i < 5; ++i)
             seeds().invitation(QStringLiteral("weekly_%1").arg(i), work, inDays(1 + 7 * i),
-                               Seeds::awaiting({kMe}), QStringLiteral("weekly"), QStringLiteral("Planning"));
+                               Seeds::awaiting({kMe}), QStringLiteral("weekly"), QStringLiteral("Q&A <draft>"));
         seeds().invitation(QStringLiteral("far"), work, inDays(100), Seeds::awaiting({kMe}));
         context().save();
     }
 
     PrivateSessionBus bus{PrivateSessionBus::Activation::none};
-    FakeNotificationServer server;
+    // A server that reads markup in bodies: the centre escapes them.
+    FakeNotificationServer server{{QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")}};
     std::unique_ptr<DesktopNotificationCenter> centre;
     std::unique_ptr<InvitationAlerts> alerts;
+    std::shared_ptr<QHash<QString, double>> announced = std::make_shared<QHash<QString, double>>();
     std::shared_ptr<Calendar> work;
 };
 
@@ -113,7 +122,8 @@ TEST_F(InvitationAlertsTest, EachInstanceIsAnnouncedOnceAcrossRebuildsAndAgainWh
     EXPECT_EQ(pendingInvitations(), weekly) << "nothing for the invitation 100 days ahead";
     const QStringList first = shownAfterDelay(5);
     ASSERT_EQ(first.size(), 5);
-    EXPECT_EQ(first.front(), QStringLiteral("New Invitation: Boss invited you to Planning — 2 Apr 2027, 08:00"));
+    EXPECT_EQ(first.front(),
+              QStringLiteral("New Invitation: Boss invited you to Q&amp;A &lt;draft&gt; — 2 Apr 2027, 08:00"));
 
     // A second rebuild, and one after a restart, announce nothing.
     run(alerts->reconcileInvitationNotifications(m_container));
@@ -161,7 +171,7 @@ TEST_F(InvitationAlertsTest, OnlyWaitingInvitationsOfSignedInVisibleCalendarsAre
 
     // Switched off: every pending invitation notification goes, none comes.
     m_defaults->set(QString::fromLatin1(InvitationAlerts::kNotificationsEnabledKey), false);
-    AnnouncedNotifications(m_defaults).forget(QStringLiteral("orvu-invitation-solo"));
+    announced->remove(QStringLiteral("orvu-invitation-solo"));
     run(alerts->notifySyncedInvitations(m_container, {}));
     EXPECT_TRUE(pendingInvitations().isEmpty());
 }
@@ -178,9 +188,17 @@ TEST_F(InvitationAlertsTest, TheLauncherBadgeShowsTheSidebarsCount) {
     seeds().invitation("ended", work, inDays(-1), Seeds::awaiting({kMe}));
     seeds().invitation("in-hidden", seeds().calendar("hidden", kMe, QStringLiteral("owner"), false), inDays(6),
                        Seeds::awaiting({kMe}));
+    auto old = seeds().invitation("old", work, inDays(8), Seeds::awaiting({kMe}));
+    old->setNeedsActionAttendeeEmailsJSON(std::nullopt);  // stored before the index: the fill makes it count
     context().save();
     IgnoredInvitations::write(*m_defaults, {QStringLiteral("ignored")});
     responded->markResponded(QStringLiteral("answered"));
+
+    // The badge first: it fills the index itself.
+    const int badge = run(makeAlerts().refreshBadge(m_container));
+    EXPECT_EQ(badge, 4) << "the series once, the single one, the old one and the one 100 days ahead";
+    ASSERT_TRUE(spinUntil([&] { return !entry.counts.isEmpty(); }));
+    EXPECT_EQ(entry.counts.constLast(), badge);
 
     PendingInvitationCount::Dependencies deps;
     deps.container = m_container;
@@ -195,19 +213,14 @@ TEST_F(InvitationAlertsTest, TheLauncherBadgeShowsTheSidebarsCount) {
     PendingInvitationCount sidebar(std::move(deps));
     sidebar.start();
     ASSERT_TRUE(spinUntil([&] { return sidebar.count() > 0; }));
-
-    const int badge = run(makeAlerts().refreshBadge(m_container));
-    EXPECT_EQ(badge, 3) << "the series once, the single one and the one 100 days ahead";
-    EXPECT_EQ(badge, sidebar.count());
-    ASSERT_TRUE(spinUntil([&] { return !entry.counts.isEmpty(); }));
-    EXPECT_EQ(entry.counts.constLast(), sidebar.count());
+    EXPECT_EQ(sidebar.count(), badge);
 
     // Answering the series takes it off both.
     responded->markResponded(QStringLiteral("weekly"));
     clock->advance(PendingInvitationCount::kThrottle);
-    ASSERT_TRUE(spinUntil([&] { return sidebar.count() == 2; }));
-    EXPECT_EQ(run(alerts->refreshBadge(m_container)), 2);
-    ASSERT_TRUE(spinUntil([&] { return entry.counts.constLast() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return sidebar.count() == 3; }));
+    EXPECT_EQ(run(alerts->refreshBadge(m_container)), 3);
+    ASSERT_TRUE(spinUntil([&] { return entry.counts.constLast() == 3; }));
 }
 
 }  // namespace
