@@ -16,6 +16,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/NeedsActionBackfill.h"
+#include "OrvuSync/PendingInvitationQueries.h"
 #include "OrvuSync/PendingInvitationRule.h"
 #include "OrvuSync/SyncActor.h"
 #include "orvu_Calendar/App/AppLinks.h"
@@ -49,16 +50,13 @@ std::vector<std::shared_ptr<Calendar>> listedCalendars(ModelContext& context) {
 }
 
 // The first listed calendar of each Google id, by sortOrder, as the
-// invitations list resolves them; with `accounts`, only theirs.
-QHash<QString, std::shared_ptr<Calendar>> byGoogleID(const std::vector<std::shared_ptr<Calendar>>& calendars,
-                                                      const QSet<QString>* accounts) {
+// invitations list resolves them, when it is one of `accounts`.
+QHash<QString, std::shared_ptr<Calendar>> activeCalendars(const std::vector<std::shared_ptr<Calendar>>& calendars,
+                                                           const QSet<QString>& accounts) {
     QHash<QString, std::shared_ptr<Calendar>> map;
-    for (const auto& calendar : calendars) {
-        if (map.contains(calendar->googleID())) continue;
-        map.insert(calendar->googleID(), calendar);
-    }
-    if (accounts)
-        map.removeIf([accounts](const auto& entry) { return !accounts->contains(entry.value()->accountEmail()); });
+    for (const auto& calendar : calendars)
+        if (!map.contains(calendar->googleID())) map.insert(calendar->googleID(), calendar);
+    map.removeIf([&accounts](const auto& entry) { return !accounts.contains(entry.value()->accountEmail()); });
     return map;
 }
 
@@ -98,7 +96,7 @@ std::vector<Announcement> announcements(ModelContext& context, const InvitationA
     std::vector<Announcement> found;
     const QSet<QString> accounts(inputs.accounts.cbegin(), inputs.accounts.cend());
     const auto calendars = listedCalendars(context);
-    const auto active = byGoogleID(calendars, &accounts);
+    const auto active = activeCalendars(calendars, accounts);
     if (active.isEmpty()) return found;
     const PendingInvitationRule rule(inputs.now, inputs.ignoredIDs, inputs.respondedIDs);
     const OwnReplies replies(inputs.accounts);
@@ -320,20 +318,7 @@ QCoro::Task<int> InvitationAlerts::refreshBadge(std::shared_ptr<ModelContainer> 
 
 QSet<QString> InvitationAlerts::pendingInvitationKeys(ModelContext& context, const PendingInvitationRule& rule,
                                                       const OwnReplies& replies) {
-    QSet<QString> keys;
-    const auto calendars = listedCalendars(context);
-    const auto listed = byGoogleID(calendars, nullptr);
-    if (listed.isEmpty()) return keys;
-    FetchDescriptor descriptor;
-    descriptor.predicate = rule.candidates(listed.keys());
-    descriptor.propertiesToFetch = {QStringLiteral("id"),        QStringLiteral("calendarID"),
-                                    QStringLiteral("startDate"), QStringLiteral("endDate"),
-                                    QStringLiteral("recurringEventID"),
-                                    QStringLiteral("needsActionAttendeeEmailsJSON")};
-    for (const auto& event : context.fetch<Event>(descriptor))
-        if (rule.includes(*event, listed.value(event->calendarID()).get(), replies))
-            keys.insert(PendingInvitationRule::invitationKey(*event));
-    return keys;
+    return PendingInvitationQueries::keys(context, rule, replies);
 }
 
 std::vector<ScheduledNotification> InvitationAlerts::newInvitationRequests(ModelContext& context,

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Notifications/Travel/TravelBlocks.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -97,6 +98,51 @@ TravelBlocks::~TravelBlocks() = default;
 
 namespace {
 
+// Writes the block of `source` into `block` (its stored block, or null for a new one).
+std::shared_ptr<Event> writeTravelBlock(std::shared_ptr<Event> block, const Event& source, Date start,
+                                        ModelContext& context, double travelSeconds, double distanceMeters,
+                                        Date now, UserDefaults& defaults) {
+    const QString id = Event::travelBlockID(source.id());
+    const QString title = tr("Travel to %1").arg(source.title());
+    if (!block) {
+        Event::Init init;
+        init.id = id;
+        init.googleEventID = id;
+        init.calendarID = source.calendarID();
+        init.title = title;
+        init.startDate = start;
+        init.endDate = source.startDate();
+        init.timeZone = source.timeZone();
+        init.location = source.location();
+        init.colorID = source.colorID();
+        init.syncState = SyncState::synced;
+        init.lastModified = now;
+        block = std::make_shared<Event>(init);
+        block->setTravelSourceEventID(source.id());
+        block->setTravelDurationSeconds(travelSeconds);
+        block->setTravelDistanceMeters(distanceMeters);
+        if (const auto calendar = source.calendar()) block->setCalendar(calendar);
+        context.insert(block);
+        TravelTimePreferences::setDisabledCleanupDone(false, defaults);
+        return block;
+    }
+    block->setGoogleEventID(id);
+    block->setCalendarID(source.calendarID());
+    block->setTitle(title);
+    block->setStartDate(start);
+    block->setEndDate(source.startDate());
+    block->setIsAllDay(false);
+    block->setTimeZone(source.timeZone());
+    block->setLocation(source.location());
+    block->setColorID(source.colorID());
+    block->setSyncState(SyncState::synced);
+    block->setTravelSourceEventID(source.id());
+    block->setTravelDurationSeconds(travelSeconds);
+    block->setTravelDistanceMeters(distanceMeters);
+    block->setLastModified(now);
+    return block;
+}
+
 QCoro::Task<void> refreshOne(std::shared_ptr<TravelBlocks::State> state, std::shared_ptr<Event> event,
                              std::shared_ptr<ModelContext> context) {
     if (!event || !context || event->isDeleted() || event->isTravelBlock()) co_return;
@@ -171,6 +217,23 @@ QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBl
                      [](const auto& a, const auto& b) { return a->startDate() < b->startDate(); });
     TravelBlocks::deleteTravelBlocks(orphans, *context);
 
+    // The sources' blocks, in one read.
+    QHash<QString, std::shared_ptr<Event>> blocks;
+    if (!sources.empty()) {
+        QList<Value> ids;
+        ids.reserve(qsizetype(sources.size()));
+        for (const auto& source : sources) ids.append(Value(Event::travelBlockID(source->id())));
+        try {
+            for (auto& block : context->fetch<Event>(FetchDescriptor{
+                     Predicate::field(QStringLiteral("id")).in(ids) &&
+                     Predicate::field(QStringLiteral("travelSourceEventID")).isNotNull()}))
+                blocks.insert(block->id(), std::move(block));
+        } catch (const std::exception& error) {
+            // Unreadable blocks are written anew where estimates allow.
+            qCWarning(notificationsLog) << "Travel blocks could not be read:" << error.what();
+        }
+    }
+
     const std::shared_ptr<Clock> clock = state->deps.clock;
     const Clock::Duration passStart = clock->monotonicNow();
     const auto budget = std::chrono::duration_cast<Clock::Duration>(
@@ -178,13 +241,8 @@ QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBl
     for (const std::shared_ptr<Event>& source : sources) {
         if (source->isDeleted()) continue;
         const std::optional<QString> place = placeOf(*source);
-        std::shared_ptr<Event> block;
-        try {
-            block = TravelBlocks::event(Event::travelBlockID(source->id()), *context);
-        } catch (const std::exception&) {
-            block.reset();
-        }
-        if (block && !block->isTravelBlock()) block.reset();
+        std::shared_ptr<Event> block = blocks.value(Event::travelBlockID(source->id()));
+        if (block && block->isDeleted()) block.reset();
         if (!place) {
             if (block) context->remove(block);
             continue;
@@ -205,8 +263,8 @@ QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBl
             const Date start = source->startDate().addingSeconds(-estimate->travelTime);
             try {
                 if (defaults)
-                    TravelBlocks::upsertTravelBlock(*source, start, *context, estimate->travelTime,
-                                                    estimate->distance, now, *defaults);
+                    writeTravelBlock(block, *source, start, *context, estimate->travelTime, estimate->distance,
+                                     now, *defaults);
             } catch (const std::exception& error) {
                 qCWarning(notificationsLog) << "A travel block could not be written:" << error.what();
                 continue;
@@ -284,46 +342,8 @@ ScheduledNotification TravelBlocks::travelNotificationRequest(const Event& sourc
 std::shared_ptr<Event> TravelBlocks::upsertTravelBlock(const Event& source, Date start, ModelContext& context,
                                                        double travelSeconds, double distanceMeters, Date now,
                                                        UserDefaults& defaults) {
-    const QString id = Event::travelBlockID(source.id());
-    const QString title = tr("Travel to %1").arg(source.title());
-    std::shared_ptr<Event> block = event(id, context);
-    if (!block) {
-        Event::Init init;
-        init.id = id;
-        init.googleEventID = id;
-        init.calendarID = source.calendarID();
-        init.title = title;
-        init.startDate = start;
-        init.endDate = source.startDate();
-        init.timeZone = source.timeZone();
-        init.location = source.location();
-        init.colorID = source.colorID();
-        init.syncState = SyncState::synced;
-        init.lastModified = now;
-        block = std::make_shared<Event>(init);
-        block->setTravelSourceEventID(source.id());
-        block->setTravelDurationSeconds(travelSeconds);
-        block->setTravelDistanceMeters(distanceMeters);
-        if (const auto calendar = source.calendar()) block->setCalendar(calendar);
-        context.insert(block);
-        TravelTimePreferences::setDisabledCleanupDone(false, defaults);
-        return block;
-    }
-    block->setGoogleEventID(id);
-    block->setCalendarID(source.calendarID());
-    block->setTitle(title);
-    block->setStartDate(start);
-    block->setEndDate(source.startDate());
-    block->setIsAllDay(false);
-    block->setTimeZone(source.timeZone());
-    block->setLocation(source.location());
-    block->setColorID(source.colorID());
-    block->setSyncState(SyncState::synced);
-    block->setTravelSourceEventID(source.id());
-    block->setTravelDurationSeconds(travelSeconds);
-    block->setTravelDistanceMeters(distanceMeters);
-    block->setLastModified(now);
-    return block;
+    return writeTravelBlock(event(Event::travelBlockID(source.id()), context), source, start, context,
+                            travelSeconds, distanceMeters, now, defaults);
 }
 
 void TravelBlocks::deleteTravelBlocks(const QStringList& ids, ModelContext& context) {

@@ -15,6 +15,7 @@
 #include "Support/FakeTravelEstimator.h"
 #include "Support/PrivateSessionBus.h"
 #include "orvu_Calendar/Notifications/Travel/TravelBlocks.h"
+#include "orvu_Calendar/Notifications/UpcomingNotifications.h"
 
 using namespace std::chrono_literals;
 
@@ -235,6 +236,31 @@ TEST_F(TravelBlocksTest, APassOverItsBudgetLeavesTheLaterEventsAsTheyAre) {
     const auto untouched = blockOf(*events[2]);
     ASSERT_TRUE(untouched);
     EXPECT_EQ(untouched->travelDurationSeconds(), 300) << "its block stays as it was";
+}
+
+TEST_F(TravelBlocksTest, ThePlannersSourcesAndOrphansDriveAReschedulesPass) {
+    travel();
+    estimator.setTrip(QStringLiteral("Office, Main Street 1"), 900);
+    primary->setNotificationsEnabled(true);
+    const auto source = storeEvent(QStringLiteral("planned"), in(90), QStringLiteral("Office, Main Street 1"));
+    // The block of an event that has left the store since.
+    const auto gone = storeEvent(QStringLiteral("gone"), in(120), QStringLiteral("Office, Main Street 1"));
+    storeBlock(*gone, 600);
+    const QString goneBlock = Event::travelBlockID(gone->id());
+    mainContext->remove(gone);
+    mainContext->save();
+
+    const GregorianCalendar utc(TimeZone::utc(), QStringLiteral("en_GB"));
+    const ScheduledNotificationPlan plan = UpcomingNotifications::makeNotificationPlan(
+        *m_container, {now, {QStringLiteral("a@x")}, NotificationPreferenceSnapshot{}, utc, {}});
+    ASSERT_EQ(plan.orphanTravelBlockIDs, QStringList{goneBlock});
+    const auto records = test::run(blocks->travelPass(plan, mainContext, now, utc));
+
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.front().identifier, Event::travelBlockID(source->id()));
+    EXPECT_EQ(records.front().trigger, NotificationTrigger::atMinute(2027, 4, 1, 9, 15));
+    EXPECT_TRUE(blockOf(*source));
+    EXPECT_FALSE(TravelBlocks::event(goneBlock, *mainContext));
 }
 
 TEST_F(TravelBlocksTest, TheShippedEstimatorMakesNoBlockAndRemovesAnOldOne) {
