@@ -1,8 +1,10 @@
 // Travel blocks and invitation keys against plain SQLite doing the same work:
 //   BM_TravelPass/30: a reschedule's travel pass over 30 events with places in
-//   the next hours, each estimated anew (instant directions whose time
-//   alternates, so every block is rewritten and saved), against looking up
-//   the 30 blocks by id and updating them in one transaction.
+//   the next hours, each drive estimated anew from a position that moves
+//   (instant directions whose time alternates, so every block is rewritten
+//   and saved), against looking up the 30 blocks by id and updating them in
+//   one transaction. The invitation keys run first: the travel-time
+//   service's estimate cache grows over the travel runs.
 //   BM_PendingInvitationKeys/50000: the badge's pending keys in a store of
 //   50,000 events (every tenth an invitation awaiting the user, a third of
 //   those in series), against the same query with the guest index decoded by
@@ -37,7 +39,94 @@ namespace {
 const Date kBase = Date::fromUnixSeconds(1'700'000'000);
 const QString kAccount = QStringLiteral("me@example.com");
 
-// A position that moves a little on every fix, so no estimate comes from the cache.
+// ---- Pending invitation keys ----
+
+constexpr double kInvitationSpacing = 600;
+
+bench::SpacedEventsStore& invitationStore(int events) {
+    static bench::SpacedEventsStore* made = [events] {
+        UserDefaults::setStandardForTesting(UserDefaults::inMemory());
+        const QList<EventAttendee> guests{
+            EventAttendee(QStringLiteral("boss@example.com"), std::nullopt, QStringLiteral("Boss"),
+                          QStringLiteral("accepted"), true, false, false, false),
+            EventAttendee(kAccount, std::nullopt, std::nullopt, QStringLiteral("needsAction"), false, false,
+                          false, false),
+            EventAttendee(QStringLiteral("ann@example.com"), std::nullopt, QStringLiteral("Ann"),
+                          QStringLiteral("needsAction"), false, false, false, false)};
+        auto* store = new bench::SpacedEventsStore(
+            QStringLiteral("invitations.store"), events, kInvitationSpacing, kBase, kAccount,
+            [&guests](Event& event, int i) {
+                if (i % 10 != 0) return;
+                event.setAttendees(guests, Event::AttendeeWrite::replaceDamagedList);
+                if (i % 30 == 0) event.setRecurringEventID(QStringLiteral("series-%1").arg(i / 300));
+            });
+        store->now = kBase.addingSeconds(kInvitationSpacing * events / 4);
+        return store;
+    }();
+    return *made;
+}
+
+void BM_PendingInvitationKeysBaseline(benchmark::State& state) {
+    bench::SpacedEventsStore& store = invitationStore(int(state.range(0)));
+    const PendingInvitationRule rule(store.now, {}, {});
+    SQLite::Database db(store.path.toStdString(), SQLite::OPEN_READONLY);
+    const QString me = kAccount;
+    size_t keys = 0;
+    for (auto _ : state) {
+        SQLite::Statement calendars(db, "SELECT googleID FROM \"Calendar\" WHERE isVisible AND showEvents "
+                                        "ORDER BY sortOrder");
+        QStringList ids;
+        while (calendars.executeStep()) ids.append(QString::fromUtf8(calendars.getColumn(0).getText()));
+        // The store's own statement for the same read.
+        SQLite::Statement query(db,
+                                "SELECT id, calendarID, startDate, endDate, recurringEventID, "
+                                "needsActionAttendeeEmailsJSON FROM \"Event\" WHERE endDate > ? AND "
+                                "startDate <= ? AND calendarID IN (?, ?) AND "
+                                "needsActionAttendeeEmailsJSON IS NOT NULL AND "
+                                "needsActionAttendeeEmailsJSON IS NOT ?");
+        query.bind(1, store.now.secondsSinceReferenceDate());
+        query.bind(2, rule.horizon().secondsSinceReferenceDate());
+        query.bind(3, ids.value(0).toStdString());
+        query.bind(4, ids.value(1).toStdString());
+        query.bind(5, "[]");
+        QSet<QString> found;
+        while (query.executeStep()) {
+            const QJsonArray waiting =
+                QJsonDocument::fromJson(QByteArray(query.getColumn(5).getText())).array();
+            bool mine = false;
+            for (const auto& address : waiting) mine = mine || address.toString() == me;
+            if (!mine) continue;
+            const QString series = QString::fromUtf8(query.getColumn(4).getText());
+            found.insert(series.isEmpty() ? QString::fromUtf8(query.getColumn(0).getText()) : series);
+        }
+        keys = size_t(found.size());
+        benchmark::DoNotOptimize(ids);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["keys"] = double(keys);
+}
+BENCHMARK(BM_PendingInvitationKeysBaseline)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_PendingInvitationKeys(benchmark::State& state) {
+    bench::SpacedEventsStore& store = invitationStore(int(state.range(0)));
+    const PendingInvitationRule rule(store.now, {}, {});
+    const OwnReplies replies({kAccount});
+    size_t keys = 0;
+    for (auto _ : state) {
+        // A context of its own each time, as on the reader queue.
+        const auto context = store.container->makeContext();
+        const QSet<QString> found = InvitationAlerts::pendingInvitationKeys(*context, rule, replies);
+        keys = size_t(found.size());
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["keys"] = double(keys);
+}
+BENCHMARK(BM_PendingInvitationKeys)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// ---- Travel pass ----
+
+// A position that moves a little on every fix, so no drive comes from the
+// estimate cache (the places stay in the geocoder's cache, as in steady use).
 class MovingPosition : public LocationProvider {
 public:
     double latitude = 52.0;
@@ -167,90 +256,6 @@ void BM_TravelPass(benchmark::State& state) {
     state.counters["reminders"] = double(reminders);
 }
 BENCHMARK(BM_TravelPass)->Arg(30)->Unit(benchmark::kMicrosecond);
-
-// ---- Pending invitation keys ----
-
-constexpr double kInvitationSpacing = 600;
-
-bench::SpacedEventsStore& invitationStore(int events) {
-    static bench::SpacedEventsStore* made = [events] {
-        UserDefaults::setStandardForTesting(UserDefaults::inMemory());
-        const QList<EventAttendee> guests{
-            EventAttendee(QStringLiteral("boss@example.com"), std::nullopt, QStringLiteral("Boss"),
-                          QStringLiteral("accepted"), true, false, false, false),
-            EventAttendee(kAccount, std::nullopt, std::nullopt, QStringLiteral("needsAction"), false, false,
-                          false, false),
-            EventAttendee(QStringLiteral("ann@example.com"), std::nullopt, QStringLiteral("Ann"),
-                          QStringLiteral("needsAction"), false, false, false, false)};
-        auto* store = new bench::SpacedEventsStore(
-            QStringLiteral("invitations.store"), events, kInvitationSpacing, kBase, kAccount,
-            [&guests](Event& event, int i) {
-                if (i % 10 != 0) return;
-                event.setAttendees(guests, Event::AttendeeWrite::replaceDamagedList);
-                if (i % 30 == 0) event.setRecurringEventID(QStringLiteral("series-%1").arg(i / 300));
-            });
-        store->now = kBase.addingSeconds(kInvitationSpacing * events / 4);
-        return store;
-    }();
-    return *made;
-}
-
-void BM_PendingInvitationKeysBaseline(benchmark::State& state) {
-    bench::SpacedEventsStore& store = invitationStore(int(state.range(0)));
-    const PendingInvitationRule rule(store.now, {}, {});
-    SQLite::Database db(store.path.toStdString(), SQLite::OPEN_READONLY);
-    const QString me = kAccount;
-    size_t keys = 0;
-    for (auto _ : state) {
-        SQLite::Statement calendars(db, "SELECT googleID FROM \"Calendar\" WHERE isVisible AND showEvents "
-                                        "ORDER BY sortOrder");
-        QStringList ids;
-        while (calendars.executeStep()) ids.append(QString::fromUtf8(calendars.getColumn(0).getText()));
-        // The store's own statement for the same read.
-        SQLite::Statement query(db,
-                                "SELECT id, calendarID, startDate, endDate, recurringEventID, "
-                                "needsActionAttendeeEmailsJSON FROM \"Event\" WHERE endDate > ? AND "
-                                "startDate <= ? AND calendarID IN (?, ?) AND "
-                                "needsActionAttendeeEmailsJSON IS NOT NULL AND "
-                                "needsActionAttendeeEmailsJSON IS NOT ?");
-        query.bind(1, store.now.secondsSinceReferenceDate());
-        query.bind(2, rule.horizon().secondsSinceReferenceDate());
-        query.bind(3, ids.value(0).toStdString());
-        query.bind(4, ids.value(1).toStdString());
-        query.bind(5, "[]");
-        QSet<QString> found;
-        while (query.executeStep()) {
-            const QJsonArray waiting =
-                QJsonDocument::fromJson(QByteArray(query.getColumn(5).getText())).array();
-            bool mine = false;
-            for (const auto& address : waiting) mine = mine || address.toString() == me;
-            if (!mine) continue;
-            const QString series = QString::fromUtf8(query.getColumn(4).getText());
-            found.insert(series.isEmpty() ? QString::fromUtf8(query.getColumn(0).getText()) : series);
-        }
-        keys = size_t(found.size());
-        benchmark::DoNotOptimize(ids);
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["keys"] = double(keys);
-}
-BENCHMARK(BM_PendingInvitationKeysBaseline)->Arg(50000)->Unit(benchmark::kMillisecond);
-
-void BM_PendingInvitationKeys(benchmark::State& state) {
-    bench::SpacedEventsStore& store = invitationStore(int(state.range(0)));
-    const PendingInvitationRule rule(store.now, {}, {});
-    const OwnReplies replies({kAccount});
-    size_t keys = 0;
-    for (auto _ : state) {
-        // A context of its own each time, as on the reader queue.
-        const auto context = store.container->makeContext();
-        const QSet<QString> found = InvitationAlerts::pendingInvitationKeys(*context, rule, replies);
-        keys = size_t(found.size());
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["keys"] = double(keys);
-}
-BENCHMARK(BM_PendingInvitationKeys)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvu
