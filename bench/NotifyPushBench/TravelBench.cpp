@@ -3,13 +3,15 @@
 //   the next hours, each drive estimated anew from a position that moves
 //   (instant directions whose time alternates, so every block is rewritten
 //   and saved), against looking up the 30 blocks by id and updating them in
-//   one transaction. The invitation keys run first: the travel-time
-//   service's estimate cache grows over the travel runs.
+//   one transaction after the same estimates from the same service. The
+//   invitation keys run first: the travel-time service's estimate cache
+//   grows over the travel runs.
 //   BM_PendingInvitationKeys/50000: the badge's pending keys in a store of
 //   50,000 events (every tenth an invitation awaiting the user, a third of
 //   those in series), against the same query with the guest index decoded by
 //   QJsonDocument::fromJson.
-//   build/release/bench/NotifyPushBench --benchmark_filter='Travel|Invitation' --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+//   build/release/bench/NotifyPushBench --benchmark_filter='Travel|Invitation'
+//       --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 
@@ -70,11 +72,13 @@ void BM_PendingInvitationKeysBaseline(benchmark::State& state) {
     bench::SpacedEventsStore& store = invitationStore(int(state.range(0)));
     const PendingInvitationRule rule(store.now, {}, {});
     SQLite::Database db(store.path.toStdString(), SQLite::OPEN_READONLY);
+    db.exec("PRAGMA cache_size=-32768");  // as the store's connections
     const QString me = kAccount;
     size_t keys = 0;
     for (auto _ : state) {
-        SQLite::Statement calendars(db, "SELECT googleID FROM \"Calendar\" WHERE isVisible AND showEvents "
-                                        "ORDER BY sortOrder");
+        SQLite::Statement calendars(db,
+                                    "SELECT googleID FROM \"Calendar\" WHERE isVisible AND showEvents "
+                                    "ORDER BY sortOrder");
         QStringList ids;
         while (calendars.executeStep()) ids.append(QString::fromUtf8(calendars.getColumn(0).getText()));
         // The store's own statement for the same read.
@@ -200,6 +204,7 @@ void BM_TravelPassBaseline(benchmark::State& state) {
     // The blocks as the pass leaves them.
     finish(world.blocks->travelNotificationRequests(world.sources, {}, world.context, kBase, world.calendar));
     SQLite::Database db(world.store->path.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec("PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768");  // as the store's connections
     struct Source {
         std::string id, blockID, title, location;
         double start;
@@ -207,19 +212,26 @@ void BM_TravelPassBaseline(benchmark::State& state) {
     std::vector<Source> sources;
     for (const auto& event : world.sources)
         sources.push_back({event->id().toStdString(), Event::travelBlockID(event->id()).toStdString(),
-                           QString(QStringLiteral("Travel to ") + event->title()).toStdString(), event->location()->toStdString(),
-                           event->startDate().secondsSinceReferenceDate()});
-    SQLite::Statement find(db, "SELECT id, startDate, endDate, location, travelDurationSeconds FROM \"Event\" "
-                               "WHERE id = ? LIMIT 1");
+                           QString(QStringLiteral("Travel to ") + event->title()).toStdString(),
+                           event->location()->toStdString(), event->startDate().secondsSinceReferenceDate()});
+    SQLite::Statement find(db,
+                           "SELECT id, startDate, endDate, location, travelDurationSeconds FROM \"Event\" "
+                           "WHERE id = ? LIMIT 1");
     SQLite::Statement update(db,
                              "UPDATE \"Event\" SET googleEventID = ?, title = ?, startDate = ?, endDate = ?, "
                              "location = ?, travelSourceEventID = ?, travelDurationSeconds = ?, "
                              "travelDistanceMeters = ?, lastModified = ? WHERE id = ?");
-    double seconds = 600;
+    std::vector<QString> places;
+    for (const auto& event : world.sources) places.push_back(*event->location());
     for (auto _ : state) {
-        seconds = seconds == 600 ? 660 : 600;
+        world.maps->seconds = world.maps->seconds == 600 ? 660 : 600;
+        // The same estimates from the same service, then plain SQLite for the blocks.
+        std::vector<double> trips;
+        for (const QString& place : places) trips.push_back(finish(world.service->estimate(place))->travelTime);
         SQLite::Transaction transaction(db);
-        for (const Source& source : sources) {
+        for (size_t i = 0; i < sources.size(); ++i) {
+            const Source& source = sources[i];
+            const double seconds = trips[i];
             find.bind(1, source.blockID);
             bool found = find.executeStep();
             benchmark::DoNotOptimize(found);
@@ -248,8 +260,8 @@ void BM_TravelPass(benchmark::State& state) {
     size_t reminders = 0;
     for (auto _ : state) {
         world.maps->seconds = world.maps->seconds == 600 ? 660 : 600;
-        const auto records = finish(
-            world.blocks->travelNotificationRequests(world.sources, {}, world.context, kBase, world.calendar));
+        const auto records = finish(world.blocks->travelNotificationRequests(world.sources, {}, world.context,
+                                                                             kBase, world.calendar));
         reminders = records.size();
         benchmark::DoNotOptimize(records);
     }

@@ -51,12 +51,13 @@ std::vector<std::shared_ptr<Calendar>> listedCalendars(ModelContext& context) {
 
 // The first listed calendar of each Google id, by sortOrder, as the
 // invitations list resolves them, when it is one of `accounts`.
-QHash<QString, std::shared_ptr<Calendar>> activeCalendars(const std::vector<std::shared_ptr<Calendar>>& calendars,
-                                                           const QSet<QString>& accounts) {
+QHash<QString, std::shared_ptr<Calendar>> activeCalendars(
+    const std::vector<std::shared_ptr<Calendar>>& calendars, const QSet<QString>& accounts) {
     QHash<QString, std::shared_ptr<Calendar>> map;
     for (const auto& calendar : calendars)
         if (!map.contains(calendar->googleID())) map.insert(calendar->googleID(), calendar);
-    map.removeIf([&accounts](const auto& entry) { return !accounts.contains(entry.value()->accountEmail()); });
+    map.removeIf(
+        [&accounts](const auto& entry) { return !accounts.contains(entry.value()->accountEmail()); });
     return map;
 }
 
@@ -92,7 +93,8 @@ DateFormat invitationDateFormat(const GregorianCalendar& calendar) {
 }
 
 std::vector<Announcement> announcements(ModelContext& context, const InvitationAlerts::Inputs& inputs,
-                                        const QSet<QString>& excludedKeys, const GregorianCalendar& calendar) {
+                                        const QSet<QString>& excludedKeys,
+                                        const GregorianCalendar& calendar) {
     std::vector<Announcement> found;
     const QSet<QString> accounts(inputs.accounts.cbegin(), inputs.accounts.cend());
     const auto calendars = listedCalendars(context);
@@ -101,9 +103,9 @@ std::vector<Announcement> announcements(ModelContext& context, const InvitationA
     const PendingInvitationRule rule(inputs.now, inputs.ignoredIDs, inputs.respondedIDs);
     const OwnReplies replies(inputs.accounts);
     FetchDescriptor descriptor;
-    descriptor.predicate =
-        rule.candidates(active.keys()) && Predicate::field(QStringLiteral("endDate")) <
-                                              Value(inputs.now.addingSeconds(InvitationAlerts::kLookAheadSeconds));
+    descriptor.predicate = rule.candidates(active.keys()) &&
+                           Predicate::field(QStringLiteral("endDate")) <
+                               Value(inputs.now.addingSeconds(InvitationAlerts::kLookAheadSeconds));
     descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate")),
                          SortDescriptor::forward(QStringLiteral("id"))};
     const DateFormat when = invitationDateFormat(calendar);
@@ -186,9 +188,10 @@ struct InvitationAlerts::State {
 
 InvitationAlerts::InvitationAlerts(Dependencies dependencies) : m_state(std::make_shared<State>()) {
     m_state->deps = std::move(dependencies);
-    m_state->reader = m_state->deps.reader
-                          ? m_state->deps.reader
-                          : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InvitationAlerts"));
+    m_state->reader =
+        m_state->deps.reader
+            ? m_state->deps.reader
+            : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InvitationAlerts"));
 }
 
 InvitationAlerts::~InvitationAlerts() = default;
@@ -217,8 +220,8 @@ QCoro::Task<void> fillIndex(std::function<SyncActor*()> syncActor, Date now) {
 QCoro::Task<std::vector<Announcement>> readAnnouncements(std::shared_ptr<SerialQueue> reader,
                                                          std::function<SyncActor*()> syncActor,
                                                          std::shared_ptr<ModelContainer> container,
-                                                         InvitationAlerts::Inputs inputs, QSet<QString> excluded,
-                                                         GregorianCalendar calendar) {
+                                                         InvitationAlerts::Inputs inputs,
+                                                         QSet<QString> excluded, GregorianCalendar calendar) {
     auto filling = fillIndex(std::move(syncActor), inputs.now);
     co_await std::move(filling);
     auto job = [container, inputs, excluded, calendar]() -> std::vector<Announcement> {
@@ -304,11 +307,13 @@ QCoro::Task<void> InvitationAlerts::notifySyncedInvitations(std::shared_ptr<Mode
     return notifySynced(m_state, std::move(container), std::move(excludedKeys));
 }
 
-QCoro::Task<void> InvitationAlerts::reconcileInvitationNotifications(std::shared_ptr<ModelContainer> container) {
+QCoro::Task<void> InvitationAlerts::reconcileInvitationNotifications(
+    std::shared_ptr<ModelContainer> container) {
     return reconcile(m_state, std::move(container));
 }
 
-QCoro::Task<QSet<QString>> InvitationAlerts::currentPendingInvitationKeys(std::shared_ptr<ModelContainer> container) {
+QCoro::Task<QSet<QString>> InvitationAlerts::currentPendingInvitationKeys(
+    std::shared_ptr<ModelContainer> container) {
     return readPendingKeys(m_state, std::move(container));
 }
 
@@ -316,22 +321,23 @@ QCoro::Task<int> InvitationAlerts::refreshBadge(std::shared_ptr<ModelContainer> 
     return updateBadge(m_state, std::move(container));
 }
 
-QSet<QString> InvitationAlerts::pendingInvitationKeys(ModelContext& context, const PendingInvitationRule& rule,
+QSet<QString> InvitationAlerts::pendingInvitationKeys(ModelContext& context,
+                                                      const PendingInvitationRule& rule,
                                                       const OwnReplies& replies) {
     return PendingInvitationQueries::keys(context, rule, replies);
 }
 
-std::vector<ScheduledNotification> InvitationAlerts::newInvitationRequests(ModelContext& context,
-                                                                           const Inputs& inputs,
-                                                                           const QSet<QString>& excludedKeys,
-                                                                           const GregorianCalendar& calendar) {
+std::vector<ScheduledNotification> InvitationAlerts::newInvitationRequests(
+    ModelContext& context, const Inputs& inputs, const QSet<QString>& excludedKeys,
+    const GregorianCalendar& calendar) {
     std::vector<ScheduledNotification> records;
     for (Announcement& announcement : announcements(context, inputs, excludedKeys, calendar))
         records.push_back(std::move(announcement.record));
     return records;
 }
 
-ScheduledNotification InvitationAlerts::invitationRequest(const Event& event, const GregorianCalendar& calendar) {
+ScheduledNotification InvitationAlerts::invitationRequest(const Event& event,
+                                                          const GregorianCalendar& calendar) {
     return invitationRecord(event, invitationDateFormat(calendar));
 }
 

@@ -64,7 +64,7 @@ public:
         // memory only (a restart announces again).
         std::function<bool(const QString& identifier, Date eventStart)> wasAnnounced;
         std::function<void(const QString& identifier, Date eventStart, Date now)> markAnnounced;
-        std::shared_ptr<SerialQueue> reader;                   // none: one of its own
+        std::shared_ptr<SerialQueue> reader;  // none: one of its own
         // Fills the index of guests still to answer first, as the sidebar's
         // count does; none: no fill.
         std::function<SyncActor*()> syncActor;
@@ -112,7 +112,8 @@ public:
     // The notifications of the pending instances of the accounts' calendars
     // that end before now + 90 days, leaving out `excludedKeys`, by start.
     // Store errors throw.
-    static std::vector<ScheduledNotification> newInvitationRequests(ModelContext& context, const Inputs& inputs,
+    static std::vector<ScheduledNotification> newInvitationRequests(ModelContext& context,
+                                                                    const Inputs& inputs,
                                                                     const QSet<QString>& excludedKeys,
                                                                     const GregorianCalendar& calendar);
     // The notification of one invitation: "<organizer> invited you to

@@ -72,7 +72,9 @@ struct TravelBlocks::State {
     GregorianCalendar calendar() const {
         return deps.calendar ? deps.calendar() : GregorianCalendar::current();
     }
-    bool travelTimeEnabled() const { return !deps.defaults || TravelTimePreferences::isEnabled(*deps.defaults); }
+    bool travelTimeEnabled() const {
+        return !deps.defaults || TravelTimePreferences::isEnabled(*deps.defaults);
+    }
 
     void removePending(const QString& identifier) const {
         if (LocalNotificationCenter* centre = center()) centre->removePendingRequests({identifier});
@@ -180,8 +182,8 @@ QCoro::Task<void> refreshOne(std::shared_ptr<TravelBlocks::State> state, std::sh
     if (!(leave > now) || !alerts) co_return;
     if (LocalNotificationCenter* centre = state->center()) {
         try {
-            centre->add(TravelBlocks::travelNotificationRequest(*event, *place, estimate->destinationName, leave,
-                                                                seconds, calendar)
+            centre->add(TravelBlocks::travelNotificationRequest(*event, *place, estimate->destinationName,
+                                                                leave, seconds, calendar)
                             .makeRequest());
         } catch (const std::exception& error) {
             qCWarning(notificationsLog) << "A travel reminder was refused:" << error.what();
@@ -191,8 +193,9 @@ QCoro::Task<void> refreshOne(std::shared_ptr<TravelBlocks::State> state, std::sh
 
 QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBlocks::State> state,
                                                         std::vector<std::shared_ptr<Event>> sources,
-                                                        QStringList orphans, std::shared_ptr<ModelContext> context,
-                                                        Date now, GregorianCalendar calendar) {
+                                                        QStringList orphans,
+                                                        std::shared_ptr<ModelContext> context, Date now,
+                                                        GregorianCalendar calendar) {
     std::vector<ScheduledNotification> result;
     if (!context) co_return result;
     UserDefaults* defaults = state->deps.defaults.get();
@@ -224,9 +227,9 @@ QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBl
         ids.reserve(qsizetype(sources.size()));
         for (const auto& source : sources) ids.append(Value(Event::travelBlockID(source->id())));
         try {
-            for (auto& block : context->fetch<Event>(FetchDescriptor{
-                     Predicate::field(QStringLiteral("id")).in(ids) &&
-                     Predicate::field(QStringLiteral("travelSourceEventID")).isNotNull()}))
+            for (auto& block : context->fetch<Event>(
+                     FetchDescriptor{Predicate::field(QStringLiteral("id")).in(ids) &&
+                                     Predicate::field(QStringLiteral("travelSourceEventID")).isNotNull()}))
                 blocks.insert(block->id(), std::move(block));
         } catch (const std::exception& error) {
             // Unreadable blocks are written anew where estimates allow.
@@ -250,9 +253,9 @@ QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBl
         if (block && block->endDate() == source->startDate() && block->location() == source->location() &&
             block->travelDurationSeconds() &&
             block->startDate() > now.addingSeconds(TravelBlocks::kStoredEstimateReuseSeconds)) {
-            result.push_back(TravelBlocks::travelNotificationRequest(*source, *place, std::nullopt,
-                                                                     block->startDate(),
-                                                                     *block->travelDurationSeconds(), calendar));
+            result.push_back(
+                TravelBlocks::travelNotificationRequest(*source, *place, std::nullopt, block->startDate(),
+                                                        *block->travelDurationSeconds(), calendar));
             continue;
         }
         // The budget spent: this event keeps its block and gets no reminder now.
@@ -263,8 +266,8 @@ QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBl
             const Date start = source->startDate().addingSeconds(-estimate->travelTime);
             try {
                 if (defaults)
-                    writeTravelBlock(block, *source, start, *context, estimate->travelTime, estimate->distance,
-                                     now, *defaults);
+                    writeTravelBlock(block, *source, start, *context, estimate->travelTime,
+                                     estimate->distance, now, *defaults);
             } catch (const std::exception& error) {
                 qCWarning(notificationsLog) << "A travel block could not be written:" << error.what();
                 continue;
@@ -282,7 +285,8 @@ QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBl
 
 }  // namespace
 
-QCoro::Task<void> TravelBlocks::refreshTravel(std::shared_ptr<Event> event, std::shared_ptr<ModelContext> context) {
+QCoro::Task<void> TravelBlocks::refreshTravel(std::shared_ptr<Event> event,
+                                              std::shared_ptr<ModelContext> context) {
     return refreshOne(m_state, std::move(event), std::move(context));
 }
 
@@ -293,9 +297,9 @@ QCoro::Task<std::vector<ScheduledNotification>> TravelBlocks::travelNotification
                    std::move(calendar));
 }
 
-QCoro::Task<std::vector<ScheduledNotification>> TravelBlocks::travelPass(ScheduledNotificationPlan plan,
-                                                                         std::shared_ptr<ModelContext> context,
-                                                                         Date now, GregorianCalendar calendar) {
+QCoro::Task<std::vector<ScheduledNotification>> TravelBlocks::travelPass(
+    ScheduledNotificationPlan plan, std::shared_ptr<ModelContext> context, Date now,
+    GregorianCalendar calendar) {
     std::vector<std::shared_ptr<Event>> sources;
     if (context) {
         sources.reserve(plan.travelSourceIDs.size());
@@ -333,9 +337,9 @@ ScheduledNotification TravelBlocks::travelNotificationRequest(const Event& sourc
         calendar.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
                                 CalendarComponent::Hour | CalendarComponent::Minute,
                             fireDate);
-    record.trigger = NotificationTrigger::atMinute(parts.year.value_or(0), parts.month.value_or(0),
-                                                   parts.day.value_or(0), parts.hour.value_or(0),
-                                                   parts.minute.value_or(0));
+    record.trigger =
+        NotificationTrigger::atMinute(parts.year.value_or(0), parts.month.value_or(0), parts.day.value_or(0),
+                                      parts.hour.value_or(0), parts.minute.value_or(0));
     return record;
 }
 
@@ -353,8 +357,9 @@ void TravelBlocks::deleteTravelBlocks(const QStringList& ids, ModelContext& cont
     for (const QString& id : ids) values.append(Value(id));
     std::vector<std::shared_ptr<Event>> blocks;
     try {
-        blocks = context.fetch<Event>(FetchDescriptor{Predicate::field(QStringLiteral("id")).in(values) &&
-                                                      Predicate::field(QStringLiteral("travelSourceEventID")).isNotNull()});
+        blocks = context.fetch<Event>(
+            FetchDescriptor{Predicate::field(QStringLiteral("id")).in(values) &&
+                            Predicate::field(QStringLiteral("travelSourceEventID")).isNotNull()});
     } catch (const std::exception&) {
         return;
     }

@@ -82,8 +82,8 @@ public:
         std::shared_ptr<ModelContext> context, Date now, GregorianCalendar calendar);
     // The same over a plan: its travelSourceIDs are looked up in `context`.
     QCoro::Task<std::vector<ScheduledNotification>> travelPass(ScheduledNotificationPlan plan,
-                                                               std::shared_ptr<ModelContext> context, Date now,
-                                                               GregorianCalendar calendar);
+                                                               std::shared_ptr<ModelContext> context,
+                                                               Date now, GregorianCalendar calendar);
 
     // ---- Builders (plain; any thread with its own context) ----
 

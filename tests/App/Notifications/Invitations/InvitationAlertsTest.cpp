@@ -98,14 +98,16 @@ protected:
     void seedSeriesAndFarInvitation() {
         for (int i = 0; i < 5; ++i)
             seeds().invitation(QStringLiteral("weekly_%1").arg(i), work, inDays(1 + 7 * i),
-                               Seeds::awaiting({kMe}), QStringLiteral("weekly"), QStringLiteral("Q&A <draft>"));
+                               Seeds::awaiting({kMe}), QStringLiteral("weekly"),
+                               QStringLiteral("Q&A <draft>"));
         seeds().invitation(QStringLiteral("far"), work, inDays(100), Seeds::awaiting({kMe}));
         context().save();
     }
 
     PrivateSessionBus bus{PrivateSessionBus::Activation::none};
     // A server that reads markup in bodies: the centre escapes them.
-    FakeNotificationServer server{{QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")}};
+    FakeNotificationServer server{
+        {QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")}};
     std::unique_ptr<DesktopNotificationCenter> centre;
     std::unique_ptr<InvitationAlerts> alerts;
     std::shared_ptr<QHash<QString, double>> announced = std::make_shared<QHash<QString, double>>();
@@ -117,13 +119,15 @@ TEST_F(InvitationAlertsTest, EachInstanceIsAnnouncedOnceAcrossRebuildsAndAgainWh
     seedSeriesAndFarInvitation();
 
     run(makeAlerts().reconcileInvitationNotifications(m_container));
-    const QStringList weekly{"orvu-invitation-weekly_0", "orvu-invitation-weekly_1", "orvu-invitation-weekly_2",
-                             "orvu-invitation-weekly_3", "orvu-invitation-weekly_4"};
+    const QStringList weekly{"orvu-invitation-weekly_0", "orvu-invitation-weekly_1",
+                             "orvu-invitation-weekly_2", "orvu-invitation-weekly_3",
+                             "orvu-invitation-weekly_4"};
     EXPECT_EQ(pendingInvitations(), weekly) << "nothing for the invitation 100 days ahead";
     const QStringList first = shownAfterDelay(5);
     ASSERT_EQ(first.size(), 5);
-    EXPECT_EQ(first.front(),
-              QStringLiteral("New Invitation: Boss invited you to Q&amp;A &lt;draft&gt; — 2 Apr 2027, 08:00"));
+    EXPECT_EQ(
+        first.front(),
+        QStringLiteral("New Invitation: Boss invited you to Q&amp;A &lt;draft&gt; — 2 Apr 2027, 08:00"));
 
     // A second rebuild, and one after a restart, announce nothing.
     run(alerts->reconcileInvitationNotifications(m_container));
@@ -134,7 +138,8 @@ TEST_F(InvitationAlertsTest, EachInstanceIsAnnouncedOnceAcrossRebuildsAndAgainWh
 
     // A moved instance is news again.
     for (const auto& event : context().fetch<Event>())
-        if (event->id() == QLatin1String("weekly_2")) event->setStartDate(event->startDate().addingSeconds(3600));
+        if (event->id() == QLatin1String("weekly_2"))
+            event->setStartDate(event->startDate().addingSeconds(3600));
     context().save();
     run(alerts->reconcileInvitationNotifications(m_container));
     EXPECT_EQ(pendingInvitations(), QStringList{"orvu-invitation-weekly_2"});
@@ -186,8 +191,8 @@ TEST_F(InvitationAlertsTest, TheLauncherBadgeShowsTheSidebarsCount) {
     seeds().invitation("ignored", work, inDays(4), Seeds::awaiting({kMe}));
     seeds().invitation("answered", work, inDays(5), Seeds::awaiting({kMe}));
     seeds().invitation("ended", work, inDays(-1), Seeds::awaiting({kMe}));
-    seeds().invitation("in-hidden", seeds().calendar("hidden", kMe, QStringLiteral("owner"), false), inDays(6),
-                       Seeds::awaiting({kMe}));
+    seeds().invitation("in-hidden", seeds().calendar("hidden", kMe, QStringLiteral("owner"), false),
+                       inDays(6), Seeds::awaiting({kMe}));
     auto old = seeds().invitation("old", work, inDays(8), Seeds::awaiting({kMe}));
     old->setNeedsActionAttendeeEmailsJSON(std::nullopt);  // stored before the index: the fill makes it count
     context().save();

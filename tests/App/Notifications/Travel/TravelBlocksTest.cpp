@@ -67,7 +67,8 @@ protected:
 
     TravelBlocks& travel(QPointer<TravelTimeService> service) {
         blocks = std::make_unique<TravelBlocks>(TravelBlocks::Dependencies{
-            clock, m_defaults, service, [this] { return static_cast<LocalNotificationCenter*>(centre.get()); },
+            clock, m_defaults, service,
+            [this] { return static_cast<LocalNotificationCenter*>(centre.get()); },
             [] { return GregorianCalendar(TimeZone::utc(), QStringLiteral("en_GB")); }});
         return *blocks;
     }
@@ -109,8 +110,8 @@ protected:
 
     // A block stored earlier with `seconds` of travel.
     void storeBlock(const Event& event, double seconds) {
-        TravelBlocks::upsertTravelBlock(event, event.startDate().addingSeconds(-seconds), *mainContext, seconds,
-                                        500, now, *m_defaults);
+        TravelBlocks::upsertTravelBlock(event, event.startDate().addingSeconds(-seconds), *mainContext,
+                                        seconds, 500, now, *m_defaults);
         mainContext->save();
     }
 
@@ -138,7 +139,8 @@ protected:
 TEST_F(TravelBlocksTest, ALeaveTimeAlreadyPastKeepsABlockFromThenButNoReminder) {
     // Twenty minutes ahead with a 25-minute trip: the block began 5 minutes ago.
     estimator.setTrip(QStringLiteral("Office, Main Street 1"), 25 * kMinute);
-    const auto event = storeEvent(QStringLiteral("soon"), in(20), QStringLiteral("  Office, Main Street 1\n"));
+    const auto event =
+        storeEvent(QStringLiteral("soon"), in(20), QStringLiteral("  Office, Main Street 1\n"));
     const QString identifier = Event::travelBlockID(event->id());
     centre->add(ScheduledNotification{identifier, QStringLiteral("Time to leave"), QStringLiteral("old"),
                                       QString::fromLatin1(ScheduledNotification::kTravelCategory)}
@@ -171,7 +173,8 @@ TEST_F(TravelBlocksTest, TravelTimesFromOneMinuteToTwelveHoursKeepABlockAndOther
         {"Dock 59, Main Street 1", 59, false, nullptr},
         {"Dock 60, Main Street 1", 60, true, "1 min to Dock 60, Main Street 1 — Review dock-60"},
         {"Dock 61, Main Street 1", 61, true, "2 min to Dock 61, Main Street 1 — Review dock-61"},
-        {"Dock 43200, Main Street 1", 43200, true, "720 min to Dock 43200, Main Street 1 — Review dock-43200"},
+        {"Dock 43200, Main Street 1", 43200, true,
+         "720 min to Dock 43200, Main Street 1 — Review dock-43200"},
         {"Dock 43201, Main Street 1", 43201, false, nullptr},
     };
     travel();
@@ -202,8 +205,9 @@ TEST_F(TravelBlocksTest, TravelTimesFromOneMinuteToTwelveHoursKeepABlockAndOther
         EXPECT_EQ(request->body, QString::fromUtf8(row.body));
         EXPECT_EQ(request->title, QStringLiteral("Time to leave"));
         EXPECT_EQ(records.front().makeRequest(), *request) << "both ways build one reminder";
-        const DateComponents leave = GregorianCalendar(TimeZone::utc()).components(
-            CalendarComponent::Hour | CalendarComponent::Minute, block->startDate());
+        const DateComponents leave =
+            GregorianCalendar(TimeZone::utc())
+                .components(CalendarComponent::Hour | CalendarComponent::Minute, block->startDate());
         EXPECT_EQ(request->trigger.components.hour, leave.hour);
         EXPECT_EQ(request->trigger.components.minute, leave.minute);
     }
@@ -242,7 +246,8 @@ TEST_F(TravelBlocksTest, ThePlannersSourcesAndOrphansDriveAReschedulesPass) {
     travel();
     estimator.setTrip(QStringLiteral("Office, Main Street 1"), 900);
     primary->setNotificationsEnabled(true);
-    const auto source = storeEvent(QStringLiteral("planned"), in(90), QStringLiteral("Office, Main Street 1"));
+    const auto source =
+        storeEvent(QStringLiteral("planned"), in(90), QStringLiteral("Office, Main Street 1"));
     // The block of an event that has left the store since.
     const auto gone = storeEvent(QStringLiteral("gone"), in(120), QStringLiteral("Office, Main Street 1"));
     storeBlock(*gone, 600);
@@ -286,7 +291,8 @@ TEST_F(TravelBlocksTest, PlacesAndSwitchesThatLeaveNoBlock) {
     test::run(blocks->refreshTravel(blank, mainContext));
     EXPECT_FALSE(blockOf(*blank));
 
-    const auto placed = storeEvent(QStringLiteral("placed"), in(120), QStringLiteral("Office, Main Street 1"));
+    const auto placed =
+        storeEvent(QStringLiteral("placed"), in(120), QStringLiteral("Office, Main Street 1"));
     test::run(blocks->refreshTravel(placed, mainContext));
     const auto block = blockOf(*placed);
     ASSERT_TRUE(block);
