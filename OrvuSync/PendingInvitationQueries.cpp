@@ -83,17 +83,22 @@ PendingInvitationQueries::Candidates PendingInvitationQueries::candidates(ModelC
 
 qint64 PendingInvitationQueries::count(ModelContext& context, const PendingInvitationRule& rule,
                                        const OwnReplies& replies) {
+    return keys(context, rule, replies).size();
+}
+
+QSet<QString> PendingInvitationQueries::keys(ModelContext& context, const PendingInvitationRule& rule,
+                                             const OwnReplies& replies) {
     const auto calendars = listedCalendars(context);
     const QHash<QString, const Calendar*> listed = byGoogleID(calendars);
-    if (listed.isEmpty()) return 0;
+    if (listed.isEmpty()) return {};
     FetchDescriptor descriptor;
     descriptor.predicate = rule.candidates(listed.keys());
     descriptor.propertiesToFetch = ruleFields();
-    QSet<QString> keys;
+    QSet<QString> found;
     for (const auto& event : context.fetch<Event>(descriptor))
         if (rule.includes(*event, listed.value(event->calendarID()), replies))
-            keys.insert(PendingInvitationRule::invitationKey(*event));
-    return keys.size();
+            found.insert(PendingInvitationRule::invitationKey(*event));
+    return found;
 }
 
 std::vector<std::shared_ptr<Event>> PendingInvitationQueries::events(ModelContext& context,

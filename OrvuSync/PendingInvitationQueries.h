@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 #include <memory>
@@ -37,6 +38,8 @@ public:
 
     // How many invitations are pending by the rule, a series counting once.
     static qint64 count(ModelContext& context, const PendingInvitationRule& rule, const OwnReplies& replies);
+    // Their keys (PendingInvitationRule::invitationKey): what count() counts.
+    static QSet<QString> keys(ModelContext& context, const PendingInvitationRule& rule, const OwnReplies& replies);
 };
 
 }  // namespace orvu
