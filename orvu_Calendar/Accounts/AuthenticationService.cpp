@@ -189,6 +189,7 @@ QCoro::Task<void> AuthenticationService::removeAccount(QString account) {
     auto removingSessions = removeStoredAuthSessions(account);
     co_await std::move(removingSessions);
 
+    m_idTokens.remove(account);
     QStringList remaining = m_registry.accounts;
     remaining.removeAll(account);
     setAccounts(remaining);

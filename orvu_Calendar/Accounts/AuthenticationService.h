@@ -146,6 +146,12 @@ public:
     QCoro::Task<AccessTokenGrant> fetchAccessToken(QString account, bool forceRefresh);
     QCoro::Task<std::optional<QString>> storedRefreshToken(QString account);
     QCoro::Task<void> removeStoredAuthSessions(QString account);
+    // The account's newest Google ID token (audience: our OAuth client id),
+    // as its last sign-in or token refresh brought it, held in memory only.
+    // One that has expired (by its "exp" claim, else with the access token
+    // it came with) is refreshed first. Empty when Google gave none. Only
+    // the push relay's credential exchange asks for it; never logged.
+    QCoro::Task<QString> idToken(QString account);
     TokenRefreshCoordinator& refreshCoordinator() { return m_refreshCoordinator; }
     SessionRecoveryCoordinator& sessionRecoveryCoordinator() { return m_sessionRecoveryCoordinator; }
 
@@ -183,6 +189,8 @@ private:
     QCoro::Task<GoogleOpenIDProfile> fetchProfileWithFallback(QString accessToken);
     QCoro::Task<void> storeSignedInSession(QString account, OAuthSession session);
     void mergeAccountMetadata(const QString& from, const QString& into);
+    // Keeps a token answer's ID token; it expires at its "exp" claim, else at `expiresAt`.
+    void keepIdToken(const QString& account, const QString& idToken, Date expiresAt);
 
     Environment m_environment;
     std::shared_ptr<PushAuthInterface> m_push;
@@ -195,6 +203,11 @@ private:
     bool m_isRefreshingGoogleIdentities = false;
     TokenRefreshCoordinator m_refreshCoordinator;
     SessionRecoveryCoordinator m_sessionRecoveryCoordinator;
+    struct HeldIdToken {
+        QString token;
+        Date expiresAt;
+    };
+    QMap<QString, HeldIdToken> m_idTokens;
     QSet<QString> m_usedStates;
     QSet<QString> m_usedCodes;
     quint64 m_signInGeneration = 0;

@@ -160,6 +160,7 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
     }
 
     applyOpenIDProfile(profile, account);
+    keepIdToken(account, tokens.idToken, credentials.expiresAt());
     if (!m_registry.accounts.contains(account)) setAccounts(m_registry.accounts + QStringList{account});
     {
         auto consolidating = consolidateDuplicateAccounts();

@@ -4,6 +4,8 @@
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Accounts/KeychainSessionError.h"
 
+#include <nlohmann/json.hpp>
+
 namespace orvu {
 
 namespace {
@@ -91,6 +93,7 @@ QCoro::Task<AccessTokenGrant> AuthenticationService::authorizeAccessToken(Locate
         throw AppError::authentication(QStringLiteral("Missing access token after authorization refresh"));
     session.accessToken = refreshed.accessToken;
     session.accessTokenExpiresAt = refreshed.expiresAt;
+    keepIdToken(located.account, refreshed.response.idToken, refreshed.expiresAt);
     session.needsTokenRefresh = false;
     if (!refreshed.response.scope.isEmpty()) session.scope = refreshed.response.scope;
     if (!refreshed.response.tokenType.isEmpty()) session.tokenType = refreshed.response.tokenType;
@@ -109,6 +112,41 @@ QCoro::Task<AccessTokenGrant> AuthenticationService::authorizeAccessToken(Locate
         co_await std::move(keeping);
     }
     co_return AccessTokenGrant{refreshed.accessToken, refreshed.expiresAt};
+}
+
+// The "exp" claim of a JSON Web Token, unverified: the token came from
+// Google's token endpoint over TLS, and only its expiry is read here.
+static std::optional<Date> idTokenExpiry(const QString& idToken) {
+    const QStringList parts = idToken.split(QLatin1Char('.'));
+    if (parts.size() != 3) return std::nullopt;
+    const QByteArray payload = QByteArray::fromBase64(parts[1].toLatin1(), QByteArray::Base64UrlEncoding);
+    const nlohmann::json claims = nlohmann::json::parse(payload.toStdString(), nullptr, false);
+    if (!claims.is_object()) return std::nullopt;
+    const auto exp = claims.find("exp");
+    if (exp == claims.end() || !exp->is_number()) return std::nullopt;
+    return Date::fromUnixSeconds(exp->get<double>());
+}
+
+void AuthenticationService::keepIdToken(const QString& account, const QString& idToken, Date expiresAt) {
+    if (idToken.isEmpty()) return;
+    m_idTokens.insert(account, HeldIdToken{idToken, idTokenExpiry(idToken).value_or(expiresAt)});
+}
+
+QCoro::Task<QString> AuthenticationService::idToken(QString account) {
+    const auto self = shared_from_this();
+    const auto isFresh = [this, &account] {
+        const auto held = m_idTokens.constFind(account);
+        return held != m_idTokens.constEnd() &&
+               held->expiresAt.secondsSince(m_environment.clock->now()) > kRefreshLeewaySeconds;
+    };
+    if (!isFresh()) {
+        // A forced refresh brings a new ID token beside the access token.
+        m_refreshCoordinator.invalidate(account);
+        auto fetching = accessToken(account);
+        co_await std::move(fetching);
+    }
+    if (!isFresh()) co_return QString();
+    co_return m_idTokens.value(account).token;
 }
 
 QCoro::Task<void> AuthenticationService::keepRotatedRefreshToken(QString account, QString refreshToken) {
@@ -171,6 +209,7 @@ QCoro::Task<QString> AuthenticationService::recoverSession(QString account, QStr
     }
     if (!refreshed)
         throw AppError::authentication(QStringLiteral("Google auth session invalid - reconnect required"));
+    keepIdToken(account, refreshed->response.idToken, refreshed->expiresAt);
     const QString& rotated = refreshed->response.refreshToken;
     if (!rotated.isEmpty() && rotated != refreshToken) {
         auto keeping = keepRotatedRefreshToken(account, rotated);
