@@ -76,6 +76,7 @@ void PushChannelService::setEnabled(bool enabled) {
         return;
     }
     stop();
+    if (m_environment.stopTransport) m_environment.stopTransport();
     setActive(false);
     reportPushActive(false);
 }
@@ -85,6 +86,7 @@ void PushChannelService::start() {
     if (m_registrationCancel.isCancelled()) m_registrationCancel = CancellationToken::create();
     static_cast<void>(syncRegistrations());
     startRefreshLoop();
+    if (m_environment.startTransport) m_environment.startTransport();
 }
 
 void PushChannelService::startRefreshLoop() {
@@ -122,7 +124,6 @@ void PushChannelService::consentDeclined() {
     const QStringList accounts = signedInAccounts().value_or(QStringList());
     for (const QString& account : accounts) m_devices->rememberPendingDeviceUnregistration(account, std::nullopt);
     setEnabled(false);
-    if (m_environment.stopTransport) m_environment.stopTransport();
     static_cast<void>(unregisterAccounts(accounts));
 }
 
@@ -137,7 +138,6 @@ void PushChannelService::consentGranted() {
 void PushChannelService::startIfConsented() {
     if (!m_environment.isConsented || !m_environment.isConsented()) return;
     start();
-    if (m_environment.startTransport) m_environment.startTransport();
     if (hasRelayEndpoint() && m_environment.registerForRemoteNotifications)
         m_environment.registerForRemoteNotifications();
 }

@@ -115,7 +115,13 @@ protected:
         environment.endpoint = PushRelayEndpoint::fromWebhookURL(relayURL);
         environment.transport = auth.transport;
         environment.keychain = auth.keychain;
-        environment.idToken = [](QString) -> QCoro::Task<QString> { co_return QStringLiteral("id-token"); };
+        const std::weak_ptr<AuthenticationService> weak = authentication;
+        environment.idToken = [weak](QString account) -> QCoro::Task<QString> {
+            const auto service = weak.lock();
+            if (!service) co_return QString();
+            auto reading = service->idToken(std::move(account));
+            co_return co_await std::move(reading);
+        };
         return environment;
     }
 
@@ -134,7 +140,8 @@ protected:
         environment.googleSubject = [weak](QString account) -> QCoro::Task<std::optional<QString>> {
             const auto service = weak.lock();
             if (!service) co_return std::nullopt;
-            co_return co_await service->googleSubject(account);
+            auto asking = service->googleSubject(std::move(account));
+            co_return co_await std::move(asking);
         };
         const auto tokens = std::make_shared<AuthTokenProvider>(authentication);
         const auto transport = auth.transport;
