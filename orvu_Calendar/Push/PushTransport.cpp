@@ -7,6 +7,8 @@
 #include <QtNetwork/QNetworkRequest>
 
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/WallClockTimer.h"
+#include "OrvuFoundation/Net/NetworkReachability.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "orvu_Calendar/Push/Relay/PushEventStream.h"
 #include "orvu_Calendar/Push/Relay/PushRelayClient.h"
@@ -30,6 +32,7 @@ struct PushTransport::Stream {
     Clock::TimerId reconnectTimer = 0;
     bool connected = false;
     int attempts = 0;
+    qint64 bytes = 0;
 };
 
 PushTransport::PushTransport(Environment environment, QObject* parent)
@@ -40,6 +43,17 @@ PushTransport::PushTransport(Environment environment, QObject* parent)
     }
     if (!m_environment.jitter)
         m_environment.jitter = [] { return QRandomGenerator::system()->generateDouble(); };
+    if (m_environment.center) {
+        QPointer<PushTransport> self(this);
+        m_wakeObserver = m_environment.center->addObserver(QLatin1String(WallClockTimer::kSystemDidWake),
+                                                           [self](const Notification&) {
+                                                               if (self) self->reconnectNow();
+                                                           });
+    }
+    if (m_environment.reachability)
+        connect(m_environment.reachability, &NetworkReachability::onlineChanged, this, [this](bool online) {
+            if (online) reconnectNow();
+        });
 }
 
 PushTransport::~PushTransport() { stopAll(); }
@@ -62,6 +76,11 @@ QStringList PushTransport::accounts() const {
 int PushTransport::connectionAttempts(const QString& account) const {
     const auto stream = m_streams.value(account);
     return stream ? stream->attempts : 0;
+}
+
+qint64 PushTransport::bytesReceived(const QString& account) const {
+    const auto stream = m_streams.value(account);
+    return stream ? stream->bytes : 0;
 }
 
 std::chrono::seconds PushTransport::nextBackoff(const QString& account) const {
@@ -217,6 +236,7 @@ void PushTransport::onData(const QString& account) {
     const QByteArray bytes = reply->readAll();
     if (status != 200) return;  // finished() handles the answer
     if (bytes.isEmpty()) return;
+    stream->bytes += bytes.size();
     stream->backoff = kInitialBackoff;
     if (!stream->connected) {
         stream->connected = true;

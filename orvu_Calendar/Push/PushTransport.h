@@ -9,11 +9,14 @@
 #include <functional>
 #include <memory>
 
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+
 class QNetworkAccessManager;
 
 namespace orvu {
 
 class Clock;
+class NetworkReachability;
 class PushRelayClient;
 
 // Reads the push relay's event stream, "GET /google/stream" with the
@@ -52,6 +55,10 @@ public:
         // A fraction in [0, 1) taken off the back-off as jitter (times a
         // fifth); absent: QRandomGenerator::system().
         std::function<double()> jitter;
+        // Wake (WallClockTimer::kSystemDidWake posted here) and network
+        // return (onlineChanged(true)) call reconnectNow(); absent: neither.
+        NotificationCenter* center = nullptr;
+        NetworkReachability* reachability = nullptr;
     };
 
     explicit PushTransport(Environment environment, QObject* parent = nullptr);
@@ -72,10 +79,11 @@ public:
     // reconnects now, its back-off reset.
     void reconnectNow();
 
-    // The back-off of the account's next attempt, and the attempts made
-    // since start() (tests, diagnostics).
+    // The back-off of the account's next attempt, the attempts made and the
+    // stream bytes read since start() (tests, diagnostics).
     std::chrono::seconds nextBackoff(const QString& account) const;
     int connectionAttempts(const QString& account) const;
+    qint64 bytesReceived(const QString& account) const;
 
 Q_SIGNALS:
     void pushReceived(const QString& account, const QVariantMap& userInfo);
@@ -95,6 +103,7 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_ownedNetwork;
     PushHandler m_handler;
     QHash<QString, std::shared_ptr<Stream>> m_streams;
+    NotificationCenter::Token m_wakeObserver;
 };
 
 }  // namespace orvu

@@ -141,6 +141,11 @@ void FakePushRelay::forbidSecrets(std::vector<std::string> secrets) {
         if (!secret.empty()) m_forbidden.push_back(std::move(secret));
 }
 
+void FakePushRelay::setRequestHook(std::function<void(const RecordedRequest&)> hook) {
+    std::lock_guard lock(m_mutex);
+    m_hook = std::move(hook);
+}
+
 void FakePushRelay::enqueueStatus(const std::string& path, int status) {
     std::lock_guard lock(m_mutex);
     m_queuedStatus[path].push_back(status);
@@ -197,14 +202,6 @@ int FakePushRelay::streamConnections() const {
     int total = 0;
     for (const auto& [subject, count] : m_streamConnections) total += count;
     return total;
-}
-
-bool FakePushRelay::waitForStreamConnections(const std::string& subject, int count) const {
-    std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::seconds(10), [&] {
-        const auto found = m_streamConnections.find(subject);
-        return found != m_streamConnections.end() && found->second >= count;
-    });
 }
 
 void FakePushRelay::sendToSubjectLocked(const std::string& subject, const std::string& bytes) {
@@ -319,6 +316,12 @@ void FakePushRelay::serve(const void* rawRequest, void* rawResponse) {
 }
 
 Reply FakePushRelay::handle(const RecordedRequest& request, std::string* streamSubject) {
+    std::function<void(const RecordedRequest&)> hook;
+    {
+        std::lock_guard lock(m_mutex);
+        hook = m_hook;
+    }
+    if (hook) hook(request);
     std::lock_guard lock(m_mutex);
     m_requests.push_back(request);
     m_changed.notify_all();

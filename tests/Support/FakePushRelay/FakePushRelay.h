@@ -3,6 +3,7 @@
 #include <QtCore/QUrl>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,10 @@ public:
     // Secrets that must never reach the relay (beside "ya29." and "1//" tokens).
     void forbidSecrets(std::vector<std::string> secrets);
 
+    // Runs on the server's thread as each request arrives, before it is
+    // answered (a test's stand-in for something happening meanwhile).
+    void setRequestHook(std::function<void(const RecordedRequest&)> hook);
+
     // The next answers of a path, played before its own handling (e.g. 401).
     void enqueueStatus(const std::string& path, int status);
 
@@ -107,8 +112,6 @@ public:
     void setStallStreams(bool stall);
     // Pushes forwarded from /google/push, in order.
     std::vector<std::pair<std::string, std::string>> forwarded() const;  // subject, calendar id
-    // Waits (real time, bounded) until `count` stream connections of the subject were answered.
-    bool waitForStreamConnections(const std::string& subject, int count) const;
 
 private:
     struct StreamConnection {
@@ -136,6 +139,7 @@ private:
     std::vector<RecordedRequest> m_requests;
     std::map<std::string, std::deque<int>> m_queuedStatus;
     std::vector<std::string> m_forbidden;
+    std::function<void(const RecordedRequest&)> m_hook;
     std::map<std::string, std::string> m_credentials;  // credential -> subject
     std::set<std::string> m_revoked;
     int m_counter = 0;
