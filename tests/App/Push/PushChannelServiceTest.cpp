@@ -4,6 +4,7 @@
 
 #include "App/Push/PushServiceFixture.h"
 #include "OrvuCore/Preferences/AppError.h"
+#include "orvu_Calendar/Push/Relay/PushDeviceRegistration.h"
 #include "orvu_Calendar/Push/Relay/PushServiceError.h"
 
 namespace orvu::test {
@@ -57,6 +58,35 @@ TEST_F(PushChannelServiceTest, OneRefreshLoopRunsHoweverOftenItIsStartedAndOnlyO
     EXPECT_EQ(service->refreshTickCount(), 1) << "no loop while disabled";
     service->setEnabled(true);
     EXPECT_TRUE(service->isRefreshLoopRunning()) << "switched on again, the loop runs";
+    drive(service->runChannelRegistration());
+}
+
+TEST_F(PushChannelServiceTest, DecliningConsentRecordsTheOwedUnregistrationsThenDisablesAndUnregisters) {
+    openAda({QStringLiteral("work")});
+    const PushChannelRecord work = record(kAda, QStringLiteral("work"), 7 * kDay);
+    service->saveRecords({work});
+    defaults->set(QString::fromLatin1(PushChannelService::kLastDeviceTokenKey), QStringLiteral("abcd"));
+    defaults->set(QString::fromLatin1(PushDeviceRegistration::kPushUserIDsKey),
+                  QVariantMap{{kAda, QString::fromStdString(ada().subject)}});
+    manager->setPushActive(true);
+
+    service->consentDeclined();
+    EXPECT_EQ(stored(PushDeviceRegistration::kPendingDeviceUnregistrationsKey).value(kAda).toString(),
+              QStringLiteral("abcd"))
+        << "owed before anything is sent";
+    EXPECT_FALSE(service->isEnabled());
+    EXPECT_EQ(transportStops, 1);
+    EXPECT_FALSE(manager->pushActive());
+    ASSERT_TRUE(spinUntil([&] { return service->loadRecords().isEmpty(); }));
+    EXPECT_EQ(relayChannelIds("/google/unregister-channel"), std::vector<std::string>{work.channelId.toStdString()});
+    EXPECT_EQ(relayServer.bodies("/google/unregister-device").size(), 1u);
+    EXPECT_TRUE(stored(PushDeviceRegistration::kPendingDeviceUnregistrationsKey).isEmpty()) << "the relay confirmed";
+
+    service->consentGranted();
+    EXPECT_TRUE(service->isEnabled());
+    EXPECT_TRUE(service->isRefreshLoopRunning());
+    EXPECT_GE(transportStarts, 1);
+    EXPECT_EQ(remoteRegistrations, 1);
     drive(service->runChannelRegistration());
 }
 

@@ -155,6 +155,9 @@ protected:
                 GoogleCalendarService::Environment{clockCopy, limiterCopy, origin, defaultsCopy, true});
         };
         environment.isConsented = [] { return true; };
+        environment.startTransport = [this] { ++transportStarts; };
+        environment.stopTransport = [this] { ++transportStops; };
+        environment.registerForRemoteNotifications = [this] { ++remoteRegistrations; };
         return environment;
     }
 
@@ -223,6 +226,9 @@ protected:
     std::unique_ptr<SyncManager> manager;
     std::shared_ptr<PushRelayClient> relay;
     std::unique_ptr<PushChannelService> service;
+    int transportStarts = 0;
+    int transportStops = 0;
+    int remoteRegistrations = 0;
 };
 
 }  // namespace orvu::test
