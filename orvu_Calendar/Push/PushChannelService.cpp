@@ -137,6 +137,9 @@ void PushChannelService::consentGranted() {
 
 void PushChannelService::startIfConsented() {
     if (!m_environment.isConsented || !m_environment.isConsented()) return;
+    // A sign-in gives paused accounts a new chance at a relay credential.
+    if (m_environment.relay)
+        for (const QString& account : signedInAccounts().value_or(QStringList())) m_environment.relay->resumeAccount(account);
     start();
     if (hasRelayEndpoint() && m_environment.registerForRemoteNotifications)
         m_environment.registerForRemoteNotifications();
@@ -154,11 +157,11 @@ void PushChannelService::setDeviceToken(const QString& tokenHex) {
 QCoro::Task<void> PushChannelService::syncRegistrations() {
     QPointer<PushChannelService> self(this);
     const std::shared_ptr<PushDeviceRegistration> devices = m_devices;
-    auto step1 = devices->flushPendingUnregistrations();
-    co_await std::move(step1);
+    auto flushPendingUnregistrationsTask = devices->flushPendingUnregistrations();
+    co_await std::move(flushPendingUnregistrationsTask);
     if (!self || !m_isEnabled) co_return;
-    auto step2 = registerDeviceForAllAccounts();
-    co_await std::move(step2);
+    auto registerDeviceForAllAccountsTask = registerDeviceForAllAccounts();
+    co_await std::move(registerDeviceForAllAccountsTask);
 }
 
 QCoro::Task<void> PushChannelService::registerDeviceForAllAccounts() {
@@ -171,12 +174,12 @@ QCoro::Task<void> PushChannelService::registerDeviceForAllAccounts() {
     const QString token = *m_deviceTokenHex;
     for (const QString& account : *accounts) {
         if (!devices->canRegisterDevice(account)) continue;
-        auto step3 = devices->uploadDeviceToken(account, token);
-        co_await std::move(step3);
+        auto uploadDeviceTokenTask = devices->uploadDeviceToken(account, token);
+        co_await std::move(uploadDeviceTokenTask);
         if (!self) co_return;
     }
-    auto step4 = runChannelRegistration();
-    co_await std::move(step4);
+    auto runChannelRegistrationTask = runChannelRegistration();
+    co_await std::move(runChannelRegistrationTask);
 }
 
 QCoro::Task<void> PushChannelService::runChannelRegistration() {
@@ -191,8 +194,8 @@ QCoro::Task<void> PushChannelService::runChannelRegistration() {
     const auto flight = std::make_shared<OneShotCompletion>();
     m_channelRegistration = flight;
     try {
-        auto step5 = reconcileChannels();
-        co_await std::move(step5);
+        auto reconcileChannelsTask = reconcileChannels();
+        co_await std::move(reconcileChannelsTask);
     } catch (...) {
         qCWarning(pushLog()) << "Channel reconciliation ended with an error";
     }
@@ -206,13 +209,13 @@ QCoro::Task<void> PushChannelService::refreshTick() {
     ++m_refreshTicks;
     m_tickRunning = true;
     if (m_isEnabled && hasRelayEndpoint()) {
-        auto step6 = runChannelRegistration();
-        co_await std::move(step6);
+        auto runChannelRegistrationTask = runChannelRegistration();
+        co_await std::move(runChannelRegistrationTask);
         if (!self) co_return;
     }
     if (!cancel.isCancelled()) {
-        auto step7 = checkForSilence(QStringLiteral("tick"));
-        co_await std::move(step7);
+        auto checkForSilenceTask = checkForSilence(QStringLiteral("tick"));
+        co_await std::move(checkForSilenceTask);
         if (!self) co_return;
     }
     m_tickRunning = false;
@@ -228,8 +231,8 @@ QCoro::Task<void> PushChannelService::unregisterAccounts(QStringList accounts) {
     for (const QString& account : distinct) devices->beginAccountUnregistration(account);
     for (const QString& account : distinct) {
         if (!self) break;
-        auto step8 = unregisterAccount(account);
-        co_await std::move(step8);
+        auto unregisterAccountTask = unregisterAccount(account);
+        co_await std::move(unregisterAccountTask);
     }
     for (const QString& account : distinct) devices->endAccountUnregistration(account);
 }
@@ -306,8 +309,8 @@ double PushChannelService::nowUnix() const {
 QCoro::Task<void> PushChannelService::pause() {
     const std::shared_ptr<Clock> clock = m_environment.clock;
     try {
-        auto step9 = clock->sleep(kChannelPause);
-        co_await std::move(step9);
+        auto sleepTask = clock->sleep(kChannelPause);
+        co_await std::move(sleepTask);
     } catch (const CancelledError&) {
     }
 }
@@ -395,8 +398,8 @@ QCoro::Task<void> PushChannelService::checkForSilence(QString reason) {
                                         << "s, reason=" + reason;
         m_inFlightSilenceRecoveries.insert(account);
         recordSilenceRecovery(account);
-        auto step10 = recoverSilentAccount(account);
-        co_await std::move(step10);
+        auto recoverSilentAccountTask = recoverSilentAccount(account);
+        co_await std::move(recoverSilentAccountTask);
         if (!self) co_return;
         m_inFlightSilenceRecoveries.remove(account);
     }
@@ -410,11 +413,11 @@ QCoro::Task<void> PushChannelService::recoverSilentAccount(QString account) {
     for (const PushChannelRecord& record : records) {
         if (record.accountEmail != account || record.expirationMs > limitMs) continue;
         stopped.insert(record.channelId);
-        auto step11 = stopChannel(account, record.channelId, record.resourceId);
-        co_await std::move(step11);
+        auto stopChannelTask = stopChannel(account, record.channelId, record.resourceId);
+        co_await std::move(stopChannelTask);
         if (!self) co_return;
-        auto step12 = pause();
-        co_await std::move(step12);
+        auto pauseTask = pause();
+        co_await std::move(pauseTask);
         if (!self) co_return;
     }
     if (!stopped.isEmpty()) {
@@ -425,8 +428,8 @@ QCoro::Task<void> PushChannelService::recoverSilentAccount(QString account) {
     QMap<QString, Date> times = loadLastPushReceived();
     times.insert(account, m_environment.clock->now());
     saveLastPushReceived(times);
-    auto step13 = runChannelRegistration();
-    co_await std::move(step13);
+    auto runChannelRegistrationTask = runChannelRegistration();
+    co_await std::move(runChannelRegistrationTask);
 }
 
 }  // namespace orvu

@@ -211,8 +211,8 @@ QCoro::Task<std::optional<PushChannelRecord>> PushChannelService::createChannel(
     }
     const std::shared_ptr<PushRelayClient> relay = m_environment.relay;
     const std::shared_ptr<PushDeviceRegistration> devices = m_devices;
-    auto step14 = devices->relayUserID(account);
-    const std::optional<QString> userId = co_await std::move(step14);
+    auto relayUserIDTask = devices->relayUserID(account);
+    const std::optional<QString> userId = co_await std::move(relayUserIDTask);
     if (!self) co_return std::nullopt;
     if (!userId || !canWork()) co_return finish();
     std::unique_ptr<GoogleCalendarService> google =
@@ -224,8 +224,8 @@ QCoro::Task<std::optional<PushChannelRecord>> PushChannelService::createChannel(
         push_values::dictionary(*m_environment.defaults, kPendingChannelCreatesKey).value(key).toString();
     if (!previous.isEmpty()) {
         try {
-            auto step15 = relay->unregisterChannel(account, previous);
-            co_await std::move(step15);
+            auto unregisterChannelTask = relay->unregisterChannel(account, previous);
+            co_await std::move(unregisterChannelTask);
         } catch (...) {
         }
         if (!self) co_return std::nullopt;
@@ -242,8 +242,8 @@ QCoro::Task<std::optional<PushChannelRecord>> PushChannelService::createChannel(
     std::exception_ptr failure;
     std::optional<PushChannelRecord> record;
     try {
-        auto step16 = google->watch(calendarId, channelId, relay->endpoint().webhookURL(), token, kChannelTTLSeconds);
-        const GoogleWatchResponse watched = co_await std::move(step16);
+        auto watchTask = google->watch(calendarId, channelId, relay->endpoint().webhookURL(), token, kChannelTTLSeconds);
+        const GoogleWatchResponse watched = co_await std::move(watchTask);
         if (!self) co_return std::nullopt;
         const std::optional<qint64> expirationMs = watched.expirationMs();
         if (!expirationMs) {
@@ -254,22 +254,22 @@ QCoro::Task<std::optional<PushChannelRecord>> PushChannelService::createChannel(
             try {
                 std::unique_ptr<GoogleCalendarService> stopper =
                     m_environment.makeCalendarService(account, GoogleRequestTimeoutPolicy::bestEffortStop);
-                auto step17 = stopper->stopChannel(channelId, watched.resourceId);
-                co_await std::move(step17);
+                auto stopChannelTask = stopper->stopChannel(channelId, watched.resourceId);
+                co_await std::move(stopChannelTask);
             } catch (...) {
             }
             co_return finish();
         }
         if (!canWork()) {
-            auto step18 = stopChannel(account, channelId, watched.resourceId);
-            co_await std::move(step18);
+            auto stopChannelTask = stopChannel(account, channelId, watched.resourceId);
+            co_await std::move(stopChannelTask);
             if (!self) co_return std::nullopt;
             removePendingCreate(key);
             co_return finish();
         }
         record = PushChannelRecord{channelId, account, calendarId, watched.resourceId, *expirationMs, true};
-        auto step19 = relay->registerChannel(*record, *userId, token);
-        co_await std::move(step19);
+        auto registerChannelTask = relay->registerChannel(*record, *userId, token);
+        co_await std::move(registerChannelTask);
         if (!self) co_return std::nullopt;
     } catch (...) {
         failure = std::current_exception();
@@ -299,8 +299,8 @@ QCoro::Task<std::optional<PushChannelRecord>> PushChannelService::createChannel(
     }
 
     if (!canWork()) {
-        auto step20 = stopChannel(account, record->channelId, record->resourceId);
-        co_await std::move(step20);
+        auto stopChannelTask = stopChannel(account, record->channelId, record->resourceId);
+        co_await std::move(stopChannelTask);
         if (!self) co_return std::nullopt;
         removePendingCreate(key);
         co_return finish();
@@ -323,8 +323,8 @@ QCoro::Task<void> PushChannelService::stopChannel(QString account, QString chann
     bool hasToken = signedInAccounts().has_value();
     if (hasToken && m_environment.hasGoogleToken) {
         try {
-            auto step21 = m_environment.hasGoogleToken(account);
-            hasToken = co_await std::move(step21);
+            auto hasGoogleTokenTask = m_environment.hasGoogleToken(account);
+            hasToken = co_await std::move(hasGoogleTokenTask);
         } catch (...) {
             hasToken = false;
         }
@@ -334,8 +334,8 @@ QCoro::Task<void> PushChannelService::stopChannel(QString account, QString chann
         try {
             std::unique_ptr<GoogleCalendarService> google =
                 m_environment.makeCalendarService(account, GoogleRequestTimeoutPolicy::bestEffortStop);
-            auto step22 = google->stopChannel(channelId, resourceId);
-            co_await std::move(step22);
+            auto stopChannelTask = google->stopChannel(channelId, resourceId);
+            co_await std::move(stopChannelTask);
         } catch (...) {
             if (!isChannelGone(std::current_exception()))
                 qCWarning(pushLog()).noquote() << "stopChannel failed:" << describeFailure(std::current_exception());
@@ -344,8 +344,8 @@ QCoro::Task<void> PushChannelService::stopChannel(QString account, QString chann
     }
     if (!relay) co_return;
     try {
-        auto step23 = relay->unregisterChannel(account, channelId);
-        co_await std::move(step23);
+        auto unregisterChannelTask = relay->unregisterChannel(account, channelId);
+        co_await std::move(unregisterChannelTask);
     } catch (...) {
         if (!isChannelGone(std::current_exception()))
             qCWarning(pushLog()).noquote() << "worker unregister-channel failed:"
@@ -358,8 +358,8 @@ QCoro::Task<void> PushChannelService::stopChannel(QString account, QString chann
 QCoro::Task<void> PushChannelService::stopChannels(QString account, QList<PushChannelRecord> records) {
     QPointer<PushChannelService> self(this);
     for (const PushChannelRecord& record : records) {
-        auto step24 = stopChannel(account, record.channelId, record.resourceId);
-        co_await std::move(step24);
+        auto stopChannelTask = stopChannel(account, record.channelId, record.resourceId);
+        co_await std::move(stopChannelTask);
         if (!self) co_return;
     }
 }
@@ -376,8 +376,8 @@ QCoro::Task<QList<PushChannelRecord>> PushChannelService::pruneStaleChannels(QSt
     }
     if (stale.isEmpty()) co_return records;
     QPointer<PushChannelService> self(this);
-    auto step25 = stopChannels(account, stale);
-    co_await std::move(step25);
+    auto stopChannelsTask = stopChannels(account, stale);
+    co_await std::move(stopChannelsTask);
     if (!self) co_return records;
     QList<PushChannelRecord> fresh = loadRecords();
     if (m_isEnabled && !cancel.isCancelled() && m_devices->canWorkOnAccount(account)) {
@@ -405,12 +405,12 @@ QCoro::Task<void> PushChannelService::reconcileChannels() {
             if (isAccountDegraded(account)) continue;
             clearFailureState(account);
         }
-        auto step26 = activeWatchCalendarIDs(account);
-        const std::optional<QStringList> wanted = co_await std::move(step26);
+        auto activeWatchCalendarIDsTask = activeWatchCalendarIDs(account);
+        const std::optional<QStringList> wanted = co_await std::move(activeWatchCalendarIDsTask);
         if (!self) co_return;
         if (!wanted || !stillOn()) continue;
-        auto step27 = pruneStaleChannels(account, QSet<QString>(wanted->cbegin(), wanted->cend()), records);
-        records = co_await std::move(step27);
+        auto pruneStaleChannelsTask = pruneStaleChannels(account, QSet<QString>(wanted->cbegin(), wanted->cend()), records);
+        records = co_await std::move(pruneStaleChannelsTask);
         if (!self) co_return;
         if (!canWork()) continue;
         if (isAuthBroken(account)) {
@@ -427,11 +427,11 @@ QCoro::Task<void> PushChannelService::reconcileChannels() {
             if (existing != records.cend()) {
                 if (existing->perChannelToken.value_or(false) && existing->expirationMs > renewalLimit) continue;
                 const PushChannelRecord renewed = *existing;
-                auto step28 = stopChannel(account, renewed.channelId, renewed.resourceId);
-                co_await std::move(step28);
+                auto stopChannelTask = stopChannel(account, renewed.channelId, renewed.resourceId);
+                co_await std::move(stopChannelTask);
                 if (!self) co_return;
-                auto step29 = pause();
-                co_await std::move(step29);
+                auto pauseTask = pause();
+                co_await std::move(pauseTask);
                 if (!self) co_return;
                 records = loadRecords();
                 records.removeIf([&](const PushChannelRecord& r) { return r.channelId == renewed.channelId; });
@@ -442,12 +442,12 @@ QCoro::Task<void> PushChannelService::reconcileChannels() {
                     break;
                 }
             }
-            auto step30 = createChannel(account, calendarId);
-            const std::optional<PushChannelRecord> created = co_await std::move(step30);
+            auto createChannelTask = createChannel(account, calendarId);
+            const std::optional<PushChannelRecord> created = co_await std::move(createChannelTask);
             if (!self) co_return;
             if (created && !canWork()) {
-                auto step31 = stopChannel(account, created->channelId, created->resourceId);
-                co_await std::move(step31);
+                auto stopChannelTask = stopChannel(account, created->channelId, created->resourceId);
+                co_await std::move(stopChannelTask);
                 if (!self) co_return;
                 recordWatchSelectionCount(account, records);
                 accountLeft = true;
@@ -464,8 +464,8 @@ QCoro::Task<void> PushChannelService::reconcileChannels() {
                 setActive(true);
                 reportPushActive(true);
             }
-            auto step32 = pause();
-            co_await std::move(step32);
+            auto pauseTask = pause();
+            co_await std::move(pauseTask);
             if (!self) co_return;
         }
         if (!accountLeft) recordWatchSelectionCount(account, records);
@@ -479,13 +479,13 @@ QCoro::Task<void> PushChannelService::reconcileChannels() {
 QCoro::Task<void> PushChannelService::unregisterAccount(QString account) {
     QPointer<PushChannelService> self(this);
     const std::shared_ptr<PushDeviceRegistration> devices = m_devices;
-    auto step33 = devices->unregisterDevice(account, std::nullopt);
-    co_await std::move(step33);
+    auto unregisterDeviceTask = devices->unregisterDevice(account, std::nullopt);
+    co_await std::move(unregisterDeviceTask);
     if (!self) co_return;
     QList<PushChannelRecord> own = loadRecords();
     own.removeIf([&](const PushChannelRecord& record) { return record.accountEmail != account; });
-    auto step34 = stopChannels(account, own);
-    co_await std::move(step34);
+    auto stopChannelsTask = stopChannels(account, own);
+    co_await std::move(stopChannelsTask);
     if (!self) co_return;
     QList<PushChannelRecord> records = loadRecords();
     records.removeIf([&](const PushChannelRecord& record) { return record.accountEmail == account; });
@@ -498,6 +498,12 @@ QCoro::Task<void> PushChannelService::unregisterAccount(QString account) {
     m_environment.defaults->set(QString::fromLatin1(kPendingChannelCreatesKey), pending);
     QMap<QString, Date> times = loadLastPushReceived();
     if (times.remove(account)) saveLastPushReceived(times);
+    // Its relay credential goes too; a later registration trades a new one.
+    if (const std::shared_ptr<PushRelayClient> relay = m_environment.relay) {
+        auto forgetTask = relay->forgetAccount(account);
+        co_await std::move(forgetTask);
+        if (!self) co_return;
+    }
     if (records.isEmpty()) {
         setActive(false);
         reportPushActive(false);
