@@ -6,6 +6,7 @@
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Security/Keychain.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/App/AppKeepAlive.h"
@@ -18,6 +19,8 @@
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Onboarding/ProductAnalytics.h"
+#include "orvu_Calendar/Push/PushChannelService.h"
+#include "orvu_Calendar/Push/PushServices.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
@@ -51,6 +54,18 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
     ProductAnalytics* analytics = m_analytics.get();
     consentServices.startUsageCounts = [analytics] { analytics->start(); };
     consentServices.stopUsageCounts = [analytics] { analytics->stop(); };
+    if (!m_environment.demoModeEnabled) {
+        PushServices::Environment push;
+        push.clock = makeSystemClock();
+        push.defaults = m_environment.defaults;
+        push.keychain = makeSystemKeychain();
+        const std::shared_ptr<UserDefaults> defaults = m_environment.defaults;
+        push.isConsented = [defaults] { return pushConsentStatus(*defaults) == ConsentStatus::granted; };
+        m_push = std::make_unique<PushServices>(std::move(push));
+        PushChannelService* channels = &m_push->service();
+        consentServices.startPushChannels = [channels] { channels->consentGranted(); };
+        consentServices.stopPushChannels = [channels] { channels->consentDeclined(); };
+    }
     m_consents = std::make_unique<ConsentWriters>(m_environment.defaults, *m_diagnostics, consentServices);
     m_authentication = m_environment.authentication;
     m_syncDelegate = std::make_shared<OrvuSyncDelegate>();
@@ -95,11 +110,22 @@ ApplicationServices ProcessServices::applicationServices() {
         // second hands the meeting links to the first, so removing a Google
         // account revokes its Zoom grant.
         services.launch.injectAuthentication = [this] {
-            if (!m_authentication) m_authentication = AuthenticationService::shared();
+            if (!m_authentication) {
+                // The Google sign-in tells the push channels of sign-ins and removals.
+                AuthenticationService::Environment environment = AuthenticationService::processEnvironment();
+                environment.push = m_push->authInterface();
+                m_authentication = AuthenticationService::create(std::move(environment));
+                AuthenticationService::setShared(m_authentication);
+                static_cast<void>(m_authentication->restoreAccountsFromKeychain());
+            }
+            m_push->attach(m_authentication);
             if (m_meetingSignIns && !m_authentication->meetingLinks())
                 m_authentication->setMeetingLinks(m_meetingSignIns->links());
         };
         services.authentication = [this] { return m_authentication; };
+        services.push = &m_push->service();
+        services.connectRemoteNotifications = [this](AppDelegate& delegate) { m_push->connect(delegate); };
+        services.startup.registerForRemoteNotifications = [this] { m_push->registerForRemoteNotifications(); };
         services.meetingSignIns = [this] {
             if (!m_meetingSignIns)
                 m_meetingSignIns =

@@ -16,6 +16,7 @@ class MeetingSignIns;
 class OrvuSyncDelegate;
 class PresencePublisher;
 class ProductAnalytics;
+class PushServices;
 class PresenceSink;
 class SessionPresenceSource;
 class UserDefaults;
@@ -72,6 +73,7 @@ private:
     Environment m_environment;
     std::shared_ptr<Diagnostics> m_diagnostics;
     std::unique_ptr<ProductAnalytics> m_analytics;
+    std::unique_ptr<PushServices> m_push;  // none in demo mode
     std::unique_ptr<ConsentWriters> m_consents;
     std::shared_ptr<AuthenticationService> m_authentication;
     std::shared_ptr<MeetingSignIns> m_meetingSignIns;

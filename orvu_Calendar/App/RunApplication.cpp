@@ -195,6 +195,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     }
     AppDelegate delegate(clock, center, services.delegate);
     delegate.attach(instance);
+    if (services.connectRemoteNotifications) services.connectRemoteNotifications(delegate);
 
     SyncManager syncManager(SyncManager::Environment{clock, defaults, {}});
     // The end of a suspend: the views' minute timers tick and the sync loop checks its next cycle.

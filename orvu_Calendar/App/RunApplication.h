@@ -86,6 +86,9 @@ struct ApplicationServices {
     // The Zoom and Microsoft sign-ins; asked once, with the authentication.
     std::function<std::shared_ptr<MeetingSignIns>()> meetingSignIns;
     PushChannel* push = nullptr;
+    // Hands the delegate the push channels' receiver and the pushes the
+    // relay's stream reads (absent: no push in this build).
+    std::function<void(AppDelegate&)> connectRemoteNotifications;
     std::weak_ptr<SyncDelegate> syncDelegate;
     // The desktop's presence (logind), whose end of a suspend becomes the
     // system-did-wake notification and a wake of the sync loop (absent: no

@@ -1,0 +1,117 @@
+#include "orvu_Calendar/Push/PushServices.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QProcessEnvironment>
+
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
+#include "OrvuGoogleAPI/KeychainManager.h"
+#include "orvu_Calendar/Accounts/AuthTokenProvider.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Push/PushChannelService.h"
+#include "orvu_Calendar/Push/PushTransport.h"
+#include "orvu_Calendar/Push/Relay/PushDeviceIdentity.h"
+#include "orvu_Calendar/Push/Relay/PushRelayClient.h"
+#include "orvu_Calendar/Push/Relay/PushRelayEndpoint.h"
+
+namespace orvu {
+
+namespace {
+
+// Hands the stored (or a new) device identity to the delegate.
+QCoro::Task<void> deliverDeviceIdentity(std::shared_ptr<Keychain> keychain, QPointer<AppDelegate> delegate) {
+    QString identity;
+    try {
+        auto loading = PushDeviceIdentity::loadOrCreate(keychain);
+        identity = co_await std::move(loading);
+    } catch (...) {
+        if (delegate) delegate->didFailToRegisterForRemoteNotifications(QStringLiteral("no device identity"));
+        co_return;
+    }
+    if (delegate) delegate->didRegisterForRemoteNotifications(QByteArray::fromHex(identity.toLatin1()));
+}
+
+}  // namespace
+
+PushServices::PushServices(Environment environment, QObject* parent)
+    : QObject(parent), m_environment(std::move(environment)) {
+    const std::shared_ptr<HttpTransport> transport = makeNetworkTransport(nullptr, m_environment.clock);
+    PushRelayClient::Environment relay;
+    relay.endpoint = PushRelayEndpoint::fromEnvironment(QProcessEnvironment::systemEnvironment());
+    relay.transport = transport;
+    relay.keychain = m_environment.keychain;
+    relay.idToken = [this](QString account) -> QCoro::Task<QString> {
+        const std::shared_ptr<AuthenticationService> authentication = m_authentication.lock();
+        if (!authentication) co_return QString();
+        auto reading = authentication->idToken(std::move(account));
+        co_return co_await std::move(reading);
+    };
+    m_relay = PushRelayClient::create(std::move(relay));
+
+    m_transport = std::make_unique<PushTransport>(PushTransport::Environment{m_environment.clock, m_relay, nullptr, {}});
+    m_transport->setPushHandler([this](const QString&, const QVariantMap& userInfo) {
+        if (m_delegate) m_delegate->handleRemoteNotification(userInfo);
+    });
+
+    PushChannelService::Environment service;
+    service.clock = m_environment.clock;
+    service.defaults = m_environment.defaults;
+    service.relay = m_relay;
+    service.signedInAccounts = [this]() -> std::optional<QStringList> {
+        const std::shared_ptr<AuthenticationService> authentication = m_authentication.lock();
+        if (!authentication) return std::nullopt;
+        return authentication->accounts();
+    };
+    service.googleSubject = [this](QString account) -> QCoro::Task<std::optional<QString>> {
+        const std::shared_ptr<AuthenticationService> authentication = m_authentication.lock();
+        if (!authentication) co_return std::nullopt;
+        auto asking = authentication->googleSubject(std::move(account));
+        co_return co_await std::move(asking);
+    };
+    service.makeCalendarService = [this, transport](QString account, GoogleRequestTimeoutPolicy policy) {
+        return std::make_unique<GoogleCalendarService>(
+            std::move(account), std::make_shared<AuthTokenProvider>(m_authentication.lock()), transport, policy);
+    };
+    service.hasGoogleToken = [](QString account) { return KeychainManager::shared().hasToken(std::move(account)); };
+    service.startTransport = [this] { startTransport(); };
+    service.stopTransport = [this] { stopTransport(); };
+    service.registerForRemoteNotifications = [this] { registerForRemoteNotifications(); };
+    service.isConsented = m_environment.isConsented;
+    m_service = std::make_shared<PushChannelService>(std::move(service));
+}
+
+PushServices::~PushServices() {
+    m_transport->stopAll();
+}
+
+std::shared_ptr<PushAuthInterface> PushServices::authInterface() const {
+    return m_service;
+}
+
+void PushServices::attach(std::shared_ptr<AuthenticationService> authentication) {
+    m_authentication = authentication;
+}
+
+void PushServices::connect(AppDelegate& delegate) {
+    m_delegate = &delegate;
+    delegate.setSilentPushReceiver(m_service.get());
+}
+
+void PushServices::registerForRemoteNotifications() {
+    if (!m_relay->isConfigured()) return;
+    static_cast<void>(deliverDeviceIdentity(m_environment.keychain, m_delegate));
+}
+
+void PushServices::startTransport() {
+    const std::shared_ptr<AuthenticationService> authentication = m_authentication.lock();
+    if (!authentication || !m_relay->isConfigured()) return;
+    for (const QString& account : authentication->accounts()) m_transport->start(account);
+}
+
+void PushServices::stopTransport() {
+    m_transport->stopAll();
+}
+
+}  // namespace orvu

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <functional>
+#include <memory>
+
+namespace orvu {
+
+class AppDelegate;
+class AuthenticationService;
+class Clock;
+class Keychain;
+class PushAuthInterface;
+class PushChannelService;
+class PushRelayClient;
+class PushTransport;
+class UserDefaults;
+
+// The push channels of the running application: the relay client (its
+// address from ORVU_PUSH_WEBHOOK_URL; none configured, nothing is sent and
+// the service idles), the relay's event stream reader, and the
+// PushChannelService over the Google accounts of the authentication service.
+// A push read from the stream goes to the delegate's
+// handleRemoteNotification(), and the device identity, once read from the
+// keychain, to its didRegisterForRemoteNotifications().
+//
+// Made once per process outside demo mode; main thread only.
+class PushServices : public QObject {
+    Q_OBJECT
+public:
+    struct Environment {
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<UserDefaults> defaults;
+        std::shared_ptr<Keychain> keychain;
+        // Push may start after a sign-in: the consent is granted and this is not demo mode.
+        std::function<bool()> isConsented;
+    };
+
+    explicit PushServices(Environment environment, QObject* parent = nullptr);
+    ~PushServices() override;
+
+    PushChannelService& service() const { return *m_service; }
+    // What the authentication service calls on sign-in and removal.
+    std::shared_ptr<PushAuthInterface> authInterface() const;
+    // The accounts, subjects, ID tokens and Google clients come from `authentication`.
+    void attach(std::shared_ptr<AuthenticationService> authentication);
+    // Pushes and the device identity go to `delegate`, which outlives no run.
+    void connect(AppDelegate& delegate);
+    // Reads (or makes) the device identity and hands it to the delegate.
+    void registerForRemoteNotifications();
+    // The relay's streams of every signed-in account, opened or closed.
+    void startTransport();
+    void stopTransport();
+
+private:
+    Environment m_environment;
+    std::weak_ptr<AuthenticationService> m_authentication;
+    std::shared_ptr<PushRelayClient> m_relay;
+    std::unique_ptr<PushTransport> m_transport;
+    std::shared_ptr<PushChannelService> m_service;
+    QPointer<AppDelegate> m_delegate;
+};
+
+}  // namespace orvu
