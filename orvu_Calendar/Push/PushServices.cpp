@@ -1,5 +1,7 @@
 #include "orvu_Calendar/Push/PushServices.h"
 
+#include "orvu_Calendar/App/AppBuildConfig.h"
+
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QProcessEnvironment>
 
@@ -39,7 +41,8 @@ PushServices::PushServices(Environment environment, QObject* parent)
     : QObject(parent), m_environment(std::move(environment)) {
     const std::shared_ptr<HttpTransport> transport = makeNetworkTransport(nullptr, m_environment.clock);
     PushRelayClient::Environment relay;
-    relay.endpoint = PushRelayEndpoint::fromEnvironment(QProcessEnvironment::systemEnvironment());
+    relay.endpoint = PushRelayEndpoint::fromConfiguration(QProcessEnvironment::systemEnvironment(),
+                                                          QString::fromUtf8(app_build::pushWebhookURL));
     relay.transport = transport;
     relay.keychain = m_environment.keychain;
     relay.idToken = [this](QString account) -> QCoro::Task<QString> {

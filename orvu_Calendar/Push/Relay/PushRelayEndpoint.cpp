@@ -34,6 +34,12 @@ PushRelayEndpoint PushRelayEndpoint::fromEnvironment(const QProcessEnvironment& 
     return fromWebhookURL(environment.value(QLatin1String(kEnvironmentVariable)));
 }
 
+PushRelayEndpoint PushRelayEndpoint::fromConfiguration(const QProcessEnvironment& environment,
+                                                       const QString& buildValue) {
+    if (environment.contains(QLatin1String(kEnvironmentVariable))) return fromEnvironment(environment);
+    return fromWebhookURL(buildValue);
+}
+
 QUrl PushRelayEndpoint::requestURL(const QString& path) const {
     if (!isConfigured()) throw PushServiceError::invalidWebhookURL();
     QUrl url = m_webhook;

@@ -35,6 +35,9 @@ public:
     // An endpoint for `webhookURL`; unconfigured when it is empty or refused.
     static PushRelayEndpoint fromWebhookURL(const QString& webhookURL);
     static PushRelayEndpoint fromEnvironment(const QProcessEnvironment& environment);
+    // The environment's value when the variable is set (even to nothing),
+    // else the build's `buildValue`.
+    static PushRelayEndpoint fromConfiguration(const QProcessEnvironment& environment, const QString& buildValue);
 
     bool isConfigured() const { return m_webhook.isValid(); }
     // The configured value, or an empty URL.

@@ -152,6 +152,16 @@ TEST(PushRelayEndpoint, AcceptsOnlyAnHttpsOriginWithThePushPath) {
     environment.insert("ORVU_PUSH_WEBHOOK_URL", "https://relay.example/google/push");
     EXPECT_TRUE(PushRelayEndpoint::fromEnvironment(environment).isConfigured());
     EXPECT_FALSE(PushRelayEndpoint::fromEnvironment(QProcessEnvironment()).isConfigured());
+
+    // The build's relay serves unless the environment names one, even none.
+    const QString built = QStringLiteral("https://built.example/google/push");
+    EXPECT_EQ(PushRelayEndpoint::fromConfiguration(QProcessEnvironment(), built).webhookURL().host(),
+              "built.example");
+    EXPECT_EQ(PushRelayEndpoint::fromConfiguration(environment, built).webhookURL().host(), "relay.example");
+    QProcessEnvironment cleared;
+    cleared.insert("ORVU_PUSH_WEBHOOK_URL", "");
+    EXPECT_FALSE(PushRelayEndpoint::fromConfiguration(cleared, built).isConfigured());
+    EXPECT_FALSE(PushRelayEndpoint::fromConfiguration(QProcessEnvironment(), QString()).isConfigured());
 }
 
 }  // namespace
