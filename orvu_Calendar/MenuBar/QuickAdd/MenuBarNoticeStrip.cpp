@@ -79,7 +79,7 @@ void MenuBarNoticeStrip::paintEvent(QPaintEvent*) {
     for (const Part& part : m_parts) {
         switch (part.kind) {
             case Part::Kind::symbol:
-                SymbolRenderer::draw(painter, part.text, kIconPointSize,
+                SymbolRenderer::draw(painter, MenuBarQuickAddLook::drawnSymbol(part.text), kIconPointSize,
                                      part.frame.topLeft() + QPointF(0.5, 0.5),
                                      part.isWarning ? MenuBarQuickAddLook::warning(m_theme)
                                                     : MenuBarQuickAddLook::ink(m_theme, 0.55));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QString>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 
@@ -20,6 +21,15 @@ struct MenuBarQuickAddLook {
     static QFont titleFont() { return AppTypography::standard().paintFont(13, QFont::DemiBold); }
     static QFont tokenFont() { return AppTypography::standard().paintFont(11.5, QFont::Normal); }
     static QFont noticeFont() { return AppTypography::standard().paintFont(11, QFont::Normal); }
+    // The bundled symbol a preview symbol is drawn with: the two the bundle
+    // lacks take their nearest kin (the model's sparkle, a person with a
+    // question); any other name draws as itself, or as nothing when unknown.
+    static QString drawnSymbol(const QString& name) {
+        if (name == QLatin1String("sparkles")) return QStringLiteral("apple.intelligence");
+        if (name == QLatin1String("person.crop.circle.badge.questionmark"))
+            return QStringLiteral("person.fill.questionmark");
+        return name;
+    }
     // A calendar colour blended half way to white (dark) or black (light).
     static QColor calendarText(const AppTheme& theme, const QColor& calendar) {
         const QColor toward = theme.scheme == ColorScheme::dark ? QColor(255, 255, 255) : QColor(0, 0, 0);

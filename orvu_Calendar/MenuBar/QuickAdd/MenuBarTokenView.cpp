@@ -74,8 +74,8 @@ void MenuBarTokenView::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(bounds, kRadius, kRadius);
     }
     if (m_token.symbol && !m_token.calendarColor)
-        SymbolRenderer::draw(painter, *m_token.symbol, kIconPointSize, QPointF(6, (h - kIconSide) / 2),
-                             MenuBarQuickAddLook::ink(m_theme, 0.55));
+        SymbolRenderer::draw(painter, MenuBarQuickAddLook::drawnSymbol(*m_token.symbol), kIconPointSize,
+                             QPointF(6, (h - kIconSide) / 2), MenuBarQuickAddLook::ink(m_theme, 0.55));
 
     const bool leading = m_token.symbol || m_token.calendarColor;
     const QRectF label(leading ? 19 : 4, 0, std::max(0.0, bounds.width() - (leading ? 23 : 8)), h);

@@ -11,9 +11,11 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Badge/ReduceMotionSetting.h"
+#include "OrvuUI/Symbols/SymbolRenderer.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarNoticeStrip.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarNoticeTicker.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarPreviewView.h"
+#include "orvu_Calendar/MenuBar/QuickAdd/MenuBarQuickAddLook.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarTokenView.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarTokensView.h"
 
@@ -409,6 +411,13 @@ TEST_F(MenuBarNoticeLine, AStripLimitedToAWidthEndsAtTheNoticeWithoutRoom) {
             EXPECT_EQ(limited.shownNotices(), 3) << width;
         }
     }
+}
+
+TEST(MenuBarQuickAddSymbols, EverySymbolThePreviewNamesIsDrawn) {
+    for (const char* name :
+         {"clock", "mappin.circle.fill", "sparkles", "person.crop.circle", "video.fill", "link",
+          "exclamationmark.triangle.fill", "person.crop.circle.badge.questionmark"})
+        EXPECT_TRUE(SymbolRenderer::render(MenuBarQuickAddLook::drawnSymbol(s(name)), 10, 2)) << name;
 }
 
 TEST(MenuBarNoticeScroll, OffsetFollowsRestsAndSlides) {

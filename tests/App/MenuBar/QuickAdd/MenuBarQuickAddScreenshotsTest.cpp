@@ -85,8 +85,7 @@ TEST_F(MenuBarQuickAddScreenshots, PreviewWithAWarning) {
             scheme == ColorScheme::light ? QStringLiteral("light") : QStringLiteral("dark");
         const AppTheme theme =
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
-        auto overlap =
-            row(theme, QStringLiteral("Book club thursday 7:30pm at the Library with kim@y.example"), true);
+        auto overlap = row(theme, QStringLiteral("Book club thursday 7:30pm with kim@y.example"), true);
         save(*overlap, "quick-add-overlap-" + suffix);
         auto opening = row(theme, QStringLiteral("Book club thursday 7:30pm"), false);
         save(*opening, "quick-add-store-opening-" + suffix);
