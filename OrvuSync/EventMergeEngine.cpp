@@ -457,7 +457,8 @@ void EventMergeEngine::removeStaleRows(Run& run) {
                       P::field(QStringLiteral("syncState")) == syncStateRawValue(SyncState::synced) &&
                       P::field(QStringLiteral("lastModified")) < recentEdits});
     for (const auto& row : rows) {
-        if (run.seen.contains(row->id())) continue;
+        // Travel blocks live on this computer only: Google never lists them.
+        if (run.seen.contains(row->id()) || row->isTravelBlock()) continue;
         run.merge.noteZoneOverrides(row->id());
         removeRow(row, m_context);
     }
