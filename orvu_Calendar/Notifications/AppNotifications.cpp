@@ -14,6 +14,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/App/ServiceStartup.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 
 namespace orvu {
@@ -57,6 +58,9 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
     const std::shared_ptr<AccountProvider> accounts = m_environment.accounts;
     service.accountEmails = [accounts] { return accounts ? accounts->accounts() : QStringList(); };
     service.storePath = m_environment.storePath;
+    // This desktop's estimator answers nothing yet: no blocks until a provider does.
+    m_travelTime = std::make_unique<TravelTimeService>(m_environment.clock);
+    service.travelTime = m_travelTime.get();
     service.bringMainWindowToFront = m_environment.bringMainWindowToFront;
     const std::function<ServiceStartup*()> startup = m_environment.startup;
     service.respondToInvitation = [startup](const QString& eventID, const QString& status) {
@@ -71,6 +75,7 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
 
 AppNotifications::~AppNotifications() {
     m_service.reset();
+    m_center.reset();
 }
 
 void AppNotifications::start() {

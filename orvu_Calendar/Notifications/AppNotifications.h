@@ -15,6 +15,7 @@ class NotificationCenter;
 class NotificationService;
 class ServiceStartup;
 class SyncDelegate;
+class TravelTimeService;
 class UserDefaults;
 struct ServiceStartupHooks;
 
@@ -58,6 +59,7 @@ public:
 
 private:
     Environment m_environment;
+    std::unique_ptr<TravelTimeService> m_travelTime;
     std::unique_ptr<DesktopNotificationCenter> m_center;
     std::shared_ptr<NotificationService> m_service;
 };

@@ -20,6 +20,8 @@
 #include "OrvuUI/Links/AttendeeMailtoBuilder.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Notifications/AnnouncedNotifications.h"
+#include "orvu_Calendar/Notifications/Invitations/InvitationAlerts.h"
+#include "orvu_Calendar/Notifications/Travel/TravelBlocks.h"
 #include "orvu_Calendar/Notifications/UpcomingNotifications.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 #include "OrvuCore/Preferences/RespondedInvitationsStore.h"
@@ -99,7 +101,33 @@ NotificationService::NotificationService(Environment environment, QObject* paren
     if (!m_environment.calendar) m_environment.calendar = [] { return GregorianCalendar::current(); };
     if (!m_environment.openLink) m_environment.openLink = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     if (!m_environment.hasMeetingApplication) m_environment.hasMeetingApplication = orvu::hasMeetingApplication;
-    m_announced = std::make_unique<AnnouncedNotifications>(m_environment.defaults);
+    if (!m_environment.reader)
+        m_environment.reader = std::make_shared<SerialQueue>(QStringLiteral("orvu.notifications.planner"));
+    if (!m_environment.responded) m_environment.responded = RespondedInvitationsStore::shared();
+    m_announced = std::make_shared<AnnouncedNotifications>(m_environment.defaults);
+    LocalNotificationCenter* const center = m_environment.center;
+    const auto currentCenter = [center] { return center; };
+    m_travel = std::make_unique<TravelBlocks>(TravelBlocks::Dependencies{
+        m_environment.clock, m_environment.defaults, m_environment.travelTime, currentCenter, m_environment.calendar});
+    InvitationAlerts::Dependencies invitations;
+    invitations.clock = m_environment.clock;
+    invitations.defaults = m_environment.defaults;
+    invitations.responded = m_environment.responded;
+    invitations.accounts = m_environment.accountEmails ? m_environment.accountEmails : [] { return QStringList(); };
+    invitations.center = currentCenter;
+    const std::shared_ptr<AnnouncedNotifications> announced = m_announced;
+    invitations.wasAnnounced = [announced](const QString& id, Date start) { return announced->wasAnnounced(id, start); };
+    invitations.markAnnounced = [announced](const QString& id, Date start, Date now) {
+        announced->markAnnounced(id, start, now);
+    };
+    invitations.reader = m_environment.reader;
+    invitations.syncActor = m_environment.syncActor;
+    invitations.calendar = m_environment.calendar;
+    const QString storePath = m_environment.storePath;
+    invitations.isLargeDebugStore = [storePath] {
+        return QFileInfo(storePath).fileName() == QLatin1String(kLargeDebugStoreName);
+    };
+    m_invitations = std::make_unique<InvitationAlerts>(std::move(invitations));
     QPointer<NotificationService> self(this);
     m_coordinator = new NotificationPreferenceRescheduleCoordinator(
         [self](NotificationPreferenceRescheduleCoordinator::Request merged) { return runMerged(self, merged); },
@@ -191,9 +219,6 @@ QCoro::Task<void> NotificationService::runReschedule(QPointer<NotificationServic
     if (!self || !self->m_environment.center || self->isLargeDebugStore()) co_return;
     const std::shared_ptr<ModelContainer> container = self->m_container.lock();
     if (!container) co_return;
-    if (!self->m_environment.reader)
-        self->m_environment.reader = std::make_shared<SerialQueue>(QStringLiteral("orvu.notifications.planner"));
-
     const Date now = self->m_environment.clock->now();
     UpcomingNotifications::Input input;
     input.now = now;
@@ -215,11 +240,11 @@ QCoro::Task<void> NotificationService::runReschedule(QPointer<NotificationServic
     QList<NotificationRequest> requests;
     requests.reserve(qsizetype(plan.requests.size()));
     for (const ScheduledNotification& record : plan.requests) requests.append(record.makeRequest());
-    if (self->m_environment.travelPass) {
-        auto travel = self->m_environment.travelPass(context, plan, now);
-        const QList<NotificationRequest> travelRequests = co_await std::move(travel);
+    {
+        auto travel = self->m_travel->travelPass(plan, context, now, self->m_environment.calendar());
+        const std::vector<ScheduledNotification> travelRecords = co_await std::move(travel);
         if (!self) co_return;
-        requests += travelRequests;
+        for (const ScheduledNotification& record : travelRecords) requests.append(record.makeRequest());
     }
     if (!self->alertsEnabled()) requests.clear();
 
@@ -232,12 +257,9 @@ QCoro::Task<void> NotificationService::runReschedule(QPointer<NotificationServic
             self->m_announced->markAnnounced(request.identifier, event->startDate(), now);
     }
 
-    QSet<QString> pendingKeys;
-    if (self->m_environment.pendingInvitationKeys) {
-        auto counting = self->m_environment.pendingInvitationKeys(container);
-        pendingKeys = co_await std::move(counting);
-        if (!self) co_return;
-    }
+    auto counting = self->m_invitations->currentPendingInvitationKeys(container);
+    const QSet<QString> pendingKeys = co_await std::move(counting);
+    if (!self) co_return;
     if (!skipDeliveredCleanup) self->cleanUpDeliveredNotifications(*context, plan.activeCalendarIDs, pendingKeys);
     self->setBadgeCount(int(pendingKeys.size()));
     qCInfo(lcNotifications()) << "Rescheduled" << requests.size() << "notifications";
@@ -245,10 +267,10 @@ QCoro::Task<void> NotificationService::runReschedule(QPointer<NotificationServic
 }
 
 QCoro::Task<void> NotificationService::runReconcile(QPointer<NotificationService> self) {
-    if (!self || !self->m_environment.reconcileInvitations) co_return;
+    if (!self || !self->m_environment.center) co_return;
     const std::shared_ptr<ModelContainer> container = self->m_container.lock();
     if (!container) co_return;
-    auto reconciling = self->m_environment.reconcileInvitations(container);
+    auto reconciling = self->m_invitations->reconcileInvitationNotifications(container);
     co_await std::move(reconciling);
 }
 
@@ -364,8 +386,8 @@ void NotificationService::clearInvitationNotifications(const QSet<QString>& even
 
 QCoro::Task<void> NotificationService::refreshBadge(QPointer<NotificationService> self,
                                                     std::shared_ptr<ModelContainer> container) {
-    if (!self || !self->m_environment.pendingInvitationKeys) co_return;
-    auto counting = self->m_environment.pendingInvitationKeys(container);
+    if (!self) co_return;
+    auto counting = self->m_invitations->currentPendingInvitationKeys(container);
     const QSet<QString> keys = co_await std::move(counting);
     if (self) self->setBadgeCount(int(keys.size()));
 }
@@ -490,8 +512,7 @@ void NotificationService::answerInvitation(const QString& eventID, const QString
     if (!event) return;
     // Recorded and withdrawn first: the answer shows at once, whatever the
     // repository then does with it.
-    const auto responded = m_environment.responded ? m_environment.responded : RespondedInvitationsStore::shared();
-    responded->markResponded(event->id(), event->recurringEventID());
+    m_environment.responded->markResponded(event->id(), event->recurringEventID());
     clearInvitationNotifications({event->id()});
     if (m_environment.respondToInvitation) m_environment.respondToInvitation(event->id(), status);
 }
@@ -520,15 +541,15 @@ QCoro::Task<void> NotificationService::openEvent(QPointer<NotificationService> s
 
 QCoro::Task<QSet<QString>> NotificationService::currentPendingInvitationKeys(
     std::shared_ptr<ModelContainer> container) {
-    if (!m_environment.pendingInvitationKeys || !container) co_return QSet<QString>();
-    auto counting = m_environment.pendingInvitationKeys(std::move(container));
+    if (!container) co_return QSet<QString>();
+    auto counting = m_invitations->currentPendingInvitationKeys(std::move(container));
     co_return co_await std::move(counting);
 }
 
 QCoro::Task<void> NotificationService::notifySyncedInvitations(std::shared_ptr<ModelContainer> container,
                                                                QSet<QString> excludedKeys) {
-    if (!m_environment.notifySyncedInvitations || !container || isLargeDebugStore()) co_return;
-    auto notifying = m_environment.notifySyncedInvitations(std::move(container), std::move(excludedKeys));
+    if (!m_environment.center || !container || isLargeDebugStore()) co_return;
+    auto notifying = m_invitations->notifySyncedInvitations(std::move(container), std::move(excludedKeys));
     co_await std::move(notifying);
 }
 
@@ -544,9 +565,9 @@ QCoro::Task<void> NotificationService::removeNotificationsAfterSync(QStringList 
 
 QCoro::Task<void> NotificationService::refreshTravel(std::shared_ptr<Event> event,
                                                      std::shared_ptr<ModelContext> context) {
-    Q_UNUSED(event);
-    Q_UNUSED(context);
-    co_return;
+    if (!m_environment.center || !event || !context) co_return;
+    auto refreshing = m_travel->refreshTravel(std::move(event), std::move(context));
+    co_await std::move(refreshing);
 }
 
 }  // namespace orvu

@@ -21,6 +21,10 @@ namespace orvu {
 
 class AnnouncedNotifications;
 class Clock;
+class InvitationAlerts;
+class SyncActor;
+class TravelBlocks;
+class TravelTimeService;
 class Event;
 class ModelContainer;
 class ModelContext;
@@ -41,6 +45,10 @@ class UserDefaults;
 // schedule conflict) go out once per event and start: the set of what was
 // announced is kept in the defaults, so later runs, and later launches, do
 // not repeat them.
+//
+// Each run also updates the travel blocks of the planned events (and adds
+// their "Time to leave" reminders), and, when a request asked, rebuilds the
+// invitation notifications; the launcher badge shows the pending invitations.
 //
 // The store's container is held weakly; without it, or with the large debug
 // store open, nothing is planned. A service without a centre (the default
@@ -97,18 +105,11 @@ public:
         // The pomodoro's and the focus blocks' buttons.
         std::function<void(const QString& action)> pomodoroAction;
         std::function<void(const QString& action, const QString& eventID)> focusBlockAction;
-        // After each plan: the travel requests to add for the plan's events
-        // (none by default).
-        std::function<QCoro::Task<QList<NotificationRequest>>(std::shared_ptr<ModelContext>,
-                                                             const ScheduledNotificationPlan&, Date now)>
-            travelPass;
-        // The invitation notifications, rebuilt when a request asks for it.
-        std::function<QCoro::Task<void>(std::shared_ptr<ModelContainer>)> reconcileInvitations;
-        // The keys of the invitations waiting for an answer (the badge's count).
-        std::function<QCoro::Task<QSet<QString>>(std::shared_ptr<ModelContainer>)> pendingInvitationKeys;
-        // Invitations a sync brought in, less `excludedKeys`.
-        std::function<QCoro::Task<void>(std::shared_ptr<ModelContainer>, QSet<QString> excludedKeys)>
-            notifySyncedInvitations;
+        // Travel estimates for the travel blocks (none: no blocks, no "Time to leave").
+        QPointer<TravelTimeService> travelTime;
+        // The sync actor whose index of guests still to answer the invitation
+        // count fills first (none: no fill).
+        std::function<SyncActor*()> syncActor;
     };
 
     NotificationService();  // inert: no centre, every operation does nothing
@@ -167,7 +168,7 @@ public:
     QCoro::Task<void> removeNotificationsAfterSync(QStringList eventIDs) override;
 
     // Brings the travel block and travel reminder of `event` (a record of
-    // `context`) up to date. Never throws.
+    // `context`) up to date right after an edit. Never throws.
     virtual QCoro::Task<void> refreshTravel(std::shared_ptr<Event> event, std::shared_ptr<ModelContext> context);
 
 Q_SIGNALS:
@@ -195,7 +196,9 @@ private:
     Environment m_environment;
     std::weak_ptr<ModelContainer> m_container;
     NotificationPreferenceRescheduleCoordinator* m_coordinator = nullptr;
-    std::unique_ptr<AnnouncedNotifications> m_announced;
+    std::shared_ptr<AnnouncedNotifications> m_announced;
+    std::unique_ptr<TravelBlocks> m_travel;
+    std::unique_ptr<InvitationAlerts> m_invitations;
 };
 
 }  // namespace orvu
