@@ -6,6 +6,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -315,10 +316,12 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
 
     delegate.finishLaunching();
     notifications.start();
-    // "Run in the background at login" is asked once, over the first window.
+    // "Run in the background at login" is asked once, over the main window.
     if (!options.background && !demo && !sources.unitTestRun && !options.uiTesting)
-        QTimer::singleShot(0, &delegate, [&delegate, defaults] {
-            AutostartEntry().offerOnceWithQuestion(defaults, delegate.mainWindow());
+        QTimer::singleShot(0, &delegate, [defaults] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == AppDelegate::kMainWindowName && window->isVisible())
+                    return AutostartEntry().offerOnceWithQuestion(defaults, window);
         });
     // This launch's own URLs and files, once the event loop runs.
     if (!options.targets.isEmpty()) {

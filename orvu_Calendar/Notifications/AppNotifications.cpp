@@ -1,5 +1,7 @@
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtDBus/QDBusConnection>
 
 #include "OrvuCore/Event/Event.h"
@@ -20,6 +22,8 @@
 namespace orvu {
 
 namespace {
+
+constexpr int kQuitGraceMs = 2000;
 
 // A change of one of these plans the notifications again.
 bool changesThePlan(const QString& key) {
@@ -74,6 +78,13 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
 }
 
 AppNotifications::~AppNotifications() {
+    // A run still planning when the event loop ended is let finish, so its
+    // work on the reader queue comes back to a live service.
+    if (m_service) {
+        const QDeadlineTimer deadline(kQuitGraceMs);
+        while (!m_service->coordinator().isIdle() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     m_service.reset();
     m_center.reset();
 }
