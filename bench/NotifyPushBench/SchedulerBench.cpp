@@ -4,7 +4,8 @@
 //                            and arms its timers, against a plain SELECT of
 //                            the rows with their JSON parsed.
 //   BM_RecordsRoundTrip/200  200 planned records turned into requests and
-//                            back, against copying the prepared requests.
+//                            back, against copying the prepared requests
+//                            there and back (two plain copies each).
 //   BM_ApplyPlan/200         a plan of 200 requests applied over the 200 it
 //                            replaces, against one plain DELETE + INSERT
 //                            transaction per row with prepared values.
@@ -126,8 +127,9 @@ void BM_RecordsRoundTripBaseline(benchmark::State& state) {
         std::vector<NotificationRequest> copies;
         copies.reserve(prepared.size());
         for (const auto& request : prepared) {
-            NotificationRequest copy = request;
-            copies.push_back(std::move(copy));
+            NotificationRequest there = request;
+            NotificationRequest back = there;
+            copies.push_back(std::move(back));
         }
         benchmark::DoNotOptimize(copies.data());
     }
