@@ -175,9 +175,21 @@ std::optional<uint> DesktopNotificationCenter::shownId(const QString& identifier
 
 // MARK: - Triggers
 
+namespace {
+
+// One calendar per zone for the whole walk over the pending requests: making
+// one costs more than resolving a trigger with it.
+const GregorianCalendar& calendarOf(const TimeZone& zone) {
+    thread_local std::optional<GregorianCalendar> cached;
+    if (!cached || !(cached->timeZone() == zone)) cached.emplace(zone);
+    return *cached;
+}
+
+}  // namespace
+
 std::optional<Date> DesktopNotificationCenter::resolveWallClock(const DateComponents& components,
                                                                 const TimeZone& zone) {
-    const GregorianCalendar calendar(zone);
+    const GregorianCalendar& calendar = calendarOf(zone);
     const std::optional<Date> date = calendar.date(components);
     if (!date) return std::nullopt;
     const DateComponents read =

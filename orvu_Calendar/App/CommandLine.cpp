@@ -52,6 +52,8 @@ CommandLineParse parseCommandLine(const QStringList& arguments, const QString& w
                 optionsEnded = true;
             } else if (argument == QLatin1String("--has-accounts")) {
                 options.hasAccountsQuery = true;
+            } else if (argument == QLatin1String("--background")) {
+                options.background = true;
             } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
                 options.showHelp = true;
             } else if (argument == QLatin1String("--orvu-demo")) {
@@ -94,6 +96,7 @@ QString commandLineUsage() {
         "\n"
         "Options:\n"
         "  --has-accounts     exit 0 when a Google account is connected, else 1\n"
+        "  --background       start without a window; reminders still arrive\n"
         "  --orvu-demo        run with made-up demo data\n"
         "  --help             show this text\n");
 }

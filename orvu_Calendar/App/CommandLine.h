@@ -14,7 +14,7 @@ class UserDefaults;
 //
 //   orvu [options] [URL | FILE]...
 //
-// Options: --has-accounts, --orvu-demo, --orvu-large-debug-store,
+// Options: --has-accounts, --background, --orvu-demo, --orvu-large-debug-store,
 // --orvu-demo-focus-plan, -uiTesting / --uitesting,
 // --disable-telemetry-for-testing, --help, and the Qt platform options
 // (-platform NAME, -style NAME, ...). "--" ends the options. An operand of the
@@ -27,6 +27,9 @@ class UserDefaults;
 struct CommandLineOptions {
     bool hasAccountsQuery = false;
     bool showHelp = false;
+    // Start without a window (the login's autostart): reminders still come,
+    // and a later launch shows the window.
+    bool background = false;
     bool demo = false;
     bool largeDebugStore = false;
     bool demoFocusPlan = false;

@@ -6,6 +6,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -38,6 +39,8 @@
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
+#include "orvu_Calendar/Notifications/AppNotifications.h"
+#include "orvu_Calendar/Notifications/AutostartEntry.h"
 
 namespace orvu {
 
@@ -234,6 +237,14 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     };
     startupEnvironment.trace = trace;
     startupEnvironment.hooks = services.startup;
+    // The desktop's notifications: the centre delivers due reminders from the
+    // start, in a background run too; the service follows the open store.
+    ServiceStartup* startedServices = nullptr;
+    AppNotifications::Environment notificationEnvironment{
+        clock, defaults, &center, startupEnvironment.accounts, sources.storePath, demo,
+        [&delegate] { delegate.bringMainWindowToFront(); }, [&startedServices] { return startedServices; }};
+    AppNotifications notifications(std::move(notificationEnvironment));
+    notifications.fillHooks(startupEnvironment.hooks, services.syncDelegate);
     // The tray's one model: the label and rows of the open store.
     MenuBarManager::Environment menuBarEnvironment;
     menuBarEnvironment.clock = clock;
@@ -247,6 +258,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         startupEnvironment.hooks.configureMenuBar =
             [&menuBar](const std::shared_ptr<ModelContainer>& container) { menuBar.configure(container); };
     ServiceStartup startup(startupEnvironment);
+    startedServices = &startup;
 
     // The tray icon, shown as the policy says; a click opens its panel.
     StatusItemPolicy::Hooks policyHooks;
@@ -338,9 +350,29 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                services.onboarding ? &*services.onboarding : nullptr};
     context.menuBar = &menuBar;
     context.isTrayIconShown = [&tray] { return tray.isShown(); };
-    std::unique_ptr<QObject> windows = windowFactory ? windowFactory(context) : nullptr;
+    // A background run (the login's autostart) makes its windows only when
+    // a later launch, the tray or a notification asks for the main window.
+    std::unique_ptr<QObject> windows;
+    NotificationCenter::Token windowsOnRequest;
+    if (!options.background) {
+        windows = windowFactory ? windowFactory(context) : nullptr;
+    } else {
+        windowsOnRequest = center.addObserver(QStringLiteral("orvu.showMainWindow"), [&](const Notification&) {
+            if (windows || !windowFactory) return;
+            windows = windowFactory(context);
+            delegate.bringMainWindowToFront();
+        });
+    }
 
     delegate.finishLaunching();
+    notifications.start();
+    // "Run in the background at login" is asked once, over the main window.
+    if (!options.background && !demo && !sources.unitTestRun && !options.uiTesting)
+        QTimer::singleShot(0, &delegate, [defaults] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == AppDelegate::kMainWindowName && window->isVisible())
+                    return AutostartEntry().offerOnceWithQuestion(defaults, window);
+        });
     // This launch's own URLs and files, once the event loop runs.
     if (!options.targets.isEmpty()) {
         const QList<QUrl> targets = options.targets;

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/Notifications/SyncNotificationScheduling.h"
 
 namespace orvu {
 
@@ -18,24 +19,45 @@ void OrvuSyncDelegate::syncDidFinish() {
 void OrvuSyncDelegate::syncDidComplete(std::shared_ptr<ModelContainer>,
                                        const CalendarRepositorySyncSummary&) {}
 
-QCoro::Task<QSet<QString>> OrvuSyncDelegate::invitationSnapshot(std::shared_ptr<ModelContainer>) {
-    co_return QSet<QString>();
+void OrvuSyncDelegate::setNotificationScheduler(std::weak_ptr<SyncNotificationScheduling> scheduler) {
+    m_scheduler = std::move(scheduler);
 }
 
-QCoro::Task<void> OrvuSyncDelegate::processInvitations(std::shared_ptr<ModelContainer>, QSet<QString>) {
-    co_return;
+QCoro::Task<QSet<QString>> OrvuSyncDelegate::invitationSnapshot(std::shared_ptr<ModelContainer> container) {
+    const auto scheduler = m_scheduler.lock();
+    if (!scheduler) co_return QSet<QString>();
+    auto keys = scheduler->currentPendingInvitationKeys(std::move(container));
+    co_return co_await std::move(keys);
+}
+
+QCoro::Task<void> OrvuSyncDelegate::processInvitations(std::shared_ptr<ModelContainer> container,
+                                                       QSet<QString> previous) {
+    const auto scheduler = m_scheduler.lock();
+    if (!scheduler) co_return;
+    // What was already waiting before the sync was announced then.
+    auto notifying = scheduler->notifySyncedInvitations(std::move(container), std::move(previous));
+    co_await std::move(notifying);
 }
 
 QCoro::Task<void> OrvuSyncDelegate::rescheduleNotifications(ModelContext*) {
-    co_return;
+    const auto scheduler = m_scheduler.lock();
+    if (!scheduler) co_return;
+    auto run = scheduler->rescheduleAfterSync(false, false);
+    co_await std::move(run);
 }
 
-QCoro::Task<void> OrvuSyncDelegate::rescheduleNotifications(ModelContext*, bool) {
-    co_return;
+QCoro::Task<void> OrvuSyncDelegate::rescheduleNotifications(ModelContext*, bool reconcileInvitations) {
+    const auto scheduler = m_scheduler.lock();
+    if (!scheduler) co_return;
+    auto run = scheduler->rescheduleAfterSync(false, reconcileInvitations);
+    co_await std::move(run);
 }
 
-QCoro::Task<void> OrvuSyncDelegate::removeNotifications(QStringList) {
-    co_return;
+QCoro::Task<void> OrvuSyncDelegate::removeNotifications(QStringList eventIDs) {
+    const auto scheduler = m_scheduler.lock();
+    if (!scheduler) co_return;
+    auto removal = scheduler->removeNotificationsAfterSync(std::move(eventIDs));
+    co_await std::move(removal);
 }
 
 }  // namespace orvu

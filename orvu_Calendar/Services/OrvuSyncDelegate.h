@@ -1,17 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "OrvuSync/SyncDelegate.h"
 
 namespace orvu {
 
 class NotificationCenter;
+class SyncNotificationScheduling;
 
 // The application's side of each sync cycle: it announces the start and the
 // end of a sync with "orvu.syncStarted" and "orvu.syncFinished" (no object,
 // no user info), which the toolbar's invitation count and the invitations
-// list answer. The reminder work the engine also asks of it has no service
-// to go to yet: those calls return at once (an empty invitation snapshot).
-// Main thread only, like every call of the engine.
+// list answer. The reminder work the engine asks of it goes to the
+// notification service, held weakly: every reschedule becomes a request to
+// the service's coordinator (awaited until its run is done), the invitation
+// snapshot is the pending invitation keys before the fetch, and the
+// invitations the sync brought in are notified less those. Without a
+// service the calls return at once (an empty snapshot). Main thread only,
+// like every call of the engine.
 class OrvuSyncDelegate : public SyncDelegate {
 public:
     static constexpr const char* kSyncStarted = "orvu.syncStarted";
@@ -31,8 +38,11 @@ public:
     QCoro::Task<void> rescheduleNotifications(ModelContext* context, bool reconcileInvitations) override;
     QCoro::Task<void> removeNotifications(QStringList eventIDs) override;
 
+    void setNotificationScheduler(std::weak_ptr<SyncNotificationScheduling> scheduler);
+
 private:
     NotificationCenter& m_center;
+    std::weak_ptr<SyncNotificationScheduling> m_scheduler;
 };
 
 }  // namespace orvu

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <functional>
+#include <memory>
+
+namespace orvu {
+
+class AccountProvider;
+class Clock;
+class DesktopNotificationCenter;
+class ModelContainer;
+class NotificationCenter;
+class NotificationService;
+class ServiceStartup;
+class SyncDelegate;
+class TravelTimeService;
+class UserDefaults;
+struct ServiceStartupHooks;
+
+// The running application's notifications: the desktop centre (pending
+// requests in $XDG_DATA_HOME/orvu/notifications.db, delivered on the clock)
+// and the one NotificationService over it. The centre starts with the
+// process, also in a windowless background run, so due reminders are shown;
+// the service is configured, handed the store and rescheduled by the
+// start-up's hooks, and reschedules again whenever a notification
+// preference changes. Demo mode has neither: its made-up events remind no
+// one. Main thread only; lives as long as the event loop.
+class AppNotifications : public QObject {
+    Q_OBJECT
+public:
+    struct Environment {
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<UserDefaults> defaults;
+        NotificationCenter* posts = nullptr;
+        std::shared_ptr<AccountProvider> accounts;
+        QString storePath;
+        bool demoModeEnabled = false;
+        std::function<void()> bringMainWindowToFront;
+        // The start-up, once it exists: the open store, and the repository
+        // that sends an invitation's answer.
+        std::function<ServiceStartup*()> startup;
+    };
+
+    explicit AppNotifications(Environment environment, QObject* parent = nullptr);
+    ~AppNotifications() override;
+
+    // Starts the centre: it loads its requests and looks for the desktop's server.
+    void start();
+
+    // Fills the start-up's empty notification hooks; `syncDelegate` gets
+    // the service as its scheduler.
+    void fillHooks(ServiceStartupHooks& hooks, std::weak_ptr<SyncDelegate> syncDelegate);
+
+    // Absent in demo mode or when the centre's file cannot be opened.
+    const std::shared_ptr<NotificationService>& service() const { return m_service; }
+    DesktopNotificationCenter* center() const { return m_center.get(); }
+
+private:
+    Environment m_environment;
+    std::unique_ptr<TravelTimeService> m_travelTime;
+    std::unique_ptr<DesktopNotificationCenter> m_center;
+    std::shared_ptr<NotificationService> m_service;
+};
+
+}  // namespace orvu
