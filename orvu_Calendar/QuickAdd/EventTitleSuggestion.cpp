@@ -179,7 +179,9 @@ QString suggestedEventTitle(const QString& text, const QStringList& names, const
         const QString title = cleanedTitle(trimmedText, people, patterns);
         return title.isEmpty() ? tr("Meeting") : title;
     }
-    const QString title = cleanedTitle(trimmedText, {}, patterns);
+    // Without a one-to-one title the activity is what the event is about
+    // ("Dentist", "Team sync"): only dates, times and fillers go.
+    const QString title = upperFirst(collapsedWhiteSpace(removedPatterns(trimmedText, patterns)));
     return title.isEmpty() ? tr("Event") : title;
 }
 
