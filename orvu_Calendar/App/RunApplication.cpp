@@ -350,6 +350,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                services.onboarding ? &*services.onboarding : nullptr};
     context.menuBar = &menuBar;
     context.isTrayIconShown = [&tray] { return tray.isShown(); };
+    context.notificationService = notifications.service();
     // A background run (the login's autostart) makes its windows only when
     // a later launch, the tray or a notification asks for the main window.
     std::unique_ptr<QObject> windows;

@@ -21,6 +21,7 @@ class ConsentWriters;
 class Diagnostics;
 class ModelContainer;
 class NotificationCenter;
+class NotificationService;
 class PopoverRegistry;
 class ProductAnalytics;
 class PushChannel;
@@ -66,6 +67,9 @@ struct ApplicationContext {
     MenuBarManager* menuBar = nullptr;
     // Whether the tray icon is really shown, so closing the window only hides it.
     std::function<bool()> isTrayIconShown;
+    // The desktop notifications' service, which an edited event's travel
+    // block and reminders follow (absent: edits plan none).
+    std::shared_ptr<NotificationService> notificationService;
 };
 
 // Makes the application's windows once the services exist (nothing: a

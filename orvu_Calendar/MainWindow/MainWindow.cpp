@@ -399,7 +399,8 @@ void MainWindow::makeEventActions() {
     m_contacts = contacts;
     m_photos = MainWindowContacts::photoSources(contacts);
     auto location = std::make_shared<LocationAccess>();
-    auto notificationService = std::make_shared<NotificationService>();
+    auto notificationService =
+        m_env.notificationService ? m_env.notificationService : std::make_shared<NotificationService>();
     editor.contacts = contacts;
     editor.location = location;
     editor.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };

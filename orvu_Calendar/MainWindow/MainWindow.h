@@ -28,6 +28,7 @@ namespace orvu {
 class AppDelegate;
 class AppMainMenu;
 class MeetingJoinAction;
+class NotificationService;
 class WindowOpener;
 class CalendarColumn;
 class ContactsService;
@@ -144,6 +145,8 @@ public:
         // Whether the tray icon can bring a hidden window back; closing the
         // window quits the application when it cannot (absent: it cannot).
         std::function<bool()> isTrayIconShown;
+        // The desktop notifications' service (absent: edits plan no travel).
+        std::shared_ptr<NotificationService> notificationService;
         GregorianCalendar calendar;
         // The signed-in accounts whose answers filter declined and pending events.
         std::function<QStringList()> accounts;

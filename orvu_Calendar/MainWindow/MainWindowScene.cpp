@@ -93,6 +93,7 @@ void MainWindowScene::makeWindow() {
     environment.notifications = &m_context.notifications;
     environment.delegate = &m_context.delegate;
     environment.isTrayIconShown = m_context.isTrayIconShown;
+    environment.notificationService = m_context.notificationService;
     environment.syncManager = &m_context.syncManager;
     environment.clipboard = m_clipboard.get();
     environment.intentBuffer = m_intentBuffer.get();

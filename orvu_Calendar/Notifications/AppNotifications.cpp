@@ -67,6 +67,12 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
     service.travelTime = m_travelTime.get();
     service.bringMainWindowToFront = m_environment.bringMainWindowToFront;
     const std::function<ServiceStartup*()> startup = m_environment.startup;
+    // The pending-invitation reads fill the guests index on the sync actor
+    // first, as the sidebar's count does, so badge and list agree.
+    service.syncActor = [startup]() -> SyncActor* {
+        ServiceStartup* services = startup ? startup() : nullptr;
+        return services && services->repository() ? &services->repository()->syncActor() : nullptr;
+    };
     service.respondToInvitation = [startup](const QString& eventID, const QString& status) {
         ServiceStartup* services = startup ? startup() : nullptr;
         if (!services || !services->repository() || !services->mainContext()) return;
