@@ -1,16 +1,17 @@
 #include "orvu_Calendar/Push/PushServices.h"
 
-#include "orvu_Calendar/App/AppBuildConfig.h"
-
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QProcessEnvironment>
 
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Net/NetworkReachability.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/KeychainManager.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/App/AppBuildConfig.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Push/PushChannelService.h"
 #include "orvu_Calendar/Push/PushTransport.h"
@@ -53,7 +54,11 @@ PushServices::PushServices(Environment environment, QObject* parent)
     };
     m_relay = PushRelayClient::create(std::move(relay));
 
-    m_transport = std::make_unique<PushTransport>(PushTransport::Environment{m_environment.clock, m_relay, nullptr, {}});
+    m_reachability = std::make_unique<NetworkReachability>();
+    PushTransport::Environment stream{m_environment.clock, m_relay, nullptr, {}};
+    stream.center = &NotificationCenter::defaultCenter();
+    stream.reachability = m_reachability.get();
+    m_transport = std::make_unique<PushTransport>(std::move(stream));
     m_transport->setPushHandler([this](const QString&, const QVariantMap& userInfo) {
         if (m_delegate) m_delegate->handleRemoteNotification(userInfo);
     });

@@ -11,6 +11,7 @@ class AppDelegate;
 class AuthenticationService;
 class Clock;
 class Keychain;
+class NetworkReachability;
 class PushAuthInterface;
 class PushChannelService;
 class PushRelayClient;
@@ -57,6 +58,8 @@ private:
     Environment m_environment;
     std::weak_ptr<AuthenticationService> m_authentication;
     std::shared_ptr<PushRelayClient> m_relay;
+    // The streams reconnect at once on wake and when the network returns.
+    std::unique_ptr<NetworkReachability> m_reachability;
     std::unique_ptr<PushTransport> m_transport;
     std::shared_ptr<PushChannelService> m_service;
     QPointer<AppDelegate> m_delegate;
