@@ -29,4 +29,15 @@ inline QImage renderAtScale(QWidget& widget, int scale) {
     return image;
 }
 
+// Saves `widget` as `folder`/`name`@1x.png and @2x.png; the path that could
+// not be drawn or written, or nothing when both were saved.
+inline QString saveAtScales(QWidget& widget, const QString& folder, const QString& name) {
+    for (const int scale : {1, 2}) {
+        const QImage image = renderAtScale(widget, scale);
+        const QString path = QStringLiteral("%1/%2@%3x.png").arg(folder, name).arg(scale);
+        if (image.isNull() || !image.save(path)) return path;
+    }
+    return {};
+}
+
 }  // namespace orvu::test

@@ -67,12 +67,8 @@ protected:
 
     void save(QWidget& widget, const QString& name) {
         QApplication::processEvents();
-        for (const int scale : {1, 2}) {
-            const QImage image = renderAtScale(widget, scale);
-            ASSERT_FALSE(image.isNull());
-            const QString path = QStringLiteral("%1/%2@%3x.png").arg(folder, name).arg(scale);
-            ASSERT_TRUE(image.save(path)) << path.toStdString();
-        }
+        const QString failed = saveAtScales(widget, folder, name);
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     }
 
     QTemporaryDir temporary;

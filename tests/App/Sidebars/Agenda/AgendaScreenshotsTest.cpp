@@ -61,12 +61,8 @@ protected:
         widget.show();
         // Nested layouts settle one level per pass.
         for (int pass = 0; pass < 8; ++pass) QApplication::processEvents();
-        for (const int scale : {1, 2}) {
-            const QImage image = test::renderAtScale(widget, scale);
-            ASSERT_FALSE(image.isNull());
-            const QString path = QStringLiteral("%1/%2@%3x.png").arg(folder, name).arg(scale);
-            ASSERT_TRUE(image.save(path)) << path.toStdString();
-        }
+        const QString failed = test::saveAtScales(widget, folder, name);
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     }
 
     // The agenda in a page of the theme's canvas colour, `height` high.
