@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
@@ -259,6 +260,9 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             [&menuBar](const std::shared_ptr<ModelContainer>& container) { menuBar.configure(container); };
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
+    // Gone before the services are: a reschedule still finishing at quit
+    // must not reach them.
+    const auto forgetStartedServices = qScopeGuard([&startedServices] { startedServices = nullptr; });
 
     // The tray icon, shown as the policy says; a click opens its panel.
     StatusItemPolicy::Hooks policyHooks;

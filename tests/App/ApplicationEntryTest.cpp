@@ -314,7 +314,7 @@ TEST_F(ApplicationEntryTest, ALaunchThatCannotReachTheOrvuHoldingTheStoreNeverOp
     Launch next(root.path(), {}, withoutBus(), false);
     EXPECT_EQ(next.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
     next.signal(SIGTERM);
-    EXPECT_EQ(next.finish(), 0);
+    EXPECT_EQ(next.finish(), 0) << next.standardError().toStdString();
 }
 
 TEST_F(ApplicationEntryTest, ADemoLaunchBesideARunningOrvuOnTheBusSaysSoInsteadOfActivatingIt) {
