@@ -9,6 +9,7 @@
 // alone, with the detector and patterns made once.
 #include <benchmark/benchmark.h>
 
+#include "bench/Support/SentenceParseLoop.h"
 #include "EditorBenchStore.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
@@ -21,22 +22,8 @@ const QString kSentence = QStringLiteral("Design review with ada@example.com tom
 
 void BM_ApplySmartInputBaseline(benchmark::State& state) {
     bench::EditorStore store;
-    const IcuDateDetector detector;
-    SentenceParseContext context;
-    context.now = store.clock->now();
-    context.currentMoment = context.now;
-    context.zone = TimeZone::current();
-    context.calendarNames = {store.calendar->name()};
-    context.userFirstName = QStringLiteral("Me");
-    context.patterns = &QuickAddPatterns::shared();
-    context.detector = &detector;
-    bool dated = false;
-    for (auto _ : state) {
-        const PartialDraft parsed = SentenceParser::parse(kSentence, context);
-        dated = parsed.draft && !parsed.draft->startISO.isEmpty();
-        benchmark::DoNotOptimize(parsed);
-    }
-    state.counters["dated"] = dated;
+    state.counters["dated"] = bench::parseEachIteration(state, kSentence, store.clock->now(), TimeZone::current(),
+                                                        store.calendar->name(), QStringLiteral("Me"));
 }
 BENCHMARK(BM_ApplySmartInputBaseline)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,7 @@
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
+#include "bench/Support/SentenceParseLoop.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
@@ -113,21 +114,8 @@ QuickAddStore& store() {
 }
 
 void BM_QuickAddPreviewBaseline(benchmark::State& state) {
-    const IcuDateDetector detector;
-    SentenceParseContext context;
-    context.now = store().clock->now();
-    context.currentMoment = context.now;
-    context.zone = TimeZone::current();
-    context.calendarNames = {store().calendar->name()};
-    context.userFirstName = QStringLiteral("Me");
-    context.patterns = &QuickAddPatterns::shared();
-    context.detector = &detector;
-    bool dated = false;
-    for (auto _ : state) {
-        const PartialDraft parsed = SentenceParser::parse(kSentence, context);
-        dated = parsed.draft && !parsed.draft->startISO.isEmpty();
-        benchmark::DoNotOptimize(parsed);
-    }
+    const bool dated = bench::parseEachIteration(state, kSentence, store().clock->now(), TimeZone::current(),
+                                                 store().calendar->name(), QStringLiteral("Me"));
     if (!dated) state.SkipWithError("the sentence gave no date");
 }
 BENCHMARK(BM_QuickAddPreviewBaseline)->Unit(benchmark::kMillisecond);

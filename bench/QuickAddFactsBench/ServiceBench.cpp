@@ -8,6 +8,7 @@
 // sentence alone, with the detector and patterns made once for both.
 #include <benchmark/benchmark.h>
 
+#include "bench/Support/SentenceParseLoop.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
@@ -27,23 +28,8 @@ std::vector<std::shared_ptr<Calendar>> calendars() {
 }
 
 void BM_QuickAddServiceParseBaseline(benchmark::State& state) {
-    const auto list = calendars();
-    const IcuDateDetector detector;
-    SentenceParseContext context;
-    context.now = kNow;
-    context.currentMoment = kNow;
-    context.zone = TimeZone::utc();
-    context.calendarNames = {list.front()->name()};
-    context.userFirstName = QStringLiteral("Ola");
-    context.patterns = &QuickAddPatterns::shared();
-    context.detector = &detector;
-    bool dated = false;
-    for (auto _ : state) {
-        const PartialDraft parsed = SentenceParser::parse(kSentence, context);
-        dated = parsed.draft && !parsed.draft->startISO.isEmpty();
-        benchmark::DoNotOptimize(parsed);
-    }
-    state.counters["dated"] = dated;
+    state.counters["dated"] = bench::parseEachIteration(state, kSentence, kNow, TimeZone::utc(),
+                                                        calendars().front()->name(), QStringLiteral("Ola"));
 }
 BENCHMARK(BM_QuickAddServiceParseBaseline)->Unit(benchmark::kMicrosecond);
 
