@@ -195,7 +195,7 @@ TEST_F(InspectorScreenshots, TheQuestionsAndAlerts) {
              view.controller()->commitNow();
          },
          "inspectorQuestion"},
-        {"dialog-recurring-reply", true,
+        {"dialog-invitation-answer", true,
          [](EventInspectorView& view) { view.controller()->respondToInvitation(QStringLiteral("accepted")); },
          "inspectorQuestion"},
         {"dialog-series-error", false,
@@ -205,7 +205,7 @@ TEST_F(InspectorScreenshots, TheQuestionsAndAlerts) {
              view.controller()->model().setShowRecurringMasterError(true);
          },
          "inspectorSeriesError"},
-        {"address-book-access", false,
+        {"contacts-explanation", false,
          [](EventInspectorView& view) { view.form()->state().setShowsContactsSettingsExplanation(true); },
          "inspectorContactsAccess"},
     };
