@@ -7,6 +7,7 @@
 #include <QtDBus/QDBusServiceWatcher>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "OrvuFoundation/Async/WallClockTimer.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -72,8 +73,21 @@ void DesktopNotificationCenter::start() {
     if (m_started) return;
     m_started = true;
     for (StoredNotificationRequest& stored : m_store.load()) m_pending.append(Pending{std::move(stored)});
+    // Until the server answers, these are what the one of their ids showed;
+    // adoptServer() keeps them only if it is that server still.
+    for (StoredShownNotification& shown : m_store.loadShown()) {
+        if (!m_shown.contains(shown.id)) m_shownOrder.append(shown.id);
+        m_shown.insert(shown.id, Shown{std::move(shown.request), shown.date, std::move(shown.server)});
+    }
 
     if (m_bus.isConnected()) {
+        // The bus's own id tells this session's server from one of an earlier
+        // login, which may have been given the same unique name.
+        const QDBusMessage id = m_bus.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+        if (id.type() == QDBusMessage::ReplyMessage && !id.arguments().isEmpty())
+            m_busId = id.arguments().constFirst().toString();
         m_bus.connect(QString(), objectPath(), service(), QStringLiteral("ActionInvoked"), this,
                       SLOT(onActionInvoked(QDBusMessage)));
         m_bus.connect(QString(), objectPath(), service(), QStringLiteral("NotificationClosed"), this,
@@ -104,8 +118,10 @@ void DesktopNotificationCenter::add(const NotificationRequest& request) {
     if (request.identifier.isEmpty()) throw NotificationRequestError("A notification needs an identifier");
     StoredNotificationRequest stored{request, std::nullopt};
     if (request.trigger.kind == NotificationTrigger::Kind::calendar) {
+        const std::optional<Date>& at = request.trigger.date;
         if (!namesWallClockMinute(request.trigger.components) ||
-            !resolveWallClock(request.trigger.components, TimeZone::current()))
+            (at ? !std::isfinite(at->secondsSinceReferenceDate())
+                : !resolveWallClock(request.trigger.components, TimeZone::current())))
             throw NotificationRequestError("The trigger of notification " + request.identifier.toStdString() +
                                            " names no date and time");
     } else {
@@ -148,12 +164,49 @@ QList<DeliveredNotification> DesktopNotificationCenter::deliveredNotifications()
 
 void DesktopNotificationCenter::removeDeliveredNotifications(const QStringList& identifiers) {
     const QSet<QString> removed(identifiers.cbegin(), identifiers.cend());
-    const QList<uint> order = m_shownOrder;
-    for (uint id : order) {
-        if (!removed.contains(m_shown[id].request.identifier)) continue;
+    QList<uint> closed;
+    for (uint id : std::as_const(m_shownOrder)) {
+        const Shown& shown = m_shown[id];
+        if (!removed.contains(shown.request.identifier)) continue;
+        closed.append(id);
+        if (m_owner.isEmpty()) {
+            m_closeWhenFound.append({shown.server, id});
+        } else if (shown.server == serverKey()) {
+            QDBusMessage close = QDBusMessage::createMethodCall(m_owner, objectPath(), service(),
+                                                                QStringLiteral("CloseNotification"));
+            close.setArguments({id});
+            m_bus.asyncCall(close);
+        }
+    }
+    forgetShown(closed);
+}
+
+void DesktopNotificationCenter::forgetShown(const QList<uint>& ids) {
+    if (ids.isEmpty()) return;
+    for (uint id : ids) {
         m_shown.remove(id);
         m_shownOrder.removeAll(id);
-        if (m_owner.isEmpty()) continue;
+    }
+    m_store.removeShown(ids);
+}
+
+QString DesktopNotificationCenter::serverKey() const {
+    return m_busId + QLatin1Char(' ') + m_owner;
+}
+
+void DesktopNotificationCenter::adoptServer() {
+    const QString key = serverKey();
+    QList<uint> others;
+    for (uint id : std::as_const(m_shownOrder))
+        if (m_shown[id].server != key) others.append(id);
+    for (uint id : others) {
+        m_shown.remove(id);
+        m_shownOrder.removeAll(id);
+    }
+    m_store.removeShownExcept(key);
+    const QList<std::pair<QString, uint>> closing = std::exchange(m_closeWhenFound, {});
+    for (const auto& [server, id] : closing) {
+        if (server != key) continue;
         QDBusMessage close = QDBusMessage::createMethodCall(m_owner, objectPath(), service(),
                                                             QStringLiteral("CloseNotification"));
         close.setArguments({id});
@@ -213,6 +266,7 @@ std::optional<Date> DesktopNotificationCenter::resolveWallClock(const DateCompon
 std::optional<Date> DesktopNotificationCenter::fireDate(const Pending& pending) const {
     const NotificationRequest& request = pending.stored.request;
     if (request.trigger.kind == NotificationTrigger::Kind::interval) return pending.stored.fireAt;
+    if (request.trigger.date) return request.trigger.date;
     return resolveWallClock(request.trigger.components, TimeZone::current());
 }
 
@@ -233,7 +287,9 @@ void DesktopNotificationCenter::run() {
         if (pending.sending) continue;
         const std::optional<Date> at = fireDate(pending);
         if (!at || at->secondsSince(now) > kDueSlack) continue;
-        if (now.secondsSince(*at) >= kLatestDelivery && !pending.waitingForServer) {
+        // However it waited (for the process, the machine or a server), a
+        // reminder this late tells of something long begun: dropped.
+        if (now.secondsSince(*at) >= kLatestDelivery) {
             dropped.append(pending.stored.request.identifier);
         } else if (hasServer()) {
             due.append(pending.stored.request.identifier);
@@ -343,14 +399,22 @@ void DesktopNotificationCenter::delivered(const QString& identifier, uint id) {
     if (sent == m_pending.end()) return;
     NotificationRequest request = sent->stored.request;
     m_pending.erase(sent);
+    const Shown shown{std::move(request), m_clock->now(), serverKey()};
     // A request added again while this one was on its way keeps its row.
-    if (pendingIndex(identifier) < 0) m_store.remove({identifier});
+    const bool forgetPending = pendingIndex(identifier) < 0;
+    try {
+        m_store.putShown(StoredShownNotification{id, shown.server, shown.request, shown.date}, forgetPending);
+    } catch (const NotificationRequestError& error) {
+        // Shown all the same; a restart no longer answers its buttons.
+        qCWarning(lcCenter()) << error.what();
+        if (forgetPending) m_store.remove({identifier});
+    }
     if (const std::optional<uint> old = shownId(identifier); old && *old != id) {
         m_shown.remove(*old);
         m_shownOrder.removeAll(*old);
     }
     if (!m_shown.contains(id)) m_shownOrder.append(id);
-    m_shown.insert(id, Shown{std::move(request), m_clock->now()});
+    m_shown.insert(id, shown);
 }
 
 void DesktopNotificationCenter::notDelivered(const QString& identifier) {
@@ -383,6 +447,7 @@ void DesktopNotificationCenter::lookForServer() {
         if (!m_owner.isEmpty() && reply.service() != m_owner) return;
         m_owner = reply.service();
         m_capabilities = reply.arguments().constFirst().toStringList();
+        adoptServer();
         scheduleRun();
     });
 }
@@ -396,6 +461,8 @@ void DesktopNotificationCenter::ownerChanged(const QString& newOwner) {
     // The new server knows none of the old one's ids.
     m_shown.clear();
     m_shownOrder.clear();
+    m_closeWhenFound.clear();
+    m_store.removeShownExcept(serverKey());
     for (Pending& pending : m_pending) {
         if (!pending.sending) continue;
         pending.sending = false;
@@ -414,7 +481,7 @@ void DesktopNotificationCenter::onActionInvoked(const QDBusMessage& message) {
     const uint id = arguments[0].toUInt();
     const QString key = arguments[1].toString();
     const auto shown = m_shown.constFind(id);
-    if (shown == m_shown.cend()) return;
+    if (shown == m_shown.cend() || shown->server != serverKey()) return;
     const NotificationRequest& request = shown->request;
     bool offered = key == kDefaultAction;
     for (const NotificationCategory& category : m_categories)
@@ -430,13 +497,12 @@ void DesktopNotificationCenter::onNotificationClosed(const QDBusMessage& message
     if (!fromServer(message) || arguments.size() < 2) return;
     const uint id = arguments[0].toUInt();
     const uint reason = arguments[1].toUInt();
-    if (!m_shown.contains(id)) return;
+    if (!m_shown.contains(id) || m_shown[id].server != serverKey()) return;
     const bool keepsExpired = m_capabilities && m_capabilities->contains(QStringLiteral("persistence"));
     const bool gone =
         reason == kClosedDismissed || reason == kClosedByCall || (reason == kClosedExpired && !keepsExpired);
     if (!gone) return;
-    m_shown.remove(id);
-    m_shownOrder.removeAll(id);
+    forgetShown({id});
 }
 
 // MARK: - Badge

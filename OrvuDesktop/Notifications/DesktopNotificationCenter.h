@@ -23,16 +23,20 @@ class WallClockTimer;
 // The local notification centre of the Linux desktop. Pending requests live
 // in a SQLite file and fire on the injected clock: one timer waits for the
 // earliest trigger, and a minute timer re-reads the triggers every minute, on
-// wake and on a change of the time zone, so a calendar trigger always fires
-// at its wall-clock minute in the zone then in force. A fired request goes
-// to the desktop's notification server (org.freedesktop.Notifications) as a
-// Notify call, shaped by the server's capabilities; while no server runs,
-// fired requests wait for one. A request found due more than 15 minutes late
-// (the process was not running, the machine slept) is dropped.
+// wake and on a change of the time zone. A calendar trigger fires at the
+// instant it keeps; one without (see NotificationTrigger) at its wall-clock
+// minute in the zone then in force. A fired request goes to the desktop's
+// notification server (org.freedesktop.Notifications) as a Notify call,
+// shaped by the server's capabilities; while no server runs, fired requests
+// wait for one. A request found due 15 minutes late or more (the process was
+// not running, the machine slept, no server answered) is dropped.
 //
+// What the server shows is kept in the same file, with the server's ids, so
+// that a restart of the process still answers its buttons and can close it.
 // Only the current owner of the server's name is heard, and only about ids
-// it gave us; a new owner starts with nothing shown. The launcher badge goes
-// out as com.canonical.Unity.LauncherEntry's Update signal.
+// it gave us; a new owner (another server, or the same one started again)
+// starts with nothing shown. The launcher badge goes out as
+// com.canonical.Unity.LauncherEntry's Update signal.
 //
 //   DesktopNotificationCenter center(QDBusConnection::sessionBus(),
 //                                    DesktopNotificationCenter::defaultDatabasePath(), clock, &defaults);
@@ -91,12 +95,13 @@ public:
 private:
     struct Pending {
         StoredNotificationRequest stored;
-        bool waitingForServer = false;  // came due while no server ran: not dropped for being late
+        bool waitingForServer = false;  // came due while no server answered
         bool sending = false;           // Notify sent, no id yet
     };
     struct Shown {
         NotificationRequest request;
         Date date;
+        QString server;  // serverKey() of the server that gave the id
     };
 
     std::optional<Date> fireDate(const Pending& pending) const;
@@ -108,6 +113,12 @@ private:
     void notDelivered(const QString& identifier);
     int pendingIndex(const QString& identifier) const;
     std::optional<uint> shownId(const QString& identifier) const;
+    void forgetShown(const QList<uint>& ids);
+    // The server now answering: drops what other servers showed, and closes
+    // what was withdrawn while it was not known yet.
+    void adoptServer();
+    // Names the current server instance: the bus's id and the owner's unique name.
+    QString serverKey() const;
 
     void lookForServer();
     void ownerChanged(const QString& newOwner);
@@ -132,6 +143,9 @@ private:
     QList<Pending> m_pending;
     QHash<uint, Shown> m_shown;  // by the server's id
     QList<uint> m_shownOrder;
+    // Withdrawn before the server was known: closed once it is, if it gave the ids.
+    QList<std::pair<QString, uint>> m_closeWhenFound;
+    QString m_busId;
     QString m_owner;
     std::optional<QStringList> m_capabilities;
     quint64 m_serverGeneration = 0;  // drops answers of a server that has gone since

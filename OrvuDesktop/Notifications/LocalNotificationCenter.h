@@ -10,6 +10,7 @@
 
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/DateComponents.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 
 namespace orvu {
 
@@ -33,12 +34,19 @@ struct NotificationCategory {
 };
 
 // When a request fires. A calendar trigger names a wall-clock minute (year,
-// month, day, hour and minute), read in the zone in force when it comes due;
-// an interval trigger fires that many seconds after the request is added.
+// month, day, hour and minute). Made with atInstant(), it also keeps the
+// instant that minute meant when it was made, and fires at that instant
+// whatever the zone in force: a minute the clock shows twice (the hour
+// repeated when summer time ends) is told apart, and a change of zone, or
+// a restart in another one, moves nothing. A calendar trigger without an
+// instant (atMinute(), a request stored before instants were kept) is read
+// in the zone in force when it comes due, so it follows a zone change. An
+// interval trigger fires that many seconds after the request is added.
 struct NotificationTrigger {
     enum class Kind { calendar, interval };
     Kind kind = Kind::interval;
     DateComponents components;  // calendar
+    std::optional<Date> date;   // calendar: the instant the components were read from
     double interval = 1;        // interval, seconds
 
     static NotificationTrigger atMinute(int year, int month, int day, int hour, int minute) {
@@ -49,6 +57,21 @@ struct NotificationTrigger {
         trigger.components.day = day;
         trigger.components.hour = hour;
         trigger.components.minute = minute;
+        return trigger;
+    }
+    // The minute of `instant` on the wall clock of `calendar`, firing at the
+    // start of that minute; nullopt for an instant the calendar cannot read.
+    static std::optional<NotificationTrigger> atInstant(const GregorianCalendar& calendar, Date instant) {
+        const DateComponents parts =
+            calendar.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
+                                    CalendarComponent::Hour | CalendarComponent::Minute |
+                                    CalendarComponent::Second | CalendarComponent::Nanosecond,
+                                instant);
+        if (!parts.year || !parts.month || !parts.day || !parts.hour || !parts.minute) return std::nullopt;
+        NotificationTrigger trigger =
+            atMinute(*parts.year, *parts.month, *parts.day, *parts.hour, *parts.minute);
+        trigger.date =
+            instant.addingSeconds(-(parts.second.value_or(0) + parts.nanosecond.value_or(0) / 1e9));
         return trigger;
     }
     static NotificationTrigger after(double seconds) {

@@ -9,6 +9,8 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <cmath>
+#include <limits>
 
 #include "OrvuFoundation/Logging/Log.h"
 
@@ -24,6 +26,14 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS pending_notifications ("
     " identifier TEXT PRIMARY KEY NOT NULL,"
     " fire_at REAL,"
+    " request TEXT NOT NULL)";
+
+constexpr const char* kShownSchema =
+    "CREATE TABLE IF NOT EXISTS shown_notifications ("
+    " server_id INTEGER NOT NULL UNIQUE,"
+    " server TEXT NOT NULL,"
+    " identifier TEXT NOT NULL,"
+    " shown_at REAL NOT NULL,"
     " request TEXT NOT NULL)";
 
 // The date fields a calendar trigger may carry, with their JSON keys.
@@ -48,6 +58,7 @@ PendingNotificationStore::PendingNotificationStore(const QString& path) {
                                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         m_db->setBusyTimeout(2000);
         m_db->exec(kSchema);
+        m_db->exec(kShownSchema);
     } catch (const SQLite::Exception& error) {
         throw NotificationRequestError("Cannot open the notification store " + path.toStdString() + ": " +
                                        error.what());
@@ -119,6 +130,87 @@ void PendingNotificationStore::remove(const QStringList& identifiers) {
     }
 }
 
+QList<StoredShownNotification> PendingNotificationStore::loadShown() const {
+    QList<StoredShownNotification> rows;
+    try {
+        SQLite::Statement query(*m_db,
+                                "SELECT server_id, server, shown_at, request, identifier FROM "
+                                "shown_notifications ORDER BY rowid");
+        while (query.executeStep()) {
+            std::optional<NotificationRequest> request =
+                decode(QByteArray::fromStdString(query.getColumn(3).getString()));
+            const qint64 id = query.getColumn(0).getInt64();
+            if (!request || request->identifier != QString::fromStdString(query.getColumn(4).getString()) ||
+                id <= 0 || id > qint64(std::numeric_limits<uint>::max())) {
+                qCWarning(lcStore()) << "Skipped an unreadable shown notification" << id;
+                continue;
+            }
+            rows.append(StoredShownNotification{uint(id),
+                                                QString::fromStdString(query.getColumn(1).getString()),
+                                                *std::move(request), Date(query.getColumn(2).getDouble())});
+        }
+    } catch (const SQLite::Exception& error) {
+        qCWarning(lcStore()) << "Could not read the shown notifications:" << error.what();
+    }
+    return rows;
+}
+
+void PendingNotificationStore::putShown(const StoredShownNotification& shown, bool forgetPending) {
+    const std::string identifier = shown.request.identifier.toStdString();
+    try {
+        SQLite::Transaction transaction(*m_db);
+        SQLite::Statement replaced(*m_db,
+                                   "DELETE FROM shown_notifications WHERE server_id = ? OR identifier = ?");
+        replaced.bind(1, static_cast<int64_t>(shown.id));
+        replaced.bind(2, identifier);
+        replaced.exec();
+        SQLite::Statement insert(
+            *m_db,
+            "INSERT INTO shown_notifications (server_id, server, identifier, shown_at, request)"
+            " VALUES (?, ?, ?, ?, ?)");
+        insert.bind(1, static_cast<int64_t>(shown.id));
+        insert.bind(2, shown.server.toStdString());
+        insert.bind(3, identifier);
+        insert.bind(4, shown.date.secondsSinceReferenceDate());
+        insert.bind(5, encode(shown.request).toStdString());
+        insert.exec();
+        if (forgetPending) {
+            SQLite::Statement pending(*m_db, "DELETE FROM pending_notifications WHERE identifier = ?");
+            pending.bind(1, identifier);
+            pending.exec();
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        throw NotificationRequestError(std::string("Cannot store the shown notification: ") + error.what());
+    }
+}
+
+void PendingNotificationStore::removeShown(const QList<uint>& ids) {
+    if (ids.isEmpty()) return;
+    try {
+        SQLite::Transaction transaction(*m_db);
+        SQLite::Statement remove(*m_db, "DELETE FROM shown_notifications WHERE server_id = ?");
+        for (const uint id : ids) {
+            remove.bind(1, static_cast<int64_t>(id));
+            remove.exec();
+            remove.reset();
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        qCWarning(lcStore()) << "Could not forget shown notifications:" << error.what();
+    }
+}
+
+void PendingNotificationStore::removeShownExcept(const QString& server) {
+    try {
+        SQLite::Statement remove(*m_db, "DELETE FROM shown_notifications WHERE server <> ?");
+        remove.bind(1, server.toStdString());
+        remove.exec();
+    } catch (const SQLite::Exception& error) {
+        qCWarning(lcStore()) << "Could not forget the shown notifications of another server:" << error.what();
+    }
+}
+
 QByteArray PendingNotificationStore::encode(const NotificationRequest& request) {
     QJsonObject userInfo;
     for (auto it = request.userInfo.cbegin(); it != request.userInfo.cend(); ++it)
@@ -129,6 +221,8 @@ QByteArray PendingNotificationStore::encode(const NotificationRequest& request) 
         for (const ComponentKey& component : kComponentKeys)
             if (const auto value = request.trigger.components.*component.field)
                 trigger[QLatin1String(component.key)] = *value;
+        if (request.trigger.date)
+            trigger[QStringLiteral("at")] = request.trigger.date->secondsSinceReferenceDate();
     } else {
         trigger[QStringLiteral("kind")] = QStringLiteral("interval");
         trigger[QStringLiteral("seconds")] = request.trigger.interval;
@@ -174,6 +268,9 @@ std::optional<NotificationRequest> PendingNotificationStore::decode(const QByteA
             const QJsonValue value = trigger.value(QLatin1String(component.key));
             if (value.isDouble()) request.trigger.components.*component.field = value.toInt();
         }
+        // Rows written before instants were kept have the components only.
+        const QJsonValue at = trigger.value(QStringLiteral("at"));
+        if (at.isDouble() && std::isfinite(at.toDouble())) request.trigger.date = Date(at.toDouble());
     } else if (kind == QStringLiteral("interval")) {
         request.trigger = NotificationTrigger::after(trigger.value(QStringLiteral("seconds")).toDouble(1));
     } else {

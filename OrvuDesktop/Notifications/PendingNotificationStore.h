@@ -20,9 +20,21 @@ struct StoredNotificationRequest {
     std::optional<Date> fireAt;  // interval triggers only
 };
 
-// The pending requests of the notification centre in one SQLite file, so
-// that they outlive the process. Every write is one statement with bound
-// values. A row that cannot be read back is skipped (and logged), never
+// A notification the desktop's server shows, as kept on disk: the server's
+// id for it, which server gave that id (its bus and unique name: another
+// server, or the same one started again, knows none of these ids), and the
+// request it shows.
+struct StoredShownNotification {
+    uint id = 0;
+    QString server;
+    NotificationRequest request;
+    Date date;  // when it was handed to the server
+};
+
+// The pending requests of the notification centre, and the notifications
+// its server shows, in one SQLite file, so that they outlive the process.
+// Every write is one statement with bound values, or one transaction of
+// them. A row that cannot be read back is skipped (and logged), never
 // deleted. Main thread only.
 class PendingNotificationStore {
 public:
@@ -39,6 +51,18 @@ public:
     // counts as added last). Throws NotificationRequestError on a failed write.
     void put(const StoredNotificationRequest& stored);
     void remove(const QStringList& identifiers);
+
+    // Every readable shown notification, in the order they were shown.
+    QList<StoredShownNotification> loadShown() const;
+    // Records `shown` in place of any earlier row of its id or of its
+    // request's identifier (a notification shown again replaces its old one)
+    // and, when `forgetPending`, forgets the pending row of its request, in one
+    // transaction. Throws NotificationRequestError on a failed write, having
+    // changed nothing.
+    void putShown(const StoredShownNotification& shown, bool forgetPending);
+    void removeShown(const QList<uint>& ids);
+    // Forgets the shown notifications of every server but `server`.
+    void removeShownExcept(const QString& server);
 
     static QByteArray encode(const NotificationRequest& request);
     static std::optional<NotificationRequest> decode(const QByteArray& json);

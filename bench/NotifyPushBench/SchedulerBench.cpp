@@ -144,10 +144,10 @@ void BM_ApplyPlan(benchmark::State& state) {
     QList<NotificationRequest> plans[2];
     for (const auto& request : reminders(count)) plans[0].append(request);
     for (const auto& request : reminders(count, 1)) plans[1].append(request);
-    NotificationService::applyRequests(plans[0], *desktop);
+    NotificationService::applyRequests(plans[0], *desktop, centre.clock->now());
     int next = 1;
     for (auto _ : state) {
-        NotificationService::applyRequests(plans[next], *desktop);
+        NotificationService::applyRequests(plans[next], *desktop, centre.clock->now());
         next = 1 - next;
     }
 }

@@ -250,7 +250,7 @@ QCoro::Task<void> NotificationService::runReschedule(QPointer<NotificationServic
 
     LocalNotificationCenter& center = *self->m_environment.center;
     requests = self->withoutRepeats(requests, *context);
-    applyRequests(requests, center);
+    applyRequests(requests, center, self->m_environment.clock->now());
     for (const NotificationRequest& request : requests) {
         if (!isOneShot(request)) continue;
         if (const auto event = findEvent(*context, request.userInfo.value(latin(S::kEventIDKey))))
@@ -292,7 +292,7 @@ QList<NotificationRequest> NotificationService::withoutRepeats(const QList<Notif
 }
 
 void NotificationService::applyRequests(const QList<NotificationRequest>& requests,
-                                        LocalNotificationCenter& center) {
+                                        LocalNotificationCenter& center, Date appliedAt) {
     QSet<QString> planned;
     for (const NotificationRequest& request : requests) planned.insert(request.identifier);
     QSet<QString> pending;
@@ -314,13 +314,19 @@ void NotificationService::applyRequests(const QList<NotificationRequest>& reques
             return false;
         }
     };
+    // A plan is made a moment before it is applied: a request that came due
+    // since is the centre's to show (or has been shown), never added again.
+    const auto cameDue = [appliedAt](const NotificationRequest& request) {
+        const NotificationTrigger& trigger = request.trigger;
+        return trigger.kind == NotificationTrigger::Kind::calendar && trigger.date && !(*trigger.date > appliedAt);
+    };
     for (const NotificationRequest& request : requests)
-        if (!pending.contains(request.identifier)) add(request);
+        if (!pending.contains(request.identifier) && !cameDue(request)) add(request);
     // Kept requests are replaced, so a changed text or trigger takes effect.
     // The centre's add replaces in one write; a refused replacement leaves
     // no stale request behind.
     for (const NotificationRequest& request : requests) {
-        if (!pending.contains(request.identifier)) continue;
+        if (!pending.contains(request.identifier) || cameDue(request)) continue;
         if (!add(request)) center.removePendingRequests({request.identifier});
     }
 }

@@ -140,8 +140,12 @@ public:
     // Makes the centre's scheduled pending requests (the six scheduled
     // prefixes, snoozed copies aside) equal to `requests`: stale ones go,
     // new ones are added, kept ones are replaced by the new request. A
-    // request the centre refuses is skipped.
-    static void applyRequests(const QList<NotificationRequest>& requests, LocalNotificationCenter& center);
+    // request whose trigger's instant is not after `appliedAt` came due
+    // while the plan was made: it is neither added nor replaced (a pending
+    // one stays the centre's to fire). A request the centre refuses is
+    // skipped.
+    static void applyRequests(const QList<NotificationRequest>& requests, LocalNotificationCenter& center,
+                              Date appliedAt);
     // Closes delivered notifications whose event is gone, has ended, lost its
     // active calendar or (invitations) no longer waits for an answer.
     void cleanUpDeliveredNotifications(ModelContext& context, const QSet<QString>& activeCalendarIDs,

@@ -36,14 +36,10 @@ QString latin(const char* text) {
     return QString::fromLatin1(text);
 }
 
+// The fire instant's minute on the user's wall clock, keeping the instant:
+// a minute of the hour repeated when summer time ends names the one meant.
 NotificationTrigger minuteTrigger(const GregorianCalendar& calendar, Date fire) {
-    const DateComponents parts =
-        calendar.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
-                                CalendarComponent::Hour | CalendarComponent::Minute,
-                            fire);
-    return NotificationTrigger::atMinute(parts.year.value_or(0), parts.month.value_or(0),
-                                         parts.day.value_or(0), parts.hour.value_or(0),
-                                         parts.minute.value_or(0));
+    return NotificationTrigger::atInstant(calendar, fire).value_or(NotificationTrigger::atMinute(0, 0, 0, 0, 0));
 }
 
 // One run's read-only state and the alerts it has made so far.

@@ -179,7 +179,9 @@ QCoro::Task<void> refreshOne(std::shared_ptr<TravelBlocks::State> state, std::sh
     saveQuietly(*context);
     state->removePending(identifier);
     const bool alerts = !state->deps.defaults || alertsEnabledOnThisDevice(*state->deps.defaults);
-    if (!(leave > now) || !alerts) co_return;
+    // Read again: the estimate took a while, and a leave time that has come
+    // meanwhile is not reminded of (the earlier reminder may have fired).
+    if (!(leave > state->deps.clock->now()) || !alerts) co_return;
     if (LocalNotificationCenter* centre = state->center()) {
         try {
             centre->add(TravelBlocks::travelNotificationRequest(*event, *place, estimate->destinationName,
@@ -333,13 +335,8 @@ ScheduledNotification TravelBlocks::travelNotificationRequest(const Event& sourc
                        {QString::fromLatin1(S::kCalendarIDKey), source.calendarID()}};
     record.interruptionLevel = S::kActive;
     record.relevanceScore = 0.95;
-    const DateComponents parts =
-        calendar.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
-                                CalendarComponent::Hour | CalendarComponent::Minute,
-                            fireDate);
-    record.trigger =
-        NotificationTrigger::atMinute(parts.year.value_or(0), parts.month.value_or(0), parts.day.value_or(0),
-                                      parts.hour.value_or(0), parts.minute.value_or(0));
+    record.trigger = NotificationTrigger::atInstant(calendar, fireDate)
+                         .value_or(NotificationTrigger::atMinute(0, 0, 0, 0, 0));
     return record;
 }
 

@@ -193,6 +193,73 @@ TEST_F(NotificationResponseTest, AClickRaisesTheWindowAndOpensAStoredEventAfterA
     EXPECT_EQ(m_raised, 2);
 }
 
+TEST_F(NotificationResponseTest, ShownNotificationsKeepTheirButtonsAfterARestart) {
+    addEvent(QStringLiteral("offsite"), 60, 120);
+    addEvent(QStringLiteral("review"), 60, 90);
+    const QMap<QString, QString> review{{QStringLiteral("eventID"), QStringLiteral("review")}};
+    NotificationRequest call = request(QStringLiteral("orvu-call-review"), NotificationTrigger::after(1),
+                                       {{QStringLiteral("eventID"), QStringLiteral("review")},
+                                        {QStringLiteral("conferenceLink"), QStringLiteral("https://meet.google.com/abc-defg-hij")},
+                                        {QStringLiteral("accountEmail"), QStringLiteral("me@example.com")}});
+    call.category = QStringLiteral("ORVU_EVENT_CALL");
+    NotificationRequest invitation = request(QStringLiteral("orvu-invitation-offsite"), NotificationTrigger::after(1),
+                                             {{QStringLiteral("eventID"), QStringLiteral("offsite")},
+                                              {QStringLiteral("calendarID"), QStringLiteral("work")}});
+    invitation.category = QStringLiteral("ORVU_INVITATION");
+
+    const struct {
+        const char* name;
+        NotificationRequest shown;
+        const char* action;
+        std::function<bool()> acted;
+    } rows[] = {
+        {"snooze", request(QStringLiteral("orvu-event-review-0"), NotificationTrigger::after(1), review), "SNOOZE_5",
+         [this] { return bool(pending(QStringLiteral("orvu-event-review-0-snooze-5"))); }},
+        {"join", call, "JOIN_CALL",
+         [this] { return m_opened.size() == 1 && m_opened[0].host() == QStringLiteral("meet.google.com"); }},
+        {"accept", invitation, "ACCEPT_INVITATION", [this] { return m_answers == QStringList{"offsite accepted"}; }},
+        {"a click on the body", request(QStringLiteral("orvu-event-review-1"), NotificationTrigger::after(1), review),
+         "default", [this] { return m_raised == 1; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const uint id = show(row.shown);
+        ASSERT_NE(id, 0u);
+        restart();
+        ASSERT_EQ(m_center->deliveredNotifications().size(), 1);
+        EXPECT_EQ(m_center->deliveredNotifications()[0].request, row.shown);
+
+        int heard = 0;
+        QObject::connect(m_service.get(), &NotificationService::responseReceived, [&heard] { ++heard; });
+        m_server.invokeAction(id, QString::fromLatin1(row.action));
+        ASSERT_TRUE(waitUntil([&] { return heard == 1; }));
+        EXPECT_TRUE(waitUntil(row.acted));
+        m_center->removeDeliveredNotifications({row.shown.identifier});
+    }
+}
+
+TEST_F(NotificationResponseTest, ShownNotificationsOfDeletedEventsAreWithdrawnAfterARestart) {
+    addEvent(QStringLiteral("review"), 60, 90);
+    const uint gone = show(request(QStringLiteral("orvu-event-gone-0"), NotificationTrigger::after(1),
+                                   {{QStringLiteral("eventID"), QStringLiteral("gone")}}));
+    const uint kept = show(request(QStringLiteral("orvu-event-review-0"), NotificationTrigger::after(1),
+                                   {{QStringLiteral("eventID"), QStringLiteral("review")}}));
+    restart();
+    reschedule();
+    ASSERT_TRUE(waitUntil([&] { return m_server.closeCalls().contains(gone); }));
+    settle();
+    EXPECT_FALSE(m_server.closeCalls().contains(kept));
+    ASSERT_EQ(m_center->deliveredNotifications().size(), 1);
+    EXPECT_EQ(m_center->deliveredNotifications()[0].request.identifier, QStringLiteral("orvu-event-review-0"));
+
+    // Withdrawn for a removed event, after one more restart.
+    restart();
+    m_service->removeNotifications({QStringLiteral("review")});
+    ASSERT_TRUE(waitUntil([&] { return m_server.closeCalls().contains(kept); }));
+    restart();
+    EXPECT_TRUE(m_center->deliveredNotifications().isEmpty());
+}
+
 TEST_F(NotificationResponseTest, PomodoroAndFocusBlockButtonsReachTheirHandlersAndOthersNothing) {
     const QMap<QString, QString> block{{QStringLiteral("focusBlockEventID"), QStringLiteral("block")}};
     const struct {

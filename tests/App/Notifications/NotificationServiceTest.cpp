@@ -1,6 +1,10 @@
 // The service over the desktop centre: categories, whole-plan reschedules,
 // one-shot announcements, the clean-up and the sync delegate's calls.
+#include <future>
+#include <utility>
+
 #include "NotificationServiceTestSupport.h"
+#include "OrvuFoundation/Async/SerialQueue.h"
 #include "orvu_Calendar/Notifications/AnnouncedNotifications.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 
@@ -8,8 +12,20 @@ namespace orvu {
 namespace {
 
 using S = ScheduledNotification;
+using test::at;
+using test::eventInit;
 
-class NotificationServiceTest : public test::NotificationServiceFixture {};
+class NotificationServiceTest : public test::NotificationServiceFixture {
+protected:
+    NotificationService::Environment environment() override {
+        NotificationService::Environment environment = NotificationServiceFixture::environment();
+        environment.reader = m_reader;
+        return environment;
+    }
+
+    // The planner's queue, which a test may hold up.
+    std::shared_ptr<SerialQueue> m_reader = std::make_shared<SerialQueue>(QStringLiteral("test.planner"));
+};
 
 TEST_F(NotificationServiceTest, CategoriesOfferTheirButtonsAndConfiguringAgainKeepsOthersOnce) {
     m_center->setCategories({{QStringLiteral("POMODORO"), {{QStringLiteral("POMODORO_BREAK"), QStringLiteral("Break")}}, {}}});
@@ -39,7 +55,8 @@ TEST_F(NotificationServiceTest, ApplyingGoesOnlyAfterStaleScheduledRequestsAndRe
 
     NotificationRequest kept = request(QStringLiteral("orvu-event-kept-0"), after(600));
     kept.body = QStringLiteral("moved");
-    NotificationService::applyRequests({kept, request(QStringLiteral("orvu-call-new"), after(60))}, *m_center);
+    NotificationService::applyRequests({kept, request(QStringLiteral("orvu-call-new"), after(60))}, *m_center,
+                                       m_clock->now());
 
     EXPECT_EQ(pendingIdentifiers(), (QStringList{"orvu-call-new", "orvu-event-gone-0-snooze-5",
                                                  "orvu-event-kept-0", "orvu-invitation-inv", "someone-else"}));
@@ -64,12 +81,158 @@ TEST_F(NotificationServiceTest, ARescheduleFollowsTheStoreAndSnoozedCopiesSurviv
     reschedule();
     EXPECT_EQ(pendingIdentifiers(), (QStringList{"orvu-event-review-0", "orvu-event-review-0-snooze-5"}));
     // 11:30 in Warsaw less ten minutes.
-    EXPECT_EQ(pending(QStringLiteral("orvu-event-review-0"))->trigger, NotificationTrigger::atMinute(2027, 4, 1, 11, 20));
+    NotificationTrigger moved = NotificationTrigger::atMinute(2027, 4, 1, 11, 20);
+    moved.date = at("2027-04-01T09:20:00Z");
+    EXPECT_EQ(pending(QStringLiteral("orvu-event-review-0"))->trigger, moved);
 
     // Alerts off on this device: every scheduled request goes, the snoozed copy stays.
     m_defaults->set(QString::fromLatin1(NotificationService::kAlertsEnabledKey), false);
     reschedule();
     EXPECT_EQ(pendingIdentifiers(), QStringList{"orvu-event-review-0-snooze-5"});
+}
+
+TEST_F(NotificationServiceTest, RemindersOnClockChangeDaysFireAtTheirOwnInstant) {
+    const QString warsaw = QStringLiteral("Europe/Warsaw");
+    const QString santiago = QStringLiteral("America/Santiago");
+    const struct {
+        const char* name;
+        const QString& zone;
+        const char* start;  // the event's start
+        int minutesBefore;
+        const char* fires;
+    } rows[] = {
+        // 25 October 2026 in Warsaw: 03:00 CEST goes back to 02:00 CET, so 02:00 to 02:59 come twice.
+        {"Warsaw, event in the repeated hour", warsaw, "2026-10-25T01:40:00Z", 10, "2026-10-25T01:30:00Z"},
+        {"Warsaw, event in the first of the two hours", warsaw, "2026-10-25T00:40:00Z", 10, "2026-10-25T00:30:00Z"},
+        {"Warsaw, reminder back in the repeated hour", warsaw, "2026-10-25T02:05:00Z", 30, "2026-10-25T01:35:00Z"},
+        // 29 March 2026 in Warsaw: 02:00 CET jumps to 03:00 CEST.
+        {"Warsaw, event just after the skipped hour", warsaw, "2026-03-29T01:00:00Z", 10, "2026-03-29T00:50:00Z"},
+        {"Warsaw, reminder across the skipped hour", warsaw, "2026-03-29T01:10:00Z", 20, "2026-03-29T00:50:00Z"},
+        // 6 September 2026 in Santiago: midnight jumps to 01:00; Sunday has no midnight.
+        {"Santiago, reminder across the skipped midnight", santiago, "2026-09-06T04:10:00Z", 15, "2026-09-06T03:55:00Z"},
+        {"Santiago, event at the first minute of the Sunday", santiago, "2026-09-06T04:00:00Z", 10, "2026-09-06T03:50:00Z"},
+        // 5 April 2026 in Santiago: midnight goes back to 23:00, so Saturday's 23:00 hour comes twice.
+        {"Santiago, event in the repeated hour", santiago, "2026-04-05T03:40:00Z", 10, "2026-04-05T03:30:00Z"},
+        {"Santiago, reminder back across midnight", santiago, "2026-04-05T04:10:00Z", 45, "2026-04-05T03:25:00Z"},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString id = QStringLiteral("change%1").arg(++n);
+        const Date fires = at(row.fires);
+        m_service.reset();
+        m_center.reset();
+        TimeZone::setCurrentForTesting(TimeZone::named(row.zone));
+        m_clock = std::make_shared<ManualClock>(fires.addingSeconds(-3 * 3600));
+        startCenter(id + QStringLiteral(".db"));
+        m_service = makeService();
+        {
+            auto writer = container->makeContext();
+            auto event = std::make_shared<Event>(
+                eventInit(id, QStringLiteral("work"), id, at(row.start), at(row.start).addingSeconds(1800)));
+            event->setReminderMinutes(QList<int>{row.minutesBefore});
+            writer->insert(event);
+            writer->save();
+        }
+        reschedule();
+        ASSERT_TRUE(pending(QStringLiteral("orvu-event-%1-0").arg(id)));
+
+        advanceTo(fires.addingSeconds(-1));
+        settle();
+        EXPECT_EQ(shownTimes(id), 0) << "a second early";
+        m_clock->advance(std::chrono::seconds(1));
+        ASSERT_TRUE(waitUntil([&] { return shownTimes(id) == 1; }));
+        std::optional<Date> shownAt;
+        ASSERT_TRUE(waitUntil([&] {
+            for (const auto& delivered : m_center->deliveredNotifications())
+                if (delivered.request.identifier == QStringLiteral("orvu-event-%1-0").arg(id)) shownAt = delivered.date;
+            return shownAt.has_value();
+        }));
+        EXPECT_EQ(*shownAt, fires);
+    }
+}
+
+TEST_F(NotificationServiceTest, AReminderThatFiresWhileARescheduleIsPlannedIsNotShownAgain) {
+    addEvent(QStringLiteral("review"), 20, 50, {10});
+    reschedule();
+    ASSERT_TRUE(pending(QStringLiteral("orvu-event-review-0")));
+    m_clock->advance(std::chrono::seconds(10 * 60 - 1));
+
+    // The next run reads the time, then waits for the planner's queue.
+    struct Gate {
+        std::promise<void> promise;
+        bool open = false;
+        void release() {
+            if (!std::exchange(open, true)) promise.set_value();
+        }
+        ~Gate() { release(); }
+    } gate;
+    m_reader->post([opened = gate.promise.get_future().share()] { opened.wait(); });
+    auto rescheduling = m_service->reschedule(false, false);
+    settle();
+    m_clock->advance(std::chrono::seconds(1));
+    ASSERT_TRUE(waitUntil([&] { return shownTimes(QStringLiteral("review")) == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return m_center->pendingRequests().isEmpty() && !m_center->deliveredNotifications().isEmpty(); }));
+
+    gate.release();
+    test::run(std::move(rescheduling));
+    EXPECT_FALSE(pending(QStringLiteral("orvu-event-review-0")));
+    m_clock->advance(std::chrono::seconds(2));
+    settle();
+    EXPECT_EQ(shownTimes(QStringLiteral("review")), 1);
+}
+
+TEST_F(NotificationServiceTest, ARestartFiresNothingTwiceInTheSameZoneOrAnother) {
+    // Planned in Warsaw: an event at 11:00 (09:00 UTC) reminds at 10:50 (08:50 UTC).
+    const Date fires = at("2027-04-01T08:50:00Z");
+    const struct {
+        const char* name;
+        const char* plannedAt;
+        const char* restartedAt;
+        const char* zoneAfter;
+        bool shownBefore;
+    } rows[] = {
+        {"pending, same zone", "2027-04-01T01:40:00Z", "2027-04-01T01:55:00Z", "Europe/Warsaw", false},
+        // 10:50 in Tokyo was five minutes before the restart.
+        {"pending, restarted in Tokyo", "2027-04-01T01:40:00Z", "2027-04-01T01:55:00Z", "Asia/Tokyo", false},
+        {"pending, restarted in New York", "2027-04-01T01:40:00Z", "2027-04-01T01:55:00Z", "America/New_York", false},
+        {"shown, same zone", "2027-04-01T08:40:00Z", "2027-04-01T08:51:00Z", "Europe/Warsaw", true},
+        {"shown, restarted in Tokyo", "2027-04-01T08:40:00Z", "2027-04-01T08:51:00Z", "Asia/Tokyo", true},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString id = QStringLiteral("trip%1").arg(++n);
+        m_service.reset();
+        m_center.reset();
+        TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
+        m_clock = std::make_shared<ManualClock>(at(row.plannedAt));
+        startCenter(id + QStringLiteral(".db"));
+        m_service = makeService();
+        addEvent(id, 60, 90, {10});
+        reschedule();
+        advanceTo(at(row.restartedAt));
+        if (row.shownBefore) {
+            ASSERT_TRUE(waitUntil([&] { return shownTimes(id) == 1; }));
+        }
+        settle();
+
+        restart(TimeZone::named(QString::fromLatin1(row.zoneAfter)));
+        settle();
+        reschedule();
+        settle();
+        EXPECT_EQ(shownTimes(id), row.shownBefore ? 1 : 0);
+        if (!row.shownBefore) {
+            advanceTo(fires.addingSeconds(-1));
+            settle();
+            EXPECT_EQ(shownTimes(id), 0) << "before its time";
+            advanceTo(fires);
+            ASSERT_TRUE(waitUntil([&] { return shownTimes(id) == 1; }));
+        }
+        advanceTo(in(60));
+        settle();
+        EXPECT_EQ(shownTimes(id), 1);
+    }
 }
 
 TEST_F(NotificationServiceTest, AConflictIsAnnouncedOnceOverFiveReschedulesAndAgainForANewStart) {

@@ -23,7 +23,8 @@ namespace orvu::test {
 
 // A store with one notifying calendar of "me@example.com", the desktop
 // centre over a fake notification server on a private bus, a manual clock
-// at 10:00 in Warsaw on 1 April 2027, and the service over all of them.
+// at 10:00 in Warsaw on 1 April 2027, and the service over all of them. The
+// service's calendar is the one of the zone in force.
 class NotificationServiceFixture : public ::testing::Test, public RenderStore {
 protected:
     void SetUp() override {
@@ -32,11 +33,40 @@ protected:
         TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
         ASSERT_TRUE(m_server.start(m_bus.connect()));
         addCalendar(QStringLiteral("work"));
-        m_center = std::make_unique<DesktopNotificationCenter>(
-            m_bus.connect(), m_dir.filePath(QStringLiteral("orvu/notifications.db")), m_clock, &m_posts);
-        m_center->start();
-        ASSERT_TRUE(waitUntil([&] { return m_center->hasServer(); }));
+        startCenter();
+        ASSERT_TRUE(m_center->hasServer());
         m_service = makeService();
+    }
+
+    // A centre on the file of that name that has found the server.
+    void startCenter(const QString& file = QStringLiteral("orvu/notifications.db")) {
+        m_file = file;
+        m_center = std::make_unique<DesktopNotificationCenter>(m_bus.connect(), m_dir.filePath(file), m_clock, &m_posts);
+        m_center->start();
+        EXPECT_TRUE(waitUntil([&] { return m_center->hasServer(); }));
+    }
+
+    // Ends the service and the centre, as a quit does, and starts both again
+    // over the same file and server, in `zone` when one is given.
+    void restart(std::optional<TimeZone> zone = std::nullopt) {
+        m_service.reset();
+        m_center.reset();
+        if (zone) TimeZone::setCurrentForTesting(zone);
+        startCenter(m_file);
+        m_service = makeService();
+    }
+
+    // Moves the clock on to `when`, as the time passing would.
+    void advanceTo(Date when) {
+        m_clock->advance(std::chrono::duration_cast<Clock::Duration>(
+            std::chrono::duration<double>(when.secondsSince(m_clock->now()))));
+    }
+
+    // The Notify calls the server has had with this summary.
+    qsizetype shownTimes(const QString& summary) const {
+        qsizetype times = 0;
+        for (const auto& call : m_server.notifications()) times += call.summary == summary;
+        return times;
     }
     void TearDown() override {
         m_service.reset();
@@ -51,7 +81,7 @@ protected:
         environment.defaults = m_defaults;
         environment.notifications = &m_posts;
         environment.accountEmails = [] { return QStringList{QStringLiteral("me@example.com")}; };
-        environment.calendar = [] { return warsawCalendar(); };
+        environment.calendar = [] { return GregorianCalendar(TimeZone::current(), QStringLiteral("en_GB")); };
         environment.storePath = QStringLiteral("/tmp/default.store");
         return environment;
     }
@@ -144,6 +174,7 @@ protected:
 
     PrivateSessionBus m_bus{PrivateSessionBus::Activation::none};
     QTemporaryDir m_dir;
+    QString m_file;  // the centre's, in m_dir
     const Date m_start = at("2027-04-01T08:00:00Z");
     std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>(m_start);
     std::shared_ptr<UserDefaults> m_defaults = UserDefaults::inMemory();

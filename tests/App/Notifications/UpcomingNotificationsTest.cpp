@@ -101,8 +101,10 @@ protected:
             calendar.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
                                     CalendarComponent::Hour | CalendarComponent::Minute,
                                 fire);
-        return NotificationTrigger::atMinute(*parts.year, *parts.month, *parts.day, *parts.hour,
-                                             *parts.minute);
+        NotificationTrigger trigger =
+            NotificationTrigger::atMinute(*parts.year, *parts.month, *parts.day, *parts.hour, *parts.minute);
+        trigger.date = fire;  // every fire here is a whole minute
+        return trigger;
     }
 
     GregorianCalendar calendar = test::warsawCalendar();

@@ -259,17 +259,121 @@ TEST_F(DesktopNotificationCenterTest, ARequestShownAgainReplacesItsNotification)
 // MARK: - Without a server
 
 TEST_F(DesktopNotificationCenterTest, WithoutAServerRequestsWaitForOne) {
-    auto center = startedCenter(false);
-    center->add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(60)));
-    m_clock->advance(std::chrono::minutes(40));  // due, and then long past the late limit
-    settle();
-    ASSERT_EQ(center->pendingRequests().size(), 1);
+    // However it waited, a reminder is not shown a quarter of an hour late or more.
+    const struct {
+        const char* name;
+        int minutesDue;  // when the server comes
+        bool shown;
+    } rows[] = {
+        {"due a moment ago", 1, true},
+        {"due 14 minutes ago", 14, true},
+        {"due 15 minutes ago", 15, false},
+        {"due 40 minutes ago", 40, false},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::PrivateSessionBus bus(test::PrivateSessionBus::Activation::none);
+        DesktopNotificationCenter center(bus.connect(), m_dir.filePath(QStringLiteral("waits%1.db").arg(++n)),
+                                         m_clock, &m_defaults);
+        center.start();
+        center.add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(60)));
+        m_clock->advance(std::chrono::minutes(1 + row.minutesDue));
+        settle();
 
-    ASSERT_TRUE(m_server.start(m_bus.connect()));
-    ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == 1; }));
-    EXPECT_EQ(m_server.notifications()[0].summary, QStringLiteral("Design review"));
-    ASSERT_TRUE(waitUntil([&] { return center->deliveredNotifications().size() == 1; }));
-    EXPECT_TRUE(center->pendingRequests().isEmpty());
+        FakeNotificationServer server;
+        ASSERT_TRUE(server.start(bus.connect()));
+        ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
+        if (row.shown) {
+            ASSERT_TRUE(waitUntil([&] { return server.notifications().size() == 1; }));
+            EXPECT_EQ(server.notifications()[0].summary, QStringLiteral("Design review"));
+            ASSERT_TRUE(waitUntil([&] { return center.deliveredNotifications().size() == 1; }));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return center.pendingRequests().isEmpty(); }));
+            settle();
+            EXPECT_TRUE(server.notifications().isEmpty());
+        }
+        EXPECT_TRUE(center.pendingRequests().isEmpty());
+    }
+}
+
+// MARK: - Across restarts
+
+TEST_F(DesktopNotificationCenterTest, ShownNotificationsOutliveARestartOfOrvuButNotOfTheirServer) {
+    const struct {
+        const char* name;
+        bool serverStartedAgain;
+        bool withdrawnBeforeTheServerAnswers;
+    } rows[] = {
+        {"same server", false, false},
+        {"same server, withdrawn at once", false, true},
+        {"the server started again meanwhile", true, false},
+        {"the server started again, withdrawn at once", true, true},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::PrivateSessionBus bus(test::PrivateSessionBus::Activation::none);
+        const QString path = m_dir.filePath(QStringLiteral("restart%1.db").arg(++n));
+        auto server = std::make_unique<FakeNotificationServer>();
+        ASSERT_TRUE(server->start(bus.connect()));
+        uint id = 0;
+        {
+            DesktopNotificationCenter center(bus.connect(), path, m_clock, &m_defaults);
+            center.setCategories(kCategories);
+            center.start();
+            ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
+            center.add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
+            m_clock->advance(std::chrono::seconds(1));
+            ASSERT_TRUE(waitUntil([&] { return center.deliveredNotifications().size() == 1; }));
+            id = server->notifications().constFirst().id;
+        }
+        if (row.serverStartedAgain) {
+            server.reset();
+            server = std::make_unique<FakeNotificationServer>();  // gives its ids from 1 again
+            ASSERT_TRUE(server->start(bus.connect()));
+        }
+
+        DesktopNotificationCenter center(bus.connect(), path, m_clock, &m_defaults);
+        center.setCategories(kCategories);
+        center.setResponseHandler([this](const NotificationResponse& r) { m_responses.append(r); });
+        center.start();
+        m_responses.clear();
+        if (row.withdrawnBeforeTheServerAnswers) {
+            ASSERT_FALSE(center.hasServer());
+            ASSERT_EQ(center.deliveredNotifications().size(), 1);
+            center.removeDeliveredNotifications({QStringLiteral("orvu-event-ev1-0")});
+        }
+        ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
+        if (row.withdrawnBeforeTheServerAnswers) {
+            if (row.serverStartedAgain) {
+                settle();
+                EXPECT_TRUE(server->closeCalls().isEmpty()) << "the id is another's now";
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return server->closeCalls() == QList<uint>{id}; }));
+            }
+            continue;
+        }
+        if (row.serverStartedAgain) {
+            EXPECT_TRUE(center.deliveredNotifications().isEmpty());
+            server->invokeAction(id, QStringLiteral("SNOOZE_5"));
+            ASSERT_TRUE(bus.connect()
+                            .interface()
+                            ->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"))
+                            .value());
+            settle();
+            EXPECT_TRUE(m_responses.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(center.deliveredNotifications().size(), 1);
+        EXPECT_EQ(center.deliveredNotifications()[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
+        server->invokeAction(id, QStringLiteral("SNOOZE_5"));
+        ASSERT_TRUE(waitUntil([&] { return m_responses.size() == 1; }));
+        EXPECT_EQ(m_responses[0].actionIdentifier, QStringLiteral("SNOOZE_5"));
+        EXPECT_EQ(m_responses[0].request.userInfo.value(QStringLiteral("eventID")), QStringLiteral("ev1"));
+        center.removeDeliveredNotifications({QStringLiteral("orvu-event-ev1-0")});
+        ASSERT_TRUE(waitUntil([&] { return server->closeCalls() == QList<uint>{id}; }));
+    }
 }
 
 // MARK: - Badge

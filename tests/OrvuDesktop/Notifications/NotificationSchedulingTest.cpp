@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <cstdio>
 
@@ -90,10 +91,61 @@ TEST_F(NotificationSchedulingTest, CalendarTriggersFireAtTheirWallClockMinuteAcr
     TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        QFile::remove(databasePath());  // nothing shown by the row before
         m_clock = std::make_shared<ManualClock>(utc(2026, 3, 28, 23, 0));
         auto center = startedCenter();
         center->add(reminder(QStringLiteral("orvu-event-ev1-0"),
                              NotificationTrigger::atMinute(2026, 3, 29, row.hour, row.minute)));
+        settle();
+        m_clock->advance(std::chrono::duration_cast<Clock::Duration>(
+            std::chrono::duration<double>(row.fires.secondsSince(m_clock->now()) - 1)));
+        EXPECT_FALSE(sent(*center));
+        m_clock->advance(std::chrono::seconds(1));
+        EXPECT_TRUE(sent(*center));
+        ASSERT_TRUE(waitUntil([&] { return center->deliveredNotifications().size() == 1; }));
+        EXPECT_EQ(center->deliveredNotifications()[0].date, row.fires);
+    }
+}
+
+TEST_F(NotificationSchedulingTest, ATriggerMadeFromAnInstantFiresAtItWhateverTheZoneDoes) {
+    const TimeZone warsaw = *TimeZone::named(QStringLiteral("Europe/Warsaw"));
+    const TimeZone tokyo = *TimeZone::named(QStringLiteral("Asia/Tokyo"));
+    enum class Then { nothing, zoneChanges, restartsInAnotherZone };
+    const struct {
+        const char* name;
+        Date fires;
+        Then then;
+    } rows[] = {
+        // 25 October 2026 in Warsaw: 02:30 comes twice, at 00:30 and at 01:30 UTC.
+        {"the second 02:30", utc(2026, 10, 25, 1, 30), Then::nothing},
+        {"the first 02:30", utc(2026, 10, 25, 0, 30), Then::nothing},
+        {"the second 02:30, then the zone changes", utc(2026, 10, 25, 1, 30), Then::zoneChanges},
+        {"the second 02:30, after a restart in another zone", utc(2026, 10, 25, 1, 30),
+         Then::restartsInAnotherZone},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TimeZone::setCurrentForTesting(warsaw);
+        m_clock = std::make_shared<ManualClock>(utc(2026, 10, 24, 22, 0));
+        const QString path = databasePath();
+        QFile::remove(path);
+        auto center = startedCenter();
+        const std::optional<NotificationTrigger> trigger =
+            NotificationTrigger::atInstant(GregorianCalendar(warsaw), row.fires);
+        ASSERT_TRUE(trigger);
+        EXPECT_EQ(trigger->components, NotificationTrigger::atMinute(2026, 10, 25, 2, 30).components);
+        center->add(reminder(QStringLiteral("orvu-event-ev1-0"), *trigger));
+        settle();
+        if (row.then == Then::zoneChanges) {
+            TimeZone::setCurrentForTesting(tokyo);
+            m_defaults.post(QString::fromLatin1(DesktopNotificationCenter::kTimeZoneDidChange));
+        } else if (row.then == Then::restartsInAnotherZone) {
+            center.reset();
+            TimeZone::setCurrentForTesting(tokyo);
+            center = startedCenter();
+            ASSERT_EQ(center->pendingRequests().size(), 1);
+            EXPECT_EQ(center->pendingRequests()[0].trigger, *trigger);
+        }
         settle();
         m_clock->advance(std::chrono::duration_cast<Clock::Duration>(
             std::chrono::duration<double>(row.fires.secondsSince(m_clock->now()) - 1)));

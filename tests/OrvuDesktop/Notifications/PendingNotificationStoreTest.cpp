@@ -69,6 +69,63 @@ TEST(PendingNotificationStoreTest, TextThatLooksLikeSqlIsStoredAsText) {
     EXPECT_EQ(loaded[0].fireAt, Date(1000.5));
 }
 
+TEST(PendingNotificationStoreTest, CalendarTriggersKeepTheirInstantAndOlderRowsReadAsComponentsOnly) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("notifications.db"));
+    NotificationRequest kept = request(QStringLiteral("orvu-event-kept-0"));
+    kept.trigger.date = Date(812345678.25);
+    PendingNotificationStore(path).put({kept, std::nullopt});
+    {
+        // As a build that kept the wall-clock minute only wrote it.
+        SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+        raw.exec(R"(INSERT INTO pending_notifications (identifier, request) VALUES ('orvu-event-old-0',
+                 '{"identifier":"orvu-event-old-0","title":"Standup","trigger":{"kind":"calendar","year":2026,"month":3,"day":5,"hour":9,"minute":50}}'))");
+    }
+    const QList<StoredNotificationRequest> loaded = PendingNotificationStore(path).load();
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[0].request, kept);
+    EXPECT_EQ(loaded[1].request.trigger, NotificationTrigger::atMinute(2026, 3, 5, 9, 50));
+    EXPECT_FALSE(loaded[1].request.trigger.date);
+}
+
+TEST(PendingNotificationStoreTest, ShownNotificationsAreReplacedByIdOrRequestAndForgetTheirPendingRowAtOnce) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PendingNotificationStore store(dir.filePath(QStringLiteral("notifications.db")));
+    const QString server = QStringLiteral("bus1 :1.7");
+    for (const char* id : {"orvu-event-a-0", "orvu-event-b-0", "orvu-event-c-0"})
+        store.put({request(QString::fromLatin1(id)), std::nullopt});
+    store.putShown({4, server, request(QStringLiteral("orvu-event-a-0")), Date(100)}, true);
+    store.putShown({5, server, request(QStringLiteral("orvu-event-b-0")), Date(200)}, true);
+    // Shown again under a new id; then a request added again while on its way keeps its pending row.
+    store.putShown({6, server, request(QStringLiteral("orvu-event-a-0")), Date(300)}, false);
+    store.putShown({7, QStringLiteral("bus1 :1.9"), request(QStringLiteral("orvu-event-c-0")), Date(400)},
+                   false);
+
+    const auto ids = [&store] {
+        QList<uint> shown;
+        for (const StoredShownNotification& row : store.loadShown()) shown.append(row.id);
+        return shown;
+    };
+    const auto pendingIdentifiers = [&store] {
+        QStringList identifiers;
+        for (const StoredNotificationRequest& row : store.load()) identifiers.append(row.request.identifier);
+        return identifiers;
+    };
+    EXPECT_EQ(ids(), (QList<uint>{5, 6, 7}));
+    EXPECT_EQ(pendingIdentifiers(), QStringList{"orvu-event-c-0"});
+    const QList<StoredShownNotification> shown = store.loadShown();
+    EXPECT_EQ(shown[1].request, request(QStringLiteral("orvu-event-a-0")));
+    EXPECT_EQ(shown[1].server, server);
+    EXPECT_EQ(shown[1].date, Date(300));
+
+    store.removeShownExcept(server);
+    EXPECT_EQ(ids(), (QList<uint>{5, 6}));
+    store.removeShown({5, 99});
+    EXPECT_EQ(ids(), QList<uint>{6});
+}
+
 TEST(PendingNotificationStoreTest, AFolderThatCannotBeMadeIsAClearError) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -162,6 +162,23 @@ TEST_F(TravelBlocksTest, ALeaveTimeAlreadyPastKeepsABlockFromThenButNoReminder) 
     EXPECT_EQ(block->startDate(), in(-5));
 }
 
+TEST_F(TravelBlocksTest, ALeaveTimeThatComesWhileTheEstimateIsAwaitedGetsNoReminder) {
+    // A 15-minute trip to an event 15 minutes and 2 seconds ahead: leave in 2
+    // seconds, but the estimate takes 3 to come.
+    estimator.setTrip(QStringLiteral("Office, Main Street 1"),
+                      test::FakeTravelEstimator::Trip{15 * kMinute, 9000, std::chrono::seconds(3), {}});
+    const Date leave = now.addingSeconds(2);
+    const auto event = storeEvent(QStringLiteral("soon"), leave.addingSeconds(15 * kMinute),
+                                  QStringLiteral("Office, Main Street 1"));
+    auto refreshing = travel().refreshTravel(event, mainContext);
+    clock->advance(std::chrono::seconds(3));
+    test::run(std::move(refreshing));
+    const auto block = blockOf(*event);
+    ASSERT_TRUE(block) << "the estimate came";
+    EXPECT_EQ(block->startDate(), leave);
+    EXPECT_FALSE(pending(Event::travelBlockID(event->id()))) << "its leave time has passed";
+}
+
 TEST_F(TravelBlocksTest, TravelTimesFromOneMinuteToTwelveHoursKeepABlockAndOthersRemoveIt) {
     struct Row {
         const char* place;
@@ -263,7 +280,9 @@ TEST_F(TravelBlocksTest, ThePlannersSourcesAndOrphansDriveAReschedulesPass) {
 
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records.front().identifier, Event::travelBlockID(source->id()));
-    EXPECT_EQ(records.front().trigger, NotificationTrigger::atMinute(2027, 4, 1, 9, 15));
+    NotificationTrigger leave = NotificationTrigger::atMinute(2027, 4, 1, 9, 15);
+    leave.date = in(75);  // 15 minutes before the event
+    EXPECT_EQ(records.front().trigger, leave);
     EXPECT_TRUE(blockOf(*source));
     EXPECT_FALSE(TravelBlocks::event(goneBlock, *mainContext));
 }
