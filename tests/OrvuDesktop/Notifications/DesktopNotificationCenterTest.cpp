@@ -278,22 +278,24 @@ TEST_F(DesktopNotificationCenterTest, WithoutAServerRequestsWaitForOne) {
                                          m_clock, &m_defaults);
         center.start();
         center.add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(60)));
-        m_clock->advance(std::chrono::minutes(1 + row.minutesDue));
+        m_clock->advance(std::chrono::minutes(1));  // due, with no server to show it
+        settle();
+        m_clock->advance(std::chrono::minutes(row.minutesDue));
         settle();
 
         FakeNotificationServer server;
         ASSERT_TRUE(server.start(bus.connect()));
-        ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
-        if (row.shown) {
-            ASSERT_TRUE(waitUntil([&] { return server.notifications().size() == 1; }));
-            EXPECT_EQ(server.notifications()[0].summary, QStringLiteral("Design review"));
-            ASSERT_TRUE(waitUntil([&] { return center.deliveredNotifications().size() == 1; }));
-        } else {
-            ASSERT_TRUE(waitUntil([&] { return center.pendingRequests().isEmpty(); }));
-            settle();
-            EXPECT_TRUE(server.notifications().isEmpty());
-        }
-        EXPECT_TRUE(center.pendingRequests().isEmpty());
+        ASSERT_TRUE(waitUntil([&] { return center.hasServer() && center.pendingRequests().isEmpty(); }));
+        // Sent after whatever the late one became: the server sees them in order.
+        NotificationRequest next =
+            reminder(QStringLiteral("orvu-event-ev2-0"), NotificationTrigger::after(1));
+        next.title = QStringLiteral("Next");
+        center.add(next);
+        m_clock->advance(std::chrono::seconds(1));
+        ASSERT_TRUE(waitUntil([&] { return center.deliveredNotifications().size() == (row.shown ? 2 : 1); }));
+        QStringList summaries;
+        for (const auto& call : server.notifications()) summaries.append(call.summary);
+        EXPECT_EQ(summaries, row.shown ? QStringList({"Design review", "Next"}) : QStringList{"Next"});
     }
 }
 
