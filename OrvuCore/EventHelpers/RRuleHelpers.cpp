@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace orvu {
@@ -411,6 +412,434 @@ RRuleHelpers::SeriesSplit RRuleHelpers::splitRecurrence(const QStringList& lines
         }
     }
     return split;
+}
+
+namespace {
+
+// ---- Occurrences ----------------------------------------------------------------
+
+// Days are counted as civil days of the proleptic Gregorian calendar (day 0 is
+// 1 January 1970), so stepping a rule never adds seconds to an instant.
+qint64 civilDay(qint64 year, int month, int day) {
+    year -= month <= 2 ? 1 : 0;
+    const qint64 era = (year >= 0 ? year : year - 399) / 400;
+    const qint64 yearOfEra = year - era * 400;
+    const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+struct CivilDate {
+    qint64 year = 1970;
+    int month = 1;
+    int day = 1;
+};
+
+CivilDate civilDate(qint64 days) {
+    days += 719468;
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 dayOfEra = days - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    const int month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+// 0 Monday ... 6 Sunday.
+int weekdayOf(qint64 day) {
+    return int(((day % 7) + 7 + 3) % 7);
+}
+
+std::optional<int> weekdayCode(const QString& code) {
+    static const std::array<QLatin1StringView, 7> kCodes = {
+        QLatin1StringView("MO"), QLatin1StringView("TU"), QLatin1StringView("WE"), QLatin1StringView("TH"),
+        QLatin1StringView("FR"), QLatin1StringView("SA"), QLatin1StringView("SU")};
+    for (std::size_t i = 0; i < kCodes.size(); ++i)
+        if (code.compare(kCodes[i], Qt::CaseInsensitive) == 0) return int(i);
+    return std::nullopt;
+}
+
+qint64 dayOf(Date date, const GregorianCalendar& calendar) {
+    const auto c = calendar.components(
+        CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, date);
+    return civilDay(c.year.value_or(1970), c.month.value_or(1), c.day.value_or(1));
+}
+
+struct WeekdayRule {
+    int ordinal = 0;  // 0: every such weekday of the period
+    int weekday = 0;
+};
+
+struct OccurrenceRule {
+    enum class Frequency { daily, weekly, monthly, yearly };
+    Frequency frequency = Frequency::daily;
+    qint64 interval = 1;
+    RRuleHelpers::End end;
+    QList<WeekdayRule> byDay;
+    QList<int> byMonthDay;
+    QList<int> byMonth;
+    int weekStart = 0;
+};
+
+// An interval this large leaves no second occurrence before the year 9999;
+// holding it here keeps the day arithmetic far from the 64-bit limits.
+constexpr qint64 kLargestInterval = 10'000'000;
+
+std::optional<QList<int>> numbers(const QString& list, int lowest, int highest, bool allowsNegative) {
+    QList<int> values;
+    for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) {
+        const auto value = RRuleHelpers::wholeNumber(item);
+        if (!value) return std::nullopt;
+        const qint64 magnitude = *value < 0 ? -*value : *value;
+        if ((*value < 0 && !allowsNegative) || magnitude < lowest || magnitude > highest) return std::nullopt;
+        values.append(int(*value));
+    }
+    if (values.isEmpty()) return std::nullopt;
+    return values;
+}
+
+std::optional<OccurrenceRule> readOccurrenceRule(const QString& line, const GregorianCalendar& calendar) {
+    OccurrenceRule rule;
+    bool hasFrequency = false;
+    for (const QString& part : splitRule(line).parts) {
+        const qsizetype equals = part.indexOf(u'=');
+        if (equals < 0) return std::nullopt;
+        const QString name = part.left(equals).toUpper();
+        const QString value = part.mid(equals + 1);
+        if (name == u"FREQ") {
+            const QString frequency = value.toUpper();
+            if (frequency == u"DAILY")
+                rule.frequency = OccurrenceRule::Frequency::daily;
+            else if (frequency == u"WEEKLY")
+                rule.frequency = OccurrenceRule::Frequency::weekly;
+            else if (frequency == u"MONTHLY")
+                rule.frequency = OccurrenceRule::Frequency::monthly;
+            else if (frequency == u"YEARLY")
+                rule.frequency = OccurrenceRule::Frequency::yearly;
+            else
+                return std::nullopt;
+            hasFrequency = true;
+        } else if (name == u"INTERVAL") {
+            const auto interval = RRuleHelpers::wholeNumber(value);
+            if (!interval || *interval < 1) return std::nullopt;
+            rule.interval = std::min(*interval, kLargestInterval);
+        } else if (name == u"COUNT" || name == u"UNTIL") {
+            // Read below through parseEnd, as every reader of a rule's end does.
+        } else if (name == u"BYDAY") {
+            for (const QString& item : value.split(u',', Qt::SkipEmptyParts)) {
+                if (item.size() < 2) return std::nullopt;
+                const auto weekday = weekdayCode(item.right(2));
+                if (!weekday) return std::nullopt;
+                WeekdayRule entry{0, *weekday};
+                const QString ordinal = item.left(item.size() - 2);
+                if (!ordinal.isEmpty()) {
+                    const auto n = RRuleHelpers::wholeNumber(ordinal);
+                    if (!n || *n == 0 || *n > 53 || *n < -53) return std::nullopt;
+                    entry.ordinal = int(*n);
+                }
+                rule.byDay.append(entry);
+            }
+            if (rule.byDay.isEmpty()) return std::nullopt;
+        } else if (name == u"BYMONTHDAY") {
+            const auto days = numbers(value, 1, 31, true);
+            if (!days) return std::nullopt;
+            rule.byMonthDay = *days;
+        } else if (name == u"BYMONTH") {
+            const auto months = numbers(value, 1, 12, false);
+            if (!months) return std::nullopt;
+            rule.byMonth = *months;
+        } else if (name == u"WKST") {
+            const auto weekday = weekdayCode(value);
+            if (!weekday) return std::nullopt;
+            rule.weekStart = *weekday;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!hasFrequency) return std::nullopt;
+    const bool ordinals = std::any_of(rule.byDay.cbegin(), rule.byDay.cend(),
+                                      [](const WeekdayRule& entry) { return entry.ordinal != 0; });
+    // An ordinal counts within a month or a year; a year-wide ordinal is not followed.
+    if (ordinals && (rule.frequency == OccurrenceRule::Frequency::daily ||
+                     rule.frequency == OccurrenceRule::Frequency::weekly ||
+                     (rule.frequency == OccurrenceRule::Frequency::yearly && rule.byMonth.isEmpty())))
+        return std::nullopt;
+    rule.end = RRuleHelpers::parseEnd(line, calendar);
+    return rule;
+}
+
+// The days of one month that the rule's BYMONTHDAY and BYDAY pick, in order;
+// the series' own day of the month when it names neither.
+std::vector<qint64> monthDays(qint64 year, int month, const OccurrenceRule& rule, int seriesMonthDay) {
+    const int length = daysInMonth(int(year), month);
+    const qint64 first = civilDay(year, month, 1);
+    std::vector<int> byMonthDay;
+    for (const int value : rule.byMonthDay) {
+        const int day = value > 0 ? value : length + value + 1;
+        if (day >= 1 && day <= length) byMonthDay.push_back(day);
+    }
+    std::vector<int> byDay;
+    for (const WeekdayRule& entry : rule.byDay) {
+        std::vector<int> matching;
+        for (int day = 1; day <= length; ++day)
+            if (weekdayOf(first + day - 1) == entry.weekday) matching.push_back(day);
+        if (entry.ordinal == 0) {
+            byDay.insert(byDay.end(), matching.begin(), matching.end());
+        } else {
+            const qsizetype index =
+                entry.ordinal > 0 ? entry.ordinal - 1 : qsizetype(matching.size()) + entry.ordinal;
+            if (index >= 0 && index < qsizetype(matching.size()))
+                byDay.push_back(matching[std::size_t(index)]);
+        }
+    }
+    std::vector<int> days;
+    if (!rule.byMonthDay.isEmpty() && !rule.byDay.isEmpty()) {
+        for (const int day : byMonthDay)
+            if (std::find(byDay.begin(), byDay.end(), day) != byDay.end()) days.push_back(day);
+    } else if (!rule.byMonthDay.isEmpty()) {
+        days = byMonthDay;
+    } else if (!rule.byDay.isEmpty()) {
+        days = byDay;
+    } else if (seriesMonthDay <= length) {
+        days.push_back(seriesMonthDay);
+    }
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    std::vector<qint64> result;
+    result.reserve(days.size());
+    for (const int day : days) result.push_back(first + day - 1);
+    return result;
+}
+
+bool picksMonth(const OccurrenceRule& rule, int month) {
+    return rule.byMonth.isEmpty() || rule.byMonth.contains(month);
+}
+
+// A daily rule's BYDAY and BYMONTHDAY narrow its days.
+bool keepsDailyDay(const OccurrenceRule& rule, qint64 day) {
+    const CivilDate date = civilDate(day);
+    if (!picksMonth(rule, date.month)) return false;
+    if (!rule.byDay.isEmpty() &&
+        std::none_of(rule.byDay.cbegin(), rule.byDay.cend(),
+                     [&](const WeekdayRule& entry) { return entry.weekday == weekdayOf(day); }))
+        return false;
+    if (!rule.byMonthDay.isEmpty()) {
+        const int length = daysInMonth(int(date.year), date.month);
+        return std::any_of(rule.byMonthDay.cbegin(), rule.byMonthDay.cend(),
+                           [&](int value) { return (value > 0 ? value : length + value + 1) == date.day; });
+    }
+    return true;
+}
+
+// The rule's candidate days of its `period`-th period after the series'
+// start, in order, with the first day of that period.
+struct Period {
+    qint64 firstDay = 0;
+    std::vector<qint64> days;
+};
+
+Period periodDays(const OccurrenceRule& rule, qint64 period, qint64 startDay) {
+    const CivilDate start = civilDate(startDay);
+    Period result;
+    switch (rule.frequency) {
+        case OccurrenceRule::Frequency::daily: {
+            result.firstDay = startDay + period * rule.interval;
+            if (keepsDailyDay(rule, result.firstDay)) result.days.push_back(result.firstDay);
+            break;
+        }
+        case OccurrenceRule::Frequency::weekly: {
+            const qint64 weekOfStart = startDay - (weekdayOf(startDay) - rule.weekStart + 7) % 7;
+            result.firstDay = weekOfStart + 7 * period * rule.interval;
+            for (int offset = 0; offset < 7; ++offset) {
+                const qint64 day = result.firstDay + offset;
+                const int weekday = weekdayOf(day);
+                const bool picked =
+                    rule.byDay.isEmpty()
+                        ? weekday == weekdayOf(startDay)
+                        : std::any_of(rule.byDay.cbegin(), rule.byDay.cend(),
+                                      [&](const WeekdayRule& entry) { return entry.weekday == weekday; });
+                if (picked && picksMonth(rule, civilDate(day).month)) result.days.push_back(day);
+            }
+            std::sort(result.days.begin(), result.days.end());
+            break;
+        }
+        case OccurrenceRule::Frequency::monthly: {
+            const qint64 index = start.year * 12 + (start.month - 1) + period * rule.interval;
+            const qint64 year = index / 12;
+            const int month = int(index % 12) + 1;
+            result.firstDay = civilDay(year, month, 1);
+            if (picksMonth(rule, month)) result.days = monthDays(year, month, rule, start.day);
+            break;
+        }
+        case OccurrenceRule::Frequency::yearly: {
+            const qint64 year = start.year + period * rule.interval;
+            result.firstDay = civilDay(year, 1, 1);
+            QList<int> months = rule.byMonth;
+            if (months.isEmpty()) {
+                if (rule.byDay.isEmpty() && rule.byMonthDay.isEmpty())
+                    months = {start.month};
+                else
+                    months = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+            }
+            std::sort(months.begin(), months.end());
+            months.erase(std::unique(months.begin(), months.end()), months.end());
+            for (const int month : months) {
+                const auto days = monthDays(year, month, rule, start.day);
+                result.days.insert(result.days.end(), days.begin(), days.end());
+            }
+            break;
+        }
+    }
+    return result;
+}
+
+// The first period that can hold a day at or after `day` (a rule without a
+// COUNT need not walk the periods before it).
+qint64 firstPeriodReaching(const OccurrenceRule& rule, qint64 startDay, qint64 day) {
+    if (day <= startDay) return 0;
+    const CivilDate start = civilDate(startDay);
+    const CivilDate target = civilDate(day);
+    qint64 units = 0;
+    switch (rule.frequency) {
+        case OccurrenceRule::Frequency::daily:
+            units = day - startDay;
+            break;
+        case OccurrenceRule::Frequency::weekly:
+            units = (day - startDay) / 7;
+            break;
+        case OccurrenceRule::Frequency::monthly:
+            units = (target.year - start.year) * 12 + (target.month - start.month);
+            break;
+        case OccurrenceRule::Frequency::yearly:
+            units = target.year - start.year;
+            break;
+    }
+    return std::max<qint64>(0, units / rule.interval - 1);
+}
+
+struct DateValues {
+    std::vector<Date> instants;
+    std::vector<qint64> days;  // date-only values
+};
+
+DateValues readDateValues(const QString& line, const GregorianCalendar& calendar) {
+    DateValues values;
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0) return values;
+    std::optional<TimeZone> zone;
+    const QStringList params = line.left(colon).split(u';', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < params.size(); ++i)
+        if (params[i].toUpper().startsWith(u"TZID=")) zone = TimeZone::named(params[i].mid(5));
+    for (const QString& text : line.mid(colon + 1).split(u',', Qt::SkipEmptyParts)) {
+        const auto value = readIcsValue(text.trimmed(), zone, calendar);
+        if (!value) continue;
+        if (value->kind == IcsValue::Kind::dateOnly)
+            values.days.push_back(dayOf(value->date, calendar));
+        else
+            values.instants.push_back(value->date);
+    }
+    return values;
+}
+
+bool sameInstant(Date a, Date b) {
+    return std::abs(a.secondsSinceReferenceDate() - b.secondsSinceReferenceDate()) < 0.5;
+}
+
+}  // namespace
+
+std::optional<std::vector<Date>> RRuleHelpers::occurrenceStarts(const QStringList& lines, Date seriesStart,
+                                                                bool isAllDay, Date from, Date to,
+                                                                const GregorianCalendar& calendar) {
+    std::vector<OccurrenceRule> rules;
+    DateValues extra;
+    DateValues excluded;
+    for (const QString& raw : lines) {
+        const QString line = ensuringRRulePrefix(raw);
+        if (line.isEmpty()) continue;
+        const QString name = lineName(line);
+        if (isRuleLine(line)) {
+            auto rule = readOccurrenceRule(line, calendar);
+            if (!rule) return std::nullopt;
+            rules.push_back(std::move(*rule));
+        } else if (name == u"EXDATE" || name == u"RDATE") {
+            DateValues values = readDateValues(line, calendar);
+            DateValues& target = name == u"EXDATE" ? excluded : extra;
+            target.instants.insert(target.instants.end(), values.instants.begin(), values.instants.end());
+            target.days.insert(target.days.end(), values.days.begin(), values.days.end());
+        } else {
+            return std::nullopt;
+        }
+    }
+
+    std::vector<Date> starts;
+    if (!(from < to)) return starts;
+    const auto wall = calendar.components(
+        CalendarComponent::Hour | CalendarComponent::Minute | CalendarComponent::Second, seriesStart);
+    const auto onDay = [&](qint64 day) -> std::optional<Date> {
+        const CivilDate date = civilDate(day);
+        if (date.year < 1 || date.year > 9999) return std::nullopt;
+        DateComponents components;
+        components.year = int(date.year);
+        components.month = date.month;
+        components.day = date.day;
+        components.hour = isAllDay ? 0 : wall.hour.value_or(0);
+        components.minute = isAllDay ? 0 : wall.minute.value_or(0);
+        components.second = isAllDay ? 0 : wall.second.value_or(0);
+        return calendar.date(components);
+    };
+    const auto take = [&](Date start) {
+        if (from <= start && start < to) starts.push_back(start);
+    };
+
+    take(seriesStart);
+    const qint64 startDay = dayOf(seriesStart, calendar);
+    // A day before `fromDay` ends before the window opens; one after `toDay` starts after it.
+    const qint64 fromDay = dayOf(from, calendar) - 1;
+    const qint64 toDay = dayOf(to, calendar) + 1;
+    for (const OccurrenceRule& rule : rules) {
+        const bool counts = rule.end.kind == End::Kind::afterCount;
+        qint64 taken = 1;  // the series' own first occurrence
+        bool ended = false;
+        for (qint64 period = counts ? 0 : firstPeriodReaching(rule, startDay, fromDay); !ended; ++period) {
+            const Period candidates = periodDays(rule, period, startDay);
+            if (candidates.firstDay > toDay) break;
+            for (const qint64 day : candidates.days) {
+                if (day <= startDay) continue;
+                if (counts && taken >= rule.end.count) {
+                    ended = true;
+                    break;
+                }
+                if (day < fromDay) {
+                    ++taken;
+                    continue;
+                }
+                const auto start = onDay(day);
+                if (!start || (rule.end.kind == End::Kind::onDate && rule.end.date < *start) ||
+                    !(*start < to)) {
+                    ended = true;
+                    break;
+                }
+                ++taken;
+                take(*start);
+            }
+        }
+    }
+    for (const Date instant : extra.instants) take(instant);
+    for (const qint64 day : extra.days)
+        if (const auto start = onDay(day)) take(*start);
+
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end(), sameInstant), starts.end());
+    std::erase_if(starts, [&](Date start) {
+        if (std::any_of(excluded.instants.cbegin(), excluded.instants.cend(),
+                        [&](Date value) { return sameInstant(value, start); }))
+            return true;
+        const qint64 day = dayOf(start, calendar);
+        return std::find(excluded.days.cbegin(), excluded.days.cend(), day) != excluded.days.cend();
+    });
+    return starts;
 }
 
 }  // namespace orvu

@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
+#include <vector>
 
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -73,6 +74,21 @@ public:
     // the split. The previous rule ends one second before the split; the
     // following rule's COUNT, UNTIL, BYDAY and BYMONTHDAY move with the new
     // start, and EXDATE/RDATE values at or after the split move to it.
+    // The starts of a series' occurrences that begin in [from, to), in time
+    // order, the series' own first one at `seriesStart` included: the first
+    // RRULE line (FREQ DAILY, WEEKLY, MONTHLY or YEARLY with INTERVAL, COUNT,
+    // UNTIL, BYDAY, BYMONTHDAY, BYMONTH and WKST), RDATE values added, EXDATE
+    // values taken out. Occurrences keep the wall-clock time of `seriesStart`
+    // in the calendar's zone (a skipped time moves forward, a repeated one
+    // takes its first instant); an all-day series starts each occurrence at the
+    // start of its day. Candidate days are stepped as calendar days, never as
+    // elapsed seconds. nullopt when a line uses a part this reader does not
+    // follow (BYSETPOS, BYWEEKNO, hourly rules and the like), so that no caller
+    // shows occurrences the rule does not have.
+    static std::optional<std::vector<Date>> occurrenceStarts(const QStringList& lines, Date seriesStart,
+                                                             bool isAllDay, Date from, Date to,
+                                                             const GregorianCalendar& calendar);
+
     static SeriesSplit splitRecurrence(const QStringList& lines, Date splitOccurrence,
                                        std::optional<Date> newStart, qint64 priorInstanceCount, bool isAllDay,
                                        const GregorianCalendar& calendar);

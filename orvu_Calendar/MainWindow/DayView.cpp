@@ -31,6 +31,7 @@
 #include "orvu_Calendar/Grids/TaskListTint.h"
 #include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+#include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
 #include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
@@ -456,7 +457,13 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
     TimedGridActionRoutes routes;
     routes.view = m_timedGrid;
     routes.handler = m_deps.actions;
-    routes.resolveEvent = m_deps.resolveEvent;
+    // A repeat drawn from its series' rule is not stored: a double click,
+    // move or resize of it is refused in words.
+    routes.resolveEvent = [resolve = m_deps.resolveEvent, context = m_deps.modelContext,
+                           center = m_deps.center](const QString& eventID) -> std::shared_ptr<Event> {
+        if (LocalRepeatRefusal::refuse(eventID, context, center) || !resolve) return nullptr;
+        return resolve(eventID);
+    };
     routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
     routes.selectedSlot = [this]() -> std::optional<WeekGridLogic::SelectedSlot> {
         if (!m_host.selectedSlotDay() || !m_host.selectedSlotHour()) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/LocalSeriesOccurrences.h"
 #include "OrvuCore/EventHelpers/EventDisplayHelpers.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -17,6 +18,7 @@
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
+#include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
@@ -160,8 +162,12 @@ QWidget* MainWindowPopovers::defaultEventCard(const EventPopoverContentInputs& i
     return card;
 }
 
-void MainWindowPopovers::openEventCard(const QString& eventID, const QRect& anchor, QWidget* tileView) {
+void MainWindowPopovers::openEventCard(const QString& tileID, const QRect& anchor, QWidget* tileView) {
     if (!tileView || !m_env.model) return;
+    // A repeat drawn from its series' own rule is not stored: its card shows
+    // the series, and a change to it alone waits for Google's copy of it.
+    const std::optional<QString> seriesID = LocalSeriesOccurrences::masterID(tileID);
+    const QString eventID = seriesID.value_or(tileID);
     const std::shared_ptr<Event> event = resolve(eventID);
     if (!event) return;
     delete m_cardAnchor.data();  // the open card closes with its controller
@@ -207,12 +213,22 @@ void MainWindowPopovers::openEventCard(const QString& eventID, const QRect& anch
         if (handler && handler->deleteEvent()) handler->deleteEvent()(deleted);
     };
     options.repository = m_env.model->repository();
+    if (seriesID) {
+        const auto refuse = [center = m_env.center](Event& series) {
+            LocalRepeatRefusal::tell(series.title(), center);
+        };
+        options.onEdit = refuse;
+        options.onDelete = refuse;
+    }
     // The clicked event becomes its page's selection, as the keyboard's
     // commands on the selected event expect.
-    options.onSelect = [page = QPointer<QWidget>(tileView)](Event& selected) {
+    // A local repeat stays selected by its own id, which no command resolves
+    // to a stored event, so no key acts on the series' first event for it.
+    options.onSelect = [page = QPointer<QWidget>(tileView), tileID, seriesID](Event& selected) {
+        const QString selectedID = seriesID ? tileID : selected.id();
         for (QWidget* widget = page; widget; widget = widget->parentWidget()) {
-            if (auto* week = qobject_cast<WeekView*>(widget)) return week->host().setSelectedEventID(selected.id());
-            if (auto* day = qobject_cast<DayView*>(widget)) return day->host().setSelectedEventID(selected.id());
+            if (auto* week = qobject_cast<WeekView*>(widget)) return week->host().setSelectedEventID(selectedID);
+            if (auto* day = qobject_cast<DayView*>(widget)) return day->host().setSelectedEventID(selectedID);
         }
     };
     m_cardController = new EventPopoverController(stand, CalendarEventSource(eventID), std::move(environment),

@@ -37,6 +37,7 @@
 #include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
@@ -198,7 +199,12 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
     TimedGridActionRoutes routes;
     routes.view = m_timed;
     routes.handler = m_env.actions;
-    routes.resolveEvent = [this](const QString& eventID) { return resolveEvent(eventID); };
+    // A repeat drawn from its series' rule is not stored: a double click,
+    // move or resize of it is refused in words.
+    routes.resolveEvent = [this](const QString& eventID) -> std::shared_ptr<Event> {
+        if (LocalRepeatRefusal::refuse(eventID, m_env.modelContext.get(), m_notifications)) return nullptr;
+        return resolveEvent(eventID);
+    };
     routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
     routes.selectedSlot = [this]() -> std::optional<WeekGridLogic::SelectedSlot> {
         if (!m_host.selectedSlotDay() || !m_host.selectedSlotHour()) return std::nullopt;

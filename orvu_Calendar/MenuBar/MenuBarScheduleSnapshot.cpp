@@ -1,11 +1,14 @@
 #include "orvu_Calendar/MenuBar/MenuBarScheduleSnapshot.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventQueries.h"
+#include "OrvuCore/Event/LocalSeriesOccurrences.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContainer.h"
@@ -36,6 +39,19 @@ struct CalendarLook {
     QString colorHex;
     QString accountEmail;
 };
+
+// A stored event, or a local occurrence of a series: the event's fields at
+// the occurrence's id and times.
+struct ScheduledEvent {
+    const Event* event = nullptr;
+    QString id;
+    Date start;
+    Date end;
+};
+
+bool isWorkingLocation(const Event& event) {
+    return event.eventType() == QStringLiteral("workingLocation");
+}
 
 }  // namespace
 
@@ -85,35 +101,51 @@ MenuBarScheduleSnapshot buildMenuBarScheduleSnapshot(const std::shared_ptr<Model
         BlockedEventFilter::filter(fetchEventsByStartDate(*context, kPageSize, [&](Date cursor) {
             return fixed && P::field(QStringLiteral("startDate")) >= cursor;
         }));
+    // Series that Google has not expanded yet show their later occurrences
+    // from their own rule.
+    QSet<QString> shownIDs;
+    for (const Value& id : calendarIDs) shownIDs.insert(id.toText());
+    const auto occurrences = LocalSeriesOccurrences::within(*context, shownIDs, now, *windowEnd, calendar);
+    std::vector<ScheduledEvent> scheduled;
+    scheduled.reserve(events.size() + occurrences.size());
+    for (const auto& event : events)
+        scheduled.push_back({event.get(), event->id(), event->startDate(), event->endDate()});
+    for (const auto& occurrence : occurrences)
+        if (!isWorkingLocation(*occurrence.master) && !occurrence.master->blockedFromCalendarID())
+            scheduled.push_back({occurrence.master.get(), occurrence.id, occurrence.start, occurrence.end});
+    if (scheduled.size() > events.size())
+        std::stable_sort(scheduled.begin(), scheduled.end(),
+                         [](const ScheduledEvent& a, const ScheduledEvent& b) { return a.start < b.start; });
     snapshot.eventFetchDurationMs = eventWatch.elapsedMs();
 
     const Stopwatch buildWatch;
-    const Event* running = nullptr;
-    const Event* next = nullptr;
-    for (const auto& event : events) {
-        if (event->isAllDay()) continue;
+    const ScheduledEvent* running = nullptr;
+    const ScheduledEvent* next = nullptr;
+    for (const ScheduledEvent& item : scheduled) {
+        if (item.event->isAllDay()) continue;
         ++snapshot.candidateCount;
-        if (!running && event->startDate() <= now && event->endDate() > now) running = event.get();
-        if (!next && event->startDate() > now) next = event.get();
+        if (!running && item.start <= now && item.end > now) running = &item;
+        if (!next && item.start > now) next = &item;
     }
-    if (const Event* chosen = running ? running : next) {
-        snapshot.event = MenuBarEventSnapshot{chosen->displayTitle(), chosen->startDate(), chosen->endDate()};
+    if (const ScheduledEvent* chosen = running ? running : next) {
+        snapshot.event = MenuBarEventSnapshot{chosen->event->displayTitle(), chosen->start, chosen->end};
     } else {
-        for (const auto& event : events) {
-            if (event->isAllDay() && event->startDate() < *nextDayStart && event->endDate() > dayStart) {
+        for (const ScheduledEvent& item : scheduled) {
+            if (item.event->isAllDay() && item.start < *nextDayStart && item.end > dayStart) {
                 snapshot.hasAllDayEventToday = true;
                 break;
             }
         }
     }
 
-    snapshot.panelEvents.reserve(events.size());
-    for (const auto& event : events) {
+    snapshot.panelEvents.reserve(scheduled.size());
+    for (const ScheduledEvent& item : scheduled) {
+        const Event* event = item.event;
         MenuBarPanelEventSnapshot row;
-        row.id = event->id();
+        row.id = item.id;
         row.title = event->displayTitle();
-        row.startDate = event->startDate();
-        row.endDate = event->endDate();
+        row.startDate = item.start;
+        row.endDate = item.end;
         row.isAllDay = event->isAllDay();
         row.location = event->location();
         row.conferenceLink = event->effectiveConferenceLink();

@@ -1,11 +1,13 @@
 #include "orvu_Calendar/Services/CalendarEventReader.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QStringList>
 #include <algorithm>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventQueries.h"
 #include "OrvuCore/Event/EventTypeVisibilityRules.h"
+#include "OrvuCore/Event/LocalSeriesOccurrences.h"
 #include "OrvuCore/Event/OwnReplies.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuPersistence/ModelContainer.h"
@@ -27,6 +29,26 @@ CalendarRenderData::BuildOptions buildOptions(const CalendarEventReader::Request
     options.routineSeriesIDs = request.routineSeriesIDs;
     options.calendar = request.calendar;
     return options;
+}
+
+// The master's snapshot moved to one of its local occurrences. Its timing is
+// read-only: the occurrence is not stored, so no gesture may move it.
+CalendarRenderEvent occurrenceSnapshot(const CalendarRenderEvent& master,
+                                       const LocalSeriesOccurrences::Occurrence& occurrence,
+                                       const GregorianCalendar& calendar) {
+    CalendarRenderEvent snapshot = master;
+    snapshot.id = occurrence.id;
+    snapshot.startDate = occurrence.start;
+    snapshot.endDate = occurrence.end;
+    snapshot.calendarSpanEndDate = occurrence.end;
+    if (master.calendarSpanEndDate < master.endDate) {
+        // A birthday keeps to the day it starts on.
+        const Date nextDay = calendar.adding(CalendarComponent::Day, 1, calendar.startOfDay(occurrence.start))
+                                 .value_or(occurrence.end);
+        snapshot.calendarSpanEndDate = std::min(nextDay, occurrence.end);
+    }
+    snapshot.isReadOnlyTiming = true;
+    return snapshot;
 }
 
 }  // namespace
@@ -138,19 +160,44 @@ CalendarEventReader::Result CalendarEventReader::read(ModelContext& context, con
     const bool filtersReplies = !accounts.isEmpty() && (!request.showDeclined || !request.showPending);
     const std::optional<OwnReplies> ownReplies =
         filtersReplies ? std::optional<OwnReplies>(OwnReplies(accounts)) : std::nullopt;
+    const auto shows = [&](const Event& event, const QList<Event::Attendee>& guests) {
+        if (EventTypeVisibilityRules::isGoogleTaskMirror(event)) return false;
+        if (!request.showBirthdays && event.eventType() == QStringLiteral("birthday")) return false;
+        if (ownReplies) {
+            const OwnReplies::Of replies = ownReplies->of(event, guests);
+            if (!request.showDeclined && replies.declined) return false;
+            if (!request.showPending && replies.pending) return false;
+        }
+        return true;
+    };
     std::vector<CalendarRenderEvent> snapshots;
     snapshots.reserve(events.size());
     for (const auto& event : events) {
         cancellation.throwIfCancelled();
-        if (EventTypeVisibilityRules::isGoogleTaskMirror(*event)) continue;
         const QList<Event::Attendee> guests = event->attendees();
-        if (ownReplies) {
-            const OwnReplies::Of replies = ownReplies->of(*event, guests);
-            if (!request.showDeclined && replies.declined) continue;
-            if (!request.showPending && replies.pending) continue;
-        }
-        snapshots.emplace_back(*event, guests);
+        if (shows(*event, guests)) snapshots.emplace_back(*event, guests);
     }
+    // Series that Google has not expanded yet show their later occurrences
+    // from their own rule.
+    QHash<QString, std::optional<CalendarRenderEvent>> masters;
+    for (const auto& occurrence :
+         LocalSeriesOccurrences::within(context, visibleSet, lower, upper, request.calendar, cancellation)) {
+        auto found = masters.find(occurrence.master->id());
+        if (found == masters.end()) {
+            const QList<Event::Attendee> guests = occurrence.master->attendees();
+            found = masters.insert(
+                occurrence.master->id(),
+                shows(*occurrence.master, guests)
+                    ? std::optional<CalendarRenderEvent>(std::in_place, *occurrence.master, guests)
+                    : std::nullopt);
+        }
+        if (*found) snapshots.push_back(occurrenceSnapshot(**found, occurrence, request.calendar));
+    }
+    if (!masters.isEmpty())
+        std::stable_sort(snapshots.begin(), snapshots.end(),
+                         [](const CalendarRenderEvent& a, const CalendarRenderEvent& b) {
+                             return a.startDate < b.startDate;
+                         });
     cancellation.throwIfCancelled();
     result.data = CalendarRenderData::build(
         std::move(snapshots),
