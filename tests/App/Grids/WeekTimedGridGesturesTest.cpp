@@ -439,7 +439,10 @@ TEST_F(TimedGridGestures, TaskDropsStartOnTheQuarterHourWithinTheDayAndRefuseOth
     // A drag entering and dropping, as the desktop delivers it.
     WeekTimedGridActions actions = recorder.actions();
     QStringList drops;
-    actions.dropTask = [&](const QString& id, Date start) { drops << id + QStringLiteral(" ") + when(start); };
+    actions.dropTask = [&](const QString& id, Date start) {
+        drops << id + QStringLiteral(" ") + when(start);
+        return true;
+    };
     view.setActions(actions);
     auto dropText = [&](const QString& text) {
         QMimeData mime;
