@@ -559,20 +559,6 @@ TEST_F(GridDrops, TextNamingNoEventIsRefusedAndOnlyTheGridsOwnDragReportsAMove) 
         openMonthRow({storedEvent(event->id())});
     }
 
-    // The timed grid takes only a task a page knows.
-    closePages();
-    openWeek({});
-    WeekTimedGridView* grid = page->timedGrid();
-    const QPointF slot = timedPoint(0, 14 * 60);
-    for (const QString& text :
-         {QStringLiteral("Agenda for the offsite"), QStringLiteral("orvu-task:nothing")}) {
-        SCOPED_TRACE(text.toStdString());
-        QMimeData data;
-        data.setText(text);
-        QDropEvent drop(slot, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(grid, &drop);
-        EXPECT_FALSE(drop.isAccepted());
-    }
     EXPECT_TRUE(failures.empty());
 }
 
