@@ -487,8 +487,7 @@ std::optional<WeekTimedGridMenuTarget> WeekTimedGridView::menuTarget(QPointF p) 
     target.day = days[*column];
     target.point = p;
     const int hour = GridGeometry::hourForY(p.y(), m_data.inputs.hourHeight);
-    target.time = m_calendar.adding(CalendarComponent::Hour, hour, m_calendar.startOfDay(target.day))
-                      .value_or(target.day);
+    target.time = DayClock(target.day, m_calendar).date(hour * 60.0);
     if (auto tile = element(p); tile && isDraggable(tile->kind)) target.element = std::move(tile);
     return target;
 }
