@@ -210,12 +210,26 @@ struct Shift {
     double seconds = 0;
 };
 
+double secondsIntoDay(Date date, const GregorianCalendar& calendar);
+
+// `value` moved by the shift's calendar days, then by its wall-clock seconds
+// on the clock of the day it lands on (a time the day skips gives the next
+// existing one); elapsed seconds only where the wall time leaves that day.
 IcsValue shifted(IcsValue value, const Shift& shift, const GregorianCalendar& calendar) {
     const GregorianCalendar arithmetic =
         value.kind == IcsValue::Kind::zoned ? inZone(calendar, *value.zone) : calendar;
     if (const auto moved = arithmetic.adding(CalendarComponent::Day, shift.days, value.date))
         value.date = *moved;
-    if (value.kind != IcsValue::Kind::dateOnly) value.date = value.date.addingSeconds(shift.seconds);
+    if (value.kind == IcsValue::Kind::dateOnly || shift.seconds == 0) return value;
+    constexpr double kWallDaySeconds = 24 * 60 * 60;  // the clock readings of one day
+    const double wall = secondsIntoDay(value.date, arithmetic) + shift.seconds;
+    std::optional<Date> onTheClock;
+    if (wall >= 0 && wall < kWallDaySeconds) {
+        const int seconds = static_cast<int>(wall);
+        onTheClock =
+            arithmetic.dateBySettingHour(seconds / 3600, seconds / 60 % 60, seconds % 60, value.date);
+    }
+    value.date = onTheClock.value_or(value.date.addingSeconds(shift.seconds));
     return value;
 }
 

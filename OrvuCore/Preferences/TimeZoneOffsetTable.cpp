@@ -41,8 +41,12 @@ TimeZoneOffsetTable::TimeZoneOffsetTable(Date date, const TimeZone& primary, con
     const GregorianCalendar local = GregorianCalendar::current();
     const GregorianCalendar there(*secondary);
     const Date dayStart = local.startOfDay(date);
+    // Each row is a wall-clock hour of the day: on a day whose clock changes
+    // the row of an hour the day skips shows the next existing time.
     for (int hour = 0; hour < 24; ++hour) {
-        const Date instant = dayStart.addingSeconds(hour * 3600.0);
+        const std::optional<Date> wall = local.dateBySettingHour(hour, 0, 0, dayStart);
+        if (!wall) continue;
+        const Date instant = *wall;
         const int compared = compareDays(there.components(kDayFields, instant), local.components(kDayFields, instant));
         const QString mark = compared == 0 ? QString() : compared > 0 ? QStringLiteral("⁺¹") : QStringLiteral("⁻¹");
         m_secondaryLabels[static_cast<size_t>(hour)] =

@@ -437,23 +437,41 @@ QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, Month
     return nullptr;
 }
 
-void MonthGridController::moveEvent(const QString& text, const MonthDayRefs& day) {
-    if (!m_context || !m_context->actions) return;
+std::shared_ptr<Event> MonthGridController::movableEvent(const QString& text) const {
+    if (!m_context) return nullptr;
     const std::shared_ptr<Event> event = resolve(text);
-    if (!event) return;
+    if (!event) return nullptr;
     // Only an event of a visible calendar whose timing the user may change.
     const auto calendar = std::find_if(
         m_context->calendars.begin(), m_context->calendars.end(),
         [&](const std::shared_ptr<Calendar>& c) { return c && c->googleID() == event->calendarID(); });
     if (calendar == m_context->calendars.end() || !(*calendar)->isVisible() || !(*calendar)->showEvents())
-        return;
+        return nullptr;
     const CalendarRenderEvent snapshot(*event);
     if (snapshot.isReadOnlyTiming ||
         !snapshot.editAccess.canEditDetails((*calendar)->accountEmail(), (*calendar)->accessRole()))
-        return;
-    // A drop on the event's own start day is no move.
-    if (m_deps.calendar.startOfDay(event->startDate()) == m_deps.calendar.startOfDay(day.date)) return;
-    if (const auto& move = m_context->actions->moveEvent()) move(*event, day.date);
+        return nullptr;
+    return event;
+}
+
+bool MonthGridController::moveEvent(const QString& text, const MonthDayRefs& day,
+                                    std::optional<Date> pressedDay) {
+    if (!m_context || !m_context->actions) return false;
+    const std::shared_ptr<Event> event = movableEvent(text);
+    if (!event) return false;
+    const auto& move = m_context->actions->moveEvent();
+    if (!move) return false;
+    const GregorianCalendar& calendar = m_deps.calendar;
+    // The event moves as far as the pressed cell travelled; a drag without
+    // one moves the start day onto the drop's day.
+    const int days = calendar.dayDifference(pressedDay.value_or(event->startDate()), day.date);
+    // No days travelled is no move.
+    if (days == 0) return false;
+    const std::optional<Date> target =
+        calendar.adding(CalendarComponent::Day, days, calendar.startOfDay(event->startDate()));
+    if (!target) return false;
+    move(*event, *target);
+    return true;
 }
 
 void MonthGridController::focusEvent(const Notification& notification) {

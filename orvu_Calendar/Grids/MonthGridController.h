@@ -111,8 +111,15 @@ public:
     void handleClick(const MonthTarget& target, MonthWeekRowView& row, int clickCount);
     // The target's context menu (owned by the row, deleted when closed); null for none.
     QMenu* menu(const std::optional<MonthTarget>& target, MonthWeekRowView& row);
-    // A drop of `text` on `day`.
-    void moveEvent(const QString& text, const MonthDayRefs& day);
+    // The movable event `text` names: a stored event of a visible calendar
+    // whose timing the user may change; null for anything else.
+    std::shared_ptr<Event> movableEvent(const QString& text) const;
+    // A drop of `text` on `day`; `pressedDay` is the day whose cell the drag
+    // began in (a multi-day event moves by the days from it to `day`), absent
+    // for a drag from elsewhere (the event's start day then lands on `day`).
+    // True when the move was asked for (saved, or waiting for an answer).
+    bool moveEvent(const QString& text, const MonthDayRefs& day,
+                   std::optional<Date> pressedDay = std::nullopt);
 
     // The start of a new event made on `day`: 09:00, the next valid time on
     // a day that skips it, `day` itself when the calendar forms none.

@@ -15,6 +15,7 @@
 #include "OrvuUI/Grid/GridMonthBuilder.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "orvu_Calendar/Grids/GridDragPayload.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/MonthRowAccessible.h"
 
@@ -357,10 +358,10 @@ void MonthWeekRowView::mouseMoveEvent(QMouseEvent* event) {
     if (!m_refs[pressed.column].timingEditableIDs.contains(pressed.id)) return;
     const GridElement* found = element(pressed);
     if (!found || !m_painter) return;
-    startDrag(*found);
+    startDrag(*found, m_refs[pressed.column].date);
 }
 
-void MonthWeekRowView::startDrag(const GridElement& element) {
+void MonthWeekRowView::startDrag(const GridElement& element, Date pressedDay) {
     const double scale = devicePixelRatioF();
     const QSize pixels(std::max(1, static_cast<int>(std::ceil(element.frame.width() * scale))),
                        std::max(1, static_cast<int>(std::ceil(element.frame.height() * scale))));
@@ -375,6 +376,7 @@ void MonthWeekRowView::startDrag(const GridElement& element) {
     }
     auto* data = new QMimeData;
     data->setText(element.id);
+    GridDragPayload::mark(*data, pressedDay);
     const QPoint hotSpot = (mapFromGlobal(QCursor::pos()) - element.frame.topLeft()).toPoint();
     if (m_dragStarter) {
         m_dragStarter(data, image, hotSpot);
@@ -421,18 +423,33 @@ void MonthWeekRowView::setDropColumn(std::optional<int> column) {
     }
 }
 
+bool MonthWeekRowView::carriesMovableEvent(const QMimeData* data) {
+    if (!data || !data->hasText() || !m_controller) return false;
+    const QString text = data->text();
+    // Asked once per drag: the answer holds while the same text hovers.
+    if (!m_dragText || *m_dragText != text) {
+        m_dragText = text;
+        m_dragCarriesEvent = m_controller->movableEvent(text) != nullptr;
+    }
+    return m_dragCarriesEvent;
+}
+
 void MonthWeekRowView::dragEnterEvent(QDragEnterEvent* event) {
+    m_dragText.reset();
     dragMoveEvent(event);
 }
 
 void MonthWeekRowView::dragMoveEvent(QDragMoveEvent* event) {
-    if (!event->mimeData() || !event->mimeData()->hasText()) {
+    // Only text naming an event of the grid is taken; anything else passes
+    // by unmarked and is refused.
+    if (!carriesMovableEvent(event->mimeData())) {
+        setDropColumn(std::nullopt);
         event->ignore();
         return;
     }
     setDropColumn(dropColumnAt(event->position()));
     if (m_dropColumn) {
-        event->setDropAction(Qt::MoveAction);
+        event->setDropAction(GridDragPayload::doneAction(*event));
         event->accept();
     } else {
         event->ignore();
@@ -441,20 +458,26 @@ void MonthWeekRowView::dragMoveEvent(QDragMoveEvent* event) {
 
 void MonthWeekRowView::dragLeaveEvent(QDragLeaveEvent* event) {
     setDropColumn(std::nullopt);
+    m_dragText.reset();
     event->accept();
 }
 
 void MonthWeekRowView::dropEvent(QDropEvent* event) {
     const std::optional<int> column = m_dropColumn;
     setDropColumn(std::nullopt);
-    if (!column || !event->mimeData() || !event->mimeData()->hasText() || *column >= m_refs.size()) {
+    m_dragText.reset();
+    const QMimeData* data = event->mimeData();
+    if (!column || !data || !data->hasText() || *column >= m_refs.size() || !m_controller) {
         event->ignore();
         return;
     }
-    const QString text = event->mimeData()->text();
     const MonthDayRefs day = m_refs[*column];
-    if (m_controller) m_controller->moveEvent(text, day);
-    event->setDropAction(Qt::MoveAction);
+    // A drop that moved nothing is refused, so its source keeps what it dragged.
+    if (!m_controller->moveEvent(data->text(), day, GridDragPayload::pressedDay(*data))) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(GridDragPayload::doneAction(*event));
     event->accept();
 }
 

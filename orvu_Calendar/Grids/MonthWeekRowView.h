@@ -47,9 +47,12 @@ struct MonthAccessibleElement {
 // A click is delivered only when the release lands on the target the press
 // hit, with the count of clicks at that release. Moving 4 points or more
 // cancels the click; for an unticked event whose timing the day allows to
-// change it starts a drag carrying the event's render id as plain text.
-// Every row accepts plain-text drops: the column under the drag is marked
-// as drop target and only the old and new columns are repainted.
+// change it starts a drag carrying the event's render id as plain text,
+// marked as the grid's own with the pressed cell's day (GridDragPayload).
+// A row takes only drags whose text names an event the grid may move: the
+// column under the drag is marked as drop target and only the old and new
+// columns are repainted. Other text is refused, and a drop that moves
+// nothing is ignored, so the drag's source keeps what it dragged.
 //
 // The scene is rebuilt only when the inputs differ, the style is another
 // object, the width changes or the drop column changes. Main thread only;
@@ -136,7 +139,9 @@ private:
     std::optional<QRectF> tickRect(const GridElement& element) const;
     std::optional<QRectF> workingLocationRect(const GridElement& element) const;
     std::optional<int> elementColumn(const GridElement& element) const;
-    void startDrag(const GridElement& element);
+    void startDrag(const GridElement& element, Date pressedDay);
+    // Whether `data`'s text names an event the controller may move.
+    bool carriesMovableEvent(const QMimeData* data);
 
     QPointer<MonthGridController> m_controller;
     int m_weekIndex = 0;
@@ -147,6 +152,9 @@ private:
     GridScene m_scene;
     QSet<QString> m_focusIDs;
     std::optional<int> m_dropColumn;
+    // The text of the drag over the row and whether it names a movable event.
+    std::optional<QString> m_dragText;
+    bool m_dragCarriesEvent = false;
     std::optional<Pressed> m_pressed;
     GridClickCounter m_clicks;
     DragStarter m_dragStarter;

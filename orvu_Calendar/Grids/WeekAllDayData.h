@@ -49,8 +49,10 @@ struct WeekAllDayActions {
     std::function<void(int column, const QRectF& frame)> showOverflow;
     // A double click on empty space of a column.
     std::function<void(const GridAllDayDay& day)> createAllDay;
-    // An event pill dropped onto another column.
-    std::function<void(const QString& eventID, int column)> moveEvent;
+    // An event pill pressed in column `fromColumn` and dropped onto another
+    // column: the event moves by the days between the two (a multi-day pill
+    // pressed on its third day moves as far as that day travelled).
+    std::function<void(const QString& eventID, int column, int fromColumn)> moveEvent;
     // The menu of a target, null for none; the row deletes it once closed.
     std::function<QMenu*(const WeekAllDayMenuTarget& target)> menu;
     std::function<std::optional<QString>(const GridElement& element)> toolTip;

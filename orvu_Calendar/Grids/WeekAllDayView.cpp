@@ -16,6 +16,7 @@
 #include "OrvuUI/Grid/GridAllDayBuilder.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "orvu_Calendar/Grids/GridDragPayload.h"
 
 namespace orvu {
 
@@ -287,7 +288,7 @@ void WeekAllDayView::mouseReleaseEvent(QMouseEvent* event) {
         if (target == moving.column) return;
         endPendingDrop();
         beginPendingDrop(moving.element, moving.column, target);
-        if (m_actions.moveEvent) m_actions.moveEvent(moving.element.id, target);
+        if (m_actions.moveEvent) m_actions.moveEvent(moving.element.id, target, moving.column);
         return;
     }
     m_press.reset();
@@ -317,6 +318,7 @@ void WeekAllDayView::startTaskDrag(const GridElement& pill) {
     if (!painter() || !pill.id.startsWith(kTaskPrefix)) return;
     auto* mime = new QMimeData;
     mime->setText(QString::fromLatin1(kTaskDragPrefix) + pill.id.mid(kTaskPrefix.size()));
+    GridDragPayload::mark(*mime);
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap::fromImage(pillImage(pill)));

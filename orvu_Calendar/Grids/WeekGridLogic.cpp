@@ -1,5 +1,8 @@
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 
+#include "OrvuUI/Geometry/DayClock.h"
+#include "OrvuUI/Grid/GridResizeTarget.h"
+
 namespace orvu::WeekGridLogic {
 
 namespace {
@@ -16,29 +19,24 @@ std::optional<GridGeometry::ResizeEdge> resizeEdge(QPointF point, const QRectF& 
 }
 
 std::optional<EventResize> eventResize(GridGeometry::ResizeEdge edge, Date start, Date end,
-                                       double translation, double hourHeight) {
-    const int minutes = GridGeometry::nearestSnappedMinutes(translation, hourHeight);
-    if (minutes == 0) return std::nullopt;
-    if (edge == GridGeometry::ResizeEdge::top) {
-        const Date newStart = start.addingSeconds(minutes * 60.0);
-        if (end.secondsSince(newStart) <= kShortestSeconds) return std::nullopt;
-        return EventResize::newStart(newStart);
-    }
-    const Date newEnd = end.addingSeconds(minutes * 60.0);
-    if (newEnd.secondsSince(start) <= kShortestSeconds) return std::nullopt;
-    return EventResize::newEnd(newEnd);
+                                       double translation, double hourHeight,
+                                       const GregorianCalendar& calendar) {
+    const auto target = GridResizeTarget::resolve(edge, start, end, translation, hourHeight, calendar);
+    if (!target || !target->hasChange()) return std::nullopt;
+    if (target->endDate.secondsSince(target->startDate) <= kShortestSeconds) return std::nullopt;
+    if (edge == GridGeometry::ResizeEdge::top) return EventResize::newStart(target->startDate);
+    return EventResize::newEnd(target->endDate);
 }
 
 Date emptySlotStart(Date day, std::optional<SelectedSlot> selected, Date now,
                     const GregorianCalendar& calendar) {
-    const Date dayStart = calendar.startOfDay(day);
     int hours = 9;
     if (selected && calendar.isDateInSameDay(selected->day, day) && selected->hour >= 0 &&
         selected->hour < 24)
         hours = selected->hour;
     else if (calendar.isDateInSameDay(now, day))
         hours = calendar.component(CalendarComponent::Hour, now) + 1;
-    return calendar.adding(CalendarComponent::Hour, hours, dayStart).value_or(dayStart);
+    return DayClock(day, calendar).date(hours * 60.0);
 }
 
 }  // namespace orvu::WeekGridLogic

@@ -35,11 +35,14 @@ struct EventResize {
 std::optional<GridGeometry::ResizeEdge> resizeEdge(QPointF point, const QRectF& tile, double handle);
 
 // The resize that a vertical travel of `translation` points of the given
-// edge proposes, in whole quarter hours (nearest, halves away from zero).
+// edge proposes, in whole quarter hours (nearest, halves away from zero) of
+// the wall clock of the start's day in `calendar` (GridResizeTarget), so the
+// edge lands on the row it is released on whatever the clock does between.
 // None for a travel of zero quarter hours, an event that would last 15
 // minutes or less, or measures that are not usable.
 std::optional<EventResize> eventResize(GridGeometry::ResizeEdge edge, Date start, Date end,
-                                       double translation, double hourHeight);
+                                       double translation, double hourHeight,
+                                       const GregorianCalendar& calendar);
 
 // A selected empty slot: its day and hour (0 to 23).
 struct SelectedSlot {
@@ -47,10 +50,11 @@ struct SelectedSlot {
     int hour = 0;
 };
 
-// The start an empty slot's menu of `day` suggests: the selected slot's hour
-// when the slot lies on that day; else, on the day of `now`, the next full
-// hour; else 09:00. The start of the day when the calendar cannot form the
-// time.
+// The start an empty slot's menu of `day` suggests, as a wall time of the
+// day in `calendar`: the selected slot's hour when the slot lies on that
+// day; else, on the day of `now`, the next full hour (after 23:00 the next
+// day's start); else 09:00. A time the day skips gives the next existing
+// one; the start of the day when the calendar cannot form the time.
 Date emptySlotStart(Date day, std::optional<SelectedSlot> selected, Date now,
                     const GregorianCalendar& calendar);
 

@@ -55,8 +55,9 @@ struct WeekTimedGridActions {
     std::function<void(const QString& elementID, ResizeEdge edge, double translation)> resizeEvent;
     // The same for a task block.
     std::function<void(const QString& elementID, ResizeEdge edge, double translation)> resizeTask;
-    // A task dragged in from another view, by task id, to start at `start`.
-    std::function<void(const QString& taskID, Date start)> dropTask;
+    // A task dragged in from another view, by task id, to start at `start`;
+    // true when a known task took the time (else the drop is refused).
+    std::function<bool(const QString& taskID, Date start)> dropTask;
     // The context menu of a target; null for none. The grid owns and
     // deletes the menu once it closed.
     std::function<QMenu*(const WeekTimedGridMenuTarget& target)> menu;

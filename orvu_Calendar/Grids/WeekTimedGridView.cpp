@@ -15,6 +15,7 @@
 
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridColumnTiles.h"
 #include "OrvuUI/Grid/GridGhostBuilder.h"
 #include "OrvuUI/Grid/GridPainter.h"
@@ -22,6 +23,7 @@
 #include "OrvuUI/Grid/GridShape.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
+#include "orvu_Calendar/Grids/GridDragPayload.h"
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 
 namespace orvu {
@@ -437,8 +439,13 @@ void WeekTimedGridView::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
-    if (m_actions.dropTask) m_actions.dropTask(*taskID, *start);
+    // A drop no known task took is refused, so its source keeps what it dragged.
+    if (!m_actions.dropTask || !m_actions.dropTask(*taskID, *start)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(GridDragPayload::doneAction(*event));
+    event->accept();
 }
 
 // MARK: gestures
@@ -480,8 +487,7 @@ std::optional<WeekTimedGridMenuTarget> WeekTimedGridView::menuTarget(QPointF p) 
     target.day = days[*column];
     target.point = p;
     const int hour = GridGeometry::hourForY(p.y(), m_data.inputs.hourHeight);
-    target.time = m_calendar.adding(CalendarComponent::Hour, hour, m_calendar.startOfDay(target.day))
-                      .value_or(target.day);
+    target.time = DayClock(target.day, m_calendar).date(hour * 60.0);
     if (auto tile = element(p); tile && isDraggable(tile->kind)) target.element = std::move(tile);
     return target;
 }
@@ -520,7 +526,7 @@ std::optional<Date> WeekTimedGridView::focusTimeAt(QPointF p) const {
     const QList<Date> days = columnDays();
     if (!column || *column < 0 || *column >= days.size()) return std::nullopt;
     const double hours = p.y() / m_data.inputs.hourHeight;
-    return m_calendar.startOfDay(days[*column]).addingSeconds(std::isfinite(hours) ? hours * 3600 : 0);
+    return DayClock(days[*column], m_calendar).date(std::isfinite(hours) ? hours * 60 : 0);
 }
 
 std::optional<Qt::CursorShape> WeekTimedGridView::cursorAt(QPointF p) const {
@@ -635,8 +641,7 @@ void WeekTimedGridView::updateGesture(QPointF p) {
         const double hourHeight = m_data.inputs.hourHeight;
         if (pressColumn < 0 || pressColumn >= days.size()) return;
         const double hours = gesture.startY / hourHeight;
-        const Date start = m_calendar.startOfDay(days[pressColumn])
-                               .addingSeconds(std::isfinite(hours) ? hours * 3600 : 0);
+        const Date start = DayClock(days[pressColumn], m_calendar).date(std::isfinite(hours) ? hours * 60 : 0);
         if (!m_actions.askFocusBegan(m_actions.askCanStartFocus(start))) return;
         const auto column = GridGeometry::columnIndexForX(p.x(), inputsAtWidth(m_data).columns());
         QList<GridGeometry::DateRange> ranges;
@@ -735,8 +740,8 @@ void WeekTimedGridView::commitClick(const Press& press, int clickCount) {
     const Date day = days[press.column];
     const int hour = GridGeometry::hourForY(press.down.y(), m_data.inputs.hourHeight);
     if (clickCount >= 2) {
-        const Date slotStart =
-            m_calendar.adding(CalendarComponent::Hour, hour, m_calendar.startOfDay(day)).value_or(day);
+        // The wall time of the row's label, whatever the clock did earlier that day.
+        const Date slotStart = DayClock(day, m_calendar).date(hour * 60.0);
         if (m_actions.createInSlot) m_actions.createInSlot(day, hour, slotStart);
     } else if (m_actions.clickEmptySlot) {
         m_actions.clickEmptySlot(day, hour);
@@ -820,7 +825,7 @@ std::optional<std::pair<Date, Date>> WeekTimedGridView::resizeResult(const Edit&
         if (!target || target->minuteDelta == 0) return std::nullopt;
         return std::pair(target->startDate, target->endDate);
     }
-    const auto resize = WeekGridLogic::eventResize(edge, start, end, translation, hourHeight);
+    const auto resize = WeekGridLogic::eventResize(edge, start, end, translation, hourHeight, m_calendar);
     if (!resize) return std::nullopt;
     if (resize->edge == WeekGridLogic::EventResize::Edge::newStart) return std::pair(resize->date, end);
     return std::pair(start, resize->date);

@@ -154,8 +154,8 @@ WeekAllDayActions AllDayBandRoutes::allDayActions() {
     actions.createAllDay = [self](const GridAllDayDay& day) {
         if (self) self->createAllDay(day);
     };
-    actions.moveEvent = [self](const QString& id, int column) {
-        if (self) self->moveEvent(id, column);
+    actions.moveEvent = [self](const QString& id, int column, int fromColumn) {
+        if (self) self->moveEvent(id, column, fromColumn);
     };
     actions.menu = [self](const WeekAllDayMenuTarget& target) { return self ? self->menu(target) : nullptr; };
     actions.toolTip = [self](const GridElement& element) {
@@ -481,20 +481,26 @@ void AllDayBandRoutes::createAllDay(const GridAllDayDay& day) {
     if (m_env.handler && m_env.handler->createAllDayEvent()) m_env.handler->createAllDayEvent()(day.day);
 }
 
-void AllDayBandRoutes::moveEvent(const QString& eventID, int dayIndex) {
+void AllDayBandRoutes::moveEvent(const QString& eventID, int dayIndex, int fromIndex) {
     const auto endDrop = [this] {
         if (m_allDayRow) m_allDayRow->endPendingDrop();
     };
-    if (dayIndex < 0 || dayIndex >= m_inputs.days.size()) return endDrop();
+    const auto shownDays = m_inputs.days.size();
+    if (dayIndex < 0 || dayIndex >= shownDays || fromIndex < 0 || fromIndex >= shownDays) return endDrop();
     const auto shown = event(eventID);
     if (!shown || !WeekBandInputs::canMoveEvent(*shown, m_inputs.calendars)) return endDrop();
     const std::shared_ptr<Event> live = resolve(eventID);
     if (!live || !m_env.handler || !m_env.handler->moveEvent()) return endDrop();
-    const Date target = m_inputs.days[dayIndex];
-    // A move onto the event's own start day changes nothing: no write, no question.
-    if (m_inputs.calendar.isDateInSameDay(live->startDate(), target)) return endDrop();
+    // The event moves as far as the pressed day travelled, so a pill that
+    // began before the pressed day keeps its days around it.
+    const int days = m_inputs.calendar.dayDifference(m_inputs.days[fromIndex], m_inputs.days[dayIndex]);
+    // No days travelled changes nothing: no write, no question.
+    if (days == 0) return endDrop();
+    const std::optional<Date> target = m_inputs.calendar.adding(
+        CalendarComponent::Day, days, m_inputs.calendar.startOfDay(live->startDate()));
+    if (!target) return endDrop();
     const Date oldStart = live->startDate();
-    m_env.handler->moveEvent()(*live, target);
+    m_env.handler->moveEvent()(*live, *target);
     // Refused, or waiting for an answer: the pill goes back to where the data has it.
     if (live->startDate() == oldStart) endDrop();
 }

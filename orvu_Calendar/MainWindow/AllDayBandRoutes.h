@@ -151,7 +151,9 @@ public:
     // inspector with "rightSidebar.inspectorEditor" on.
     void openFocusTask(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block, const QRectF& anchor);
     void createAllDay(const GridAllDayDay& day);
-    void moveEvent(const QString& eventID, int dayIndex);
+    // Moves the event by the days from the shown day `fromIndex` (where its
+    // pill was pressed) to the shown day `dayIndex`.
+    void moveEvent(const QString& eventID, int dayIndex, int fromIndex);
     QMenu* menu(const WeekAllDayMenuTarget& target);
     std::optional<QString> toolTip(const GridElement& element) const;
     void openLocation(const GridElement& element, int clickCount);

@@ -481,7 +481,7 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
     routes.resizeTask = [this, chip](const QString& taskID, Date start, qint64 minutes) {
         if (const auto found = chip(taskID)) resizeTaskChip(*found, start, minutes);
     };
-    routes.dropTask = [this](const QString& taskID, Date start) { dropTask(taskID, start); };
+    routes.dropTask = [this](const QString& taskID, Date start) { return dropTask(taskID, start); };
     routes.menuFactory = [this] {
         GridMenuFactory factory{m_deps.actions, m_deps.modelContext, AppTheme::fallback(), {}, {}, m_deps.clipboard,
                                 m_deps.defaults};
@@ -516,13 +516,14 @@ void DayView::resizeTaskChip(const TaskCalendarChip& chip, Date start, qint64 mi
     applyChipChange(chip, DayWeekPageHost::resizeTaskChip(chip, start, minutes));
 }
 
-void DayView::dropTask(const QString& taskID, Date dropTime) {
+bool DayView::dropTask(const QString& taskID, Date dropTime) {
     const QList<TaskCalendarChip> chips = m_host.allDayTaskChips(m_selectedDate);
     const auto found = std::find_if(chips.begin(), chips.end(),
                                     [&](const TaskCalendarChip& chip) { return chip.id == taskID; });
-    if (found == chips.end()) return;
+    if (found == chips.end()) return false;
     applyChipChange(*found, m_host.dropTask(*found, m_selectedDate, dropTime,
                                             TaskDisplayPreferences::blockMinutes(*m_deps.defaults)));
+    return true;
 }
 
 void DayView::toggleTaskChip(const TaskCalendarChip& chip) {

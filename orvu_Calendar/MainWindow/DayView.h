@@ -192,7 +192,8 @@ public:
     // or resized, and a drop finds its chip among the day's all-day chips.
     void moveTaskChip(const TaskCalendarChip& chip, Date newStart, std::optional<Date> day);
     void resizeTaskChip(const TaskCalendarChip& chip, Date start, qint64 minutes);
-    void dropTask(const QString& taskID, Date dropTime);
+    // True when the day's task `taskID` took the time.
+    bool dropTask(const QString& taskID, Date dropTime);
     void toggleTaskChip(const TaskCalendarChip& chip);
 
 Q_SIGNALS:

@@ -7,6 +7,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventSnapshot.h"
 #include "OrvuSync/RecurringSeriesChange.h"
@@ -33,9 +34,20 @@ bool hasGuests(const Event& event) {
     return !event.attendees().isEmpty();
 }
 
-void shift(Event& event, double startSeconds, double endSeconds) {
-    event.setStartDate(event.startDate().addingSeconds(startSeconds));
-    event.setEndDate(event.endDate().addingSeconds(endSeconds));
+// Moves `event` by `days` calendar days; false (and the event unchanged)
+// when its calendar cannot form the new times.
+bool shiftByDays(Event& event, int days) {
+    const auto moved = EventMoveConfirmations::shiftedByDays(event, days);
+    if (!moved) return false;
+    event.setStartDate(moved->first);
+    event.setEndDate(moved->second);
+    return true;
+}
+
+// The calendar days from the day that holds `from` to the day `toDay`, as
+// the grids show days.
+int daysBetween(Date from, Date toDay) {
+    return GregorianCalendar::current().dayDifference(from, toDay);
 }
 
 }  // namespace
@@ -55,8 +67,34 @@ EventMoveConfirmations::~EventMoveConfirmations() {
     m_state->owner = nullptr;
 }
 
-double EventMoveConfirmations::dayOffset(const GregorianCalendar& calendar, Date from, Date toDay) {
-    return calendar.startOfDay(toDay).secondsSince(calendar.startOfDay(from));
+GregorianCalendar EventMoveConfirmations::moveCalendar(const Event& event) {
+    if (!event.isAllDay())
+        if (const auto zoneID = event.effectiveStartTimeZone())
+            if (const auto zone = TimeZone::named(*zoneID)) return GregorianCalendar(*zone);
+    return GregorianCalendar::current();
+}
+
+std::optional<std::pair<Date, Date>> EventMoveConfirmations::shiftedByDays(const Event& event, int days) {
+    const Date start = event.startDate();
+    const Date end = event.endDate();
+    if (days == 0) return std::pair(start, end);
+    const GregorianCalendar calendar = moveCalendar(event);
+    if (!event.isAllDay()) {
+        const std::optional<Date> newStart = calendar.adding(CalendarComponent::Day, days, start);
+        if (!newStart) return std::nullopt;
+        return std::pair(*newStart, newStart->addingSeconds(end.secondsSince(start)));
+    }
+    // All-day edges are the first instants of their days (01:00 where a day
+    // has no midnight): each becomes the first instant of the day it lands on.
+    const auto dayEdge = [&](Date edge) -> std::optional<Date> {
+        const std::optional<Date> moved = calendar.adding(CalendarComponent::Day, days, edge);
+        if (!moved) return std::nullopt;
+        return calendar.startOfDay(*moved);
+    };
+    const std::optional<Date> newStart = dayEdge(start);
+    const std::optional<Date> newEnd = dayEdge(end);
+    if (!newStart || !newEnd) return std::nullopt;
+    return std::pair(*newStart, *newEnd);
 }
 
 std::optional<Date> EventMoveConfirmations::sameTimeOfDay(const GregorianCalendar& calendar, Date timeOf,
@@ -270,10 +308,10 @@ void EventMoveConfirmations::moveSingleEventToDay(const std::shared_ptr<Event>& 
             if (m_actions.refuseLockedTiming(*event)) return finished(false);
             const auto repository = m_actions.repository();
             if (!m_actions.isDemoMode() && !repository) return finished(false);
-            const double offset = dayOffset(GregorianCalendar::current(), event->startDate(), day);
+            const int days = daysBetween(event->startDate(), day);
             // Taken before the shift: the edit's undo puts these days back.
             const EventSnapshot before = EventSnapshot::capture(*event);
-            shift(*event, offset, offset);
+            if (!shiftByDays(*event, days)) return finished(false);
             if (m_actions.isDemoMode()) {
                 m_actions.markEventsModified({event});
             } else {
@@ -291,8 +329,8 @@ void EventMoveConfirmations::moveEventToDay(const std::shared_ptr<Event>& event,
             if (!event || !isFinite(day)) return finished(false);
             if (m_actions.refuseLockedTiming(*event)) return finished(false);
             if (event->isBirthday() && scope == RecurrentScope::thisAndFuture) return finished(false);
-            const GregorianCalendar calendar = GregorianCalendar::current();
-            const double offset = dayOffset(calendar, event->startDate(), day);
+            const int days = daysBetween(event->startDate(), day);
+            if (!shiftedByDays(*event, days)) return finished(false);
             const auto repository = m_actions.repository();
 
             if (m_actions.isDemoMode()) {
@@ -308,7 +346,7 @@ void EventMoveConfirmations::moveEventToDay(const std::shared_ptr<Event>& event,
                             moved.append(member);
                     if (moved.isEmpty()) moved = {event};
                 }
-                for (const auto& member : moved) shift(*member, offset, offset);
+                for (const auto& member : moved) shiftByDays(*member, days);
                 m_actions.markEventsModified(moved);
                 return finished(true);
             }
@@ -316,24 +354,19 @@ void EventMoveConfirmations::moveEventToDay(const std::shared_ptr<Event>& event,
 
             switch (scope) {
                 case RecurrentScope::thisAndFuture: {
-                    const int days = calendar.dayDifference(event->startDate(), day);
-                    auto shifted = [&](Date date) {
-                        return calendar.adding(CalendarComponent::Day, days, date)
-                            .value_or(date.addingSeconds(offset));
-                    };
+                    const auto shifted = shiftedByDays(*event, days);
                     repository->splitRecurringSeries(
                         event, event->startDate(), event->endDate(),
-                        RecurringSeriesChange::time(shifted(event->startDate()), shifted(event->endDate())),
-                        sendUpdates);
+                        RecurringSeriesChange::time(shifted->first, shifted->second), sendUpdates);
                     return finished(true);
                 }
                 case RecurrentScope::allEvents:
-                    shiftSeriesByDays(repository, event, offset, sendUpdates, m_state, std::move(finished));
+                    shiftSeriesByDays(repository, event, days, sendUpdates, m_state, std::move(finished));
                     return;
                 case RecurrentScope::thisEvent: {
                     // Taken before the shift: the edit's undo puts these days back.
                     const EventSnapshot before = EventSnapshot::capture(*event);
-                    shift(*event, offset, offset);
+                    shiftByDays(*event, days);
                     repository->updateEvent(event, sendUpdates, before);
                     return finished(true);
                 }
@@ -355,8 +388,6 @@ void EventMoveConfirmations::moveEventInTime(const std::shared_ptr<Event>& event
                 m_actions.revertTimingPreview(*event, oldStart, oldEnd);
                 return finished(false);
             }
-            const double startShift = event->startDate().secondsSince(oldStart);
-            const double endShift = event->endDate().secondsSince(oldEnd);
             const auto repository = m_actions.repository();
 
             if (m_actions.isDemoMode()) {
@@ -372,8 +403,16 @@ void EventMoveConfirmations::moveEventInTime(const std::shared_ptr<Event>& event
                             changed.append(member);
                     if (!changed.contains(event)) changed.prepend(event);
                 }
-                for (const auto& member : changed)
-                    if (member != event) shift(*member, startShift, endShift);
+                // The other occurrences take the new wall-clock time on their own days.
+                const GregorianCalendar calendar = GregorianCalendar::current();
+                const double duration = event->endDate().secondsSince(event->startDate());
+                for (const auto& member : changed) {
+                    if (member == event) continue;
+                    const auto start = sameTimeOfDay(calendar, event->startDate(), member->startDate());
+                    if (!start) continue;
+                    member->setStartDate(*start);
+                    member->setEndDate(start->addingSeconds(duration));
+                }
                 m_actions.markEventsModified(changed);
                 return finished(true);
             }
@@ -402,7 +441,7 @@ void EventMoveConfirmations::moveEventInTime(const std::shared_ptr<Event>& event
 // ---- Series tasks ----
 
 QCoro::Task<void> EventMoveConfirmations::shiftSeriesByDays(std::shared_ptr<CalendarRepository> repository,
-                                                            std::shared_ptr<Event> event, double offset,
+                                                            std::shared_ptr<Event> event, int days,
                                                             QString sendUpdates, std::shared_ptr<State> state,
                                                             Done done) {
     auto loading = repository->loadSeriesMaster(event);
@@ -410,7 +449,10 @@ QCoro::Task<void> EventMoveConfirmations::shiftSeriesByDays(std::shared_ptr<Cale
     EventMoveConfirmations* owner = state->owner;
     if (!owner) co_return;
     if (!master) {
-        shift(*event, offset, offset);
+        if (!shiftByDays(*event, days)) {
+            done(false);
+            co_return;
+        }
         repository->updateEvent(event, sendUpdates);
         done(true);
         co_return;
@@ -419,13 +461,18 @@ QCoro::Task<void> EventMoveConfirmations::shiftSeriesByDays(std::shared_ptr<Cale
         done(false);
         co_return;
     }
+    // Each occurrence moves by the days in its own calendar, so one on the
+    // far side of a clock change keeps its wall-clock time too.
+    if (!shiftedByDays(*master, days)) {
+        done(false);
+        co_return;
+    }
     const Date now = repository->commitDate();
     for (const auto& member : repository->seriesEvents(*master)) {
         if (member == master) continue;
-        shift(*member, offset, offset);
-        member->setLastModified(now);
+        if (shiftByDays(*member, days)) member->setLastModified(now);
     }
-    shift(*master, offset, offset);
+    shiftByDays(*master, days);
     repository->notifyDataChanged(RefreshSource::localMutation);
     repository->updateEvent(master, sendUpdates);
     done(true);

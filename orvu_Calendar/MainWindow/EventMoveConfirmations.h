@@ -5,9 +5,12 @@
 #include <QtCore/QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "OrvuCore/Store/RecurrentScope.h"
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 
 namespace QCoro {
 template <typename T>
@@ -18,7 +21,6 @@ namespace orvu {
 
 class CalendarRepository;
 class Event;
-class GregorianCalendar;
 class MainWindowEventActions;
 
 // Moving an event to another day, to another time and resizing it, with the
@@ -76,8 +78,16 @@ public:
     void moveEventInTime(const std::shared_ptr<Event>& event, Date oldStart, Date oldEnd,
                          RecurrentScope scope, const QString& sendUpdates, Done done = {});
 
-    // Seconds from the start of `from`'s day to the start of `toDay`'s day.
-    static double dayOffset(const GregorianCalendar& calendar, Date from, Date toDay);
+    // The calendar whose days a move of `event` counts in: the system's for
+    // an all-day event (its days are the system's midnights), else that of
+    // its start zone (the system's when it names none or an unknown one).
+    static GregorianCalendar moveCalendar(const Event& event);
+    // `event`'s start and end moved by `days` calendar days of moveCalendar:
+    // a timed start keeps its wall-clock time (a time the new day skips gives
+    // the next existing one) and its end the event's length; all-day edges
+    // become the first instants of the days they land on. nullopt when the
+    // calendar cannot form them.
+    static std::optional<std::pair<Date, Date>> shiftedByDays(const Event& event, int days);
     // `occurrenceStart`'s day at the wall-clock hour and minute of `timeOf`
     // (second 0); a time the day skips gives the next existing time.
     static std::optional<Date> sameTimeOfDay(const GregorianCalendar& calendar, Date timeOf,
@@ -97,7 +107,7 @@ private:
     void answerMoveInTimeNotify(const QString& sendUpdates, bool withMessage);
     void answerMoveInTimeScopedNotify(const QString& sendUpdates, bool withMessage);
     QCoro::Task<void> shiftSeriesByDays(std::shared_ptr<CalendarRepository> repository,
-                                        std::shared_ptr<Event> event, double offset, QString sendUpdates,
+                                        std::shared_ptr<Event> event, int days, QString sendUpdates,
                                         std::shared_ptr<State> state, Done done);
     QCoro::Task<void> changeSeriesTimeOfDay(std::shared_ptr<CalendarRepository> repository,
                                             std::shared_ptr<Event> event, Date oldStart, Date oldEnd,

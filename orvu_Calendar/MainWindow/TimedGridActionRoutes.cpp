@@ -149,8 +149,9 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
         }
         const Date oldStart = event->startDate();
         const Date oldEnd = event->endDate();
-        const auto resize = WeekGridLogic::eventResize(edge, oldStart, oldEnd, translation,
-                                                       routes.view->data().inputs.hourHeight);
+        const auto resize =
+            WeekGridLogic::eventResize(edge, oldStart, oldEnd, translation,
+                                       routes.view->data().inputs.hourHeight, routes.view->calendar());
         if (resize && resize->edge == WeekGridLogic::EventResize::Edge::newStart &&
             routes.handler->resizeEventStart())
             routes.handler->resizeEventStart()(*event, resize->date);
@@ -181,7 +182,7 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
         }
     };
     actions.dropTask = [routes](const QString& taskID, Date start) {
-        if (routes.dropTask) routes.dropTask(taskID, start);
+        return routes.dropTask && routes.dropTask(taskID, start);
     };
     actions.toolTip = [routes](const GridElement& tile, bool onTick) { return routes.toolTip(tile, onTick); };
     actions.menu = [routes](const WeekTimedGridMenuTarget& target) { return routes.menu(target); };

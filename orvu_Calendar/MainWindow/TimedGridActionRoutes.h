@@ -69,7 +69,8 @@ struct TimedGridActionRoutes {
     // to `start` for `minutes`; a task dropped from elsewhere.
     std::function<void(const QString& taskID, Date start, std::optional<Date> day)> moveTask;
     std::function<void(const QString& taskID, Date start, qint64 minutes)> resizeTask;
-    std::function<void(const QString& taskID, Date start)> dropTask;
+    // True when a known task took the time.
+    std::function<bool(const QString& taskID, Date start)> dropTask;
 
     // The menus: a factory filled from the page's inputs as a menu opens,
     // the chip of a task id, the task a focus block's event serves (none for

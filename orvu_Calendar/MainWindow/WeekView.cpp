@@ -222,7 +222,7 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
     routes.resizeTask = [this, chip](const QString& taskID, Date start, qint64 minutes) {
         if (const TaskChip* found = chip(taskID)) resizeTaskChip(TaskChip(*found), start, minutes);
     };
-    routes.dropTask = [this](const QString& taskID, Date start) { dropTask(taskID, start); };
+    routes.dropTask = [this](const QString& taskID, Date start) { return dropTask(taskID, start); };
     routes.menuFactory = [this] {
         GridMenuFactory factory{m_env.actions, m_env.modelContext.get(), m_env.theme, {}, {}, m_env.clipboard,
                                 m_env.defaults};
@@ -652,7 +652,7 @@ void WeekView::resizeTaskChip(const TaskChip& chip, Date start, qint64 minutes) 
         applyGridTime(chip, change->next, change->previous);
 }
 
-void WeekView::dropTask(const QString& taskID, Date start) {
+bool WeekView::dropTask(const QString& taskID, Date start) {
     for (const Date day : weekDays()) {
         const auto chips = m_taskChipsByDay.find(day);
         if (chips == m_taskChipsByDay.end()) continue;
@@ -663,9 +663,10 @@ void WeekView::dropTask(const QString& taskID, Date start) {
             const DayWeekPageHost::ChipChange change =
                 DayWeekPageHost::dropTask(chip.placement, day, start, defaultMinutes, m_calendar);
             applyGridTime(chip, change.next, change.previous);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void WeekView::handleScrollWheel(const ScrollWheelDelta& delta) {

@@ -179,7 +179,8 @@ public:
     // A chip without a time dropped on the timed grid at `start`: the first
     // such chip with the task id among the shown days, in day order; undoable.
     // Nothing happens when no shown day has it.
-    void dropTask(const QString& taskID, Date start);
+    // True when an unplaced task of the week took the time.
+    bool dropTask(const QString& taskID, Date start);
 
     // One scroll delta of the scroll-wheel bridge (public for the bridge).
     void handleScrollWheel(const ScrollWheelDelta& delta);

@@ -24,7 +24,6 @@ using TextRange = SentenceParser::TextRange;
 
 constexpr double kHourSeconds = 3600;
 constexpr double kDaySeconds = 86400;
-constexpr double kWeekSeconds = 604800;
 constexpr double kPastToleranceSeconds = 60;
 
 // The calendar of the keyword stage and the corrections: Gregorian in the
@@ -390,9 +389,13 @@ std::optional<SentenceParser::DateMatch> SentenceParser::matchDate(const QString
         start = calendar.startOfDay(start);
         end = nextDay(calendar, start);
     }
+    // A time already past means the same wall time a week on, keeping the length.
     if (timed && start < earliest) {
-        start = start.addingSeconds(kWeekSeconds);
-        end = end.addingSeconds(kWeekSeconds);
+        if (const std::optional<Date> weekLater = calendar.adding(CalendarComponent::WeekOfYear, 1, start)) {
+            const double length = end.secondsSince(start);
+            start = *weekLater;
+            end = start.addingSeconds(length);
+        }
     }
     std::optional<TextRange> range;
     if (maps) range = TextRange{detected->location, detected->location + detected->length};

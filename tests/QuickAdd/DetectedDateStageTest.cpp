@@ -66,6 +66,30 @@ TEST(DetectedDateStage, AnExplicitTimeInThePastMovesAWeekAndADayWithoutOneDoesNo
     EXPECT_TRUE(whole->isAllDay);
 }
 
+TEST(DetectedDateStage, ATimeInThePastMovesAWeekOnTheWallClockAcrossAClockChange) {
+    struct Case {
+        const char* what;
+        const char* now;
+        const char* detectedStart;
+        const char* start;
+        const char* end;
+    };
+    const Case cases[] = {
+        {"into the short spring day", "2026-03-22T10:00:00+01:00", "2026-03-22T09:00:00+01:00",
+         "2026-03-29T09:00:00+02:00", "2026-03-29T10:00:00+02:00"},
+        {"into the long autumn day", "2026-10-18T10:00:00+02:00", "2026-10-18T09:00:00+02:00",
+         "2026-10-25T09:00:00+01:00", "2026-10-25T10:00:00+01:00"},
+    };
+    const QString nineAm = QStringLiteral("at 9am");
+    for (const Case& c : cases) {
+        const ScriptedDateDetector timed(detected(nineAm, c.detectedStart));
+        const auto moved = dateOf(nineAm, timed, c.now);
+        ASSERT_TRUE(moved && moved->start && moved->end) << c.what;
+        EXPECT_EQ(*moved->start, at(c.start)) << c.what;
+        EXPECT_EQ(*moved->end, at(c.end)) << c.what;
+    }
+}
+
 TEST(DetectedDateStage, TodaysWeekdayReadAsNextWeekComesBackUnlessSaidNext) {
     const QString fri = QStringLiteral("fri 3pm");
     const ScriptedDateDetector nextWeek(detected(fri, "2026-03-20T15:00:00+01:00"));

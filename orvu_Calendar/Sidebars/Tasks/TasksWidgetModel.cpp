@@ -197,7 +197,7 @@ void TasksWidgetModel::reload() {
                 }
                 if (row.chip.placement) {
                     const Date day = calendar.startOfDay(row.chip.placement->start);
-                    const Date dayEnd = day.addingSeconds(kDaySeconds);
+                    const Date dayEnd = calendar.adding(CalendarComponent::Day, 1, day).value_or(day);
                     for (const TaskFocusBlock& block : *found)
                         if (block.start < dayEnd && block.end > day)
                             row.focusDayBlockIDs.append(block.eventID);

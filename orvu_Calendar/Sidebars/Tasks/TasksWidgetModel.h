@@ -35,7 +35,6 @@ class UserDefaults;
 class TasksWidgetModel {
 public:
     static constexpr qint64 kTaskLimit = 200;
-    static constexpr double kDaySeconds = 86400;
 
     struct TaskRow {
         QString id;

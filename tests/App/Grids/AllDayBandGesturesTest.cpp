@@ -57,6 +57,7 @@ struct Recorded {
     std::vector<int> overflow;
     std::vector<Date> created;
     std::vector<std::pair<QString, int>> moved;
+    std::vector<int> movedFrom;  // the pressed column of each move
     std::vector<WeekAllDayMenuTarget> menus;
     QStringList dragged;
 };
@@ -81,7 +82,10 @@ protected:
         a.tickTask = [this](const GridElement& e) { rec.ticked.append(e.id); };
         a.showOverflow = [this](int column, const QRectF&) { rec.overflow.push_back(column); };
         a.createAllDay = [this](const GridAllDayDay& day) { rec.created.push_back(day.day); };
-        a.moveEvent = [this](const QString& id, int column) { rec.moved.emplace_back(id, column); };
+        a.moveEvent = [this](const QString& id, int column, int from) {
+            rec.moved.emplace_back(id, column);
+            rec.movedFrom.push_back(from);
+        };
         a.menu = [this](const WeekAllDayMenuTarget& target) -> QMenu* {
             rec.menus.push_back(target);
             return nullptr;
@@ -174,12 +178,14 @@ TEST_F(AllDayBandGestures, HalfAColumnMovesADayAndLessSnapsBack) {
         {0.49, std::nullopt}, {-0.49, std::nullopt}, {0.5, 2}, {-0.5, 0}, {1.6, 2}, {-3, 0}};
     for (const Case& c : cases) {
         rec.moved.clear();
+        rec.movedFrom.clear();
         view.endPendingDrop();
         const QPointF trip = frameOf("trip").center();
         drag(trip, QPointF(c.columns * 100, 0));
         if (c.target) {
             ASSERT_EQ(rec.moved.size(), 1u) << c.columns;
             EXPECT_EQ(rec.moved[0], std::pair(QStringLiteral("trip"), *c.target)) << c.columns;
+            EXPECT_EQ(rec.movedFrom, std::vector<int>{1}) << "the pressed column travels with the move";
             ASSERT_TRUE(view.pendingDrop());
             EXPECT_EQ(view.pendingDrop()->dayIndex, *c.target);
         } else {

@@ -290,13 +290,13 @@ TEST_F(BandRoutes, TheOverflowListHoldsTheFifthEventOnlyAndOutOfRangeDaysOpenNot
 
 TEST_F(BandRoutes, AMoveToTheEventsOwnDayWritesAndAsksNothing) {
     const QString id = stored_[0]->id();
-    routes->moveEvent(id, 0);
+    routes->moveEvent(id, 0, 0);
     EXPECT_TRUE(moved.empty()) << "the event's own start day";
-    routes->moveEvent(id, 7);
-    routes->moveEvent(id, -1);
-    routes->moveEvent(QStringLiteral("work:nothing"), 2);
+    routes->moveEvent(id, 7, 0);
+    routes->moveEvent(id, -1, 0);
+    routes->moveEvent(QStringLiteral("work:nothing"), 2, 0);
     EXPECT_TRUE(moved.empty()) << "indices outside the shown days and unknown events";
-    routes->moveEvent(id, 2);
+    routes->moveEvent(id, 2, 0);
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(moved[0], std::pair(id, day(2)));
 }

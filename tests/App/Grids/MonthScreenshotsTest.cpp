@@ -73,8 +73,13 @@ TEST_F(MonthScreenshots, DemoAprilADropHighlightAndTheMoreEventsList) {
         // An event dragged over the Wednesday of the second week.
         MonthWeekRowView* row = month->grid()->rows().value(month->grid()->topWeek() + 1);
         ASSERT_NE(row, nullptr);
+        QString dragged;  // an event the grid may move: other text is refused
+        for (const MonthDayRefs& day : row->refs())
+            if (dragged.isEmpty() && !day.timingEditableIDs.isEmpty())
+                dragged = *day.timingEditableIDs.begin();
+        ASSERT_FALSE(dragged.isEmpty());
         QMimeData data;
-        data.setText(QStringLiteral("dragged"));
+        data.setText(dragged);
         const QPoint over(static_cast<int>(row->inputs().cellWidth() * 2.5), row->height() / 2);
         QDragEnterEvent enter(over, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(row, &enter);

@@ -72,7 +72,9 @@ TEST(WeekGridLogic, ResizeProposalsMoveByWholeQuarterHoursAndKeepMoreThanFifteen
         {"hours of no number", Edge::bottom, 30, std::nullopt, std::numeric_limits<double>::quiet_NaN()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WeekGridLogic::eventResize(c.edge, start, end, c.translation, c.hourHeight), c.expected)
+        EXPECT_EQ(WeekGridLogic::eventResize(c.edge, start, end, c.translation, c.hourHeight,
+                                             GregorianCalendar(TimeZone::utc())),
+                  c.expected)
             << c.what;
     EXPECT_NE(WeekGridLogic::EventResize::newStart(start), WeekGridLogic::EventResize::newEnd(start));
 }

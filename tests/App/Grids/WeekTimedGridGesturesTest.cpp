@@ -439,20 +439,37 @@ TEST_F(TimedGridGestures, TaskDropsStartOnTheQuarterHourWithinTheDayAndRefuseOth
     // A drag entering and dropping, as the desktop delivers it.
     WeekTimedGridActions actions = recorder.actions();
     QStringList drops;
-    actions.dropTask = [&](const QString& id, Date start) { drops << id + QStringLiteral(" ") + when(start); };
+    // Only "abc" is a task the page knows.
+    actions.dropTask = [&](const QString& id, Date start) {
+        drops << id + QStringLiteral(" ") + when(start);
+        return id == QStringLiteral("abc");
+    };
     view.setActions(actions);
+    struct Delivered {
+        bool entered = false;
+        bool dropped = false;
+        Qt::DropAction action = Qt::IgnoreAction;
+    };
     auto dropText = [&](const QString& text) {
         QMimeData mime;
         mime.setText(text);
-        QDragEnterEvent enter(slot(1, 10.1).toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        const Qt::DropActions allowed = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(slot(1, 10.1).toPoint(), allowed, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &enter);
-        QDropEvent drop(slot(1, 10.1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(slot(1, 10.1), allowed, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &drop);
-        return enter.isAccepted();
+        return Delivered{enter.isAccepted(), drop.isAccepted(), drop.dropAction()};
     };
-    EXPECT_TRUE(dropText(QStringLiteral("orvu-task:abc")));
-    EXPECT_FALSE(dropText(QStringLiteral("evil-task:abc")));
-    EXPECT_EQ(drops, QStringList({"abc d1 10:00"}));
+    const Delivered known = dropText(QStringLiteral("orvu-task:abc"));
+    EXPECT_TRUE(known.entered && known.dropped);
+    // Text from elsewhere is copied, never moved: its source keeps it.
+    EXPECT_EQ(known.action, Qt::CopyAction);
+    const Delivered foreign = dropText(QStringLiteral("evil-task:abc"));
+    EXPECT_FALSE(foreign.entered || foreign.dropped);
+    // A task no page knows: refused at the drop, so nothing is taken from its source.
+    const Delivered unknown = dropText(QStringLiteral("orvu-task:gone"));
+    EXPECT_FALSE(unknown.dropped);
+    EXPECT_EQ(drops, QStringList({"abc d1 10:00", "gone d1 10:00"}));
     EXPECT_FALSE(WeekTimedGridView::droppedTaskID(QStringLiteral("orvu-task:")));
 }
 

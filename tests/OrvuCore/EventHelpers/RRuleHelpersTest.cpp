@@ -187,6 +187,25 @@ TEST(RRuleHelpers, SplitShiftsWeekdaysMonthDaysAndDates) {
     }
 }
 
+// A new time of day moves the following dates on the wall clock of their
+// own days, also on a day whose clock changes.
+TEST(RRuleHelpers, SplitMovesLaterDatesToTheNewWallTimeAcrossAClockChange) {
+    const auto calendar = warsaw();
+    // A daily series at 10:00 from Monday 23 March 2026 now starts at 01:00.
+    const Date split = utc("2026-03-23T09:00:00Z");
+    const auto result = RRuleHelpers::splitRecurrence(
+        {"RRULE:FREQ=DAILY", "EXDATE;TZID=Europe/Warsaw:20260329T100000,20260325T100000",
+         "RDATE:20261025T090000Z"},
+        split, utc("2026-03-23T00:00:00Z"), 0, false, calendar);
+    // Sunday 29 March, 10:00 CEST: 01:00 CET; 25 March stays CET; Sunday
+    // 25 October 10:00 CET: 01:00 CEST, the instant 23:00 UTC of the 24th.
+    EXPECT_TRUE(result.following.contains(
+        QStringLiteral("EXDATE;TZID=Europe/Warsaw:20260329T010000,20260325T010000")))
+        << result.following.join(u'|').toStdString();
+    EXPECT_TRUE(result.following.contains(QStringLiteral("RDATE:20261024T230000Z")))
+        << result.following.join(u'|').toStdString();
+}
+
 TEST(RRuleHelpers, NumbersAtThe64BitLimitsSplitTrimAndShiftWithoutOverflow) {
     const auto calendar = warsaw();
     const Date split = utc("2025-03-10T08:00:00Z");

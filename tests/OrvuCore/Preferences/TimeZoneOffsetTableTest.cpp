@@ -38,6 +38,28 @@ TEST_F(TimeDisplayTest, TokyoAgainstNewYorkInWinter) {
     EXPECT_FALSE(table.secondaryAbbreviation().isEmpty());
 }
 
+// Each label stands beside a wall-clock hour row of the local day, also on
+// the days whose clock changes (the skipped 02:00 row shows 03:00's time).
+TEST_F(TimeDisplayTest, LabelsFollowTheLocalWallClockOnItsClockChangeDays) {
+    const TimeZone warsaw = zone("Europe/Warsaw");
+    TimeZone::setCurrentForTesting(warsaw);
+    struct Case {
+        int month;
+        int day;
+        int row;
+        const char* label;
+    };
+    const Case cases[] = {
+        {3, 29, 1, "00:00"},  {3, 29, 2, "01:00"},  {3, 29, 3, "01:00"},   {3, 29, 10, "08:00"},
+        {10, 25, 2, "00:00"}, {10, 25, 3, "02:00"}, {10, 25, 10, "09:00"}, {10, 25, 23, "22:00"},
+    };
+    for (const Case& c : cases) {
+        const TimeZoneOffsetTable table(noon(warsaw, 2026, c.month, c.day), warsaw, QStringLiteral("UTC"));
+        EXPECT_EQ(table.secondaryLabels()[static_cast<size_t>(c.row)], QString::fromLatin1(c.label))
+            << c.month << "-" << c.day << " row " << c.row;
+    }
+}
+
 TEST_F(TimeDisplayTest, KathmanduAgainstKolkataDiffersByAQuarterHourEitherWay) {
     const TimeZone kolkata = zone("Asia/Kolkata");
     const TimeZone kathmandu = zone("Asia/Kathmandu");

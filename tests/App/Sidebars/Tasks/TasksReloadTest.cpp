@@ -157,6 +157,23 @@ TEST_F(TasksReload, APlacedTaskListsTheBlocksOfItsDayAndOneWithoutLinksQueriesNo
     EXPECT_EQ(rows.rows()[0].chip.placement->end, warsaw("2026-03-03T14:45:00"));
 }
 
+TEST_F(TasksReload, TheBlocksOfAPlacedTasksDayRunToItsNextMidnightOnTheLongAutumnDay) {
+    // Sunday 25 October 2026 in Warsaw lasts 25 hours.
+    auto placed = addTask(QStringLiteral("t1"), QStringLiteral("Placed"), dueDay("2026-10-25"));
+    mainContext->save();
+    TaskScheduleStore::setSchedule(*placed, warsaw("2026-10-25T14:00:00"), 45, *mainContext, clock->now());
+    addFocusBlock(QStringLiteral("late"), QStringLiteral("t1"), warsaw("2026-10-25T23:15:00"),
+                  warsaw("2026-10-25T23:45:00"));
+    addFocusBlock(QStringLiteral("next-day"), QStringLiteral("t1"), warsaw("2026-10-26T00:15:00"),
+                  warsaw("2026-10-26T00:45:00"));
+    mainContext->save();
+    TasksWidgetModel rows = model();
+    rows.reload();
+    ASSERT_EQ(rows.rows().size(), 1u);
+    EXPECT_EQ(rows.rows()[0].focusDayBlockIDs,
+              QStringList{Event::compoundID(QStringLiteral("primary"), QStringLiteral("late"))});
+}
+
 TEST_F(TasksReload, ADayChangeMovesTomorrowsRowsToToday) {
     addTask(QStringLiteral("t1"), QStringLiteral("Pay rent"), dueDay("2026-03-03"));
     mainContext->save();
