@@ -319,6 +319,11 @@ public:
     static QString crossCalendarMoveRefusalMessage(const Event& event);
     // A DeleteRejection, or an api status 400-499 other than 408 and 429.
     static bool isPermanentDeleteFailure(std::exception_ptr error);
+    // Google could not be reached (no network, a timeout, a broken
+    // connection): a change that failed so stays stored and queued, and is
+    // sent on its own when the connection is back, so the user is not told
+    // of a failure (the offline banner says that changes wait).
+    static bool waitsForConnection(std::exception_ptr error);
     bool isManagedMeeting(const Event& event, MeetingProvider provider) const;
     void applyZoomMeeting(const ZoomMeetingResult& meeting, Event& event) const;
     // Hands reminder work to the sync delegate without waiting for it.
@@ -503,11 +508,13 @@ public:
     void adoptInsertedGoogleEvent(const GoogleEvent& googleEvent, Event& event);
 
     // One pass over the queue: every due row (queued or left "inFlight" by
-    // an interrupted send, back-off respected), oldest first, each sent by
-    // the sender of its operation and awaited before the next. Rows another
-    // sender holds are skipped. Never throws; cancellation stops before the
-    // next row.
-    QCoro::Task<void> replayPendingMutations(CancellationToken cancellation = {});
+    // an interrupted send; back-off respected unless `waiting` includes the
+    // rows still in theirs), oldest first, each sent by the sender of its
+    // operation and awaited before the next. Rows another sender holds are
+    // skipped. Never throws; cancellation stops before the next row.
+    QCoro::Task<void> replayPendingMutations(
+        CancellationToken cancellation = {},
+        PendingChangeQueue::Waiting waiting = PendingChangeQueue::Waiting::held);
     QCoro::Task<void> replayPendingCreate(PendingChange change);
     QCoro::Task<void> replayPendingUpdate(PendingChange change);
     QCoro::Task<void> replayPendingResponse(PendingChange change);

@@ -280,6 +280,8 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
             requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
             setLastSyncError(
                 AppError::sync(QStringLiteral("Failed to move event: ") + writes::description(failure)));
+            // Stored and queued: it goes out when Google can be reached again.
+            if (waitsForConnection(failure)) continue;
         }
         if (!firstFailure) firstFailure.emplace(event->title(), failure);
     }

@@ -446,7 +446,9 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
         setLastSyncError(
             AppError::sync(QStringLiteral("Failed to update event: ") + writes::description(failure)));
-        postEventActionFailure(event->title(), updateFailureMessage(failure, event->title()));
+        // Stored and queued: it goes out when Google can be reached again.
+        if (!waitsForConnection(failure))
+            postEventActionFailure(event->title(), updateFailureMessage(failure, event->title()));
         co_return;
     }
 
