@@ -57,8 +57,9 @@ QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, Cancellati
     }
 
     {
-        const auto waiting = std::exchange(m_sendEveryQueuedChange, false) ? PendingChangeQueue::Waiting::included
-                                                                           : PendingChangeQueue::Waiting::held;
+        const auto waiting = std::exchange(m_sendEveryQueuedChange, false)
+                                 ? PendingChangeQueue::Waiting::included
+                                 : PendingChangeQueue::Waiting::held;
         auto replay = repository->replayPendingMutations(cancellation, waiting);
         co_await std::move(replay);
     }

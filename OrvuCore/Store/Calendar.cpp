@@ -95,7 +95,8 @@ void Calendar::setDefaultReminderMinutes(const std::optional<QList<qint64>>& min
     json::Value array = json::Value::array();
     for (qint64 value : *minutes) array.push_back(value);
     const auto encoded = json::tryEncode(array);
-    setDefaultReminderMinutesJSON(encoded ? std::optional<QString>(QString::fromUtf8(*encoded)) : std::nullopt);
+    setDefaultReminderMinutesJSON(encoded ? std::optional<QString>(QString::fromUtf8(*encoded))
+                                          : std::nullopt);
 }
 
 bool Calendar::canEdit() const {

@@ -86,7 +86,9 @@ public:
     // calendar list gave them: a JSON array of the popup lead times in
     // minutes, in Google's order ("[]": the calendar has none). Absent until
     // a calendar list written by this schema brings them.
-    std::optional<QString> defaultReminderMinutesJSON() const { return optionalText(kDefaultReminderMinutesJSON); }
+    std::optional<QString> defaultReminderMinutesJSON() const {
+        return optionalText(kDefaultReminderMinutesJSON);
+    }
     void setDefaultReminderMinutesJSON(const std::optional<QString>& v) {
         setValue(kDefaultReminderMinutesJSON, v);
     }

@@ -5,8 +5,8 @@
 namespace orvu {
 
 std::vector<VersionedSchema> OrvuMigrationPlan::schemas() {
-    return {OrvuSchemaV1::schema(), OrvuSchemaV2::schema(), OrvuSchemaV3::schema(),
-            OrvuSchemaV4::schema(), OrvuSchemaV5::schema(), OrvuSchemaV6::schema(), OrvuSchemaV7::schema()};
+    return {OrvuSchemaV1::schema(), OrvuSchemaV2::schema(), OrvuSchemaV3::schema(), OrvuSchemaV4::schema(),
+            OrvuSchemaV5::schema(), OrvuSchemaV6::schema(), OrvuSchemaV7::schema()};
 }
 
 std::vector<MigrationStage> OrvuMigrationPlan::stages() {

@@ -26,9 +26,11 @@ protected:
     void cutGoogleOff() {
         reachable = false;
         for (const char* method : {"PATCH", "PUT", "DELETE"})
-            google.server().route(method, FakeGoogleCalendar::kEventPath).guard([this](const RecordedRequest&) {
-                return reachable ? std::nullopt : std::optional<Reply>(Reply::reset());
-            });
+            google.server()
+                .route(method, FakeGoogleCalendar::kEventPath)
+                .guard([this](const RecordedRequest&) {
+                    return reachable ? std::nullopt : std::optional<Reply>(Reply::reset());
+                });
     }
 
     // The event moved two hours later, as a drag in the grid hands it over.
@@ -90,7 +92,8 @@ TEST_F(OfflineChangeTest, AChangeThatCannotReachGoogleIsStoredAndQueuedWithoutAF
         mainContext->save();
         failures.clear();
         c.make();
-        EXPECT_TRUE(failures.empty()) << c.change << ": " << failures.front().value("message").toString().toStdString();
+        EXPECT_TRUE(failures.empty())
+            << c.change << ": " << failures.front().value("message").toString().toStdString();
         ASSERT_EQ(rows().size(), 1u) << c.change;
         EXPECT_EQ(rows()[0]->state(), "queued") << c.change;
         EXPECT_GE(rows()[0]->retryCount(), 1) << c.change;

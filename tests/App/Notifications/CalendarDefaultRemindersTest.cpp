@@ -44,12 +44,13 @@ protected:
     // A one-hour event an hour from now with the given "reminders" object.
     void putEvent(const std::string& calendarID, const std::string& id, const Json& reminders) {
         const Date start = clock->now().addingSeconds(3600);
-        calendars.putEvent(calendarID, {{"id", id},
-                                        {"summary", id},
-                                        {"status", "confirmed"},
-                                        {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
-                                        {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}},
-                                        {"reminders", reminders}});
+        calendars.putEvent(calendarID,
+                           {{"id", id},
+                            {"summary", id},
+                            {"status", "confirmed"},
+                            {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                            {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}},
+                            {"reminders", reminders}});
     }
 
     // Two passes: the first lists the calendars (an account's first list
@@ -73,7 +74,8 @@ protected:
     QStringList plannedAlerts(const QString& eventID, const NotificationPreferenceSnapshot& preferences) {
         const GregorianCalendar calendar = warsaw();
         UpcomingNotifications::Input input{clock->now(), {QStringLiteral("a@x")}, preferences, calendar, {}};
-        const ScheduledNotificationPlan plan = UpcomingNotifications::makeNotificationPlan(*m_container, input);
+        const ScheduledNotificationPlan plan =
+            UpcomingNotifications::makeNotificationPlan(*m_container, input);
         QStringList alerts;
         const QString prefix = QStringLiteral("orvu-event-") + eventID + QLatin1Char('-');
         for (const auto& request : plan.requests) {
@@ -111,7 +113,10 @@ TEST_F(CalendarDefaultRemindersTest, EventsOnTheirCalendarsDefaultsAlertAtGoogle
         {"none", Json::array(), useDefault, {}},
         {"unnamed", std::nullopt, useDefault, {}},
         {"mailed", Json::array({{{"method", "email"}, {"minutes", 20}}}), useDefault, {}},
-        {"own", Json::array({popup(10)}), {{"useDefault", false}, {"overrides", Json::array({popup(25)})}}, {25}},
+        {"own",
+         Json::array({popup(10)}),
+         {{"useDefault", false}, {"overrides", Json::array({popup(25)})}},
+         {25}},
         {"silenced", Json::array({popup(10)}), {{"useDefault", false}}, {}},
     };
     for (const Case& c : cases) {
@@ -131,7 +136,8 @@ TEST_F(CalendarDefaultRemindersTest, EventsOnTheirCalendarsDefaultsAlertAtGoogle
     }
 }
 
-TEST_F(CalendarDefaultRemindersTest, ACalendarListThatChangesTheDefaultsReplacesThemAndTheCalendarsOwnLeadTimeWins) {
+TEST_F(CalendarDefaultRemindersTest,
+       ACalendarListThatChangesTheDefaultsReplacesThemAndTheCalendarsOwnLeadTimeWins) {
     addCalendar("team", Json::array({popup(10)}));
     syncWithEveryCalendarShown();
     ASSERT_NE(storedCalendar("team"), nullptr);
@@ -161,9 +167,9 @@ TEST_F(CalendarDefaultRemindersTest, ACalendarListThatChangesTheDefaultsReplaces
         EXPECT_EQ(EventReminders::calendarDefaultMinutes(team.get(), {5}), c.expected) << c.name;
     }
     // A calendar no list has described yet keeps the application's defaults.
-    auto unlisted = std::make_shared<Calendar>(QStringLiteral("x__a@x"), QStringLiteral("x"), QStringLiteral("X"),
-                                               QStringLiteral("#3366FF"), true, false, QStringLiteral("owner"), 0,
-                                               QStringLiteral("a@x"));
+    auto unlisted = std::make_shared<Calendar>(QStringLiteral("x__a@x"), QStringLiteral("x"),
+                                               QStringLiteral("X"), QStringLiteral("#3366FF"), true, false,
+                                               QStringLiteral("owner"), 0, QStringLiteral("a@x"));
     EXPECT_EQ(EventReminders::calendarDefaultMinutes(unlisted.get(), {5}), QList<qint64>{5});
     EXPECT_EQ(EventReminders::calendarDefaultMinutes(nullptr, {5}), QList<qint64>{5});
 }

@@ -153,10 +153,10 @@ TEST_F(InvitationsModelTest, AnAnsweredInvitationLeavesNewAtTheNextPassBeforeAny
     EXPECT_FALSE(responded->ids().contains("weekly"));
     // The toolbar's count reads the same answered set and still counts the series.
     auto reader = m_container->makeContext();
-    EXPECT_EQ(PendingInvitationQueries::keys(*reader,
-                                             PendingInvitationRule(clock->now(), {}, responded->ids()),
-                                             OwnReplies({QString::fromLatin1(kMe)})),
-              QSet<QString>{"weekly"});
+    EXPECT_EQ(
+        PendingInvitationQueries::keys(*reader, PendingInvitationRule(clock->now(), {}, responded->ids()),
+                                       OwnReplies({QString::fromLatin1(kMe)})),
+        QSet<QString>{"weekly"});
 
     // An answer to the whole series takes all of it out.
     const auto series = model->upcoming().front().events;
