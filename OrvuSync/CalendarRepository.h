@@ -319,11 +319,6 @@ public:
     static QString crossCalendarMoveRefusalMessage(const Event& event);
     // A DeleteRejection, or an api status 400-499 other than 408 and 429.
     static bool isPermanentDeleteFailure(std::exception_ptr error);
-    // Google could not be reached (no network, a timeout, a broken
-    // connection): a change that failed so stays stored and queued, and is
-    // sent on its own when the connection is back, so the user is not told
-    // of a failure (the offline banner says that changes wait).
-    static bool waitsForConnection(std::exception_ptr error);
     bool isManagedMeeting(const Event& event, MeetingProvider provider) const;
     void applyZoomMeeting(const ZoomMeetingResult& meeting, Event& event) const;
     // Hands reminder work to the sync delegate without waiting for it.

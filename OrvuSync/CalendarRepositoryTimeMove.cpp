@@ -12,6 +12,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SeriesTrimJournal.h"
+#include "OrvuSync/SyncManager.h"
 
 namespace orvu {
 
@@ -281,7 +282,7 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
             setLastSyncError(
                 AppError::sync(QStringLiteral("Failed to move event: ") + writes::description(failure)));
             // Stored and queued: it goes out when Google can be reached again.
-            if (waitsForConnection(failure)) continue;
+            if (SyncManager::waitsForConnection(failure)) continue;
         }
         if (!firstFailure) firstFailure.emplace(event->title(), failure);
     }

@@ -14,6 +14,7 @@
 #include "OrvuSync/GoogleEventFieldMapping.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SeriesTrimJournal.h"
+#include "OrvuSync/SyncManager.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/TeamsMeetingResult.h"
 #include "OrvuSync/ZoomMeetingPayload.h"
@@ -447,7 +448,7 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         setLastSyncError(
             AppError::sync(QStringLiteral("Failed to update event: ") + writes::description(failure)));
         // Stored and queued: it goes out when Google can be reached again.
-        if (!waitsForConnection(failure))
+        if (!SyncManager::waitsForConnection(failure))
             postEventActionFailure(event->title(), updateFailureMessage(failure, event->title()));
         co_return;
     }

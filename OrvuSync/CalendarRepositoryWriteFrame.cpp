@@ -11,7 +11,6 @@
 #include "OrvuSync/DeleteRejection.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SyncDelegate.h"
-#include "OrvuSync/SyncManager.h"
 #include "OrvuSync/ZoomMeetingResult.h"
 
 namespace orvu {
@@ -133,11 +132,6 @@ bool CalendarRepository::isPermanentDeleteFailure(std::exception_ptr error) {
     } catch (...) {
         return false;
     }
-}
-
-bool CalendarRepository::waitsForConnection(std::exception_ptr error) {
-    return error && !SyncManager::isCancellation(error) &&
-           SyncManager::isTransientKind(SyncManager::errorKind(error));
 }
 
 bool CalendarRepository::isManagedMeeting(const Event& event, MeetingProvider provider) const {

@@ -384,6 +384,10 @@ bool SyncManager::isTransientKind(const QString& kind) {
            kind == QLatin1String("offline");
 }
 
+bool SyncManager::waitsForConnection(std::exception_ptr error) {
+    return error && !isCancellation(error) && isTransientKind(errorKind(error));
+}
+
 bool SyncManager::isCancellation(std::exception_ptr error) {
     if (!error) return false;
     try {

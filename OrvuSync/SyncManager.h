@@ -157,6 +157,11 @@ public:
     static bool isTransientKind(const QString& kind);
     // A cancelled task or a network request cancelled underway.
     static bool isCancellation(std::exception_ptr error);
+    // Google could not be reached (no network, a timeout, a broken
+    // connection), cancellations aside: a change that failed so stays stored
+    // and queued and goes out on its own when the connection is back, so the
+    // user is not told of a failure (the offline banner says changes wait).
+    static bool waitsForConnection(std::exception_ptr error);
 
     // ---- The cycle and the work that follows it ----
     // One cycle: replay queued changes, fetch calendars and events, sync
