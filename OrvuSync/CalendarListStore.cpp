@@ -114,6 +114,8 @@ void updateStored(Calendar& stored, const GoogleCalendar& entry, const QString& 
     if (stored.accessRole() != entry.accessRole) stored.setAccessRole(entry.accessRole);
     if (stored.googleID() != entry.id) stored.setGoogleID(entry.id);
     if (isPrimary && !stored.showEvents()) stored.setShowEvents(true);
+    const std::optional<QList<qint64>> reminders = entry.defaultPopupReminderMinutes();
+    if (stored.defaultReminderMinutes() != reminders) stored.setDefaultReminderMinutes(reminders);
 }
 
 std::shared_ptr<Calendar> makeListed(const GoogleCalendar& entry, const QString& accountEmail,
@@ -124,6 +126,7 @@ std::shared_ptr<Calendar> makeListed(const GoogleCalendar& entry, const QString&
                                               entry.accessRole, sortOrder, accountEmail);
     created->setSummaryOverride(entry.summaryOverride);
     created->setDataOwner(entry.dataOwner);
+    created->setDefaultReminderMinutes(entry.defaultPopupReminderMinutes());
     if (isPrimary)
         created->setShowEvents(true);
     else if (isAccountsFirstList)

@@ -56,7 +56,8 @@ public:
     // except those whose Google id is among `pendingCreations`. A pending
     // rename (Google id -> the name the user gave; the caller passes those
     // Google had not accepted when the list was asked for) wins over
-    // Google's name and override. Local
+    // Google's name and override. Google's default reminders of each listed
+    // calendar are stored with it (none when the entry names none). Local
     // choices (visibility, sort order, menu-bar and notification settings,
     // showing events of non-primary calendars) survive; a primary calendar
     // shows its events again. New calendars take the next sort order over all

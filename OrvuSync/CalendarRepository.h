@@ -503,11 +503,13 @@ public:
     void adoptInsertedGoogleEvent(const GoogleEvent& googleEvent, Event& event);
 
     // One pass over the queue: every due row (queued or left "inFlight" by
-    // an interrupted send, back-off respected), oldest first, each sent by
-    // the sender of its operation and awaited before the next. Rows another
-    // sender holds are skipped. Never throws; cancellation stops before the
-    // next row.
-    QCoro::Task<void> replayPendingMutations(CancellationToken cancellation = {});
+    // an interrupted send; back-off respected unless `waiting` includes the
+    // rows still in theirs), oldest first, each sent by the sender of its
+    // operation and awaited before the next. Rows another sender holds are
+    // skipped. Never throws; cancellation stops before the next row.
+    QCoro::Task<void> replayPendingMutations(
+        CancellationToken cancellation = {},
+        PendingChangeQueue::Waiting waiting = PendingChangeQueue::Waiting::held);
     QCoro::Task<void> replayPendingCreate(PendingChange change);
     QCoro::Task<void> replayPendingUpdate(PendingChange change);
     QCoro::Task<void> replayPendingResponse(PendingChange change);

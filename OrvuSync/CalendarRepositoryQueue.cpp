@@ -154,7 +154,8 @@ void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent
     }
 }
 
-QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation) {
+QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation,
+                                                             PendingChangeQueue::Waiting waiting) {
     if (m_crashed) co_return;
     // The listed records are held until each row's turn. A listed record is
     // this context's own, so what this repository recorded since (an edit
@@ -169,7 +170,7 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
     try {
         // Sends a crash left "inFlight" are no one's now: they replay like queued ones.
         PendingChangeQueue::releaseInterruptedSends(*m_modelContext, *m_pendingMutationClaims);
-        listed = PendingChangeQueue::dueRows(*m_modelContext, *m_pendingMutationClaims, *m_clock);
+        listed = PendingChangeQueue::dueRows(*m_modelContext, *m_pendingMutationClaims, *m_clock, waiting);
         due.reserve(listed.size());
         for (const auto& row : listed) due.push_back(row->id());
     } catch (const std::exception& error) {

@@ -12,6 +12,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SeriesTrimJournal.h"
+#include "OrvuSync/SyncManager.h"
 
 namespace orvu {
 
@@ -280,6 +281,8 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
             requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
             setLastSyncError(
                 AppError::sync(QStringLiteral("Failed to move event: ") + writes::description(failure)));
+            // Stored and queued: it goes out when Google can be reached again.
+            if (SyncManager::waitsForConnection(failure)) continue;
         }
         if (!firstFailure) firstFailure.emplace(event->title(), failure);
     }

@@ -14,6 +14,7 @@
 #include "OrvuSync/GoogleEventFieldMapping.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SeriesTrimJournal.h"
+#include "OrvuSync/SyncManager.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/TeamsMeetingResult.h"
 #include "OrvuSync/ZoomMeetingPayload.h"
@@ -446,7 +447,9 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
         setLastSyncError(
             AppError::sync(QStringLiteral("Failed to update event: ") + writes::description(failure)));
-        postEventActionFailure(event->title(), updateFailureMessage(failure, event->title()));
+        // Stored and queued: it goes out when Google can be reached again.
+        if (!SyncManager::waitsForConnection(failure))
+            postEventActionFailure(event->title(), updateFailureMessage(failure, event->title()));
         co_return;
     }
 

@@ -211,7 +211,7 @@ std::shared_ptr<PendingSyncMutation> PendingChangeQueue::row(ModelContext& conte
 }
 
 std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::dueRows(
-    ModelContext& context, const PendingChangeQueueClaims& claims, const Clock& clock) {
+    ModelContext& context, const PendingChangeQueueClaims& claims, const Clock& clock, Waiting waiting) {
     auto rows = rollingBackOnFailure(context, [&] {
         return context.fetch<PendingSyncMutation>(
             FetchDescriptor{P::field("state").in({Value(QString(kQueued)), Value(QString(kInFlight))})});
@@ -221,7 +221,7 @@ std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::dueRows(
     std::vector<std::shared_ptr<PendingSyncMutation>> due;
     for (auto& row : rows) {
         if (claimed.contains(row->id())) continue;
-        if (nextAttemptAt(row->retryCount(), row->updatedAt()) > now) continue;
+        if (waiting == Waiting::held && nextAttemptAt(row->retryCount(), row->updatedAt()) > now) continue;
         claims.rememberRowKey(row->id(), row->persistentIdentifier().rowKey);
         due.push_back(std::move(row));
     }

@@ -174,9 +174,14 @@ public:
     // The same rows as dueChanges(), in the same order, as the context's
     // records: a pass that holds them finds each again without a read of
     // the store while nothing else wrote it.
+    // `waiting` decides whether rows still in their back-off count: a send
+    // at a fresh start (a launch, the network back) takes them too, since
+    // their failures said nothing about the connection now.
+    enum class Waiting { held, included };
     static std::vector<std::shared_ptr<PendingSyncMutation>> dueRows(ModelContext& context,
                                                                      const PendingChangeQueueClaims& claims,
-                                                                     const Clock& clock);
+                                                                     const Clock& clock,
+                                                                     Waiting waiting = Waiting::held);
 
     // Claims the row for one sender, marks it "inFlight" with a new version
     // and saves. nullopt when another sender holds it, or when the row is

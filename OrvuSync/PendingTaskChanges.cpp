@@ -22,6 +22,7 @@
 #include "OrvuSync/PendingChangeQueue.h"
 #include "OrvuSync/PendingChangeQueueClaims.h"
 #include "OrvuSync/RollingBack.h"
+#include "OrvuSync/SyncManager.h"
 #include "OrvuSync/TaskStore.h"
 
 namespace orvu {
@@ -383,9 +384,14 @@ QString named(const QString& title) {
     return title.isEmpty() ? QStringLiteral("A task change") : QStringLiteral("\u201C%1\u201D").arg(title);
 }
 
-// One claimed send; true when the row was recorded again meanwhile and is
-// to be sent once more.
-QCoro::Task<bool> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
+// One claimed send: `again` when the row was recorded again meanwhile and
+// is to be sent once more; `unreachable` when Google could not be reached.
+struct SendPass {
+    bool again = false;
+    bool unreachable = false;
+};
+
+QCoro::Task<SendPass> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
     const PendingTaskChangeSender::Dependencies& deps = state->dependencies;
     ModelContext& context = *deps.context;
     std::optional<PendingChangeSend> send;
@@ -400,9 +406,9 @@ QCoro::Task<bool> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
                                          });
     } catch (const std::exception& error) {
         qCWarning(taskWritesLog()) << "A task change could not be claimed:" << error.what();
-        co_return false;
+        co_return SendPass{};
     }
-    if (!send) co_return false;
+    if (!send) co_return SendPass{};
     const HeldClaim held{deps.claims, rowID};
     const PendingChange& change = send->change;
     const PendingTaskChanges::Key key{change.accountEmail, change.calendarID, change.eventID};
@@ -451,10 +457,10 @@ QCoro::Task<bool> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (state->detached) co_return false;
+    if (state->detached) co_return SendPass{};
 
     const Outcome outcome = failure ? outcomeOf(failure) : Outcome::accepted;
-    if (outcome == Outcome::abandoned) co_return false;
+    if (outcome == Outcome::abandoned) co_return SendPass{};
     try {
         if (moved) {
             // The task lives in the other list now, under the id Google gave
@@ -499,16 +505,18 @@ QCoro::Task<bool> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
                                .arg(named(write.title))
                                .arg(failed.retryCount));
             // A newer write recorded meanwhile goes out now.
-            co_return !failed.requeued && PendingChangeQueue::find(context, rowID, deps.claims.get());
+            co_return SendPass{
+                !failed.requeued && PendingChangeQueue::find(context, rowID, deps.claims.get()),
+                SyncManager::waitsForConnection(failure)};
         }
         if (outcome == Outcome::gone)
             qCInfo(taskWritesLog()) << "The task is gone on Google; its change is dropped";
         const bool completed =
             PendingChangeQueue::completeIfUnchanged(context, rowID, send->version, {}, deps.claims.get());
-        co_return !completed && PendingChangeQueue::find(context, rowID, deps.claims.get());
+        co_return SendPass{!completed && PendingChangeQueue::find(context, rowID, deps.claims.get())};
     } catch (const std::exception& error) {
         qCWarning(taskWritesLog()) << "The answer to a task change could not be saved:" << error.what();
-        co_return false;
+        co_return SendPass{};
     }
 }
 
@@ -524,10 +532,11 @@ PendingTaskChangeSender::~PendingTaskChangeSender() {
 
 QCoro::Task<PendingTaskChangeSender::Outcome> PendingTaskChangeSender::send(QString rowID) {
     const std::shared_ptr<State> state = m_state;
-    for (;;) {
-        QCoro::Task<bool> once = sendOnce(state, rowID);
-        if (!co_await std::move(once)) break;
-    }
+    SendPass pass;
+    do {
+        QCoro::Task<SendPass> once = sendOnce(state, rowID);
+        pass = co_await std::move(once);
+    } while (pass.again);
     if (state->detached) co_return Outcome::elsewhere;
     try {
         const std::optional<PendingChange> row =
@@ -535,7 +544,7 @@ QCoro::Task<PendingTaskChangeSender::Outcome> PendingTaskChangeSender::send(QStr
         if (!row) co_return Outcome::delivered;
         if (row->state == QLatin1String(PendingTaskChanges::kFailed)) co_return Outcome::refused;
         if (row->state == QLatin1String(PendingChangeQueue::kInFlight)) co_return Outcome::elsewhere;
-        co_return Outcome::waiting;
+        co_return pass.unreachable ? Outcome::unreachable : Outcome::waiting;
     } catch (const std::exception&) {
         co_return Outcome::elsewhere;
     }

@@ -173,10 +173,12 @@ public:
 
     // How a send left its row.
     enum class Outcome {
-        delivered,  // the row is gone: Google took it, or the task is gone
-        waiting,    // back in the queue for a replay (a passing failure, the account)
-        refused,    // marked failed; the notice was posted
-        elsewhere,  // another sender holds it, or this sender was dropped
+        delivered,    // the row is gone: Google took it, or the task is gone
+        waiting,      // back in the queue for a replay (a passing failure, the account)
+        unreachable,  // back in the queue: Google could not be reached (no network,
+                      // a timeout, a broken connection); a replay sends it once it can
+        refused,      // marked failed; the notice was posted
+        elsewhere,    // another sender holds it, or this sender was dropped
     };
 
     // Sends the row now, whatever its back-off or failed state; a row another

@@ -48,9 +48,12 @@ SyncManager::SyncManager(Environment environment, QObject* parent)
       m_self(std::make_shared<SyncManager*>(this)),
       m_clock(environment.clock ? std::move(environment.clock) : makeSystemClock()),
       m_defaults(environment.defaults ? std::move(environment.defaults) : UserDefaults::standard()),
-      m_connectivity(environment.connectivity
-                         ? std::move(environment.connectivity)
-                         : std::function<bool()>([] { return NetworkMonitor::shared()->isConnected(); })) {}
+      m_connectivity(std::move(environment.connectivity)) {
+    NetworkMonitor* network = environment.network;
+    if (!network && !m_connectivity) network = NetworkMonitor::shared();
+    if (!m_connectivity) m_connectivity = [network] { return network->isConnected(); };
+    if (network) connect(network, &NetworkMonitor::isConnectedChanged, this, &SyncManager::networkDidChange);
+}
 
 SyncManager::~SyncManager() {
     // Tasks see the manager gone before any of them resumes.
@@ -134,6 +137,7 @@ void SyncManager::setPushSyncDebounceTask(std::shared_ptr<TaskHandle> task) {
 
 void SyncManager::attach(std::shared_ptr<CalendarRepository> repository) {
     m_repository = std::move(repository);
+    m_sendEveryQueuedChange = m_repository != nullptr;
     Q_EMIT repositoryChanged();
     if (m_repository) m_repository->syncDelegate = m_syncDelegate.lock().get();
 }
@@ -168,6 +172,12 @@ void SyncManager::stopSyncLoop() {
 void SyncManager::restartSyncLoop() {
     stopSyncLoop();
     startSyncLoop(false);
+}
+
+void SyncManager::networkDidChange(bool connected) {
+    if (!connected || !m_repository) return;
+    m_sendEveryQueuedChange = true;
+    static_cast<void>(requestSync());  // runs by itself; a busy manager sends at its next cycle
 }
 
 void SyncManager::systemDidWake() {
@@ -372,6 +382,10 @@ QString SyncManager::errorKind(std::exception_ptr error) {
 bool SyncManager::isTransientKind(const QString& kind) {
     return kind == QLatin1String("timeout") || kind == QLatin1String("network") ||
            kind == QLatin1String("offline");
+}
+
+bool SyncManager::waitsForConnection(std::exception_ptr error) {
+    return error && !isCancellation(error) && isTransientKind(errorKind(error));
 }
 
 bool SyncManager::isCancellation(std::exception_ptr error) {

@@ -19,17 +19,22 @@ namespace orvu {
 
 class CalendarRepository;
 class Clock;
+class NetworkMonitor;
 struct CalendarRepositorySyncSummary;
 class SyncDelegate;
 class UserDefaults;
 
 // Where the sync manager's collaborators come from; an absent one takes its
 // process default (the system clock, the standard defaults, the shared
-// network monitor's connected flag).
+// network monitor's connected flag). `network`, when given, is the monitor
+// whose return to a connection sends the queued changes (and, without
+// `connectivity`, whose flag is the connectivity); the process default
+// (neither given) is the shared monitor for both. It must outlive the manager.
 struct SyncManagerEnvironment {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<UserDefaults> defaults;
     std::function<bool()> connectivity;
+    NetworkMonitor* network = nullptr;
 };
 
 // Decides when the application talks to Google: the periodic loop, ordinary,
@@ -110,6 +115,8 @@ public:
 
     // ---- Configuration ----
     // Keeps the repository (none detaches) and gives it the current delegate.
+    // The first cycle over a repository sends every queued change, those in
+    // their back-off too: a launch sends what an earlier run left queued.
     void attach(std::shared_ptr<CalendarRepository> repository);
 
     // ---- The loop ----
@@ -150,6 +157,11 @@ public:
     static bool isTransientKind(const QString& kind);
     // A cancelled task or a network request cancelled underway.
     static bool isCancellation(std::exception_ptr error);
+    // Google could not be reached (no network, a timeout, a broken
+    // connection), cancellations aside: a change that failed so stays stored
+    // and queued and goes out on its own when the connection is back, so the
+    // user is not told of a failure (the offline banner says changes wait).
+    static bool waitsForConnection(std::exception_ptr error);
 
     // ---- The cycle and the work that follows it ----
     // One cycle: replay queued changes, fetch calendars and events, sync
@@ -232,6 +244,9 @@ public:
     std::function<std::exception_ptr()> calendarFetchFaultForTesting;
 
 public Q_SLOTS:
+    // The network came back (or went): on its return the next cycle sends
+    // every queued change, back-off or not, and one is asked for at once.
+    void networkDidChange(bool connected);
     // The machine woke from a suspend. The monotonic clock the loop sleeps on
     // does not count time asleep, so the loop checks its next cycle against
     // wall time: a cycle that is due runs at once.
@@ -305,6 +320,9 @@ private:
     quint64 m_pushSyncTaskGeneration = 0;
     bool m_pushSyncHasStarted = false;
     int m_consecutiveRateLimitFails = 0;
+
+    // The next cycle's replay takes the rows still in their back-off too.
+    bool m_sendEveryQueuedChange = false;
 
     // The loop's current sleep, which a wake interrupts for a re-check.
     CancellationToken m_loopSleep;

@@ -1,4 +1,5 @@
 #include <QtCore/QTimer>
+#include <utility>
 
 #include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -56,7 +57,10 @@ QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, Cancellati
     }
 
     {
-        auto replay = repository->replayPendingMutations(cancellation);
+        const auto waiting = std::exchange(m_sendEveryQueuedChange, false)
+                                 ? PendingChangeQueue::Waiting::included
+                                 : PendingChangeQueue::Waiting::held;
+        auto replay = repository->replayPendingMutations(cancellation, waiting);
         co_await std::move(replay);
     }
     if (!lock(self)) co_return;

@@ -15,11 +15,13 @@ enum Field : std::size_t {
     kPrimary,
     kSelected,
     kHidden,
+    kDefaultReminders,
     kFieldCount
 };
 constexpr wire::FieldTable<kFieldCount> kFields({"id", "summary", "summaryOverride", "dataOwner",
                                                  "backgroundColor", "foregroundColor", "colorId",
-                                                 "accessRole", "primary", "selected", "hidden"});
+                                                 "accessRole", "primary", "selected", "hidden",
+                                                 "defaultReminders"});
 }  // namespace
 
 GoogleCalendar GoogleCalendar::decode(const json::Value& value, const wire::WirePath& path) {
@@ -36,6 +38,7 @@ GoogleCalendar GoogleCalendar::decode(const json::Value& value, const wire::Wire
     calendar.primary = fields.optionalBool(kPrimary);
     calendar.selected = fields.optionalBool(kSelected);
     calendar.hidden = fields.optionalBool(kHidden);
+    calendar.defaultReminders = fields.optionalRecordList<GoogleReminderOverride>(kDefaultReminders);
     return calendar;
 }
 
@@ -45,6 +48,14 @@ QString GoogleCalendar::displayName() const {
         if (!trimmed.isEmpty()) return trimmed;
     }
     return summary;
+}
+
+QList<qint64> GoogleCalendar::defaultPopupReminderMinutes() const {
+    QList<qint64> minutes;
+    if (!defaultReminders) return minutes;
+    for (const GoogleReminderOverride& reminder : *defaultReminders)
+        if (reminder.method == QLatin1String("popup")) minutes.append(reminder.minutes);
+    return minutes;
 }
 
 bool GoogleCalendar::defaultShowEvents() const {

@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 #include <optional>
 
+#include "OrvuCore/GoogleWire/GoogleReminders.h"
 #include "OrvuCore/GoogleWire/WireReader.h"
 
 namespace orvu {
@@ -22,6 +23,9 @@ struct GoogleCalendar {
     std::optional<bool> primary;
     std::optional<bool> selected;
     std::optional<bool> hidden;
+    // The reminders the account has for the calendar's events that use the
+    // calendar's defaults; Google leaves the key out when there are none.
+    std::optional<QList<GoogleReminderOverride>> defaultReminders;
 
     // Fails without "id" or "summary", or on any value of the wrong JSON type.
     static GoogleCalendar decode(const json::Value& value, const wire::WirePath& path = {});
@@ -29,6 +33,11 @@ struct GoogleCalendar {
     // The name to show: the trimmed override when it is not blank, else
     // `summary` unchanged (which may be empty).
     QString displayName() const;
+
+    // The lead times of the popup entries of `defaultReminders`, in Google's
+    // order; empty when there are none (other methods reach the user from
+    // Google itself).
+    QList<qint64> defaultPopupReminderMinutes() const;
 
     // Whether the calendar's events are shown by default: always for the
     // primary calendar, else when selected and not hidden.

@@ -13,7 +13,8 @@ namespace orvu {
 class UserDefaults;
 
 // The invitations the user answered in this application: event ids and the
-// series ids of answered occurrences, kept under "respondedInvitationIDs"
+// series ids of series answered as a whole (an answer to one occurrence
+// records that occurrence alone, never its series), kept under "respondedInvitationIDs"
 // (an array of texts) in the defaults it is given. The invitations list,
 // the toolbar's count and the invitation reminders leave them out, before
 // any sync brings the answer back from Google. Nothing removes an id.

@@ -3,6 +3,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/ColorHex.h"
 #include "OrvuCore/Store/StoreKeys.h"
+#include "OrvuFoundation/Json/Json.h"
 
 namespace orvu {
 
@@ -26,6 +27,8 @@ const EntitySchema& Calendar::entitySchema() {
             {.name = "notificationMinutesBefore", .type = FieldType::Integer, .optional = true},
             {.name = "notificationsEnabled", .type = FieldType::Bool, .defaultValue = true},
             {.name = "showEvents", .type = FieldType::Bool, .defaultValue = true},
+            // Added in schema version 7.
+            {.name = "defaultReminderMinutesJSON", .type = FieldType::Text, .optional = true},
             {.name = "events",
              .type = FieldType::ToMany,
              .optional = true,
@@ -69,6 +72,31 @@ std::vector<std::shared_ptr<Event>> Calendar::events() const {
 
 QColor Calendar::color() const {
     return colorFromHex(colorHex()).value_or(standardBlue());
+}
+
+std::optional<QList<qint64>> Calendar::defaultReminderMinutes() const {
+    const std::optional<QString> text = defaultReminderMinutesJSON();
+    if (!text) return std::nullopt;
+    const auto value = json::tryParse(text->toUtf8());
+    if (!value || !value->is_array()) return std::nullopt;
+    QList<qint64> minutes;
+    for (const auto& element : *value) {
+        if (!element.is_number_integer()) return std::nullopt;
+        minutes.append(element.get<qint64>());
+    }
+    return minutes;
+}
+
+void Calendar::setDefaultReminderMinutes(const std::optional<QList<qint64>>& minutes) {
+    if (!minutes) {
+        setDefaultReminderMinutesJSON(std::nullopt);
+        return;
+    }
+    json::Value array = json::Value::array();
+    for (qint64 value : *minutes) array.push_back(value);
+    const auto encoded = json::tryEncode(array);
+    setDefaultReminderMinutesJSON(encoded ? std::optional<QString>(QString::fromUtf8(*encoded))
+                                          : std::nullopt);
 }
 
 bool Calendar::canEdit() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtGui/QColor>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ public:
         kNotificationMinutesBefore,
         kNotificationsEnabled,
         kShowEvents,
+        kDefaultReminderMinutesJSON,
         kEvents,
     };
 
@@ -80,6 +82,20 @@ public:
     void setNotificationsEnabled(bool v) { setValue(kNotificationsEnabled, v); }
     bool showEvents() const { return boolean(kShowEvents); }
     void setShowEvents(bool v) { setValue(kShowEvents, v); }
+    // Google's default reminders of the calendar for this account, as the
+    // calendar list gave them: a JSON array of the popup lead times in
+    // minutes, in Google's order ("[]": the calendar has none). Absent until
+    // a calendar list written by this schema brings them.
+    std::optional<QString> defaultReminderMinutesJSON() const {
+        return optionalText(kDefaultReminderMinutesJSON);
+    }
+    void setDefaultReminderMinutesJSON(const std::optional<QString>& v) {
+        setValue(kDefaultReminderMinutesJSON, v);
+    }
+    // `defaultReminderMinutesJSON` decoded; absent when it is absent or is
+    // not an array of integers.
+    std::optional<QList<qint64>> defaultReminderMinutes() const;
+    void setDefaultReminderMinutes(const std::optional<QList<qint64>>& minutes);
 
     // The events whose `calendar` refers to this record; empty before insert.
     std::vector<std::shared_ptr<Event>> events() const;

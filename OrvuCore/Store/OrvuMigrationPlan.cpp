@@ -5,8 +5,8 @@
 namespace orvu {
 
 std::vector<VersionedSchema> OrvuMigrationPlan::schemas() {
-    return {OrvuSchemaV1::schema(), OrvuSchemaV2::schema(), OrvuSchemaV3::schema(),
-            OrvuSchemaV4::schema(), OrvuSchemaV5::schema(), OrvuSchemaV6::schema()};
+    return {OrvuSchemaV1::schema(), OrvuSchemaV2::schema(), OrvuSchemaV3::schema(), OrvuSchemaV4::schema(),
+            OrvuSchemaV5::schema(), OrvuSchemaV6::schema(), OrvuSchemaV7::schema()};
 }
 
 std::vector<MigrationStage> OrvuMigrationPlan::stages() {
@@ -16,6 +16,7 @@ std::vector<MigrationStage> OrvuMigrationPlan::stages() {
         MigrationStage::lightweight(OrvuSchemaV3::versionIdentifier(), OrvuSchemaV4::versionIdentifier()),
         MigrationStage::lightweight(OrvuSchemaV4::versionIdentifier(), OrvuSchemaV5::versionIdentifier()),
         MigrationStage::lightweight(OrvuSchemaV5::versionIdentifier(), OrvuSchemaV6::versionIdentifier()),
+        MigrationStage::lightweight(OrvuSchemaV6::versionIdentifier(), OrvuSchemaV7::versionIdentifier()),
     };
 }
 

@@ -6,8 +6,8 @@
 
 namespace orvu {
 
-// The store's versions V1 to V6 in order and the five lightweight stages
-// between them (V1->V2, ..., V5->V6); no stage runs code of its own.
+// The store's versions V1 to V7 in order and the six lightweight stages
+// between them (V1->V2, ..., V6->V7); no stage runs code of its own.
 struct OrvuMigrationPlan {
     static std::vector<VersionedSchema> schemas();
     static std::vector<MigrationStage> stages();

@@ -131,14 +131,14 @@ void probe(const std::shared_ptr<ModelContainer>& container) {
 
 std::shared_ptr<ModelContainer> openStagedAndProbe(const StoreConfiguration& configuration, Stage& stage) {
     stage = Stage::migrate;
-    auto container = ModelContainer::open(configuration, OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
+    auto container = ModelContainer::open(configuration, OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
     stage = Stage::open;
     probe(container);
     return container;
 }
 
 std::shared_ptr<ModelContainer> openInPlaceAndProbe(const StoreConfiguration& configuration) {
-    const VersionedSchema unversioned{SchemaVersion{1, 0, 0}, OrvuSchemaV6::models()};
+    const VersionedSchema unversioned{SchemaVersion{1, 0, 0}, OrvuSchemaV7::models()};
     auto container = ModelContainer::open(configuration, unversioned);
     probe(container);
     return container;
@@ -191,7 +191,7 @@ void pruneInPlaceSnapshots(const QString& storePath, const QString& version) {
 // there is no file yet.
 std::optional<CompatibilityProbe> probeStore(const QString& storePath) {
     if (!QFileInfo::exists(storePath)) return std::nullopt;
-    return ModelContainer::probeCompatibility(storePath, OrvuSchemaV6::schema());
+    return ModelContainer::probeCompatibility(storePath, OrvuSchemaV7::schema());
 }
 
 bool probeNeedsSnapshot(const std::optional<CompatibilityProbe>& probe) {

@@ -31,7 +31,7 @@ namespace orvu {
 class OrvuModelContainerFactory {
 public:
     // The text form of the current schema version; snapshots are taken under it.
-    static constexpr const char* kCurrentMigrationIdentifier = "6.0.0";
+    static constexpr const char* kCurrentMigrationIdentifier = "7.0.0";
     static QString currentMigrationIdentifier() { return QString::fromLatin1(kCurrentMigrationIdentifier); }
 
     // "$XDG_DATA_HOME/orvu/default.store".

@@ -52,4 +52,8 @@ std::vector<const EntitySchema*> OrvuSchemaV6::models() {
     return OrvuSchemaV5::models();
 }
 
+std::vector<const EntitySchema*> OrvuSchemaV7::models() {
+    return OrvuSchemaV6::models();
+}
+
 }  // namespace orvu

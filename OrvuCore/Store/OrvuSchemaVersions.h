@@ -6,7 +6,7 @@
 
 namespace orvu {
 
-// The six versions of the store schema. Each lists the one current
+// The seven versions of the store schema. Each lists the one current
 // definition of its record types, so versions differ in which types they hold
 // and, from V6 on, in the columns a version added to a type it shares; each
 // adds and none removes. Every list is a complete schema
@@ -46,11 +46,19 @@ struct OrvuSchemaV5 {
     static VersionedSchema schema() { return {versionIdentifier(), models()}; }
 };
 
-// The current schema.
 struct OrvuSchemaV6 {
     static SchemaVersion versionIdentifier() { return {6, 0, 0}; }
     // V5's types; PendingSyncMutation gains `changedFieldsJSON` (absent on
     // the rows V5 wrote).
+    static std::vector<const EntitySchema*> models();
+    static VersionedSchema schema() { return {versionIdentifier(), models()}; }
+};
+
+// The current schema.
+struct OrvuSchemaV7 {
+    static SchemaVersion versionIdentifier() { return {7, 0, 0}; }
+    // V6's types; Calendar gains `defaultReminderMinutesJSON` (absent on the
+    // rows V6 wrote, until the next calendar list).
     static std::vector<const EntitySchema*> models();
     static VersionedSchema schema() { return {versionIdentifier(), models()}; }
 };

@@ -73,7 +73,7 @@ public:
     static constexpr const char* kSeriesID = "weekly";
 
     EditorStore() {
-        container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV6::schema(),
+        container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV7::schema(),
                                          OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         calendarStore = std::make_shared<CalendarStore>(container, clock, defaults);

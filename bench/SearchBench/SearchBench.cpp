@@ -81,7 +81,7 @@ Store& store() {
         static const QString folder = s->dir.path();
         std::atexit([] { QDir(folder).removeRecursively(); });
         s->path = s->dir.filePath(QStringLiteral("search.store"));
-        s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV6::schema(),
+        s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV7::schema(),
                                             OrvuMigrationPlan::plan());
         auto context = s->container->makeContext();
         // The eight calendars the events belong to, all shown in the search view.

@@ -62,7 +62,7 @@ struct Store {
     std::shared_ptr<ModelContainer> container;
     Store() {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("bench.store")),
-                                         OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
+#include "OrvuCore/EventHelpers/EventReminders.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/ReminderPreferences.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
@@ -114,14 +115,15 @@ void EditorAlertsSection::seedFromCalendarDefault() {
     // Custom alerts start as the alerts the event had by default; earlier
     // custom alerts come back unchanged.
     if (!m_model->reminderMinutes().isEmpty() || !m_env.defaults) return;
-    std::optional<qint64> calendarMinutes;
+    const Calendar* selected = nullptr;
     for (const auto& calendar : m_model->calendars())
         if (calendar->googleID() == m_model->selectedCalendarID()) {
-            calendarMinutes = calendar->notificationMinutesBefore();
+            selected = calendar.get();
             break;
         }
     QList<int> seeded;
-    for (qint64 value : ReminderPreferences::resolvedCalendarDefaultMinutes(calendarMinutes, *m_env.defaults))
+    for (qint64 value : EventReminders::calendarDefaultMinutes(
+             selected, ReminderPreferences::defaultTimedAlertMinutes(*m_env.defaults)))
         seeded.append(static_cast<int>(value));
     m_model->setReminderMinutes(seeded);
 }

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/EventReminders.h"
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/ReminderPreferences.h"
@@ -259,9 +260,8 @@ void EventEditorModel::moveStartDate(const QString& fromTimeZone, const QString&
 void EventEditorModel::addReminder(qint64 minutes) {
     QList<qint64> list;
     if (m_useDefaultReminder) {
-        std::optional<qint64> calendarMinutes;
-        if (const auto calendar = targetCalendar()) calendarMinutes = calendar->notificationMinutesBefore();
-        list = ReminderPreferences::resolvedCalendarDefaultMinutes(calendarMinutes, *m_environment.defaults);
+        list = EventReminders::calendarDefaultMinutes(
+            targetCalendar().get(), ReminderPreferences::defaultTimedAlertMinutes(*m_environment.defaults));
     } else {
         for (int value : m_reminderMinutes) list.append(value);
     }

@@ -518,7 +518,7 @@ void NotificationService::answerInvitation(const QString& eventID, const QString
     if (!event) return;
     // Recorded and withdrawn first: the answer shows at once, whatever the
     // repository then does with it.
-    m_environment.responded->markResponded(event->id(), event->recurringEventID());
+    m_environment.responded->markResponded(event->id());
     clearInvitationNotifications({event->id()});
     if (m_environment.respondToInvitation) m_environment.respondToInvitation(event->id(), status);
 }

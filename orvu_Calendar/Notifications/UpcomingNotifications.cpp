@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/EventReminders.h"
 #include "OrvuCore/Preferences/AccountAliasStore.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/ReminderPreferences.h"
@@ -127,15 +128,8 @@ private:
     }
 
     QList<qint64> reminderMinutes(const Event& event) const {
-        if (const auto own = event.reminderMinutes()) {
-            QList<qint64> minutes;
-            for (const int m : *own) minutes.append(m);
-            return ReminderPreferences::normalized(minutes);
-        }
-        if (const auto calendar = m_calendars.value(event.calendarID())) {
-            if (const auto m = calendar->notificationMinutesBefore(); m && *m > 0) return {*m};
-        }
-        return m_input.preferences.timedAlertMinutes;
+        return EventReminders::effectiveMinutes(event, m_calendars.value(event.calendarID()).get(),
+                                                m_input.preferences.timedAlertMinutes);
     }
 
     std::optional<Date> fireBefore(Date date, qint64 minutes) const {

@@ -722,9 +722,9 @@ TEST_F(CalendarRepositoryFieldEditTest, APendingRowWrittenByTheOldSchemaStillRep
     executeOutside(
         "ALTER TABLE PendingSyncMutation DROP COLUMN changedFieldsJSON;"
         "UPDATE orvu_store_metadata SET value = '5.0.0' WHERE key = 'versionIdentifier';");
-    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV6::schema(),
+    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV7::schema(),
                                        OrvuMigrationPlan::plan());
-    ASSERT_EQ(m_container->appliedStages().size(), 1u);
+    ASSERT_EQ(m_container->appliedStages().size(), 2u);  // 5 -> 6 -> 7
     m_context = std::make_unique<ModelContext>(m_container);
     makeRepository();
     ASSERT_EQ(rows().size(), 1u);

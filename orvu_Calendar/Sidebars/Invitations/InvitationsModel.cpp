@@ -310,7 +310,8 @@ void InvitationsModel::unignore(const std::vector<std::shared_ptr<Event>>& event
 
 void InvitationsModel::respond(const std::shared_ptr<Event>& event, const QString& status) {
     if (!event) return;
-    if (m_deps.responded) m_deps.responded->markResponded(event->id(), event->recurringEventID());
+    // Only this occurrence is answered: the series' other occurrences still wait.
+    if (m_deps.responded) m_deps.responded->markResponded(event->id());
     withdraw({event->id()});
     if (CalendarRepository* repository = m_deps.repository ? m_deps.repository() : nullptr)
         repository->respondToEvent(event, status, RecurrentScope::thisEvent);

@@ -53,7 +53,10 @@ class UserDefaults;
 // Answers go to CalendarRepository::respondToEvent (an entry of a series for
 // the whole series through its earliest occurrence, one occurrence for
 // itself alone) and are recorded in the answered set at once, so the entry
-// leaves "New" at the next filter pass, before any sync. Main thread only.
+// leaves "New" at the next filter pass, before any sync. An answer to the
+// whole series records the series id too; an answer to one occurrence
+// records that occurrence alone, so the others still wait in "New" and in
+// the toolbar's count. Main thread only.
 class InvitationsModel : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "EventActionsFixture.h"
+#include "OrvuSync/SyncManager.h"
 #include "Support/SyncDriver.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
@@ -105,6 +106,88 @@ TEST_F(MainWindowEventActionsTest, ANonFiniteNewEventTimeStartsNothing) {
     actions->startNewEvent(nan, std::nullopt, false);
     actions->startNewEvent(kTen, nan, false);
     EXPECT_FALSE(model->editorItem());
+}
+
+TEST_F(MainWindowEventActionsTest,
+       ChangesGoogleCannotBeReachedForAreKeptWithoutAFailureAndTheNextLaunchSendsThem) {
+    // Every write to an event breaks off as an unreachable host does.
+    bool reachable = false;
+    for (const char* method : {"PATCH", "PUT", "DELETE"})
+        google.server()
+            .route(method, FakeGoogleCalendar::kEventPath)
+            .guard([&reachable](const RecordedRequest&) {
+                return reachable ? std::nullopt : std::optional<Reply>(Reply::reset());
+            });
+    enum class Gesture { dragToDay, dragInTime, resizeEnd, resizeStart };
+    struct Case {
+        const char* id;
+        Gesture gesture;
+        Date start;
+        Date end;
+    };
+    const Case cases[] = {
+        {"day", Gesture::dragToDay, at("2027-04-05T08:00:00Z"), at("2027-04-05T09:00:00Z")},
+        {"time", Gesture::dragInTime, kTen.addingSeconds(1800), kTen.addingSeconds(5400)},
+        {"end", Gesture::resizeEnd, kTen, kTen.addingSeconds(7200)},
+        {"start", Gesture::resizeStart, kTen.addingSeconds(-1800), kTen.addingSeconds(3600)},
+    };
+    for (const Case& c : cases) {
+        const auto event = addEvent(QString::fromLatin1(c.id), Shape::plain, kTen);
+        switch (c.gesture) {
+            case Gesture::dragToDay:
+                moves->requestMoveToDay(event, at("2027-04-05T12:00:00Z"));
+                break;
+            case Gesture::dragInTime:
+                moves->requestTimeChange(event, c.start, c.end);
+                break;
+            case Gesture::resizeEnd:
+                moves->requestEndChange(event, c.end);
+                break;
+            case Gesture::resizeStart:
+                moves->requestStartChange(event, c.start);
+                break;
+        }
+        settle();
+    }
+    for (const auto& failure : failures)
+        ADD_FAILURE() << "told: " << failure.value(QStringLiteral("message")).toString().toStdString();
+
+    ModelContext reader(m_container);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString id = Event::compoundID(QStringLiteral("primary"), QString::fromLatin1(c.id));
+        const auto stored = reader.fetch<Event>(FetchDescriptor{Predicate::field("id") == id});
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored.front()->startDate(), c.start);
+        EXPECT_EQ(stored.front()->endDate(), c.end);
+        const auto queued =
+            reader.fetch<PendingSyncMutation>(FetchDescriptor{Predicate::field("eventID") == id});
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued.front()->state(), PendingChangeQueue::kQueued);
+    }
+
+    // The next launch: a new repository and sync manager over the same store,
+    // Google within reach again, and nobody asking for a refresh.
+    reachable = true;
+    makeRepository();
+    const std::shared_ptr<CalendarRepository> launched(std::move(repository));
+    SyncManager manager(SyncManager::Environment{
+        .clock = clock, .defaults = m_defaults, .connectivity = [] { return true; }});
+    manager.attach(launched);
+    manager.startSyncLoop(false);
+    SyncDriver driver(clock, transport, launched->syncActor());
+    driver.settle([&] { return manager.lastSyncDate().has_value() && !manager.isSyncing(); });
+    manager.stopSyncLoop();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto onGoogle = calendars.event("primary", c.id);
+        ASSERT_TRUE(onGoogle);
+        EXPECT_EQ(Date::fromIso8601(QString::fromStdString(onGoogle->at("start").value("dateTime", ""))),
+                  c.start);
+        EXPECT_EQ(Date::fromIso8601(QString::fromStdString(onGoogle->at("end").value("dateTime", ""))),
+                  c.end);
+    }
+    EXPECT_TRUE(ModelContext(m_container).fetch<PendingSyncMutation>().empty());
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ TEST_F(NotificationResponseTest, AnAnswerIsRecordedAndWithdrawnBeforeTheReposito
     m_center->add(invitation(QStringLiteral("orvu-invitation-offsite_20270401"), info, 600));
     respond(invitation(QStringLiteral("orvu-invitation-offsite_20270401"), info, 1), QStringLiteral("MAYBE_INVITATION"));
     EXPECT_EQ(m_answers, QStringList{"offsite_20270401 tentative"});
-    EXPECT_EQ(m_answeredBeforeSending, (QSet<QString>{"offsite_20270401", "offsite"}));
+    // The occurrence alone: the series' other occurrences still wait.
+    EXPECT_EQ(m_answeredBeforeSending, (QSet<QString>{"offsite_20270401"}));
     EXPECT_TRUE(m_invitationsBeforeSending.isEmpty()) << m_invitationsBeforeSending.join(' ').toStdString();
 
     // Without "calendarID" an answer does nothing.

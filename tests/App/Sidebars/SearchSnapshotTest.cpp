@@ -38,7 +38,7 @@ protected:
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("search.store"));
     std::shared_ptr<ModelContainer> container =
-        ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
+        ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
     std::shared_ptr<SerialQueue> reader = std::make_shared<SerialQueue>(QStringLiteral("search.reader"));
 
     void insert(const QString& id, Date start, Date end) {

@@ -78,6 +78,27 @@ TEST_F(TaskEditorSheetTest, ASaveGoogleRefusesIsStoredToldWithItsTitleAndSentByT
     EXPECT_FALSE(pendingRow());
 }
 
+TEST_F(TaskEditorSheetTest, ASaveGoogleCannotBeReachedForIsKeptWithoutAFailureNoticeAndSentLater) {
+    // The connection breaks off as an unreachable host's does.
+    refuse("PATCH", FakeGoogleTasks::kTaskPattern, test::Reply::reset());
+    TaskEditorSheet& sheet = open();
+    sheet.titleField()->setText(QStringLiteral("Final slides"));
+    sheet.saveButton()->click();
+    settle();
+
+    for (const QVariantMap& notice : m_notices_seen)
+        ADD_FAILURE() << "told: " << notice.value("message").toString().toStdString();
+    EXPECT_EQ(storedItem()->title(), "Final slides");
+    ASSERT_TRUE(pendingRow());
+    EXPECT_EQ(pendingRow()->state(), PendingChangeQueue::kQueued);
+
+    refuse("PATCH", FakeGoogleTasks::kTaskPattern, std::nullopt);
+    clock->setNow(PendingChangeQueue::nextAttemptAt(pendingRow()->retryCount(), pendingRow()->updatedAt()));
+    cycle();
+    EXPECT_EQ(remote()["title"], "Final slides");
+    EXPECT_FALSE(pendingRow());
+}
+
 TEST_F(TaskEditorSheetTest, DeleteClosesTheSheetAtOnceAndReachesGoogle) {
     TaskEditorSheet& sheet = open();
     sheet.deleteButton()->click();

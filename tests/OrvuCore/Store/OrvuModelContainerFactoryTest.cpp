@@ -203,11 +203,11 @@ TEST_F(FactoryTest, NewStoreIsCreatedAtCurrentVersionWithoutSnapshot) {
     EXPECT_TRUE(container->appliedStages().empty());
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
     auto context = container->makeContext();
-    for (const EntitySchema* entity : OrvuSchemaV6::models()) EXPECT_EQ(context->fetchCount(*entity), 0);
+    for (const EntitySchema* entity : OrvuSchemaV7::models()) EXPECT_EQ(context->fetchCount(*entity), 0);
     EXPECT_FALSE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
 }
 
-TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV6WithRowsUnchangedAndOneSnapshot) {
+TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV7WithRowsUnchangedAndOneSnapshot) {
     const V1Rows before = writeStore(m_storePath, OrvuSchemaV1::schema());
     const QByteArray originalStore = readBytes(m_storePath);
     ASSERT_TRUE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
@@ -222,17 +222,17 @@ TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV6WithRowsUnchangedAndOneSnapshot) {
         EXPECT_EQ(after.calendars, before.calendars);
         EXPECT_EQ(after.states, before.states);
         EXPECT_EQ(after.eventCalendars, (QStringList{"primary__me@example.com", "-"}));
-        for (const EntitySchema* entity : OrvuSchemaV6::models()) {
+        for (const EntitySchema* entity : OrvuSchemaV7::models()) {
             if (OrvuSchemaV1::schema().contains(*entity)) continue;
             EXPECT_EQ(context->fetchCount(*entity), 0) << entity->name.toStdString();
         }
     }
 
-    const QString snapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "6.0.0");
+    const QString snapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "7.0.0");
     ASSERT_TRUE(OrvuStoreSnapshot::isComplete(snapshot));
     const auto manifest = OrvuStoreSnapshot::readManifest(snapshot);
     ASSERT_TRUE(manifest.has_value());
-    EXPECT_EQ(manifest->migrationIdentifier, "6.0.0");
+    EXPECT_EQ(manifest->migrationIdentifier, "7.0.0");
     EXPECT_EQ(manifest->sourceFilename, "default.store");
     EXPECT_EQ(manifest->createdAt, kNow);
     EXPECT_EQ(readBytes(snapshot + "/default.store"), originalStore);
@@ -245,7 +245,7 @@ TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV6WithRowsUnchangedAndOneSnapshot) {
     EXPECT_EQ(OrvuStoreSnapshot::readManifest(snapshot)->createdAt, kNow);
 }
 
-TEST_F(FactoryTest, StoreAtV4PassesOnlyTheLastTwoStages) {
+TEST_F(FactoryTest, StoreAtV4PassesOnlyTheStagesAfterIt) {
     writeStore(m_storePath, OrvuSchemaV4::schema());
     QStringList linksBefore;
     {
@@ -259,7 +259,8 @@ TEST_F(FactoryTest, StoreAtV4PassesOnlyTheLastTwoStages) {
     auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
     const std::vector<MigrationStage> expected{
         MigrationStage::lightweight(OrvuSchemaV4::versionIdentifier(), OrvuSchemaV5::versionIdentifier()),
-        MigrationStage::lightweight(OrvuSchemaV5::versionIdentifier(), OrvuSchemaV6::versionIdentifier())};
+        MigrationStage::lightweight(OrvuSchemaV5::versionIdentifier(), OrvuSchemaV6::versionIdentifier()),
+        MigrationStage::lightweight(OrvuSchemaV6::versionIdentifier(), OrvuSchemaV7::versionIdentifier())};
     EXPECT_EQ(container->appliedStages(), expected);
     auto context = container->makeContext();
     EXPECT_EQ(dumpRows(*context, FocusLink::entitySchema()), linksBefore);
@@ -352,19 +353,19 @@ TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUn
     const QString allIndexes = "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name";
     const QStringList indexesBefore = plainRows(m_storePath, allIndexes);
     QStringList rowsBefore;
-    for (const EntitySchema* entity : OrvuSchemaV6::models())
+    for (const EntitySchema* entity : OrvuSchemaV7::models())
         rowsBefore << plainRows(m_storePath, "SELECT * FROM \"" + entity->name + "\" ORDER BY \"_pk\"");
     ASSERT_EQ(rowsBefore.size(), 8);
     EXPECT_FALSE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
 
     {
         auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
-        EXPECT_EQ(container->openedFromVersion(), OrvuSchemaV6::versionIdentifier());
+        EXPECT_EQ(container->openedFromVersion(), OrvuSchemaV7::versionIdentifier());
         EXPECT_TRUE(container->appliedStages().empty());
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
     QStringList rowsAfter;
-    for (const EntitySchema* entity : OrvuSchemaV6::models())
+    for (const EntitySchema* entity : OrvuSchemaV7::models())
         rowsAfter << plainRows(m_storePath, "SELECT * FROM \"" + entity->name + "\" ORDER BY \"_pk\"");
     EXPECT_EQ(rowsAfter, rowsBefore);
     QStringList expectedIndexes = indexesBefore;
@@ -481,8 +482,8 @@ TEST_F(FactoryTest, DamagedStoreGivesClearErrorAndIsNeverOverwritten) {
         QTemporaryDir dir;
         const QString storePath = dir.filePath("default.store");
         writeStore(storePath, OrvuSchemaV1::schema());
-        OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);  // takes the 6.0.0 snapshot
-        const QString snapshot = OrvuStoreSnapshot::snapshotPath(storePath, "6.0.0");
+        OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);  // takes the 7.0.0 snapshot
+        const QString snapshot = OrvuStoreSnapshot::snapshotPath(storePath, "7.0.0");
         const QByteArray snapshotCopy = readBytes(snapshot + "/default.store");
         const QByteArray snapshotManifest = readBytes(snapshot + "/manifest.json");
         c.damage(storePath);
@@ -548,7 +549,7 @@ TEST_F(FactoryTest, GarbageIndexPageIsReportedAsDamageWhereItIsMetAndTheStoreIsN
             EXPECT_EQ(QString::fromUtf8(e.what()),
                       "orvu Calendar could not open its calendar data (damaged). Please try again.");
             // The outbox table itself is intact: its rows stay readable.
-            auto container = ModelContainer::open(StoreConfiguration::file(storePath), OrvuSchemaV6::schema(),
+            auto container = ModelContainer::open(StoreConfiguration::file(storePath), OrvuSchemaV7::schema(),
                                                   OrvuMigrationPlan::plan());
             auto reader = container->makeContext();
             EXPECT_EQ(outboxIDs(*reader), (QStringList{"m1", "m2", "m3"})) << c.name;
@@ -710,9 +711,9 @@ qint64 eventsTitledInSnapshot(const QString& snapshotDirectory, const QString& t
 // earlier migration does not hold the changes made since.
 TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
     writeStore(m_storePath, OrvuSchemaV1::schema());
-    OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);  // snapshot "6.0.0" of V1
+    OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);  // snapshot "7.0.0" of V1
     {
-        auto container = ModelContainer::open(StoreConfiguration::file(m_storePath), OrvuSchemaV6::schema(),
+        auto container = ModelContainer::open(StoreConfiguration::file(m_storePath), OrvuSchemaV7::schema(),
                                               OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         context->insert(makeEvent("later"));
@@ -730,7 +731,7 @@ TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
         QStringList fresh;
         QDir backups(m_dir.filePath("OrvuStoreBackups/default"));
         for (const QString& name : backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (name.startsWith("6.0.0.in-place-")) fresh << backups.filePath(name);
+            if (name.startsWith("7.0.0.in-place-")) fresh << backups.filePath(name);
         ASSERT_EQ(fresh.size(), std::min(attempt, 2)) << attempt;
         const QString newest = QString::number(static_cast<qint64>(std::floor(at.unixSeconds() * 1000.0)));
         EXPECT_TRUE(std::any_of(fresh.begin(), fresh.end(), [&](const QString& d) {
@@ -741,7 +742,7 @@ TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
             EXPECT_EQ(eventsTitledInSnapshot(directory, "Standup later"), 1) << directory.toStdString();
         }
     }
-    const QString versionSnapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "6.0.0");
+    const QString versionSnapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "7.0.0");
     EXPECT_EQ(eventsTitledInSnapshot(versionSnapshot, "Standup e1"), 1);
     EXPECT_EQ(eventsTitledInSnapshot(versionSnapshot, "Standup later"), 0);
 }
@@ -793,7 +794,7 @@ TEST(FactoryClassification, ErrorDescriptionNamesOnlyTheKind) {
     const OrvuStoreOpenError error(Kind::diskFull, "SQLite", 13, Stage::migrate, QString("SQLite"), 13);
     EXPECT_EQ(error.errorDescription(),
               "orvu Calendar could not open its calendar data (diskFull). Please try again.");
-    EXPECT_EQ(OrvuModelContainerFactory::currentMigrationIdentifier(), "6.0.0");
+    EXPECT_EQ(OrvuModelContainerFactory::currentMigrationIdentifier(), "7.0.0");
 }
 
 }  // namespace

@@ -25,17 +25,17 @@ TEST(OrvuSchemaVersions, EachVersionAddsRecordTypesInOrder) {
     const QStringList v4 = v3 + QStringList{"FocusLink"};
     const QStringList v5 = v4 + QStringList{"FocusSession"};
     const std::vector<VersionedSchema> schemas = OrvuMigrationPlan::schemas();
-    const QStringList expected[] = {v1, v2, v3, v4, v5, v5};
-    ASSERT_EQ(schemas.size(), 6u);
-    for (int i = 0; i < 6; ++i) {
+    const QStringList expected[] = {v1, v2, v3, v4, v5, v5, v5};
+    ASSERT_EQ(schemas.size(), std::size(expected));
+    for (int i = 0; i < int(std::size(expected)); ++i) {
         EXPECT_EQ(names(schemas[size_t(i)].models), expected[i]);
         EXPECT_EQ(schemas[size_t(i)].versionIdentifier, (SchemaVersion{i + 1, 0, 0}));
     }
-    EXPECT_EQ(OrvuSchemaV6::versionIdentifier().toString(), "6.0.0");
+    EXPECT_EQ(OrvuSchemaV7::versionIdentifier().toString(), "7.0.0");
 
     const std::vector<MigrationStage> stages = OrvuMigrationPlan::stages();
-    ASSERT_EQ(stages.size(), 5u);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(stages.size(), schemas.size() - 1);
+    for (int i = 0; i < int(stages.size()); ++i) {
         EXPECT_EQ(stages[size_t(i)].fromVersion, (SchemaVersion{i + 1, 0, 0}));
         EXPECT_EQ(stages[size_t(i)].toVersion, (SchemaVersion{i + 2, 0, 0}));
         EXPECT_EQ(stages[size_t(i)].kind, MigrationStage::Kind::Lightweight);
@@ -57,7 +57,7 @@ TEST(OrvuSchemaVersions, EveryRecordTypePublishesItsLookupIndexesInOrder) {
         {"FocusLink", {{"eventID"}, {"calendarID"}}},
         {"FocusSession", {}},
     };
-    for (const EntitySchema* entity : OrvuSchemaV6::models()) {
+    for (const EntitySchema* entity : OrvuSchemaV7::models()) {
         if (entity->name == "Event") continue;
         const auto found = expected.find(entity->name);
         ASSERT_NE(found, expected.end()) << entity->name.toStdString();

@@ -131,6 +131,7 @@ TEST_F(InvitationsModelTest, AnAnsweredInvitationLeavesNewAtTheNextPassBeforeAny
     seeds().invitation("lunch", work, inDays(1), Seeds::awaiting({kMe}));
     seeds().invitation("weekly_1", work, inDays(2), Seeds::awaiting({kMe}), QStringLiteral("weekly"));
     seeds().invitation("weekly_2", work, inDays(9), Seeds::awaiting({kMe}), QStringLiteral("weekly"));
+    seeds().invitation("weekly_3", work, inDays(16), Seeds::awaiting({kMe}), QStringLiteral("weekly"));
     context().save();
     makeModel().appear();
     settle();
@@ -140,13 +141,33 @@ TEST_F(InvitationsModelTest, AnAnsweredInvitationLeavesNewAtTheNextPassBeforeAny
     const auto lunch = model->upcoming()[0].first();
     const auto secondWeekly = model->upcoming()[1].events[1];
     model->respond(lunch, QStringLiteral("accepted"));
-    // One occurrence answered hides its whole series too.
     model->respond(secondWeekly, QStringLiteral("declined"));
     clock->advance(InvitationsModel::kFilterThrottle);
-    EXPECT_TRUE(model->upcoming().empty());
+    // One occurrence answered leaves the series' other occurrences waiting.
+    ASSERT_EQ(idsOf(model->upcoming()), QStringList{"recurring_weekly"});
+    QStringList waiting;
+    for (const auto& event : model->upcoming().front().events) waiting << event->id();
+    EXPECT_EQ(waiting, (QStringList{"weekly_1", "weekly_3"}));
     EXPECT_EQ(model->loadsApplied(), loads);  // nothing was read again
     EXPECT_EQ(withdrawn, (QList<QStringList>{{"lunch"}, {"weekly_2"}}));
+    EXPECT_FALSE(responded->ids().contains("weekly"));
+    // The toolbar's count reads the same answered set and still counts the series.
+    auto reader = m_container->makeContext();
+    EXPECT_EQ(
+        PendingInvitationQueries::keys(*reader, PendingInvitationRule(clock->now(), {}, responded->ids()),
+                                       OwnReplies({QString::fromLatin1(kMe)})),
+        QSet<QString>{"weekly"});
+
+    // An answer to the whole series takes all of it out.
+    const auto series = model->upcoming().front().events;
+    model->respondAll(series, QStringLiteral("accepted"));
+    clock->advance(InvitationsModel::kFilterThrottle);
+    EXPECT_TRUE(model->upcoming().empty());
     EXPECT_TRUE(responded->ids().contains("weekly"));
+    EXPECT_TRUE(PendingInvitationQueries::keys(*reader,
+                                               PendingInvitationRule(clock->now(), {}, responded->ids()),
+                                               OwnReplies({QString::fromLatin1(kMe)}))
+                    .isEmpty());
 }
 
 }  // namespace

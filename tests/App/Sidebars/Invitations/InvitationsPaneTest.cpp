@@ -241,7 +241,7 @@ TEST_F(InvitationsPaneTest, AcceptingASeriesAnswersItOnceThroughItsEarliestOccur
     EXPECT_TRUE(pane->rows().isEmpty());
 }
 
-TEST_F(InvitationsPaneTest, AnsweringOneOccurrenceAnswersOnlyItAndHidesTheSeries) {
+TEST_F(InvitationsPaneTest, AnsweringOneOccurrenceAnswersOnlyItAndTheOthersStillWait) {
     addSeries("weekly", 3, 1);
     makePane();
     auto* row = qobject_cast<RecurringInvitationRow*>(pane->rowFor("recurring_weekly"));
@@ -259,7 +259,10 @@ TEST_F(InvitationsPaneTest, AnsweringOneOccurrenceAnswersOnlyItAndHidesTheSeries
     EXPECT_EQ(rows[0]->payload().remoteEventID, std::nullopt);
     EXPECT_EQ(rows[0]->payload().responseStatus, QStringLiteral("declined"));
     clock->advance(InvitationsModel::kFilterThrottle);
-    EXPECT_TRUE(pane->rows().isEmpty());
+    auto* waiting = qobject_cast<RecurringInvitationRow*>(pane->rowFor("recurring_weekly"));
+    ASSERT_NE(waiting, nullptr) << "the series left New with one occurrence answered";
+    waiting->setExpanded(true);
+    EXPECT_EQ(waiting->occurrenceRows().size(), 2);
 }
 
 TEST_F(InvitationsPaneTest, IgnoringOneOccurrenceMovesTheSeriesAndUnignoreBringsItBackAsOneEntry) {
