@@ -202,7 +202,7 @@ TEST_F(PendingTaskChangesTest, ThePollLeavesAnUnsentEditsTitleAndNotesAlone) {
     PendingTaskChanges::TaskState wanted = confirmed;
     wanted.title = QStringLiteral("Oat milk");
     wanted.notes = QString();
-    PendingTaskChanges::recordEdit(context(), kT1, wanted, confirmed, m_clock);
+    PendingTaskChanges::recordEdit(context(), kT1, confirmed, wanted, confirmed, m_clock);
     context().save();
 
     TaskListFetchResult listing;
@@ -240,7 +240,7 @@ TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
     const PendingTaskChanges::TaskState confirmed{"Milk", "", "needsAction", instant("2026-03-05T00:00:00Z"),
                                                   kInbox};
     const PendingTaskChanges::TaskState wanted{"Oat milk", "2 litres", "completed", std::nullopt, "work"};
-    PendingTaskChanges::recordEdit(context(), kT1, wanted, confirmed, m_clock);
+    PendingTaskChanges::recordEdit(context(), kT1, confirmed, wanted, confirmed, m_clock);
     context().save();
     const Write edit = Write::of(*rows().front());
     EXPECT_EQ(edit.newTitle, "Oat milk");
@@ -258,7 +258,7 @@ TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
     const PendingTaskChanges::TaskState stored{"Milk", "", "completed", std::nullopt, kInbox};
     PendingTaskChanges::TaskState renamed = stored;
     renamed.title = QStringLiteral("Oat milk");
-    PendingTaskChanges::recordEdit(context(), kT1, renamed, stored, m_clock);
+    PendingTaskChanges::recordEdit(context(), kT1, stored, renamed, stored, m_clock);
     context().save();
     const Write joined = Write::of(*rows().front());
     EXPECT_FALSE(joined.confirmed) << "the completion would be taken for what Google holds";
