@@ -266,6 +266,32 @@ TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
     EXPECT_EQ(joined.newTitle, "Oat milk");
 }
 
+// An edit records only the fields it changed: a list move and a due day
+// other writers recorded, still unsent, stay in the row beside it.
+TEST_F(PendingTaskChangesTest, AnEditJoinsOnlyTheFieldsItChangedToTheUnsentWrite) {
+    const PendingTaskChanges::TaskState stored{"Milk", "", "needsAction", instant("2026-03-02T00:00:00Z"),
+                                               kInbox};
+    PendingTaskChanges::TaskState moved = stored;
+    moved.listID = QStringLiteral("work");
+    PendingTaskChanges::recordEdit(context(), kT1, stored, moved, stored, m_clock);
+    PendingTaskChanges::recordPatch(context(), kT1, "Milk", std::nullopt,
+                                    std::optional<Date>(instant("2026-03-05T00:00:00Z")), m_clock);
+    // A second editor started from the stored task, before the move and the due day.
+    PendingTaskChanges::TaskState renamed = stored;
+    renamed.title = QStringLiteral("Oat milk");
+    PendingTaskChanges::recordEdit(context(), kT1, stored, renamed, stored, m_clock);
+    context().save();
+
+    const auto written = rows();
+    ASSERT_EQ(written.size(), 1u);
+    const Write joined = Write::of(*written.front());
+    EXPECT_EQ(joined.newTitle, "Oat milk");
+    EXPECT_EQ(joined.listID, "work") << "the rename took back the move";
+    EXPECT_EQ(describe(joined), "patch due=2026-03-05T00:00:00Z") << "the rename took back the due day";
+    EXPECT_FALSE(joined.notes) << "notes the edit left alone are sent";
+    EXPECT_EQ(joined.confirmed, stored);
+}
+
 TEST_F(PendingTaskChangesTest, QueuedTaskWritesGoWithTheirAccountButNotWithTheEventCache) {
     PendingTaskChanges::recordDelete(context(), kT1, "Milk", m_clock);
     PendingTaskChanges::recordDelete(
