@@ -188,6 +188,7 @@ std::shared_ptr<PendingSyncMutation> PendingTaskChanges::recordPatch(ModelContex
 }
 
 std::shared_ptr<PendingSyncMutation> PendingTaskChanges::recordEdit(ModelContext& context, const Key& key,
+                                                                    const TaskState& from,
                                                                     const TaskState& wanted,
                                                                     const TaskState& confirmed,
                                                                     const Clock& clock) {
@@ -195,16 +196,16 @@ std::shared_ptr<PendingSyncMutation> PendingTaskChanges::recordEdit(ModelContext
         context, key,
         [&](const std::optional<Write>& earlier) {
             if (earlier && earlier->isDelete) return *earlier;
-            Write write;
+            Write write = earlier.value_or(Write{});
             write.title = wanted.title;
-            write.newTitle = wanted.title;
-            write.notes = wanted.notes;
-            write.status = wanted.status;
-            write.due = wanted.due;
-            write.listID = wanted.listID;
+            if (wanted.title != from.title) write.newTitle = wanted.title;
+            if (wanted.notes != from.notes) write.notes = wanted.notes;
+            if (wanted.status != from.status) write.status = wanted.status;
+            if (wanted.due != from.due) write.due = wanted.due;
+            if (wanted.listID != from.listID) write.listID = wanted.listID;
             // A row whose fields were recorded without what Google held
             // keeps sending them all: `confirmed` may already hold them.
-            write.confirmed = earlier ? earlier->confirmed : std::optional<TaskState>(confirmed);
+            if (!earlier) write.confirmed = confirmed;
             return write;
         },
         clock);

@@ -97,13 +97,18 @@ public:
                                                             std::optional<QString> status,
                                                             std::optional<std::optional<Date>> due,
                                                             const Clock& clock);
-    // Records an edit of the task: it is to become `wanted`. `confirmed` is
-    // what Google last confirmed of it, unless the task has an unsent row
-    // already: its record of that (an earlier edit's, or what a partly sent
-    // one left) stays, and a row recorded without one (a completion from a
-    // chip) goes on sending every field it holds.
+    // Records an edit of the task from `from` (what the editor started
+    // from) to `wanted`: only the fields that differ between the two, each
+    // joining the row's earlier write (the newer value wins), so an edit
+    // never takes back what another write of the task still waits to send
+    // (a list move, a due day from the grid). `wanted.title` names the task
+    // in notices. `confirmed` is what Google last confirmed of it, unless
+    // the task has an unsent row already: its record of that (an earlier
+    // edit's, or what a partly sent one left) stays, and a row recorded
+    // without one (a completion from a chip) goes on sending every field it
+    // holds. An edit that changes nothing puts the row back in the queue.
     static std::shared_ptr<PendingSyncMutation> recordEdit(ModelContext& context, const Key& key,
-                                                           const TaskState& wanted,
+                                                           const TaskState& from, const TaskState& wanted,
                                                            const TaskState& confirmed, const Clock& clock);
     // Records the task's deletion on Google.
     static std::shared_ptr<PendingSyncMutation> recordDelete(ModelContext& context, const Key& key,

@@ -9,6 +9,7 @@
 #include "OrvuCore/Store/TaskSchedule.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/RollingBack.h"
 
 namespace orvu {
 
@@ -65,22 +66,25 @@ std::shared_ptr<TaskSchedule> TaskScheduleStore::setSchedule(const TaskItem& tas
                                                              qint64 durationMinutes, ModelContext& context,
                                                              Date now) {
     const qint64 minutes = std::max<qint64>(durationMinutes, 1);
-    std::shared_ptr<TaskSchedule> row = schedule(task, context);
-    if (row) {
-        row->setScheduledStart(start);
-        row->setDurationMinutes(minutes);
-        row->setUpdatedAt(now);
-    } else {
-        row = std::make_shared<TaskSchedule>(task.accountEmail(), task.taskListGoogleID(), task.googleID(),
-                                             start, minutes, now);
-        context.insert(row);
-    }
     try {
-        context.save();
+        return rollingBackOnFailure(context, [&] {
+            std::shared_ptr<TaskSchedule> row = schedule(task, context);
+            if (row) {
+                row->setScheduledStart(start);
+                row->setDurationMinutes(minutes);
+                row->setUpdatedAt(now);
+            } else {
+                row = std::make_shared<TaskSchedule>(task.accountEmail(), task.taskListGoogleID(),
+                                                     task.googleID(), start, minutes, now);
+                context.insert(row);
+            }
+            context.save();
+            return row;
+        });
     } catch (const std::exception& error) {
-        qCWarning(lcTasks()) << "A task schedule stays unsaved until the next save:" << error.what();
+        qCWarning(lcTasks()) << "A task schedule could not be saved:" << error.what();
+        throw;
     }
-    return row;
 }
 
 }  // namespace orvu

@@ -19,9 +19,8 @@ class TaskSchedule;
 // task follows its due date and keeps its time of day.
 //
 // Every operation works in the context it is given, on that context's
-// thread, and keeps no state. None throws: a failed fetch reads as "no row",
-// and a failed save leaves the change pending in the context (logged), for
-// the context's next save to write.
+// thread, and keeps no state. A failed fetch reads as "no row"; only
+// setSchedule throws, when its save fails.
 class TaskScheduleStore {
 public:
     // The interval a placed task covers; `end` is at least a minute after `start`.
@@ -50,7 +49,11 @@ public:
 
     // Creates or updates the task's row with `start`, `durationMinutes`
     // (raised to 1 when below) and `now` as its update time, saves, and
-    // returns the row.
+    // returns the row. When the save fails, every unsaved change of the
+    // context is dropped (so no later save writes the refused row) and the
+    // error is thrown: the caller tells the user nothing was stored. Only
+    // the hour and minute of `start` count (see above): a caller moving the
+    // task to another day changes its due date too.
     static std::shared_ptr<TaskSchedule> setSchedule(const TaskItem& task, Date start, qint64 durationMinutes,
                                                      ModelContext& context, Date now);
 };

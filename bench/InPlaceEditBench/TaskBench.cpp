@@ -59,8 +59,8 @@ void storePendingEdits(EditBenchStore& store, int count) {
         PendingTaskChanges::TaskState wanted = confirmed;
         wanted.title = QStringLiteral("Renamed task %1").arg(i);
         wanted.notes = QStringLiteral("Notes of task %1").arg(i);
-        PendingTaskChanges::recordEdit(*store.mainContext, {account, kRestoredList, googleID}, wanted,
-                                       confirmed, *store.clock);
+        PendingTaskChanges::recordEdit(*store.mainContext, {account, kRestoredList, googleID}, confirmed,
+                                       wanted, confirmed, *store.clock);
     }
     store.mainContext->save();
 }

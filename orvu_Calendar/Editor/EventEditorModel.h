@@ -607,6 +607,7 @@ private:
     std::optional<CancellationToken> m_recurringMasterTask;
     std::function<QCoro::Task<void>()> m_performTaskSync;
     std::function<void(const QString&)> m_onTaskCreated;
+    std::optional<QString> m_createdTaskID;  // the store id of the task Google took from this editor
 
     bool m_isSavingTask = false;
     bool m_didFinish = false;

@@ -1,5 +1,7 @@
 // A new task from the editor: written to Google Tasks first, stored from
 // Google's answer, and placed on the calendar when the user gave a time.
+// Once Google took the task the editor is done with it: a store that then
+// refuses it is logged, and the next task sync brings the task in.
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QLoggingCategory>
@@ -14,6 +16,7 @@
 #include "OrvuGoogleAPI/GoogleTasksService.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/RollingBack.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "OrvuSync/TaskStore.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
@@ -57,6 +60,13 @@ std::optional<EventEditorModel::TaskSlot> EventEditorModel::taskSlot() const {
 }
 
 void EventEditorModel::saveTask(const QString& title) {
+    // One editor sends its task to Google once: a save on the way, or one
+    // Google already took, is never sent again.
+    if (m_isSavingTask) return;
+    if (m_createdTaskID) {
+        finish();
+        return;
+    }
     const QList<std::shared_ptr<TaskList>> lists = taskLists();
     std::shared_ptr<TaskList> list;
     for (const auto& candidate : lists)
@@ -83,32 +93,45 @@ void EventEditorModel::saveTask(const QString& title) {
 QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model, TaskDraft draft,
                                                 std::shared_ptr<CalendarRepository> repository,
                                                 Environment environment) {
-    std::optional<QString> createdID;
+    std::optional<GoogleTask> created;
     try {
         const std::shared_ptr<GoogleTasksService> service = repository->tasksService(draft.accountEmail);
-        const GoogleTask created = co_await service->insertTask(draft.listGoogleID, draft.title, draft.notes,
-                                                                draft.due, std::nullopt);
-        // Google has the task now: it is stored even when the editor is gone.
-        ModelContext& context = repository->modelContext();
-        auto item = std::make_shared<TaskItem>(created.id, draft.listGoogleID, draft.accountEmail, QString(),
-                                               std::nullopt, QStringLiteral("needsAction"), std::nullopt,
-                                               std::nullopt, false, false, std::nullopt, std::nullopt,
-                                               std::nullopt, std::nullopt);
-        context.insert(item);
-        applyGoogleTask(created, *item);
-        context.save();
-        createdID = item->id();
-        NotificationCenter& center = environment.notificationCenter ? *environment.notificationCenter
-                                                                    : NotificationCenter::defaultCenter();
-        center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
-        if (draft.schedule) {
-            TaskScheduleStore::setSchedule(*item, draft.schedule->first, draft.schedule->second, context,
-                                           environment.clock->now());
-            center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
-            if (environment.showTaskTimeExplainerOnce) environment.showTaskTimeExplainerOnce();
-        }
+        created = co_await service->insertTask(draft.listGoogleID, draft.title, draft.notes, draft.due,
+                                               std::nullopt);
     } catch (const std::exception& error) {
         qCWarning(lcEditor) << "Task save failed:" << error.what();
+    }
+    std::optional<QString> createdID;
+    if (created) {
+        // Google has the task now: the editor is done with it whatever the
+        // store says, and it is stored even when the editor is gone. A store
+        // that refuses it loses nothing: the next task sync brings it in.
+        createdID = TaskItem::makeID(created->id, draft.listGoogleID, draft.accountEmail);
+        if (model) model->m_createdTaskID = createdID;
+        ModelContext& context = repository->modelContext();
+        NotificationCenter& center = environment.notificationCenter ? *environment.notificationCenter
+                                                                    : NotificationCenter::defaultCenter();
+        try {
+            auto item = std::make_shared<TaskItem>(created->id, draft.listGoogleID, draft.accountEmail,
+                                                   QString(), std::nullopt, QStringLiteral("needsAction"),
+                                                   std::nullopt, std::nullopt, false, false, std::nullopt,
+                                                   std::nullopt, std::nullopt, std::nullopt);
+            rollingBackOnFailure(context, [&] {
+                context.insert(item);
+                applyGoogleTask(*created, *item);
+                context.save();
+            });
+            center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
+            if (draft.schedule) {
+                TaskScheduleStore::setSchedule(*item, draft.schedule->first, draft.schedule->second, context,
+                                               environment.clock->now());
+                center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
+                if (environment.showTaskTimeExplainerOnce) environment.showTaskTimeExplainerOnce();
+            }
+        } catch (const std::exception& error) {
+            qCWarning(lcEditor) << "A task Google created could not be stored; the task sync brings it in:"
+                                << error.what();
+        }
     }
     if (!model) co_return;
     if (createdID) {

@@ -156,9 +156,15 @@ void TaskChipActions::toggleTaskChipCompletion(const TaskChip& chip, ModelContex
 void TaskChipActions::move(const TaskChip& chip, const GridTime& to, const GridTime& from,
                            ModelContext& context, UndoManager* undoManager,
                            const GregorianCalendar& calendar) {
+    // A placement reads its day from the due date, so a start that lands on
+    // another day than the task's (past midnight in its own column, or past
+    // the midnight of the column it was dropped on) takes the due date there.
+    std::optional<Date> day = to.day;
+    if (to.start && (to.day || (from.start && !calendar.isDateInSameDay(*to.start, *from.start))))
+        day = calendar.startOfDay(*to.start);
     DueWrite forwardDue;
-    if (to.day) {
-        if (const auto due = googleTasksDueDate(*to.day, calendar)) forwardDue = DueWrite(*due);
+    if (day) {
+        if (const auto due = googleTasksDueDate(*day, calendar)) forwardDue = DueWrite(*due);
     }
     DueWrite backDue;
     if (from.day) {
@@ -198,11 +204,10 @@ void TaskChipActions::perform(std::weak_ptr<State> weakState, TaskChip chip, Gri
                                 [&] { removeSchedule(*task, *context); }))
                     state->announceChange();
             } else {
-                TaskScheduleStore::setSchedule(*task, *forward.start, forward.minutes, *context,
-                                               state->dependencies.clock->now());
-                // The store logs a failed save and keeps the change pending;
-                // here it is dropped and reported instead.
-                if (state->save(*context, chip, "local time", [] {})) {
+                if (state->save(*context, chip, "local time", [&] {
+                        TaskScheduleStore::setSchedule(*task, *forward.start, forward.minutes, *context,
+                                                       state->dependencies.clock->now());
+                    })) {
                     state->announceChange();
                     state->showExplainerOnce();
                 }

@@ -96,7 +96,9 @@ public:
 
     // Applies `to`: with a day, the task's due date becomes that day
     // (stored and sent to Google); with a start, the task's schedule becomes
-    // that start and length, else its schedule row goes. With an undo
+    // that start and length, else its schedule row goes. With both, and for
+    // a start on another day than `from`'s, the due day is the start's own
+    // day, so the task shows where it was dropped. With an undo
     // manager, registers the way back as the step "Move Task": `from`'s
     // start and length, and the exact due date the task had before (absent
     // when it had none), so undo and redo alternate without limit. The step

@@ -149,20 +149,26 @@ void TaskTimePicker::set() {
     if (context) {
         if (const auto task = TaskChipActions::fetchTaskItem(m_chip.id, *context)) {
             const Date now = m_dependencies.clock ? m_dependencies.clock->now() : Date();
-            bool stored = false;
             try {
-                stored =
-                    TaskScheduleStore::setSchedule(*task, chosenStart, minutes, *context, now) != nullptr;
+                TaskScheduleStore::setSchedule(*task, chosenStart, minutes, *context, now);
             } catch (const std::exception& error) {
-                // Nothing is announced for a time that was not stored.
+                // The store dropped the refused time: nothing is announced,
+                // the user is told and the picker stays open with the choice.
                 qCWarning(log::category("TaskChips")) << "The task time could not be stored:" << error.what();
-            }
-            if (stored) {
-                if (m_dependencies.notificationCenter)
+                if (m_dependencies.notificationCenter) {
+                    const QString title = m_chip.displayTitle();
                     m_dependencies.notificationCenter->post(
-                        QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
-                if (m_dependencies.actions) m_dependencies.actions->showTaskTimeExplainerOnce();
+                        QString::fromLatin1(TaskChipActions::kActionFailedNotification),
+                        {{QStringLiteral("title"), title},
+                         {QStringLiteral("message"),
+                          taskChipText("The time of \u201C%1\u201D could not be saved.").arg(title)}});
+                }
+                return;
             }
+            if (m_dependencies.notificationCenter)
+                m_dependencies.notificationCenter->post(
+                    QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
+            if (m_dependencies.actions) m_dependencies.actions->showTaskTimeExplainerOnce();
         }
     }
     close();

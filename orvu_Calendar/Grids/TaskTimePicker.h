@@ -30,7 +30,9 @@ class UserDefaults;
 // (the default button: Return sets). Set stores the time on the task's
 // schedule row (its due day is untouched, nothing goes to Google), posts
 // "orvu.tasksDidChange", announces the explainer once and closes; a task
-// no longer stored only closes. Cancel stores nothing. Main thread.
+// no longer stored only closes. A time the store refuses is dropped from the
+// context, told with "app.quillet.orvu.eventActionFailed" and not announced;
+// the picker stays open with the choice. Cancel stores nothing. Main thread.
 class TaskTimePicker : public QWidget {
     Q_OBJECT
 

@@ -37,6 +37,18 @@ TaskEditCommit::TaskState TaskEditCommit::storedState(const TaskItem& item) {
             item.taskListGoogleID()};
 }
 
+TaskEditCommit::TaskState TaskEditCommit::wantedState(ModelContext& context, const TaskItem& item) {
+    const TaskState stored = storedState(item);
+    try {
+        const auto row = PendingTaskChanges::pendingRow(
+            context, {item.accountEmail(), item.taskListGoogleID(), item.googleID()});
+        if (row && row->operation() == QLatin1String(PendingTaskChanges::kPatch))
+            return PendingTaskChanges::Write::of(*row).appliedTo(stored);
+    } catch (const std::exception&) {
+    }
+    return stored;
+}
+
 TaskEditCommit::TaskState TaskEditCommit::confirmedState(ModelContext& context, const TaskItem& item) {
     try {
         const auto row = PendingTaskChanges::pendingRow(
@@ -50,22 +62,25 @@ TaskEditCommit::TaskState TaskEditCommit::confirmedState(ModelContext& context, 
     return storedState(item);
 }
 
-QString TaskEditCommit::write(ModelContext& context, TaskItem& item, const TaskState& wanted,
-                              const TaskState& confirmed, const Clock& clock) {
+QString TaskEditCommit::write(ModelContext& context, TaskItem& item, const TaskState& from,
+                              const TaskState& wanted, const TaskState& confirmed, const Clock& clock) {
     try {
-        item.setTitle(wanted.title);
-        item.setNotes(wanted.notes.isEmpty() ? std::nullopt : std::optional<QString>(wanted.notes));
-        item.setDue(wanted.due);
-        const bool completes = wanted.status == QLatin1String(TaskItem::kStatusCompleted);
-        if (completes && !item.isCompleted()) {
-            item.setStatus(wanted.status);
-            item.setCompletedAt(clock.now());
-        } else if (!completes && item.isCompleted()) {
-            item.setStatus(wanted.status);
-            item.setCompletedAt(std::nullopt);
+        if (wanted.title != from.title) item.setTitle(wanted.title);
+        if (wanted.notes != from.notes)
+            item.setNotes(wanted.notes.isEmpty() ? std::nullopt : std::optional<QString>(wanted.notes));
+        if (wanted.due != from.due) item.setDue(wanted.due);
+        if (wanted.status != from.status) {
+            const bool completes = wanted.status == QLatin1String(TaskItem::kStatusCompleted);
+            if (completes && !item.isCompleted()) {
+                item.setStatus(wanted.status);
+                item.setCompletedAt(clock.now());
+            } else if (!completes && item.isCompleted()) {
+                item.setStatus(wanted.status);
+                item.setCompletedAt(std::nullopt);
+            }
         }
         const auto row = PendingTaskChanges::recordEdit(
-            context, {item.accountEmail(), item.taskListGoogleID(), item.googleID()}, wanted, confirmed,
+            context, {item.accountEmail(), item.taskListGoogleID(), item.googleID()}, from, wanted, confirmed,
             clock);
         context.save();
         return row->id();

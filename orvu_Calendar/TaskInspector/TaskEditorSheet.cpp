@@ -239,13 +239,16 @@ void TaskEditorSheet::load() {
         m_dueHint->setVisible(false);
         return;
     }
-    m_title->setText(task->title());
-    m_notes->setPlainText(task->notes().value_or(QString()));
-    m_hasDue->setChecked(task->due().has_value());
-    if (const auto due = task->due()) m_due->setDate(dueDay(*due));
+    // The task as its unsent writes make it: Save changes only what the
+    // user changes here.
+    m_loaded = TaskEditCommit::wantedState(*m_deps.context, *task);
+    m_title->setText(m_loaded->title);
+    m_notes->setPlainText(m_loaded->notes);
+    m_hasDue->setChecked(m_loaded->due.has_value());
+    if (m_loaded->due) m_due->setDate(dueDay(*m_loaded->due));
     m_due->setVisible(m_hasDue->isChecked());
     m_dueHint->setVisible(m_hasDue->isChecked());
-    m_isCompleted = task->isCompleted();
+    m_isCompleted = m_loaded->status == QLatin1String(TaskItem::kStatusCompleted);
     try {
         const auto lists = m_deps.context->fetch<TaskList>(
             FetchDescriptor{P::field("googleID") == task->taskListGoogleID() &&
@@ -278,16 +281,25 @@ void TaskEditorSheet::refreshSave() {
 void TaskEditorSheet::save() {
     if (!m_save->isEnabled()) return;
     const auto task = fetchTask();
-    if (!task || !m_deps.clock) return;
-    TaskEditCommit::TaskState wanted = TaskEditCommit::storedState(*task);
-    wanted.title = m_title->text().trimmed();
-    wanted.notes = m_notes->toPlainText().trimmed();
-    wanted.status =
+    if (!task || !m_deps.clock || !m_loaded) return;
+    // Each field the user left as loaded keeps the loaded value exactly, so
+    // only the changed ones are written and sent.
+    const TaskEditCommit::TaskState& from = *m_loaded;
+    TaskEditCommit::TaskState wanted = from;
+    const QString title = m_title->text().trimmed();
+    if (title != from.title.trimmed()) wanted.title = title;
+    const QString notes = m_notes->toPlainText().trimmed();
+    if (notes != from.notes.trimmed()) wanted.notes = notes;
+    const QString status =
         QString::fromLatin1(m_isCompleted ? TaskItem::kStatusCompleted : TaskItem::kStatusNeedsAction);
-    wanted.due = m_hasDue->isChecked() ? storedDue(m_due->date()) : std::nullopt;
+    if (m_isCompleted != (from.status == QLatin1String(TaskItem::kStatusCompleted))) wanted.status = status;
+    const std::optional<QDate> pickedDay =
+        m_hasDue->isChecked() ? std::optional<QDate>(m_due->date()) : std::nullopt;
+    const std::optional<QDate> loadedDay = from.due ? std::optional<QDate>(dueDay(*from.due)) : std::nullopt;
+    if (pickedDay != loadedDay) wanted.due = pickedDay ? storedDue(*pickedDay) : std::nullopt;
     QString rowID;
     try {
-        rowID = TaskEditCommit::write(*m_deps.context, *task, wanted,
+        rowID = TaskEditCommit::write(*m_deps.context, *task, from, wanted,
                                       TaskEditCommit::confirmedState(*m_deps.context, *task), *m_deps.clock);
     } catch (const std::exception& error) {
         // Nothing was written: the sheet stays open with the edit.

@@ -3,7 +3,9 @@
 #include <QtCore/QSize>
 #include <QtWidgets/QDialog>
 #include <memory>
+#include <optional>
 
+#include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 
@@ -28,10 +30,13 @@ class TaskItem;
 // completion, due day (a date only: Google keeps no time of day) and notes;
 // it names the task's list and offers Delete, Cancel and Save.
 //
-// Save writes the edit into the store at once, with its pending task change,
-// closes the sheet, and hands the change to the repository's sender; when
-// Google does not take it, "app.quillet.orvu.eventActionFailed" names the
-// task and the sync cycle sends it again, so no view or poll loses it.
+// The fields show the task as its unsent writes make it. Save writes only
+// the fields the user changed into the store at once, with their pending
+// task change (so a list move or a due day from the grid that waits to be
+// sent stays), closes the sheet, and hands the change to the repository's
+// sender; when Google does not take it, "app.quillet.orvu.eventActionFailed"
+// names the task and the sync cycle sends it again, so no view or poll
+// loses it.
 // Delete closes the sheet at once and deletes the task the way the grids do
 // (store first, then Google, durably). A task that is missing leaves the
 // fields empty; Save and Delete then do nothing and the sheet stays open.
@@ -80,6 +85,8 @@ private:
     QString m_taskID;
     Dependencies m_deps;
     std::unique_ptr<TaskChipActions> m_chipActions;
+    // What the fields were loaded from: the task with its unsent write applied.
+    std::optional<PendingTaskChanges::TaskState> m_loaded;
     bool m_isCompleted = false;
     bool m_isSaving = false;
     QToolButton* m_completion;

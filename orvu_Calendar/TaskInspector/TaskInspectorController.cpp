@@ -94,7 +94,7 @@ TaskInspectorController::TaskInspectorController(std::shared_ptr<TaskItem> item,
       m_debouncer(m_deps.clock, kCommitDelay) {
     m_itemID = m_item->id();
     m_accountEmail = m_item->accountEmail();
-    m_fields = Fields::of(*m_item, currentCalendar());
+    m_fields = storedForm();
     m_committed = m_fields;
     m_synced = m_fields;
     followPendingRow();
@@ -212,11 +212,15 @@ void TaskInspectorController::flush() {
     commit(true);
 }
 
-bool TaskInspectorController::write(const Fields& state) {
+TaskInspectorController::Fields TaskInspectorController::storedForm() const {
+    return fieldsOf(TaskEditCommit::wantedState(*m_deps.context, *m_item)).trimmed();
+}
+
+bool TaskInspectorController::write(const Fields& from, const Fields& state) {
     QString rowID;
     try {
-        rowID =
-            TaskEditCommit::write(*m_deps.context, *m_item, stateOf(state), stateOf(m_synced), *m_deps.clock);
+        rowID = TaskEditCommit::write(*m_deps.context, *m_item, stateOf(from), stateOf(state),
+                                      stateOf(m_synced), *m_deps.clock);
     } catch (const std::exception& error) {
         qCWarning(lcTaskInspector()) << "A task edit could not be saved:" << error.what();
         if (m_deps.notificationCenter) {
@@ -254,14 +258,14 @@ void TaskInspectorController::commit(bool recordsUndo) {
     m_committed = next;
     m_hasCommitted = true;
     m_inFlight = 1;
-    if (!write(next)) {
+    if (!write(previous, next)) {
         m_committed = previous;
         followPendingRow();
         Q_EMIT statusChanged();
         return;
     }
     if (recordsUndo) {
-        m_undoStack.push_back(previous);
+        m_undoStack.push_back({previous, next});
         if (m_undoStack.size() > static_cast<size_t>(kUndoLimit))
             m_undoStack.erase(m_undoStack.begin(), m_undoStack.end() - kUndoLimit);
     }
@@ -300,8 +304,18 @@ void TaskInspectorController::setTime(Date start, qint64 minutes) {
         TaskScheduleStore::setSchedule(*m_item, start, minutes, *m_deps.context,
                                        m_deps.clock ? m_deps.clock->now() : start);
     } catch (const std::exception& error) {
-        m_deps.context->rollback();
+        // The store dropped the refused time; the user is told, nothing is announced.
         qCWarning(lcTaskInspector()) << "A task's local time could not be saved:" << error.what();
+        if (m_deps.notificationCenter) {
+            const QString title = m_committed.title;
+            m_deps.notificationCenter->post(
+                QString::fromLatin1(TaskChipActions::kActionFailedNotification),
+                {{QStringLiteral("title"), title},
+                 {QStringLiteral("message"),
+                  localized("TaskInspector", QStringLiteral("The time of \u201C%1\u201D could not be saved."))
+                      .arg(title)}});
+        }
+        return;
     }
     if (m_deps.notificationCenter)
         m_deps.notificationCenter->post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
@@ -321,9 +335,18 @@ bool TaskInspectorController::undo() {
     cancelPendingCommit();
     commit(true);
     if (m_undoStack.empty()) return false;
-    const Fields restored = m_undoStack.back();
+    const UndoStep step = m_undoStack.back();
     m_undoStack.pop_back();
-    m_fields = restored;
+    // Only what that commit changed goes back: a field the store changed
+    // since (a poll, the grid) keeps its newer value.
+    const auto restore = [&]<typename T>(T Fields::*member) {
+        if (step.before.*member != step.after.*member) m_fields.*member = step.before.*member;
+    };
+    restore(&Fields::title);
+    restore(&Fields::notes);
+    restore(&Fields::due);
+    restore(&Fields::isCompleted);
+    restore(&Fields::listID);
     Q_EMIT fieldsChanged();
     commit(false);
     return true;
@@ -340,7 +363,9 @@ void TaskInspectorController::retry() {
     }
     m_inFlight = 1;
     Q_EMIT statusChanged();
-    if (!write(m_committed)) {
+    // Recording the committed state again changes nothing and puts the
+    // pending change back in the queue.
+    if (!write(m_committed, m_committed)) {
         followPendingRow();
         Q_EMIT statusChanged();
     }
@@ -357,12 +382,27 @@ void TaskInspectorController::deleteTask() {
 }
 
 void TaskInspectorController::refreshFromItem() {
-    if (!isLive() || isDirty() || m_inFlight > 0 || m_didFail) return;
-    const Fields stored = Fields::of(*m_item, currentCalendar());
-    if (stored == m_committed) return;
-    m_fields = stored;
-    m_committed = stored;
-    m_synced = stored;
+    if (!isLive()) return;
+    // Each field the form holds no unsaved edit of follows the store, also
+    // while a send waits or after one failed: a commit then writes only what
+    // the user changed, never an older value of the rest.
+    const Fields stored = storedForm();
+    const Fields typed = m_fields.trimmed();
+    bool changed = false;
+    const auto follow = [&]<typename T>(T Fields::*member) {
+        if (typed.*member != m_committed.*member || stored.*member == m_committed.*member) return;
+        m_fields.*member = stored.*member;
+        m_committed.*member = stored.*member;
+        changed = true;
+    };
+    follow(&Fields::title);
+    follow(&Fields::notes);
+    follow(&Fields::due);
+    follow(&Fields::isCompleted);
+    // A move taken back after a failure stays taken back until retry().
+    if (!m_failedListID) follow(&Fields::listID);
+    if (!changed) return;
+    followPendingRow();
     Q_EMIT fieldsChanged();
 }
 
@@ -370,6 +410,7 @@ void TaskInspectorController::noticeStoreChange() {
     if (m_item->modelContext() && m_item->id() != m_itemID) {
         // Google moved the task to another list: it is stored under a new id.
         m_itemID = m_item->id();
+        m_failedListID.reset();
         m_committed.listID = m_item->taskListGoogleID();
         m_fields.listID = m_committed.listID;
         m_synced.listID = m_committed.listID;

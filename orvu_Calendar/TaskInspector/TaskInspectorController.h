@@ -38,11 +38,18 @@ class UserDefaults;
 // of the stored task changes only once Google moved it; the task then has a
 // new id, told by retargeted().
 //
+// The form starts from the stored task with its unsent write applied (a list
+// move that waits included), follows the store in every field it holds no
+// unsaved edit of, and a commit records only the fields it changed: an edit
+// here never takes back what another writer (the grid, the sheet, a poll)
+// changed or still waits to send.
+//
 // `synced`, `inFlight` and `didFail` follow the pending row: a row waiting or
 // being sent is in flight; a row Google refused, or that waits for its next
 // attempt, has failed, and retry() sends it now (a list move the failure took
 // back in the form included). The undo stack keeps the newest kUndoLimit
-// committed states. A cleared title is never committed (`needsTitle`).
+// commits; undo puts back only the fields its commit changed. A cleared title
+// is never committed (`needsTitle`).
 //
 // Main thread only, over the main context, which must outlive it.
 class TaskInspectorController : public QObject {
@@ -122,7 +129,8 @@ public:
     bool undo();
     void retry();
     void deleteTask();
-    // Takes the store's values when nothing of the form waits or is sent.
+    // Takes the store's values (with the task's unsent write applied) into
+    // every field the form holds no unsaved edit of.
     void refreshFromItem();
 
 Q_SIGNALS:
@@ -133,8 +141,15 @@ Q_SIGNALS:
     void retargeted(const QString& taskID);
 
 private:
+    struct UndoStep {
+        Fields before;
+        Fields after;
+    };
+
+    // The task as its unsent writes make it, trimmed.
+    Fields storedForm() const;
     void cancelPendingCommit();
-    bool write(const Fields& state);
+    bool write(const Fields& from, const Fields& state);
     void followPendingRow();
     void noticeStoreChange();
     void setFieldsQuietly(const Fields& fields);
@@ -151,7 +166,7 @@ private:
     bool m_isDeleted = false;
     int m_inFlight = 0;
     std::optional<QString> m_failedListID;
-    std::vector<Fields> m_undoStack;
+    std::vector<UndoStep> m_undoStack;
     InspectorDebouncer m_debouncer;
     ObservationToken m_rowObservation;
     NotificationCenter::Token m_tasksObserver;

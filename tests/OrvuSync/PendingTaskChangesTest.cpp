@@ -202,7 +202,7 @@ TEST_F(PendingTaskChangesTest, ThePollLeavesAnUnsentEditsTitleAndNotesAlone) {
     PendingTaskChanges::TaskState wanted = confirmed;
     wanted.title = QStringLiteral("Oat milk");
     wanted.notes = QString();
-    PendingTaskChanges::recordEdit(context(), kT1, wanted, confirmed, m_clock);
+    PendingTaskChanges::recordEdit(context(), kT1, confirmed, wanted, confirmed, m_clock);
     context().save();
 
     TaskListFetchResult listing;
@@ -240,7 +240,7 @@ TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
     const PendingTaskChanges::TaskState confirmed{"Milk", "", "needsAction", instant("2026-03-05T00:00:00Z"),
                                                   kInbox};
     const PendingTaskChanges::TaskState wanted{"Oat milk", "2 litres", "completed", std::nullopt, "work"};
-    PendingTaskChanges::recordEdit(context(), kT1, wanted, confirmed, m_clock);
+    PendingTaskChanges::recordEdit(context(), kT1, confirmed, wanted, confirmed, m_clock);
     context().save();
     const Write edit = Write::of(*rows().front());
     EXPECT_EQ(edit.newTitle, "Oat milk");
@@ -258,12 +258,38 @@ TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
     const PendingTaskChanges::TaskState stored{"Milk", "", "completed", std::nullopt, kInbox};
     PendingTaskChanges::TaskState renamed = stored;
     renamed.title = QStringLiteral("Oat milk");
-    PendingTaskChanges::recordEdit(context(), kT1, renamed, stored, m_clock);
+    PendingTaskChanges::recordEdit(context(), kT1, stored, renamed, stored, m_clock);
     context().save();
     const Write joined = Write::of(*rows().front());
     EXPECT_FALSE(joined.confirmed) << "the completion would be taken for what Google holds";
     EXPECT_EQ(joined.status, "completed");
     EXPECT_EQ(joined.newTitle, "Oat milk");
+}
+
+// An edit records only the fields it changed: a list move and a due day
+// other writers recorded, still unsent, stay in the row beside it.
+TEST_F(PendingTaskChangesTest, AnEditJoinsOnlyTheFieldsItChangedToTheUnsentWrite) {
+    const PendingTaskChanges::TaskState stored{"Milk", "", "needsAction", instant("2026-03-02T00:00:00Z"),
+                                               kInbox};
+    PendingTaskChanges::TaskState moved = stored;
+    moved.listID = QStringLiteral("work");
+    PendingTaskChanges::recordEdit(context(), kT1, stored, moved, stored, m_clock);
+    PendingTaskChanges::recordPatch(context(), kT1, "Milk", std::nullopt,
+                                    std::optional<Date>(instant("2026-03-05T00:00:00Z")), m_clock);
+    // A second editor started from the stored task, before the move and the due day.
+    PendingTaskChanges::TaskState renamed = stored;
+    renamed.title = QStringLiteral("Oat milk");
+    PendingTaskChanges::recordEdit(context(), kT1, stored, renamed, stored, m_clock);
+    context().save();
+
+    const auto written = rows();
+    ASSERT_EQ(written.size(), 1u);
+    const Write joined = Write::of(*written.front());
+    EXPECT_EQ(joined.newTitle, "Oat milk");
+    EXPECT_EQ(joined.listID, "work") << "the rename took back the move";
+    EXPECT_EQ(describe(joined), "patch due=2026-03-05T00:00:00Z") << "the rename took back the due day";
+    EXPECT_FALSE(joined.notes) << "notes the edit left alone are sent";
+    EXPECT_EQ(joined.confirmed, stored);
 }
 
 TEST_F(PendingTaskChangesTest, QueuedTaskWritesGoWithTheirAccountButNotWithTheEventCache) {

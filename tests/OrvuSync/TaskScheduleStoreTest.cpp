@@ -171,21 +171,43 @@ TEST_F(TaskScheduleStoreTest, ChipsFindARowByItsIdentifierEvenWhenItsTaskFieldsN
     }
 }
 
-TEST_F(TaskScheduleStoreTest, FailedSaveKeepsTheScheduleForTheNextSave) {
-    execOnFile(
-        "CREATE TRIGGER refuse_insert BEFORE INSERT ON TaskSchedule BEGIN SELECT RAISE(ABORT, 'refused'); "
-        "END;");
-    const auto row = TaskScheduleStore::setSchedule(*m_task, instant("2026-02-10T08:30:00Z"), 20, context(),
-                                                    m_clock->now());
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->durationMinutes(), 20);
-    EXPECT_TRUE(storedRows().empty());
+// A refused save throws and leaves nothing in the context: no later save of
+// anything else writes the refused time.
+TEST_F(TaskScheduleStoreTest, AFailedSaveIsThrownAndNothingOfItWaitsForTheNextSave) {
+    struct Case {
+        const char* name;
+        bool placedBefore;
+        const char* trigger;
+    };
+    const Case cases[] = {
+        {"new row", false, "BEFORE INSERT ON TaskSchedule"},
+        {"changed row", true, "BEFORE UPDATE ON TaskSchedule"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        context().removeAll(TaskSchedule::entitySchema());
+        context().save();
+        if (c.placedBefore)
+            TaskScheduleStore::setSchedule(*m_task, instant("2026-02-10T07:00:00Z"), 15, context(),
+                                           m_clock->now());
+        execOnFile(std::string("CREATE TRIGGER refuse ") + c.trigger +
+                   " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        EXPECT_ANY_THROW(TaskScheduleStore::setSchedule(*m_task, instant("2026-02-10T08:30:00Z"), 20,
+                                                        context(), m_clock->now()));
+        EXPECT_FALSE(context().hasChanges());
 
-    execOnFile("DROP TRIGGER refuse_insert;");
-    context().save();
-    const auto rows = storedRows();
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]->durationMinutes(), 20);
+        execOnFile("DROP TRIGGER refuse;");
+        m_task->setTitle(QStringLiteral("Report (final)"));
+        context().save();
+        const auto rows = storedRows();
+        if (!c.placedBefore) {
+            EXPECT_TRUE(rows.empty()) << "a later save wrote the refused row";
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->scheduledStart(), instant("2026-02-10T07:00:00Z"));
+        EXPECT_EQ(rows[0]->durationMinutes(), 15);
+    }
 }
 
 TEST_F(TaskScheduleStoreTest, UnreadableSchedulesReadAsNone) {

@@ -300,12 +300,24 @@ QCoro::Task<void> TaskAddRow::create(QPointer<TaskAddRow> row, Submission submis
                 std::nullopt, std::nullopt, std::nullopt, std::nullopt);
             context->insert(item);
             applyGoogleTask(created, *item);
-            TaskScheduleStore::setSchedule(*item, submission.schedule->first, submission.schedule->second,
-                                           *context, dependencies.clock ? dependencies.clock->now() : Date());
-            NotificationCenter& center = dependencies.notifications ? *dependencies.notifications
-                                                                    : NotificationCenter::defaultCenter();
-            center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
-            if (dependencies.showTaskTimeExplainerOnce) dependencies.showTaskTimeExplainerOnce();
+            bool stored = true;
+            try {
+                TaskScheduleStore::setSchedule(*item, submission.schedule->first, submission.schedule->second,
+                                               *context,
+                                               dependencies.clock ? dependencies.clock->now() : Date());
+            } catch (const std::exception& error) {
+                // Google has the task: the sync after this brings it in,
+                // without the time the store refused.
+                stored = false;
+                qCWarning(log::category("TasksWidget"))
+                    << "A new task and its time could not be stored:" << error.what();
+            }
+            if (stored) {
+                NotificationCenter& center = dependencies.notifications ? *dependencies.notifications
+                                                                        : NotificationCenter::defaultCenter();
+                center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
+                if (dependencies.showTaskTimeExplainerOnce) dependencies.showTaskTimeExplainerOnce();
+            }
         }
     } catch (const std::exception& error) {
         qCWarning(log::category("TasksWidget")) << "A new task could not be created:" << error.what();

@@ -131,5 +131,43 @@ TEST_F(EditorModelTask, AFailedInsertKeepsTheFieldsAndStoresNothing) {
     EXPECT_EQ(syncRequests, 1);
 }
 
+// Google took the task, then the store refused it or its time: the editor
+// is done all the same (nothing is left for a later save) and Add never
+// sends the task a second time; the task sync brings it in.
+TEST_F(EditorModelTask, AStoreThatRefusesATaskGoogleTookEndsTheEditorAndAddSendsItOnce) {
+    struct Case {
+        const char* name;
+        const char* trigger;
+        bool taskStored;
+    };
+    const Case cases[] = {
+        {"the task refused", "BEFORE INSERT ON TaskItem", false},
+        {"its time refused", "BEFORE INSERT ON TaskSchedule", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mainContext->removeAll(TaskItem::entitySchema());
+        mainContext->save();
+        const auto onGoogle = tasks.tasks("L1").size();
+        executeOutside(text("CREATE TRIGGER refuse ") + text(c.trigger) +
+                       text(" BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        auto model = taskModel();
+        model->save();
+        settleTaskSave(*model);
+        EXPECT_TRUE(model->didFinish());
+        EXPECT_TRUE(model->taskSaveErrorMessage().isEmpty()) << "the user was told it was not saved";
+        EXPECT_FALSE(mainContext->hasChanges()) << "the refused rows wait for the next save";
+
+        model->save();
+        settleTaskSave(*model);
+        EXPECT_EQ(tasks.tasks("L1").size(), onGoogle + 1) << "Add sent the task again";
+
+        executeOutside(text("DROP TRIGGER refuse;"));
+        mainContext->save();
+        EXPECT_EQ(mainContext->fetch<TaskItem>().size(), c.taskStored ? 1u : 0u);
+        EXPECT_TRUE(mainContext->fetch<TaskSchedule>().empty());
+    }
+}
+
 }  // namespace
 }  // namespace orvu::test

@@ -326,6 +326,33 @@ TEST_F(TaskInspectorControllerTest, WhatWaitsForItsPauseIsOnDiskWhenTheApplicati
     EXPECT_EQ(PendingTaskChanges::Write::of(*pendingRow()).newTitle, "Typed just before quitting");
 }
 
+TEST_F(TaskInspectorControllerTest, ATimeTheStoreRefusesIsToldNotAnnouncedAndNotLeftForTheNextSave) {
+    TaskInspectorController& inspector = inspect();
+    int scheduleChanges = 0;
+    QObject::connect(&inspector, &TaskInspectorController::scheduleChanged, [&] { ++scheduleChanges; });
+    executeOutside(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON TaskSchedule BEGIN "
+                       "SELECT RAISE(ABORT, 'refused'); END;"));
+    const int changesBefore = tasksDidChangeCount();
+    inspector.setTime(at("2026-03-02T10:00:00Z"), 45);
+
+    EXPECT_EQ(tasksDidChangeCount(), changesBefore);
+    EXPECT_EQ(scheduleChanges, 0);
+    ASSERT_EQ(m_notices_seen.size(), 1);
+    EXPECT_EQ(m_notices_seen[0].value("message").toString(),
+              QStringLiteral("The time of \u201CDraft slides\u201D could not be saved."));
+    EXPECT_FALSE(mainContext->hasChanges()) << "the refused time waits for the next save";
+    EXPECT_FALSE(inspector.placement());
+
+    executeOutside(QStringLiteral("DROP TRIGGER refuse;"));
+    mainContext->save();
+    EXPECT_FALSE(inspector.placement());
+    inspector.setTime(at("2026-03-02T10:00:00Z"), 45);
+    EXPECT_EQ(tasksDidChangeCount(), changesBefore + 1);
+    ASSERT_TRUE(inspector.placement());
+    EXPECT_EQ(inspector.placement()->start, at("2026-03-02T10:00:00Z"));
+}
+
 TEST_F(TaskInspectorControllerTest, OneHundredAndFiftyCommitsKeepTheNewestHundredUndoSteps) {
     TaskInspectorController& inspector = inspect(false);
     for (int i = 0; i < 150; ++i) {
