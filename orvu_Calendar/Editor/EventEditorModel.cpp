@@ -230,8 +230,9 @@ std::optional<QString> EventEditorModel::trimmedOfficeLabel() const {
 
 QString EventEditorModel::sendUpdates() const {
     if (m_sendUpdatesOverride) return *m_sendUpdatesOverride;
-    return editor::normalizedEmails(m_attendees) == m_initialAttendeeEmails ? QStringLiteral("none")
-                                                                            : QStringLiteral("all");
+    if (editor::normalizedEmails(m_attendees) != m_initialAttendeeEmails) return QStringLiteral("all");
+    const bool notify = m_guestNotificationAnswer.value_or(false) && changesWhatGuestsSee();
+    return notify ? QStringLiteral("all") : QStringLiteral("none");
 }
 
 bool EventEditorModel::focusTimeAutoDeclineEnabled() const {
