@@ -231,8 +231,9 @@ std::optional<QString> EventEditorModel::trimmedOfficeLabel() const {
 QString EventEditorModel::sendUpdates() const {
     if (m_sendUpdatesOverride) return *m_sendUpdatesOverride;
     if (editor::normalizedEmails(m_attendees) != m_initialAttendeeEmails) return QStringLiteral("all");
-    const bool notify = m_guestNotificationAnswer.value_or(false) && changesWhatGuestsSee();
-    return notify ? QStringLiteral("all") : QStringLiteral("none");
+    // The answer was given for the change being saved (the save writes the
+    // edits into the event before it asks for this value).
+    return m_guestNotificationAnswer.value_or(false) ? QStringLiteral("all") : QStringLiteral("none");
 }
 
 bool EventEditorModel::focusTimeAutoDeclineEnabled() const {

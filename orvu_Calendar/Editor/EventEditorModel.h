@@ -362,8 +362,8 @@ public:
     std::optional<QString> trimmedOfficeLabel() const;
     // What Google is told to mail the guests: the override when set; else
     // "all" when the guest list changed since it was loaded or saved, or when
-    // the user answered "Notify guests?" with yes for a change they see
-    // (guestNotificationAnswer()); else "none".
+    // the user answered "Notify guests?" with yes (guestNotificationAnswer(),
+    // asked for a change they see); else "none".
     QString sendUpdates() const;
     bool focusTimeAutoDeclineEnabled() const;
     bool outOfOfficeAutoDeclineEnabled() const;

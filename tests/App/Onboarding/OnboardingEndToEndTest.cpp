@@ -26,6 +26,7 @@
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
