@@ -101,6 +101,8 @@ public:
     static constexpr const char* kUserValueActionSucceeded = "app.quillet.orvu.userValueActionSucceeded";
     static constexpr const char* kSaveFailedMessage =
         "orvu Calendar could not save your calendar changes. Please try again.";
+    // The refusal of a new event while no Google account could take it.
+    static constexpr const char* kNoAccountMessage = "Connect a Google account to add events.";
 
     using Environment = CalendarRepositoryEnvironment;
 
@@ -542,7 +544,8 @@ public:
     };
     // Stores a new event at once, records its durable "create", makes it
     // undoable and sends it to Google in the background. Never throws; every
-    // refusal and failure is told through postEventActionFailure.
+    // refusal and failure is told through postEventActionFailure (without an
+    // account for its calendar, at once: kNoAccountMessage, nothing stored).
     void createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink = std::nullopt);
     // Removes the event locally at once, queues and tombstones its Google
     // delete, makes it undoable and sends the delete in the background.

@@ -220,6 +220,14 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
         return;
     }
     const QString account = statusEvent ? owner->accountEmail().trimmed() : accountEmail(event->calendarID());
+    if (!localCommitDate && account.isEmpty()) {
+        // No account could ever send it: say so now rather than keep a
+        // change that fails in the background.
+        qCWarning(writes::log()).noquote() << "createEvent refused: no account for its calendar";
+        discardRefusedNewEvent(event);
+        postEventActionFailure(event->title(), QString::fromLatin1(kNoAccountMessage));
+        return;
+    }
 
     if (localCommitDate) {
         const Date committed = localCommitDate();

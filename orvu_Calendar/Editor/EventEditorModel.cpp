@@ -231,8 +231,10 @@ std::optional<QString> EventEditorModel::trimmedOfficeLabel() const {
 
 QString EventEditorModel::sendUpdates() const {
     if (m_sendUpdatesOverride) return *m_sendUpdatesOverride;
-    return editor::normalizedEmails(m_attendees) == m_initialAttendeeEmails ? QStringLiteral("none")
-                                                                            : QStringLiteral("all");
+    if (editor::normalizedEmails(m_attendees) != m_initialAttendeeEmails) return QStringLiteral("all");
+    // The answer was given for the change being saved (the save writes the
+    // edits into the event before it asks for this value).
+    return m_guestNotificationAnswer.value_or(false) ? QStringLiteral("all") : QStringLiteral("none");
 }
 
 bool EventEditorModel::focusTimeAutoDeclineEnabled() const {

@@ -360,8 +360,10 @@ public:
     bool isStatusSelectionValid() const;
     bool isSaveDisabled() const;
     std::optional<QString> trimmedOfficeLabel() const;
-    // "all" when the guest list changed since it was loaded or saved (or the
-    // override says so), else "none".
+    // What Google is told to mail the guests: the override when set; else
+    // "all" when the guest list changed since it was loaded or saved, or when
+    // the user answered "Notify guests?" with yes (guestNotificationAnswer(),
+    // asked for a change they see); else "none".
     QString sendUpdates() const;
     bool focusTimeAutoDeclineEnabled() const;
     bool outOfOfficeAutoDeclineEnabled() const;
@@ -387,6 +389,13 @@ public:
     bool spansWholeDays(Date from, Date to) const;
     void allDayDidChange(bool from, bool to);
     void snapDatesToAllDay();
+    // The calendar whole days are counted in, the one the save writes them
+    // in: the system calendar for an all-day event (its dates carry no
+    // zone), the event's zone for whole days of a timed kind (out of office).
+    // Day pickers read and write days in it.
+    GregorianCalendar wholeDayCalendar() const;
+    // The inclusive last day of the whole-day range, and setting it (never
+    // before the start's day), both in wholeDayCalendar().
     Date displayedAllDayEndDate() const;
     void setAllDayEndDay(Date day);
     void moveAllDayStart(Date day);
@@ -418,6 +427,23 @@ public:
     QCoro::Task<void> refreshTravelAlertAfterSave(std::shared_ptr<Event> event);
 
     // ---- Guests, rooms and the map preview (EventEditorModelGuests.cpp) ----
+
+    // A stored regular event with guests other than the user (rooms are no
+    // guests) whose title, times, all-day, place, conference or description
+    // differ from the stored ones: a change its guests see.
+    bool changesWhatGuestsSee() const;
+    // Whether to ask "Notify guests?" before a save: a change guests see,
+    // with the guest list unchanged (a changed list always notifies), and
+    // neither an answer nor an override yet.
+    bool needsGuestNotificationAnswer() const;
+    // The user's answer to "Notify guests?" (none: not asked); kept while
+    // the editor is open.
+    const std::optional<bool>& guestNotificationAnswer() const {
+        return m_guestNotificationAnswer;
+    }
+    void setGuestNotificationAnswer(std::optional<bool> notify) {
+        m_guestNotificationAnswer = notify;
+    }
 
     // The guest field's address, trimmed and lower-cased, unless it is no
     // address or already a guest (letter case ignored).
@@ -604,6 +630,7 @@ private:
     Environment m_environment;
     bool m_finishesOnSave = true;
     std::optional<QString> m_sendUpdatesOverride;
+    std::optional<bool> m_guestNotificationAnswer;
     std::optional<CancellationToken> m_recurringMasterTask;
     std::function<QCoro::Task<void>()> m_performTaskSync;
     std::function<void(const QString&)> m_onTaskCreated;

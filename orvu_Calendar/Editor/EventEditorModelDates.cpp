@@ -98,19 +98,23 @@ void EventEditorModel::allDayDidChange(bool from, bool to) {
 }
 
 void EventEditorModel::snapDatesToAllDay() {
-    const GregorianCalendar calendar = editorCalendar();
+    const GregorianCalendar calendar = wholeDayCalendar();
     const Date start = calendar.startOfDay(m_startDate);
     setStartDate(start);
     setEndDate(addingDays(calendar, 1, start));
     setPreviousStartDate(start);
 }
 
+GregorianCalendar EventEditorModel::wholeDayCalendar() const {
+    return m_isAllDay ? systemCalendar() : editorCalendar();
+}
+
 Date EventEditorModel::displayedAllDayEndDate() const {
-    return editorCalendar().adding(CalendarComponent::Day, -1, m_endDate).value_or(m_endDate);
+    return wholeDayCalendar().adding(CalendarComponent::Day, -1, m_endDate).value_or(m_endDate);
 }
 
 void EventEditorModel::setAllDayEndDay(Date day) {
-    const GregorianCalendar calendar = editorCalendar();
+    const GregorianCalendar calendar = wholeDayCalendar();
     const Date first = calendar.startOfDay(m_startDate);
     const Date picked = calendar.startOfDay(day);
     const Date last = first >= picked ? first : picked;

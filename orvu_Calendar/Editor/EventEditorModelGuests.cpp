@@ -4,8 +4,10 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QTextBoundaryFinder>
 
+#include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/DirectoryRoom.h"
+#include "OrvuUI/Tiles/ConferenceLinkResolver.h"
 #include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
@@ -30,7 +32,37 @@ qsizetype characterCount(const QString& text) {
     return count;
 }
 
+bool hasOtherGuests(const QList<EventAttendee>& attendees) {
+    for (const EventAttendee& attendee : attendees)
+        if (!attendee.isSelf.value_or(false) && !attendee.isRoom()) return true;
+    return false;
+}
+
 }  // namespace
+
+bool EventEditorModel::changesWhatGuestsSee() const {
+    if (!m_event || !hasOtherGuests(m_attendees)) return false;
+    const Event& stored = *m_event;
+    // The status kinds, birthdays and events from Gmail are saved without mail.
+    if (isFocusTime() || isOutOfOffice() || isWorkingLocation() || isBirthday() || stored.isFromGmail())
+        return false;
+    const std::optional<QString> storedLink =
+        stored.conferenceLink()
+            ? stored.conferenceLink()
+            : ConferenceLinkResolver::extract({stored.eventDescription(), stored.location()});
+    return editor::trimmedSpacesAndTabs(m_title) != stored.title() || m_isAllDay != stored.isAllDay() ||
+           m_startDate != stored.startDate() || m_endDate != stored.endDate() ||
+           m_location != stored.location().value_or(QString()) ||
+           m_notes != stored.eventDescription().value_or(QString()) ||
+           m_conferenceOption != m_originalConferenceOption ||
+           m_manualConferenceLink != storedLink.value_or(QString());
+}
+
+bool EventEditorModel::needsGuestNotificationAnswer() const {
+    if (m_sendUpdatesOverride || m_guestNotificationAnswer) return false;
+    if (editor::normalizedEmails(m_attendees) != m_initialAttendeeEmails) return false;
+    return changesWhatGuestsSee();
+}
 
 void EventEditorModel::addTypedGuest() {
     const QString email = editor::trimmedSpacesAndTabs(m_attendeeEmail).toLower();

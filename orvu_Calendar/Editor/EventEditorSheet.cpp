@@ -43,6 +43,7 @@
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EditorZoneOptions.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputField.h"
+#include "orvu_Calendar/Editor/GuestNotificationTexts.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
 #include "orvu_Calendar/Popovers/EventDetailFooter.h"
@@ -78,13 +79,22 @@ Date fromPicker(const QDateTime& shown, const QString& zoneID) {
     return EventDatePickerBridge::eventDate(Date::fromQDateTime(utc), zoneOrCurrent(zoneID), TimeZone::utc());
 }
 
-// Day pickers count in the system calendar (the current zone).
-QDate dayOf(Date date) {
-    return pickerValue(date, TimeZone::current().identifier()).date();
+// A day picker shows and picks the days of the zone `zoneID` names.
+QDate dayOf(Date date, const QString& zoneID) {
+    return pickerValue(date, zoneID).date();
 }
 
-Date startOfDay(const QDate& day) {
-    return fromPicker(QDateTime(day, QTime(0, 0), Qt::UTC), TimeZone::current().identifier());
+Date startOfDay(const QDate& day, const QString& zoneID) {
+    return fromPicker(QDateTime(day, QTime(0, 0), Qt::UTC), zoneID);
+}
+
+// The zone the model counts the item's whole days in (and saves them in).
+QString wholeDayZone(const EventEditorModel& model) {
+    return model.wholeDayCalendar().timeZone().identifier();
+}
+
+QString systemZone() {
+    return TimeZone::current().identifier();
 }
 
 QString caseName(EventEditorEventType type) {
@@ -134,7 +144,7 @@ QString timeText(Date date, const QString& zoneID) {
 QString dateRangeSummary(const EventEditorModel& model, bool allDay, Date lastDay, const QString& zoneID) {
     const Date start = model.startDate();
     if (allDay) {
-        if (dayOf(start) == dayOf(lastDay)) return dayText(start, zoneID);
+        if (dayOf(start, zoneID) == dayOf(lastDay, zoneID)) return dayText(start, zoneID);
         return dayText(start, zoneID) + QStringLiteral(" – ") + dayText(lastDay, zoneID);
     }
     const Date end = model.endDate();
@@ -508,6 +518,24 @@ void EventEditorSheet::refreshHead() {
 // ---- Footer ----
 
 void EventEditorSheet::buildFooter(QVBoxLayout* layout) {
+    // Says why a new event cannot be added while no account is connected.
+    m_accountNotice = new QFrame(this);
+    m_accountNotice->setObjectName(QStringLiteral("editorAccountNotice"));
+    auto* notice = new QHBoxLayout(m_accountNotice);
+    notice->setContentsMargins(16, 8, 16, 8);
+    auto* reason = new QLabel(tr("Connect a Google account to add events"), m_accountNotice);
+    reason->setObjectName(QStringLiteral("editorAccountNoticeText"));
+    reason->setWordWrap(true);
+    notice->addWidget(reason, 1);
+    auto* connectAccount =
+        plainButton(tr("Connect Google Calendar"), QStringLiteral("editorConnectAccount"), m_accountNotice);
+    connect(connectAccount, &QPushButton::clicked, this, [this] {
+        if (m_options.connectAccount) m_options.connectAccount();
+    });
+    notice->addWidget(connectAccount);
+    m_accountNotice->hide();
+    layout->addWidget(m_accountNotice);
+
     auto* footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("editorFooter"));
     // The buttons follow the text size, as the form does.
@@ -545,9 +573,63 @@ void EventEditorSheet::refreshFooter() {
     m_cancel->setEnabled(!m_model->isResolvingRecurringMaster());
 }
 
+// A new event goes into an editable calendar; with none (no account
+// connected) it could never reach Google.
+bool EventEditorSheet::needsAccount() const {
+    return !m_model->event() && m_model->selectedEventType() != EventEditorEventType::task &&
+           m_model->editableCalendars().isEmpty();
+}
+
+bool EventEditorSheet::showsAccountNotice() const {
+    return m_accountNotice && !m_accountNotice->isHidden();
+}
+
 void EventEditorSheet::save() {
-    if (m_model->isSaveDisabled()) return;
+    if (m_model->isSaveDisabled() || m_guestQuestion) return;
+    if (needsAccount()) {
+        // The sheet stays open with what was typed.
+        m_accountNotice->show();
+        return;
+    }
+    if (m_model->needsGuestNotificationAnswer()) {
+        showGuestNotificationQuestion();
+        return;
+    }
     m_model->save();
+}
+
+void EventEditorSheet::showGuestNotificationQuestion() {
+    const GuestNotificationTexts texts = GuestNotificationTexts::current();
+    auto* question =
+        new QMessageBox(QMessageBox::Question, texts.title, texts.message, QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("editorGuestNotificationQuestion"));
+    question->setPalette(palette());
+    question->setWindowModality(Qt::WindowModal);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* send = question->addButton(texts.sendButton, QMessageBox::AcceptRole);
+    send->setObjectName(QStringLiteral("editorGuestNotificationSend"));
+    QPushButton* dontSend = question->addButton(texts.dontSendButton, QMessageBox::AcceptRole);
+    dontSend->setObjectName(QStringLiteral("editorGuestNotificationDontSend"));
+    QPushButton* cancel = question->addButton(texts.cancelButton, QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("editorGuestNotificationCancel"));
+    question->setEscapeButton(cancel);
+    question->setDefaultButton(send);
+    m_guestQuestion = question;
+    // The answer is kept while the sheet is open; Cancel saves nothing and
+    // asks again at the next save.
+    connect(question, &QMessageBox::buttonClicked, this, [this, send, dontSend](QAbstractButton* button) {
+        if (button != send && button != dontSend) return;
+        disconnect(m_guestQuestion, nullptr, this, nullptr);
+        m_guestQuestion = nullptr;
+        m_model->setGuestNotificationAnswer(button == send);
+        save();
+    });
+    connect(question, &QMessageBox::finished, this, [this] { m_guestQuestion = nullptr; });
+    question->open();
+}
+
+QMessageBox* EventEditorSheet::guestNotificationQuestion() const {
+    return m_guestQuestion;
 }
 
 void EventEditorSheet::reject() {
@@ -560,6 +642,7 @@ void EventEditorSheet::dismiss() {
     m_dismissed = true;
     m_model->cancelBackgroundWork();
     if (m_scopeDialog) m_scopeDialog->close();
+    if (m_guestQuestion) m_guestQuestion->close();
     if (m_model->didFinish())
         QDialog::accept();
     else
@@ -810,7 +893,11 @@ void EventEditorSheet::modelChanged(Field field) {
         }
     }
     if (field == Field::title) m_model->refreshSmartInputCanApply(m_model->title());
-    if (field == Field::calendars) m_model->calendarsDidChange();
+    if (field == Field::calendars) {
+        m_model->calendarsDidChange();
+        if (!needsAccount()) m_accountNotice->hide();
+    }
+    if (field == Field::selectedEventType && !needsAccount()) m_accountNotice->hide();
     if (field == Field::didFinish && m_model->didFinish()) {
         dismiss();
         return;
@@ -1098,7 +1185,7 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     layout->addWidget(summary);
     bind(summary, {}, [this, summary] {
         EventEditorModel& m = *m_model;
-        const QString zone = m.isAllDay() ? TimeZone::current().identifier() : m.selectedTimeZoneID();
+        const QString zone = m.isAllDay() ? wholeDayZone(m) : m.selectedTimeZoneID();
         summary->setText(dateRangeSummary(m, m.isAllDay(), m.displayedAllDayEndDate(), zone) +
                          QStringLiteral("\n") +
                          repeatSummaryLabel(m.recurrenceState().mode(), m.isAllDay(),
@@ -1111,9 +1198,9 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     auto* birthdayDate = dateEdit(QStringLiteral("editorBirthdayDate"), birthday);
     birthdayLayout->addRow(tr("Date"), birthdayDate);
     connect(birthdayDate, &QDateEdit::dateChanged, this,
-            [this](const QDate& day) { m_model->setStartDate(startOfDay(day)); });
+            [this](const QDate& day) { m_model->setStartDate(startOfDay(day, wholeDayZone(*m_model))); });
     bind(birthdayDate, {Field::startDate, Field::selectedEventType}, [this, birthdayDate, birthday] {
-        birthdayDate->setDate(dayOf(m_model->startDate()));
+        birthdayDate->setDate(dayOf(m_model->startDate(), wholeDayZone(*m_model)));
         birthdayDate->setEnabled(!(m_model->event() && m_model->event()->hasReadOnlyBirthdayDate()));
         birthday->setVisible(m_model->isBirthday());
     });
@@ -1184,9 +1271,9 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
         m_model->setEndDate(fromPicker(shown, endZoneID()));
     });
     connect(startDay, &QDateEdit::dateChanged, this,
-            [this](const QDate& day) { m_model->setStartDate(startOfDay(day)); });
+            [this](const QDate& day) { m_model->setStartDate(startOfDay(day, wholeDayZone(*m_model))); });
     connect(endDay, &QDateEdit::dateChanged, this,
-            [this](const QDate& day) { m_model->setAllDayEndDay(startOfDay(day)); });
+            [this](const QDate& day) { m_model->setAllDayEndDay(startOfDay(day, wholeDayZone(*m_model))); });
     connect(allDay, &QCheckBox::toggled, this, [this](bool on) { m_model->setIsAllDay(on); });
 
     bind(details, {}, [=, this] {
@@ -1229,9 +1316,11 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
              const QDateTime shown = pickerValue(m_model->endDate(), endZoneID());
              if (end->dateTime() != shown) end->setDateTime(shown);
          });
-    bind(startDay, {Field::startDate}, [this, startDay] { startDay->setDate(dayOf(m_model->startDate())); });
-    bind(endDay, {Field::endDate, Field::startDate},
-         [this, endDay] { endDay->setDate(dayOf(m_model->displayedAllDayEndDate())); });
+    bind(startDay, {Field::startDate},
+         [this, startDay] { startDay->setDate(dayOf(m_model->startDate(), wholeDayZone(*m_model))); });
+    bind(endDay, {Field::endDate, Field::startDate}, [this, endDay] {
+        endDay->setDate(dayOf(m_model->displayedAllDayEndDate(), wholeDayZone(*m_model)));
+    });
     return content;
 }
 
@@ -1276,15 +1365,15 @@ QWidget* EventEditorSheet::makeStatusDateTime(QWidget* parent) {
     const QString device = TimeZone::current().identifier();
     connectDevicePickers(start, end);
     connect(startDay, &QDateEdit::dateChanged, this,
-            [this](const QDate& day) { m_model->moveAllDayStart(startOfDay(day)); });
+            [this](const QDate& day) { m_model->moveAllDayStart(startOfDay(day, wholeDayZone(*m_model))); });
     connect(endDay, &QDateEdit::dateChanged, this,
-            [this](const QDate& day) { m_model->setAllDayEndDay(startOfDay(day)); });
+            [this](const QDate& day) { m_model->setAllDayEndDay(startOfDay(day, wholeDayZone(*m_model))); });
 
     bind(details, {}, [=, this] {
         EventEditorModel& m = *m_model;
         const bool timed = m.isFocusTime() || m.outOfOfficeUsesTime();
         summary->setVisible(!m_showDateTimeDetails);
-        const QString summaryZone = timed ? m.selectedTimeZoneID() : TimeZone::current().identifier();
+        const QString summaryZone = timed ? m.selectedTimeZoneID() : wholeDayZone(m);
         summary->setText(dateRangeSummary(m, !timed, m.displayedAllDayEndDate(), summaryZone) +
                          QStringLiteral("\n") +
                          repeatSummaryLabel(m.recurrenceState().mode(), !timed,
@@ -1301,8 +1390,8 @@ QWidget* EventEditorSheet::makeStatusDateTime(QWidget* parent) {
         addTime->setVisible(!timed);
         showDateTime(start, pickerValue(m.startDate(), device));
         showDateTime(end, pickerValue(m.endDate(), device));
-        showDay(startDay, dayOf(m.startDate()));
-        showDay(endDay, dayOf(m.displayedAllDayEndDate()));
+        showDay(startDay, dayOf(m.startDate(), wholeDayZone(m)));
+        showDay(endDay, dayOf(m.displayedAllDayEndDate(), wholeDayZone(m)));
     });
     return content;
 }
@@ -1337,8 +1426,9 @@ QWidget* EventEditorSheet::makeWorkingLocationDateTime(QWidget* parent) {
     layout->addWidget(details);
 
     const QString device = TimeZone::current().identifier();
-    connect(day, &QDateEdit::dateChanged, this,
-            [this](const QDate& chosen) { m_model->setStartDate(startOfDay(chosen)); });
+    connect(day, &QDateEdit::dateChanged, this, [this](const QDate& chosen) {
+        m_model->setStartDate(startOfDay(chosen, wholeDayZone(*m_model)));
+    });
     connect(addTime, &QPushButton::clicked, this, [this] { m_model->applyWorkingLocationTimedSchedule(); });
     connectDevicePickers(start, end);
     connect(allDay, &QCheckBox::toggled, this, [this](bool on) { m_model->setIsAllDay(on); });
@@ -1347,11 +1437,11 @@ QWidget* EventEditorSheet::makeWorkingLocationDateTime(QWidget* parent) {
         EventEditorModel& m = *m_model;
         const bool timed = !m.isAllDay();
         summary->setVisible(!m_showDateTimeDetails);
-        summary->setText(dateRangeSummary(m, !timed, m.startDate(),
-                                          timed ? m.selectedTimeZoneID() : TimeZone::current().identifier()) +
-                         QStringLiteral("\n") +
-                         repeatSummaryLabel(m.recurrenceState().mode(), !timed,
-                                            zoneOrCurrent(m.selectedTimeZoneID()), m.startDate()));
+        summary->setText(
+            dateRangeSummary(m, !timed, m.startDate(), timed ? m.selectedTimeZoneID() : wholeDayZone(m)) +
+            QStringLiteral("\n") +
+            repeatSummaryLabel(m.recurrenceState().mode(), !timed, zoneOrCurrent(m.selectedTimeZoneID()),
+                               m.startDate()));
         details->setVisible(m_showDateTimeDetails);
         day->setVisible(!timed);
         rows->labelForField(day)->setVisible(!timed);
@@ -1362,7 +1452,7 @@ QWidget* EventEditorSheet::makeWorkingLocationDateTime(QWidget* parent) {
         }
         allDay->setVisible(timed);
         allDay->setChecked(m.isAllDay());
-        showDay(day, dayOf(m.startDate()));
+        showDay(day, dayOf(m.startDate(), wholeDayZone(m)));
         showDateTime(start, pickerValue(m.startDate(), device));
         showDateTime(end, pickerValue(m.endDate(), device));
     });
@@ -1388,14 +1478,14 @@ QWidget* EventEditorSheet::makeTaskDue(QWidget* parent) {
     rows->addRow(note);
     connect(hasDue, &QCheckBox::toggled, this, [this](bool on) { m_model->setTaskHasDue(on); });
     connect(due, &QDateEdit::dateChanged, this,
-            [this](const QDate& day) { m_model->setTaskDue(startOfDay(day)); });
+            [this](const QDate& day) { m_model->setTaskDue(startOfDay(day, systemZone())); });
     bind(content, {Field::taskHasDue, Field::taskDue}, [=, this] {
         const bool on = m_model->taskHasDue();
         hasDue->setChecked(on);
         due->setVisible(on);
         rows->labelForField(due)->setVisible(on);
         note->setVisible(on);
-        due->setDate(dayOf(m_model->taskDue()));
+        due->setDate(dayOf(m_model->taskDue(), systemZone()));
     });
     return content;
 }

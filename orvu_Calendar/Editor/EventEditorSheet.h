@@ -96,6 +96,9 @@ public:
         std::shared_ptr<LocationAccess> location;
         // "Open Settings" of the permission alerts: orvu's own settings window.
         std::function<void()> openSettings;
+        // The notice's "Connect Google Calendar": the application's
+        // connect-account flow (absent: the button does nothing).
+        std::function<void()> connectAccount;
     };
 
     EventEditorSheet(std::unique_ptr<EventEditorModel> model, Options options, QWidget* parent = nullptr);
@@ -117,6 +120,15 @@ public:
     QFrame* sectionBox(EditorSectionID id) const { return m_boxes.value(id); }
     // The scope question while it is up, else null.
     QMessageBox* scopeDialog() const;
+    // "Notify guests?" while it is up, else null: a save of a change guests
+    // see asks it first (EventEditorModel::needsGuestNotificationAnswer());
+    // "Send updates" and "Don't send" save with that answer, Cancel saves
+    // nothing.
+    QMessageBox* guestNotificationQuestion() const;
+    // Whether the notice "Connect a Google account to add events" shows: a
+    // save of a new event while there is no editable calendar keeps the
+    // sheet open with it; it goes once a calendar arrives.
+    bool showsAccountNotice() const;
 
     // The accesses as last seen: read when the sheet shows and whenever the
     // application becomes active again; the people and location sections
@@ -180,6 +192,8 @@ private:
     void refreshSmartInput();
     void save();
     void showScopeDialog();
+    void showGuestNotificationQuestion();
+    bool needsAccount() const;
     void showSeriesError();
     void showSettingsAlert(QPointer<QMessageBox>& slot, bool show, const QString& title,
                            const QString& message, const QString& objectName);
@@ -214,6 +228,8 @@ private:
     QPushButton* m_primary = nullptr;
     QShortcut* m_saveShortcut = nullptr;
     QPointer<QMessageBox> m_scopeDialog;
+    QPointer<QMessageBox> m_guestQuestion;
+    QFrame* m_accountNotice = nullptr;
     QPointer<QMessageBox> m_seriesAlert;
     QPointer<QMessageBox> m_contactsAlert;
     QPointer<QMessageBox> m_locationAlert;

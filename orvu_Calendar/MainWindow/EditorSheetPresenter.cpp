@@ -54,6 +54,7 @@ void EditorSheetPresenter::itemChanged() {
     options.contacts = m_environment.contacts;
     options.location = m_environment.location;
     options.openSettings = m_environment.openSettings;
+    options.connectAccount = m_environment.connectAccount;
     m_sheet = new EventEditorSheet(std::move(model), std::move(options), m_parent);
     const QUuid shown = m_shownItem;
     connect(m_sheet, &QDialog::finished, this, [this, shown] {

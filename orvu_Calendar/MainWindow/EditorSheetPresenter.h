@@ -39,6 +39,8 @@ public:
         std::shared_ptr<ContactsService> contacts;
         std::shared_ptr<LocationAccess> location;
         std::function<void()> openSettings;
+        // The connect-account flow, for a new event while no account is connected.
+        std::function<void()> connectAccount;
     };
 
     EditorSheetPresenter(MainWindowModel& model, Environment environment, QWidget* parent);

@@ -404,6 +404,9 @@ void MainWindow::makeEventActions() {
     editor.contacts = contacts;
     editor.location = location;
     editor.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
+    editor.connectAccount = [this] {
+        if (m_env.hooks.connectAccount) m_env.hooks.connectAccount();
+    };
     m_editorModelEnvironment = [this, contacts, location, notificationService] {
         EventEditorModel::Environment model;
         model.contacts = contacts;

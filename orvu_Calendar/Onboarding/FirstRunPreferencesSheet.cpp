@@ -186,12 +186,10 @@ QString FirstRunPreferencesSheet::notificationButtonTitle(NotificationAuthorizat
     return onboardingPageText("Enable");
 }
 
-FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthorizing* notifications,
-                                                   const OnboardingPermissionSettings& permissionSettings,
-                                                   ConsentWriters* consents, std::function<void()> onDone,
-                                                   const OnboardingPageEnvironment& environment,
-                                                   QWidget* parent,
-                                                   OnboardingConsentAvailability availability)
+FirstRunPreferencesSheet::FirstRunPreferencesSheet(
+    OnboardingNotificationAuthorizing* notifications, const OnboardingPermissionSettings& permissionSettings,
+    ConsentWriters* consents, std::function<void()> onDone, const OnboardingPageEnvironment& environment,
+    QWidget* parent, OnboardingConsentAvailability availability, bool calendarConnected)
     : QWidget(parent),
       m_notifications(notifications),
       m_permissionSettings(permissionSettings),
@@ -217,7 +215,9 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthori
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(0, 6, 0, 0);
     headerColumn->setSpacing(8);
-    auto* title = new QLabel(onboardingPageText("Your calendar is ready"), header);
+    auto* title = new QLabel(calendarConnected ? onboardingPageText("Your calendar is ready")
+                                               : onboardingPageText("No calendar is connected"),
+                             header);
     title->setObjectName(QStringLiteral("first-run-title"));
     QFont titleFont = onboardingFont(environment, 22, QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
@@ -227,7 +227,12 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthori
     setOnboardingTextColor(title, palette.textPrimary);
     headerColumn->addWidget(title);
     auto* subtitle = new QLabel(
-        onboardingPageText("Choose how orvu Calendar helps you. You can change these settings later."), header);
+        calendarConnected
+            ? onboardingPageText("Choose how orvu Calendar helps you. You can change these settings later.")
+            : onboardingPageText("Connect Google Calendar from the sidebar to see and add your events. "
+                                 "Choose how orvu Calendar helps you; you can change these settings later."),
+        header);
+    subtitle->setObjectName(QStringLiteral("first-run-subtitle"));
     subtitle->setFont(onboardingFont(environment, 13, QFont::Normal));
     subtitle->setAlignment(Qt::AlignHCenter);
     subtitle->setWordWrap(true);

@@ -62,7 +62,9 @@ private:
     QVariantAnimation* m_animation = nullptr;
 };
 
-// "Your calendar is ready": the last onboarding page. Four choices, each
+// "Your calendar is ready": the last onboarding page (without a connected
+// calendar, after "Skip for now", it says that no calendar is connected and
+// where to connect one). Four choices, each
 // applied the moment it changes: meeting reminders (notification
 // permission), faster calendar updates (push consent), crash reports and
 // anonymous usage counts (the last two only where a client exists: hidden
@@ -86,7 +88,8 @@ public:
     FirstRunPreferencesSheet(OnboardingNotificationAuthorizing* notifications,
                              const OnboardingPermissionSettings& permissionSettings, ConsentWriters* consents,
                              std::function<void()> onDone, const OnboardingPageEnvironment& environment,
-                             QWidget* parent = nullptr, OnboardingConsentAvailability availability = {});
+                             QWidget* parent = nullptr, OnboardingConsentAvailability availability = {},
+                             bool calendarConnected = true);
     ~FirstRunPreferencesSheet() override;
 
     // The title for a status, as the button shows it with `hasSettingsURL`.

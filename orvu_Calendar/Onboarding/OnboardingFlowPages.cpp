@@ -97,9 +97,11 @@ OnboardingFlowView::Pages makeOnboardingFlowPages(OnboardingFlowPageServices ser
         return page;
     };
     pages.ready = [roles](const OnboardingFlowView::Actions& actions, QWidget* parent) -> QWidget* {
+        // After "Skip for now" (also when the page shows again after a
+        // restart) no account is connected, and the page says so.
         return new FirstRunPreferencesSheet(&roles->notifications, OnboardingPermissionSettings::system(),
                                             roles->services.consents, actions.finish, roles->environment(),
-                                            parent);
+                                            parent, {}, roles->accounts->hasConnectedAccount());
     };
     pages.scene = [roles](QWidget* page, QWidget* parent) -> QWidget* {
         return new OrvuOnboardingScene(kContentHeight, page, roles->environment(), parent);

@@ -18,8 +18,9 @@ namespace orvu::test {
 // Composes `app` as one launch over the store file at `storePath` whose
 // Google clients talk to the fakes of `auth`: the repository the application
 // makes, with its clients let to send tokens to the fake's plain-http
-// loopback origin, over `authentication`'s accounts. Online; with
-// `onboarding` the scene shows the onboarding as the application does.
+// loopback origin, over `authentication`'s accounts, posting to `app`'s
+// notification centre. Online; with `onboarding` the scene shows the
+// onboarding as the application does.
 inline void composeOverFakeGoogle(AppComposition& app, GoogleAuthHarness& auth,
                                   std::shared_ptr<UserDefaults> defaults, const QString& storePath,
                                   std::shared_ptr<AuthenticationService> authentication,
@@ -31,10 +32,14 @@ inline void composeOverFakeGoogle(AppComposition& app, GoogleAuthHarness& auth,
     environment.tokens = std::make_shared<AuthTokenProvider>(authentication);
     environment.accounts = std::make_shared<AuthAccountProvider>(authentication);
     GoogleAuthHarness* fakes = &auth;
-    environment.makeRepository = [fakes, defaults, authentication](
+    // The repository talks to the window through the application's centre,
+    // as it does in the application (where both use the default centre).
+    NotificationCenter* center = &app.center;
+    environment.makeRepository = [fakes, defaults, authentication, center](
                                      std::shared_ptr<ModelContext> mainContext,
                                      std::shared_ptr<ModelContainer> container) {
         CalendarRepository::Environment google;
+        google.notificationCenter = center;
         google.clock = fakes->clock;
         google.defaults = defaults;
         google.session = fakes->transport;

@@ -2,6 +2,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include "orvu_Calendar/Editor/GuestNotificationTexts.h"
+
 namespace orvu {
 
 namespace {
@@ -27,11 +29,13 @@ InspectorQuestion InspectorQuestion::scopeQuestion() {
 }
 
 InspectorQuestion InspectorQuestion::guestNotificationQuestion() {
-    return {
-        Kind::guestNotification,
-        tr("Notify guests?"),
-        tr("Guests can get an email about the new time. This is asked once while this event is open."),
-        {{Answer::sendUpdates, tr("Send updates")}, {Answer::dontSend, tr("Don't send")}, cancelChoice()}};
+    const GuestNotificationTexts texts = GuestNotificationTexts::current();
+    return {Kind::guestNotification,
+            texts.title,
+            texts.message,
+            {{Answer::sendUpdates, texts.sendButton},
+             {Answer::dontSend, texts.dontSendButton},
+             {Answer::cancel, texts.cancelButton, true}}};
 }
 
 InspectorQuestion InspectorQuestion::recurringReplyQuestion() {

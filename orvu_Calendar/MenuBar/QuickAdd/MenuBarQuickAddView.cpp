@@ -241,6 +241,10 @@ void MenuBarQuickAddView::modelDidChange() {
 std::optional<QString> MenuBarQuickAddView::readinessFailure() const {
     if (m_services.writeReadiness) return m_services.writeReadiness();
     if (!m_ready || !m_services.makeModel || m_storeRefused) return storeOpeningMessage();
+    // Without an editable calendar (no account connected) nothing could take the event.
+    const bool writable = std::any_of(m_calendars.begin(), m_calendars.end(),
+                                      [](const auto& calendar) { return calendar && calendar->canEdit(); });
+    if (!writable) return translated("Connect a Google account to add events.");
     return std::nullopt;
 }
 

@@ -342,6 +342,183 @@ TEST_F(EditorSheet, TheAllDayEndPickerShowsAndSetsTheLastDay) {
     EXPECT_EQ(allDay->model().endDate(), warsaw("2026-03-07T00:00:00"));
 }
 
+// Whole days are counted where the save writes them: an all-day event's in
+// the desktop's calendar (Warsaw here) whatever zone the event was kept in,
+// an out-of-office item's whole days in its own zone. The picked last day
+// stays picked, and it is the last day stored and sent to Google.
+TEST_F(EditorSheet, APickedLastDayIsTheLastDaySavedWhateverZoneTheEventIsKeptIn) {
+    struct Case {
+        const char* name;
+        const char* zone;  // the zone the event is kept in
+        bool outOfOffice;
+        const char* start;  // the stored range
+        const char* end;
+        QDate shownStart;
+        QDate picked;          // the last day picked
+        const char* savedEnd;  // the exclusive end stored
+        const char* sentEnd;   // Google's end "date" (all-day only)
+    };
+    const Case cases[] = {
+        {"all-day kept in New York", "America/New_York", false, "2026-03-02T00:00:00+01:00",
+         "2026-03-04T00:00:00+01:00", QDate(2026, 3, 2), QDate(2026, 3, 4), "2026-03-05T00:00:00+01:00",
+         "2026-03-05"},
+        {"all-day kept in Tokyo", "Asia/Tokyo", false, "2026-03-02T00:00:00+01:00",
+         "2026-03-04T00:00:00+01:00", QDate(2026, 3, 2), QDate(2026, 3, 4), "2026-03-05T00:00:00+01:00",
+         "2026-03-05"},
+        {"all-day kept in Warsaw", "Europe/Warsaw", false, "2026-03-02T00:00:00+01:00",
+         "2026-03-04T00:00:00+01:00", QDate(2026, 3, 2), QDate(2026, 3, 4), "2026-03-05T00:00:00+01:00",
+         "2026-03-05"},
+        // New York's clock goes forward on 8 March, Warsaw's on 29 March.
+        {"all-day in New York over its clock change", "America/New_York", false, "2026-03-07T00:00:00+01:00",
+         "2026-03-08T00:00:00+01:00", QDate(2026, 3, 7), QDate(2026, 3, 8), "2026-03-09T00:00:00+01:00",
+         "2026-03-09"},
+        {"all-day in Tokyo over Warsaw's clock change", "Asia/Tokyo", false, "2026-03-28T00:00:00+01:00",
+         "2026-03-29T00:00:00+01:00", QDate(2026, 3, 28), QDate(2026, 3, 29), "2026-03-30T00:00:00+02:00",
+         "2026-03-30"},
+        {"out of office in Tokyo", "Asia/Tokyo", true, "2026-03-02T00:00:00+09:00",
+         "2026-03-04T00:00:00+09:00", QDate(2026, 3, 2), QDate(2026, 3, 4), "2026-03-05T00:00:00+09:00",
+         nullptr},
+    };
+    const auto at = [](const char* iso) { return *Date::fromIso8601(text(iso)); };
+    for (const auto& c : cases) {
+        const std::string id = std::string("day") + char('a' + (&c - cases));
+        Event::Init init = timed(id.c_str(), at(c.start), at(c.end));
+        init.timeZone = text(c.zone);
+        init.isAllDay = !c.outOfOffice;
+        if (c.outOfOffice) {
+            init.eventType = text("outOfOffice");
+            init.googleStatusPropertiesHydrated = true;
+        }
+        auto event = storeEvent(init);
+        auto sheet = open(editorOf(event));
+        auto* startDay = shown<QDateEdit>(*sheet, "editorStartDay");
+        auto* endDay = shown<QDateEdit>(*sheet, "editorEndDay");
+        ASSERT_TRUE(startDay && endDay) << c.name;
+        EXPECT_EQ(startDay->date(), c.shownStart) << c.name;
+        endDay->setDate(c.picked);
+        EXPECT_EQ(endDay->date(), c.picked) << c.name << ": the picked day stays";
+        EXPECT_EQ(sheet->model().endDate(), at(c.savedEnd)) << c.name;
+        shown<QPushButton>(*sheet, "editorPrimaryButton")->click();
+        settle();
+        EXPECT_EQ(event->startDate(), at(c.start)) << c.name;
+        EXPECT_EQ(event->endDate(), at(c.savedEnd)) << c.name;
+        if (!c.sentEnd) continue;
+        std::string sent;
+        for (const auto& request : google.server().requests())
+            if (request.method == "PATCH" && request.path.find(id) != std::string::npos)
+                sent = nlohmann::json::parse(request.body)
+                           .value(nlohmann::json::json_pointer("/end/date"), std::string());
+        EXPECT_EQ(sent, c.sentEnd) << c.name;
+    }
+}
+
+// ---- "Notify guests?" ----
+
+// A change the guests see (title, times, place, conference, description) of
+// an event with other guests asks before it is saved, and the answer is what
+// Google is told; the user and rooms are no guests, a changed guest list
+// always notifies, and Cancel saves nothing.
+TEST_F(EditorSheet, AChangeGuestsSeeAsksWhetherToNotifyThemAndTheAnswerReachesGoogle) {
+    enum class Guests { others, selfAndRoom, none };
+    enum class Answer { send, dontSend, cancel };
+    struct Case {
+        const char* name;
+        Guests guests;
+        std::function<void(EventEditorModel&)> change;
+        bool asks;
+        Answer answer;
+        const char* sent;  // the write's sendUpdates; null: no write
+    };
+    const auto later = [](EventEditorModel& m) {
+        m.setStartDate(*Date::fromIso8601(text("2026-03-02T14:00:00+01:00")));
+        m.setEndDate(*Date::fromIso8601(text("2026-03-02T15:00:00+01:00")));
+    };
+    const auto rename = [](EventEditorModel& m) { m.setTitle(text("Review, moved")); };
+    const auto place = [](EventEditorModel& m) { m.setLocation(text("Room 4")); };
+    const auto notes = [](EventEditorModel& m) { m.setNotes(text("Bring the figures")); };
+    const auto meet = [](EventEditorModel& m) {
+        m.setConferenceOption(EventEditorConferenceOption::googleMeet);
+    };
+    const auto busy = [](EventEditorModel& m) { m.setTransparency(text("transparent")); };
+    const auto invite = [](EventEditorModel& m) {
+        auto guests = m.attendees();
+        guests.append(EventAttendee(text("lee@y.example"), {}, {}, {}, {}, {}, {}, {}));
+        m.setAttendees(guests);
+    };
+    const Case cases[] = {
+        {"moved, send", Guests::others, later, true, Answer::send, "all"},
+        {"moved, don't send", Guests::others, later, true, Answer::dontSend, "none"},
+        {"moved, cancel", Guests::others, later, true, Answer::cancel, nullptr},
+        {"renamed", Guests::others, rename, true, Answer::send, "all"},
+        {"new place", Guests::others, place, true, Answer::send, "all"},
+        {"new description", Guests::others, notes, true, Answer::dontSend, "none"},
+        {"a Meet link", Guests::others, meet, true, Answer::send, "all"},
+        {"free or busy only", Guests::others, busy, false, Answer::send, "none"},
+        {"a guest added", Guests::others, invite, false, Answer::send, "all"},
+        {"only the user and a room", Guests::selfAndRoom, later, false, Answer::send, "none"},
+        {"no guests", Guests::none, later, false, Answer::send, "none"},
+    };
+    for (const auto& c : cases) {
+        const std::string id = std::string("meet") + char('a' + (&c - cases));
+        auto event = storeTimed(id.c_str(), "2026-03-02T10:00:00", "2026-03-02T11:00:00");
+        QList<EventAttendee> guests{EventAttendee(text("a@x"), {}, {}, {}, true, {}, {}, true)};
+        if (c.guests == Guests::others)
+            guests.append(EventAttendee(text("kim@y.example"), {}, {}, {}, {}, {}, {}, {}));
+        if (c.guests == Guests::selfAndRoom)
+            guests.append(
+                EventAttendee(text("room4@resource.calendar.google.com"), {}, {}, {}, {}, {}, true, {}));
+        if (c.guests != Guests::none) event->setAttendees(guests);
+        mainContext->save();
+        auto sheet = open(editorOf(event));
+        c.change(sheet->model());
+        shown<QPushButton>(*sheet, "editorPrimaryButton")->click();
+        QMessageBox* question = sheet->guestNotificationQuestion();
+        ASSERT_EQ(question != nullptr, c.asks) << c.name;
+        if (question) {
+            EXPECT_EQ(question->windowTitle(), text("Notify guests?")) << c.name;
+            EXPECT_TRUE(sheet->isVisible()) << c.name << ": nothing is saved before the answer";
+            EXPECT_TRUE(pendingRows("update").empty()) << c.name;
+            const char* button = c.answer == Answer::send       ? "editorGuestNotificationSend"
+                                 : c.answer == Answer::dontSend ? "editorGuestNotificationDontSend"
+                                                                : "editorGuestNotificationCancel";
+            question->findChild<QPushButton*>(text(button))->click();
+            QApplication::processEvents();
+        }
+        settle();
+        EXPECT_EQ(sheet->isVisible(), !c.sent) << c.name;
+        EXPECT_EQ(sentModes(id), c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{})
+            << c.name;
+    }
+}
+
+// The answer is asked once while the sheet is open: a save after Cancel asks
+// again, and the scope question of an occurrence comes after it.
+TEST_F(EditorSheet, NotifyGuestsComesBeforeTheScopeQuestionAndCancelAsksAgain) {
+    auto occurrence = storeWeeklyOccurrence();
+    occurrence->setAttendees({EventAttendee(text("kim@y.example"), {}, {}, {}, {}, {}, {}, {})});
+    mainContext->save();
+    auto sheet = open(editorOf(occurrence));
+    sheet->model().setLocation(text("Room 4"));
+    shown<QPushButton>(*sheet, "editorPrimaryButton")->click();
+    ASSERT_NE(sheet->guestNotificationQuestion(), nullptr);
+    EXPECT_EQ(sheet->scopeDialog(), nullptr);
+    sheet->guestNotificationQuestion()
+        ->findChild<QPushButton*>(text("editorGuestNotificationCancel"))
+        ->click();
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->guestNotificationQuestion(), nullptr);
+    shown<QPushButton>(*sheet, "editorPrimaryButton")->click();
+    ASSERT_NE(sheet->guestNotificationQuestion(), nullptr) << "asked again";
+    sheet->guestNotificationQuestion()->findChild<QPushButton*>(text("editorGuestNotificationSend"))->click();
+    QApplication::processEvents();
+    ASSERT_NE(sheet->scopeDialog(), nullptr);
+    sheet->scopeDialog()->findChild<QPushButton*>(text("editorScopeThisEvent"))->click();
+    QApplication::processEvents();
+    settle();
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->model().sendUpdates(), text("all"));
+}
+
 // ---- Permission prompts ----
 
 TEST_F(EditorSheet, AccessStatusesMapToThePromptStates) {

@@ -12,8 +12,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include "Accounts/GoogleAuthHarness.h"
 #include "App/AppComposition.h"
@@ -22,14 +26,19 @@
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/ConsentWriters.h"
 #include "orvu_Calendar/App/Diagnostics.h"
+#include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
@@ -203,6 +212,102 @@ TEST_F(OnboardingEndToEnd, AFreshProfileGoesFromWelcomeToAFilledCalendarAndIsNot
         EXPECT_EQ(run.window().findChild<OnboardingFlowView*>(), nullptr);
         EXPECT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }));
     }
+}
+
+// The first-run page over the calendar once the window is wide and still.
+FirstRunPreferencesSheet* lastPage(AppRun& run) {
+    run.window().resize(1200, 800);
+    run.pass(10ms);
+    run.pass(OnboardingFlowView::kSettleDelay);
+    run.pass(100ms);
+    return run.page<FirstRunPreferencesSheet>();
+}
+
+QString pageTitle(const FirstRunPreferencesSheet& page) {
+    auto* title = page.findChild<QLabel*>(QStringLiteral("first-run-title"));
+    return title ? title->text() : QString();
+}
+
+// "Skip for now" leaves no calendar connected: the last page says so (also
+// when the next launch shows it again), and a new event typed afterwards
+// stays in the editor with the reason and the button that connects; other
+// ways of adding one are refused aloud. Once connected, the same editor adds it.
+TEST_F(OnboardingEndToEnd, AfterSkipForNowANewEventWaitsInTheEditorUntilAnAccountIsConnected) {
+    Profile profile;
+    {
+        AppRun run(profile);
+        ASSERT_TRUE(run.model().isPresented());
+        run.page<OnboardingWelcomeView>()->beginButton()->click();
+        run.pass(100ms);
+        auto* connect = run.page<OnboardingConnectView>();
+        ASSERT_NE(connect, nullptr);
+        auto* skip = connect->findChild<QAbstractButton*>(QStringLiteral("onboarding-skip"));
+        ASSERT_NE(skip, nullptr);
+        skip->click();
+        run.pass(100ms);
+        ASSERT_EQ(run.model().currentStep(), OnboardingStep::ready);
+        FirstRunPreferencesSheet* ready = lastPage(run);
+        ASSERT_NE(ready, nullptr);
+        EXPECT_EQ(pageTitle(*ready), QStringLiteral("No calendar is connected"));
+    }
+
+    AppRun run(profile);
+    ASSERT_EQ(run.model().currentStep(), OnboardingStep::ready) << "the last page again";
+    FirstRunPreferencesSheet* ready = lastPage(run);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(pageTitle(*ready), QStringLiteral("No calendar is connected"));
+    ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"))->click();
+    run.pass(100ms);
+    ASSERT_FALSE(run.model().isPresented());
+
+    // C, a title and Return.
+    run.center.post(AppCommandNames::newEvent);
+    run.pass(100ms);
+    EventEditorSheet* sheet = run.window().editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* title = sheet->findChild<QLineEdit*>(QStringLiteral("editorTitleField"));
+    ASSERT_NE(title, nullptr);
+    title->setFocus();
+    QTest::keyClicks(title, QStringLiteral("Dentist"));
+    QTest::keyClick(title, Qt::Key_Return);
+    run.pass(100ms);
+    ASSERT_EQ(run.window().editorSheet()->sheet(), sheet);
+    EXPECT_TRUE(sheet->isVisible()) << "the editor stays open";
+    EXPECT_EQ(title->text(), QStringLiteral("Dentist"));
+    EXPECT_TRUE(sheet->showsAccountNotice());
+    auto* reason = sheet->findChild<QLabel*>(QStringLiteral("editorAccountNoticeText"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), QStringLiteral("Connect a Google account to add events"));
+    const std::shared_ptr<CalendarRepository> repository = run.window().model().repository();
+    ASSERT_NE(repository, nullptr);
+    EXPECT_TRUE(repository->modelContext().fetch<Event>().empty());
+
+    // Another way in (paste, duplicate and quick add all create through the
+    // repository): refused with the reason, nothing kept.
+    Event::Init pasted;
+    pasted.id = Event::makeTemporaryGoogleID();
+    pasted.googleEventID = pasted.id;
+    pasted.title = QStringLiteral("Pasted");
+    pasted.startDate = kMorning;
+    pasted.endDate = kMorning.addingSeconds(3600);
+    repository->createEvent(std::make_shared<Event>(pasted));
+    EXPECT_EQ(run.window().model().actionErrorMessage(),
+              std::optional<QString>(QStringLiteral("Connect a Google account to add events.")));
+    EXPECT_TRUE(repository->modelContext().fetch<Event>().empty());
+
+    // The notice's button runs the connect-account flow.
+    sheet->findChild<QPushButton*>(QStringLiteral("editorConnectAccount"))->click();
+    ASSERT_TRUE(test::spinUntil([&] { return run.authentication->accounts().size() == 1; }));
+    ASSERT_TRUE(test::spinUntil([&] { return !sheet->showsAccountNotice(); }))
+        << "the account's calendars reach the editor";
+    QTest::keyClick(title, Qt::Key_Return);
+    ASSERT_TRUE(test::spinUntil([&] {
+        for (const auto& request : profile.auth.google.server().requests())
+            if (request.method == "POST" && request.body.find("Dentist") != std::string::npos) return true;
+        return false;
+    })) << "the typed event reaches Google";
+    EXPECT_EQ(run.window().editorSheet()->sheet(), nullptr);
 }
 
 }  // namespace

@@ -406,25 +406,21 @@ void InspectorDateTimeSection::openPicker() {
         m_pickerStarts = addPicker(tr("Starts"), "pickerStarts", wholeDayAbsence || !timed, content);
         connect(m_pickerStarts, &QDateTimeEdit::dateTimeChanged, this, [this, weak](const QDateTime& picked) {
             if (!weak) return;
-            const bool dayOnly = !weak->model().isOutOfOffice() ? weak->model().isAllDay()
-                                                                : !weak->model().outOfOfficeUsesTime();
-            weak->setStartDate(fromWallClock(picked, weak->model().startDate(),
-                                             zoneOrDevice(timeZoneIdentifiers().first), dayOnly));
+            const EventEditorModel& model = weak->model();
+            const bool dayOnly = !model.isOutOfOffice() ? model.isAllDay() : !model.outOfOfficeUsesTime();
+            const TimeZone zone =
+                dayOnly ? model.wholeDayCalendar().timeZone() : zoneOrDevice(timeZoneIdentifiers().first);
+            weak->setStartDate(fromWallClock(picked, model.startDate(), zone, dayOnly));
         });
         m_pickerEnds = addPicker(tr("Ends"), "pickerEnds", wholeDayAbsence || !timed, content);
         connect(m_pickerEnds, &QDateTimeEdit::dateTimeChanged, this, [this, weak](const QDateTime& picked) {
             if (!weak) return;
             EventEditorModel& model = weak->model();
-            if (model.isOutOfOffice() && !model.outOfOfficeUsesTime()) {
-                // The last day; the model keeps it no earlier than the start day.
+            if (model.isAllDay() || (model.isOutOfOffice() && !model.outOfOfficeUsesTime())) {
+                // The last day, counted where the model saves whole days; the
+                // model keeps it no earlier than the start day.
                 model.setAllDayEndDay(fromWallClock(picked, model.displayedAllDayEndDate(),
-                                                    zoneOrDevice(timeZoneIdentifiers().second), true));
-            } else if (model.isAllDay()) {
-                // The picked last day, as the exclusive end the model keeps.
-                const GregorianCalendar device;
-                const Date lastDay = device.adding(CalendarComponent::Day, -1, model.endDate()).value_or(model.endDate());
-                const Date day = device.startOfDay(fromWallClock(picked, lastDay, TimeZone::current(), true));
-                model.setEndDate(device.adding(CalendarComponent::Day, 1, day).value_or(day));
+                                                    model.wholeDayCalendar().timeZone(), true));
             } else {
                 // The end alone, as picked (even before the start).
                 model.setEndDate(fromWallClock(picked, model.endDate(),
@@ -456,15 +452,13 @@ void InspectorDateTimeSection::refreshPickers() {
         picker->setDateTime(value);
     };
     show(m_pickerDate, wallClock(model.startDate(), TimeZone::current()));
-    show(m_pickerStarts, wallClock(model.startDate(), zoneOrDevice(start)));
-    if (model.isOutOfOffice() && !model.outOfOfficeUsesTime()) {
-        show(m_pickerEnds, wallClock(model.displayedAllDayEndDate(), zoneOrDevice(end)));
-    } else if (model.isAllDay()) {
-        const GregorianCalendar device;
-        show(m_pickerEnds,
-             wallClock(device.adding(CalendarComponent::Day, -1, model.endDate()).value_or(model.endDate()),
-                       TimeZone::current()));
+    // Whole days show in the calendar the model counts (and saves) them in.
+    if (model.isAllDay() || (model.isOutOfOffice() && !model.outOfOfficeUsesTime())) {
+        const TimeZone days = model.wholeDayCalendar().timeZone();
+        show(m_pickerStarts, wallClock(model.startDate(), days));
+        show(m_pickerEnds, wallClock(model.displayedAllDayEndDate(), days));
     } else {
+        show(m_pickerStarts, wallClock(model.startDate(), zoneOrDevice(start)));
         show(m_pickerEnds, wallClock(model.endDate(), zoneOrDevice(end)));
     }
 }
