@@ -295,7 +295,7 @@ bool CalendarRepository::awaitsSeriesSplit(const Event& master) {
     return false;
 }
 
-void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
+bool CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
                                      std::optional<EventSnapshot> previous,
                                      std::shared_ptr<Calendar> destination) {
     const QString account = accountEmail(*event);
@@ -305,8 +305,7 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
             event->setCalendar(destination);
         }
         markSynced({event}, localCommitDate());
-        saveChanges();
-        return;
+        return saveChanges();
     }
 
     const EventSnapshot snapshot = previous ? *previous : EventSnapshot::capture(*event);
@@ -324,7 +323,7 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
                 previous->apply(*event);
             else
                 restoreStoredFields(modelContainer(), *event);
-            return;
+            return false;
         }
     }
 
@@ -347,10 +346,10 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     }
     const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload),
                                            changedFieldsOfEdit(modelContainer(), *event, previous));
-    if (!row) return;
+    if (!row) return false;
     const QString mutationID = row->id();
     crashPoint("update.beforeSave");
-    if (!saveChanges()) return;
+    if (!saveChanges()) return false;
     crashPoint("update.afterSave");
 
     m_undoManager.registerUndo(
@@ -365,6 +364,7 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     // without it the event is left to Google's copy on the next fetch.
     syncUpdatedEvent(event, mutationID, account, sendUpdates, touchesRecurringSeries(*event),
                      event->calendarID(), event->startDate(), previous);
+    return true;
 }
 
 void CalendarRepository::revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
