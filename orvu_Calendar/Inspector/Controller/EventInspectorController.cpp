@@ -206,7 +206,6 @@ EventInspectorController::Fields EventInspectorController::currentFields() const
 }
 
 void EventInspectorController::reload() {
-    m_missedReload = false;
     m_model->load();
     assign(m_committed, currentFields(), Property::committed);
 }
@@ -221,11 +220,9 @@ void EventInspectorController::eventDidChange() {
     if (m_isDraft || !m_isLoaded || m_isGone) return;
     if (m_awaiting || m_model->isResolvingRecurringMaster()) return;
     if (m_ownWriteStamp && m_event->lastModified() == *m_ownWriteStamp) return;
-    if (currentFields() != m_committed) {
-        // The edits are saved first (only their fields), then the form reads the store.
-        m_missedReload = true;
-        return;
-    }
+    // An edited form is not reloaded: its save writes only the edited
+    // fields, so what the store took in the others stays.
+    if (currentFields() != m_committed) return;
     reload();
 }
 

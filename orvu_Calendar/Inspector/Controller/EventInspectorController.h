@@ -320,9 +320,6 @@ private:
     QMetaObject::Connection m_recurrenceConnection;
     bool m_isGone = false;
     bool m_isSaveRefused = false;
-    // The store changed the event while the form held unsaved edits: the
-    // form reads it again once those are saved.
-    bool m_missedReload = false;
     bool m_lastCanEdit = false;
     InspectorSaveStatus m_lastSaveStatus = InspectorSaveStatus::idle;
     std::optional<DraftEventGhost> m_lastDraftGhost;

@@ -134,8 +134,6 @@ void EventInspectorController::save(const Fields& fields, bool timeChanged, bool
     assign(m_committed, stored, Property::committed);
     assign(m_ownWriteStamp, std::optional<Date>(m_event->lastModified()), Property::ownWriteStamp);
     assign(m_hasCommitted, true, Property::hasCommitted);
-    // What the store took while the form held these edits shows now.
-    if (std::exchange(m_missedReload, false) && !m_model->isResolvingRecurringMaster()) reload();
 }
 
 void EventInspectorController::apply(const Fields& f) {
