@@ -309,8 +309,7 @@ public:
     // Posts "app.quillet.orvu.eventActionFailed" with "title" and "message",
     // and "requestID" when the failing action was asked for under one;
     // nothing is merged or throttled.
-    void postEventActionFailure(const QString& title, const QString& message,
-                                const QString& requestID = {});
+    void postEventActionFailure(const QString& title, const QString& message, const QString& requestID = {});
     // Whether the user may start editing the event: the calendar's access
     // rule, then (unless commits are local) the event's Google type verified
     // and loaded first when the event needs it. A refusal posts its notice.
@@ -700,8 +699,9 @@ public:
     // Google in the background. A refused calendar change restores the
     // event (to `previous`, else to what the store holds) and saves nothing.
     // Never throws; failures reach the user through postEventActionFailure
-    // and lastSyncError.
-    void updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
+    // and lastSyncError. True when the edit is stored (and on its way); false
+    // when it was refused or could not be stored: nothing of it is saved.
+    bool updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
                      std::optional<EventSnapshot> previous = std::nullopt,
                      std::shared_ptr<Calendar> destination = nullptr);
     static QString updateFailureMessage(std::exception_ptr error, const QString& title);

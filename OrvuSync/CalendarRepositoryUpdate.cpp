@@ -296,7 +296,7 @@ bool CalendarRepository::awaitsSeriesSplit(const Event& master) {
     return false;
 }
 
-void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
+bool CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
                                      std::optional<EventSnapshot> previous,
                                      std::shared_ptr<Calendar> destination) {
     const QString account = accountEmail(*event);
@@ -306,8 +306,7 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
             event->setCalendar(destination);
         }
         markSynced({event}, localCommitDate());
-        saveChanges();
-        return;
+        return saveChanges();
     }
 
     const EventSnapshot snapshot = previous ? *previous : EventSnapshot::capture(*event);
@@ -325,7 +324,7 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
                 previous->apply(*event);
             else
                 restoreStoredFields(modelContainer(), *event);
-            return;
+            return false;
         }
     }
 
@@ -348,10 +347,10 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     }
     const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload),
                                            changedFieldsOfEdit(modelContainer(), *event, previous));
-    if (!row) return;
+    if (!row) return false;
     const QString mutationID = row->id();
     crashPoint("update.beforeSave");
-    if (!saveChanges()) return;
+    if (!saveChanges()) return false;
     crashPoint("update.afterSave");
 
     m_undoManager.registerUndo(
@@ -366,6 +365,7 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     // without it the event is left to Google's copy on the next fetch.
     syncUpdatedEvent(event, mutationID, account, sendUpdates, touchesRecurringSeries(*event),
                      event->calendarID(), event->startDate(), previous);
+    return true;
 }
 
 void CalendarRepository::revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,

@@ -76,6 +76,46 @@ void EventEditorModel::setRecurrenceState(std::shared_ptr<EventEditorRecurrenceD
     Q_EMIT changed(Field::recurrenceState);
 }
 
+EventEditorFields EventEditorModel::fields() const {
+    const EventEditorRecurrenceDraft& r = *m_recurrenceState;
+    EventEditorFields f;
+    f.title = m_title;
+    f.isAllDay = m_isAllDay;
+    f.startDate = m_startDate;
+    f.endDate = m_endDate;
+    f.location = m_location;
+    f.notes = m_notes;
+    f.calendarID = m_selectedCalendarID;
+    f.attendees = m_attendees;
+    f.conferenceOption = m_conferenceOption;
+    f.manualConferenceLink = m_manualConferenceLink;
+    f.useDefaultReminder = m_useDefaultReminder;
+    f.reminderMinutes = m_reminderMinutes;
+    f.transparency = m_transparency;
+    f.visibility = m_visibility;
+    f.recurrenceMode = r.mode();
+    f.recurrenceCustomDays = r.customDays();
+    f.recurrenceEndType = r.endType();
+    f.recurrenceEndDate = r.endDate();
+    f.recurrenceEndCount = r.endCount();
+    f.startTimeZoneID = m_selectedStartTimeZoneID;
+    f.endTimeZoneID = m_selectedEndTimeZoneID;
+    f.sharedTimeZoneID = m_selectedTimeZoneID;
+    f.guestsCanModify = m_guestsCanModify;
+    f.guestsCanInviteOthers = m_guestsCanInviteOthers;
+    f.guestsCanSeeOtherGuests = m_guestsCanSeeOtherGuests;
+    f.focusTimeAutoDeclineMode = m_focusTimeAutoDeclineMode;
+    f.focusTimeDeclineMessage = m_focusTimeDeclineMessage;
+    f.focusTimeDoNotDisturb = m_focusTimeDoNotDisturb;
+    f.outOfOfficeAutoDeclineMode = m_outOfOfficeAutoDeclineMode;
+    f.outOfOfficeDeclineMessage = m_outOfOfficeDeclineMessage;
+    f.outOfOfficeUsesTime = m_outOfOfficeUsesTime;
+    f.workingLocationType = m_workingLocationType;
+    f.workingLocationCustomLabel = m_workingLocationCustomLabel;
+    f.workingLocationOfficeLabel = m_workingLocationOfficeLabel;
+    return f;
+}
+
 // ---- Kind flags ----
 
 namespace {

@@ -21,6 +21,7 @@
 #include "OrvuUI/Editor/EventEditorRegularEventState.h"
 #include "OrvuUI/Editor/EventEditorWorkingLocationType.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
+#include "orvu_Calendar/Editor/EventEditorFields.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputUndoSnapshot.h"
 #include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
@@ -58,7 +59,10 @@ struct EventEditorMapCoordinate {
 // flags, the calendars, isSaveDisabled(), sendUpdates()), reshapes dates per
 // kind, and saves through the repository in the scope the user chose: one
 // write per save (createEvent or updateEvent), a whole-series save first
-// loading the series master in the background.
+// loading the series master in the background. A save of a stored event
+// writes only the fields that differ from the values the model loaded or
+// last stored (savedFields()), so a change the store took meanwhile (a
+// sync's new place or guest) stays in every field the user left alone.
 //
 // Observation: every field below is read by its getter and written by its
 // setter; a setter emits `changed(field)` only when the value differs (lists
@@ -337,6 +341,11 @@ public:
     // Fills every field from the edited event, or from the proposal and the
     // preferences for a new item. Meant to run once, before the fields show.
     void load();
+    // The editable values now, and as they were loaded or last stored.
+    EventEditorFields fields() const;
+    const EventEditorFields& savedFields() const {
+        return m_savedFields;
+    }
     // The identifier when it names a zone the system knows, else the current zone's.
     static QString validTimeZoneID(const std::optional<QString>& identifier);
     // For a new event the calendar "defaultCalendarID" names (when editable and
@@ -398,7 +407,15 @@ public:
     // before the start's day), both in wholeDayCalendar().
     Date displayedAllDayEndDate() const;
     void setAllDayEndDay(Date day);
+    // The start of the day `day` falls on, and the end as many days later as
+    // the range covers (at least one), both starts of days.
     void moveAllDayStart(Date day);
+    // Where the end goes when the start moves to `start`, from the range as
+    // of the last start change (previousStartDate to endDate): an all-day
+    // range keeps its count of calendar days (a clock change inside it
+    // neither adds nor drops a day), a timed one its length. None for an
+    // empty or reversed range, whose end stays.
+    std::optional<Date> endKeepingLength(Date start) const;
     void normalizeDatesForSave();
     void setTimedRange(Date start, Date end);
 
@@ -510,14 +527,18 @@ public:
 
     // ---- Commit and scopes (EventEditorModelSave.cpp) ----
 
-    void save();
+    // False when nothing was stored and no series save started: the save was
+    // refused (the repository or the series alert tells why) or could not be
+    // written; every field keeps the user's values.
+    bool save();
+    // save(), or for an occurrence the save in `scope` (false without one).
     bool commit(std::optional<CommitScope> scope);
     std::shared_ptr<Event> createNewEvent(const QString& title);
     // The new record of the selected kind, not stored; none for a status
     // event without a status calendar.
     std::shared_ptr<Event> makeNewEvent(const QString& title);
     void adoptCreatedEvent(std::shared_ptr<Event> event);
-    void saveThisOccurrence();
+    bool saveThisOccurrence();
 
     // ---- Writers of the working copy into an event (EventEditorModelWriters.cpp) ----
 
@@ -577,9 +598,16 @@ private:
     std::shared_ptr<Calendar> targetCalendar() const;
     void finish();
     void refuse(const QString& message);
+    // The loaded master's update was refused or not stored: the series alert.
+    void refuseStoredSeries();
+    // The repository's update of the edited event; when it is stored, the
+    // values now become the saved ones.
+    bool storeUpdate(const std::shared_ptr<Event>& event, const QString& sendUpdates,
+                     const EventSnapshot* previous = nullptr,
+                     const std::shared_ptr<Calendar>& destination = nullptr);
     // Updates the edited event and, when the repository refused the write,
     // puts the occurrences a series edit changed back as they were.
-    void updateSeries(const std::shared_ptr<Event>& master, const QString& sendUpdates,
+    bool updateSeries(const std::shared_ptr<Event>& master, const QString& sendUpdates,
                       const EventSnapshot& previous, const std::shared_ptr<Calendar>& destination,
                       const QList<std::pair<std::shared_ptr<Event>, EventSnapshot>>& occurrences);
     void startSeriesLoad(SeriesLoad load, std::shared_ptr<Event> edited);
@@ -631,6 +659,7 @@ private:
     bool m_finishesOnSave = true;
     std::optional<QString> m_sendUpdatesOverride;
     std::optional<bool> m_guestNotificationAnswer;
+    EventEditorFields m_savedFields;
     std::optional<CancellationToken> m_recurringMasterTask;
     std::function<QCoro::Task<void>()> m_performTaskSync;
     std::function<void(const QString&)> m_onTaskCreated;

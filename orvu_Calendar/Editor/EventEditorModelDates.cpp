@@ -33,6 +33,24 @@ GregorianCalendar calendarIn(const TimeZone& zone) {
     return made.back();
 }
 
+// Noon of the day `date` falls on: every day has one, so days counted and
+// added from it never land on an hour a clock change skips or repeats.
+Date noonOf(const GregorianCalendar& calendar, Date date) {
+    const Date day = calendar.startOfDay(date);
+    return calendar.dateBySettingHour(12, 0, 0, day).value_or(day);
+}
+
+// How many calendar days lie from the day `from` falls on to the day `to` falls on.
+std::optional<int> daysBetween(const GregorianCalendar& calendar, Date from, Date to) {
+    return calendar.difference(CalendarComponent::Day, noonOf(calendar, from), noonOf(calendar, to));
+}
+
+// The start of the day `days` calendar days after the day `date` falls on.
+Date dayStartAfter(const GregorianCalendar& calendar, int days, Date date) {
+    const Date noon = noonOf(calendar, date);
+    return calendar.startOfDay(calendar.adding(CalendarComponent::Day, days, noon).value_or(noon));
+}
+
 }  // namespace
 
 GregorianCalendar EventEditorModel::editorCalendar() const {
@@ -123,14 +141,23 @@ void EventEditorModel::setAllDayEndDay(Date day) {
 
 void EventEditorModel::moveAllDayStart(Date day) {
     const GregorianCalendar calendar = editorCalendar();
-    const std::optional<int> counted = calendar.difference(
-        CalendarComponent::Day, calendar.startOfDay(m_startDate), calendar.startOfDay(m_endDate));
+    const std::optional<int> counted = daysBetween(calendar, m_startDate, m_endDate);
     const int days = counted && *counted >= 2 ? *counted : 1;
     const Date start = calendar.startOfDay(day);
     setStartDate(start);
-    setEndDate(addingDays(calendar, days, start));
+    setEndDate(dayStartAfter(calendar, days, start));
     setPreviousStartDate(start);
     m_recurrenceState->updateStartDate(start);
+}
+
+std::optional<Date> EventEditorModel::endKeepingLength(Date start) const {
+    if (!(m_endDate > m_previousStartDate)) return std::nullopt;
+    if (!m_isAllDay) return start.addingSeconds(m_endDate.secondsSince(m_previousStartDate));
+    // The calendar the save counts all-day days in.
+    const GregorianCalendar calendar = systemCalendar();
+    const std::optional<int> days = daysBetween(calendar, m_previousStartDate, m_endDate);
+    if (!days || *days < 1) return start.addingSeconds(m_endDate.secondsSince(m_previousStartDate));
+    return dayStartAfter(calendar, *days, start);
 }
 
 void EventEditorModel::normalizeDatesForSave() {

@@ -186,6 +186,7 @@ void EventEditorModel::load() {
         reloadRecurrenceFromSeriesMaster(m_event);
     const QString location = event.location().value_or(QString());
     if (!location.isEmpty() && (location != locationBefore || !m_mapCoordinate)) updateMapPreview(location);
+    m_savedFields = fields();
 }
 
 void EventEditorModel::applyDefaultCalendar() {

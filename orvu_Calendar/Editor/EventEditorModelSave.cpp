@@ -3,7 +3,6 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
-#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventSnapshot.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
@@ -38,63 +37,68 @@ void EventEditorModel::refuse(const QString& message) {
     setShowRecurringMasterError(true);
 }
 
-void EventEditorModel::updateSeries(
+bool EventEditorModel::storeUpdate(const std::shared_ptr<Event>& event, const QString& sendUpdates,
+                                   const EventSnapshot* previous,
+                                   const std::shared_ptr<Calendar>& destination) {
+    const bool stored = m_repository->updateEvent(
+        event, sendUpdates, previous ? std::optional<EventSnapshot>(*previous) : std::nullopt, destination);
+    if (stored) m_savedFields = fields();
+    return stored;
+}
+
+bool EventEditorModel::updateSeries(
     const std::shared_ptr<Event>& master, const QString& sendUpdates, const EventSnapshot& previous,
     const std::shared_ptr<Calendar>& destination,
     const QList<std::pair<std::shared_ptr<Event>, EventSnapshot>>& occurrences) {
-    // The repository refuses synchronously and then puts the master back
-    // itself; the occurrences this save changed go back here, so nothing of
-    // the refused edit waits in the context for the next save.
-    bool refused = false;
-    const NotificationCenter::Token watch = m_repository->notificationCenter().addObserver(
-        QString::fromLatin1(CalendarRepository::kEventActionFailed),
-        [&refused](const Notification&) { refused = true; });
-    m_repository->updateEvent(master, sendUpdates, previous, destination);
-    if (!refused) return;
+    // The repository puts the master back itself when it refuses; the
+    // occurrences this save changed go back here, so nothing of the refused
+    // edit waits in the context for the next save.
+    if (storeUpdate(master, sendUpdates, &previous, destination)) return true;
     for (const auto& [occurrence, before] : occurrences) before.apply(*occurrence);
+    return false;
 }
 
-void EventEditorModel::save() {
-    if (m_event && m_event->requiresGoogleEventTypeMetadataHydration()) return;
+bool EventEditorModel::save() {
+    if (m_event && m_event->requiresGoogleEventTypeMetadataHydration()) return false;
     const QString title = editor::trimmedSpacesAndTabs(m_title);
     const bool fromGmail = m_event && m_event->isFromGmail();
-    if (title.isEmpty() && !fromGmail && !isWorkingLocation()) return;
+    if (title.isEmpty() && !fromGmail && !isWorkingLocation()) return false;
 
     if (!m_event) {
-        if (m_selectedEventType == EventEditorEventType::task)
+        if (m_selectedEventType == EventEditorEventType::task) {
             saveTask(title);
-        else
-            createNewEvent(title);
-        return;
+            return true;
+        }
+        return createNewEvent(title) != nullptr;
     }
     const std::shared_ptr<Event> event = m_event;
 
     if (isWorkingLocation()) {
         if (isOccurrence(*event)) {
             setShowConferenceScopeDialog(true);
-            return;
+            return false;
         }
         if (event->isRecurring() && event->isAllDay() != m_isAllDay) {
             refuse(editor::translated(
                 "Changing All Day for an entire Working Location series isn’t supported yet. "
                 "No changes were saved."));
-            return;
+            return false;
         }
         if (needsCompleteSeries(*event, *m_recurrenceState)) {
             saveWorkingLocationSeries(event);
-            return;
+            return true;
         }
         normalizeWorkingLocationDatesForSave();
         const EventSnapshot previous = EventSnapshot::capture(*event);
         applyWorkingLocationEdits(*event, true);
-        m_repository->updateEvent(event, QStringLiteral("none"), previous);
+        if (!storeUpdate(event, QStringLiteral("none"), &previous)) return false;
         finish();
-        return;
+        return true;
     }
     if (isFocusTime() || isOutOfOffice()) {
         if (isOccurrence(*event)) {
             setShowConferenceScopeDialog(true);
-            return;
+            return false;
         }
         const bool focus = isFocusTime();
         if (focus)
@@ -105,60 +109,60 @@ void EventEditorModel::save() {
         applyStatusEdits(
             *event, true,
             focus ? &EventEditorModel::writeFocusTimeFields : &EventEditorModel::writeOutOfOfficeFields);
-        m_repository->updateEvent(event, QStringLiteral("none"), previous);
+        if (!storeUpdate(event, QStringLiteral("none"), &previous)) return false;
         finish();
-        return;
+        return true;
     }
     if (fromGmail) {
         applyGmailEventEdits(*event);
-        m_repository->updateEvent(event, QStringLiteral("none"));
+        if (!storeUpdate(event, QStringLiteral("none"))) return false;
         finish();
-        return;
+        return true;
     }
     if (isBirthday()) {
         if (isOccurrence(*event)) {
             saveBirthdaySeries(event);
-            return;
+            return true;
         }
         applyBirthdayEdits(*event, event->hasReadOnlyBirthdayDate());
-        m_repository->updateEvent(event, QStringLiteral("none"));
+        if (!storeUpdate(event, QStringLiteral("none"))) return false;
         finish();
-        return;
+        return true;
     }
     if (isOccurrence(*event)) {
         setShowConferenceScopeDialog(true);
-        return;
+        return false;
     }
     if (event->isRecurring() && event->isAllDay() != m_isAllDay) {
         refuse(editor::translated(
             "Changing All Day for an entire recurring series isn’t supported yet. No changes "
             "were saved. Keep All Day unchanged and save again."));
-        return;
+        return false;
     }
     if (needsCompleteSeries(*event, *m_recurrenceState)) {
         saveCompleteRecurringSeries(event);
-        return;
+        return true;
     }
     normalizeDatesForSave();
     const EventSnapshot previous = EventSnapshot::capture(*event);
+    bool stored = false;
     if (event->isRecurring()) {
         applySeriesEdits(*event);
         const auto occurrences = propagateSeriesEdits(*event);
-        updateSeries(event, sendUpdates(), previous, targetCalendar(), occurrences);
+        stored = updateSeries(event, sendUpdates(), previous, targetCalendar(), occurrences);
     } else {
         applyRegularEdits(*event);
-        m_repository->updateEvent(event, sendUpdates(), previous, targetCalendar());
+        stored = storeUpdate(event, sendUpdates(), &previous, targetCalendar());
     }
+    if (!stored) return false;
     refreshTravelAlertAfterSave(event);
     finish();
+    return true;
 }
 
 bool EventEditorModel::commit(std::optional<CommitScope> scope) {
     if (!m_event || isSaveDisabled()) return false;
-    if (!isOccurrence(*m_event) || isBirthday()) {
-        save();
-        return true;
-    }
+    if (!isOccurrence(*m_event) || isBirthday()) return save();
     if (scope == CommitScope::allEvents) {
         if (isWorkingLocation())
             saveWorkingLocationSeries(m_event);
@@ -171,29 +175,29 @@ bool EventEditorModel::commit(std::optional<CommitScope> scope) {
         return true;
     }
     if (!scope) return false;
-    saveThisOccurrence();
-    return true;
+    return saveThisOccurrence();
 }
 
-void EventEditorModel::saveThisOccurrence() {
-    if (!m_event) return;
+bool EventEditorModel::saveThisOccurrence() {
+    if (!m_event) return false;
     const std::shared_ptr<Event> event = m_event;
     const EventSnapshot previous = EventSnapshot::capture(*event);
     if (isWorkingLocation()) {
         applyWorkingLocationEdits(*event, false);
-        m_repository->updateEvent(event, QStringLiteral("none"), previous);
+        if (!storeUpdate(event, QStringLiteral("none"), &previous)) return false;
     } else if (isFocusTime() || isOutOfOffice()) {
         applyStatusEdits(*event, false,
                          isFocusTime() ? &EventEditorModel::writeFocusTimeFields
                                        : &EventEditorModel::writeOutOfOfficeFields);
-        m_repository->updateEvent(event, QStringLiteral("none"), previous);
+        if (!storeUpdate(event, QStringLiteral("none"), &previous)) return false;
     } else {
         normalizeDatesForSave();
         applyRegularEdits(*event);
-        m_repository->updateEvent(event, sendUpdates(), previous, targetCalendar());
+        if (!storeUpdate(event, sendUpdates(), &previous, targetCalendar())) return false;
         refreshTravelAlertAfterSave(event);
     }
     finish();
+    return true;
 }
 
 std::shared_ptr<Event> EventEditorModel::createNewEvent(const QString& title) {
@@ -221,6 +225,7 @@ void EventEditorModel::adoptCreatedEvent(std::shared_ptr<Event> event) {
     m_event = std::move(event);
     setInitialAttendeeEmails(editor::normalizedEmails(m_attendees));
     setOriginalConferenceOption(m_conferenceOption);
+    m_savedFields = fields();
 }
 
 }  // namespace orvu

@@ -31,6 +31,10 @@ const char* loadFailureText(int load) {
 
 }  // namespace
 
+void EventEditorModel::refuseStoredSeries() {
+    refuse(editor::translated("orvu Calendar couldn’t save the series. No changes were saved."));
+}
+
 bool EventEditorModel::saveRecurrenceToSeries() {
     if (!m_event || !m_event->recurringEventID() || isSaveDisabled() || m_isResolvingRecurringMaster)
         return false;
@@ -104,13 +108,13 @@ void EventEditorModel::finishSeriesLoad(SeriesLoad load, const std::shared_ptr<E
             const EventSnapshot previous = EventSnapshot::capture(*master);
             const QString rule = m_recurrenceState->rule();
             master->replaceRecurrenceRule(rule.isEmpty() ? std::nullopt : std::optional<QString>(rule));
-            m_repository->updateEvent(master, QStringLiteral("none"), previous);
+            if (!storeUpdate(master, QStringLiteral("none"), &previous)) refuseStoredSeries();
             return;
         }
         case SeriesLoad::birthday:
             applyBirthdayEdits(*master,
                                edited->hasReadOnlyBirthdayDate() || master->hasReadOnlyBirthdayDate());
-            m_repository->updateEvent(master, QStringLiteral("none"));
+            if (!storeUpdate(master, QStringLiteral("none"))) return refuseStoredSeries();
             finish();
             return;
         case SeriesLoad::workingLocation: {
@@ -127,7 +131,7 @@ void EventEditorModel::finishSeriesLoad(SeriesLoad load, const std::shared_ptr<E
             master->setEndDate(dates.end);
             master->setIsAllDay(m_isAllDay);
             writeWorkingLocationFields(*master, true);
-            m_repository->updateEvent(master, QStringLiteral("none"), previous);
+            if (!storeUpdate(master, QStringLiteral("none"), &previous)) return refuseStoredSeries();
             finish();
             return;
         }
@@ -140,7 +144,7 @@ void EventEditorModel::finishSeriesLoad(SeriesLoad load, const std::shared_ptr<E
             master->setEndDate(dates.end);
             master->setIsAllDay(false);
             writeFocusTimeFields(*master, true);
-            m_repository->updateEvent(master, QStringLiteral("none"), previous);
+            if (!storeUpdate(master, QStringLiteral("none"), &previous)) return refuseStoredSeries();
             finish();
             return;
         }
@@ -153,7 +157,7 @@ void EventEditorModel::finishSeriesLoad(SeriesLoad load, const std::shared_ptr<E
             master->setEndDate(dates.end);
             master->setIsAllDay(false);
             writeOutOfOfficeFields(*master, true);
-            m_repository->updateEvent(master, QStringLiteral("none"), previous);
+            if (!storeUpdate(master, QStringLiteral("none"), &previous)) return refuseStoredSeries();
             finish();
             return;
         }
@@ -172,7 +176,8 @@ void EventEditorModel::finishSeriesLoad(SeriesLoad load, const std::shared_ptr<E
             const EventSnapshot previous = EventSnapshot::capture(*master);
             applySeriesEdits(*master);
             const auto occurrences = propagateSeriesEdits(*master);
-            updateSeries(master, sendUpdates(), previous, targetCalendar(), occurrences);
+            if (!updateSeries(master, sendUpdates(), previous, targetCalendar(), occurrences))
+                return refuseStoredSeries();
             refreshTravelAlertAfterSave(master);
             finish();
             return;

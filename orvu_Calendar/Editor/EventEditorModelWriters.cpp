@@ -1,7 +1,10 @@
 // The writers that copy the working copy into Event records: a new record of
 // the selected kind, the stored record of one event or occurrence, a series
 // master and its stored occurrences, and the status kinds' own fields. They
-// change records of the main context; storing them is the caller's.
+// change records of the main context; storing them is the caller's. A stored
+// record takes only the details the user changed since the model loaded or
+// last stored them (savedFields()): what the store took meanwhile in the
+// other fields, and an occurrence's own details, stay.
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -43,7 +46,8 @@ struct StoredGuests {
     std::optional<QString> pending;
 
     static StoredGuests of(const QList<EventAttendee>& attendees) {
-        StoredGuests guests{Event::attendeesJSONText(attendees), Event::needsActionAttendeeEmailsJSON(attendees)};
+        StoredGuests guests{Event::attendeesJSONText(attendees),
+                            Event::needsActionAttendeeEmailsJSON(attendees)};
         if (!guests.pending && !attendees.isEmpty()) guests.pending = QStringLiteral("[]");
         return guests;
     }
@@ -54,27 +58,50 @@ struct StoredGuests {
 
 struct SharedDetails {
     const EventEditorModel& model;
+    // The values now and as last loaded or stored.
+    EventEditorFields now = model.fields();
+    const EventEditorFields& was = model.savedFields();
 
     std::optional<QList<int>> reminders() const {
         if (model.useDefaultReminder()) return std::nullopt;
         return model.reminderMinutes();
     }
 
+    bool remindersChanged() const {
+        return now.useDefaultReminder != was.useDefaultReminder || now.reminderMinutes != was.reminderMinutes;
+    }
+    bool timesChanged() const { return !now.hasSameTimes(was); }
+    bool conferenceChanged() const {
+        return now.conferenceOption != was.conferenceOption ||
+               now.manualConferenceLink != was.manualConferenceLink;
+    }
+    // The zones the record keeps follow the zone choices, the all-day flag
+    // and whether it repeats (a series has one zone).
+    bool zonesChanged() const {
+        return now.startTimeZoneID != was.startTimeZoneID || now.endTimeZoneID != was.endTimeZoneID ||
+               now.sharedTimeZoneID != was.sharedTimeZoneID || now.isAllDay != was.isAllDay ||
+               now.recurrenceMode != was.recurrenceMode;
+    }
+
     // Title, place, description, guests, reminders, busy state and visibility
-    // (and the guest permissions when there are guests): what a regular
-    // event, a series master and the occurrences of a series take alike.
+    // (and the guest permissions when there are guests), each when changed:
+    // what a regular event, a series master and the occurrences of a series
+    // take alike.
     void write(Event& event, const StoredGuests* guests = nullptr) const {
-        event.setTitle(editor::trimmedSpacesAndTabs(model.title()));
-        event.setLocation(unlessEmpty(model.location()));
-        event.setEventDescription(unlessEmpty(model.notes()));
-        if (!guests || !guests->isStoredIn(event)) event.setAttendees(model.attendees());
-        event.setReminderMinutes(reminders());
-        event.setTransparency(model.transparency());
-        event.setVisibility(model.visibility());
+        if (now.title != was.title) event.setTitle(editor::trimmedSpacesAndTabs(model.title()));
+        if (now.location != was.location) event.setLocation(unlessEmpty(model.location()));
+        if (now.notes != was.notes) event.setEventDescription(unlessEmpty(model.notes()));
+        if (!now.hasSameGuests(was) && (!guests || !guests->isStoredIn(event)))
+            event.setAttendees(model.attendees());
+        if (remindersChanged()) event.setReminderMinutes(reminders());
+        if (now.transparency != was.transparency) event.setTransparency(model.transparency());
+        if (now.visibility != was.visibility) event.setVisibility(model.visibility());
         if (!model.attendees().isEmpty()) {
-            event.setGuestsCanInviteOthers(model.guestsCanInviteOthers());
-            event.setGuestsCanModify(model.guestsCanModify());
-            event.setGuestsCanSeeOtherGuests(model.guestsCanSeeOtherGuests());
+            if (now.guestsCanInviteOthers != was.guestsCanInviteOthers)
+                event.setGuestsCanInviteOthers(model.guestsCanInviteOthers());
+            if (now.guestsCanModify != was.guestsCanModify) event.setGuestsCanModify(model.guestsCanModify());
+            if (now.guestsCanSeeOtherGuests != was.guestsCanSeeOtherGuests)
+                event.setGuestsCanSeeOtherGuests(model.guestsCanSeeOtherGuests());
         }
     }
 
@@ -221,10 +248,10 @@ void EventEditorModel::applyStatusEdits(Event& event, bool includingRecurrence,
 
 void EventEditorModel::applyGmailEventEdits(Event& event) const {
     const SharedDetails details{*this};
-    event.setAttendees(m_attendees);
-    event.setReminderMinutes(details.reminders());
-    event.setTransparency(m_transparency);
-    event.setVisibility(m_visibility);
+    if (!details.now.hasSameGuests(details.was)) event.setAttendees(m_attendees);
+    if (details.remindersChanged()) event.setReminderMinutes(details.reminders());
+    if (details.now.transparency != details.was.transparency) event.setTransparency(m_transparency);
+    if (details.now.visibility != details.was.visibility) event.setVisibility(m_visibility);
 }
 
 void EventEditorModel::applyBirthdayEdits(Event& event, bool keepingStoredDate) const {
@@ -243,37 +270,42 @@ void EventEditorModel::applyBirthdayEdits(Event& event, bool keepingStoredDate) 
 
 void EventEditorModel::applyRegularEdits(Event& event) const {
     const SharedDetails details{*this};
-    event.setTitle(editor::trimmedSpacesAndTabs(m_title));
-    event.setIsAllDay(m_isAllDay);
-    event.setStartDate(m_startDate);
-    event.setEndDate(m_endDate);
+    if (details.timesChanged()) {
+        event.setIsAllDay(m_isAllDay);
+        event.setStartDate(m_startDate);
+        event.setEndDate(m_endDate);
+    }
     const bool singleZone =
         isOccurrence(event) || m_recurrenceState->mode() != EventEditorRecurrenceMode::never;
-    if (m_isAllDay) {
-        event.setTimeZone(std::nullopt);
-        event.setStartTimeZone(std::nullopt);
-        event.setEndTimeZone(std::nullopt);
-    } else {
-        const QString start = singleZone ? m_selectedTimeZoneID : m_selectedStartTimeZoneID;
-        event.setTimeZone(start);
-        event.setStartTimeZone(start);
-        event.setEndTimeZone(singleZone ? m_selectedTimeZoneID : m_selectedEndTimeZoneID);
+    if (details.zonesChanged()) {
+        if (m_isAllDay) {
+            event.setTimeZone(std::nullopt);
+            event.setStartTimeZone(std::nullopt);
+            event.setEndTimeZone(std::nullopt);
+        } else {
+            const QString start = singleZone ? m_selectedTimeZoneID : m_selectedStartTimeZoneID;
+            event.setTimeZone(start);
+            event.setStartTimeZone(start);
+            event.setEndTimeZone(singleZone ? m_selectedTimeZoneID : m_selectedEndTimeZoneID);
+        }
     }
     details.write(event);
-    applyConference(event);
+    if (details.conferenceChanged()) applyConference(event);
     if (!isOccurrence(event)) details.writeRecurrenceWhenEdited(event);
 }
 
 void EventEditorModel::applySeriesEdits(Event& master) const {
     const SharedDetails details{*this};
     details.write(master);
-    applyConference(master);
-    if (!master.isAllDay()) master.setTimeZone(m_selectedTimeZoneID);
-    const auto dates = EventEditorDateNormalizer::recurringSeriesDates(
-        master.startDate(), master.endDate(), m_startDate, m_endDate, master.isAllDay(), m_event.get(),
-        editorCalendar());
-    master.setStartDate(dates.start);
-    master.setEndDate(dates.end);
+    if (details.conferenceChanged()) applyConference(master);
+    if (!master.isAllDay() && details.zonesChanged()) master.setTimeZone(m_selectedTimeZoneID);
+    if (details.timesChanged()) {
+        const auto dates = EventEditorDateNormalizer::recurringSeriesDates(
+            master.startDate(), master.endDate(), m_startDate, m_endDate, master.isAllDay(), m_event.get(),
+            editorCalendar());
+        master.setStartDate(dates.start);
+        master.setEndDate(dates.end);
+    }
     details.writeRecurrenceWhenEdited(master);
 }
 
@@ -287,7 +319,8 @@ QList<std::pair<std::shared_ptr<Event>, EventSnapshot>> EventEditorModel::propag
         if (occurrence.get() == &master) continue;
         before.append({occurrence, EventSnapshot::capture(*occurrence)});
         details.write(*occurrence, &guests);
-        if (!occurrence->isAllDay()) occurrence->setTimeZone(m_selectedTimeZoneID);
+        if (!occurrence->isAllDay() && details.zonesChanged()) occurrence->setTimeZone(m_selectedTimeZoneID);
+        if (!details.timesChanged()) continue;
         const auto dates = EventEditorDateNormalizer::recurringSeriesDates(
             occurrence->startDate(), occurrence->endDate(), m_startDate, m_endDate, occurrence->isAllDay(),
             nullptr, calendar);

@@ -202,44 +202,7 @@ void EventInspectorController::prepare(QList<std::shared_ptr<Calendar>> calendar
 }
 
 EventInspectorController::Fields EventInspectorController::currentFields() const {
-    const EventEditorModel& m = *m_model;
-    const EventEditorRecurrenceDraft& r = m.recurrenceState();
-    Fields f;
-    f.title = m.title();
-    f.isAllDay = m.isAllDay();
-    f.startDate = m.startDate();
-    f.endDate = m.endDate();
-    f.location = m.location();
-    f.notes = m.notes();
-    f.calendarID = m.selectedCalendarID();
-    f.attendees = m.attendees();
-    f.conferenceOption = m.conferenceOption();
-    f.manualConferenceLink = m.manualConferenceLink();
-    f.useDefaultReminder = m.useDefaultReminder();
-    f.reminderMinutes = m.reminderMinutes();
-    f.transparency = m.transparency();
-    f.visibility = m.visibility();
-    f.recurrenceMode = r.mode();
-    f.recurrenceCustomDays = r.customDays();
-    f.recurrenceEndType = r.endType();
-    f.recurrenceEndDate = r.endDate();
-    f.recurrenceEndCount = r.endCount();
-    f.startTimeZoneID = m.selectedStartTimeZoneID();
-    f.endTimeZoneID = m.selectedEndTimeZoneID();
-    f.sharedTimeZoneID = m.selectedTimeZoneID();
-    f.guestsCanModify = m.guestsCanModify();
-    f.guestsCanInviteOthers = m.guestsCanInviteOthers();
-    f.guestsCanSeeOtherGuests = m.guestsCanSeeOtherGuests();
-    f.focusTimeAutoDeclineMode = m.focusTimeAutoDeclineMode();
-    f.focusTimeDeclineMessage = m.focusTimeDeclineMessage();
-    f.focusTimeDoNotDisturb = m.focusTimeDoNotDisturb();
-    f.outOfOfficeAutoDeclineMode = m.outOfOfficeAutoDeclineMode();
-    f.outOfOfficeDeclineMessage = m.outOfOfficeDeclineMessage();
-    f.outOfOfficeUsesTime = m.outOfOfficeUsesTime();
-    f.workingLocationType = m.workingLocationType();
-    f.workingLocationCustomLabel = m.workingLocationCustomLabel();
-    f.workingLocationOfficeLabel = m.workingLocationOfficeLabel();
-    return f;
+    return m_model->fields();
 }
 
 void EventInspectorController::reload() {
@@ -257,6 +220,8 @@ void EventInspectorController::eventDidChange() {
     if (m_isDraft || !m_isLoaded || m_isGone) return;
     if (m_awaiting || m_model->isResolvingRecurringMaster()) return;
     if (m_ownWriteStamp && m_event->lastModified() == *m_ownWriteStamp) return;
+    // An edited form is not reloaded: its save writes only the edited
+    // fields, so what the store took in the others stays.
     if (currentFields() != m_committed) return;
     reload();
 }
@@ -328,7 +293,7 @@ bool EventInspectorController::canEditRecurrence() const {
 
 InspectorSaveStatus EventInspectorController::saveStatus() const {
     if (m_isDraft) return m_model->isSavingTask() ? InspectorSaveStatus::saving : InspectorSaveStatus::idle;
-    if (m_model->showRecurringMasterError()) return InspectorSaveStatus::failed;
+    if (m_model->showRecurringMasterError() || m_isSaveRefused) return InspectorSaveStatus::failed;
     if (m_model->isResolvingRecurringMaster()) return InspectorSaveStatus::saving;
     if (canEdit() && m_model->isSaveDisabled()) return InspectorSaveStatus::needsTitle;
     if (!m_hasCommitted) return InspectorSaveStatus::idle;

@@ -18,6 +18,7 @@
 #include "OrvuUI/Editor/EventEditorRecurrenceMode.h"
 #include "OrvuUI/Editor/EventEditorWeekday.h"
 #include "OrvuUI/Editor/EventEditorWorkingLocationType.h"
+#include "orvu_Calendar/Editor/EventEditorFields.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Inspector/Controller/InspectorDebouncer.h"
 #include "orvu_Calendar/Inspector/Controller/InspectorQuestion.h"
@@ -39,7 +40,11 @@ enum class RecurrentScope;
 // and when the inspector goes away or the application quits
 // (commitBeforeLeaving()). After each save it keeps a snapshot of the
 // editable fields (`committed`) so the next change can be told apart from
-// what is saved, and the snapshots before each save for undo.
+// what is saved, and each save's values before and after it for undo. A save
+// writes only the fields the user changed (the editor model's rule), and an
+// undo takes back only the fields its save changed: a change the store took
+// meanwhile in another field stays. A save the model refuses records nothing
+// and shows as failed.
 //
 // Questions: the first change of an occurrence of a series asks its scope,
 // the first time change of an event with guests asks whether to tell them;
@@ -68,55 +73,15 @@ class EventInspectorController : public QObject, public QuitParticipant {
     Q_OBJECT
 
 public:
-    // The editable values of the form, copied from the editor model. Equal
-    // when every field is equal, except that attendees compare by their keys
-    // (e-mail, optional and resource flags, in order): a new answer, display
-    // name, profile, organizer or self flag is no edit.
-    struct Fields {
-        QString title;
-        bool isAllDay = false;
-        Date startDate;
-        Date endDate;
-        QString location;
-        QString notes;
-        QString calendarID;
-        QList<EventAttendee> attendees;
-        EventEditorConferenceOption conferenceOption = EventEditorConferenceOption::none;
-        QString manualConferenceLink;
-        bool useDefaultReminder = true;
-        QList<int> reminderMinutes;
-        QString transparency;
-        QString visibility;
-        EventEditorRecurrenceMode recurrenceMode = EventEditorRecurrenceMode::never;
-        EventEditorWeekdaySet recurrenceCustomDays;
-        EventEditorRecurrenceEndType recurrenceEndType = EventEditorRecurrenceEndType::never;
-        Date recurrenceEndDate;
-        qint64 recurrenceEndCount = 0;
-        QString startTimeZoneID;
-        QString endTimeZoneID;
-        QString sharedTimeZoneID;
-        std::optional<bool> guestsCanModify;
-        std::optional<bool> guestsCanInviteOthers;
-        std::optional<bool> guestsCanSeeOtherGuests;
-        QString focusTimeAutoDeclineMode;
-        QString focusTimeDeclineMessage;
-        bool focusTimeDoNotDisturb = false;
-        QString outOfOfficeAutoDeclineMode;
-        QString outOfOfficeDeclineMessage;
-        bool outOfOfficeUsesTime = false;
-        EventEditorWorkingLocationType workingLocationType = EventEditorWorkingLocationType::homeOffice;
-        QString workingLocationCustomLabel;
-        QString workingLocationOfficeLabel;
+    // The editable values of the form, copied from the editor model (equal
+    // when every field is, attendees by their keys).
+    using Fields = EventEditorFields;
 
-        // One text per attendee: "<email>|<optional>|<resource>", flags as "true"/"false".
-        QStringList attendeeKeys() const;
-        // The attendees' addresses, trimmed and lower-cased.
-        QSet<QString> guestEmails() const;
-        // Mode, custom days, end type, end date and end count all equal.
-        bool hasSameRecurrence(const Fields& other) const;
-
-        friend bool operator==(const Fields& a, const Fields& b);
-        friend bool operator!=(const Fields& a, const Fields& b) { return !(a == b); }
+    // One recorded save: the saved values before and after it. Undoing it
+    // puts back only the fields it changed.
+    struct UndoStep {
+        Fields before;
+        Fields after;
     };
 
     // The proposal of a new event drawn or asked for.
@@ -150,6 +115,7 @@ public:
         committed,
         ownWriteStamp,
         undoStack,
+        isSaveRefused,
         awaiting,
     };
     Q_ENUM(Property)
@@ -185,7 +151,10 @@ public:
     const std::optional<QString>& pendingRSVP() const { return m_pendingRSVP; }
     const Fields& committed() const { return m_committed; }
     const std::optional<Date>& ownWriteStamp() const { return m_ownWriteStamp; }
-    const QList<Fields>& undoStack() const { return m_undoStack; }
+    const QList<UndoStep>& undoStack() const { return m_undoStack; }
+    // The last save was refused or could not be stored: the header shows
+    // the failure until a save succeeds (Retry saves again).
+    bool isSaveRefused() const { return m_isSaveRefused; }
     const std::optional<Fields>& awaiting() const { return m_awaiting; }
 
     // ---- Loading ----
@@ -344,12 +313,13 @@ private:
     std::optional<QString> m_pendingRSVP;
     Fields m_committed;
     std::optional<Date> m_ownWriteStamp;
-    QList<Fields> m_undoStack;
+    QList<UndoStep> m_undoStack;
     std::optional<Fields> m_awaiting;
 
     ObservationToken m_eventObservation;
     QMetaObject::Connection m_recurrenceConnection;
     bool m_isGone = false;
+    bool m_isSaveRefused = false;
     bool m_lastCanEdit = false;
     InspectorSaveStatus m_lastSaveStatus = InspectorSaveStatus::idle;
     std::optional<DraftEventGhost> m_lastDraftGhost;

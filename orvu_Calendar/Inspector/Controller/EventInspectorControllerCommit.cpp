@@ -108,22 +108,30 @@ void EventInspectorController::save(const Fields& fields, bool timeChanged, bool
 
     const Date noted = m_event->lastModified();
     const bool saved = recurrenceOnly ? m_model->saveRecurrenceToSeries() : m_model->commit(m_scope);
-    if (!saved) return;
-
     const bool seriesWide =
         m_event->recurringEventID() && m_scope == EventEditorModel::CommitScope::allEvents;
-    if (fields.calendarID != m_committed.calendarID && !seriesWide && m_event->lastModified() == noted) {
+    const bool movesCalendar = fields.calendarID != m_committed.calendarID && !seriesWide;
+    // A refused save leaves `committed` as it was and records no undo: the
+    // other edits stay in the form, the header shows the failure, and the
+    // next commit tries again. A refused calendar move springs back.
+    assign(m_isSaveRefused, !saved, Property::isSaveRefused);
+    if (!saved) {
+        if (movesCalendar) m_model->setSelectedCalendarID(m_committed.calendarID);
+        return;
+    }
+    if (movesCalendar && m_event->lastModified() == noted) {
         // The store did not take the move: the form goes back to what is saved.
         apply(m_committed);
         return;
     }
     if (fields.conferenceOption != m_model->originalConferenceOption())
         m_model->setOriginalConferenceOption(fields.conferenceOption);
+    const Fields stored = currentFields();
     if (recordsUndo) {
-        m_undoStack.append(m_committed);
+        m_undoStack.append(UndoStep{m_committed, stored});
         Q_EMIT changed(Property::undoStack);
     }
-    assign(m_committed, currentFields(), Property::committed);
+    assign(m_committed, stored, Property::committed);
     assign(m_ownWriteStamp, std::optional<Date>(m_event->lastModified()), Property::ownWriteStamp);
     assign(m_hasCommitted, true, Property::hasCommitted);
 }
@@ -181,10 +189,12 @@ void EventInspectorController::apply(const Fields& f) {
 bool EventInspectorController::undo() {
     commitBeforeLeaving();
     if (m_awaiting || m_undoStack.isEmpty()) return false;
-    const Fields snapshot = m_undoStack.takeLast();
+    const UndoStep step = m_undoStack.takeLast();
     Q_EMIT changed(Property::undoStack);
-    apply(snapshot);
-    commit(snapshot, false);
+    // Only the fields that save changed go back; the others keep what is saved now.
+    const Fields undone = m_committed.carrying(step.after, step.before);
+    apply(undone);
+    commit(undone, false);
     return true;
 }
 
@@ -197,10 +207,11 @@ bool EventInspectorController::undoOrUndoRepository() {
 
 void EventInspectorController::revertAfterSeriesError() {
     if (m_undoStack.isEmpty()) return;
-    const Fields snapshot = m_undoStack.takeLast();
+    const UndoStep step = m_undoStack.takeLast();
     Q_EMIT changed(Property::undoStack);
-    assign(m_committed, snapshot, Property::committed);
-    apply(snapshot);
+    const Fields reverted = m_committed.carrying(step.after, step.before);
+    assign(m_committed, reverted, Property::committed);
+    apply(reverted);
 }
 
 void EventInspectorController::discardDraft() {
@@ -210,6 +221,8 @@ void EventInspectorController::discardDraft() {
 }
 
 QCoro::Task<void> EventInspectorController::retry() {
+    // A refused save is tried again first; then the queued changes are sent.
+    if (m_isSaveRefused) commitNow();
     // The repository outlives every inspector; the controller is not touched after the wait.
     std::shared_ptr<CalendarRepository> repository = m_repository;
     co_await repository->replayPendingMutations();

@@ -1,5 +1,5 @@
-// The snapshot's equality and the edits of the form that move several
-// fields together, check before they are allowed, or normalise.
+// The edits of the form that move several fields together, check before
+// they are allowed, or normalise.
 
 #include <QtCore/QUrl>
 #include <cmath>
@@ -13,21 +13,7 @@
 
 namespace orvu {
 
-using Fields = EventInspectorController::Fields;
-
 namespace {
-
-bool sameAttendeeKeys(const QList<EventAttendee>& a, const QList<EventAttendee>& b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const EventAttendee& x = a[i];
-        const EventAttendee& y = b[i];
-        if (x.optional.value_or(false) != y.optional.value_or(false) ||
-            x.isResource.value_or(false) != y.isResource.value_or(false) || x.email() != y.email())
-            return false;
-    }
-    return true;
-}
 
 bool isFinite(Date date) {
     return std::isfinite(date.secondsSinceReferenceDate());
@@ -48,55 +34,6 @@ bool containsMarkup(const QString& text) {
 }
 
 }  // namespace
-
-// Cheapest tests first: the flags, dates and kinds, then the texts, then the lists.
-bool operator==(const Fields& a, const Fields& b) {
-    return a.isAllDay == b.isAllDay && a.startDate == b.startDate && a.endDate == b.endDate &&
-           a.conferenceOption == b.conferenceOption && a.useDefaultReminder == b.useDefaultReminder &&
-           a.recurrenceMode == b.recurrenceMode && a.recurrenceEndType == b.recurrenceEndType &&
-           a.recurrenceEndDate == b.recurrenceEndDate && a.recurrenceEndCount == b.recurrenceEndCount &&
-           a.guestsCanModify == b.guestsCanModify && a.guestsCanInviteOthers == b.guestsCanInviteOthers &&
-           a.guestsCanSeeOtherGuests == b.guestsCanSeeOtherGuests &&
-           a.focusTimeDoNotDisturb == b.focusTimeDoNotDisturb &&
-           a.outOfOfficeUsesTime == b.outOfOfficeUsesTime && a.workingLocationType == b.workingLocationType &&
-           a.title == b.title && a.location == b.location && a.notes == b.notes &&
-           a.calendarID == b.calendarID && a.manualConferenceLink == b.manualConferenceLink &&
-           a.transparency == b.transparency && a.visibility == b.visibility &&
-           a.startTimeZoneID == b.startTimeZoneID && a.endTimeZoneID == b.endTimeZoneID &&
-           a.sharedTimeZoneID == b.sharedTimeZoneID &&
-           a.focusTimeAutoDeclineMode == b.focusTimeAutoDeclineMode &&
-           a.focusTimeDeclineMessage == b.focusTimeDeclineMessage &&
-           a.outOfOfficeAutoDeclineMode == b.outOfOfficeAutoDeclineMode &&
-           a.outOfOfficeDeclineMessage == b.outOfOfficeDeclineMessage &&
-           a.workingLocationCustomLabel == b.workingLocationCustomLabel &&
-           a.workingLocationOfficeLabel == b.workingLocationOfficeLabel &&
-           a.reminderMinutes == b.reminderMinutes && a.recurrenceCustomDays == b.recurrenceCustomDays &&
-           sameAttendeeKeys(a.attendees, b.attendees);
-}
-
-QStringList Fields::attendeeKeys() const {
-    QStringList keys;
-    keys.reserve(attendees.size());
-    const auto flag = [](const std::optional<bool>& value) {
-        return value.value_or(false) ? QStringLiteral("true") : QStringLiteral("false");
-    };
-    for (const EventAttendee& attendee : attendees)
-        keys.append(attendee.email() + QLatin1Char('|') + flag(attendee.optional) + QLatin1Char('|') +
-                    flag(attendee.isResource));
-    return keys;
-}
-
-QSet<QString> Fields::guestEmails() const {
-    QSet<QString> emails;
-    for (const EventAttendee& attendee : attendees) emails.insert(attendee.email().trimmed().toLower());
-    return emails;
-}
-
-bool Fields::hasSameRecurrence(const Fields& other) const {
-    return recurrenceMode == other.recurrenceMode && recurrenceCustomDays == other.recurrenceCustomDays &&
-           recurrenceEndType == other.recurrenceEndType && recurrenceEndDate == other.recurrenceEndDate &&
-           recurrenceEndCount == other.recurrenceEndCount;
-}
 
 // ---- Field operations ----
 
@@ -173,8 +110,10 @@ void EventInspectorController::setStartDate(Date date) {
         r.updateStartDate(date);
         return;
     }
+    // An all-day range keeps its count of days, a timed one its length.
+    const std::optional<Date> end = m.endKeepingLength(date);
     m.setStartDate(date);
-    if (length > 0) m.setEndDate(date.addingSeconds(length));
+    if (end) m.setEndDate(*end);
     if (!m.isAllDay())
         m.setPreviousTimedDuration(std::max(length, EventEditorModel::kRegularDurationFloorSeconds));
     m.setPreviousStartDate(date);

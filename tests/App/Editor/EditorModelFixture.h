@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
 #include "OrvuSync/RepositoryTest.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
@@ -149,6 +150,12 @@ protected:
 
     std::vector<std::shared_ptr<Event>> storedEvents() { return mainContext->fetch<Event>(); }
 
+    // The event as a fresh context reads it from disk.
+    std::shared_ptr<Event> onDisk(const QString& eventID) {
+        ModelContext reader(m_container);
+        return reader.fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == eventID);
+    }
+
     void settle() {
         if (!shared) return;
         SyncDriver driver(clock, transport, shared->syncActor());
@@ -170,6 +177,17 @@ protected:
                 (googleID.empty() || request.path.find(googleID) != std::string::npos))
                 modes.push_back(request.queryItem("sendUpdates"));
         return modes;
+    }
+
+    // The bodies of the PATCHes Google received for the event `googleID` of
+    // "primary", once the background work has settled.
+    std::vector<nlohmann::ordered_json> patchBodies(const std::string& googleID) {
+        settle();
+        std::vector<nlohmann::ordered_json> bodies;
+        for (const auto& request :
+             google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/" + googleID))
+            bodies.push_back(nlohmann::ordered_json::parse(request.body));
+        return bodies;
     }
 
     std::shared_ptr<Calendar> primary;

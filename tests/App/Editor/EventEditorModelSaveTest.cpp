@@ -204,14 +204,15 @@ TEST_F(EditorModelSave, EveryStoredOccurrenceTakesTheSeriesGuests) {
         EventAttendee(text("a@x"), {}, text("Me"), text("accepted"), true, {}, {}, true),
         EventAttendee(text("kim@y.example"), {}, text("Kim"), text("needsAction"), {}, {}, {}, {})};
     auto master = storeMaster();
-    master->setAttendees(series);
+    master->setAttendees({series.first()});
     const auto occurrences = storeWeeklyOccurrences();
-    // One holds the series' list already, one another list, one none.
+    // One holds the series' new list already, one another list, one none.
     occurrences[0]->setAttendees(series);
-    occurrences[1]->setAttendees({EventAttendee(text("lee@y.example"), {}, {}, text("declined"), {}, {}, {}, {})});
+    occurrences[1]->setAttendees(
+        {EventAttendee(text("lee@y.example"), {}, {}, text("declined"), {}, {}, {}, {})});
     mainContext->save();
     auto model = modelFor(master);
-    model->setTitle(text("Weekly sync"));
+    model->setAttendees(series);  // Kim is invited to the series
     model->save();
     for (int i = 0; i < 3; ++i) {
         QStringList emails;
@@ -243,6 +244,60 @@ TEST_F(EditorModelSave, ARefusedSeriesSavePutsEveryOccurrenceBack) {
         EXPECT_EQ(occurrences[i]->startDate(), warsaw(kOccurrenceStarts[i])) << i;
     }
     EXPECT_TRUE(pendingRows("update").empty());
+}
+
+TEST_F(EditorModelSave, ASeriesSaveWritesOnlyTheChangedFieldsIntoItsOccurrences) {
+    auto master = storeMaster();
+    const auto occurrences = storeWeeklyOccurrences();
+    // One occurrence has a place, notes and a time of its own.
+    occurrences[1]->setLocation(text("Annex"));
+    occurrences[1]->setEventDescription(text("Bring slides"));
+    occurrences[1]->setStartDate(warsaw("2026-03-16T14:00:00"));
+    occurrences[1]->setEndDate(warsaw("2026-03-16T15:00:00"));
+    mainContext->save();
+    auto model = modelFor(master);
+    model->setTitle(text("Weekly sync"));
+    EXPECT_TRUE(model->save());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(occurrences[i]->title(), text("Weekly sync")) << i;
+    EXPECT_EQ(occurrences[1]->location(), text("Annex"));
+    EXPECT_EQ(occurrences[1]->eventDescription(), text("Bring slides"));
+    EXPECT_EQ(occurrences[1]->startDate(), warsaw("2026-03-16T14:00:00"));
+    EXPECT_EQ(occurrences[0]->startDate(), warsaw(kOccurrenceStarts[0]));
+    const auto bodies = patchBodies("s1");
+    ASSERT_FALSE(bodies.empty());
+    EXPECT_EQ(bodies[0], (nlohmann::ordered_json{{"summary", "Weekly sync"}})) << bodies[0].dump();
+}
+
+TEST_F(EditorModelSave, ATitleEditPatchesOnlyTheSummary) {
+    // No guests, busy state or visibility stored: the form's defaults for
+    // them are no edit.
+    auto event = storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00")));
+    auto model = modelFor(event);
+    model->setTitle(text("Planning"));
+    EXPECT_TRUE(model->save());
+    const auto bodies = patchBodies("e1");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0], (nlohmann::ordered_json{{"summary", "Planning"}})) << bodies[0].dump();
+    EXPECT_FALSE(onDisk(event->id())->attendeesJSON()) << "no empty guest list is stored";
+}
+
+TEST_F(EditorModelSave, ASaveTheStoreRefusesReportsItAndKeepsTheEditorOpen) {
+    auto event = storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00")));
+    auto model = modelFor(event);
+    executeOutside(
+        text("CREATE TRIGGER refuse_update BEFORE UPDATE ON Event BEGIN "
+             "SELECT RAISE(ABORT, 'disk full'); END;"));
+    model->setTitle(text("Planning"));
+    EXPECT_FALSE(model->save());
+    EXPECT_FALSE(model->didFinish()) << "the sheet stays open with the typed title";
+    EXPECT_EQ(model->title(), text("Planning"));
+    EXPECT_FALSE(model->commit(std::nullopt));
+    EXPECT_EQ(onDisk(event->id())->title(), text("Review"));
+
+    executeOutside(text("DROP TRIGGER refuse_update;"));
+    EXPECT_TRUE(model->save());
+    EXPECT_TRUE(model->didFinish());
+    EXPECT_EQ(onDisk(event->id())->title(), text("Planning"));
 }
 
 TEST_F(EditorModelSave, AnAdoptedDraftIsUpdatedByTheNextCommit) {

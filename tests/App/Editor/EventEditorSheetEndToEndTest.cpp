@@ -96,5 +96,20 @@ TEST_F(EditorSheetEndToEnd, AnOccurrenceAsksTheScopeAndThisEventOnlyWritesOneOcc
     EXPECT_FALSE(window->editorItem());
 }
 
+TEST_F(EditorSheetEndToEnd, ATitleEditOfAStoredEventPatchesOnlyTheSummary) {
+    auto event = storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00")));
+    actions->openEditor(event);
+    ASSERT_TRUE(window->editorItem());
+    auto* title = sheet().findChild<QLineEdit*>(text("editorTitleField"));
+    title->selectAll();
+    QTest::keyClicks(title, text("Planning"));
+    sheet().findChild<QPushButton*>(text("editorPrimaryButton"))->click();
+
+    const auto bodies = patchBodies("e1");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0], (nlohmann::ordered_json{{"summary", "Planning"}})) << bodies[0].dump();
+    EXPECT_FALSE(window->editorItem());
+}
+
 }  // namespace
 }  // namespace orvu::test

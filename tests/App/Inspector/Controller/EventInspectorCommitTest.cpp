@@ -201,6 +201,141 @@ TEST_F(InspectorCommit, TwoSavesAndTwoUndosRestoreTheFirstState) {
     EXPECT_FALSE(controller->undo());
 }
 
+TEST_F(InspectorCommit, AnEditPatchesGoogleWithOnlyTheChangedFieldsKey) {
+    // Each row: one edit of a stored event with no guests, busy state or
+    // visibility of its own, and the one key its PATCH must carry.
+    struct Case {
+        const char* what;
+        std::function<void(EventEditorModel&)> edit;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"the title", [](EventEditorModel& m) { m.setTitle(text("Planning")); }, "summary"},
+        {"the place", [](EventEditorModel& m) { m.setLocation(text("Room 7")); }, "location"},
+        {"the notes", [](EventEditorModel& m) { m.setNotes(text("Agenda")); }, "description"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string googleID = "p" + std::to_string(n++);
+        controller = inspect(storeMeeting(googleID.c_str()));
+        c.edit(controller->model());
+        controller->commitNow();
+        const auto bodies = patchBodies(googleID);
+        ASSERT_EQ(bodies.size(), 1u) << c.what;
+        EXPECT_EQ(bodies[0].size(), 1u) << c.what << ": " << bodies[0].dump();
+        EXPECT_TRUE(bodies[0].contains(c.key)) << c.what << ": " << bodies[0].dump();
+    }
+}
+
+TEST_F(InspectorCommit, ASaveOfTypedNotesKeepsThePlaceAndGuestASyncAddedMeanwhile) {
+    auto event = storeMeeting("m1", {guest("ann@x")});
+    controller = inspect(event);
+    controller->model().setNotes(text("Agenda"));
+    controller->scheduleSave();
+    writeBySync(event->id(), [](Event& stored) {
+        stored.setLocation(text("Room 7"));
+        stored.setAttendees({guest("ann@x"), guest("bob@x")});
+        stored.setLastModified(stored.lastModified().addingSeconds(60));
+    });
+    ASSERT_EQ(controller->model().notes(), text("Agenda")) << "the typing is not reloaded away";
+    controller->commitNow();
+
+    const auto stored = onDisk(event->id());
+    EXPECT_EQ(stored->eventDescription(), text("Agenda"));
+    EXPECT_EQ(stored->location(), text("Room 7"));
+    QStringList emails;
+    for (const auto& attendee : stored->attendees()) emails << attendee.email();
+    EXPECT_EQ(emails, QStringList({text("ann@x"), text("bob@x")}));
+    const auto bodies = patchBodies("m1");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0], (nlohmann::ordered_json{{"description", "Agenda"}})) << bodies[0].dump();
+}
+
+TEST_F(InspectorCommit, AllEventsTakesOnlyTheChangedTitleAndKeepsAnOccurrencesOwnDetails) {
+    auto occurrence = inspectOccurrence();
+    auto own = timed("s1_b", warsaw("2026-03-16T12:00:00"), warsaw("2026-03-16T13:00:00"));
+    own.recurringEventID = text("s1");
+    own.location = text("Annex");
+    auto other = storeEvent(own);
+    other->setAttendees({guest("lee@x")});
+    mainContext->save();
+    // Google's copy has the same details, so a sync meanwhile keeps them too.
+    auto onGoogle = *calendars.event("primary", "s1_b");
+    onGoogle["location"] = "Annex";
+    onGoogle["attendees"] = {{{"email", "lee@x"}}};
+    calendars.putEvent("primary", onGoogle);
+
+    controller->model().setTitle(text("Weekly sync"));
+    controller->commitNow();
+    ASSERT_EQ(asked(), Kind::scope);
+    // The store as the series save leaves it, before Google answers (the
+    // series' refresh then takes Google's instances).
+    std::shared_ptr<Event> kept;
+    QObject::connect(&controller->model(), &EventEditorModel::changed, controller.get(),
+                     [&](EventEditorModel::Field field) {
+                         if (field == EventEditorModel::Field::isResolvingRecurringMaster &&
+                             !controller->model().isResolvingRecurringMaster())
+                             kept = onDisk(other->id());
+                     });
+    controller->answerQuestion(Answer::allEvents);
+    settleSeriesLoad(controller->model());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->title(), text("Weekly sync"));
+    EXPECT_EQ(kept->location(), text("Annex"));
+    EXPECT_EQ(kept->startDate(), warsaw("2026-03-16T12:00:00")) << "its own time stays";
+    ASSERT_EQ(kept->attendees().size(), 1);
+    EXPECT_EQ(kept->attendees().first().email(), text("lee@x"));
+    const auto master = onDisk(Event::compoundID(text("primary"), text("s1")));
+    ASSERT_TRUE(master);
+    EXPECT_EQ(master->title(), text("Weekly sync"));
+    for (const auto& body : patchBodies("s1"))
+        EXPECT_FALSE(body.contains("location") || body.contains("attendees") || body.contains("start"))
+            << body.dump();
+}
+
+TEST_F(InspectorCommit, UndoTakesBackOnlyWhatItsSaveChanged) {
+    auto event = storeMeeting("m1");
+    controller = inspect(event);
+    controller->model().setTitle(text("One"));
+    controller->commitNow();
+    writeBySync(event->id(), [](Event& stored) {
+        stored.setLocation(text("Room 7"));
+        stored.setLastModified(stored.lastModified().addingSeconds(60));
+    });
+    ASSERT_EQ(controller->model().location(), text("Room 7"));
+
+    EXPECT_TRUE(controller->undo());
+    const auto stored = onDisk(event->id());
+    EXPECT_EQ(stored->title(), text("Review"));
+    EXPECT_EQ(stored->location(), text("Room 7")) << "the sync's place is no part of the undone save";
+    EXPECT_EQ(controller->model().title(), text("Review"));
+    EXPECT_EQ(controller->model().location(), text("Room 7"));
+}
+
+TEST_F(InspectorCommit, ASaveTheStoreRefusesShowsAsFailedAndRecordsNoUndo) {
+    auto event = storeMeeting("m1");
+    controller = inspect(event);
+    executeOutside(
+        text("CREATE TRIGGER refuse_update BEFORE UPDATE ON Event BEGIN "
+             "SELECT RAISE(ABORT, 'disk full'); END;"));
+    controller->model().setTitle(text("One"));
+    controller->commitNow();
+    EXPECT_TRUE(controller->isSaveRefused());
+    EXPECT_EQ(controller->saveStatus(), InspectorSaveStatus::failed);
+    EXPECT_TRUE(controller->undoStack().isEmpty());
+    EXPECT_FALSE(controller->hasCommitted());
+    EXPECT_EQ(controller->committed().title, text("Review"));
+    EXPECT_EQ(controller->model().title(), text("One")) << "the form keeps the typed title";
+    EXPECT_EQ(onDisk(event->id())->title(), text("Review"));
+
+    executeOutside(text("DROP TRIGGER refuse_update;"));
+    controller->commitNow();
+    EXPECT_FALSE(controller->isSaveRefused());
+    EXPECT_NE(controller->saveStatus(), InspectorSaveStatus::failed);
+    EXPECT_EQ(controller->undoStack().size(), 1);
+    EXPECT_EQ(onDisk(event->id())->title(), text("One"));
+}
+
 TEST_F(InspectorCommit, UndoWithAnEmptyStackUndoesTheRepositorysLastAction) {
     auto event = storeMeeting("m1");
     auto other = storeMeeting("m2");

@@ -37,6 +37,64 @@ TEST_F(InspectorFields, MovingTheStartKeepsTheLengthByKind) {
     }
 }
 
+TEST_F(InspectorFields, MovingTheStartKeepsTheCountOfDaysAcrossClockChanges) {
+    // Each row: the zone of the desktop and the event, the stored range, the
+    // new start the date picker gives, and the end it must take.
+    struct Case {
+        const char* what;
+        const char* zone;
+        const char* eventType;
+        bool allDay;
+        const char* start;
+        const char* end;
+        const char* newStart;
+        const char* newEnd;
+    };
+    const Case cases[] = {
+        {"two days over Warsaw's spring change, to April", "Europe/Warsaw", "default", true,
+         "2026-03-28T00:00:00+01:00", "2026-03-30T00:00:00+02:00", "2026-04-06T00:00:00+02:00",
+         "2026-04-08T00:00:00+02:00"},
+        {"two days onto Warsaw's long autumn Sunday", "Europe/Warsaw", "default", true,
+         "2026-10-17T00:00:00+02:00", "2026-10-19T00:00:00+02:00", "2026-10-24T00:00:00+02:00",
+         "2026-10-26T00:00:00+01:00"},
+        {"two days over Santiago's Sunday without a midnight", "America/Santiago", "default", true,
+         "2026-09-05T00:00:00-04:00", "2026-09-07T00:00:00-03:00", "2026-09-12T00:00:00-03:00",
+         "2026-09-14T00:00:00-03:00"},
+        {"whole days out of office from the Sunday that starts at one", "America/Santiago", "outOfOffice",
+         false, "2026-09-06T01:00:00-03:00", "2026-09-08T00:00:00-03:00", "2026-09-12T00:00:00-03:00",
+         "2026-09-14T00:00:00-03:00"},
+        {"whole days out of office onto that Sunday", "America/Santiago", "outOfOffice", false,
+         "2026-08-29T00:00:00-04:00", "2026-08-31T00:00:00-04:00", "2026-09-06T01:00:00-03:00",
+         "2026-09-08T00:00:00-03:00"},
+        {"an hour's meeting onto Warsaw's spring Sunday keeps its hour", "Europe/Warsaw", "default", false,
+         "2026-03-28T10:00:00+01:00", "2026-03-28T11:00:00+01:00", "2026-03-29T10:00:00+02:00",
+         "2026-03-29T11:00:00+02:00"},
+    };
+    const auto at = [](const char* iso) { return *Date::fromIso8601(text(iso)); };
+    int n = 0;
+    for (const auto& c : cases) {
+        TimeZone::setCurrentForTesting(*TimeZone::named(text(c.zone)));
+        Event::Init init;
+        init.googleEventID = text(("d" + std::to_string(n++)).c_str());
+        init.startDate = at(c.start);
+        init.endDate = at(c.end);
+        init.isAllDay = c.allDay;
+        if (!c.allDay) init.timeZone = text(c.zone);
+        init.eventType = text(c.eventType);
+        init.googleStatusPropertiesHydrated = true;
+        auto event = storeEvent(init, false);
+        controller = inspect(event);
+        controller->setStartDate(at(c.newStart));
+        EXPECT_EQ(controller->model().startDate(), at(c.newStart)) << c.what;
+        EXPECT_EQ(controller->model().endDate(), at(c.newEnd)) << c.what;
+        controller->commitNow();
+        const auto stored = onDisk(event->id());
+        EXPECT_EQ(stored->startDate(), at(c.newStart)) << c.what;
+        EXPECT_EQ(stored->endDate(), at(c.newEnd)) << c.what;
+        EXPECT_EQ(stored->isAllDay(), c.allDay) << c.what;
+    }
+}
+
 TEST_F(InspectorFields, MovingAnEmptyRangeKeepsItsEndAndAnEndlessDateIsRefused) {
     controller =
         inspect(storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T10:00:00"))));

@@ -58,12 +58,6 @@ protected:
         pump();
     }
 
-    // The event as a fresh context reads it from disk.
-    std::shared_ptr<Event> onDisk(const QString& eventID) {
-        ModelContext reader(m_container);
-        return reader.fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == eventID);
-    }
-
     static EventAttendee guest(const char* email, const char* name = nullptr, const char* answer = nullptr,
                                bool optional = false) {
         return EventAttendee(text(email), std::nullopt,
