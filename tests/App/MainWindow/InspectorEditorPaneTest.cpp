@@ -10,6 +10,7 @@
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
+#include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
 
 namespace orvu::test {
 namespace {
@@ -73,8 +74,9 @@ TEST_F(InspectorEditorPane, ANewEventLeftWithEscapeThenAGridClickAndAPreviousRan
     // The window still answers: the pane shows what the sidebar state says.
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(pane().container() || pane().focusForm());
-    if (window->model().rightSidebar().content.kind() == RightSidebarContent::Kind::widgets)
+    if (window->model().rightSidebar().content.kind() == RightSidebarContent::Kind::widgets) {
         EXPECT_EQ(pane().island(), nullptr);
+    }
 }
 
 }  // namespace
