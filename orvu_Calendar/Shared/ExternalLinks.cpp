@@ -1,9 +1,8 @@
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 
+#include <QtCore/QUrlQuery>
 #include <QtGui/QClipboard>
 #include <QtGui/QDesktopServices>
-
-#include <QtCore/QUrlQuery>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/ConferenceDeepLink.h"
@@ -44,8 +43,8 @@ bool isAsciiDigits(const QString& text) {
 }
 
 bool isZoomJoinLink(const QUrl& url) {
-    if (url.host() != conference_hosts::kZoomPrimaryDomain || url.path() != u"/join" || !url.userInfo().isEmpty() ||
-        url.port() != -1 || url.hasFragment())
+    if (url.host() != conference_hosts::kZoomPrimaryDomain || url.path() != u"/join" ||
+        !url.userInfo().isEmpty() || url.port() != -1 || url.hasFragment())
         return false;
     const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
     if (items.size() < 2 || items.size() > 3) return false;
@@ -70,24 +69,26 @@ bool isPlainHost(const QString& host) {
     return true;
 }
 
-// The addresses of a comma-separated list, each trimmed; none when one of
-// them is not a plain address.
-std::optional<QStringList> plainAddresses(const QString& list) {
-    QStringList addresses;
-    for (const QString& part : list.split(u',')) {
-        const QString address = part.trimmed();
-        if (!AttendeeMailtoBuilder::isAddressable(address)) return std::nullopt;
-        addresses.append(address);
-    }
-    return addresses;
-}
-
 bool isMailText(const QString& value, bool allowsLineBreaks) {
     for (const QChar c : value) {
         if (allowsLineBreaks && (c == u'\n' || c == u'\r' || c == u'\t')) continue;
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control) return false;
     }
     return true;
+}
+
+// The addresses of a comma-separated list, each without the spaces around
+// it; none when one of them is not a plain address or holds a control
+// character (a line break is never trimmed away).
+std::optional<QStringList> plainAddresses(const QString& list) {
+    QStringList addresses;
+    for (const QString& part : list.split(u',')) {
+        if (!isMailText(part, false)) return std::nullopt;
+        const QString address = part.trimmed();
+        if (!AttendeeMailtoBuilder::isAddressable(address)) return std::nullopt;
+        addresses.append(address);
+    }
+    return addresses;
 }
 
 QByteArray encodedAddresses(const QStringList& addresses) {

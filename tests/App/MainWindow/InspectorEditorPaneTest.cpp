@@ -8,7 +8,9 @@
 #include <QtWidgets/QListView>
 
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
+#include "orvu_Calendar/App/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
 
@@ -17,6 +19,39 @@ namespace {
 
 class InspectorEditorPane : public InspectorWindowTest {
 protected:
+    // The single-key shortcuts and Escape reach the window as in the
+    // running app: through the application's key monitor, which asks the
+    // open popovers first.
+    void SetUp() override {
+        InspectorWindowTest::SetUp();
+        monitor.setPopoverRegistry(&popovers);
+        qApp->installEventFilter(&monitor);
+    }
+    void TearDown() override {
+        qApp->removeEventFilter(&monitor);
+        InspectorWindowTest::TearDown();
+    }
+
+    MainWindow& makeAppWindow() {
+        MainWindow::Environment environment =
+            quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard);
+        environment.popovers = &popovers;
+        window = std::make_unique<MainWindow>(std::move(environment));
+        MainWindow::Store store;
+        store.container = m_container;
+        store.mainContext = mainContext;
+        store.makeRepository = [this] { return shared; };
+        window->attachStore(std::move(store));
+        window->resize(1440, 864);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->showCalendar();
+        EXPECT_TRUE(spinUntil(
+            [&] { return window->model().repository() && !window->model().allCalendars().empty(); }));
+        window->model().setShowRightSidebar(true);
+        return *window;
+    }
+
     // A key as the keyboard sends it: to the focused widget, else the window.
     void press(Qt::Key key, const QString& text = {}) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
@@ -32,11 +67,14 @@ protected:
             if (grid->isVisible()) return grid;
         return nullptr;
     }
+
+    PopoverRegistry popovers;
+    ShortcutKeyMonitor monitor{center};
 };
 
 TEST_F(InspectorEditorPane, ClickingASearchResultOpensItsInspectorInPlaceOfTheSearch) {
     const std::shared_ptr<Event> lunch = storeMeeting("lunch-1", "Lunch with Dara", 12);
-    makeWindow();
+    makeAppWindow();
     window->model().updateRightSidebar([](RightSidebarState& state) { state.openSearch(); });
     pump();
     auto* search = qobject_cast<SearchPaneView*>(pane().island());
@@ -58,7 +96,7 @@ TEST_F(InspectorEditorPane, ClickingASearchResultOpensItsInspectorInPlaceOfTheSe
 
 TEST_F(InspectorEditorPane, ANewEventLeftWithEscapeThenAGridClickAndAPreviousRangeKeepTheWindowWhole) {
     storeMeeting("review-1", "Review", 10);
-    makeWindow();
+    makeAppWindow();
     press(Qt::Key_C);
     ASSERT_NE(view(), nullptr) << "C opens a new event in the inspector";
     press(Qt::Key_unknown, QStringLiteral("a"));
