@@ -42,7 +42,8 @@ namespace orvu::test {
 // it starts and as it ends ("ORVU_SYNC_SEED=17 passed") and one as the shard
 // ends ("ORVU_SYNC_SEED shard=3 ran=12"), and ORVU_SOAK_SHARD_SECONDS is the
 // shard's share of the time: no seed after its first starts once the shard
-// has run that long. A soak shard that ran no seed fails.
+// has run that long. A shard that never writes its closing line (a crash, a
+// run of one seed) ran none for the soak, which fails it.
 inline bool soakRun() {
     return qgetenv("ORVU_SOAK") == "1";
 }
@@ -100,9 +101,7 @@ inline void runSeedShard(int shard, int seedsPerShard, int sampled, const char* 
             if (!soak) return;
         }
     }
-    if (!soak) return;
-    noteSoakShard(onlyVariable, shard, ran);
-    if (ran == 0) ADD_FAILURE() << "shard " << shard << " ran no seed";
+    if (soak) noteSoakShard(onlyVariable, shard, ran);
 }
 
 // Google's faults by kind, 0 to kGoogleFaultKinds - 1: the refusals of a
