@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <cerrno>
@@ -18,13 +17,6 @@ namespace {
 
 QString reason(const char* what, int error) {
     return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
-}
-
-bool isOwnFolder(const QString& path) {
-    if (path.isEmpty() || !QDir::isAbsolutePath(path)) return false;
-    struct stat info{};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
 }
 
 int flockRetrying(int fd, int operation) {
@@ -66,14 +58,15 @@ void StoreLock::release() {
     m_fd = -1;
 }
 
-QString StoreLock::lockFilePath(const QString& storePath, const QProcessEnvironment& environment) {
-    const QString absoluteStore = QDir::cleanPath(QFileInfo(storePath).absoluteFilePath());
-    const QString runtimeDir = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
-    if (!isOwnFolder(runtimeDir)) return absoluteStore + QStringLiteral(".lock");
-    const QByteArray digest =
-        QCryptographicHash::hash(QFile::encodeName(absoluteStore), QCryptographicHash::Sha256).toHex().left(16);
-    return QDir(runtimeDir).filePath(QStringLiteral("orvu-store-") + QString::fromLatin1(digest) +
-                                     QStringLiteral(".lock"));
+QString StoreLock::lockFilePath(const QString& storePath) {
+    const QFileInfo store(storePath);
+    QString canonical = store.canonicalFilePath();
+    if (canonical.isEmpty()) {
+        const QString folder = QFileInfo(store.absolutePath()).canonicalFilePath();
+        canonical = folder.isEmpty() ? QDir::cleanPath(store.absoluteFilePath())
+                                     : QDir(folder).filePath(store.fileName());
+    }
+    return canonical + QStringLiteral(".lock");
 }
 
 StoreLock StoreLock::acquire(const QString& lockFilePath) {

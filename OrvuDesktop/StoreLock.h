@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 
 namespace orvu {
@@ -8,14 +7,14 @@ namespace orvu {
 // Keeps a store file to one Orvu process, whatever the session bus says: an
 // exclusive flock(2) on a lock file, held from before the store opens until
 // the process ends (the kernel drops it when the process dies, however it
-// dies). The lock file lives in $XDG_RUNTIME_DIR when that is a usable
-// folder of this user, else beside the store; its name is made from the
-// store's absolute path, so two stores never share a lock. The file is
-// created with mode 0600 and opened close-on-exec (no child inherits the
+// dies). The lock file sits beside the store and is named from the store's
+// canonical path alone, never from the environment, so every process that
+// opens one store, whatever its XDG_RUNTIME_DIR, locks the one file. The
+// file is created with mode 0600 and opened close-on-exec (no child inherits the
 // lock); it is never removed, since removing a lock file lets two processes
 // lock two different files of one name.
 //
-//   StoreLock lock = StoreLock::acquire(StoreLock::lockFilePath(storePath, environment));
+//   StoreLock lock = StoreLock::acquire(StoreLock::lockFilePath(storePath));
 //   if (lock.outcome() == StoreLock::Outcome::HeldElsewhere) ... another Orvu has the store
 //
 // Move-only; releasing is closing the descriptor (destruction or release()).
@@ -23,10 +22,10 @@ class StoreLock {
 public:
     enum class Outcome { Acquired, HeldElsewhere, Failed };
 
-    // "$XDG_RUNTIME_DIR/orvu-store-<16 hex digits of SHA-256 of the absolute
-    // store path>.lock" when $XDG_RUNTIME_DIR is an absolute path to a folder
-    // this user owns; else "<store path>.lock".
-    static QString lockFilePath(const QString& storePath, const QProcessEnvironment& environment);
+    // "<store path>.lock", the store's path made canonical: absolute, with
+    // "." and ".." and the symbolic links of its folder (and of the store,
+    // when it exists) resolved, so two names of one store give one lock.
+    static QString lockFilePath(const QString& storePath);
 
     // Takes the lock without waiting. Failed: the file cannot be made or
     // opened, is not a regular file of this user, or cannot be locked; the

@@ -103,7 +103,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     std::optional<StoreLock> storeLock;
     if (demo || !isRunningUnitTests()) {
         const QString storePath = LargeDatasetSeeder::storeURL();
-        const QString lockPath = StoreLock::lockFilePath(storePath, QProcessEnvironment::systemEnvironment());
+        const QString lockPath = StoreLock::lockFilePath(storePath);
         if (demo) {
             if (StoreLock::isHeldElsewhere(lockPath)) {
                 print(stderr, QStringLiteral("Orvu is already running with your calendar; quit it to start "

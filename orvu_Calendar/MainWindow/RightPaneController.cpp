@@ -22,6 +22,16 @@ public:
     void place(QWidget* child) { layout()->addWidget(child); }
 };
 
+// Takes a pane off the screen at once and frees it once the event being
+// handled is done: the click or key inside a pane (a search result, a task
+// row, Escape in a field) is often what replaces it, and that handling is
+// still on the stack when the pane is replaced.
+void retire(QWidget* pane) {
+    if (!pane) return;
+    pane->hide();
+    pane->deleteLater();
+}
+
 void handEnvironment(QWidget* view, const RightSidebarEnvironment& environment) {
     if (auto* hosted = dynamic_cast<RightSidebarHostedView*>(view)) hosted->setEnvironment(environment);
 }
@@ -80,10 +90,8 @@ void RightPaneController::render() {
         handEnvironment(m_focusForm, env);
         return;
     }
-    if (m_focusForm) {
-        delete m_focusForm.data();
-        m_focusForm = nullptr;
-    }
+    retire(m_focusForm);
+    m_focusForm = nullptr;
     const RightSidebarState state = m_model.rightSidebar();
     ensureContainer();
     switch (state.content.kind()) {
@@ -137,8 +145,10 @@ void RightPaneController::render() {
 void RightPaneController::showFocusForm() {
     if (m_container) {
         // The widgets and the island go with their container.
-        delete m_container.data();
+        retire(m_container);
         m_container = nullptr;
+        m_widgets = nullptr;
+        m_island = nullptr;
         m_islandKey.reset();
     }
     if (m_focusForm) return;
@@ -159,18 +169,13 @@ void RightPaneController::ensureContainer() {
 }
 
 void RightPaneController::removeIsland() {
-    if (m_island) delete m_island.data();
+    retire(m_island);
     m_island = nullptr;
     m_islandKey.reset();
 }
 
 void RightPaneController::removeWidgets() {
-    // A click inside the widgets (a task row that opens the inspector) is
-    // often what removes them: they go once that event has been handled.
-    if (m_widgets) {
-        m_widgets->hide();
-        m_widgets->deleteLater();
-    }
+    retire(m_widgets);
     m_widgets = nullptr;
 }
 

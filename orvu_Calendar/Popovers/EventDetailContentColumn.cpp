@@ -183,7 +183,7 @@ bool EventDetailContentColumn::acceptsLink(const QUrl& url) const {
 }
 
 void EventDetailContentColumn::openIfAllowed(const QUrl& url) const {
-    if (acceptsLink(url) && m_inputs.openLink) m_inputs.openLink(url);
+    if (acceptsLink(url) && m_inputs.openLink) m_inputs.openLink(openableLink(url).value_or(url));
 }
 
 void EventDetailContentColumn::rebuild(Sections sections) {

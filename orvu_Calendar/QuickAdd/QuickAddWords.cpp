@@ -752,7 +752,8 @@ const char* const kTitleRemovalPatterns[] = {
     R"q(\b(vandaag|morgen|gisteren|overmorgen|vanavond|vanochtend|vanmiddag)\b)q",
     R"q((오늘|내일|모레|어제))q",
     R"q((?<![\p{L}])(hôm nay|ngày mai|hôm qua|ngày kia|tối nay|sáng mai|chiều mai)(?![\p{L}]))q",
-    R"q((?<![\p{L}])(اليوم|بعد غد|غد[ا\u064B]{1,2}|بكرة|أمس)(?![\p{L}]))q",
+    // The all-day phrases that hold the word for today go whole, not leaving "طوال" behind.
+    R"q((?<![\p{L}])(طوال اليوم|كل اليوم|اليوم|بعد غد|غد[ا\u064B]{1,2}|بكرة|أمس)(?![\p{L}]))q",
     R"q((今天|明天|後天|昨天))q",
     R"q(\b(monday|tuesday|wednesday|thursday|friday|saturday|sunday)\b)q",
     R"q(\b(poniedziałek|wtorek|środa|czwartek|piątek|sobota|niedziela)\b)q",

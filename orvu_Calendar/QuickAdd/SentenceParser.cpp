@@ -98,7 +98,11 @@ PartialDraft SentenceParser::parse(const QString& text, const SentenceParseConte
     // The words that gave the date do not give its length as well ("3시간 후"
     // is three hours from now, not a three-hour event).
     const bool lengthIsTheDate = duration.range && date && date->range && duration.range->overlaps(*date->range);
-    if (duration.seconds && start && !lengthIsTheDate) end = start->addingSeconds(*duration.seconds);
+    // A length that would end the event past what a date can say is no length.
+    if (duration.seconds && start && !lengthIsTheDate) {
+        const Date lengthened = start->addingSeconds(*duration.seconds);
+        if (!(lengthened < *start) && isReadableInstant(lengthened, context.zone)) end = lengthened;
+    }
     if (!isAllDay && start) {
         if (const std::optional<TimeRangeMatch> range = matchTimeRange(text, *start, context.zone, patterns)) {
             start = range->start;

@@ -109,9 +109,14 @@ public:
 
     // The keyword stage, then the detector's first match corrected for an
     // explicit time, today's weekday and a time in the past, then "in 20
-    // minutes" and its kin.
+    // minutes" and its kin. The words of an all-day phrase name no day
+    // ("طوال اليوم" is all day, not today). A reading whose start or end
+    // leaves the years 1 to 9999 in `zone`, or ends before it starts, is
+    // no match.
     static std::optional<DateMatch> matchDate(const QString& text, const DateStageInputs& inputs,
                                               const QuickAddPatterns& patterns);
+    static std::optional<DateMatch> matchDateStages(const QString& text, const DateStageInputs& inputs,
+                                                    const QuickAddPatterns& patterns);
     static DurationMatch matchDuration(const QString& text, const QuickAddPatterns& patterns);
     static std::optional<DateMatch> matchRelativeOffset(const QString& text, Date now, const TimeZone& zone,
                                                         const QuickAddPatterns& patterns);
@@ -126,6 +131,8 @@ public:
     // moves its date by the days between that moment and the demo's `now`.
     static Date rebaseDetectedDate(Date detected, const QString& matchedText, Date now, Date currentMoment,
                                    const TimeZone& zone);
+    // Whether `date` reads back as a wall time of the years 1 to 9999 in `zone`.
+    static bool isReadableInstant(Date date, const TimeZone& zone);
     // Digits of any script ("٣", "３") read as a decimal number.
     static std::optional<double> readNumber(const QString& digits);
     static bool isHourUnit(const QString& lowercasedUnit);

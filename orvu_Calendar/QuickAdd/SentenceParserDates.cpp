@@ -353,8 +353,63 @@ Date SentenceParser::rebaseDetectedDate(Date detected, const QString& matchedTex
     return calendar.adding(CalendarComponent::Day, days, detected).value_or(detected);
 }
 
-std::optional<SentenceParser::DateMatch> SentenceParser::matchDate(const QString& text, const DateStageInputs& inputs,
+bool SentenceParser::isReadableInstant(Date date, const TimeZone& zone) {
+    if (!std::isfinite(date.secondsSinceReferenceDate())) return false;
+    // The first instants of the years 1 and 10000 in `zone`, kept per thread.
+    thread_local std::optional<std::pair<TimeZone, std::pair<Date, Date>>> bounds;
+    if (!bounds || !(bounds->first == zone)) {
+        const GregorianCalendar calendar = parseCalendar(zone);
+        const auto firstOfYear = [&](int year) {
+            DateComponents components;
+            components.year = year;
+            components.month = 1;
+            components.day = 1;
+            return calendar.date(components);
+        };
+        const std::optional<Date> first = firstOfYear(1);
+        const std::optional<Date> past = firstOfYear(10000);
+        if (!first || !past) return false;
+        bounds.emplace(zone, std::pair{*first, *past});
+    }
+    return !(date < bounds->second.first) && date < bounds->second.second;
+}
+
+namespace {
+
+// The sentence with every all-day phrase that stands as words blanked out
+// (the same length, so what is found keeps the sentence's own offsets).
+QString withoutAllDayPhrases(const QString& text) {
+    QString masked = text;
+    const QString lowercased = text::lowercased(text);
+    if (lowercased.size() != text.size()) return masked;
+    for (const QString& phrase : QuickAddWords::shared().allDayPhrases) {
+        for (qsizetype at = lowercased.indexOf(phrase); at >= 0; at = lowercased.indexOf(phrase, at + 1)) {
+            const qsizetype after = at + phrase.size();
+            const bool wordBefore = at > 0 && lowercased.at(at - 1).isLetterOrNumber();
+            const bool wordAfter = after < lowercased.size() && lowercased.at(after).isLetterOrNumber();
+            if (wordBefore || wordAfter) continue;
+            for (qsizetype i = at; i < after; ++i) masked[i] = u' ';
+        }
+    }
+    return masked;
+}
+
+}  // namespace
+
+std::optional<SentenceParser::DateMatch> SentenceParser::matchDate(const QString& sentence,
+                                                                   const DateStageInputs& inputs,
                                                                    const QuickAddPatterns& patterns) {
+    const std::optional<DateMatch> found = matchDateStages(withoutAllDayPhrases(sentence), inputs, patterns);
+    if (!found) return std::nullopt;
+    for (const std::optional<Date>& instant : {found->start, found->end})
+        if (instant && !isReadableInstant(*instant, inputs.zone)) return std::nullopt;
+    if (found->start && found->end && *found->end < *found->start) return std::nullopt;
+    return found;
+}
+
+std::optional<SentenceParser::DateMatch> SentenceParser::matchDateStages(const QString& text,
+                                                                         const DateStageInputs& inputs,
+                                                                         const QuickAddPatterns& patterns) {
     if (std::optional<DateMatch> keyword = matchKeywordDate(text, inputs.now, inputs.zone, patterns)) return keyword;
 
     const std::optional<DetectedDate> detected =
@@ -436,7 +491,6 @@ bool SentenceParser::isHourUnit(const QString& unit) {
 std::optional<SentenceParser::DateMatch> SentenceParser::matchRelativeOffset(const QString& text, Date now,
                                                                              const TimeZone& zone,
                                                                              const QuickAddPatterns& patterns) {
-    Q_UNUSED(zone);
     std::optional<RegexMatch> match = patterns.first(Id::relativeOffset, text);
     if (!match) match = patterns.first(Id::relativeOffsetAfter, text);
     if (!match || match->groupCount() < 2 || match->range().end() > text.size()) return std::nullopt;
@@ -444,6 +498,7 @@ std::optional<SentenceParser::DateMatch> SentenceParser::matchRelativeOffset(con
     if (!amount) return std::nullopt;
     const double unitSeconds = isHourUnit(text::lowercased(match->captured(2))) ? kHourSeconds : 60;
     const Date target = now.addingSeconds(*amount * unitSeconds);
+    if (!isReadableInstant(target, zone)) return std::nullopt;
     // Cut to the minute on the instant itself: a wall time in the hour a
     // daylight-saving change repeats would read back as its first occurrence.
     const double unixSeconds = target.unixSeconds();

@@ -15,7 +15,15 @@ class Event;
 // and "mailto" addresses go out (`allowsHttp` adds plain http for package
 // home pages); anything else (file, a custom scheme, javascript, relative
 // text) is refused and false is returned. Main thread only.
+//
+// Links often come from other people's text, and a mail program acts on a
+// mail link's fields (some attach the files they name), so a mail link goes
+// out rebuilt: its plain recipients (a link with any other recipient is
+// refused) with only a one-line subject, a body, and plain cc and bcc
+// recipients, each percent-encoded. `openableLink` gives the address as it
+// goes out (none: refused); every opener hands that on, not the link read.
 using LinkOpener = std::function<bool(const QUrl&)>;
+std::optional<QUrl> openableLink(const QUrl& url, bool allowsHttp = false);
 bool isOpenableLink(const QUrl& url, bool allowsHttp = false);
 bool openExternalLink(const QUrl& url, bool allowsHttp = false);
 // The opener the menus use unless a host gives its own.
@@ -28,8 +36,9 @@ LinkOpener defaultLinkOpener();
 // another scheme, or text holding control characters.
 bool isMeetingAppLink(const QUrl& url);
 // Opens an event's meeting target (what conferenceOpenURL gives): an https
-// address as openExternalLink does, or a meeting application's link through
-// `opener`; anything else is refused and false is returned.
+// or mail address as openExternalLink does (`opener` gets openableLink's
+// form), or a meeting application's link through `opener`; anything else is
+// refused and false is returned.
 bool openMeetingLink(const QUrl& url, const LinkOpener& opener = {});
 // The installed-application check conferenceOpenURL asks, read from the
 // desktop's XDG association lists and entries (files only).

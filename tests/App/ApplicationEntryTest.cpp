@@ -132,12 +132,14 @@ TEST(LaunchSetup, TheManualFocusHookStartsOnlyAnIdlePomodoroAtTheStartOfItsPhase
 class Launch {
 public:
     // `unitTestRun` false: the launch opens its store on disk, as a user's does.
+    // `withRuntimeDir` false: the launch has no XDG_RUNTIME_DIR at all.
     Launch(const QString& root, const QStringList& arguments, const QProcessEnvironment& base,
-           bool unitTestRun = true) {
+           bool unitTestRun = true, bool withRuntimeDir = true) {
         QProcessEnvironment environment = base;
         for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(QString::fromLatin1(name), QDir(root).filePath(QString::fromLatin1(name)));
         QDir(root).mkpath(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (!withRuntimeDir) environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         if (unitTestRun)
             environment.insert(QStringLiteral("ORVU_UNIT_TESTING"), QStringLiteral("1"));
@@ -315,6 +317,30 @@ TEST_F(ApplicationEntryTest, ALaunchThatCannotReachTheOrvuHoldingTheStoreNeverOp
     EXPECT_EQ(next.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
     next.signal(SIGTERM);
     EXPECT_EQ(next.finish(), 0) << next.standardError().toStdString();
+}
+
+TEST_F(ApplicationEntryTest, LaunchesThatDifferInTheirRuntimeFolderStillShareTheStoresLock) {
+    struct Case {
+        const char* name;
+        bool firstHasRuntimeDir;
+        bool secondHasRuntimeDir;
+    };
+    const Case cases[] = {
+        {"the first with a runtime folder, the second without", true, false},
+        {"the first without a runtime folder, the second with", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // No bus anywhere: only the store's lock stands between the launches.
+        Launch first(root.path(), {}, withoutBus(), false, c.firstHasRuntimeDir);
+        ASSERT_EQ(first.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
+        Launch second(root.path(), {}, withoutBus(), false, c.secondHasRuntimeDir);
+        EXPECT_EQ(second.finish(), 1);
+        EXPECT_TRUE(second.standardError().contains("Orvu is already running"));
+        EXPECT_TRUE(second.lines().isEmpty()) << second.lines().join(' ').toStdString();
+        first.signal(SIGTERM);
+        EXPECT_EQ(first.finish(), 0);
+    }
 }
 
 TEST_F(ApplicationEntryTest, ADemoLaunchBesideARunningOrvuOnTheBusSaysSoInsteadOfActivatingIt) {

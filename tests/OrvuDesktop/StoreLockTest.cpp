@@ -13,12 +13,6 @@
 namespace orvu {
 namespace {
 
-QProcessEnvironment withRuntimeDir(const QString& value) {
-    QProcessEnvironment environment;
-    if (!value.isNull()) environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), value);
-    return environment;
-}
-
 // This process's descriptors open on `path`, by number.
 QList<int> descriptorsOn(const QString& path) {
     QList<int> found;
@@ -32,58 +26,54 @@ class StoreLockTest : public ::testing::Test {
 protected:
     QTemporaryDir root;
     QString store() const { return QDir(root.path()).filePath(QStringLiteral("data/orvu/default.store")); }
-    QString runtime() const { return QDir(root.path()).filePath(QStringLiteral("runtime")); }
     void SetUp() override {
         ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("data/orvu")));
-        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("runtime")));
     }
 };
 
-TEST_F(StoreLockTest, TheLockFileIsInTheRuntimeFolderWhenItIsUsableElseBesideTheStore) {
-    const QString beside = store() + QStringLiteral(".lock");
+TEST_F(StoreLockTest, EveryNameOfOneStoreGivesTheOneLockBesideIt) {
+    const QString beside = QFileInfo(QFileInfo(store()).absolutePath()).canonicalFilePath() +
+                           QStringLiteral("/default.store.lock");
+    ASSERT_TRUE(QFile::link(QDir(root.path()).filePath(QStringLiteral("data/orvu")),
+                            QDir(root.path()).filePath(QStringLiteral("linked"))));
     struct Case {
         const char* name;
-        QString runtimeDir;
-        bool inRuntimeDir;
+        QString storePath;
+        bool storeExists;
     };
     const Case cases[] = {
-        {"usable", runtime(), true},
-        {"unset", QString(), false},
-        {"empty", QStringLiteral(""), false},
-        {"relative", QStringLiteral("runtime"), false},
-        {"missing", QDir(root.path()).filePath(QStringLiteral("nowhere")), false},
-        {"a file", store() + QStringLiteral(".not-a-folder"), false},
+        {"its path", store(), false},
+        {"with dot segments", QDir(root.path()).filePath(QStringLiteral("data/./orvu/../orvu/default.store")),
+         false},
+        {"through a linked folder", QDir(root.path()).filePath(QStringLiteral("linked/default.store")),
+         false},
+        {"its path, the store made", store(), true},
+        {"through a linked folder, the store made",
+         QDir(root.path()).filePath(QStringLiteral("linked/default.store")), true},
+        {"a link to the store", QDir(root.path()).filePath(QStringLiteral("data/alias.store")), true},
     };
-    QFile(store() + QStringLiteral(".not-a-folder")).open(QIODevice::WriteOnly);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = StoreLock::lockFilePath(store(), withRuntimeDir(c.runtimeDir));
-        if (c.inRuntimeDir) {
-            EXPECT_EQ(QFileInfo(path).absolutePath(), runtime());
-            EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("orvu-store-")));
-            EXPECT_TRUE(path.endsWith(QStringLiteral(".lock")));
-        } else {
-            EXPECT_EQ(path, beside);
+        if (c.storeExists && !QFileInfo::exists(store())) {
+            QFile made(store());
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(QFile::link(store(), QDir(root.path()).filePath(QStringLiteral("data/alias.store"))));
         }
+        EXPECT_EQ(StoreLock::lockFilePath(c.storePath), beside);
     }
-    // Two stores, two locks; one store named two ways, one lock.
-    const QProcessEnvironment environment = withRuntimeDir(runtime());
-    EXPECT_NE(StoreLock::lockFilePath(store(), environment),
-              StoreLock::lockFilePath(QDir(root.path()).filePath(QStringLiteral("other.store")), environment));
-    EXPECT_EQ(StoreLock::lockFilePath(store(), environment),
-              StoreLock::lockFilePath(QDir(root.path()).filePath(QStringLiteral("data/./orvu/../orvu/default.store")),
-                                      environment));
+    EXPECT_NE(StoreLock::lockFilePath(store()),
+              StoreLock::lockFilePath(QDir(root.path()).filePath(QStringLiteral("other.store"))));
 }
 
 TEST_F(StoreLockTest, OneHolderAtATimeWithAPrivateCloseOnExecFile) {
-    const QString path = StoreLock::lockFilePath(store(), withRuntimeDir(runtime()));
+    const QString path = StoreLock::lockFilePath(store());
     EXPECT_FALSE(StoreLock::isHeldElsewhere(path));
     EXPECT_FALSE(QFileInfo::exists(path));  // the test creates nothing
 
     StoreLock first = StoreLock::acquire(path);
     ASSERT_EQ(first.outcome(), StoreLock::Outcome::Acquired) << first.error().toStdString();
     EXPECT_TRUE(first.isHeld());
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
     const QList<int> descriptors = descriptorsOn(path);
@@ -95,7 +85,8 @@ TEST_F(StoreLockTest, OneHolderAtATimeWithAPrivateCloseOnExecFile) {
     EXPECT_EQ(second.outcome(), StoreLock::Outcome::HeldElsewhere);
     EXPECT_FALSE(second.isHeld());
     EXPECT_TRUE(StoreLock::isHeldElsewhere(path));
-    EXPECT_EQ(StoreLock::acquire(path).outcome(), StoreLock::Outcome::HeldElsewhere);  // the test took nothing
+    EXPECT_EQ(StoreLock::acquire(path).outcome(),
+              StoreLock::Outcome::HeldElsewhere);  // the test took nothing
 
     first.release();
     EXPECT_FALSE(StoreLock::isHeldElsewhere(path));
@@ -124,7 +115,7 @@ TEST_F(StoreLockTest, ALockFileThatIsNotAPlainFileFailsAndAWideModeIsNarrowed) {
     ::chmod(QFile::encodeName(path).constData(), 0644);
     StoreLock narrowed = StoreLock::acquire(path);
     EXPECT_EQ(narrowed.outcome(), StoreLock::Outcome::Acquired);
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
 }

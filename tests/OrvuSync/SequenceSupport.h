@@ -39,8 +39,11 @@ namespace orvu::test {
 // first shard only.
 //
 // For the soak: ORVU_SOAK_LOG names a file that gets a line for each seed as
-// it starts and as it ends ("ORVU_SYNC_SEED=17 passed"), and no seed starts
-// after ORVU_SOAK_UNTIL (seconds since 1970).
+// it starts and as it ends ("ORVU_SYNC_SEED=17 passed") and one as the shard
+// ends ("ORVU_SYNC_SEED shard=3 ran=12"), and ORVU_SOAK_SHARD_SECONDS is the
+// shard's share of the time: no seed after its first starts once the shard
+// has run that long. A shard that never writes its closing line (a crash, a
+// run of one seed) ran none for the soak, which fails it.
 inline bool soakRun() {
     return qgetenv("ORVU_SOAK") == "1";
 }
@@ -51,6 +54,15 @@ inline void noteSoakSeed(const char* variable, unsigned seed, const char* what) 
     // One short append per line: the shards run in processes side by side.
     if (std::FILE* log = std::fopen(path.constData(), "a")) {
         std::fprintf(log, "%s=%u %s\n", variable, seed, what);
+        std::fclose(log);
+    }
+}
+
+inline void noteSoakShard(const char* variable, int shard, int ran) {
+    const QByteArray path = qgetenv("ORVU_SOAK_LOG");
+    if (path.isEmpty()) return;
+    if (std::FILE* log = std::fopen(path.constData(), "a")) {
+        std::fprintf(log, "%s shard=%d ran=%d\n", variable, shard, ran);
         std::fclose(log);
     }
 }
@@ -71,9 +83,12 @@ inline void runSeedShard(int shard, int seedsPerShard, int sampled, const char* 
     }
     const bool soak = soakRun();
     const int count = soak ? seedsPerShard : std::clamp(sampled, 1, seedsPerShard);
-    const QByteArray until = qgetenv("ORVU_SOAK_UNTIL");
+    const QByteArray share = qgetenv("ORVU_SOAK_SHARD_SECONDS");
+    const std::time_t shardStart = std::time(nullptr);
+    int ran = 0;
     for (int i = 0; i < count; ++i) {
-        if (!until.isEmpty() && std::time(nullptr) >= until.toLongLong()) return;
+        if (ran > 0 && !share.isEmpty() && std::time(nullptr) - shardStart >= share.toLongLong()) break;
+        ++ran;
         const unsigned seed = static_cast<unsigned>(shard * seedsPerShard + i * (seedsPerShard / count));
         noteSoakSeed(onlyVariable, seed, "started");
         const int failedBefore = failedPartsSoFar();
@@ -86,6 +101,7 @@ inline void runSeedShard(int shard, int seedsPerShard, int sampled, const char* 
             if (!soak) return;
         }
     }
+    if (soak) noteSoakShard(onlyVariable, shard, ran);
 }
 
 // Google's faults by kind, 0 to kGoogleFaultKinds - 1: the refusals of a

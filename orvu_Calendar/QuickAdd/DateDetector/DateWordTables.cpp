@@ -80,6 +80,7 @@ void readFile(const QString& fileName, DateWordTables& tables) {
         tables.ordinals += stringsOf(root, "ordinals", "");
         tables.timePrefixes += stringsOf(root, "timePrefixes", "");
         tables.hourSuffixes += stringsOf(root, "hourSuffixes", "");
+        tables.durationUnits += stringsOf(root, "durationUnits", "");
         tables.minuteSuffixes += stringsOf(root, "minuteSuffixes", "");
         tables.halfWords += stringsOf(root, "halfWords", "");
         tables.rangeOpeners += stringsOf(root, "rangeOpeners", "");

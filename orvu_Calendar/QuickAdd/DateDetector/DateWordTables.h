@@ -58,6 +58,7 @@ struct DateWordTables {
     QStringList ordinals;                // "th", "er", "."
     QStringList timePrefixes;            // "at", "o", "a las", "в"
     QStringList hourSuffixes;            // "h", "時", "시", "giờ"
+    QStringList durationUnits;           // "hours", "時間", "timer": after a number, a length
     QStringList minuteSuffixes;          // "分", "분", "phút"
     QStringList halfWords;               // "半", "반", "rưỡi"
     QStringList rangeOpeners;            // "from", "od"

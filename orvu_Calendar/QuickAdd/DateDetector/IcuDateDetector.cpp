@@ -205,9 +205,20 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
     // known to start with its number leaves out the words before it (a
     // group that never takes part keeps the numbering).
     const QString never = QStringLiteral("(?!)");
+    // A number followed by a unit of time is a length ("2時間", "2 timer"),
+    // never an hour; a unit that is also an hour's own word ("uur", "giờ")
+    // is left to the hour.
+    QStringList units;
+    for (const QString& unit : tables.durationUnits) {
+        const QString key = DateWordTables::keyOf(unit);
+        bool isHourWord = false;
+        for (const QString& suffix : tables.hourSuffixes) isHourWord |= DateWordTables::keyOf(suffix) == key;
+        if (!isHourWord) units.append(unit);
+    }
+    const QString notALength = "(?!\\s*" + alternation(units, false, After::NoLetter) + ")";
     const auto clock = [&](bool withMinutesAfterSuffix, bool atNumber) {
         QString side = "(?:(" + (atNumber ? never : beforeHour) + ")\\s*)?" + kNumberStart +
-                       "(\\d{1,2})(?:([:.])(\\d{2}))?(?!\\p{N})";
+                       "(\\d{1,2})(?:([:.])(\\d{2}))?(?!\\p{N})" + notALength;
         if (withMinutesAfterSuffix) {
             side += "(?:\\s*(" + hourSuffix + ")(?:\\s*(\\d{1,2})(?!\\p{N})(?:\\s*" +
                     alternation(tables.minuteSuffixes, false) + ")?|\\s*(" +
