@@ -66,11 +66,11 @@ Date EventEditorModel::addingDays(const GregorianCalendar& calendar, int days, D
         .value_or(date.addingSeconds(days * kSecondsPerDay));
 }
 
-// The start's day in the editor calendar plus `hour` hours.
+// The start's day at `hour` o'clock on the editor calendar's wall clock (a
+// clock change earlier that day moves nothing).
 Date EventEditorModel::atHour(int hour) const {
     const GregorianCalendar calendar = editorCalendar();
-    const Date day = calendar.startOfDay(m_startDate);
-    return calendar.adding(CalendarComponent::Hour, hour, day).value_or(day.addingSeconds(hour * 3600.0));
+    return calendar.dateBySettingHour(hour, 0, 0, m_startDate).value_or(calendar.startOfDay(m_startDate));
 }
 
 // The start's day at the time of day `timeSource` has, both in the editor calendar.
@@ -140,7 +140,7 @@ void EventEditorModel::setAllDayEndDay(Date day) {
 }
 
 void EventEditorModel::moveAllDayStart(Date day) {
-    const GregorianCalendar calendar = editorCalendar();
+    const GregorianCalendar calendar = wholeDayCalendar();
     const std::optional<int> counted = daysBetween(calendar, m_startDate, m_endDate);
     const int days = counted && *counted >= 2 ? *counted : 1;
     const Date start = calendar.startOfDay(day);
@@ -153,8 +153,8 @@ void EventEditorModel::moveAllDayStart(Date day) {
 std::optional<Date> EventEditorModel::endKeepingLength(Date start) const {
     if (!(m_endDate > m_previousStartDate)) return std::nullopt;
     if (!m_isAllDay) return start.addingSeconds(m_endDate.secondsSince(m_previousStartDate));
-    // The calendar the save counts all-day days in.
-    const GregorianCalendar calendar = systemCalendar();
+    // The calendar the save counts whole days in.
+    const GregorianCalendar calendar = wholeDayCalendar();
     const std::optional<int> days = daysBetween(calendar, m_previousStartDate, m_endDate);
     if (!days || *days < 1) return start.addingSeconds(m_endDate.secondsSince(m_previousStartDate));
     return dayStartAfter(calendar, *days, start);

@@ -277,7 +277,9 @@ void EventEditorModel::applyRegularEdits(Event& event) const {
     }
     const bool singleZone =
         isOccurrence(event) || m_recurrenceState->mode() != EventEditorRecurrenceMode::never;
-    if (details.zonesChanged()) {
+    // All-day days are counted in the system calendar, which a kept zone
+    // would override: new all-day times drop it.
+    if (details.zonesChanged() || (m_isAllDay && details.timesChanged())) {
         if (m_isAllDay) {
             event.setTimeZone(std::nullopt);
             event.setStartTimeZone(std::nullopt);

@@ -965,7 +965,8 @@ void EventEditorSheet::react(Field field) {
                     model.applyBirthdaySchedule();
             } else if (regular) {
                 const double duration = model.endDate().secondsSince(model.previousStartDate());
-                if (duration > 0) model.setEndDate(start.addingSeconds(duration));
+                // An all-day range keeps its count of days, a timed one its length.
+                if (const std::optional<Date> end = model.endKeepingLength(start)) model.setEndDate(*end);
                 if (!model.isAllDay())
                     model.setPreviousTimedDuration(
                         std::max(duration, EventEditorModel::kRegularDurationFloorSeconds));

@@ -28,6 +28,10 @@ public:
 // still on the stack when the pane is replaced.
 void retire(QWidget* pane) {
     if (!pane) return;
+    QList<QWidget*> views = pane->findChildren<QWidget*>();
+    views.prepend(pane);
+    for (QWidget* view : views)
+        if (auto* hosted = dynamic_cast<RightSidebarHostedView*>(view)) hosted->leavePane();
     pane->hide();
     pane->deleteLater();
 }

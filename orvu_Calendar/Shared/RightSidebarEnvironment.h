@@ -38,6 +38,10 @@ class RightSidebarHostedView {
 public:
     virtual ~RightSidebarHostedView() = default;
     virtual void setEnvironment(const RightSidebarEnvironment& environment) = 0;
+    // The sidebar takes the view off the screen and frees it later, once the
+    // event being handled is done: what must not wait for the freeing (saving
+    // a typed edit) happens here, at once. Called at most once, on the main thread.
+    virtual void leavePane() {}
 };
 
 // The display title of a widget of the stack, also its slot's accessible name.

@@ -117,7 +117,9 @@ void EventInspectorView::build() {
     }
 }
 
-EventInspectorView::~EventInspectorView() {
+void EventInspectorView::leavePane() {
+    if (m_hasLeft) return;
+    m_hasLeft = true;
     m_undoToken = {};
     if (!m_controller) return;
     EventInspectorController& controller = *m_controller;
@@ -129,6 +131,12 @@ EventInspectorView::~EventInspectorView() {
         const std::optional<DraftEventGhost>& ghost = m_actions->draftGhost();
         if (ghost && ghost->id == controller.draftID()) m_actions->setDraftGhost(std::nullopt);
     }
+}
+
+EventInspectorView::~EventInspectorView() {
+    leavePane();
+    if (!m_controller) return;
+    EventInspectorController& controller = *m_controller;
     // The form and its dialogs hold the controller: they go before it.
     delete m_dialogs;
     m_dialogs = nullptr;

@@ -78,6 +78,9 @@ public:
     // saved event of a draft): the controller carries on.
     void setItem(const InspectedItem& item);
     void setEnvironment(const RightSidebarEnvironment& environment) override;
+    // Saves what was typed and lets go of the controller's outline; the
+    // destructor does the same when the pane was never left.
+    void leavePane() override;
 
     // Null for a task.
     EventInspectorController* controller() const { return m_controller.get(); }
@@ -100,6 +103,7 @@ private:
     NotificationCenter::Token m_undoToken;
     QMetaObject::Connection m_stateConnection;
     bool m_closing = false;
+    bool m_hasLeft = false;
 };
 
 }  // namespace orvu

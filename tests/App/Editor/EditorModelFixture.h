@@ -66,9 +66,11 @@ protected:
         TimeZone::setCurrentForTesting(std::nullopt);
     }
 
-    // A wall-clock time in Warsaw ("2026-03-02T10:00:00").
+    // A wall-clock time in Warsaw's winter time ("2026-03-02T10:00:00"); a
+    // time given with its own offset ("2026-03-29T09:00:00+02:00") is taken as written.
     static Date warsaw(const char* local) {
-        return *Date::fromIso8601(QString::fromLatin1(local) + QStringLiteral("+01:00"));
+        const QString text = QString::fromLatin1(local);
+        return *Date::fromIso8601(text.size() > 19 ? text : text + QStringLiteral("+01:00"));
     }
 
     EventEditorModel::Environment environment() {

@@ -269,6 +269,34 @@ TEST_F(EditorSheet, MovingTheStartKeepsTheLengthOnlyWhileTheDateFormShows) {
     }
 }
 
+// The start-day picker of a stored all-day range moves it by whole days, so a
+// range over a clock change keeps its count of days wherever it lands.
+TEST_F(EditorSheet, PickingAnAllDayStartKeepsTheCountOfDaysAcrossAClockChange) {
+    struct Case {
+        const char* start;
+        const char* end;
+        QDate picked;
+        const char* expectedStart;
+        const char* expectedEnd;
+    };
+    const Case cases[] = {
+        // 28 and 29 March, the 29th an hour short, moved to 6 April.
+        {"2026-03-28T00:00:00", "2026-03-30T00:00:00+02:00", QDate(2026, 4, 6), "2026-04-06T00:00:00+02:00",
+         "2026-04-08T00:00:00+02:00"},
+        // Two ordinary days moved onto the long 25 October.
+        {"2026-10-20T00:00:00+02:00", "2026-10-22T00:00:00+02:00", QDate(2026, 10, 24),
+         "2026-10-24T00:00:00+02:00", "2026-10-26T00:00:00"},
+    };
+    for (const auto& c : cases) {
+        Event::Init init = timed(c.start, warsaw(c.start), warsaw(c.end));
+        init.isAllDay = true;
+        auto sheet = open(editorOf(storeEvent(init)));
+        shown<QDateEdit>(*sheet, "editorStartDay")->setDate(c.picked);
+        EXPECT_EQ(sheet->model().startDate(), warsaw(c.expectedStart)) << c.start;
+        EXPECT_EQ(sheet->model().endDate(), warsaw(c.expectedEnd)) << c.start;
+    }
+}
+
 // The status and working-location forms carry day pickers next to their
 // time pickers; filling the hidden ones writes nothing back, so a set time
 // is not turned into a whole day, neither on a stored event nor on a new

@@ -25,8 +25,9 @@ TEST_F(InspectorShell, InspectingASecondEventSavesTheFirstsTypedTitle) {
     EXPECT_EQ(onDisk(first->id())->title(), QStringLiteral("Review")) << "typing waits for the pause";
 
     inspect(second);
+    EXPECT_EQ(onDisk(first->id())->title(), QStringLiteral("Review notes")) << "saved as the view leaves";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(firstView.isNull()) << "another item gets a view of its own";
-    EXPECT_EQ(onDisk(first->id())->title(), QStringLiteral("Review notes"));
     EXPECT_EQ(controllerOf().event()->id(), second->id());
     clock->advance(std::chrono::seconds(10));
     EXPECT_EQ(onDisk(second->id())->title(), QStringLiteral("Planning"));
