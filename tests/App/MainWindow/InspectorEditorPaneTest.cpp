@@ -32,25 +32,7 @@ protected:
         InspectorWindowTest::TearDown();
     }
 
-    MainWindow& makeAppWindow() {
-        MainWindow::Environment environment =
-            quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard);
-        environment.popovers = &popovers;
-        window = std::make_unique<MainWindow>(std::move(environment));
-        MainWindow::Store store;
-        store.container = m_container;
-        store.mainContext = mainContext;
-        store.makeRepository = [this] { return shared; };
-        window->attachStore(std::move(store));
-        window->resize(1440, 864);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->showCalendar();
-        EXPECT_TRUE(spinUntil(
-            [&] { return window->model().repository() && !window->model().allCalendars().empty(); }));
-        window->model().setShowRightSidebar(true);
-        return *window;
-    }
+    MainWindow& makeAppWindow() { return makeWindow(&popovers); }
 
     // A key as the keyboard sends it: to the focused widget, else the window.
     void press(Qt::Key key, const QString& text = {}) {

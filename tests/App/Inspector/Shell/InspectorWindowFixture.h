@@ -56,9 +56,13 @@ protected:
         EditorModelTest::TearDown();
     }
 
-    MainWindow& makeWindow() {
-        window = std::make_unique<MainWindow>(
-            quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard));
+    // The composed window over the fixture's store; `popovers` is the
+    // registry the application's key monitor shares with it, where a test has one.
+    MainWindow& makeWindow(PopoverRegistry* popovers = nullptr) {
+        MainWindow::Environment environment =
+            quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard);
+        if (popovers) environment.popovers = popovers;
+        window = std::make_unique<MainWindow>(std::move(environment));
         MainWindow::Store store;
         store.container = m_container;
         store.mainContext = mainContext;
