@@ -235,6 +235,8 @@ TEST_F(NotificationResponseTest, ShownNotificationsKeepTheirButtonsAfterARestart
         m_server.invokeAction(id, QString::fromLatin1(row.action));
         ASSERT_TRUE(waitUntil([&] { return heard == 1; }));
         EXPECT_TRUE(waitUntil(row.acted));
+        // A body click opens its event a moment later: let that wait end.
+        m_clock->advance(NotificationService::kOpenEventDelay);
         m_center->removeDeliveredNotifications({row.shown.identifier});
     }
 }
