@@ -35,6 +35,10 @@ constexpr double kDueSlack = 0.001;
 constexpr double kLongestGap = 3 * 3600;
 
 const QString kDefaultAction = QString::fromLatin1(NotificationResponse::kDefaultActionIdentifier);
+// The Notify calls under way carry this name; a server answers one at once,
+// so a quit waits for it no longer than this.
+const QString kNotifyCallName = QStringLiteral("orvu-notify-call");
+constexpr int kNotifyTimeoutMs = 3000;
 
 QString service() {
     return QString::fromLatin1(DesktopNotificationCenter::kService);
@@ -62,6 +66,11 @@ DesktopNotificationCenter::DesktopNotificationCenter(QDBusConnection bus, const 
 DesktopNotificationCenter::~DesktopNotificationCenter() {
     if (m_timer) m_clock->cancelTimer(m_timer);
     m_minutes.reset();
+    // A notification on its way to the server is recorded as shown once the
+    // server answers: waiting for that answer here keeps a quit in between
+    // from showing it a second time at the next start.
+    for (auto* watcher : findChildren<QDBusPendingCallWatcher*>(kNotifyCallName, Qt::FindDirectChildrenOnly))
+        if (!watcher->isFinished()) watcher->waitForFinished();
 }
 
 QString DesktopNotificationCenter::defaultDatabasePath() {
@@ -376,7 +385,8 @@ void DesktopNotificationCenter::deliver(const QString& identifier) {
         QDBusMessage::createMethodCall(m_owner, objectPath(), service(), QStringLiteral("Notify"));
     notify.setArguments(notifyArguments(request, category == m_categories.cend() ? nullptr : &*category,
                                         *m_capabilities, shownId(identifier).value_or(0)));
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, kNotifyTimeoutMs), this);
+    watcher->setObjectName(kNotifyCallName);
     const quint64 generation = m_serverGeneration;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, identifier, generation] {
         watcher->deleteLater();
