@@ -1,5 +1,7 @@
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
 
+#include "OrvuFoundation/Time/CivilDays.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -432,34 +434,11 @@ namespace {
 
 // ---- Occurrences ----------------------------------------------------------------
 
-// Days are counted as civil days of the proleptic Gregorian calendar (day 0 is
-// 1 January 1970), so stepping a rule never adds seconds to an instant.
-qint64 civilDay(qint64 year, int month, int day) {
-    year -= month <= 2 ? 1 : 0;
-    const qint64 era = (year >= 0 ? year : year - 399) / 400;
-    const qint64 yearOfEra = year - era * 400;
-    const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
+// Days are counted as civil days (CivilDays.h), so stepping a rule never adds
+// seconds to an instant.
+qint64 civilDay(qint64 year, int month, int day) { return daysFromCivil(year, month, day); }
 
-struct CivilDate {
-    qint64 year = 1970;
-    int month = 1;
-    int day = 1;
-};
-
-CivilDate civilDate(qint64 days) {
-    days += 719468;
-    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
-    const qint64 dayOfEra = days - era * 146097;
-    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
-    const int day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-    const int month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
-}
+CivilDate civilDate(qint64 days) { return civilFromDays(days); }
 
 // 0 Monday ... 6 Sunday.
 int weekdayOf(qint64 day) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OrvuCore/Store/TaskDueLabel.h"
+#include "OrvuFoundation/Time/CivilDays.h"
 #include "OrvuFoundation/Time/DateFormat.h"
 
 namespace orvu {
@@ -11,17 +12,6 @@ namespace orvu {
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
-
-// Days from 1970-01-01 to a Gregorian year, month and day (civil calendar
-// arithmetic, exact for every year).
-qint64 daysFromCivil(qint64 year, qint64 month, qint64 day) {
-    year -= month <= 2 ? 1 : 0;
-    const qint64 era = (year >= 0 ? year : year - 399) / 400;
-    const qint64 yearOfEra = year - era * 400;
-    const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
 
 }  // namespace
 
