@@ -82,7 +82,12 @@ struct Profile {
         addEvent(email, "standup", "Team standup", kMorning.addingSeconds(3600));
         addEvent(email, "review", "Design review", kMorning.addingSeconds(6 * 3600));
     }
-    ~Profile() { UserDefaults::setStandardForTesting(nullptr); }
+    ~Profile() {
+        // The app's last request may still be in the server's hands: it ends
+        // before the calendars it reads go.
+        auth.google.server().stop();
+        UserDefaults::setStandardForTesting(nullptr);
+    }
 
     void addEvent(const std::string& calendar, const std::string& id, const std::string& title, Date start) {
         test::putHourEvent(calendars, calendar, id, title, start);
