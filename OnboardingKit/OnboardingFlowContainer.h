@@ -11,7 +11,7 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 
-#include "OnboardingKit/View+Popover.h"
+#include "OnboardingKit/OnboardingViewSupport.h"
 #include "PageView/PageView.h"
 
 class QBoxLayout;

@@ -8,7 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <functional>
 
-#include "OnboardingKit/View+Popover.h"
+#include "OnboardingKit/OnboardingViewSupport.h"
 
 namespace orvu {
 

@@ -4,7 +4,7 @@
 #include <QtWidgets/QStyle>
 #include <cmath>
 
-#include "OnboardingKit/View+Popover.h"
+#include "OnboardingKit/OnboardingViewSupport.h"
 
 namespace orvu {
 

@@ -10,7 +10,7 @@
 #include <QtWidgets/QWidget>
 #include <optional>
 
-#include "OnboardingKit/View+Popover.h"
+#include "OnboardingKit/OnboardingViewSupport.h"
 
 class QGridLayout;
 class QLabel;

@@ -13,6 +13,16 @@ set(orvu_app_dir "${PROJECT_SOURCE_DIR}/orvu_Calendar/App")
 set(orvu_install_staging "${PROJECT_BINARY_DIR}/install")
 
 install(TARGETS orvu RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# A build of shared libraries (dev, ci) installs them beside, in a folder of
+# their own that only Orvu's programs look in.
+get_property(orvu_shared_libraries GLOBAL PROPERTY ORVU_SHARED_LIBRARY_TARGETS)
+if(orvu_shared_libraries)
+    install(TARGETS ${orvu_shared_libraries} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/orvu")
+    set_target_properties(orvu PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
+    if(TARGET orvu-dock-tile)
+        set_target_properties(orvu-dock-tile PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
+    endif()
+endif()
 install(FILES "${orvu_app_dir}/${ORVU_APPLICATION_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 

@@ -18,9 +18,9 @@
 #include "OrvuUI/Theme/AppTheme.h"
 #include "OrvuUI/Tiles/CalendarEventTilePresentation.h"
 #include "bench/Support/PaintCounter.h"
-#include "orvu_Calendar/Grids/WeekAllDayData.h"
+#include "orvu_Calendar/ViewData/WeekAllDayData.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
-#include "orvu_Calendar/Grids/WeekLocationData.h"
+#include "orvu_Calendar/ViewData/WeekLocationData.h"
 
 namespace orvu::bench {
 

@@ -32,10 +32,10 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridMonthBuilder.h"
 #include "bench/Support/Percentile.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
-#include "orvu_Calendar/Grids/MonthCellBuilder.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
 
 namespace orvu {

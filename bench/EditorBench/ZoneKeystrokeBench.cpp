@@ -11,7 +11,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 
-#include "orvu_Calendar/Editor/EventTimeZonePicker.h"
+#include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
 
 namespace orvu {
 namespace {

@@ -10,7 +10,7 @@
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuFoundation/Time/TimeZoneLocations.h"
-#include "orvu_Calendar/Editor/EditorZoneOptions.h"
+#include "orvu_Calendar/Popovers/EditorZoneOptions.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 
 namespace orvu {

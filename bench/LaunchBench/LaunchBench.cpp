@@ -20,8 +20,8 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/App/AppBootstrap.h"
-#include "orvu_Calendar/App/AppBootstrapStore.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/AppBootstrapStore.h"
 
 namespace orvu {
 namespace {

@@ -33,9 +33,9 @@
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "bench/Support/Percentile.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
-#include "orvu_Calendar/MainWindow/EventQueryView.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/Shared/EventQueryView.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 

@@ -22,7 +22,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "bench/Support/SpacedEventsStore.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
-#include "orvu_Calendar/MenuBar/MenuBarScheduleSnapshot.h"
+#include "orvu_Calendar/ViewData/MenuBarScheduleSnapshot.h"
 #include "bench/Support/RawSqliteRow.h"
 
 namespace orvu {

@@ -17,8 +17,8 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
-#include "orvu_Calendar/Services/CalendarEventReader.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/CalendarEventReader.h"
 
 namespace orvu {
 namespace {

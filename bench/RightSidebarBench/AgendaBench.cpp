@@ -15,7 +15,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaDayModel.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaLayouts.h"
 

@@ -22,7 +22,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Badge/ReduceMotionSetting.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarDividerView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetStackView.h"

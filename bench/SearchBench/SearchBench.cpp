@@ -39,7 +39,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPlanner.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Shared/RightSidebarState.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 #include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
 #include "orvu_Calendar/Sidebars/Kit/SearchResultRowDelegate.h"
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchSections.h"

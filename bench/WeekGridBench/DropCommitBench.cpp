@@ -27,12 +27,12 @@
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "ShownGrid.h"
 #include "bench/Support/Percentile.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 
 namespace orvu {

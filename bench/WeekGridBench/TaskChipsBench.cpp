@@ -37,8 +37,8 @@
 #include "OrvuPersistence/Internal/TextOrdering.h"
 #include "OrvuSync/TaskCalendarQuery.h"
 #include "bench/Support/Percentile.h"
-#include "orvu_Calendar/Grids/FocusTaskMerge.h"
-#include "orvu_Calendar/Grids/TaskChipLoad.h"
+#include "orvu_Calendar/ViewData/FocusTaskMerge.h"
+#include "orvu_Calendar/ViewData/TaskChipLoad.h"
 
 namespace orvu {
 namespace {

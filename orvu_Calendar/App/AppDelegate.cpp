@@ -21,9 +21,9 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/EventClipboard.h"
-#include "orvu_Calendar/App/AppBuildConfig.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
 
@@ -54,12 +54,6 @@ QStringList decodedPathComponents(const QUrl& url) {
 
 QString AppDelegate::appScheme() {
     return OrvuDeepLink::scheme(QString::fromLatin1(app_build::applicationID));
-}
-
-QVariantMap AppDelegate::EventRequest::userInfo() const {
-    QVariantMap info{{AppNotificationNames::eventIDKey, eventID}};
-    if (date) info.insert(AppNotificationNames::dateKey, QVariant::fromValue(*date));
-    return info;
 }
 
 AppDelegate::AppDelegate(std::shared_ptr<Clock> clock, NotificationCenter& center, AppDelegateHooks hooks,
@@ -183,12 +177,7 @@ bool AppDelegate::isEditActionEnabled(EditAction action) const {
 }
 
 AppDelegate::KeyWindowKind AppDelegate::classifyKeyWindow(const QWidget* window) {
-    if (!window) return KeyWindowKind::none;
-    if (window->windowType() == Qt::Popup) return KeyWindowKind::popover;
-    if (qobject_cast<const QDialog*>(window) &&
-        (window->isModal() || window->windowModality() != Qt::NonModal))
-        return KeyWindowKind::sheet;
-    return KeyWindowKind::other;
+    return orvu::classifyKeyWindow(window);
 }
 
 // --- URLs and calendar files ---

@@ -12,6 +12,10 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
+#include "orvu_Calendar/Runtime/AppEventRequest.h"
+#include "orvu_Calendar/Runtime/RemoteNotifications.h"
+#include "orvu_Calendar/Shared/KeyWindowKind.h"
 
 class QFile;
 class QWidget;
@@ -24,20 +28,6 @@ class EventClipboard;
 class ModelContainer;
 class NotificationCenter;
 class SingleInstance;
-
-// Receives what the push transport delivers. Only Orvu's own push transport
-// may call it: a silent push resets a calendar's sync checkpoints, so no bus
-// method or URL ever reaches these operations.
-class SilentPushReceiver {
-public:
-    virtual ~SilentPushReceiver() = default;
-    // The transport's device token, as lower-case hexadecimal text.
-    virtual void updateDeviceToken(const QString& token) = 0;
-    // Resets the stored sync checkpoints of the Google calendar `calendarId`.
-    virtual void handleSilentPush(const QString& calendarId) = 0;
-    // Asks the sync manager for one push-triggered cycle.
-    virtual void triggerImmediateSyncFromPush() = 0;
-};
 
 // The data-maintenance operation the settings or the launcher menu is running.
 enum class DataMaintenanceOperation {
@@ -107,7 +97,7 @@ struct AppDelegateHooks {
 // text, and a calendar file must be an existing regular file.
 //
 // Main thread only. The short waits (0.2, 0.3, 0.4 s) run on the injected clock.
-class AppDelegate : public QObject {
+class AppDelegate : public QObject, public MainWindowDelegate, public RemoteNotificationRouter {
     Q_OBJECT
 
 public:
@@ -120,13 +110,7 @@ public:
 
     // An event-opening request: the main window shows `eventID`, at `date`
     // when given.
-    struct EventRequest {
-        QString eventID;
-        std::optional<Date> date;
-        // {"eventID": text, "date": Date (only when given)}.
-        QVariantMap userInfo() const;
-        bool operator==(const EventRequest&) const = default;
-    };
+    using EventRequest = AppEventRequest;
 
     // The state of the launcher menu's sync item.
     struct LauncherSyncItemState {
@@ -138,7 +122,7 @@ public:
     enum class EditAction { cut, copy, paste };
     // The kind of the window that has the keyboard: a sheet is a modal
     // dialog, a popover a Qt::Popup window.
-    enum class KeyWindowKind { none, sheet, popover, other };
+    using KeyWindowKind = orvu::KeyWindowKind;
 
     AppDelegate(std::shared_ptr<Clock> clock, NotificationCenter& center, AppDelegateHooks hooks = {},
                 QObject* parent = nullptr);
@@ -159,7 +143,7 @@ public:
     bool reopen(bool hasVisibleWindows);
     bool reopen();  // asks the application whether a window is visible
     // Raises the main window; without one posts "orvu.showMainWindow".
-    void bringMainWindowToFront();
+    void bringMainWindowToFront() override;
     QWidget* mainWindow() const;
 
     // Later launches reach this process through `instance`: Activate is a
@@ -167,9 +151,9 @@ public:
     void attach(SingleInstance& instance);
 
     // --- Edit actions on the selected event ---
-    void cut();
-    void copy();
-    void paste();
+    void cut() override;
+    void copy() override;
+    void paste() override;
     void setEventClipboard(EventClipboard* clipboard);
     static bool isEditActionEnabled(EditAction action, KeyWindowKind keyWindow, bool hasCopiedEvent);
     bool isEditActionEnabled(EditAction action) const;  // for the focused window
@@ -195,16 +179,16 @@ public:
     void openEventFromSearch(const std::optional<QString>& identifier);
 
     // Remote notifications from the push transport (never from the bus).
-    void setSilentPushReceiver(SilentPushReceiver* receiver);
-    void didRegisterForRemoteNotifications(const QByteArray& deviceToken);
-    void didFailToRegisterForRemoteNotifications(const QString& error);
-    void handleRemoteNotification(const QVariantMap& userInfo);
+    void setSilentPushReceiver(SilentPushReceiver* receiver) override;
+    void didRegisterForRemoteNotifications(const QByteArray& deviceToken) override;
+    void didFailToRegisterForRemoteNotifications(const QString& error) override;
+    void handleRemoteNotification(const QVariantMap& userInfo) override;
 
     // The pending hand-off to the main window.
     const QList<QUrl>& pendingICSURLs() const { return m_pendingICSURLs; }
-    QList<QUrl> takePendingICSURLs();
+    QList<QUrl> takePendingICSURLs() override;
     const std::optional<EventRequest>& pendingEventRequest() const { return m_pendingEventRequest; }
-    std::optional<EventRequest> takePendingEventRequest();
+    std::optional<EventRequest> takePendingEventRequest() override;
 
     // --- Launcher menu ---
     void setLauncherSyncController(LauncherSyncController* controller);

@@ -9,12 +9,12 @@
 #include "OrvuFoundation/Security/Keychain.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
-#include "orvu_Calendar/App/AppKeepAlive.h"
-#include "orvu_Calendar/App/ConsentWriters.h"
-#include "orvu_Calendar/App/CrashReporterClient.h"
-#include "orvu_Calendar/App/Diagnostics.h"
-#include "orvu_Calendar/App/DockDateIcon.h"
-#include "orvu_Calendar/App/MeetingSignIns.h"
+#include "orvu_Calendar/Runtime/AppKeepAlive.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/CrashReporterClient.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "orvu_Calendar/Runtime/MeetingSignIns.h"
 #include "orvu_Calendar/App/PresencePublisher.h"
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -23,7 +23,7 @@
 #include "orvu_Calendar/Push/PushServices.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
 

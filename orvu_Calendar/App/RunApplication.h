@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "orvu_Calendar/App/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/App/AppDelegate.h"
-#include "orvu_Calendar/App/CommandLine.h"
-#include "orvu_Calendar/App/LaunchSetup.h"
-#include "orvu_Calendar/App/ServiceStartup.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Runtime/LaunchSetup.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
 
 namespace orvu {
 

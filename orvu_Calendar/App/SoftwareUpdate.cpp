@@ -2,7 +2,7 @@
 
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/Base64.h"
-#include "orvu_Calendar/App/AppBuildConfig.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
 
 namespace orvu {
 

@@ -4,7 +4,7 @@
 #include "orvu_Calendar/App/ProcessServices.h"
 #include "orvu_Calendar/App/RunApplication.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
-#include "orvu_Calendar/MainWindow/MainWindowScene.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
 
 int main(int argc, char** argv) {
     QStringList arguments;

@@ -41,7 +41,7 @@
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
 #include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
-#include "orvu_Calendar/Editor/EditorZoneOptions.h"
+#include "orvu_Calendar/Popovers/EditorZoneOptions.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputField.h"
 #include "orvu_Calendar/Editor/GuestNotificationTexts.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"

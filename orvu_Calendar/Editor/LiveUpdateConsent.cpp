@@ -1,7 +1,7 @@
 #include "orvu_Calendar/Editor/LiveUpdateConsent.h"
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
 
 namespace orvu {
 

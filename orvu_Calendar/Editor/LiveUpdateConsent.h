@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "orvu_Calendar/App/AppKeepAlive.h"
+#include "orvu_Calendar/Runtime/AppKeepAlive.h"
 
 namespace orvu {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
-#include "orvu_Calendar/Sidebars/Agenda/FocusTimeSlot.h"
+#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
 
 namespace orvu {
 

@@ -16,9 +16,9 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 #include "orvu_Calendar/Grids/AllDayTaskPill.h"
-#include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
-#include "orvu_Calendar/Grids/WeekBandInputs.h"
+#include "orvu_Calendar/ViewData/WeekBandInputs.h"
 
 namespace orvu {
 

@@ -13,9 +13,9 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridElement.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
-#include "orvu_Calendar/Grids/FocusTaskMerge.h"
-#include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/FocusTaskMerge.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 
 class QMenu;
 

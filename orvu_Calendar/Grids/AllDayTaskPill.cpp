@@ -11,7 +11,7 @@
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Text/Localization.h"
-#include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {

@@ -8,7 +8,7 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 
 namespace orvu {
 

@@ -6,7 +6,7 @@
 #include <QtWidgets/QWidget>
 #include <memory>
 
-#include "orvu_Calendar/Grids/CalendarLabWeekContent.h"
+#include "orvu_Calendar/ViewData/CalendarLabWeekContent.h"
 
 namespace orvu {
 

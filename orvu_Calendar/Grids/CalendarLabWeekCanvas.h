@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "orvu_Calendar/Grids/CalendarLabWeekContent.h"
+#include "orvu_Calendar/ViewData/CalendarLabWeekContent.h"
 
 class QLabel;
 class QScrollArea;

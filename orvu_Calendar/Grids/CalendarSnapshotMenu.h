@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 
 class QMenu;

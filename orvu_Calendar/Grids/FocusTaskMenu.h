@@ -4,7 +4,7 @@
 #include <QtCore/QStringList>
 #include <functional>
 
-#include "orvu_Calendar/Grids/FocusTaskMerge.h"
+#include "orvu_Calendar/ViewData/FocusTaskMerge.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 
 namespace orvu {

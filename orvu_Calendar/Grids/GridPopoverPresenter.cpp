@@ -4,9 +4,9 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Grids/FocusPlanState.h"
+#include "orvu_Calendar/ViewData/FocusPlanState.h"
 #include "orvu_Calendar/Grids/ResponsivenessRecorder.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 

@@ -12,7 +12,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
 #include "orvu_Calendar/Grids/MonthMoreList.h"
@@ -22,7 +22,7 @@
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 
 namespace orvu {

@@ -17,7 +17,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
-#include "orvu_Calendar/Grids/MonthDayRefs.h"
+#include "orvu_Calendar/ViewData/MonthDayRefs.h"
 #include "orvu_Calendar/Grids/MonthTarget.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 

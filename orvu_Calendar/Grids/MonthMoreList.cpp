@@ -20,7 +20,7 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuUI/Grid/GridMonthTime.h"
 #include "orvu_Calendar/Grids/AllDayTaskPill.h"
-#include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
 

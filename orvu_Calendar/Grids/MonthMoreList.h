@@ -13,7 +13,7 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Grids/MonthDayRefs.h"
+#include "orvu_Calendar/ViewData/MonthDayRefs.h"
 
 class QMenu;
 class QScrollArea;

@@ -12,7 +12,7 @@
 #include "OrvuUI/Grid/GridMonthWeekInputs.h"
 #include "OrvuUI/Grid/GridScene.h"
 #include "orvu_Calendar/Grids/GridClickCounter.h"
-#include "orvu_Calendar/Grids/MonthDayRefs.h"
+#include "orvu_Calendar/ViewData/MonthDayRefs.h"
 #include "orvu_Calendar/Grids/MonthTarget.h"
 
 class QMimeData;

@@ -3,7 +3,7 @@
 #include <QtCore/QList>
 #include <functional>
 
-#include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 
 namespace orvu {

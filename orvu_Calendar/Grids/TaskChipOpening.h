@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 
 class QWidget;
 

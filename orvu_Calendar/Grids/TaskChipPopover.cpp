@@ -18,7 +18,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {

@@ -7,7 +7,7 @@
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/Popovers/PresentationCloser.h"
 
 class QComboBox;

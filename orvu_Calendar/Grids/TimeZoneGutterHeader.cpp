@@ -14,7 +14,7 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
-#include "orvu_Calendar/Editor/EventTimeZonePicker.h"
+#include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"

@@ -8,7 +8,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/Grids/GridClickCounter.h"
-#include "orvu_Calendar/Grids/WeekAllDayData.h"
+#include "orvu_Calendar/ViewData/WeekAllDayData.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
 
 class QDrag;

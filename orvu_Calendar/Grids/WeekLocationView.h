@@ -7,7 +7,7 @@
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include "orvu_Calendar/Grids/WeekLocationData.h"
+#include "orvu_Calendar/ViewData/WeekLocationData.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
 
 namespace orvu {

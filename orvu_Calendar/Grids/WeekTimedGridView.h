@@ -12,7 +12,7 @@
 #include "orvu_Calendar/Grids/GridClickCounter.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridActions.h"
-#include "orvu_Calendar/Grids/WeekTimedGridData.h"
+#include "orvu_Calendar/ViewData/WeekTimedGridData.h"
 
 namespace orvu {
 

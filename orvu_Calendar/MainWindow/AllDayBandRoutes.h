@@ -17,14 +17,14 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Grids/AllDayOverflowList.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
-#include "orvu_Calendar/Grids/FocusTaskMerge.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/FocusTaskMerge.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
-#include "orvu_Calendar/Grids/TaskChip.h"
-#include "orvu_Calendar/Grids/WeekAllDayData.h"
-#include "orvu_Calendar/Grids/WeekLocationData.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
+#include "orvu_Calendar/ViewData/WeekAllDayData.h"
+#include "orvu_Calendar/ViewData/WeekLocationData.h"
 
 class QMenu;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
+#include "orvu_Calendar/Shared/MainWindowBlocking.h"
 
 class QPushButton;
 class QRadioButton;

@@ -4,8 +4,8 @@
 
 #include "OrvuCore/Store/Calendar.h"
 #include "orvu_Calendar/MainWindow/BlockEventSheet.h"
-#include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/Shared/MainWindowBlocking.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

@@ -5,8 +5,8 @@
 
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
-#include "orvu_Calendar/MainWindow/EventQueryView.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/Shared/EventQueryView.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

@@ -13,9 +13,9 @@
 #include "OrvuUI/Theme/AppearanceMode.h"
 #include "OrvuUI/Typography/AppFontFamily.h"
 #include "OrvuUI/Typography/AppTextScale.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/App/AppKeepAlive.h"
-#include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppKeepAlive.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 
 namespace orvu {

@@ -6,7 +6,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridMetrics.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 

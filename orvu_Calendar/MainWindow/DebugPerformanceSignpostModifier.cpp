@@ -1,6 +1,6 @@
 #include "orvu_Calendar/MainWindow/DebugPerformanceSignpostModifier.h"
 
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

@@ -4,7 +4,7 @@
 #include <QtCore/QString>
 #include <functional>
 
-#include "orvu_Calendar/MainWindow/MainWindowItems.h"
+#include "orvu_Calendar/ViewData/MainWindowItems.h"
 
 namespace orvu {
 

@@ -4,8 +4,8 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/WeekDayList.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
 

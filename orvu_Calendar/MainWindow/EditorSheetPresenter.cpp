@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

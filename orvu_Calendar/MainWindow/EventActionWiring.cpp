@@ -7,12 +7,12 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 
 namespace orvu {

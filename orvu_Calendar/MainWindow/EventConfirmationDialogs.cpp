@@ -12,7 +12,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

@@ -3,7 +3,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

@@ -13,8 +13,8 @@
 #include "OrvuSync/RecurringSeriesChange.h"
 #include "OrvuUI/Links/AttendeeMailtoBuilder.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
 

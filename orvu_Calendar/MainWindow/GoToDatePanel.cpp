@@ -10,7 +10,7 @@
 
 #include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
 
 namespace orvu {

@@ -12,9 +12,9 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/Services/ICSParser.h"
 
 namespace orvu {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include "orvu_Calendar/MainWindow/ICSParsedEvent.h"
+#include "orvu_Calendar/Services/ICSParsedEvent.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

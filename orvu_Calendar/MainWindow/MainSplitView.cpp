@@ -8,7 +8,7 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Typography/AppTypography.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

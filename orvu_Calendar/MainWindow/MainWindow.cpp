@@ -24,14 +24,14 @@
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EditorRepeatSection.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/Inspector/Sections/People/PeopleSectionDependencies.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
@@ -44,7 +44,7 @@
 #include "orvu_Calendar/MainWindow/DraftGhostReveal.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/EditorSheetSections.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
 #include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
@@ -54,12 +54,12 @@
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
-#include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
+#include "orvu_Calendar/Shared/MainWindowBlocking.h"
 #include "orvu_Calendar/MainWindow/MainWindowContacts.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
@@ -73,13 +73,13 @@
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
-#include "orvu_Calendar/MenuBar/MeetingJoinAction.h"
+#include "orvu_Calendar/Shared/MeetingJoinAction.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
@@ -230,7 +230,7 @@ void MainWindow::makeMainMenu() {
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
     };
-    if (AppDelegate* delegate = m_env.delegate) {
+    if (MainWindowDelegate* delegate = m_env.delegate) {
         menu.cut = [delegate] { delegate->cut(); };
         menu.copy = [delegate] { delegate->copy(); };
         menu.paste = [delegate] { delegate->paste(); };

@@ -25,7 +25,7 @@ class QStackedWidget;
 
 namespace orvu {
 
-class AppDelegate;
+class MainWindowDelegate;
 class AppMainMenu;
 class MeetingJoinAction;
 class NotificationService;
@@ -134,7 +134,7 @@ public:
         std::shared_ptr<Clock> clock;
         std::shared_ptr<UserDefaults> defaults;
         NotificationCenter* notifications = nullptr;  // the default centre when null
-        AppDelegate* delegate = nullptr;
+        MainWindowDelegate* delegate = nullptr;
         SyncManager* syncManager = nullptr;
         EventClipboard* clipboard = nullptr;
         // The events the automation commands queued for a main window.

@@ -6,7 +6,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/QuickAdd/OnDeviceModel/FMRewriter.h"
 
 namespace orvu {

@@ -11,7 +11,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/MainWindow/MainWindowItems.h"
+#include "orvu_Calendar/ViewData/MainWindowItems.h"
 
 class QWidget;
 

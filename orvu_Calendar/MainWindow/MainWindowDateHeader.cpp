@@ -7,7 +7,7 @@
 
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

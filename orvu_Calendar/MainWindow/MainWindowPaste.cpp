@@ -8,7 +8,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

@@ -5,8 +5,8 @@
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

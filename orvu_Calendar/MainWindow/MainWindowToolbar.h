@@ -11,7 +11,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuUI/Typography/AppTypography.h"
 #include "orvu_Calendar/MainWindow/BusyIndicator.h"
-#include "orvu_Calendar/MainWindow/MainWindowItems.h"
+#include "orvu_Calendar/ViewData/MainWindowItems.h"
 
 class QAction;
 class QButtonGroup;

@@ -1,7 +1,7 @@
 #include "orvu_Calendar/MainWindow/MainWindowToolbarBridge.h"
 
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

@@ -12,10 +12,10 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
-#include "orvu_Calendar/Grids/MonthCellBuilder.h"
-#include "orvu_Calendar/Grids/TaskChipLoad.h"
-#include "orvu_Calendar/Grids/TaskChipLoader.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
+#include "orvu_Calendar/ViewData/TaskChipLoad.h"
+#include "orvu_Calendar/ViewData/TaskChipLoader.h"
 #include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
 
 namespace orvu {

@@ -9,10 +9,10 @@
 #include <functional>
 #include <stdexcept>
 
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/App/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/GoToDatePanel.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/OverlayCard.h"
 
 namespace orvu {

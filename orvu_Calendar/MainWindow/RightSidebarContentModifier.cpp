@@ -6,8 +6,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/App/AppDelegate.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/Shared/KeyWindowKind.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 
 namespace orvu {
@@ -84,7 +84,7 @@ void RightSidebarContentModifier::foldAndClose() {
     }
     if (!m_model.rightSidebar().isInspecting()) return;
     // Escape in an event popover belongs to the popover.
-    if (AppDelegate::classifyKeyWindow(keyWindow()) == AppDelegate::KeyWindowKind::popover) return;
+    if (classifyKeyWindow(keyWindow()) == KeyWindowKind::popover) return;
     closeInspector();
 }
 

@@ -1,8 +1,8 @@
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 
 #include "OrvuSync/EventClipboard.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 

@@ -22,7 +22,7 @@
 #include "orvu_Calendar/Popovers/PopoverPlacement.h"
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
-#include "orvu_Calendar/Grids/FocusTaskMerge.h"
+#include "orvu_Calendar/ViewData/FocusTaskMerge.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
-#include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 #include "orvu_Calendar/Grids/WeekTimedGridActions.h"

@@ -1,7 +1,7 @@
 #include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 
 #include "OrvuUI/Grid/GridTimedInputs.h"
-#include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
 

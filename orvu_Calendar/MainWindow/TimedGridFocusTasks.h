@@ -3,7 +3,7 @@
 #include <QtCore/QString>
 #include <optional>
 
-#include "orvu_Calendar/Grids/FocusTaskMerge.h"
+#include "orvu_Calendar/ViewData/FocusTaskMerge.h"
 
 namespace orvu {
 

@@ -5,7 +5,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QWidget>
 
-#include "orvu_Calendar/App/StatusItemPolicy.h"
+#include "orvu_Calendar/Runtime/StatusItemPolicy.h"
 
 namespace orvu {
 

@@ -6,8 +6,8 @@
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
 
 namespace orvu {
 
@@ -29,7 +29,7 @@ void WindowStartup::prepareWindow() {
     }
 
     if (m_env.delegate) {
-        if (const std::optional<AppDelegate::EventRequest> request =
+        if (const std::optional<AppEventRequest> request =
                 m_env.delegate->takePendingEventRequest()) {
             const QVariantMap userInfo = request->userInfo();
             postLater(

@@ -12,7 +12,7 @@
 
 namespace orvu {
 
-class AppDelegate;
+class MainWindowDelegate;
 class CalendarRepository;
 class NotificationCenter;
 
@@ -37,7 +37,7 @@ public:
         std::shared_ptr<Clock> clock;
         NotificationCenter* notifications = nullptr;  // the default centre when null
         // Holds the requests that arrived before the window (may be null).
-        AppDelegate* delegate = nullptr;
+        MainWindowDelegate* delegate = nullptr;
         // The repository this window works on; asked once per window.
         std::function<std::shared_ptr<CalendarRepository>()> makeRepository;
         // Stores the repository in the window's model and installs the event

@@ -15,7 +15,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/MenuBar/MenuBarScheduleSnapshot.h"
+#include "orvu_Calendar/ViewData/MenuBarScheduleSnapshot.h"
 
 namespace orvu {
 

@@ -14,7 +14,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/App/ServiceStartup.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"

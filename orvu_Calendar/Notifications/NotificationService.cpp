@@ -18,12 +18,12 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Links/AttendeeMailtoBuilder.h"
-#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Runtime/AppEventRequest.h"
 #include "orvu_Calendar/Notifications/AnnouncedNotifications.h"
 #include "orvu_Calendar/Notifications/Invitations/InvitationAlerts.h"
 #include "orvu_Calendar/Notifications/Travel/TravelBlocks.h"
 #include "orvu_Calendar/Notifications/UpcomingNotifications.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 #include "OrvuCore/Preferences/RespondedInvitationsStore.h"
 
 namespace orvu {
@@ -540,7 +540,7 @@ QCoro::Task<void> NotificationService::openEvent(QPointer<NotificationService> s
     const auto event = findEvent(context, eventID);
     if (!event) co_return;
     self->m_environment.notifications->post(latin(kOpenEventInApp),
-                                            AppDelegate::EventRequest{event->id(), event->startDate()}.userInfo());
+                                            AppEventRequest{event->id(), event->startDate()}.userInfo());
 }
 
 // MARK: - Sync delegate

@@ -15,7 +15,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Notifications/NotificationPreferenceRescheduleCoordinator.h"
 #include "orvu_Calendar/Notifications/ScheduledNotification.h"
-#include "orvu_Calendar/Notifications/SyncNotificationScheduling.h"
+#include "orvu_Calendar/Services/SyncNotificationScheduling.h"
 
 namespace orvu {
 

@@ -17,7 +17,7 @@
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 
 namespace orvu {
 

@@ -12,7 +12,7 @@
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
-#include "orvu_Calendar/App/FirstSyncWait.h"
+#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
 

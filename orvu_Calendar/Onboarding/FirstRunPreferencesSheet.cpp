@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "OrvuFoundation/Text/Localization.h"
-#include "orvu_Calendar/App/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 
 namespace orvu {

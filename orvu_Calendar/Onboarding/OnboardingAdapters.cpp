@@ -10,8 +10,8 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
-#include "orvu_Calendar/App/Diagnostics.h"
-#include "orvu_Calendar/App/FirstSyncWait.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Onboarding/ProductAnalytics.h"
 
 namespace orvu {

@@ -12,7 +12,7 @@
 
 #include "OrvuDockTile/DockTileRenderer.h"
 #include "OrvuUI/Theme/ColorValues.h"
-#include "orvu_Calendar/App/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DockDateIcon.h"
 
 namespace orvu {
 namespace {

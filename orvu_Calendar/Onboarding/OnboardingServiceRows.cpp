@@ -10,7 +10,7 @@
 
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuUI/Typography/AppTypography.h"
-#include "orvu_Calendar/App/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
 
 namespace orvu {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "OrvuFoundation/Text/Localization.h"
-#include "orvu_Calendar/App/AppBuildConfig.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 
 namespace orvu {

@@ -2,7 +2,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 
 namespace orvu {
 

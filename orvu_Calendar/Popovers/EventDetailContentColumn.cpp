@@ -19,7 +19,7 @@
 #include "orvu_Calendar/Popovers/EventDetailSummarySection.h"
 #include "orvu_Calendar/Popovers/EventDetailText.h"
 #include "orvu_Calendar/QuickAdd/OnDeviceModel/FMRewriter.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
 

@@ -24,7 +24,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/EventDetailContentColumn.h"
 #include "orvu_Calendar/Popovers/EventDetailFooter.h"

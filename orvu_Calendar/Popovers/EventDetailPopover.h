@@ -16,7 +16,7 @@
 #include "orvu_Calendar/Popovers/EventDetailText.h"
 #include "orvu_Calendar/Popovers/EventPopoverController.h"
 #include "orvu_Calendar/Popovers/PresentationCloser.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 
 class QClipboard;

@@ -6,7 +6,7 @@
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuUI/Tiles/ConferenceLinkResolver.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
 

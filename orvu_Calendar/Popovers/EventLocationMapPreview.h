@@ -11,7 +11,7 @@
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
 

@@ -19,8 +19,8 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuGoogleAPI/GoogleRequestTimeoutPolicy.h"
 #include "orvu_Calendar/Accounts/PushAuthInterface.h"
-#include "orvu_Calendar/App/AppDelegate.h"
-#include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/Runtime/RemoteNotifications.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/Push/Relay/PushChannelRecord.h"
 
 namespace orvu {

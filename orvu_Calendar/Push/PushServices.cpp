@@ -11,8 +11,8 @@
 #include "OrvuGoogleAPI/KeychainManager.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
-#include "orvu_Calendar/App/AppBuildConfig.h"
-#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
+#include "orvu_Calendar/Runtime/RemoteNotifications.h"
 #include "orvu_Calendar/Push/PushChannelService.h"
 #include "orvu_Calendar/Push/PushTransport.h"
 #include "orvu_Calendar/Push/Relay/PushDeviceIdentity.h"
@@ -24,16 +24,20 @@ namespace orvu {
 namespace {
 
 // Hands the stored (or a new) device identity to the delegate.
-QCoro::Task<void> deliverDeviceIdentity(std::shared_ptr<Keychain> keychain, QPointer<AppDelegate> delegate) {
+// `life` guards `delegate` where it is a QObject; a delegate without one
+// lives as long as the services.
+QCoro::Task<void> deliverDeviceIdentity(std::shared_ptr<Keychain> keychain, RemoteNotificationRouter* delegate,
+                                        QPointer<QObject> life, bool guarded) {
     QString identity;
     try {
         auto loading = PushDeviceIdentity::loadOrCreate(keychain);
         identity = co_await std::move(loading);
     } catch (...) {
-        if (delegate) delegate->didFailToRegisterForRemoteNotifications(QStringLiteral("no device identity"));
+        if (delegate && (life || !guarded))
+            delegate->didFailToRegisterForRemoteNotifications(QStringLiteral("no device identity"));
         co_return;
     }
-    if (delegate) delegate->didRegisterForRemoteNotifications(QByteArray::fromHex(identity.toLatin1()));
+    if (delegate && (life || !guarded)) delegate->didRegisterForRemoteNotifications(QByteArray::fromHex(identity.toLatin1()));
 }
 
 }  // namespace
@@ -60,7 +64,7 @@ PushServices::PushServices(Environment environment, QObject* parent)
     stream.reachability = m_reachability.get();
     m_transport = std::make_unique<PushTransport>(std::move(stream));
     m_transport->setPushHandler([this](const QString&, const QVariantMap& userInfo) {
-        if (m_delegate) m_delegate->handleRemoteNotification(userInfo);
+        if (m_delegate && (m_delegateLife || !m_delegateGuarded)) m_delegate->handleRemoteNotification(userInfo);
     });
 
     PushChannelService::Environment service;
@@ -102,14 +106,16 @@ void PushServices::attach(std::shared_ptr<AuthenticationService> authentication)
     m_authentication = authentication;
 }
 
-void PushServices::connect(AppDelegate& delegate) {
+void PushServices::connect(RemoteNotificationRouter& delegate) {
     m_delegate = &delegate;
+    m_delegateLife = dynamic_cast<QObject*>(&delegate);
+    m_delegateGuarded = !m_delegateLife.isNull();
     delegate.setSilentPushReceiver(m_service.get());
 }
 
 void PushServices::registerForRemoteNotifications() {
     if (!m_relay->isConfigured()) return;
-    static_cast<void>(deliverDeviceIdentity(m_environment.keychain, m_delegate));
+    static_cast<void>(deliverDeviceIdentity(m_environment.keychain, m_delegate, m_delegateLife, m_delegateGuarded));
 }
 
 void PushServices::startTransport() {

@@ -7,7 +7,7 @@
 
 namespace orvu {
 
-class AppDelegate;
+class RemoteNotificationRouter;
 class AuthenticationService;
 class Clock;
 class Keychain;
@@ -47,7 +47,7 @@ public:
     // The accounts, subjects, ID tokens and Google clients come from `authentication`.
     void attach(std::shared_ptr<AuthenticationService> authentication);
     // Pushes and the device identity go to `delegate`, which outlives no run.
-    void connect(AppDelegate& delegate);
+    void connect(RemoteNotificationRouter& delegate);
     // Reads (or makes) the device identity and hands it to the delegate.
     void registerForRemoteNotifications();
     // The relay's streams of every signed-in account, opened or closed.
@@ -62,7 +62,11 @@ private:
     std::unique_ptr<NetworkReachability> m_reachability;
     std::unique_ptr<PushTransport> m_transport;
     std::shared_ptr<PushChannelService> m_service;
-    QPointer<AppDelegate> m_delegate;
+    // The delegate, and (where it is a QObject) the guard that says whether it
+    // still lives when a push or the device identity arrives.
+    RemoteNotificationRouter* m_delegate = nullptr;
+    QPointer<QObject> m_delegateLife;
+    bool m_delegateGuarded = false;
 };
 
 }  // namespace orvu

@@ -1,7 +1,7 @@
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include "orvu_Calendar/Notifications/SyncNotificationScheduling.h"
+#include "orvu_Calendar/Services/SyncNotificationScheduling.h"
 
 namespace orvu {
 

@@ -5,7 +5,7 @@
 
 #include "OrvuCore/Store/RecurrentScope.h"
 #include "OrvuFoundation/Time/Date.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 
 namespace orvu {

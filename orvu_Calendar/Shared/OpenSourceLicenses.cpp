@@ -12,7 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <nlohmann/json.hpp>
 
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
 

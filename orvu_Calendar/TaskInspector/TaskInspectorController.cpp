@@ -19,7 +19,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/PendingChangeQueue.h"
 #include "OrvuSync/PendingTaskChanges.h"
-#include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/TaskInspector/TaskEditCommit.h"
 

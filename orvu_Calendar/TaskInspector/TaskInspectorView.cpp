@@ -24,7 +24,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Theme/AppThemePalette.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
-#include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Inspector/Form/InspectorDeleteFooter.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Form/InspectorHeader.h"

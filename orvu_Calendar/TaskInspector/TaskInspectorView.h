@@ -6,7 +6,7 @@
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Shared/RightSidebarState.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -9,13 +9,13 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/App/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/App/AppDelegate.h"
-#include "orvu_Calendar/App/CommandLine.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/App/RunApplication.h"
-#include "orvu_Calendar/App/ServiceStartup.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
-#include "orvu_Calendar/MainWindow/MainWindowScene.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
 
 namespace orvu::test {
 

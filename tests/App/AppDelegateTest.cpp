@@ -23,7 +23,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "Support/PrivateSessionBus.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 
 namespace orvu {

@@ -8,8 +8,8 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/PrivateSessionBus.h"
-#include "orvu_Calendar/App/LaunchSetup.h"
-#include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/Runtime/LaunchSetup.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
 
 namespace orvu {
 namespace {

@@ -6,7 +6,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 
-#include "orvu_Calendar/App/AppBuildConfig.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 
 namespace orvu {

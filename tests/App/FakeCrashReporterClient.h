@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "orvu_Calendar/App/CrashReporterClient.h"
+#include "orvu_Calendar/Diagnostics/CrashReporterClient.h"
 
 namespace orvu::test {
 

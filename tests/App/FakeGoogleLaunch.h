@@ -10,7 +10,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 
 namespace orvu::test {

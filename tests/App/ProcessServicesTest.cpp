@@ -10,8 +10,8 @@
 #include "OrvuFoundation/Files/ScopedEnvironment.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/App/Diagnostics.h"
-#include "orvu_Calendar/App/MeetingSignIns.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/Runtime/MeetingSignIns.h"
 #include "orvu_Calendar/App/ProcessServices.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 

@@ -11,7 +11,7 @@
 #include "OnboardingKit/OnboardingPrimaryButton.h"
 #include "OnboardingKit/OnboardingUspList.h"
 #include "OnboardingKit/OnboardingVerticalProgressList.h"
-#include "OnboardingKit/View+Popover.h"
+#include "OnboardingKit/OnboardingViewSupport.h"
 
 namespace orvu {
 namespace {

@@ -24,7 +24,7 @@
 #include "orvu_Calendar/Inspector/Controller/InspectorQuestion.h"
 #include "orvu_Calendar/Inspector/Controller/InspectorSaveStatus.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 class QWidget;
 

@@ -5,8 +5,8 @@
 #include "orvu_Calendar/Inspector/Sections/People/PeopleSections.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleSections.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 

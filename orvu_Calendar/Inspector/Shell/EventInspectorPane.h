@@ -5,7 +5,7 @@
 
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSections.h"
-#include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/Shared/RightSidebarPanes.h"
 
 namespace orvu {
 

@@ -11,7 +11,7 @@
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/Inspector/Shell/InspectorQuestionDialogs.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 

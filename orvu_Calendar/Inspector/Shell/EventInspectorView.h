@@ -9,7 +9,7 @@
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSections.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
-#include "orvu_Calendar/Shared/RightSidebarState.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 
 namespace orvu {
 

@@ -14,9 +14,9 @@
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/SyncManager.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/App/AppLinks.h"
-#include "orvu_Calendar/App/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppLinks.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 

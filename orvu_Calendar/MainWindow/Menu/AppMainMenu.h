@@ -13,7 +13,7 @@
 
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 class QAction;
 class QMainWindow;

@@ -12,7 +12,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Typography/AppTextScale.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 
 namespace orvu {

@@ -15,11 +15,11 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/MenuBar/MenuBarScheduleSnapshot.h"
+#include "orvu_Calendar/ViewData/MenuBarScheduleSnapshot.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarFocusView.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarHeaderView.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarQuickAddView.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
 

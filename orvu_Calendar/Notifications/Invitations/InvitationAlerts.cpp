@@ -19,8 +19,8 @@
 #include "OrvuSync/PendingInvitationQueries.h"
 #include "OrvuSync/PendingInvitationRule.h"
 #include "OrvuSync/SyncActor.h"
-#include "orvu_Calendar/App/AppLinks.h"
-#include "orvu_Calendar/Sidebars/Invitations/IgnoredInvitations.h"
+#include "orvu_Calendar/Runtime/AppLinks.h"
+#include "orvu_Calendar/Services/IgnoredInvitations.h"
 
 namespace orvu {
 

@@ -13,7 +13,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/App/AppLinks.h"
+#include "orvu_Calendar/Runtime/AppLinks.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 
 namespace orvu {

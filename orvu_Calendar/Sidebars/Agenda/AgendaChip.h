@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaServices.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarChip.h"

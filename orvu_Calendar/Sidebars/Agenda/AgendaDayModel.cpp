@@ -5,7 +5,7 @@
 #include "OrvuCore/EventHelpers/TileState.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/ColorHex.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 
 namespace orvu {
 

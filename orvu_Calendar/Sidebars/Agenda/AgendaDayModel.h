@@ -10,7 +10,7 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPlanner.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPomodoroSource.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"

@@ -8,8 +8,8 @@
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPrimaryCard.h"
 
 namespace orvu {

@@ -12,7 +12,7 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaLabel.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTexts.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaRowFrame.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 

@@ -9,7 +9,7 @@
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTexts.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaRowItems.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTexts.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPlanner.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaServices.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"

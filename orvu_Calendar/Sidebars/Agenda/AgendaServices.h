@@ -8,8 +8,8 @@
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
 #include "orvu_Calendar/Popovers/EventPopoverController.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
-#include "orvu_Calendar/Sidebars/Agenda/FocusTimeSlot.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
+#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
 
 class QClipboard;
 class QWidget;

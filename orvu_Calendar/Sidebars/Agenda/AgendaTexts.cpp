@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "OrvuCore/Preferences/TimeFormat.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 
 namespace orvu {
 

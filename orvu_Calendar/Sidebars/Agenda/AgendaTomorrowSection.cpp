@@ -7,7 +7,7 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaLabel.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaMoreRow.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaRowColumn.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 

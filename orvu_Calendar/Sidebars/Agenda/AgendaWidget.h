@@ -13,7 +13,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Popovers/EventPopoverController.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaDayModel.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaLayouts.h"

@@ -11,7 +11,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
+#include "orvu_Calendar/Shared/MainWindowBlocking.h"
 
 namespace orvu {
 

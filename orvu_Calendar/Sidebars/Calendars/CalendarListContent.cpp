@@ -17,7 +17,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/App/CalendarSidebarOrderStore.h"
+#include "orvu_Calendar/Runtime/CalendarSidebarOrderStore.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarEventBlocking.h"

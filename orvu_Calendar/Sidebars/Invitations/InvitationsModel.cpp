@@ -17,7 +17,7 @@
 #include "OrvuSync/PendingInvitationRule.h"
 #include "OrvuSync/SyncActor.h"
 #include "orvu_Calendar/Sidebars/Invitations/ApplicationActivity.h"
-#include "orvu_Calendar/Sidebars/Invitations/IgnoredInvitations.h"
+#include "orvu_Calendar/Services/IgnoredInvitations.h"
 
 namespace orvu {
 

@@ -9,7 +9,7 @@
 #include "OrvuSync/PendingInvitationQueries.h"
 #include "OrvuSync/SyncActor.h"
 #include "orvu_Calendar/Sidebars/Invitations/ApplicationActivity.h"
-#include "orvu_Calendar/Sidebars/Invitations/IgnoredInvitations.h"
+#include "orvu_Calendar/Services/IgnoredInvitations.h"
 
 namespace orvu {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "orvu_Calendar/Shared/SymbolIcon.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 

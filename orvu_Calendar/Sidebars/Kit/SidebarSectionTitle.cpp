@@ -1,7 +1,7 @@
 #include "orvu_Calendar/Sidebars/Kit/SidebarSectionTitle.h"
 
 #include "OrvuFoundation/Text/TextTransforms.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 

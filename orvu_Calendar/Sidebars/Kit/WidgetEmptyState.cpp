@@ -4,7 +4,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "orvu_Calendar/Shared/SymbolIcon.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 

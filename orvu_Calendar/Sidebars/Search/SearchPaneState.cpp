@@ -7,7 +7,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Shared/RightSidebarState.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 
 namespace orvu {
 

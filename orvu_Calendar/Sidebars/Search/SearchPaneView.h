@@ -10,7 +10,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"
 
 class QClipboard;

@@ -6,7 +6,7 @@
 #include "OrvuCore/EventHelpers/EventDescriptionSummary.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Sidebars/Search/SearchViewText.h"
 
 namespace orvu {

@@ -28,7 +28,7 @@
 #include "OrvuSync/TaskStore.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidgetModel.h"
 
 namespace orvu {

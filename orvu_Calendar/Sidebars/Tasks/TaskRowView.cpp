@@ -18,10 +18,10 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuUI/Theme/ColorValues.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
-#include "orvu_Calendar/Sidebars/Agenda/FocusTimeSlot.h"
+#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 

@@ -8,7 +8,7 @@
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Badge/ReduceMotionSetting.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarDividerView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarEmptyStateView.h"
 

@@ -4,7 +4,7 @@
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
 
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Sidebars/Widgets/WidgetSlotView.h"
 
 namespace orvu {

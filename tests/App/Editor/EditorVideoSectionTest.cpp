@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "EditorModelFixture.h"
-#include "orvu_Calendar/App/MeetingSignIns.h"
+#include "orvu_Calendar/Runtime/MeetingSignIns.h"
 #include "orvu_Calendar/Editor/EditorVideoSection.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 

@@ -11,7 +11,7 @@
 #include <QtWidgets/QListView>
 
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "orvu_Calendar/Editor/EventTimeZonePicker.h"
+#include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "Support/Screenshots.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/Editor/LiveUpdateConsent.h"
 
 namespace orvu {

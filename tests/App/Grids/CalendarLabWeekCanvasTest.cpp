@@ -8,13 +8,13 @@
 #include <cmath>
 #include <set>
 
-#include "App/Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/DateComponents.h"
 #include "orvu_Calendar/Grids/CalendarLabDrawingView.h"
 #include "orvu_Calendar/Grids/CalendarLabWeekCanvas.h"
-#include "orvu_Calendar/Grids/CalendarLabWeekContent.h"
+#include "orvu_Calendar/ViewData/CalendarLabWeekContent.h"
 #include "orvu_Calendar/Grids/ResponsivenessRecorder.h"
 
 namespace orvu {

@@ -4,7 +4,7 @@
 #include <QtWidgets/QWidget>
 #include <algorithm>
 
-#include "CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuSync/EventClipboard.h"
 #include "orvu_Calendar/Grids/CalendarSnapshotMenu.h"
 #include "orvu_Calendar/Shared/EventContextMenu.h"

@@ -28,8 +28,8 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
-#include "orvu_Calendar/Grids/WeekSceneInputs.h"
-#include "tests/App/Grids/CalendarRenderTestSupport.h"
+#include "orvu_Calendar/ViewData/WeekSceneInputs.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 
 namespace orvu {
 namespace {

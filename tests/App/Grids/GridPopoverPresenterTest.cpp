@@ -6,10 +6,10 @@
 #include <QtWidgets/QMenu>
 
 #include "App/MainWindow/MainWindowStoreTest.h"
-#include "orvu_Calendar/Grids/FocusPlanState.h"
+#include "orvu_Calendar/ViewData/FocusPlanState.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 

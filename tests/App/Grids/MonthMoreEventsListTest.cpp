@@ -10,7 +10,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Grids/AllDayTaskPill.h"
 #include "orvu_Calendar/Grids/MonthMoreList.h"
-#include "tests/App/Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 
 namespace orvu::test {
 namespace {

@@ -15,16 +15,16 @@
 #include "OrvuUI/Grid/GridMonthBuilder.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "orvu_Calendar/Grids/MonthCellBuilder.h"
+#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/MonthMoreList.h"
 #include "orvu_Calendar/Grids/MonthWeekIndex.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
-#include "tests/App/Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 
 namespace orvu::test {
 namespace {

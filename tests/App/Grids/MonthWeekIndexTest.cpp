@@ -2,7 +2,7 @@
 
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Grids/MonthWeekIndex.h"
-#include "orvu_Calendar/MainWindow/QueryWindow.h"
+#include "orvu_Calendar/ViewData/QueryWindow.h"
 
 namespace orvu {
 namespace {

@@ -26,7 +26,7 @@
 #include "orvu_Calendar/Grids/TaskChipMenu.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
-#include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 

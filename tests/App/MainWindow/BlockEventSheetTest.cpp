@@ -8,13 +8,13 @@
 #include "MainWindowStoreTest.h"
 #include "orvu_Calendar/MainWindow/BlockEventSheet.h"
 #include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
-#include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
+#include "orvu_Calendar/Shared/MainWindowBlocking.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/Shared/EventContextMenu.h"
 
 namespace orvu {

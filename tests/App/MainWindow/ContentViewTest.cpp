@@ -7,8 +7,8 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/SyncManager.h"
-#include "orvu_Calendar/App/AppKeepAlive.h"
-#include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/Runtime/AppKeepAlive.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 
 namespace orvu {

@@ -1,8 +1,8 @@
 #include "EventActionsFixture.h"
 #include "OrvuSync/EventClipboard.h"
 #include "Support/SyncDriver.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 

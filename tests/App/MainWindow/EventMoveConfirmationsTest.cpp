@@ -7,7 +7,7 @@
 
 #include "EventActionsFixture.h"
 #include "Support/SyncDriver.h"
-#include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
 

@@ -3,7 +3,7 @@
 #include "EventActionsFixture.h"
 #include "OrvuSync/SyncManager.h"
 #include "Support/SyncDriver.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
 
 namespace orvu::test {

@@ -27,7 +27,7 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
@@ -36,12 +36,12 @@
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
-#include "orvu_Calendar/Services/CalendarEventReader.h"
-#include "tests/App/Grids/CalendarRenderTestSupport.h"
+#include "orvu_Calendar/ViewData/CalendarEventReader.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 
 namespace orvu {
 namespace {

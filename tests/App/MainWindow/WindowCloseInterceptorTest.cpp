@@ -5,7 +5,7 @@
 #include <QtWidgets/QWidget>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/App/StatusItemPolicy.h"
+#include "orvu_Calendar/Runtime/StatusItemPolicy.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 
 namespace orvu {

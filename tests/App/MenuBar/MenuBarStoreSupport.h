@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 
 namespace orvu::test {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"

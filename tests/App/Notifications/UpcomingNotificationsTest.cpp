@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "Support/Coro.h"

@@ -3,7 +3,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/App/FirstSyncWait.h"
+#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
 #include "tests/App/Onboarding/ConnectStepFakes.h"
 

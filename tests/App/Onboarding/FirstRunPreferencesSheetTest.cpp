@@ -5,8 +5,8 @@
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/App/ConsentWriters.h"
-#include "orvu_Calendar/App/Diagnostics.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
 #include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "tests/App/FakeCrashReporterClient.h"

@@ -6,7 +6,7 @@
 
 #include "OnboardingPageEnvironmentFixture.h"
 #include "OrvuDockTile/DockTileRenderer.h"
-#include "orvu_Calendar/App/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DockDateIcon.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 
 namespace orvu::test {

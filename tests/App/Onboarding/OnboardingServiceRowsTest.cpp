@@ -4,8 +4,8 @@
 #include <QtWidgets/QApplication>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/App/ConsentWriters.h"
-#include "orvu_Calendar/App/Diagnostics.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
 #include "orvu_Calendar/Onboarding/OnboardingServiceRows.h"
 #include "orvu_Calendar/Onboarding/ProductAnalytics.h"
 #include "tests/App/FakeCrashReporterClient.h"

@@ -3,7 +3,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
-#include "orvu_Calendar/App/FirstSyncWait.h"
+#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
 #include "orvu_Calendar/Onboarding/OnboardingSyncView.h"

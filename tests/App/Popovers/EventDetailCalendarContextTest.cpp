@@ -4,7 +4,7 @@
 #include <functional>
 #include <mutex>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuPersistence/StoreStatementObserver.h"
 #include "Support/Coro.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Popovers/EventDetailContentColumn.h"
 

@@ -14,7 +14,7 @@
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Async/OneShotCompletion.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/EventDetailContentColumn.h"
 #include "orvu_Calendar/Popovers/EventDetailFooter.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPlanner.h"
 
 namespace orvu {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../Grids/CalendarRenderTestSupport.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 
 namespace orvu {
 namespace {

@@ -11,7 +11,7 @@
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarChip.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarOverflowScroll.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <future>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/Shared/RightSidebarState.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 
 namespace orvu {

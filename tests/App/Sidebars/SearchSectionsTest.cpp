@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchSections.h"
 
 namespace orvu {

@@ -4,7 +4,7 @@
 #include <QtCore/QFile>
 #include <future>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuPersistence/PersistenceError.h"
 #include "Support/Coro.h"

@@ -11,13 +11,13 @@
 #include <QtWidgets/QLineEdit>
 #include <future>
 
-#include "../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "Support/Coro.h"
 #include "Support/Screenshots.h"
-#include "orvu_Calendar/Shared/RightSidebarState.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Search/SearchViewText.h"

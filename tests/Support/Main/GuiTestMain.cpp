@@ -1,6 +1,8 @@
 // The main() of test programs that check real widgets: a QApplication on the
 // offscreen platform (unless the caller chose another), then GoogleTest and
-// GoogleMock with their command-line flags.
+// GoogleMock with their command-line flags. Built with ORVU_TEST_NO_WIDGETS,
+// the main() of programs that draw and read fonts but link no widgets: a
+// QGuiApplication.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +10,15 @@
 #include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
+#ifdef ORVU_TEST_NO_WIDGETS
+#include <QtGui/QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
 #include <QtWidgets/QApplication>
+using TestApplication = QApplication;
+#endif
+
+#include "ShardedRun.h"
 
 namespace {
 
@@ -43,7 +53,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // GoogleTest removes its own flags first, so Qt sees the remaining ones.
     ::testing::InitGoogleMock(&argc, argv);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new RunEventsOnTheirWay);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::ForgetShardAfterFiltering);
     return RUN_ALL_TESTS();
 }

@@ -7,9 +7,12 @@
 
 #include <QtCore/QCoreApplication>
 
+#include "ShardedRun.h"
+
 int main(int argc, char** argv) {
     // GoogleTest removes its own flags first, so Qt sees the remaining ones.
     ::testing::InitGoogleMock(&argc, argv);
     QCoreApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::ForgetShardAfterFiltering);
     return RUN_ALL_TESTS();
 }

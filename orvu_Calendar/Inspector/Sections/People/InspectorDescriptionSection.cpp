@@ -16,7 +16,7 @@
 #include "orvu_Calendar/Inspector/Sections/People/InspectorNotesText.h"
 #include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
 #include "orvu_Calendar/Popovers/EventDetailSummarySection.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
 

@@ -20,7 +20,7 @@
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSwatchTitle.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
-#include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 

@@ -10,7 +10,7 @@
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/DateFormat.h"
-#include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"

@@ -13,7 +13,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/App/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"

@@ -2,7 +2,7 @@
 // pomodoro's focus phase, and the next slot.
 #include <gtest/gtest.h>
 
-#include "../../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaDayModel.h"

@@ -5,15 +5,15 @@
 #include <QtCore/QTemporaryDir>
 #include <memory>
 
-#include "../../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/MainWindow/CalendarSnapshotView.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
-#include "orvu_Calendar/MainWindow/EventQueryView.h"
-#include "orvu_Calendar/Services/CalendarQueryLoader.h"
+#include "orvu_Calendar/Shared/CalendarSnapshotView.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/Shared/EventQueryView.h"
+#include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 
 namespace orvu::test {

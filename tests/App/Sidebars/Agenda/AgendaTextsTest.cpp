@@ -2,7 +2,7 @@
 // Join and Focus offers, gap texts, the card's labels and the rows' lines.
 #include <gtest/gtest.h>
 
-#include "../../Grids/CalendarRenderTestSupport.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaGapRow.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTexts.h"

@@ -17,7 +17,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/RepositoryTest.h"
 #include "Support/Screenshots.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListContent.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"

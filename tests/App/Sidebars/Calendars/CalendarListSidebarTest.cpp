@@ -13,7 +13,7 @@
 
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/RepositoryTest.h"
-#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListContent.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"

@@ -12,7 +12,7 @@
 #include "TasksFixture.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
 

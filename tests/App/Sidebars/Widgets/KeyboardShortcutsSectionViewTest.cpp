@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutCatalog.h"
 #include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutsSectionView.h"
 

@@ -15,7 +15,7 @@
 #include "OrvuSync/RepositoryTest.h"
 #include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "WidgetStackTestSupport.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarDividerView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarEmptyStateView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetStackView.h"

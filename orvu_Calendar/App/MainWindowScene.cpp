@@ -1,0 +1,306 @@
+#include "orvu_Calendar/App/MainWindowScene.h"
+
+#include <exception>
+
+#include "OrvuCore/Preferences/NetworkMonitor.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/EventClipboard.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
+#include "orvu_Calendar/Runtime/AppDelegateHandlers.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Runtime/MeetingSignIns.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
+#include "orvu_Calendar/Runtime/StatusItemPolicy.h"
+#include "orvu_Calendar/Runtime/StoreRecovery.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
+#include "orvu_Calendar/MainWindow/ContentView.h"
+#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowPages.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
+#include "orvu_Calendar/Onboarding/OnboardingPersonalizationSession.h"
+#include "orvu_Calendar/Shared/MainWindowSizing.h"
+#include "orvu_Calendar/Sidebars/AccountConnectFlow.h"
+
+namespace orvu {
+
+namespace {
+
+QString describe(const std::exception_ptr& error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return QString::fromUtf8(exception.what());
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+MainWindowScene::MainWindowScene(ApplicationContext& context, QObject* parent)
+    : QObject(parent),
+      m_context(context),
+      m_clipboard(std::make_unique<EventClipboard>()),
+      m_intentBuffer(std::make_unique<IntentEventBuffer>()) {
+    m_context.delegate.setEventClipboard(m_clipboard.get());
+
+    MainWindowHandlers::Hooks hooks;
+    hooks.isDemoModeActive = [this] { return m_context.demoModeEnabled; };
+    hooks.isQuietLaunch = [] { return isQuietLaunch(); };
+    hooks.resetAndRestartBootstrap = [this] { static_cast<void>(m_context.bootstrap.resetAndRestart()); };
+    m_handlers = std::make_unique<MainWindowHandlers>(std::move(hooks));
+    m_handlers->install(m_context.notifications, *m_context.defaults, NetworkMonitor::shared());
+
+    AccountConnectFlow::Dependencies signIn;
+    signIn.authentication = m_context.authentication;
+    signIn.syncManager = &m_context.syncManager;
+    signIn.window = [this]() -> QWidget* { return m_window.get(); };
+    m_connectFlow = std::make_unique<AccountConnectFlow>(std::move(signIn));
+
+    makeOnboarding();
+    makeWindow();
+    connect(&m_context.bootstrap, &AppBootstrap::stateChanged, this, [this] { followBootstrap(); });
+    followBootstrap();
+}
+
+MainWindowScene::~MainWindowScene() {
+    m_connectFlow.reset();
+    m_content.reset();
+    delete m_onboardingView.data();
+    m_window.reset();
+    m_context.delegate.setEventClipboard(nullptr);
+}
+
+WindowFactory MainWindowScene::factory() {
+    return [](ApplicationContext& context) -> std::unique_ptr<QObject> {
+        return std::make_unique<MainWindowScene>(context);
+    };
+}
+
+void MainWindowScene::makeWindow() {
+    MainWindow::Environment environment;
+    environment.clock = m_context.clock;
+    environment.defaults = m_context.defaults;
+    environment.notifications = &m_context.notifications;
+    environment.delegate = &m_context.delegate;
+    environment.isTrayIconShown = m_context.isTrayIconShown;
+    environment.notificationService = m_context.notificationService;
+    environment.syncManager = &m_context.syncManager;
+    environment.clipboard = m_clipboard.get();
+    environment.intentBuffer = m_intentBuffer.get();
+    environment.demoModeActive = m_context.demoModeEnabled;
+    environment.popovers = m_context.popovers;
+    environment.quietLaunch = isQuietLaunch();
+    // The demo's frozen day is a Warsaw day.
+    environment.calendar =
+        m_context.demoModeEnabled ? CalendarDemoFixtures::demoCalendar() : GregorianCalendar::current();
+    std::shared_ptr<UserDefaults> defaults = m_context.defaults;
+    const bool demo = m_context.demoModeEnabled;
+    environment.accounts = [defaults, demo] {
+        if (demo) {
+            QStringList emails;
+            for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles())
+                emails.append(profile.email);
+            return emails;
+        }
+        QStringList emails;
+        for (const QVariant& account : defaults->array(QStringLiteral("accounts")).value_or(QVariantList()))
+            emails.append(account.toString());
+        return emails;
+    };
+    environment.isWorkspaceAccount = [defaults, demo](const QString& account) {
+        if (demo) return false;
+        GoogleAccountRegistry registry;
+        registry.loadMap(*defaults, GoogleAccountRegistry::Map::workspaceDomains);
+        return !registry.workspaceDomains.value(account).trimmed().isEmpty();
+    };
+    AccountConnectFlow* connectFlow = m_connectFlow.get();
+    environment.hooks.connectAccount = [connectFlow] { connectFlow->connectAccount(); };
+    if (m_context.meetingSignIns) {
+        environment.hooks.connectZoom = m_context.meetingSignIns->connectZoom();
+        environment.hooks.connectMicrosoft = m_context.meetingSignIns->connectMicrosoft();
+    }
+    m_window = std::make_unique<MainWindow>(std::move(environment));
+    // A new user's first launch opens straight on the welcome card's size.
+    const bool welcomeCard = m_onboardingModel && m_onboardingModel->isPresented() &&
+                             m_onboardingModel->currentStep() == OnboardingStep::welcome &&
+                             !m_context.demoModeEnabled && !m_context.options.uiTesting && !isRunningUnitTests();
+    m_window->resize(welcomeCard ? ContentView::kSetupContentSize : kDefaultSize);
+    MainWindowModeConfigurator::centerWindowOnScreen(m_window.get());
+    m_window->show();
+}
+
+void MainWindowScene::makeOnboarding() {
+    if (!m_context.onboarding) return;
+    const bool hadAccount = m_context.authentication ? !m_context.authentication->accounts().isEmpty()
+                                                     : hasAccountsExitStatus(*m_context.defaults) == 0;
+    m_onboardingModel = std::make_unique<OnboardingFlowModel>(
+        m_context.defaults, StatusItemPolicy::kPersonalizedOnboardingVersion, hadAccount,
+        m_context.onboarding->analytics, m_context.demoModeEnabled);
+    m_onboardingSession = std::make_unique<OnboardingPersonalizationSession>(*m_context.defaults);
+    // What the window shows and its size follow the step.
+    const auto refresh = [this] {
+        if (m_content)
+            m_content->refresh();
+        else if (m_window && m_context.bootstrap.state() == AppBootstrap::State::loading)
+            followBootstrap();
+    };
+    connect(m_onboardingModel.get(), &OnboardingFlowModel::isPresentedChanged, this, refresh);
+    connect(m_onboardingModel.get(), &OnboardingFlowModel::currentStepChanged, this, refresh);
+}
+
+ContentView::OnboardingHooks MainWindowScene::onboardingHooks() {
+    ContentView::OnboardingHooks hooks;
+    OnboardingFlowModel* model = m_onboardingModel.get();
+    if (!model) return hooks;
+    hooks.isPresented = [model] { return model->isPresented(); };
+    hooks.isOverCalendar = [model] { return OnboardingFlowView::isOverCalendar(model->currentStep()); };
+    hooks.firstRunPreferencesPending = [model] { return model->firstRunPreferencesPending(); };
+    hooks.presentReadyStep = [model] { model->present(OnboardingStep::ready); };
+    // The developer replay is not part of this build: the hook stays empty.
+    hooks.makeView = [this, model]() -> QWidget* {
+        if (m_onboardingView) return m_onboardingView.data();
+        MainWindow* window = m_window.get();
+        OnboardingFlowView::Environment environment;
+        environment.model = model;
+        environment.analytics = m_context.onboarding->analytics;
+        environment.clock = m_context.clock;
+        // Made while the root content is built, before it can be asked.
+        environment.theme = m_content ? m_content->theme()
+                                      : ContentView::rootTheme(*m_context.defaults,
+                                                               ContentView::desktopIsDark(), true, false);
+        OnboardingFlowPageServices pages;
+        pages.model = model;
+        pages.clock = m_context.clock;
+        pages.defaults = m_context.defaults;
+        pages.syncManager = &m_context.syncManager;
+        pages.authentication = m_context.authentication;
+        pages.analytics = m_context.onboarding->analytics;
+        pages.diagnostics = m_context.onboarding->diagnostics;
+        pages.consents = m_context.onboarding->consents;
+        ServiceStartup* startup = &m_context.startup;
+        pages.store = [startup] { return startup->mainContext(); };
+        pages.theme = [this] {
+            return m_content ? m_content->theme()
+                             : ContentView::rootTheme(*m_context.defaults, ContentView::desktopIsDark(), true,
+                                                      false);
+        };
+        environment.pages = makeOnboardingFlowPages(std::move(pages));
+        environment.showCalendar = [window] { window->showCalendarUnderOnboarding(); };
+        m_onboardingView = new OnboardingFlowView(std::move(environment), window);
+        return m_onboardingView.data();
+    };
+    return hooks;
+}
+
+QWidget* MainWindowScene::welcomeWhileOpening() {
+    if (!m_onboardingModel || m_context.demoModeEnabled || !m_onboardingModel->isPresented() ||
+        m_onboardingModel->currentStep() != OnboardingStep::welcome)
+        return nullptr;
+    const ContentView::OnboardingHooks hooks = onboardingHooks();
+    return hooks.makeView ? hooks.makeView() : nullptr;
+}
+
+void MainWindowScene::showLaunchError() {
+    AppBootstrap& bootstrap = m_context.bootstrap;
+    m_content.reset();
+    // A store found damaged while it ran is let go everywhere: the window that
+    // worked on it goes too.
+    if (m_window->hasStore()) {
+        m_window.reset();
+        makeWindow();
+    }
+    MainWindow::LaunchRecovery recovery;
+    QString message = describe(bootstrap.error());
+    if (StoreRecovery::isDamagedStore(bootstrap.error())) {
+        message = tr(
+            "The file that holds your calendar data is damaged. orvu Calendar can restore its last "
+            "backup, or set the damaged file aside and start afresh; the damaged file is kept either way.");
+        const QString storePath = m_context.startup.storePath();
+        const std::shared_ptr<Clock> clock = m_context.clock;
+        if (const std::optional<QString> snapshot = StoreRecovery::newestSnapshot(storePath)) {
+            const QString directory = *snapshot;
+            recovery.restoreSnapshot = [&bootstrap, storePath, directory, clock] {
+                static_cast<void>(bootstrap.resetAndRestart([storePath, directory, clock] {
+                    StoreRecovery::restoreSnapshot(storePath, directory, clock->now());
+                }));
+            };
+        }
+        recovery.startAfresh = [&bootstrap, storePath, clock] {
+            static_cast<void>(bootstrap.resetAndRestart(
+                [storePath, clock] { StoreRecovery::moveAside(storePath, clock->now()); }));
+        };
+    }
+    m_window->showLaunchError(
+        message, [&bootstrap] { static_cast<void>(bootstrap.resetAndRestart()); }, std::move(recovery));
+}
+
+void MainWindowScene::followBootstrap() {
+    AppBootstrap& bootstrap = m_context.bootstrap;
+    switch (bootstrap.state()) {
+        case AppBootstrap::State::loading:
+            // A new user meets the welcome card while the store opens; any
+            // later step waits for the store.
+            if (!m_content) {
+                if (QWidget* welcome = welcomeWhileOpening())
+                    m_window->showOnboarding(welcome);
+                else
+                    m_window->showOpening();
+            }
+            return;
+        case AppBootstrap::State::failed:
+            showLaunchError();
+            return;
+        case AppBootstrap::State::ready:
+            break;
+    }
+    // A store opened again (demo mode entered or left) gets a fresh window.
+    if (m_window->hasStore() && m_window->store().container != bootstrap.container()) {
+        m_content.reset();
+        m_window.reset();
+        makeWindow();
+    }
+    if (!m_window->hasStore()) {
+        MainWindow::Store store;
+        store.container = bootstrap.container();
+        store.mainContext = m_context.startup.mainContext();
+        ServiceStartup* startup = &m_context.startup;
+        store.makeRepository = [startup] { return startup->repository(); };
+        m_window->attachStore(std::move(store));
+    }
+    if (!m_content) {
+        ContentView::Environment environment;
+        environment.clock = m_context.clock;
+        environment.defaults = m_context.defaults;
+        environment.notifications = &m_context.notifications;
+        environment.syncManager = &m_context.syncManager;
+        std::shared_ptr<UserDefaults> defaults = m_context.defaults;
+        environment.hasAccounts = [defaults] { return hasAccountsExitStatus(*defaults) == 0; };
+        environment.demoModeActive = m_context.demoModeEnabled;
+        environment.unitTestRun = isRunningUnitTests();
+        environment.storePath = LargeDatasetSeeder::storeURL();
+        MainWindow* window = m_window.get();
+        ContentView::Window host;
+        host.widget = window;
+        host.setTheme = [window](const AppTheme& theme) { window->setTheme(theme); };
+        host.showCalendar = [window] { window->showCalendar(); };
+        host.showOnboarding = [window](QWidget* view) { window->showOnboarding(view); };
+        environment.onboarding = onboardingHooks();
+        m_content = std::make_unique<ContentView>(std::move(environment), std::move(host));
+        connect(m_content.get(), &ContentView::themeChanged, this, [this](const AppTheme& theme) {
+            if (m_onboardingView) m_onboardingView->setTheme(theme);
+        });
+        m_content->launchTask();
+    }
+}
+
+}  // namespace orvu

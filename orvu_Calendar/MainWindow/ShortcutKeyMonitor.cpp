@@ -1,0 +1,157 @@
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+
+#include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Popovers/PopoverRegistry.h"
+
+namespace orvu {
+
+namespace {
+
+using Decision = ShortcutKeyMonitor::Decision;
+
+Decision passAfter(const QString& command) {
+    return {command, {}, false};
+}
+
+Decision consumeAfter(const QString& command, QVariantMap userInfo = {}) {
+    return {command, std::move(userInfo), true};
+}
+
+// The single-key table: the typed character, exactly (case matters).
+std::optional<Decision> tableCommand(const QString& text) {
+    if (text.size() != 1) return std::nullopt;
+    switch (text.at(0).unicode()) {
+        case u't':
+            return consumeAfter(AppNotificationNames::navigateToday);
+        case u'j':
+        case u'n':
+            return consumeAfter(AppCommandNames::navigateNext);
+        case u'k':
+        case u'p':
+            return consumeAfter(AppCommandNames::navigatePrevious);
+        case u'1':
+        case u'd':
+            return consumeAfter(AppCommandNames::switchToDay);
+        case u'2':
+        case u'w':
+            return consumeAfter(AppCommandNames::switchToWeek);
+        case u'3':
+        case u'm':
+            return consumeAfter(AppCommandNames::switchToMonth);
+        case u'f':
+            return consumeAfter(AppCommandNames::toggleFocusSelection);
+        case u'5':
+        case u'a':
+            return consumeAfter(AppCommandNames::setWeekViewDays, {{AppCommandNames::daysKey, 5}});
+        case u'7':
+        case u'x':
+            return consumeAfter(AppCommandNames::setWeekViewDays, {{AppCommandNames::daysKey, 7}});
+        case u'c':
+        case u'q':
+            return consumeAfter(AppCommandNames::newEvent);
+        case u'g':
+            return consumeAfter(AppCommandNames::goToDate);
+        case u'r':
+            return consumeAfter(AppCommandNames::refreshCalendar);
+        case u'/':
+            return consumeAfter(AppCommandNames::searchEvents);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ShortcutKeyMonitor::Decision ShortcutKeyMonitor::decide(const Key& key, Window window, Focus focus) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers;
+    const bool command = modifiers.testFlag(Qt::ControlModifier);
+    const bool option = modifiers.testFlag(Qt::AltModifier);
+    const bool control = modifiers.testFlag(Qt::MetaModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+
+    if (key.key == Qt::Key_Escape) return passAfter(AppCommandNames::dismissOverlay);
+    if (focus == Focus::TextEntry || focus == Focus::ValueEditor) return {};
+
+    if ((key.key == Qt::Key_Return || key.key == Qt::Key_Enter) && !shift && !command && !option &&
+        !control && (window == Window::Main || window == Window::Popover) && focus != Focus::Button)
+        return consumeAfter(AppCommandNames::editSelectedEvent);
+
+    if (window == Window::Popover || window == Window::Sheet) return {};
+
+    if (command) {
+        if (key.key == Qt::Key_Z) return consumeAfter(shift ? AppCommandNames::redo : AppCommandNames::undo);
+        if (key.key == Qt::Key_Backspace) return consumeAfter(AppCommandNames::deleteSelectedEvent);
+        return {};
+    }
+    if (option || control) return {};
+
+    if (key.text == QLatin1String("?")) return consumeAfter(AppCommandNames::showKeyboardShortcuts);
+    if (key.text == QLatin1String("/")) return consumeAfter(AppCommandNames::searchEvents);
+    if (key.key == Qt::Key_Backspace || key.key == Qt::Key_Delete)
+        return consumeAfter(AppCommandNames::deleteSelectedEvent);
+    return tableCommand(key.text).value_or(Decision{});
+}
+
+ShortcutKeyMonitor::ShortcutKeyMonitor(NotificationCenter& center, QObject* parent)
+    : QObject(parent), m_center(center) {}
+
+ShortcutKeyMonitor::Focus ShortcutKeyMonitor::classifyFocus(const QObject* widget) {
+    if (!widget) return Focus::None;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+        qobject_cast<const QPlainTextEdit*>(widget))
+        return Focus::TextEntry;
+    if (qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget))
+        return Focus::ValueEditor;
+    if (qobject_cast<const QAbstractButton*>(widget)) return Focus::Button;
+    return Focus::Other;
+}
+
+ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindow(const QObject* object) {
+    const auto* window = qobject_cast<const QWidget*>(object);
+    if (!window) return Window::None;
+    if (window->windowType() == Qt::Popup) return Window::Popover;
+    if (const auto* dialog = qobject_cast<const QDialog*>(window);
+        dialog && (dialog->isModal() || dialog->windowModality() != Qt::NonModal))
+        return Window::Sheet;
+    if (window->objectName() == QLatin1String("main")) return Window::Main;
+    return Window::Other;
+}
+
+ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindowOf(const QWidget* widget) {
+    if (!widget) return Window::None;
+    // Up through popups too: the date field's calendar popup is the dialog's.
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->property(kInWindowSheetProperty).toBool()) return Window::Sheet;
+    return classifyWindow(widget->window());
+}
+
+bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    // A key event visits the focus widget first and then, while unaccepted,
+    // its parents; decide once, at its first widget.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* window = QApplication::activeWindow();
+    QWidget* first = focus ? focus : window;
+    if (!first || watched != first) return false;
+
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->key() == Qt::Key_Escape && m_popovers && m_popovers->dismissTopmost()) return true;
+    const Decision decision = decide({keyEvent->key(), keyEvent->modifiers(), keyEvent->text()},
+                                     classifyWindowOf(first), classifyFocus(focus));
+    if (decision.command) m_center.post(*decision.command, decision.userInfo);
+    return decision.consumed;
+}
+
+}  // namespace orvu

@@ -1,0 +1,72 @@
+#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
+
+#include <algorithm>
+
+namespace orvu {
+namespace {
+
+Date roundToQuarterHour(Date date, const GregorianCalendar& calendar, bool up) {
+    constexpr auto fields = CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
+                            CalendarComponent::Hour | CalendarComponent::Minute | CalendarComponent::Second;
+    DateComponents parts = calendar.components(fields, date);
+    if (!parts.hour || !parts.minute) return date;
+    const int minute = *parts.minute;
+    const int remainder = minute % 15;
+    int rounded = minute - remainder;
+    if (up && (remainder != 0 || parts.second.value_or(0) != 0)) rounded += 15;
+    parts.minute = rounded;  // 60 carries into the next hour as the calendar builds it
+    parts.second = 0;
+    parts.nanosecond = 0;
+    return calendar.date(parts).value_or(date);
+}
+
+}  // namespace
+
+Date roundUpToQuarterHour(Date date, const GregorianCalendar& calendar) {
+    return roundToQuarterHour(date, calendar, true);
+}
+
+Date roundDownToQuarterHour(Date date, const GregorianCalendar& calendar) {
+    return roundToQuarterHour(date, calendar, false);
+}
+
+std::vector<FocusTimeCandidate> busyCandidates(const FocusTimeRange& window,
+                                               const std::vector<FocusTimeCandidate>& candidates,
+                                               const QSet<QString>& visibleCalendarIDs) {
+    std::vector<FocusTimeCandidate> busy;
+    for (const auto& candidate : candidates) {
+        if (candidate.isAllDay || candidate.isDeclined) continue;
+        if (!visibleCalendarIDs.contains(candidate.calendarID)) continue;
+        if (candidate.transparency == QStringLiteral("transparent")) continue;
+        if (!(candidate.endDate > window.lower && candidate.startDate < window.upper)) continue;
+        busy.push_back(candidate);
+    }
+    std::stable_sort(busy.begin(), busy.end(), [](const FocusTimeCandidate& a, const FocusTimeCandidate& b) {
+        return a.startDate < b.startDate;
+    });
+    return busy;
+}
+
+std::vector<FocusTimeRange> busyIntervals(const FocusTimeRange& window,
+                                          const std::vector<FocusTimeCandidate>& candidates,
+                                          const QSet<QString>& visibleCalendarIDs,
+                                          const GregorianCalendar& calendar) {
+    std::vector<FocusTimeRange> ranges;
+    for (const auto& candidate : busyCandidates(window, candidates, visibleCalendarIDs)) {
+        const Date lower = std::max(window.lower, roundDownToQuarterHour(candidate.startDate, calendar));
+        const Date upper = std::min(window.upper, roundUpToQuarterHour(candidate.endDate, calendar));
+        if (upper > lower) ranges.push_back({lower, upper});
+    }
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const FocusTimeRange& a, const FocusTimeRange& b) { return a.lower < b.lower; });
+    std::vector<FocusTimeRange> merged;
+    for (const auto& range : ranges) {
+        if (!merged.empty() && range.lower <= merged.back().upper)
+            merged.back().upper = std::max(merged.back().upper, range.upper);
+        else
+            merged.push_back(range);
+    }
+    return merged;
+}
+
+}  // namespace orvu

@@ -1,0 +1,270 @@
+// A fresh profile connects Google Calendar from the left sidebar, end to end:
+// the real main-window scene, store bootstrap, start-up and sync manager over
+// a store file in a temporary folder; the real AuthenticationService with its
+// real loopback listener; the fake Google and fake OAuth servers on
+// 127.0.0.1; a scripted browser in place of the desktop's, which follows the
+// authorisation URL to the fake and delivers its redirect to the listener.
+// Tokens go to the real keyring (gnome-keyring in scripts/test's D-Bus
+// session; an in-memory keychain where no Secret Service runs, unless
+// ORVU_REQUIRE_SECRET_SERVICE asks for the real one). The restart drops every
+// object of the first run and builds them again over the same files and keyring.
+//
+// The committed screenshots come from
+//   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
+//   --gtest_filter='ConnectAccountEndToEnd.*'
+// (without the variable they go to a temporary folder).
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include "Accounts/GoogleAuthHarness.h"
+#include "App/AppComposition.h"
+#include "App/FakeGoogleLaunch.h"
+#include "OrvuCore/Store/OrvuModelContainerFactory.h"
+#include "OrvuFoundation/Security/Keychain.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuGoogleAPI/KeychainManager.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/SyncManager.h"
+#include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "Support/SecretService.h"
+#include "orvu_Calendar/Accounts/AuthTokenProvider.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/App/RunApplication.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
+#include "orvu_Calendar/Sidebars/AccountConnectFlow.h"
+#include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
+#include "orvu_Calendar/Sidebars/SidebarConnectAccountState.h"
+#include "orvu_Calendar/Sidebars/SignInWaitingDialog.h"
+
+namespace orvu {
+namespace {
+
+using test::ScriptedBrowser;
+
+// Wednesday 10 March 2027, 08:00 UTC (09:00 in Warsaw).
+const Date kMorning = Date::fromUnixSeconds(1804665600);
+
+bool useRealKeyring() {
+    if (test::secretServiceReachable()) return true;
+    if (qEnvironmentVariableIsSet("ORVU_REQUIRE_SECRET_SERVICE"))
+        ADD_FAILURE() << "ORVU_REQUIRE_SECRET_SERVICE is set but no Secret Service is on the session bus";
+    return false;
+}
+
+// What outlives a run: the fakes, the store and defaults files, the keyring.
+struct Profile {
+    QTemporaryDir folder;
+    test::GoogleAuthHarness auth;
+    test::FakeGoogleCalendar calendars{auth.google};
+    QString storePath = folder.filePath("orvu/default.store");
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(folder.filePath("orvu/standard.json"));
+    std::shared_ptr<Keychain> keychain;
+    test::FakeGoogleOAuth::User user;
+
+    Profile() {
+        const QString unique = QUuid::createUuid().toString(QUuid::Id128).left(10);
+        user = {"1090000" + unique.toStdString(), "connect-" + unique.toStdString() + "@example.com",
+                "Connie Connect", "", ""};
+        auth.oauth.setUser(user);
+        auth.clock->setNow(kMorning);
+        keychain = useRealKeyring() ? makeSystemKeychain() : std::shared_ptr<Keychain>(auth.keychain);
+        // Every Google client of the run reads its hosts from the standard suite.
+        UserDefaults::setStandardForTesting(defaults);
+        auth.google.pointHostsAt(*defaults);
+        // The account's calendar on Google, with this week's events.
+        const std::string email = user.email;
+        calendars.addCalendar(email, {{"summary", "Connie"}, {"primary", true}, {"accessRole", "owner"}});
+        addEvent(email, "standup", "Team standup", kMorning.addingSeconds(3600));
+        addEvent(email, "review", "Design review", kMorning.addingSeconds(6 * 3600));
+        addEvent(email, "lunch", "Lunch with Ada", kMorning.addingSeconds(86400 + 3 * 3600));
+    }
+
+    ~Profile() { UserDefaults::setStandardForTesting(nullptr); }
+
+    void addEvent(const std::string& calendar, const std::string& id, const std::string& title, Date start) {
+        test::putHourEvent(calendars, calendar, id, title, start);
+    }
+
+    QString email() const { return QString::fromStdString(user.email); }
+
+    AuthenticationService::Environment authEnvironment() {
+        AuthenticationService::Environment environment = auth.environment();
+        environment.defaults = defaults;
+        environment.keychain = keychain;
+        WebAuthenticator* web = &auth.authenticator;
+        environment.cancelWebAuthentication = [web] { web->cancel(); };
+        return environment;
+    }
+
+    // Removes what the run left in a real keyring.
+    void forgetKeyringItems() {
+        if (keychain == std::shared_ptr<Keychain>(auth.keychain)) return;
+        try {
+            test::run(KeychainManager(keychain).deleteToken(email()));
+            test::run(OAuthSessionStore(keychain).remove(OAuthSessionStore::currentItemName(email())));
+        } catch (const std::exception&) {
+        }
+    }
+};
+
+// One launch of the application over the profile.
+struct AppRun : test::AppComposition {
+    Profile& profile;
+    std::shared_ptr<AuthenticationService> authentication;
+
+    explicit AppRun(Profile& profile) : profile(profile) {
+        authentication = AuthenticationService::create(profile.authEnvironment());
+        test::run(authentication->restoreAccountsFromKeychain());
+
+        test::composeOverFakeGoogle(*this, profile.auth, profile.defaults, profile.storePath, authentication);
+        EXPECT_EQ(bootstrap->state(), AppBootstrap::State::ready);
+        window().resize(1440, 864);
+        QApplication::setActiveWindow(&window());
+        // Task B (the sidebar seed, and with an account the sync loop) after its settling delay.
+        profile.auth.clock->advance(ServiceStartup::kSettleDelay);
+        QApplication::processEvents();
+    }
+    ~AppRun() { release(); }
+
+    CalendarSidebarArea* sidebar() const { return window().calendarSidebarArea(); }
+
+    std::vector<QString> weekTitles() const { return test::shownEventTitles(window()); }
+};
+
+QString screenshotFolder(const QTemporaryDir& temporary) {
+    const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
+    const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The window with the waiting dialog over it, centred in its upper half as
+// the desktop places a window-modal dialog.
+QImage grab(QWidget& window, QWidget* dialog = nullptr) {
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    window.render(&image);
+    if (dialog) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), QColor(0, 0, 0, 40));
+        const QPoint at((window.width() - dialog->width()) / 2, window.height() / 4 - dialog->height() / 2);
+        dialog->render(&painter, at);
+    }
+    return image;
+}
+
+QByteArray fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ConnectAccountEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
+        AppFontRegistry::shared().registerBundledFonts();
+    }
+    void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
+};
+
+TEST_F(ConnectAccountEndToEnd, AFreshProfileConnectsSeesTheWeekAndKeepsTheAccountThroughARestart) {
+    QTemporaryDir temporary;
+    const QString shots = screenshotFolder(temporary);
+    Profile profile;
+    {
+        AppRun run(profile);
+        ASSERT_EQ(run.window().page(), MainWindow::Page::calendar);
+        ASSERT_TRUE(run.sidebar()->isShowingConnectState());
+        QAbstractButton* connect = run.sidebar()->connectState()->connectButton();
+        EXPECT_EQ(connect->text(), QStringLiteral("Connect Google Calendar"));
+
+        // The user leaves the browser tab: the dialog waits, Cancel ends the
+        // sign-in and stores nothing.
+        profile.auth.browser.setMode(ScriptedBrowser::Mode::Stop);
+        connect->click();
+        AccountConnectFlow& flow = run.scene->connectFlow();
+        ASSERT_TRUE(flow.isRunning());
+        ASSERT_TRUE(test::spinUntil([&] { return !profile.auth.browser.openedUrls().empty(); }));
+        SignInWaitingDialog* dialog = flow.waitingDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        profile.auth.browser.waitUntilIdle();
+        QApplication::processEvents();
+        ASSERT_TRUE(
+            grab(run.window(), dialog).save(shots + QStringLiteral("/connect-waiting-for-sign-in.png")));
+
+        std::optional<AccountConnectFlow::Outcome> outcome;
+        QObject::connect(&flow, &AccountConnectFlow::finished, &flow,
+                         [&](AccountConnectFlow::Outcome result, const QString&) { outcome = result; });
+        dialog->cancelButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return outcome.has_value(); }));
+        EXPECT_EQ(*outcome, AccountConnectFlow::Outcome::canceled);
+        EXPECT_EQ(flow.waitingDialog(), nullptr);
+        EXPECT_TRUE(run.authentication->accounts().isEmpty());
+        EXPECT_FALSE(test::run(KeychainManager(profile.keychain).loadToken(profile.email())).has_value());
+        EXPECT_TRUE(run.sidebar()->isShowingConnectState());
+
+        // Again, and the browser follows through: the account is connected
+        // and its first sync brings this week's events.
+        outcome.reset();
+        profile.auth.browser.setMode(ScriptedBrowser::Mode::Follow);
+        connect->click();
+        ASSERT_TRUE(test::spinUntil([&] { return outcome.has_value(); }));
+        EXPECT_EQ(*outcome, AccountConnectFlow::Outcome::connected);
+        EXPECT_EQ(run.authentication->accounts(), QStringList{profile.email()});
+        EXPECT_FALSE(run.sidebar()->isShowingConnectState());
+        const std::vector<QString> expected{"Design review", "Lunch with Ada", "Team standup"};
+        ASSERT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }))
+            << run.weekTitles().size() << " events shown";
+        // The page settles, and the flash of today's column runs out before the shot.
+        run.profile.auth.clock->advance(std::chrono::milliseconds(500));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        run.profile.auth.clock->advance(std::chrono::milliseconds(1500));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(grab(run.window()).save(shots + QStringLiteral("/connect-week-after-first-sync.png")));
+    }
+
+    // The tokens are in the keyring only: neither the defaults file nor the
+    // store holds any token, code, verifier or secret the fakes handed out.
+    QByteArray files = fileText(profile.defaults->filePath());
+    for (const QString& name : QDir(QFileInfo(profile.storePath).absolutePath()).entryList(QDir::Files))
+        files += fileText(QFileInfo(profile.storePath).absolutePath() + QLatin1Char('/') + name);
+    ASSERT_FALSE(files.isEmpty());
+    for (const std::string& secret : profile.auth.oauth.secrets())
+        EXPECT_FALSE(files.contains(QByteArray::fromStdString(secret))) << "a secret outside the keyring";
+    EXPECT_TRUE(test::run(KeychainManager(profile.keychain).loadToken(profile.email())).has_value());
+
+    // A restart keeps the account: no connect state, the stored week, and
+    // the sync loop runs for it again.
+    {
+        AppRun run(profile);
+        EXPECT_TRUE(run.authentication->accounts().contains(profile.email()));
+        EXPECT_FALSE(run.sidebar()->isShowingConnectState());
+        const std::vector<QString> expected{"Design review", "Lunch with Ada", "Team standup"};
+        EXPECT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }));
+        EXPECT_TRUE(run.syncManager->isLooping());
+    }
+    profile.forgetKeyringItems();
+}
+
+}  // namespace
+}  // namespace orvu

@@ -1,0 +1,157 @@
+// The main-window scene over a real bootstrap, start-up and delegate: the
+// window says what the store is doing and shows the calendar once it is open.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <atomic>
+#include <stdexcept>
+
+#include "App/MainWindow/DemoMainWindowSupport.h"
+#include "App/FakeCrashReporterClient.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuGoogleAPI/TokenProvider.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuSync/AccountProvider.h"
+#include "OrvuSync/SyncManager.h"
+#include "Support/Coro.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/App/RunApplication.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
+#include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
+#include "orvu_Calendar/Onboarding/OnboardingButtons.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
+#include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
+#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
+
+namespace orvu {
+namespace {
+
+namespace demo = CalendarDemoFixtures;
+
+using test::NoAccounts;
+using test::NoTokens;
+
+class MainWindowSceneTest : public ::testing::Test {
+protected:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    NotificationCenter center;
+    CommandLineOptions options;
+    std::atomic<bool> failing{false};
+    std::unique_ptr<SyncManager> syncManager;
+    std::unique_ptr<AppBootstrap> bootstrap;
+    std::unique_ptr<ServiceStartup> startup;
+    std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<ApplicationContext> context;
+
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+        SyncManager::Environment sync;
+        sync.clock = clock;
+        sync.defaults = defaults;
+        sync.connectivity = [] { return false; };
+        syncManager = std::make_unique<SyncManager>(sync);
+        std::shared_ptr<ManualClock> storeClock = clock;
+        bootstrap = std::make_unique<AppBootstrap>([this, storeClock]() -> std::shared_ptr<ModelContainer> {
+            if (failing) throw std::runtime_error("The disk went away.");
+            return demo::makeContainer(*storeClock);
+        });
+        ServiceStartupEnvironment environment;
+        environment.clock = clock;
+        environment.defaults = defaults;
+        environment.syncManager = syncManager.get();
+        environment.tokens = std::make_shared<NoTokens>();
+        environment.accounts = std::make_shared<NoAccounts>();
+        environment.demoModeEnabled = true;
+        environment.unitTestRun = true;
+        startup = std::make_unique<ServiceStartup>(environment);
+        QObject::connect(bootstrap.get(), &AppBootstrap::stateChanged, startup.get(), [this] {
+            if (bootstrap->state() == AppBootstrap::State::ready)
+                startup->startServices(bootstrap->container());
+        });
+        delegate = std::make_unique<AppDelegate>(clock, center);
+        context = std::make_unique<ApplicationContext>(ApplicationContext{
+            options, true, clock, defaults, center, *bootstrap, *syncManager, *startup, *delegate});
+    }
+
+    void TearDown() override {
+        QApplication::setActiveWindow(nullptr);
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+};
+
+TEST_F(MainWindowSceneTest, OpeningThenTheCalendarOverTheStartUpsRepository) {
+    MainWindowScene scene(*context);
+    MainWindow* window = scene.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), MainWindowScene::kDefaultSize);
+    EXPECT_EQ(window->page(), MainWindow::Page::status);
+    EXPECT_EQ(window->statusLabel()->text(), QStringLiteral("Opening your calendar…"));
+    EXPECT_EQ(window->toolbar(), nullptr);
+
+    test::run(bootstrap->start());
+    EXPECT_EQ(window->page(), MainWindow::Page::calendar);
+    ASSERT_NE(window->toolbar(), nullptr);
+    EXPECT_TRUE(window->toolbar()->isVisible());
+    ASSERT_NE(startup->repository(), nullptr);
+    EXPECT_EQ(window->model().repository(), startup->repository());
+}
+
+TEST_F(MainWindowSceneTest, ANewUserMeetsTheWelcomeCardWhileTheStoreOpensAndAnyLaterStepWaitsForIt) {
+    ProductAnalytics analytics(defaults);
+    Diagnostics diagnostics(std::make_shared<test::FakeCrashReporterClient>(), defaults, Diagnostics::Settings{});
+    ConsentWriters consents(defaults, diagnostics, {});
+    const OnboardingServices onboarding{&analytics, &diagnostics, &consents};
+    ApplicationContext real{options, false, clock,    defaults, center,  *bootstrap, *syncManager,
+                            *startup, *delegate, nullptr, nullptr, nullptr, &onboarding};
+    MainWindowScene scene(real);
+    MainWindow* window = scene.window();
+    ASSERT_NE(scene.onboardingModel(), nullptr);
+    ASSERT_EQ(scene.onboardingModel()->currentStep(), OnboardingStep::welcome);
+    EXPECT_EQ(window->page(), MainWindow::Page::onboarding);
+    auto* welcome = window->findChild<OnboardingWelcomeView*>();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->isVisible());
+
+    // Begun before the store is open: the connect page waits for it.
+    welcome->beginButton()->click();
+    EXPECT_EQ(scene.onboardingModel()->currentStep(), OnboardingStep::connect);
+    EXPECT_EQ(window->page(), MainWindow::Page::status);
+    EXPECT_EQ(window->statusLabel()->text(), QStringLiteral("Opening your calendar…"));
+
+    test::run(bootstrap->start());
+    EXPECT_EQ(window->page(), MainWindow::Page::onboarding);
+    EXPECT_EQ(scene.onboardingModel()->currentStep(), OnboardingStep::connect);
+}
+
+TEST_F(MainWindowSceneTest, AStoreThatFailsToOpenSaysWhyAndRetryOpensItAgain) {
+    failing = true;
+    MainWindowScene scene(*context);
+    MainWindow* window = scene.window();
+    test::run(bootstrap->start());
+    EXPECT_EQ(window->page(), MainWindow::Page::status);
+    EXPECT_TRUE(window->statusLabel()->text().contains(QStringLiteral("The disk went away.")));
+    ASSERT_TRUE(window->retryButton()->isVisible());
+
+    failing = false;
+    window->retryButton()->click();
+    ASSERT_TRUE(test::spinUntil([&] { return bootstrap->state() == AppBootstrap::State::ready; }));
+    EXPECT_EQ(scene.window()->page(), MainWindow::Page::calendar);
+}
+
+}  // namespace
+}  // namespace orvu

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
+
+#include "App/MainWindow/DemoMainWindowSupport.h"
+#include "App/MainWindow/EventActionsFixture.h"
+#include "OrvuCore/Preferences/CalendarDates.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
+#include "orvu_Calendar/Grids/MonthGridController.h"
+#include "orvu_Calendar/Grids/MonthWeekRowView.h"
+#include "orvu_Calendar/Grids/MonthWeekdayHeaderView.h"
+#include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/EventActionWiring.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/MonthView.h"
+#include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Popovers/PopoverRegistry.h"
+
+namespace orvu::test {
+namespace {
+
+namespace demo = CalendarDemoFixtures;
+
+// The demo window switched to month mode, its month query loaded.
+class MonthEndToEnd : public ::testing::Test {
+protected:
+    // The demo days are Warsaw days, the zone the process runs in.
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+        window = std::make_unique<DemoWindow>(ColorScheme::light);
+        window->window->model().setViewMode(CalendarViewMode::month);
+        host = window->window->contentHost();
+        const Date may = *demo::demoCalendar().adding(CalendarComponent::Month, 1, demo::demoAnchor());
+        const Date mayDay = demo::demoCalendar().startOfDay(may);
+        ASSERT_TRUE(spinUntil([&] { return host->data() && host->data()->days.count(mayDay); }));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        month = qobject_cast<MonthView*>(host->page());
+        // The chip loads read the store on a worker; a move saves once they are done.
+        ASSERT_TRUE(month && spinUntil([this] { return !month->isLoadingTaskChips(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+
+    // A timed event without guests or repeats drawn in a row, and its row.
+    std::pair<MonthWeekRowView*, QString> plainEvent() const {
+        for (MonthWeekRowView* row : month->grid()->rows()) {
+            if (!row->isVisible()) continue;
+            for (int column = 0; column < row->refs().size(); ++column)
+                for (const CalendarRenderEvent& event : row->refs()[column].events)
+                    if (!event.presentsAsAllDay && !event.isRecurring && !event.isRecurringException &&
+                        event.attendees.isEmpty() && !event.recurringEventID &&
+                        row->refs()[column].timingEditableIDs.contains(event.id) && column < 6 &&
+                        row->target(event.id))
+                        return {row, event.id};
+        }
+        return {nullptr, {}};
+    }
+    // The event as the window holds it (demo changes stay in memory).
+    std::shared_ptr<Event> stored(const QString& id) const {
+        const auto found = window->context->fetch<Event>(FetchDescriptor{Predicate::field("id") == id});
+        return found.empty() ? nullptr : found.front();
+    }
+    static void deliverDrop(MonthWeekRowView& row, QPointF point, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(point.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&row, &enter);
+        QDropEvent drop(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&row, &drop);
+    }
+
+    std::unique_ptr<DemoWindow> window;
+    CalendarContentHost* host = nullptr;
+    MonthView* month = nullptr;
+};
+
+TEST_F(MonthEndToEnd, MonthModeShowsAprilOfTheDemoYearWithItsEvents) {
+    ASSERT_NE(month, nullptr);
+    EXPECT_NE(host->page()->objectName(), QStringLiteral("monthPlaceholder"));
+    EXPECT_TRUE(month->isVisible());
+    const Date april = CalendarDates::startOfMonth(demo::demoCalendar(), demo::demoAnchor());
+    EXPECT_EQ(month->grid()->headerMonth(), april);
+    EXPECT_EQ(month->grid()->weeks().month(month->grid()->topWeek()), april);
+    EXPECT_EQ(window->window->model().monthScrollDate(), april);
+    int drawnEvents = 0;
+    for (MonthWeekRowView* row : month->grid()->rows())
+        for (const GridElement& element : row->scene().elements)
+            if (element.kind == GridElementKind::monthRow) ++drawnEvents;
+    EXPECT_GT(drawnEvents, 10);
+    EXPECT_EQ(month->header()->symbols().size(), 7);
+}
+
+TEST_F(MonthEndToEnd, AnEventDraggedToAnotherDayMovesByWholeDays) {
+    ASSERT_NE(month, nullptr);
+    const auto [row, id] = plainEvent();
+    ASSERT_NE(row, nullptr);
+    const std::shared_ptr<Event> before = stored(id);
+    ASSERT_TRUE(before);
+    const Date start = before->startDate();
+    const Date end = before->endDate();
+    const MonthTarget target = *row->target(id);
+    const QRectF frame = *row->rect(target);
+
+    // The window's own move handler, watched on its way in.
+    EventActionHandler& actions = window->window->model().actions();
+    const EventActionHandler::MoveEventAction handler = actions.moveEvent();
+    std::vector<std::pair<QString, Date>> asked;
+    actions.setMoveEvent([&](Event& event, Date day) {
+        asked.emplace_back(event.id(), day);
+        handler(event, day);
+    });
+
+    QString carried;
+    row->setDragStarter([&](QMimeData* data, const QImage& image, QPoint) {
+        carried = data->text();
+        EXPECT_FALSE(image.isNull());
+        delete data;
+    });
+    for (const auto& [type, point, buttons] :
+         {std::tuple{QEvent::MouseButtonPress, frame.center(), Qt::LeftButton},
+          std::tuple{QEvent::MouseMove, frame.center() + QPointF(12, 0), Qt::LeftButton}}) {
+        QMouseEvent event(type, point, row->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(row, &event);
+    }
+    ASSERT_EQ(carried, id);
+    const double cell = row->inputs().cellWidth();
+    deliverDrop(*row, QPointF((target.column + 1.5) * cell, row->height() - 10), carried);
+    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().first, id);
+    EXPECT_EQ(asked.front().second, row->refs()[target.column + 1].date);
+    EXPECT_EQ(kindOf(window->window->model().pendingOp()), PendingOperationKind::none);  // nothing asked
+    // Stored one whole day on.
+    const Date movedStart = *demo::demoCalendar().adding(CalendarComponent::Day, 1, start);
+    const Date movedEnd = *demo::demoCalendar().adding(CalendarComponent::Day, 1, end);
+    EXPECT_EQ(before->startDate(), movedStart);
+    EXPECT_EQ(before->endDate(), movedEnd);
+    actions.setMoveEvent(handler);
+}
+
+TEST_F(MonthEndToEnd, AnOutsideDropOfAReadOnlyEventsIDMovesNothing) {
+    ASSERT_NE(month, nullptr);
+    const auto [row, id] = plainEvent();
+    ASSERT_NE(row, nullptr);
+    const std::shared_ptr<Event> event = stored(id);
+    for (const auto& calendar : window->window->model().allCalendars())
+        if (calendar->googleID() == event->calendarID()) calendar->setAccessRole(QStringLiteral("reader"));
+    window->context->save();
+    const Date start = event->startDate();
+    const int column = row->target(id)->column;
+    deliverDrop(*row, QPointF((column + 1.5) * row->inputs().cellWidth(), row->height() - 10), id);
+    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    EXPECT_EQ(stored(id)->startDate(), start);
+}
+
+// An event clicked in month mode is the one the main menu's event commands
+// know of and act on; leaving month mode takes it off the menu.
+TEST_F(MonthEndToEnd, TheMainMenuKnowsTheMonthsSelectedEventAndItsCommandsActOnIt) {
+    ASSERT_NE(month, nullptr);
+    const QString source = QStringLiteral("month");
+    CalendarSelectionMenuState& menu = CalendarSelectionMenuState::shared();
+    EXPECT_FALSE(menu.state(source));
+    const auto [row, id] = plainEvent();
+    ASSERT_NE(row, nullptr);
+    const auto select = [&, row = row, id = id] {
+        const QPointF point = row->rect(*row->target(id))->center();
+        for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                            std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QMouseEvent event(type, point, row->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(row, &event);
+        }
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    };
+    select();
+    ASSERT_EQ(month->selectedEventID(), id);
+    ASSERT_TRUE(menu.state(source));
+    EXPECT_TRUE(menu.state(source)->canDelete);
+    EXPECT_EQ(menu.frontState(), menu.state(source));
+
+    EventActionHandler& actions = window->window->model().actions();
+    const auto handler = actions.deleteEvent();
+    std::vector<QString> deleted;
+    actions.setDeleteEvent([&](Event& event) { deleted.push_back(event.id()); });
+    window->center.post(AppCommandNames::deleteSelectedEvent);
+    actions.setDeleteEvent(handler);
+    EXPECT_EQ(deleted, std::vector<QString>{id});
+    EXPECT_FALSE(month->selectedEventID());
+    EXPECT_FALSE(menu.state(source)) << "a deleted selection leaves the menu";
+
+    select();
+    ASSERT_TRUE(menu.state(source));
+    window->window->model().setViewMode(CalendarViewMode::week);
+    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    EXPECT_FALSE(menu.state(source));
+}
+
+// A month row in front of the window's real event actions: real store,
+// real repository, the fake Google.
+class MonthMoveEndToEnd : public EventActionsTest {
+protected:
+    void SetUp() override {
+        EventActionsTest::SetUp();
+        wiring = std::make_unique<EventActionWiring>(*actions, *moves, *deletes);
+        wiring->installEventActions(shared);
+        event =
+            addEvent(QStringLiteral("g1"), Shape::plain, at("2027-04-06T08:00:00Z"), QStringLiteral("Plan"));
+        controller = std::make_unique<MonthGridController>(MonthGridController::Dependencies{
+            .clock = clock, .popovers = &registry, .defaults = m_defaults, .center = &center});
+        row.resize(700, 150);
+        row.show();
+        row.setController(controller.get());
+        controller->addRow(&row);
+        row.setDragStarter([this](QMimeData* data, const QImage&, QPoint) {
+            carried = data->text();
+            delete data;
+        });
+        fill();
+    }
+    void TearDown() override {
+        controller.reset();
+        wiring.reset();
+        event.reset();
+        EventActionsTest::TearDown();
+    }
+    void fill() {
+        const GregorianCalendar calendar = GregorianCalendar::current();
+        const MonthWeekIndex weeks(calendar, 2);
+        const int week = weeks.week(at("2027-04-06T08:00:00Z"));
+        const auto days = weeks.days(week);
+        const std::vector<std::shared_ptr<Calendar>> all{primary};
+        MonthCellBuilder::Sources sources;
+        CalendarRenderData::BuildOptions options;
+        options.window = {days[0], days[6].addingSeconds(86400)};
+        options.visibleCalendarIDs = {primary->id(), primary->googleID()};
+        options.calendar = calendar;
+        sources.data = std::make_shared<const CalendarRenderData>(
+            CalendarRenderData::build({CalendarRenderEvent(*event)}, options));
+        sources.calendarColors = MonthCellBuilder::colorMap(all);
+        sources.calendarsByGoogleID = MonthCellBuilder::calendarMap(all);
+        MonthCellBuilder::CellContext context;
+        GridMonthWeekInputs inputs{{}, 700, 150, 5};
+        QList<MonthDayRefs> refs;
+        for (int column = 0; column < 7; ++column) {
+            auto [cell, day] = MonthCellBuilder::makeDay(days[static_cast<std::size_t>(column)], column, true,
+                                                         context, sources, calendar);
+            inputs.days.append(cell);
+            refs.append(day);
+        }
+        MonthGridContext grid;
+        grid.actions = &model->actions();
+        grid.modelContext = mainContext.get();
+        grid.calendars = all;
+        controller->setContext(grid);
+        const auto pair = controller->gridStyle(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, 1);
+        row.setRefs(refs);
+        row.updateRow(inputs, pair.style, pair.painter);
+    }
+    std::pair<Date, Date> storedTimes() {
+        ModelContext reader(m_container);
+        const auto found = reader.fetch<Event>(FetchDescriptor{Predicate::field("id") == event->id()});
+        return found.empty() ? std::pair<Date, Date>{}
+                             : std::pair(found.front()->startDate(), found.front()->endDate());
+    }
+
+    std::unique_ptr<EventActionWiring> wiring;
+    std::shared_ptr<Event> event;
+    PopoverRegistry registry;
+    std::unique_ptr<MonthGridController> controller;
+    MonthWeekRowView row;
+    QString carried;
+};
+
+TEST_F(MonthMoveEndToEnd, AnEventDraggedTwoDaysOnIsStoredThereAndUndoes) {
+    const Date start = at("2027-04-06T08:00:00Z");
+    const QRectF frame = *row.rect(*row.target(event->id()));
+    for (const auto& [type, point, buttons] :
+         {std::tuple{QEvent::MouseButtonPress, frame.center(), Qt::LeftButton},
+          std::tuple{QEvent::MouseMove, frame.center() + QPointF(0, 8), Qt::LeftButton}}) {
+        QMouseEvent press(type, point, row.mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&row, &press);
+    }
+    ASSERT_EQ(carried, event->id());
+    QMimeData data;
+    data.setText(carried);
+    QDragEnterEvent enter(QPoint(350, 100), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&row, &enter);
+    QDropEvent drop(QPointF(350, 100), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&row, &drop);
+
+    EXPECT_EQ(pendingKind(), Kind::none);
+    EXPECT_EQ(storedTimes(),
+              std::pair(start.addingSeconds(2 * 86400), start.addingSeconds(2 * 86400 + 3600)));
+    settle();
+    ASSERT_TRUE(shared->undoManager().canUndo());
+    shared->undoManager().undo();
+    EXPECT_EQ(storedTimes(), std::pair(start, start.addingSeconds(3600)));
+
+    // A drop back on its own day asks nothing and writes nothing.
+    fill();
+    QDropEvent again(QPointF(150, 100), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&row, &enter);
+    QDragEnterEvent back(QPoint(150, 100), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&row, &back);
+    QApplication::sendEvent(&row, &again);
+    EXPECT_EQ(pendingKind(), Kind::none);
+    EXPECT_FALSE(mainContext->hasChanges());
+    EXPECT_EQ(storedTimes(), std::pair(start, start.addingSeconds(3600)));
+}
+
+}  // namespace
+}  // namespace orvu::test

@@ -1,0 +1,319 @@
+// A fresh profile goes through the whole onboarding, end to end: the real
+// main-window scene, store bootstrap, start-up and sync manager over a store
+// file in a temporary folder; the real AuthenticationService with its
+// loopback listener; the fake Google and fake OAuth servers on 127.0.0.1; a
+// scripted browser that follows the authorisation URL and delivers the
+// redirect. Welcome, connect, the first download over the calendar, the
+// first-run page, then the calendar with the fake's events; the next launch
+// over the same files shows no onboarding. Registered once more under Xvfb
+// (OnboardingEndToEnd.UnderXvfb) for real X11 windows.
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include "Accounts/GoogleAuthHarness.h"
+#include "App/AppComposition.h"
+#include "App/FakeCrashReporterClient.h"
+#include "App/FakeGoogleLaunch.h"
+#include "OrvuCore/Store/OrvuModelContainerFactory.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "orvu_Calendar/Accounts/AuthTokenProvider.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
+#include "orvu_Calendar/Onboarding/OnboardingButtons.h"
+#include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
+#include "orvu_Calendar/Onboarding/OnboardingSyncView.h"
+#include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
+
+namespace orvu {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Wednesday 10 March 2027, 08:00 UTC.
+const Date kMorning = Date::fromUnixSeconds(1804665600);
+
+// What outlives a launch: the fakes, the store and defaults files, and the
+// services the process hands every window.
+struct Profile {
+    QTemporaryDir folder;
+    test::GoogleAuthHarness auth;
+    test::FakeGoogleCalendar calendars{auth.google};
+    QString storePath = folder.filePath("orvu/default.store");
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(folder.filePath("orvu/standard.json"));
+    test::FakeGoogleOAuth::User user;
+    ProductAnalytics analytics{defaults};
+    Diagnostics diagnostics{std::make_shared<test::FakeCrashReporterClient>(), defaults,
+                            Diagnostics::Settings{}};
+    ConsentWriters consents{defaults, diagnostics, {}};
+    OnboardingServices onboarding{&analytics, &diagnostics, &consents};
+
+    Profile() {
+        const QString unique = QUuid::createUuid().toString(QUuid::Id128).left(10);
+        user = {"1090000" + unique.toStdString(), "onboarding-" + unique.toStdString() + "@example.com",
+                "Olive Onboard", "", ""};
+        auth.oauth.setUser(user);
+        auth.clock->setNow(kMorning);
+        UserDefaults::setStandardForTesting(defaults);
+        auth.google.pointHostsAt(*defaults);
+        const std::string email = user.email;
+        calendars.addCalendar(email, {{"summary", "Olive"}, {"primary", true}, {"accessRole", "owner"}});
+        addEvent(email, "standup", "Team standup", kMorning.addingSeconds(3600));
+        addEvent(email, "review", "Design review", kMorning.addingSeconds(6 * 3600));
+    }
+    ~Profile() {
+        // The app's last request may still be in the server's hands: it ends
+        // before the calendars it reads go.
+        auth.google.server().stop();
+        UserDefaults::setStandardForTesting(nullptr);
+    }
+
+    void addEvent(const std::string& calendar, const std::string& id, const std::string& title, Date start) {
+        test::putHourEvent(calendars, calendar, id, title, start);
+    }
+
+    AuthenticationService::Environment authEnvironment() {
+        AuthenticationService::Environment environment = auth.environment();
+        environment.defaults = defaults;
+        WebAuthenticator* web = &auth.authenticator;
+        environment.cancelWebAuthentication = [web] { web->cancel(); };
+        return environment;
+    }
+};
+
+// One launch of the application over the profile, with the onboarding.
+struct AppRun : test::AppComposition {
+    Profile& profile;
+    std::shared_ptr<AuthenticationService> authentication;
+
+    explicit AppRun(Profile& profile) : profile(profile) {
+        authentication = AuthenticationService::create(profile.authEnvironment());
+        test::run(authentication->restoreAccountsFromKeychain());
+        test::composeOverFakeGoogle(*this, profile.auth, profile.defaults, profile.storePath, authentication,
+                                    &profile.onboarding);
+        EXPECT_EQ(bootstrap->state(), AppBootstrap::State::ready);
+        QApplication::setActiveWindow(&window());
+        pass(ServiceStartup::kSettleDelay);
+    }
+    ~AppRun() { release(); }
+
+    // Time moves on by `duration` and the event loop catches up.
+    void pass(std::chrono::milliseconds duration) {
+        profile.auth.clock->advance(duration);
+        for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    }
+
+    OnboardingFlowModel& model() const { return *scene->onboardingModel(); }
+    template <typename Page>
+    Page* page() const {
+        return window().findChild<Page*>();
+    }
+    std::vector<QString> weekTitles() const { return test::shownEventTitles(window()); }
+};
+
+class OnboardingEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
+        AppFontRegistry::shared().registerBundledFonts();
+    }
+    void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
+};
+
+TEST_F(OnboardingEndToEnd, AFreshProfileGoesFromWelcomeToAFilledCalendarAndIsNotAskedAgain) {
+    Profile profile;
+    const std::vector<QString> expected{"Design review", "Team standup"};
+    {
+        AppRun run(profile);
+        ASSERT_TRUE(run.model().isPresented());
+        EXPECT_EQ(run.model().launchReason(), OnboardingLaunchReason::newUser);
+        EXPECT_EQ(run.window().page(), MainWindow::Page::onboarding);
+        // The window is the card while the welcome and connect pages show.
+        EXPECT_EQ(run.window().size(), ContentView::kSetupContentSize);
+        auto* welcome = run.page<OnboardingWelcomeView>();
+        ASSERT_NE(welcome, nullptr);
+        ASSERT_TRUE(welcome->isVisible());
+        welcome->beginButton()->click();
+        run.pass(100ms);
+
+        ASSERT_EQ(run.model().currentStep(), OnboardingStep::connect);
+        EXPECT_EQ(profile.defaults->string(QStringLiteral("orvu.onboarding.currentStep")),
+                  QStringLiteral("connect"));
+        EXPECT_EQ(run.window().size(), ContentView::kSetupContentSize);
+        auto* connect = run.page<OnboardingConnectView>();
+        ASSERT_NE(connect, nullptr);
+        connect->googleButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() != OnboardingStep::connect; }));
+        ASSERT_EQ(run.model().currentStep(), OnboardingStep::syncing);
+        EXPECT_EQ(run.authentication->accounts(), QStringList{QString::fromStdString(profile.user.email)});
+
+        // Over the calendar: the window grows, its width settles, then the
+        // calendar with the first download's sheet over it.
+        run.pass(100ms);
+        EXPECT_EQ(run.page<OnboardingSyncView>(), nullptr);
+        // A screen too small for the calendar size (the offscreen one): the
+        // user widens the window.
+        if (run.window().width() < OnboardingFlowView::kSettleWidth) {
+            run.pass(OnboardingFlowView::kSettleDelay);
+            EXPECT_EQ(run.page<OnboardingSyncView>(), nullptr);
+            run.window().resize(1200, 800);
+            run.pass(10ms);
+        }
+        run.pass(OnboardingFlowView::kSettleDelay);
+        auto* syncing = run.page<OnboardingSyncView>();
+        ASSERT_NE(syncing, nullptr);
+        ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() == OnboardingStep::ready; }))
+            << (syncing->errorMessage() ? syncing->errorMessage()->toStdString()
+                                        : std::string("still running"));
+        EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+        EXPECT_TRUE(run.syncManager->isLooping());
+
+        run.pass(100ms);
+        auto* ready = run.page<FirstRunPreferencesSheet>();
+        ASSERT_NE(ready, nullptr);
+        ASSERT_TRUE(ready->isVisible());
+        auto* done = ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"));
+        ASSERT_NE(done, nullptr);
+        done->click();
+        run.pass(100ms);
+
+        EXPECT_FALSE(run.model().isPresented());
+        EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(run.window().findChild<OnboardingFlowView*>(), nullptr);
+        EXPECT_EQ(run.window().findChild<OnboardingFlowSheet*>(), nullptr);
+        ASSERT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }))
+            << run.weekTitles().size() << " events shown";
+        EXPECT_EQ(profile.defaults->integer(QStringLiteral("orvu.onboarding.completedVersion")), 5);
+    }
+
+    // The next launch over the same files: no onboarding, the stored week.
+    {
+        AppRun run(profile);
+        EXPECT_FALSE(run.model().isPresented());
+        EXPECT_EQ(run.model().launchReason(), OnboardingLaunchReason::completed);
+        EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+        EXPECT_EQ(run.window().findChild<OnboardingFlowView*>(), nullptr);
+        EXPECT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }));
+    }
+}
+
+// The first-run page over the calendar once the window is wide and still.
+FirstRunPreferencesSheet* lastPage(AppRun& run) {
+    run.window().resize(1200, 800);
+    run.pass(10ms);
+    run.pass(OnboardingFlowView::kSettleDelay);
+    run.pass(100ms);
+    return run.page<FirstRunPreferencesSheet>();
+}
+
+QString pageTitle(const FirstRunPreferencesSheet& page) {
+    auto* title = page.findChild<QLabel*>(QStringLiteral("first-run-title"));
+    return title ? title->text() : QString();
+}
+
+// "Skip for now" leaves no calendar connected: the last page says so (also
+// when the next launch shows it again), and a new event typed afterwards
+// stays in the editor with the reason and the button that connects; other
+// ways of adding one are refused aloud. Once connected, the same editor adds it.
+TEST_F(OnboardingEndToEnd, AfterSkipForNowANewEventWaitsInTheEditorUntilAnAccountIsConnected) {
+    Profile profile;
+    {
+        AppRun run(profile);
+        ASSERT_TRUE(run.model().isPresented());
+        run.page<OnboardingWelcomeView>()->beginButton()->click();
+        run.pass(100ms);
+        auto* connect = run.page<OnboardingConnectView>();
+        ASSERT_NE(connect, nullptr);
+        auto* skip = connect->findChild<QAbstractButton*>(QStringLiteral("onboarding-skip"));
+        ASSERT_NE(skip, nullptr);
+        skip->click();
+        run.pass(100ms);
+        ASSERT_EQ(run.model().currentStep(), OnboardingStep::ready);
+        FirstRunPreferencesSheet* ready = lastPage(run);
+        ASSERT_NE(ready, nullptr);
+        EXPECT_EQ(pageTitle(*ready), QStringLiteral("No calendar is connected"));
+    }
+
+    AppRun run(profile);
+    ASSERT_EQ(run.model().currentStep(), OnboardingStep::ready) << "the last page again";
+    FirstRunPreferencesSheet* ready = lastPage(run);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(pageTitle(*ready), QStringLiteral("No calendar is connected"));
+    ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"))->click();
+    run.pass(100ms);
+    ASSERT_FALSE(run.model().isPresented());
+
+    // C, a title and Return.
+    run.center.post(AppCommandNames::newEvent);
+    run.pass(100ms);
+    EventEditorSheet* sheet = run.window().editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* title = sheet->findChild<QLineEdit*>(QStringLiteral("editorTitleField"));
+    ASSERT_NE(title, nullptr);
+    title->setFocus();
+    QTest::keyClicks(title, QStringLiteral("Dentist"));
+    QTest::keyClick(title, Qt::Key_Return);
+    run.pass(100ms);
+    ASSERT_EQ(run.window().editorSheet()->sheet(), sheet);
+    EXPECT_TRUE(sheet->isVisible()) << "the editor stays open";
+    EXPECT_EQ(title->text(), QStringLiteral("Dentist"));
+    EXPECT_TRUE(sheet->showsAccountNotice());
+    auto* reason = sheet->findChild<QLabel*>(QStringLiteral("editorAccountNoticeText"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), QStringLiteral("Connect a Google account to add events"));
+    const std::shared_ptr<CalendarRepository> repository = run.window().model().repository();
+    ASSERT_NE(repository, nullptr);
+    EXPECT_TRUE(repository->modelContext().fetch<Event>().empty());
+
+    // Another way in (paste, duplicate and quick add all create through the
+    // repository): refused with the reason, nothing kept.
+    Event::Init pasted;
+    pasted.id = Event::makeTemporaryGoogleID();
+    pasted.googleEventID = pasted.id;
+    pasted.title = QStringLiteral("Pasted");
+    pasted.startDate = kMorning;
+    pasted.endDate = kMorning.addingSeconds(3600);
+    repository->createEvent(std::make_shared<Event>(pasted));
+    EXPECT_EQ(run.window().model().actionErrorMessage(),
+              std::optional<QString>(QStringLiteral("Connect a Google account to add events.")));
+    EXPECT_TRUE(repository->modelContext().fetch<Event>().empty());
+
+    // The notice's button runs the connect-account flow.
+    sheet->findChild<QPushButton*>(QStringLiteral("editorConnectAccount"))->click();
+    ASSERT_TRUE(test::spinUntil([&] { return run.authentication->accounts().size() == 1; }));
+    ASSERT_TRUE(test::spinUntil([&] { return !sheet->showsAccountNotice(); }))
+        << "the account's calendars reach the editor";
+    QTest::keyClick(title, Qt::Key_Return);
+    ASSERT_TRUE(test::spinUntil([&] {
+        for (const auto& request : profile.auth.google.server().requests())
+            if (request.method == "POST" && request.body.find("Dentist") != std::string::npos) return true;
+        return false;
+    })) << "the typed event reaches Google";
+    EXPECT_EQ(run.window().editorSheet()->sheet(), nullptr);
+}
+
+}  // namespace
+}  // namespace orvu

@@ -1,0 +1,198 @@
+// A damaged store, met at launch or while the application runs, leads to the
+// same way out in the window: restore the last backup, or set the damaged
+// file aside and start afresh after a confirmation. The damaged file is never
+// deleted. Real store files in a temporary folder, the real bootstrap,
+// start-up and main-window scene.
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include "App/AppComposition.h"
+#include "App/MainWindow/DemoMainWindowSupport.h"
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/OrvuModelContainerFactory.h"
+#include "OrvuCore/Store/OrvuStoreSnapshot.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/FetchDescriptor.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/StoreDamagedError.h"
+#include "OrvuSync/SyncManager.h"
+#include "Support/Coro.h"
+#include "Support/StoreFileSurgery.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/App/RunApplication.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
+#include "orvu_Calendar/Runtime/StoreRecovery.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
+
+namespace orvu {
+namespace {
+
+const Date kNow = Date::fromUnixSeconds(1804665600);
+
+// Sixty events, one a day from kNow, written through the factory and closed.
+void writeStore(const QString& storePath) {
+    auto container = OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);
+    auto context = container->makeContext();
+    for (int day = 0; day < 60; ++day) {
+        Event::Init init;
+        init.calendarID = QStringLiteral("primary");
+        init.id = Event::compoundID(init.calendarID, QStringLiteral("e%1").arg(day));
+        init.title = QStringLiteral("Standup %1").arg(day);
+        init.startDate = kNow.addingSeconds(day * 86400.0);
+        init.endDate = kNow.addingSeconds(day * 86400.0 + 1800);
+        init.lastModified = kNow;
+        context->insert(std::make_shared<Event>(init));
+    }
+    context->save();
+}
+
+qint64 eventCount(ModelContext& context) {
+    return context.fetchCount(Event::entitySchema());
+}
+
+// The store files set aside beside the store (without their logs), by name.
+QStringList setAside(const QString& storePath) {
+    const QFileInfo store(storePath);
+    QStringList stores;
+    for (const QString& name :
+         QDir(store.absolutePath()).entryList({store.fileName() + QStringLiteral(".damaged-*")}, QDir::Files))
+        if (!name.endsWith(QLatin1String("-wal")) && !name.endsWith(QLatin1String("-shm"))) stores << name;
+    return stores;
+}
+
+class StoreRecoveryTest : public ::testing::Test, public test::AppComposition {
+protected:
+    QTemporaryDir folder;
+    QString storePath = folder.filePath("default.store");
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kNow);
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+
+    void launch() {
+        ServiceStartupEnvironment environment;
+        environment.clock = clock;
+        environment.defaults = defaults;
+        environment.tokens = std::make_shared<test::NoTokens>();
+        environment.accounts = std::make_shared<test::NoAccounts>();
+        environment.storePath = storePath;
+        const QString path = storePath;
+        const std::shared_ptr<ManualClock> storeClock = clock;
+        compose(
+            [path, storeClock] {
+                return OrvuModelContainerFactory::makePersistentContainer(path, storeClock->now());
+            },
+            environment);
+    }
+
+    void TearDown() override { release(); }
+
+    bool waitFor(AppBootstrap::State state) {
+        return test::spinUntil([&] { return bootstrap->state() == state; });
+    }
+
+    // Answers the start-afresh question with the button named `answer`.
+    void answerStartAfresh(const QString& answer) {
+        window().startAfreshButton()->click();
+        QMessageBox* question =
+            window().findChild<QMessageBox*>(QString::fromLatin1(MainWindow::kStartAfreshConfirmationName));
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(question->isVisible());
+        for (QAbstractButton* button : question->buttons())
+            if (button->text() == answer) button->click();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(StoreRecoveryTest, ADamagedStoreAtLaunchIsRestoredFromItsBackupOrSetAsideForAnEmptyOne) {
+    for (const bool restore : {true, false}) {
+        SCOPED_TRACE(restore ? "restore the backup" : "start afresh");
+        QTemporaryDir caseFolder;
+        storePath = caseFolder.filePath("default.store");
+        writeStore(storePath);
+        OrvuStoreSnapshot::createIfNeeded(storePath, QStringLiteral("5.0.0"), kNow);
+        {
+            QFile file(storePath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("This is a calendar export, not a database.\n").repeated(400));
+        }
+        const QByteArray damaged = test::fileSha256(storePath);
+
+        launch();
+        ASSERT_EQ(bootstrap->state(), AppBootstrap::State::failed);
+        EXPECT_TRUE(StoreRecovery::isDamagedStore(bootstrap->error()));
+        EXPECT_EQ(window().page(), MainWindow::Page::status);
+        EXPECT_TRUE(window().retryButton()->isVisible());
+        ASSERT_TRUE(window().restoreSnapshotButton()->isVisible());
+        ASSERT_TRUE(window().startAfreshButton()->isVisible());
+
+        if (restore) {
+            window().restoreSnapshotButton()->click();
+            ASSERT_TRUE(waitFor(AppBootstrap::State::ready));
+            EXPECT_EQ(eventCount(*startup->mainContext()), 60);
+        } else {
+            answerStartAfresh(QStringLiteral("Cancel"));
+            EXPECT_EQ(bootstrap->state(), AppBootstrap::State::failed);
+            EXPECT_TRUE(setAside(storePath).isEmpty());
+            EXPECT_EQ(test::fileSha256(storePath), damaged);
+
+            answerStartAfresh(QStringLiteral("Start Afresh"));
+            ASSERT_TRUE(waitFor(AppBootstrap::State::ready));
+            EXPECT_EQ(eventCount(*startup->mainContext()), 0);
+        }
+        EXPECT_EQ(window().page(), MainWindow::Page::calendar);
+        const QStringList aside = setAside(storePath);
+        ASSERT_EQ(aside.size(), 1) << aside.join(", ").toStdString();
+        EXPECT_EQ(test::fileSha256(caseFolder.filePath(aside.first())), damaged);
+        TearDown();
+    }
+}
+
+// An index page that goes bad under a running store: the first fetch that
+// reads it finds the damage, and from then on every save would be refused.
+// The window does not go on silently taking no change: it offers the same
+// way out, and the damaged file stays as it was, set aside.
+TEST_F(StoreRecoveryTest, DamageFoundWhileRunningLeadsToTheSameRecovery) {
+    writeStore(storePath);
+    const auto [root, pageSize] =
+        test::indexRootPage(storePath, QStringLiteral("Event"), {QStringLiteral("startDate")});
+    ASSERT_GT(root, 1);
+    test::overwritePage(storePath, root, pageSize);
+    const QByteArray damaged = test::fileSha256(storePath);
+
+    launch();
+    ASSERT_EQ(bootstrap->state(), AppBootstrap::State::ready);
+    ASSERT_EQ(window().page(), MainWindow::Page::calendar);
+    FetchDescriptor week;
+    week.predicate = Predicate::field(QStringLiteral("startDate")) >= kNow.addingSeconds(14 * 86400.0) &&
+                     Predicate::field(QStringLiteral("startDate")) < kNow.addingSeconds(21 * 86400.0);
+    EXPECT_THROW(startup->mainContext()->fetch<Event>(week), StoreDamagedError);
+
+    ASSERT_TRUE(waitFor(AppBootstrap::State::failed));
+    EXPECT_TRUE(StoreRecovery::isDamagedStore(bootstrap->error()));
+    EXPECT_EQ(startup->container(), nullptr);
+    EXPECT_EQ(window().page(), MainWindow::Page::status);
+    EXPECT_FALSE(window().hasStore());
+    EXPECT_FALSE(window().restoreSnapshotButton()->isVisible());  // a store made by this build has no backup
+    ASSERT_TRUE(window().startAfreshButton()->isVisible());
+
+    answerStartAfresh(QStringLiteral("Start Afresh"));
+    ASSERT_TRUE(waitFor(AppBootstrap::State::ready));
+    EXPECT_EQ(eventCount(*startup->mainContext()), 0);
+    const QStringList aside = setAside(storePath);
+    ASSERT_EQ(aside.size(), 1) << aside.join(", ").toStdString();
+    EXPECT_EQ(test::fileSha256(folder.filePath(aside.first())), damaged);
+}
+
+}  // namespace
+}  // namespace orvu
