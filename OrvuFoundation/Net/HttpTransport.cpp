@@ -90,13 +90,11 @@ void abortForCancel(const std::shared_ptr<Transfer>& transfer) {
 
 class NetworkTransport final : public HttpTransport {
 public:
+    // Without a manager of the caller's, the transport makes its own at its
+    // first request: a transport may be made before the application object
+    // exists, and a manager made then cannot follow the application's state.
     NetworkTransport(QNetworkAccessManager* manager, std::shared_ptr<Clock> clock)
-        : m_manager(manager), m_clock(clock ? std::move(clock) : makeSystemClock()) {
-        if (!m_manager) {
-            m_owned = std::make_unique<QNetworkAccessManager>();
-            m_manager = m_owned.get();
-        }
-    }
+        : m_manager(manager), m_clock(clock ? std::move(clock) : makeSystemClock()) {}
 
     QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation) override {
         cancellation.throwIfCancelled();
@@ -124,6 +122,10 @@ public:
         networkRequest.setTransferTimeout(0);  // the idle timer below decides
 
         auto transfer = std::make_shared<Transfer>();
+        if (!m_manager) {
+            m_owned = std::make_unique<QNetworkAccessManager>();
+            m_manager = m_owned.get();
+        }
         transfer->reply = m_manager->sendCustomRequest(networkRequest, request.method, request.body);
         QNetworkReply* const reply = transfer->reply;
 

@@ -39,10 +39,9 @@ struct PushTransport::Stream {
 
 PushTransport::PushTransport(Environment environment, QObject* parent)
     : QObject(parent), m_environment(std::move(environment)), m_network(m_environment.network) {
-    if (!m_network) {
-        m_ownedNetwork = std::make_unique<QNetworkAccessManager>();
-        m_network = m_ownedNetwork.get();
-    }
+    // Without a manager of the environment's, the transport makes its own at
+    // its first connection: the push services are made before the
+    // application object, and a manager made then cannot follow its state.
     if (!m_environment.jitter)
         m_environment.jitter = [] { return QRandomGenerator::system()->generateDouble(); };
     if (m_environment.center) {
@@ -222,6 +221,10 @@ void PushTransport::connectStream(const QString& account) {
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setTransferTimeout(0);
+        if (!self->m_network) {
+            self->m_ownedNetwork = std::make_unique<QNetworkAccessManager>();
+            self->m_network = self->m_ownedNetwork.get();
+        }
         QNetworkReply* reply = self->m_network->get(request);
         current->reply = reply;
         QObject::connect(reply, &QNetworkReply::readyRead, self, [self, account, generation] {

@@ -57,6 +57,11 @@ stop_on_failures("is incomplete")
 # The installed binary runs from the prefix.
 run(help "${PREFIX}/bin/orvu" --help)
 check("the installed orvu --help did not run (${help}): ${help_OUTPUT}" help STREQUAL "0")
+# It prints its usage and nothing else: no warning of Qt's, and a last line
+# that ends like every other.
+check("orvu --help printed a warning: ${help_OUTPUT}" NOT help_OUTPUT MATCHES "QObject::|Warning|warning")
+check("orvu --help printed no usage: ${help_OUTPUT}" help_OUTPUT MATCHES "^Usage: orvu ")
+check("orvu --help does not end its last line: ${help_OUTPUT}" help_OUTPUT MATCHES "\n$")
 
 # Each PNG icon is a PNG of its folder's size.
 foreach(size IN LISTS png_sizes)
