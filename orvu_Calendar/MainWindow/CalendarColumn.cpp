@@ -73,7 +73,7 @@ CalendarColumn::~CalendarColumn() {
 }
 
 Date CalendarColumn::queryDate() const {
-    return EventQueryView::dateInView(m_model);
+    return m_model.dateInView();
 }
 
 void CalendarColumn::viewModeChanged() {

@@ -47,6 +47,7 @@ MainWindowDateHeader::MainWindowDateHeader(Dependencies dependencies, QWidget* p
     connect(model, &MainWindowModel::selectedDateChanged, this, &MainWindowDateHeader::refreshTitle);
     connect(model, &MainWindowModel::monthScrollDateChanged, this, &MainWindowDateHeader::refreshTitle);
     connect(model, &MainWindowModel::viewModeChanged, this, &MainWindowDateHeader::refreshVisibility);
+    connect(model, &MainWindowModel::viewModeChanged, this, &MainWindowDateHeader::refreshTitle);
 
     applyTheme();
     refreshTitle();
@@ -77,7 +78,7 @@ void MainWindowDateHeader::goToToday() {
 
 void MainWindowDateHeader::refreshTitle() {
     const MainWindowModel& model = *m_deps.model;
-    const Date date = model.monthScrollDate().value_or(model.selectedDate());
+    const Date date = model.dateInView();
     m_month->setText(monthTitle(date, m_deps.locale, m_deps.zone));
     m_year->setText(yearTitle(date, m_deps.locale, m_deps.zone));
 }

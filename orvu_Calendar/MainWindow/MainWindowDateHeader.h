@@ -16,10 +16,11 @@ class GlassButton;
 class MainWindowModel;
 
 // The header row of the week and month views: the month and year being
-// looked at on the leading side (the model's monthScrollDate while set, else
-// its selectedDate), and previous, "Today" and next on glass surfaces on the
-// trailing side. It follows the model: hidden in the day view (which brings
-// its own header), retitled when either date changes.
+// looked at on the leading side (the model's dateInView: the month grid's
+// scroll date in the month view, else the selected date), and previous,
+// "Today" and next on glass surfaces on the trailing side. It follows the
+// model: hidden in the day view (which brings its own header), retitled when
+// either date or the view changes.
 //
 // "Today" selects the model's start date (the demo reference date in demo
 // mode) and then a fresh todayFlashToken, so the views flash today even when

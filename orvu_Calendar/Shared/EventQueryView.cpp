@@ -100,14 +100,11 @@ QueryWindow::Shape EventQueryView::shapeFor(CalendarViewMode mode) {
     return QueryWindow::Shape::week();
 }
 
-Date EventQueryView::dateInView(const MainWindowModel& model) {
-    return model.monthScrollDate().value_or(model.selectedDate());
-}
-
 void EventQueryView::followDate(const MainWindowModel& model) {
-    const auto follow = [this, &model] { setDate(dateInView(model)); };
+    const auto follow = [this, &model] { setDate(model.dateInView()); };
     connect(&model, &MainWindowModel::selectedDateChanged, this, follow);
     connect(&model, &MainWindowModel::monthScrollDateChanged, this, follow);
+    connect(&model, &MainWindowModel::viewModeChanged, this, follow);
     follow();
 }
 

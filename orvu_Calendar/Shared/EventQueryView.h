@@ -97,10 +97,9 @@ public:
 
     // The main window's calendar surface in a view mode.
     static QueryWindow::Shape shapeFor(CalendarViewMode mode);
-    // The date in view follows the model: its month-grid scroll date while
-    // set, else its selected date. The model must outlive this view.
+    // The date in view follows the model's dateInView(). The model must
+    // outlive this view.
     void followDate(const MainWindowModel& model);
-    static Date dateInView(const MainWindowModel& model);
 
     // The widget that draws the data; it fills this view, under the retry button.
     void setContentWidget(QWidget* content);

@@ -82,6 +82,13 @@ void MainWindowModel::setTodayFlashToken(const QUuid& value) {
 void MainWindowModel::setMonthScrollDate(const std::optional<Date>& value) {
     assign(m_monthScrollDate, value, &MainWindowModel::monthScrollDateChanged);
 }
+
+Date MainWindowModel::dateInView() const {
+    // The month grid leaves its scroll date set when the window turns to
+    // another view: only the month view reads it.
+    if (m_viewMode == CalendarViewMode::month && m_monthScrollDate) return *m_monthScrollDate;
+    return m_selectedDate;
+}
 void MainWindowModel::setMonthScrollTarget(const std::optional<Date>& value) {
     assign(m_monthScrollTarget, value, &MainWindowModel::monthScrollTargetChanged);
 }

@@ -89,6 +89,11 @@ public:
     void setTodayFlashToken(const QUuid& value);
     const std::optional<Date>& monthScrollDate() const { return m_monthScrollDate; }
     void setMonthScrollDate(const std::optional<Date>& value);
+    // The date the pages look at: in the month view the month grid's scroll
+    // date while it is set, else (and in the day and week views) the
+    // selected date. It changes with selectedDateChanged,
+    // monthScrollDateChanged and viewModeChanged.
+    Date dateInView() const;
     const std::optional<Date>& monthScrollTarget() const { return m_monthScrollTarget; }
     void setMonthScrollTarget(const std::optional<Date>& value);
     bool isFocusSelectionMode() const { return m_isFocusSelectionMode; }

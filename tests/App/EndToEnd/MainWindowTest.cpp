@@ -28,7 +28,9 @@
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/Shared/EventQueryView.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
@@ -354,6 +356,46 @@ TEST_F(MainWindowTest, TheDayPageKeepsPreviousTodayAndNext) {
     QTest::mouseClick(controls->todayButton(), Qt::LeftButton);
     EXPECT_EQ(main.model().selectedDate(), main.model().startDate());
     EXPECT_NE(main.model().todayFlashToken(), flash);
+}
+
+// The week page's header names the month of the week in view after every way
+// of moving it, also after a visit to the month page, which leaves its own
+// scroll month behind.
+TEST_F(MainWindowTest, TheWeekHeaderNamesTheMonthOfTheWeekInViewAfterEveryMove) {
+    MainWindow& main = makeWindow();
+    main.showCalendar();
+    ASSERT_EQ(main.model().viewMode(), CalendarViewMode::week);
+    const GregorianCalendar calendar = demo::demoCalendar();
+    const auto title = [&main] { return main.dateHeader()->monthLabel()->text(); };
+    const auto monthOf = [&calendar](Date date) {
+        return MainWindowDateHeader::monthTitle(date, QString(), calendar.timeZone());
+    };
+    const auto shown = [&main] { return main.contentHost()->weekView()->selectedDate(); };
+    EXPECT_EQ(title(), monthOf(shown()));
+
+    center.post(AppCommandNames::switchToMonth);
+    ASSERT_EQ(main.model().viewMode(), CalendarViewMode::month);
+    center.post(AppCommandNames::switchToWeek);
+    ASSERT_NE(main.contentHost()->weekView(), nullptr);
+    QSet<QString> titles;
+    for (int step = 0; step < 7; ++step) {
+        center.post(AppCommandNames::navigateNext);
+        titles.insert(title());
+        EXPECT_EQ(title(), monthOf(shown())) << "after " << step + 1 << " weeks";
+        // The window's event query reads the same week, not the month left behind.
+        EXPECT_EQ(main.calendarColumn()->query()->date(), shown()) << "after " << step + 1 << " weeks";
+    }
+    EXPECT_GE(titles.size(), 2);  // the weeks crossed into another month
+    center.post(AppCommandNames::navigatePrevious);
+    EXPECT_EQ(title(), monthOf(shown()));
+    // A date picked elsewhere (Go to date, the mini-month) too.
+    main.model().setSelectedDate(*calendar.adding(CalendarComponent::Month, 3, shown()));
+    EXPECT_EQ(title(), monthOf(shown()));
+    // And the day page, which the header hides for its own, leaves it right.
+    center.post(AppCommandNames::switchToDay);
+    center.post(AppCommandNames::navigateNext);
+    center.post(AppCommandNames::switchToWeek);
+    EXPECT_EQ(title(), monthOf(shown()));
 }
 
 }  // namespace

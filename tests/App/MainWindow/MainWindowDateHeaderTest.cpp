@@ -37,10 +37,16 @@ TEST(MainWindowDateHeader, TitleFollowsTheMonthScrollDateWhileSetElseTheSelected
     EXPECT_EQ(f.header.monthLabel()->text(), "March");
     EXPECT_EQ(f.header.yearLabel()->text(), "2027");
 
+    // The month grid's scroll date names the month in the month view only.
+    f.model.setViewMode(CalendarViewMode::month);
     f.model.setMonthScrollDate(utc(2028, 5, 1));
     EXPECT_EQ(f.header.monthLabel()->text(), "May");
     EXPECT_EQ(f.header.yearLabel()->text(), "2028");
     f.model.setSelectedDate(utc(2027, 1, 3));
+    EXPECT_EQ(f.header.monthLabel()->text(), "May");
+    f.model.setViewMode(CalendarViewMode::week);
+    EXPECT_EQ(f.header.monthLabel()->text(), "January");
+    f.model.setViewMode(CalendarViewMode::month);
     EXPECT_EQ(f.header.monthLabel()->text(), "May");
     f.model.setMonthScrollDate(std::nullopt);
     EXPECT_EQ(f.header.monthLabel()->text(), "January");

@@ -284,9 +284,15 @@ TEST_F(EventQueryViewTest, TheMainWindowDateIsTheMonthScrollDateWhileSetElseTheS
 
     model.setSelectedDate(wednesday(2));
     EXPECT_EQ(view->date(), wednesday(2));
+    // The month grid's scroll date counts in the month view only.
+    model.setViewMode(CalendarViewMode::month);
     model.setMonthScrollDate(wednesday(-2));
     EXPECT_EQ(view->date(), wednesday(-2));
     model.setSelectedDate(wednesday(0));
+    EXPECT_EQ(view->date(), wednesday(-2));
+    model.setViewMode(CalendarViewMode::week);
+    EXPECT_EQ(view->date(), wednesday(0));
+    model.setViewMode(CalendarViewMode::month);
     EXPECT_EQ(view->date(), wednesday(-2));
     model.setMonthScrollDate(std::nullopt);
     EXPECT_EQ(view->date(), wednesday(0));
