@@ -20,6 +20,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/EventClipboard.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
@@ -124,6 +125,15 @@ QWidget* AppDelegate::findMainWindow() const {
 
 QWidget* AppDelegate::mainWindow() const {
     return m_mainWindow.data();
+}
+
+void AppDelegate::requestQuit() {
+    QWidget* window = m_mainWindow ? m_mainWindow.data() : findMainWindow();
+    if (auto* main = qobject_cast<MainWindow*>(window)) {
+        main->requestQuit();
+        return;
+    }
+    QCoreApplication::quit();
 }
 
 void AppDelegate::bringMainWindowToFront() {

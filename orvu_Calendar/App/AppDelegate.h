@@ -145,6 +145,10 @@ public:
     // Raises the main window; without one posts "orvu.showMainWindow".
     void bringMainWindowToFront() override;
     QWidget* mainWindow() const;
+    // A quit that can wait (the tray panel's Quit): through the main window's
+    // quit guard, so its inspectors save and a waiting question is asked
+    // first; at once when no main window exists.
+    void requestQuit();
 
     // Later launches reach this process through `instance`: Activate is a
     // reopen, Open hands over URLs and files.

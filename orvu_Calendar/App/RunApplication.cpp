@@ -296,6 +296,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     panelEnvironment.updateLabel = [&menuBar](Date now) { menuBar.updateLabel(now); };
     panelEnvironment.bringMainWindowToFront = [&delegate] { delegate.bringMainWindowToFront(); };
     panelEnvironment.openSettingsWindow = [&center] { center.post(AppCommandNames::openSettings); };
+    panelEnvironment.quit = [&delegate] { delegate.requestQuit(); };
     panelEnvironment.hasMeetingApplication = &hasMeetingApplication;
     panelEnvironment.colorScheme = [demo, defaults] {
         return demo ? ColorScheme::light

@@ -526,6 +526,9 @@ CalendarListSidebar::Dependencies MainWindow::calendarListDependencies() {
         list.forceSync = [sync = m_env.syncManager] { return sync->forceSync(); };
     list.openLink = [](const QUrl& url) { return openExternalLink(url); };
     list.recordAction = m_env.hooks.recordAction;
+    // A calendar shown or hidden moves its reminders: the plan is made again.
+    if (const std::shared_ptr<NotificationService> service = m_env.notificationService)
+        list.requestReschedule = [service] { service->requestReschedule(true); };
     return list;
 }
 
@@ -838,6 +841,15 @@ InvitationsPane* MainWindow::makeInvitationsPane() {
     model.repository = [self]() -> CalendarRepository* {
         return self ? self->m_model->repository().get() : nullptr;
     };
+    // An answered or ignored invitation takes its notification away; an
+    // unignored one asks for a new plan, which may announce it again.
+    if (const std::shared_ptr<NotificationService> service = m_env.notificationService)
+        model.withdrawNotifications = [service](const QStringList& eventIDs) {
+            if (eventIDs.isEmpty())
+                service->requestReschedule(true);
+            else
+                service->clearInvitationNotifications(QSet<QString>(eventIDs.cbegin(), eventIDs.cend()));
+        };
     invitations.calendar = m_env.calendar;
     invitations.popovers = m_env.popovers;
     invitations.makeDetailCard = [self](const EventPopoverContentInputs& inputs) -> QWidget* {

@@ -145,7 +145,9 @@ public:
         // Whether the tray icon can bring a hidden window back; closing the
         // window quits the application when it cannot (absent: it cannot).
         std::function<bool()> isTrayIconShown;
-        // The desktop notifications' service (absent: edits plan no travel).
+        // The desktop notifications' service (absent: edits plan no travel, a
+        // calendar shown or hidden plans no reminders anew, and an answered or
+        // ignored invitation leaves its notification up).
         std::shared_ptr<NotificationService> notificationService;
         GregorianCalendar calendar;
         // The signed-in accounts whose answers filter declined and pending events.

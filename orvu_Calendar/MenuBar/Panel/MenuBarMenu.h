@@ -78,7 +78,9 @@ public:
         MenuBarPomodoroControl* pomodoro = nullptr;
         std::function<void()> bringMainWindowToFront;
         std::function<void()> openSettingsWindow;
-        std::function<void()> quit;  // absent: QCoreApplication::quit
+        // "Quit orvu": the application's quit that can wait, through the main
+        // window's quit guard (absent: QCoreApplication::quit, nothing asked).
+        std::function<void()> quit;
         std::function<void()> recordActiveDay;
         // Where a meeting link goes (absent: the desktop's handler).
         LinkOpener openLink;
