@@ -158,6 +158,7 @@ ApplicationServices ProcessServices::applicationServices() {
     services.syncDelegate = m_syncDelegate;
     services.delegate.updateKeepAlive = [this] { m_keepAlive->update(); };
     services.delegate.startDatedIcon = [this] { startDatedIcon(); };
+    services.datedIcon = [this] { return &datedIcon(); };
     services.delegate.startSoftwareUpdate = [] { SoftwareUpdate().start(); };
     if (m_environment.presenceSink)
         services.startup.startPresencePublisher = [this] { startPresencePublisher(); };
@@ -187,14 +188,20 @@ SessionPresenceSource& ProcessServices::presenceSource() {
     return *m_presenceSource;
 }
 
+// Made when the tray asks to follow it or when the launch starts it, whichever is first.
+DockDateIcon& ProcessServices::datedIcon() {
+    if (!m_datedIcon) {
+        DockDateIcon::Environment environment;
+        environment.clock = makeSystemClock();
+        environment.defaults = m_environment.defaults;
+        environment.presence = &presenceSource();
+        m_datedIcon = std::make_unique<DockDateIcon>(std::move(environment));
+    }
+    return *m_datedIcon;
+}
+
 void ProcessServices::startDatedIcon() {
-    if (m_datedIcon) return;
-    DockDateIcon::Environment environment;
-    environment.clock = makeSystemClock();
-    environment.defaults = m_environment.defaults;
-    environment.presence = &presenceSource();
-    m_datedIcon = std::make_unique<DockDateIcon>(std::move(environment));
-    m_datedIcon->start();
+    datedIcon().start();
 }
 
 }  // namespace orvu

@@ -68,6 +68,7 @@ private:
     class NoAutomaticTermination;
     void startPresencePublisher();
     void startDatedIcon();
+    DockDateIcon& datedIcon();
     SessionPresenceSource& presenceSource();
 
     Environment m_environment;

@@ -285,6 +285,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     TrayStatusIcon tray(std::move(trayEnvironment));
     QObject::connect(&menuBar, &MenuBarManager::labelChanged, &tray, &TrayStatusIcon::refreshToolTip);
     QObject::connect(&menuBar, &MenuBarManager::labelDateChanged, &tray, &TrayStatusIcon::refreshIcon);
+    if (DockDateIcon* datedIcon = services.datedIcon ? services.datedIcon() : nullptr)
+        tray.followDatedIcon(*datedIcon);
     // The panel over the same model; its focus row waits for a pomodoro timer.
     MenuBarMenu::Environment panelEnvironment;
     panelEnvironment.clock = clock;

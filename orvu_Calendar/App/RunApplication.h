@@ -19,6 +19,7 @@ class AuthenticationService;
 class Clock;
 class ConsentWriters;
 class Diagnostics;
+class DockDateIcon;
 class ModelContainer;
 class NotificationCenter;
 class NotificationService;
@@ -98,6 +99,10 @@ struct ApplicationServices {
     // system-did-wake notification and a wake of the sync loop (absent: no
     // wake is noticed); asked once, after the services exist.
     std::function<SessionPresenceSource*()> sessionPresence;
+    // The dated application icon, whose every new drawing the tray icon
+    // takes (absent: the tray draws its own dated symbol); asked once, before
+    // the launch finishes starts it.
+    std::function<DockDateIcon*()> datedIcon;
     // The demo data set's container (absent: the demo fixtures on the demo clock).
     std::function<std::shared_ptr<ModelContainer>()> demoContainer;
     // The notification service receives the open store before it is ready.

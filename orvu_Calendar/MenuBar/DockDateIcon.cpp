@@ -13,6 +13,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
@@ -108,8 +109,11 @@ bool DockDateIcon::isDark() const {
 }
 
 QDate DockDateIcon::today() const {
+    // The user's calendar day, the one whose change "orvu.calendarDayChanged" announces.
     const Date now = m_env.clock ? m_env.clock->now() : Date::fromQDateTime(QDateTime::currentDateTimeUtc());
-    return now.toQDateTime().toLocalTime().date();
+    const DateComponents day = GregorianCalendar::current().components(
+        CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, now);
+    return QDate(day.year.value_or(1970), day.month.value_or(1), day.day.value_or(1));
 }
 
 DockTileRenderer& DockDateIcon::renderer() const {

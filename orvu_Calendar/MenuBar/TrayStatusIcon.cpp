@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QSystemTrayIcon>
 
+#include "orvu_Calendar/MenuBar/DockDateIcon.h"
 #include "orvu_Calendar/Shared/StatusItemImage.h"
 
 namespace orvu {
@@ -82,6 +83,10 @@ void TrayStatusIcon::insert() {
     m_tray->show();
 }
 
+void TrayStatusIcon::followDatedIcon(DockDateIcon& icon) {
+    connect(&icon, &DockDateIcon::iconChanged, this, &TrayStatusIcon::refreshIcon, Qt::UniqueConnection);
+}
+
 void TrayStatusIcon::remove() {
     m_inserted = false;
     if (m_tray) m_tray->hide();
@@ -105,13 +110,15 @@ void TrayStatusIcon::refreshToolTip() {
 
 void TrayStatusIcon::refreshIcon() {
     if (!m_tray) return;
-    const QIcon dated = StatusItemImage::datedIcon();
-    if (!dated.isNull()) {
-        if (dated.cacheKey() == m_datedIconKey) return;
-        m_datedIconKey = dated.cacheKey();
-        m_tray->setIcon(dated);
+    // The dated icon's own key: datedIcon() is a new object at every call.
+    if (const qint64 datedKey = StatusItemImage::datedIconKey(); datedKey != 0) {
+        if (datedKey == m_datedIconKey) return;
+        m_datedIconKey = datedKey;
+        m_iconDay.reset();
+        m_tray->setIcon(StatusItemImage::datedIcon());
         return;
     }
+    m_datedIconKey = 0;
     const std::optional<int> day = m_env.dayOfMonth ? m_env.dayOfMonth() : std::nullopt;
     if (m_iconDay && *m_iconDay == day) return;
     m_iconDay = day;

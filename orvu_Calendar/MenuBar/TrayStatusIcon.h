@@ -12,6 +12,8 @@ class QSystemTrayIcon;
 
 namespace orvu {
 
+class DockDateIcon;
+
 // The application's one tray icon. Qt exports it as a StatusNotifierItem
 // when the session bus has a watcher with a registered host, else embeds it
 // in an X11 system tray; where neither exists (offscreen, a bare Wayland
@@ -26,6 +28,7 @@ namespace orvu {
 //
 //   TrayStatusIcon tray(std::move(environment));
 //   connect(&manager, &MenuBarManager::labelChanged, &tray, &TrayStatusIcon::refreshToolTip);
+//   tray.followDatedIcon(datedIcon);
 //   tray.apply();
 class TrayStatusIcon : public QObject {
     Q_OBJECT
@@ -52,8 +55,12 @@ public:
     bool isInserted() const { return m_inserted; }
     // Re-reads the tooltip text; an equal text changes nothing.
     void refreshToolTip();
-    // Re-draws the icon when the day (or the dated icon) changed.
+    // Re-draws the icon when the day (or the dated icon) changed; the same
+    // day or the same dated images leave the icon as it is.
     void refreshIcon();
+    // Takes the dated icon's images each time it draws them (its own
+    // triggers: the day's change, a resume, the scheme, the style).
+    void followDatedIcon(DockDateIcon& icon);
 
     QSystemTrayIcon* trayIcon() const { return m_tray.get(); }
     // Where the icon sits on the screen, when the tray says (an X11 tray

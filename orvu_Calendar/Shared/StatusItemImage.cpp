@@ -161,10 +161,20 @@ std::vector<QImage>& datedIconImages() {
     return images;
 }
 
+qint64& datedIconGeneration() {
+    static qint64 generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 void StatusItemImage::setDatedIcon(std::vector<QImage> images) {
     datedIconImages() = std::move(images);
+    ++datedIconGeneration();
+}
+
+qint64 StatusItemImage::datedIconKey() {
+    return datedIconImages().empty() ? 0 : datedIconGeneration();
 }
 
 QIcon StatusItemImage::datedIcon() {

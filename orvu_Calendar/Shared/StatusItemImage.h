@@ -87,8 +87,12 @@ public:
     // The dated application icon's tray sizes (22, 32 and 48 px), handed in
     // by DockDateIcon whenever it changes; empty while no tile could be drawn.
     static void setDatedIcon(std::vector<QImage> images);
-    // Those images as one icon (null while there are none).
+    // Those images as one icon (null while there are none); a new icon
+    // object each call, so compare datedIconKey(), not the icon.
     static QIcon datedIcon();
+    // Names the images handed in last: the same while they stay, another
+    // after each setDatedIcon; 0 while there are none.
+    static qint64 datedIconKey();
 
     static constexpr double kSymbolPointSize = 15;
     static constexpr double kBarWidth = 4;
