@@ -69,7 +69,8 @@ struct ApplicationContext {
     // Whether the tray icon is really shown, so closing the window only hides it.
     std::function<bool()> isTrayIconShown;
     // The desktop notifications' service, which an edited event's travel
-    // block and reminders follow (absent: edits plan none).
+    // block and reminders, a calendar shown or hidden and an invitation
+    // answered or ignored in the sidebar follow (absent: none of them plans).
     std::shared_ptr<NotificationService> notificationService;
 };
 

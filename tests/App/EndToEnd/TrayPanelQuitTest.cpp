@@ -1,10 +1,13 @@
 // The tray panel's "Quit orvu" beside the real main window: the quit passes
 // the window's quit guard, as the application menu's Quit does, so a
-// question the inspector is waiting on is asked before anything quits.
+// question the inspector is waiting on is asked before anything quits, and
+// a save of a whole series still on its way ends before the quit.
 
 #include <QtTest/QSignalSpy>
 
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "Support/HeldRoute.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarActionItem.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
@@ -62,19 +65,46 @@ TEST_F(TrayPanelQuit, QuittingWhileTheScopeQuestionWaitsAsksItAndCancelKeepsOrvu
     ASSERT_EQ(box->text(), QStringLiteral("This is a recurring event"));
     QSignalSpy cancelled(&window->quitGuard(), &QuitGuard::quitCancelled);
 
+    // The window closed to the tray, as it is when the tray's panel is used.
+    window->hide();
     clickQuit();
     EXPECT_FALSE(panel->isOpen());
     EXPECT_TRUE(window->quitGuard().isQuitPending()) << "the tray's quit went past the quit guard";
-    EXPECT_EQ(shownBox(), box) << "the waiting question is still the user's to answer";
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shownBox(), box) << "the waiting question shows, still the user's to answer";
 
     ASSERT_NE(button(box, QStringLiteral("Cancel")), nullptr);
     button(box, QStringLiteral("Cancel"))->click();
     pump();
-    EXPECT_EQ(cancelled.count(), 1);
-    EXPECT_TRUE(window->isVisible()) << "Cancel keeps Orvu open";
+    EXPECT_EQ(cancelled.count(), 1) << "Cancel keeps Orvu open";
     EXPECT_FALSE(window->quitGuard().isQuitPending());
     EXPECT_EQ(onDisk(occurrence->id())->title(), occurrence->title()) << "nothing was saved for the user";
+}
+
+TEST_F(TrayPanelQuit, QuittingWhileAWholeSeriesSaveRunsWaitsForItToEnd) {
+    auto occurrence = storeWeeklyOccurrence();
+    makeWindow();
+    makePanel();
+    inspect(occurrence);
+    typeTitle(QStringLiteral(" renamed"));
+    controllerOf().commitNow();
+    pump();
+    QMessageBox* box = shownBox();
+    ASSERT_NE(box, nullptr);
+    QAbstractButton* series = button(box, QStringLiteral("All events in the series"));
+    ASSERT_NE(series, nullptr);
+    {
+        // The series' master is on its way from Google while the user quits.
+        HeldRoute held(google.server(), "GET", FakeGoogleCalendar::kEventPath);
+        series->click();
+        ASSERT_TRUE(controllerOf().model().isResolvingRecurringMaster());
+        clickQuit();
+        EXPECT_TRUE(window->quitGuard().isQuitPending()) << "the tray's quit did not wait for the series save";
+    }
+    settleSeriesLoad(controllerOf().model());
+    pump();
+    EXPECT_FALSE(window->quitGuard().isQuitPending()) << "the quit goes on once the series is saved";
+    EXPECT_EQ(onDisk(Event::compoundID(QStringLiteral("primary"), QStringLiteral("s1")))->title(),
+              QStringLiteral("Review renamed"));
 }
 
 }  // namespace
