@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuDesktop/DesktopLocation.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/StoreLock.h"
 #include "OrvuDesktop/SystemWakeMonitor.h"
@@ -41,6 +42,8 @@
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "orvu_Calendar/Notifications/AppNotifications.h"
+#include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 
 namespace orvu {
@@ -244,6 +247,14 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     AppNotifications::Environment notificationEnvironment{
         clock, defaults, &center, startupEnvironment.accounts, sources.storePath, demo,
         [&delegate] { delegate.bringMainWindowToFront(); }, [&startedServices] { return startedServices; }};
+    // Travel times: the desktop's location service (asked only when travel
+    // time needs it) and the map servers the user names.
+    if (!demo) {
+        const DesktopLocation::Backend backend = DesktopLocation::backendForThisProcess();
+        notificationEnvironment.location = std::make_shared<DesktopLocationProvider>(std::make_shared<DesktopLocation>(
+            DesktopLocation::busFor(backend), backend, QString::fromLatin1(app_build::applicationID)));
+        notificationEnvironment.mapTransport = makeNetworkTransport(nullptr, clock);
+    }
     AppNotifications notifications(std::move(notificationEnvironment));
     notifications.fillHooks(startupEnvironment.hooks, services.syncDelegate);
     // The tray's one model: the label and rows of the open store.

@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
+#include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 
 namespace orvu {
 
@@ -17,6 +18,7 @@ EditorLocationSection::EditorLocationSection(EventEditorModel& model, Environmen
     setObjectName(QStringLiteral("editor-location-section"));
     const AppTheme& theme = m_env.theme;
     auto* column = new QVBoxLayout(this);
+    m_column = column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* row = new QHBoxLayout;
@@ -44,9 +46,14 @@ EditorLocationSection::EditorLocationSection(EventEditorModel& model, Environmen
             Q_EMIT locationSettingsExplanationRequested();
     });
     connect(m_field, &QLineEdit::textEdited, this, &EditorLocationSection::locationEdited);
+    showPlace(model.location());
     connect(&model, &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
         if (field != EventEditorModel::Field::location) return;
-        if (m_field->text() != m_model->location()) m_field->setText(m_model->location());
+        if (m_field->text() != m_model->location()) {
+            // Written by something else than typing (a sentence, a room): no pause to wait for.
+            m_field->setText(m_model->location());
+            showPlace(m_model->location());
+        }
         refreshPrompt();
     });
     refreshPrompt();
@@ -91,6 +98,17 @@ QCoro::Task<void> EditorLocationSection::runDebouncedLookup(QPointer<EditorLocat
     const bool elapsed = co_await editorDebounce(std::move(clock), kLookupDebounce, cancellation);
     if (!elapsed || !self || !self->m_model) co_return;
     self->m_model->updateMapPreview(self->m_model->location());
+    self->showPlace(self->m_model->location());
+}
+
+void EditorLocationSection::showPlace(const QString& location) {
+    if (m_preview) {
+        m_preview->setLocation(location);
+        return;
+    }
+    if (!m_env.makeMapPreview || location.trimmed().isEmpty()) return;
+    m_preview = m_env.makeMapPreview(location, this);
+    if (m_preview) m_column->addWidget(m_preview);
 }
 
 }  // namespace orvu

@@ -4,14 +4,17 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
+#include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 
 class QLineEdit;
+class QVBoxLayout;
 
 namespace orvu {
 
@@ -20,6 +23,8 @@ class Clock;
 // The location field. A typed place is looked up (through the model's
 // geocoder, which reaches a place service only when the user configured
 // one) once typing has paused; the newest lookup wins in the model. Under
+// the field the event card's place card follows the same text, made by
+// `makeMapPreview` (none: no card, as without a configured geocoder). Under
 // the field, while a place is written out and location access is not
 // granted, a prompt offers leave-time alerts; it shows only where the
 // desktop has a location service to ask (setLocationPromptAvailable).
@@ -29,6 +34,8 @@ public:
     struct Environment {
         AppTheme theme = AppTheme::fallback();
         std::shared_ptr<Clock> clock;  // times the lookup debounce
+        // The place card for a text, or null when no place lookup is configured.
+        std::function<EventLocationMapPreview*(const QString& location, QWidget* parent)> makeMapPreview;
     };
 
     static constexpr std::chrono::milliseconds kLookupDebounce{250};
@@ -39,6 +46,8 @@ public:
     void setLocationPromptAvailable(bool available);
     void setLocationPermissionState(EventEditorPermissionState state);
     EventEditorPermissionState locationPermissionState() const { return m_locationState; }
+    // The place card under the field; null until a text was looked up with a lookup configured.
+    EventLocationMapPreview* mapPreview() const { return m_preview; }
 
 Q_SIGNALS:
     // "Continue": ask for location access.
@@ -49,6 +58,8 @@ Q_SIGNALS:
 private:
     void refreshPrompt();
     void locationEdited(const QString& text);
+    // The place card follows `location` (made on the first non-blank text).
+    void showPlace(const QString& location);
     static QCoro::Task<void> runDebouncedLookup(QPointer<EditorLocationSection> self,
                                                 std::shared_ptr<Clock> clock, CancellationToken cancellation);
 
@@ -56,6 +67,8 @@ private:
     Environment m_env;
     CancellationToken m_pendingLookup;
     QLineEdit* m_field;
+    QVBoxLayout* m_column = nullptr;
+    QPointer<EventLocationMapPreview> m_preview;
     EditorPermissionPromptRow* m_prompt;
     bool m_promptAvailable = false;
     EventEditorPermissionState m_locationState = EventEditorPermissionState::notDetermined;

@@ -183,6 +183,9 @@ public:
         // sentences; none: the name comes from the account's address.
         std::shared_ptr<LocalContactsProvider> localContacts;
         std::shared_ptr<DirectoryRoomCache> rooms;
+        // The store fetched rooms are written to (the window's main context);
+        // none: the room directory is not fetched.
+        std::shared_ptr<ModelContext> roomDirectoryContext;
         Geocoder geocode;
         // Reads typed sentences; none: the sentence parser.
         QuickAddService::Parser sentenceParser;
@@ -468,6 +471,10 @@ public:
     void addGuest(const ContactsService::ContactSuggestion& suggestion);
     // A room guest; an empty location takes the room's building address.
     void addRoom(const std::shared_ptr<DirectoryRoom>& room);
+    // Fetches the room directory again, when due, for the target calendar's
+    // account (else the first signed-in one), so the guest field can offer
+    // its rooms; the sheet and the inspector call it when they open.
+    void refreshRoomDirectory();
     // Rooms at once, contacts when the search answers (and only while the
     // guest field still reads `query`); both cleared below two characters.
     void updateGuestSuggestions(const QString& query, const QString& roomAccount, ModelContext& context);

@@ -7,6 +7,8 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/DirectoryRoom.h"
+#include "OrvuSync/AccountProvider.h"
+#include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Tiles/ConferenceLinkResolver.h"
 #include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
@@ -113,6 +115,16 @@ std::optional<QString> EventEditorModel::roomLocationText(const DirectoryRoom& r
     const QString summary = room.locationSummary();
     if (summary.isEmpty()) return std::nullopt;
     return summary;
+}
+
+void EventEditorModel::refreshRoomDirectory() {
+    if (!m_environment.rooms || !m_environment.roomDirectoryContext) return;
+    QString account;
+    if (const auto calendar = targetCalendar()) account = calendar->accountEmail();
+    if (account.isEmpty() && m_repository && m_repository->accountProvider())
+        account = m_repository->accountProvider()->accounts().value(0);
+    // The cache keeps its state and the context alive until the fetch ends.
+    m_environment.rooms->refreshIfNeeded(account, m_environment.roomDirectoryContext);
 }
 
 void EventEditorModel::updateGuestSuggestions(const QString& query, const QString& roomAccount,

@@ -321,6 +321,7 @@ EventEditorSheet::~EventEditorSheet() {
 void EventEditorSheet::appear() {
     if (m_options.performTaskSync) m_model->setPerformTaskSync(m_options.performTaskSync);
     m_model->load();
+    m_model->refreshRoomDirectory();
     const bool existing = m_model->event() != nullptr;
     m_showDateTimeDetails = existing;
     m_showDescriptionEditor = existing;

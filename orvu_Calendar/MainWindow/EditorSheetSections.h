@@ -15,6 +15,7 @@ struct AttendeePhotoSources;
 class Clock;
 class ContactsService;
 class DirectoryRoomCache;
+class EventLocationMapPreview;
 class ModelContext;
 class UserDefaults;
 
@@ -33,6 +34,8 @@ struct EditorSheetSectionServices {
     std::shared_ptr<MeetingAccountLinks::Maps> meetingAccounts;
     EditorVideoSection::Connect connectZoom;
     EditorVideoSection::Connect connectMicrosoft;
+    // The location's place card (none: no card).
+    std::function<EventLocationMapPreview*(const QString& location, QWidget* parent)> makeMapPreview;
 };
 
 // The content of every editor section built outside the sheet: people and

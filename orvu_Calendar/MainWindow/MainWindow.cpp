@@ -417,6 +417,7 @@ void MainWindow::makeEventActions() {
         model.defaults = m_env.defaults;
         model.notificationCenter = m_notifications;
         model.rooms = roomCache();
+        model.roomDirectoryContext = m_store.mainContext;
         model.workspaceDomains = [this] {
             QMap<QString, QString> domains;
             if (m_env.accounts && m_env.isWorkspaceAccount)
@@ -435,6 +436,11 @@ void MainWindow::makeEventActions() {
     sections.defaults = m_env.defaults;
     sections.context = m_store.mainContext.get();
     sections.rooms = roomCache();
+    // The editor's place card is the event card's, read from the same setting.
+    sections.makeMapPreview = [self = QPointer<MainWindow>(this)](const QString& location,
+                                                                  QWidget* parent) -> EventLocationMapPreview* {
+        return self ? self->makeLocationPreview(location, parent) : nullptr;
+    };
     sections.availabilityLoader = MainWindowAvailability::popoverLoader(availabilitySources());
     if (m_env.defaults)
         sections.meetingAccounts = std::make_shared<MeetingAccountLinks::DefaultsMaps>(m_env.defaults);
@@ -810,16 +816,18 @@ EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
     // the setting is read for every card, so a change needs no restart.
     card.makeMapPreview = [self = QPointer<MainWindow>(this)](const QString& location,
                                                               QWidget* parent) -> QWidget* {
-        if (!self || !self->m_env.defaults) return nullptr;
-        if (!self->m_placeTransport)
-            self->m_placeTransport = makeNetworkTransport(nullptr, self->m_env.clock);
-        auto search = PlaceSearch::fromDefaults(*self->m_env.defaults, self->m_placeTransport);
-        if (!search->isAvailable()) return nullptr;
-        return new EventLocationMapPreview(location, std::move(search),
-                                           MapPreviewSettings::fromDefaults(*self->m_env.defaults),
-                                           self->m_theme->theme(), parent);
+        return self ? self->makeLocationPreview(location, parent) : nullptr;
     };
     return card;
+}
+
+EventLocationMapPreview* MainWindow::makeLocationPreview(const QString& location, QWidget* parent) {
+    if (!m_env.defaults) return nullptr;
+    if (!m_placeTransport) m_placeTransport = makeNetworkTransport(nullptr, m_env.clock);
+    auto search = PlaceSearch::fromDefaults(*m_env.defaults, m_placeTransport);
+    if (!search->isAvailable()) return nullptr;
+    return new EventLocationMapPreview(location, std::move(search), MapPreviewSettings::fromDefaults(*m_env.defaults),
+                                       m_theme->theme(), parent);
 }
 
 InvitationsPane* MainWindow::makeInvitationsPane() {
@@ -964,6 +972,7 @@ std::shared_ptr<DirectoryRoomCache> MainWindow::roomCache() {
                          const QString& account) -> std::shared_ptr<GoogleDirectoryService> {
         const auto repository = self && self->m_model ? self->m_model->repository() : nullptr;
         if (!repository) return nullptr;
+        if (self->m_env.makeDirectoryService) return self->m_env.makeDirectoryService(account, repository);
         GoogleRestRequester::Environment google;
         google.clock = self->m_env.clock;
         return std::make_shared<GoogleDirectoryService>(account, repository->tokenProvider(),

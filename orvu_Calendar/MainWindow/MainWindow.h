@@ -45,6 +45,8 @@ class CalendarSnapshotRefresh;
 class CalendarStatusOverlay;
 class DebugPerformanceSignpostModifier;
 class DirectoryRoomCache;
+class EventLocationMapPreview;
+class GoogleDirectoryService;
 class DraftGhostReveal;
 class EventActionWiring;
 class EventConfirmationDialogs;
@@ -163,6 +165,12 @@ public:
         // and a network transport, at the configured Google host).
         std::function<std::shared_ptr<const FreeBusyService>(const std::shared_ptr<CalendarRepository>&)>
             makeFreeBusy;
+        // The room directory client of an account over a repository (absent:
+        // one over the repository's token provider and a network transport,
+        // at the configured Google host).
+        std::function<std::shared_ptr<GoogleDirectoryService>(const QString& account,
+                                                              const std::shared_ptr<CalendarRepository>&)>
+            makeDirectoryService;
         Hooks hooks;
     };
 
@@ -287,6 +295,9 @@ private:
     MainWindowAvailability::Sources availabilitySources();
     // The room directory of the editor's guest field, one per window (none without defaults).
     std::shared_ptr<DirectoryRoomCache> roomCache();
+    // The place card of the event card and the editor's location: only with
+    // a geocoding server the user configured, read for every card.
+    EventLocationMapPreview* makeLocationPreview(const QString& location, QWidget* parent);
     void refreshSyncState();
     void navigate(int steps);
     void syncNow();

@@ -16,6 +16,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 
@@ -36,6 +37,12 @@ bool changesThePlan(const QString& key) {
     return false;
 }
 
+// A change of one of these may make travel time need the position.
+bool changesTravelNeeds(const QString& key) {
+    return key == QLatin1String(TravelTimePreferences::enabledDefaultsKey) ||
+           key == PlaceSearch::kGeocodingServerURLKey || key == RouteProvider::kRoutingServerURLKey;
+}
+
 bool changesInvitations(const QString& key) {
     return key == QLatin1String(NotificationService::kInvitationNotificationsKey) ||
            key == QLatin1String(NotificationService::kIgnoredInvitationsKey);
@@ -47,9 +54,11 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
     : QObject(parent), m_environment(std::move(environment)) {
     if (m_environment.demoModeEnabled) return;
     try {
-        m_center = std::make_unique<DesktopNotificationCenter>(QDBusConnection::sessionBus(),
-                                                               DesktopNotificationCenter::defaultDatabasePath(),
-                                                               m_environment.clock, m_environment.posts);
+        m_center = std::make_unique<DesktopNotificationCenter>(
+            m_environment.bus.value_or(QDBusConnection::sessionBus()),
+            m_environment.centerDatabasePath.isEmpty() ? DesktopNotificationCenter::defaultDatabasePath()
+                                                       : m_environment.centerDatabasePath,
+            m_environment.clock, m_environment.posts);
     } catch (const NotificationRequestError& error) {
         qCWarning(log::category("Notifications")) << "No local notifications:" << error.what();
         return;
@@ -62,9 +71,12 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
     const std::shared_ptr<AccountProvider> accounts = m_environment.accounts;
     service.accountEmails = [accounts] { return accounts ? accounts->accounts() : QStringList(); };
     service.storePath = m_environment.storePath;
-    // This desktop's estimator answers nothing yet: no blocks until a provider does.
-    m_travelTime = std::make_unique<TravelTimeService>(m_environment.clock);
+    // Without servers named the map service sends nothing, and nothing is estimated.
+    m_maps = std::make_shared<ConfiguredMapService>(m_environment.defaults, m_environment.mapTransport);
+    m_travelTime = std::make_unique<TravelTimeService>(m_environment.clock, m_environment.location, m_maps, m_maps);
     service.travelTime = m_travelTime.get();
+    connect(&m_travelTime->locationProvider(), &LocationProvider::statusChanged, this,
+            &AppNotifications::locationStatusChanged);
     service.bringMainWindowToFront = m_environment.bringMainWindowToFront;
     const std::function<ServiceStartup*()> startup = m_environment.startup;
     // The pending-invitation reads fill the guests index on the sync actor
@@ -112,11 +124,20 @@ void AppNotifications::fillHooks(ServiceStartupHooks& hooks, std::weak_ptr<SyncD
             service->requestReschedule(true);
         };
     }
+    // The position is wanted once the service has a store to plan from.
+    const auto started = hooks.startNotificationService;
+    hooks.startNotificationService = [this, started] {
+        if (started) started();
+        askForLocationIfWanted();
+    };
     // Until the store is handed over, a run finds no container and plans nothing.
     connect(m_environment.defaults.get(), &UserDefaults::changed, service, [service](const QString& key) {
         if (!service->container()) return;
         if (changesThePlan(key)) service->requestReschedule();
         if (changesInvitations(key)) service->requestReschedule(true);
+    });
+    connect(m_environment.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
+        if (changesTravelNeeds(key)) askForLocationIfWanted();
     });
     if (!hooks.connectNotificationScheduler) {
         const std::weak_ptr<NotificationService> weakService = m_service;
@@ -124,6 +145,40 @@ void AppNotifications::fillHooks(ServiceStartupHooks& hooks, std::weak_ptr<SyncD
             if (const auto delegate = std::dynamic_pointer_cast<OrvuSyncDelegate>(syncDelegate.lock()))
                 delegate->setNotificationScheduler(weakService);
         };
+    }
+}
+
+void AppNotifications::askForLocationIfWanted() {
+    if (!m_travelTime || !m_service || !m_service->container() || !m_environment.defaults) return;
+    if (!TravelTimePreferences::isEnabled(*m_environment.defaults) || !m_maps->canEstimateTravel()) return;
+    // Asks only while nothing was answered; the answer comes as a status change.
+    m_travelTime->requestAuthorizationIfNeeded();
+}
+
+void AppNotifications::locationStatusChanged() {
+    if (!m_service || !m_travelTime) return;
+    switch (m_travelTime->authorizationStatus()) {
+        case LocationAuthorization::authorizedAlways:
+            m_service->requestReschedule();
+            break;
+        case LocationAuthorization::denied:
+        case LocationAuthorization::restricted: {
+            if (std::exchange(m_refusalSaid, true) || !m_center) break;
+            NotificationRequest request;
+            request.identifier = QString::fromLatin1(kLocationRefusedIdentifier);
+            request.title = tr("Travel time is unavailable");
+            request.body = tr("Orvu may not use your location, so it can't tell you when to leave for "
+                              "your events. You can allow location access for Orvu in your system's "
+                              "privacy settings.");
+            request.thread = QStringLiteral("orvu-travel");
+            request.hasSound = false;
+            request.trigger = NotificationTrigger::after(1);
+            m_center->add(request);
+            break;
+        }
+        case LocationAuthorization::notDetermined:
+        case LocationAuthorization::authorizedWhenInUse:
+            break;
     }
 }
 

@@ -2,14 +2,19 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtDBus/QDBusConnection>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvu {
 
 class AccountProvider;
 class Clock;
+class ConfiguredMapService;
 class DesktopNotificationCenter;
+class HttpTransport;
+class LocationProvider;
 class ModelContainer;
 class NotificationCenter;
 class NotificationService;
@@ -27,6 +32,12 @@ struct ServiceStartupHooks;
 // start-up's hooks, and reschedules again whenever a notification
 // preference changes. Demo mode has neither: its made-up events remind no
 // one. Main thread only; lives as long as the event loop.
+//
+// Travel times come from the geocoder and the routing server the user named
+// (ConfiguredMapService) and the computer's position (`location`). The
+// position is asked for only while travel time is on and both servers are
+// named, once per run; the answer plans the notifications again. A refusal
+// is said once, as a notification in plain words; the details are logged.
 class AppNotifications : public QObject {
     Q_OBJECT
 public:
@@ -41,7 +52,18 @@ public:
         // The start-up, once it exists: the open store, and the repository
         // that sends an invitation's answer.
         std::function<ServiceStartup*()> startup;
+        // The computer's position for travel times (absent: none, so no estimate).
+        std::shared_ptr<LocationProvider> location;
+        // What reaches the user's map servers (absent: nothing does).
+        std::shared_ptr<HttpTransport> mapTransport;
+        // The centre's bus and file (absent: the session bus and
+        // DesktopNotificationCenter::defaultDatabasePath()).
+        std::optional<QDBusConnection> bus;
+        QString centerDatabasePath;
     };
+
+    // The notification that says the position was refused.
+    static constexpr const char* kLocationRefusedIdentifier = "orvu-location-refused";
 
     explicit AppNotifications(Environment environment, QObject* parent = nullptr);
     ~AppNotifications() override;
@@ -57,9 +79,17 @@ public:
     const std::shared_ptr<NotificationService>& service() const { return m_service; }
     DesktopNotificationCenter* center() const { return m_center.get(); }
 
+    TravelTimeService* travelTime() const { return m_travelTime.get(); }
+
 private:
+    // Asks for the position when travel time needs it and nothing was asked yet.
+    void askForLocationIfWanted();
+    void locationStatusChanged();
+
     Environment m_environment;
+    std::shared_ptr<ConfiguredMapService> m_maps;
     std::unique_ptr<TravelTimeService> m_travelTime;
+    bool m_refusalSaid = false;
     std::unique_ptr<DesktopNotificationCenter> m_center;
     std::shared_ptr<NotificationService> m_service;
 };

@@ -108,7 +108,8 @@ NotificationService::NotificationService(Environment environment, QObject* paren
     LocalNotificationCenter* const center = m_environment.center;
     const auto currentCenter = [center] { return center; };
     m_travel = std::make_unique<TravelBlocks>(TravelBlocks::Dependencies{
-        m_environment.clock, m_environment.defaults, m_environment.travelTime, currentCenter, m_environment.calendar});
+        m_environment.clock, m_environment.defaults, m_environment.travelTime, currentCenter, m_environment.calendar,
+        m_environment.notifications ? m_environment.notifications : &NotificationCenter::defaultCenter()});
     InvitationAlerts::Dependencies invitations;
     invitations.clock = m_environment.clock;
     invitations.defaults = m_environment.defaults;

@@ -190,6 +190,7 @@ void EventInspectorController::prepare(QList<std::shared_ptr<Calendar>> calendar
         }(QPointer<EventInspectorController>(this), m_repository, m_event);
     }
     m_model->load();
+    m_model->refreshRoomDirectory();
     if (m_isDraft) {
         m_model->setTaskDue(m_model->startDate());
         const auto lists = m_model->taskLists();

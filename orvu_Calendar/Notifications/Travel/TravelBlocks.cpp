@@ -10,9 +10,11 @@
 #include "OrvuCore/Preferences/TravelTimePreferences.h"
 #include "OrvuDesktop/Notifications/LocalNotificationCenter.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Runtime/AppLinks.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 
@@ -45,9 +47,12 @@ std::optional<QString> placeOf(const Event& event) {
     return place;
 }
 
-void saveQuietly(ModelContext& context) {
+// Saves what changed and tells the calendar views to read again.
+void saveQuietly(ModelContext& context, NotificationCenter* posts) {
     try {
-        if (context.hasChanges()) context.save();
+        if (!context.hasChanges()) return;
+        context.save();
+        if (posts) posts->post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
     } catch (const std::exception& error) {
         // The next reschedule writes the blocks again.
         qCWarning(notificationsLog) << "Travel blocks could not be saved:" << error.what();
@@ -89,7 +94,7 @@ struct TravelBlocks::State {
             // A store that cannot be read keeps its block until the next pass.
         }
         removePending(Event::travelBlockID(event.id()));
-        saveQuietly(context);
+        saveQuietly(context, deps.posts);
     }
 };
 
@@ -176,7 +181,7 @@ QCoro::Task<void> refreshOne(std::shared_ptr<TravelBlocks::State> state, std::sh
     } catch (const std::exception& error) {
         qCWarning(notificationsLog) << "A travel block could not be written:" << error.what();
     }
-    saveQuietly(*context);
+    saveQuietly(*context, state->deps.posts);
     state->removePending(identifier);
     const bool alerts = !state->deps.defaults || alertsEnabledOnThisDevice(*state->deps.defaults);
     // Read again: the estimate took a while, and a leave time that has come
@@ -205,7 +210,11 @@ QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBl
         if (defaults && TravelTimePreferences::needsDisabledCleanup(false, *defaults)) {
             TravelBlocks::deleteTravelBlocks(orphans, *context);
             try {
-                if (context->hasChanges()) context->save();
+                if (context->hasChanges()) {
+                    context->save();
+                    if (state->deps.posts)
+                        state->deps.posts->post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+                }
                 TravelTimePreferences::setDisabledCleanupDone(true, *defaults);
             } catch (const std::exception& error) {
                 // Still owed: the next reschedule tries again.
@@ -281,7 +290,7 @@ QCoro::Task<std::vector<ScheduledNotification>> runPass(std::shared_ptr<TravelBl
             context->remove(block);
         }
     }
-    saveQuietly(*context);
+    saveQuietly(*context, state->deps.posts);
     co_return result;
 }
 

@@ -18,6 +18,7 @@ class Clock;
 class Event;
 class LocalNotificationCenter;
 class ModelContext;
+class NotificationCenter;
 class TravelTimeService;
 class UserDefaults;
 
@@ -59,6 +60,9 @@ public:
         std::function<LocalNotificationCenter*()> center;
         // The user's calendar for reminder triggers; none: GregorianCalendar::current().
         std::function<GregorianCalendar()> calendar;
+        // Hears "app.quillet.orvu.calendarDidMutate" after blocks were saved,
+        // so the calendar views show them; none: nothing is posted.
+        NotificationCenter* posts = nullptr;
     };
 
     explicit TravelBlocks(Dependencies dependencies);

@@ -59,17 +59,12 @@ QCoro::Task<QList<MapItem>> PlaceSearch::search(PlaceSearchRequest, Cancellation
 
 std::shared_ptr<PlaceSearch> PlaceSearch::fromDefaults(const UserDefaults& defaults,
                                                        std::shared_ptr<HttpTransport> transport) {
-    const QString text = defaults.string(kGeocodingServerURLKey).value_or(QString()).trimmed();
-    const QUrl base(text, QUrl::StrictMode);
-    if (text.isEmpty() || !transport || !NominatimPlaceSearch::isUsableBaseURL(base))
-        return std::make_shared<NoMapService>();
-    return std::make_shared<NominatimPlaceSearch>(base, std::move(transport));
+    const auto base = configuredServerURL(defaults, kGeocodingServerURLKey);
+    if (!base || !transport) return std::make_shared<NoMapService>();
+    return std::make_shared<NominatimPlaceSearch>(*base, std::move(transport));
 }
 
-NominatimPlaceSearch::NominatimPlaceSearch(QUrl baseURL, std::shared_ptr<HttpTransport> transport)
-    : m_baseURL(std::move(baseURL)), m_transport(std::move(transport)) {}
-
-bool NominatimPlaceSearch::isUsableBaseURL(const QUrl& baseURL) {
+bool PlaceSearch::isUsableServerURL(const QUrl& baseURL) {
     if (!baseURL.isValid() || baseURL.host().isEmpty() || !baseURL.userInfo().isEmpty() ||
         baseURL.hasQuery() || baseURL.hasFragment())
         return false;
@@ -78,11 +73,22 @@ bool NominatimPlaceSearch::isUsableBaseURL(const QUrl& baseURL) {
            (scheme == QLatin1String("http") && baseURL.host() == QLatin1String("127.0.0.1"));
 }
 
-bool NominatimPlaceSearch::isAvailable() const {
-    return m_transport && isUsableBaseURL(m_baseURL);
+std::optional<QUrl> PlaceSearch::configuredServerURL(const UserDefaults& defaults, const QString& key) {
+    const QString text = defaults.string(key).value_or(QString()).trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    const QUrl base(text, QUrl::StrictMode);
+    if (!isUsableServerURL(base)) return std::nullopt;
+    return base;
 }
 
-QUrl NominatimPlaceSearch::searchURL(const QString& text) const {
+NominatimPlaceSearch::NominatimPlaceSearch(QUrl baseURL, std::shared_ptr<HttpTransport> transport)
+    : m_baseURL(std::move(baseURL)), m_transport(std::move(transport)) {}
+
+bool NominatimPlaceSearch::isAvailable() const {
+    return m_transport && isUsableServerURL(m_baseURL);
+}
+
+QUrl NominatimPlaceSearch::searchURL(const QString& text, bool withAddressDetails) const {
     if (!isAvailable()) return {};
     QUrl url = m_baseURL;
     QString path = url.path();
@@ -94,6 +100,7 @@ QUrl NominatimPlaceSearch::searchURL(const QString& text) const {
     query.addQueryItem(QStringLiteral("q"), QString::fromLatin1(QUrl::toPercentEncoding(text)));
     query.addQueryItem(QStringLiteral("format"), QStringLiteral("jsonv2"));
     query.addQueryItem(QStringLiteral("limit"), QStringLiteral("1"));
+    if (withAddressDetails) query.addQueryItem(QStringLiteral("addressdetails"), QStringLiteral("1"));
     url.setQuery(query);
     return url;
 }
@@ -122,28 +129,70 @@ std::optional<Place> NominatimPlaceSearch::parseAnswer(const QByteArray& body) {
     return Place{name, *latitude, *longitude};
 }
 
-QCoro::Task<std::optional<Place>> NominatimPlaceSearch::geocode(QString text,
-                                                                CancellationToken cancellation) {
-    cancellation.throwIfCancelled();
-    const QString query = text.trimmed();
-    if (query.isEmpty() || !isAvailable()) co_return std::nullopt;
+QList<MapItem> NominatimPlaceSearch::parseItems(const QByteArray& body) {
+    const std::optional<Place> place = parseAnswer(body);
+    if (!place) return {};
+    // parseAnswer took the document, so it is an array of objects.
+    const QJsonObject first = QJsonDocument::fromJson(body).array().first().toObject();
+    MapItem item;
+    item.name = place->name;
+    item.address = first.value(QLatin1String("display_name")).toString().trimmed();
+    item.latitude = place->latitude;
+    item.longitude = place->longitude;
+    const QJsonObject address = first.value(QLatin1String("address")).toObject();
+    const auto part = [&address](std::initializer_list<const char*> keys) -> std::optional<QString> {
+        for (const char* key : keys) {
+            const QString value = address.value(QLatin1String(key)).toString().trimmed();
+            if (!value.isEmpty()) return value;
+        }
+        return std::nullopt;
+    };
+    item.thoroughfare = part({"road", "pedestrian"});
+    item.subThoroughfare = part({"house_number"});
+    item.locality = part({"city", "town", "village", "hamlet"});
+    const QString category = first.value(QLatin1String("category")).toString().trimmed();
+    static const QStringList kAreas{QStringLiteral("place"), QStringLiteral("boundary"), QStringLiteral("highway"),
+                                    QStringLiteral("landuse"), QStringLiteral("natural")};
+    if (!category.isEmpty() && !kAreas.contains(category)) item.pointOfInterestCategory = category;
+    return {item};
+}
+
+QCoro::Task<QByteArray> NominatimPlaceSearch::fetch(QUrl url, CancellationToken cancellation) {
     HttpRequest request;
-    request.url = searchURL(query);
+    request.url = std::move(url);
     request.timeout = kGeocodeTimeout;
     request.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
     request.headers.append({QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Orvu")});
     // Uncompressed, so the size check counts the bytes that really arrive.
     request.headers.append({QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity")});
+    const std::shared_ptr<HttpTransport> transport = m_transport;
     HttpResponse response;
     try {
-        auto sending = m_transport->send(std::move(request), cancellation);
+        auto sending = transport->send(std::move(request), cancellation);
         response = co_await std::move(sending);
     } catch (const HttpTransportError& error) {
         throw AppError::network(error);
     }
     if (response.status < 200 || response.status > 299)
         throw AppError::api(response.status, QStringLiteral("The geocoding server refused the search."));
-    co_return parseAnswer(response.body);
+    co_return response.body;
+}
+
+QCoro::Task<std::optional<Place>> NominatimPlaceSearch::geocode(QString text,
+                                                                CancellationToken cancellation) {
+    cancellation.throwIfCancelled();
+    const QString query = text.trimmed();
+    if (query.isEmpty() || !isAvailable()) co_return std::nullopt;
+    const QByteArray body = co_await fetch(searchURL(query), cancellation);
+    co_return parseAnswer(body);
+}
+
+QCoro::Task<QList<MapItem>> NominatimPlaceSearch::geocodeItems(QString text, CancellationToken cancellation) {
+    cancellation.throwIfCancelled();
+    const QString query = text.trimmed();
+    if (query.isEmpty() || !isAvailable()) co_return QList<MapItem>();
+    const QByteArray body = co_await fetch(searchURL(query, true), cancellation);
+    co_return parseItems(body);
 }
 
 }  // namespace orvu

@@ -98,14 +98,23 @@ public:
     // `transport`, or NoMapService when none (or an unusable address) is set.
     static std::shared_ptr<PlaceSearch> fromDefaults(const UserDefaults& defaults,
                                                      std::shared_ptr<HttpTransport> transport);
+
+    // Whether `baseURL` may be sent a map request (the geocoder's and the
+    // routing server's alike): https with a host and no user info, query or
+    // fragment; plain http only to 127.0.0.1, for a server on this machine.
+    static bool isUsableServerURL(const QUrl& baseURL);
+    // The base URL `defaults` hold under `key` (trimmed), when it is usable;
+    // none for an absent, empty or unusable address.
+    static std::optional<QUrl> configuredServerURL(const UserDefaults& defaults, const QString& key);
 };
 
 // A geocoding server that speaks the Nominatim JSON search API:
 //   GET <base>/search?q=<text>&format=jsonv2&limit=1
 // answered by a JSON array of places, each with "lat" and "lon" (decimal
-// text or numbers) and "name" or "display_name". Only an https base is used
-// (plain http only to 127.0.0.1, for a server on this machine); any other
-// leaves the search unavailable. An answer above kMaxAnswerBytes, one that
+// text or numbers) and "name" or "display_name"; geocodeItems adds
+// addressdetails=1 and reads the address parts and the category too. Only a
+// base that PlaceSearch::isUsableServerURL allows is used; any other leaves
+// the search unavailable. An answer above kMaxAnswerBytes, one that
 // is not such JSON, or coordinates that are not finite or out of range are
 // refused with AppError (parsing); a status outside 200...299 is AppError
 // (api); a failed transfer AppError (network).
@@ -117,16 +126,25 @@ public:
 
     bool isAvailable() const override;
     QCoro::Task<std::optional<Place>> geocode(QString text, CancellationToken cancellation = {}) override;
+    // The answer's one item, with its address parts: the street ("road"),
+    // house number and town ("city", "town", "village" or "hamlet") of its
+    // "address", and its category as the point-of-interest category unless
+    // it is a plain area ("place", "boundary", "highway", "landuse",
+    // "natural"). Throws as geocode does.
+    QCoro::Task<QList<MapItem>> geocodeItems(QString text, CancellationToken cancellation = {}) override;
 
     // The search address for `text`; empty while unavailable.
-    QUrl searchURL(const QString& text) const;
-    // Whether `baseURL` is one this search will send to.
-    static bool isUsableBaseURL(const QUrl& baseURL);
+    QUrl searchURL(const QString& text, bool withAddressDetails = false) const;
     // The place of a search answer, nullopt for an empty array; throws
     // AppError (parsing) for anything else it cannot take.
     static std::optional<Place> parseAnswer(const QByteArray& body);
+    // The items of a search answer made with address details; throws
+    // AppError (parsing) as parseAnswer does.
+    static QList<MapItem> parseItems(const QByteArray& body);
 
 private:
+    QCoro::Task<QByteArray> fetch(QUrl url, CancellationToken cancellation);
+
     QUrl m_baseURL;
     std::shared_ptr<HttpTransport> m_transport;
 };

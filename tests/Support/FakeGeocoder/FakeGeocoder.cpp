@@ -35,8 +35,29 @@ void FakeGeocoder::addPlace(const std::string& text, const std::string& name, do
     answerRaw(text, QJsonDocument(QJsonArray{place}).toJson(QJsonDocument::Compact).toStdString());
 }
 
+void FakeGeocoder::addAddress(const std::string& text, const std::string& name, double latitude,
+                              double longitude, const std::string& road, const std::string& houseNumber,
+                              const std::string& city) {
+    QJsonObject place{{QStringLiteral("place_id"), 2},
+                      {QStringLiteral("lat"), QString::number(latitude, 'f', 7)},
+                      {QStringLiteral("lon"), QString::number(longitude, 'f', 7)},
+                      {QStringLiteral("category"), QStringLiteral("building")},
+                      {QStringLiteral("type"), QStringLiteral("yes")},
+                      {QStringLiteral("name"), QString::fromStdString(name)},
+                      {QStringLiteral("display_name"),
+                       QString::fromStdString(houseNumber + ", " + road + ", " + city)}};
+    const std::string plain = QJsonDocument(QJsonArray{place}).toJson(QJsonDocument::Compact).toStdString();
+    place.insert(QStringLiteral("address"), QJsonObject{{QStringLiteral("house_number"), QString::fromStdString(houseNumber)},
+                                                        {QStringLiteral("road"), QString::fromStdString(road)},
+                                                        {QStringLiteral("city"), QString::fromStdString(city)}});
+    const std::lock_guard lock(m_mutex);
+    m_bodies[text] = plain;
+    m_detailedBodies[text] = QJsonDocument(QJsonArray{place}).toJson(QJsonDocument::Compact).toStdString();
+}
+
 void FakeGeocoder::answerRaw(const std::string& text, std::string body) {
     const std::lock_guard lock(m_mutex);
+    m_detailedBodies.erase(text);
     m_bodies[text] = std::move(body);
 }
 
@@ -66,6 +87,9 @@ Reply FakeGeocoder::answer(const RecordedRequest& request) {
     std::unique_lock lock(m_mutex);
     ++m_searches[text];
     m_released.wait(lock, [&] { return m_stopping || !m_held.contains(text); });
+    if (request.queryItem("addressdetails") == "1")
+        if (const auto detailed = m_detailedBodies.find(text); detailed != m_detailedBodies.end())
+            return Reply::json(200, detailed->second);
     const auto found = m_bodies.find(text);
     return Reply::json(200, found == m_bodies.end() ? "[]" : found->second);
 }

@@ -17,7 +17,9 @@ namespace orvu::test {
 // answers a JSON array with the one place added for exactly that text
 // ({"lat": "...", "lon": "...", "name": ..., "display_name": ...}, the
 // coordinates as decimal text, as Nominatim sends them), or [] for any other
-// text; 400 without q or without format=jsonv2. A text put on hold waits
+// text; 400 without q or without format=jsonv2. With addressdetails=1 a
+// place added by addAddress() also gives its "address" parts, as Nominatim
+// does only when asked. A text put on hold waits
 // until released (or the server stops), so a test can overlap requests.
 // Thread-safe; handlers run on the server's threads.
 class FakeGeocoder {
@@ -30,6 +32,9 @@ public:
     QUrl baseURL() const;
 
     void addPlace(const std::string& text, const std::string& name, double latitude, double longitude);
+    // A street address ("category": "building").
+    void addAddress(const std::string& text, const std::string& name, double latitude, double longitude,
+                    const std::string& road, const std::string& houseNumber, const std::string& city);
     // Answers `text` with this body instead (status 200, JSON content type).
     void answerRaw(const std::string& text, std::string body);
     void hold(const std::string& text);
@@ -44,6 +49,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
     std::map<std::string, std::string> m_bodies;
+    std::map<std::string, std::string> m_detailedBodies;
     std::map<std::string, int> m_searches;
     std::set<std::string> m_held;
     bool m_stopping = false;
