@@ -12,6 +12,8 @@
 #include "orvu_Calendar/Runtime/LaunchSetup.h"
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
 
+class QWidget;
+
 namespace orvu {
 
 class AccountProvider;
@@ -70,6 +72,11 @@ struct ApplicationContext {
     // The desktop notifications' service, which an edited event's travel
     // block and reminders follow (absent: edits plan none).
     std::shared_ptr<NotificationService> notificationService;
+    // Asks "Run in the background at login?" over the given main window,
+    // unless it was answered before (absent: never asked, as in demo mode, a
+    // background run and tests that do not ask for it). The windows call it
+    // once the calendar shows with no onboarding over it.
+    std::function<void(QWidget* mainWindow)> offerAutostart;
 };
 
 // Makes the application's windows once the services exist (nothing: a
