@@ -33,6 +33,9 @@ bool OnboardingWindowConfigurator::eventFilter(QObject* watched, QEvent* event) 
                 break;
         }
     }
+    // The desktop's frame arrives after the window is mapped: the card is
+    // fitted again within the screen.
+    if (watched == m_window && event->type() == QEvent::Move) refit();
     return QObject::eventFilter(watched, event);
 }
 
@@ -73,6 +76,7 @@ void OnboardingWindowConfigurator::configure() {
                               .size = window->size(),
                               .minimumSize = window->minimumSize(),
                               .maximumSize = window->maximumSize()};
+        if (window != m_watched.data()) window->installEventFilter(this);
         newlyConfigured = true;
     }
     setBackground(window);
@@ -111,11 +115,24 @@ void OnboardingWindowConfigurator::fit(QWidget* window) {
         target = target.boundedTo(room).expandedTo(QSize(1, 1));
     }
     if (window->minimumSize() != target || window->maximumSize() != target) window->setFixedSize(target);
+    keepOnScreen(window);
+}
+
+void OnboardingWindowConfigurator::keepOnScreen(QWidget* window) {
+    // Wayland compositors place windows themselves.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen || !window->isVisible()) return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (top != frame.top()) window->move(frame.left(), top);
 }
 
 void OnboardingWindowConfigurator::restore() {
     QWidget* window = m_window;
     m_window = nullptr;
+    if (window && window != m_watched.data()) window->removeEventFilter(this);
     if (!window || !m_recorded) return;
     window->setMinimumSize(m_recorded->minimumSize);
     window->setMaximumSize(m_recorded->maximumSize);

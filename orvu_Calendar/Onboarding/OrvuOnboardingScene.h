@@ -75,6 +75,8 @@ private:
     void setBackground(QWidget* window);
     // Fixes `window` at the card plus its chrome, within the screen.
     void fit(QWidget* window);
+    // Moves `window` up (or down) so its frame lies within the screen's free area.
+    static void keepOnScreen(QWidget* window);
     static void centre(QWidget* window);
 
     QPointer<QWidget> m_watched;
