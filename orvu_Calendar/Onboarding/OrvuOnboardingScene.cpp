@@ -33,9 +33,17 @@ bool OnboardingWindowConfigurator::eventFilter(QObject* watched, QEvent* event) 
                 break;
         }
     }
-    // The desktop's frame arrives after the window is mapped: the card is
-    // fitted again within the screen.
-    if (watched == m_window && event->type() == QEvent::Move) refit();
+    // The desktop's frame arrives after the window is mapped: once it is
+    // known (or changes), the card is fitted again within the screen. A move
+    // by the user alone changes nothing.
+    if (watched == m_window && event->type() == QEvent::Move) {
+        const QSize frame = m_window->frameGeometry().size() - m_window->size();
+        if (frame != m_frameExtent) {
+            m_frameExtent = frame;
+            refit();
+            keepOnScreen(m_window);
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -114,8 +122,10 @@ void OnboardingWindowConfigurator::fit(QWidget* window) {
         const QSize room = screen->availableGeometry().size() - frame;
         target = target.boundedTo(room).expandedTo(QSize(1, 1));
     }
-    if (window->minimumSize() != target || window->maximumSize() != target) window->setFixedSize(target);
-    keepOnScreen(window);
+    if (window->minimumSize() != target || window->maximumSize() != target) {
+        window->setFixedSize(target);
+        keepOnScreen(window);
+    }
 }
 
 void OnboardingWindowConfigurator::keepOnScreen(QWidget* window) {

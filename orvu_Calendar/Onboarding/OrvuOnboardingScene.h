@@ -84,6 +84,8 @@ private:
     std::optional<Recorded> m_recorded;
     QColor m_background;
     QSize m_cardSize = kCardSize;
+    // What the desktop's frame adds to the configured window, as last seen.
+    QSize m_frameExtent;
     std::uint64_t m_generation = 0;
     quint64 m_restyleCount = 0;
 };
