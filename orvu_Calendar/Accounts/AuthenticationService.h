@@ -109,6 +109,8 @@ public:
     bool restoredAccountsFromKeychainAtLaunch() const { return m_restoredAccountsFromKeychainAtLaunch; }
     bool isRefreshingGoogleIdentities() const { return m_isRefreshingGoogleIdentities; }
     bool isOffline() const { return m_environment.demoMode || m_environment.largeDebugStore; }
+    // The OAuth clients this installation is configured with (signIn() needs the Google one).
+    const OAuthClientSettings& clientSettings() const { return m_environment.clients; }
 
     QString displayName(const QString& account) const;
     QString currentEmail(const QString& account) const;

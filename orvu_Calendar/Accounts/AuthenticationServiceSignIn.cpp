@@ -21,12 +21,15 @@ namespace orvu {
 namespace {
 
 // Sign-in steps report failures of the OAuth exchange as authentication
-// errors carrying the failure's own description (which names no secret).
+// errors carrying the failure's own description (which names no secret); a
+// request that never reached Google stays a network error.
 [[noreturn]] void rethrowAsAuthentication(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const AppError&) {
         throw;
+    } catch (const HttpTransportError& unreached) {
+        throw AppError::network(unreached);
     } catch (const std::exception& other) {
         throw AppError::authentication(QString::fromUtf8(other.what()));
     }

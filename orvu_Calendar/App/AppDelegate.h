@@ -102,9 +102,9 @@ class AppDelegate : public QObject, public MainWindowDelegate, public RemoteNoti
 
 public:
     // The main window is the top-level widget named "main" or, failing that,
-    // titled "orvu Calendar".
+    // titled "Orvu".
     static inline const QString kMainWindowName = QStringLiteral("main");
-    static inline const QString kMainWindowTitle = QStringLiteral("orvu Calendar");
+    static inline const QString kMainWindowTitle = QStringLiteral("Orvu");
     // The application's own URL scheme.
     static QString appScheme();
 

@@ -35,7 +35,7 @@ QByteArray AutostartEntry::contents() {
     return QByteArrayLiteral(
         "[Desktop Entry]\n"
         "Type=Application\n"
-        "Name=orvu Calendar\n"
+        "Name=Orvu\n"
         "Comment=Delivers event reminders while no window is open\n"
         "Exec=orvu --background\n"
         "Icon=app.quillet.orvu\n"
@@ -95,7 +95,7 @@ QMessageBox* AutostartEntry::makeQuestion(QWidget* parent) {
     box->setIcon(QMessageBox::Question);
     box->setText(localized("Run in the background at login?"));
     box->setInformativeText(
-        localized("orvu Calendar can start without a window when you log in, so event reminders arrive even "
+        localized("Orvu can start without a window when you log in, so event reminders arrive even "
                   "while it is closed."));
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::No);

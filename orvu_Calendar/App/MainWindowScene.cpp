@@ -1,5 +1,6 @@
 #include "orvu_Calendar/App/MainWindowScene.h"
 
+#include <QtCore/QFileInfo>
 #include <exception>
 
 #include "OrvuCore/Preferences/NetworkMonitor.h"
@@ -146,6 +147,13 @@ void MainWindowScene::makeOnboarding() {
     m_onboardingModel = std::make_unique<OnboardingFlowModel>(
         m_context.defaults, StatusItemPolicy::kPersonalizedOnboardingVersion, hadAccount,
         m_context.onboarding->analytics, m_context.demoModeEnabled);
+    // Decided before the first paint: a calendar kept from earlier runs with
+    // its account is no first run.
+    const QString storePath = m_context.startup.storePath();
+    if (hadAccount && m_onboardingModel->isPresented() &&
+        m_onboardingModel->launchReason() == OnboardingLaunchReason::newUser && !storePath.isEmpty() &&
+        QFileInfo(storePath).isFile())
+        m_onboardingModel->complete();
     m_onboardingSession = std::make_unique<OnboardingPersonalizationSession>(*m_context.defaults);
     // What the window shows and its size follow the step.
     const auto refresh = [this] {
@@ -153,6 +161,7 @@ void MainWindowScene::makeOnboarding() {
             m_content->refresh();
         else if (m_window && m_context.bootstrap.state() == AppBootstrap::State::loading)
             followBootstrap();
+        offerAutostartWhenDue();
     };
     connect(m_onboardingModel.get(), &OnboardingFlowModel::isPresentedChanged, this, refresh);
     connect(m_onboardingModel.get(), &OnboardingFlowModel::currentStepChanged, this, refresh);
@@ -200,6 +209,14 @@ ContentView::OnboardingHooks MainWindowScene::onboardingHooks() {
         return m_onboardingView.data();
     };
     return hooks;
+}
+
+void MainWindowScene::offerAutostartWhenDue() {
+    if (m_autostartOffered || !m_context.offerAutostart || !m_window || !m_content) return;
+    if (m_onboardingModel && m_onboardingModel->isPresented()) return;
+    if (!m_window->isVisible()) return;
+    m_autostartOffered = true;
+    m_context.offerAutostart(m_window.get());
 }
 
 QWidget* MainWindowScene::welcomeWhileOpening() {
@@ -301,6 +318,7 @@ void MainWindowScene::followBootstrap() {
         });
         m_content->launchTask();
     }
+    offerAutostartWhenDue();
 }
 
 }  // namespace orvu

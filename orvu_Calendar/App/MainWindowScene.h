@@ -20,7 +20,7 @@ class OnboardingFlowView;
 class OnboardingPersonalizationSession;
 
 // The application's main-window scene: one top-level MainWindow (named
-// "main", titled "orvu Calendar", 1440 x 864 by default, 660 x 460 for a new
+// "main", titled "Orvu", 1440 x 864 by default, 660 x 460 for a new
 // user's welcome card) shown at launch.
 // While the store opens it says "Opening your calendar…"; when opening
 // failed it shows why, with a Retry that opens the store again; once the
@@ -30,7 +30,12 @@ class OnboardingPersonalizationSession;
 // preferences, the network and the application's state. With the onboarding's
 // services it makes the one onboarding flow model (flow version 5; never shown
 // in demo mode) and personalisation session of the run, and hands the root
-// content the onboarding's hooks.
+// content the onboarding's hooks. Someone who already keeps a calendar here
+// (the store file from an earlier run and a signed-in account) and has no
+// onboarding progress stored is no new user: the flow counts as finished
+// before the window is first shown, so the calendar is the first thing drawn.
+// The context's autostart question is asked once the calendar shows with no
+// onboarding over it, never over a page of the flow.
 //
 // Made by the window factory, lives as long as the event loop runs; the
 // context it is given outlives it. Main thread only.
@@ -64,6 +69,9 @@ private:
     // The flow view while the store still opens and onboarding is at its
     // welcome step; null otherwise.
     QWidget* welcomeWhileOpening();
+    // The autostart question, once per scene, when the calendar shows with
+    // no onboarding over it.
+    void offerAutostartWhenDue();
 
     ApplicationContext& m_context;
     std::unique_ptr<EventClipboard> m_clipboard;
@@ -75,6 +83,7 @@ private:
     std::unique_ptr<OnboardingFlowModel> m_onboardingModel;
     std::unique_ptr<OnboardingPersonalizationSession> m_onboardingSession;
     QPointer<OnboardingFlowView> m_onboardingView;
+    bool m_autostartOffered = false;
 };
 
 }  // namespace orvu

@@ -133,6 +133,9 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     }
     QCoreApplication* application = QCoreApplication::instance();
     QCoreApplication::setApplicationName(QStringLiteral("orvu"));
+    // What the desktop shows for the program wherever a window has no title of its own.
+    if (qobject_cast<QGuiApplication*>(application))
+        QGuiApplication::setApplicationDisplayName(AppDelegate::kMainWindowTitle);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(app_build::version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app_build::applicationID));
     // The title bar's and task switcher's icon where the desktop does not take it from the entry.
@@ -369,6 +372,12 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     context.menuBar = &menuBar;
     context.isTrayIconShown = [&tray] { return tray.isShown(); };
     context.notificationService = notifications.service();
+    // "Run in the background at login" is asked once, over the main window,
+    // when the windows say it is due.
+    if (!options.background && !demo && !sources.unitTestRun && !options.uiTesting)
+        context.offerAutostart = [defaults](QWidget* window) {
+            AutostartEntry().offerOnceWithQuestion(defaults, window);
+        };
     // A background run (the login's autostart) makes its windows only when
     // a later launch, the tray or a notification asks for the main window.
     std::unique_ptr<QObject> windows;
@@ -385,13 +394,6 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
 
     delegate.finishLaunching();
     notifications.start();
-    // "Run in the background at login" is asked once, over the main window.
-    if (!options.background && !demo && !sources.unitTestRun && !options.uiTesting)
-        QTimer::singleShot(0, &delegate, [defaults] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->objectName() == AppDelegate::kMainWindowName && window->isVisible())
-                    return AutostartEntry().offerOnceWithQuestion(defaults, window);
-        });
     // This launch's own URLs and files, once the event loop runs.
     if (!options.targets.isEmpty()) {
         const QList<QUrl> targets = options.targets;

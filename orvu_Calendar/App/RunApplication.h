@@ -12,6 +12,8 @@
 #include "orvu_Calendar/Runtime/LaunchSetup.h"
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
 
+class QWidget;
+
 namespace orvu {
 
 class AccountProvider;
@@ -72,6 +74,11 @@ struct ApplicationContext {
     // block and reminders, a calendar shown or hidden and an invitation
     // answered or ignored in the sidebar follow (absent: none of them plans).
     std::shared_ptr<NotificationService> notificationService;
+    // Asks "Run in the background at login?" over the given main window,
+    // unless it was answered before (absent: never asked, as in demo mode, a
+    // background run and tests that do not ask for it). The windows call it
+    // once the calendar shows with no onboarding over it.
+    std::function<void(QWidget* mainWindow)> offerAutostart;
 };
 
 // Makes the application's windows once the services exist (nothing: a

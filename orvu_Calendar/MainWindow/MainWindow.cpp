@@ -239,9 +239,9 @@ void MainWindow::makeMainMenu() {
 }
 
 void MainWindow::showAbout() {
-    auto* about = new QMessageBox(QMessageBox::NoIcon, uiText("About orvu Calendar"),
-                                  uiText("orvu Calendar %1").arg(QCoreApplication::applicationVersion()),
-                                  QMessageBox::Ok, this);
+    auto* about =
+        new QMessageBox(QMessageBox::NoIcon, uiText("About Orvu"),
+                        uiText("Orvu %1").arg(QCoreApplication::applicationVersion()), QMessageBox::Ok, this);
     about->setObjectName(QStringLiteral("aboutBox"));
     about->setTextFormat(Qt::PlainText);
     about->setWindowModality(Qt::WindowModal);
@@ -311,8 +311,7 @@ void MainWindow::showOpening() {
 
 void MainWindow::showLaunchError(const QString& message, std::function<void()> retry,
                                  LaunchRecovery recovery) {
-    m_statusLabel->setText(uiText("orvu Calendar could not open your calendar.") + QStringLiteral("\n\n") +
-                           message);
+    m_statusLabel->setText(uiText("Orvu could not open your calendar.") + QStringLiteral("\n\n") + message);
     m_retry = std::move(retry);
     m_recovery = std::move(recovery);
     m_retryButton->setVisible(static_cast<bool>(m_retry));
@@ -326,7 +325,7 @@ void MainWindow::confirmStartAfresh() {
     if (!m_recovery.startAfresh) return;
     auto* question = new QMessageBox(
         QMessageBox::Warning, uiText("Start with Empty Calendar Data?"),
-        uiText("orvu Calendar moves the damaged calendar data aside, where it stays, and starts with empty "
+        uiText("Orvu moves the damaged calendar data aside, where it stays, and starts with empty "
                "calendar data. Your Google calendars come back with the next sync; changes that were not "
                "sent to Google yet stay only in the file set aside."),
         QMessageBox::NoButton, this);

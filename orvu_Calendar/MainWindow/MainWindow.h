@@ -114,7 +114,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr const char* kObjectName = "main";
-    static constexpr const char* kTitle = "orvu Calendar";
+    static constexpr const char* kTitle = "Orvu";
     static inline constexpr QSize kMinimumContentSize{900, 650};
     static constexpr std::chrono::milliseconds kFocusEventDelay{350};
 

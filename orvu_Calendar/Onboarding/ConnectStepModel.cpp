@@ -47,6 +47,11 @@ QCoro::Task<Outcome> failureOf(std::function<QCoro::Task<void>()> start) {
     co_return outcome;
 }
 
+QString offlineMessage() {
+    return onboardingPageText(
+        "Your computer seems to be offline. Check your internet connection, then try again.");
+}
+
 bool statusShowsOn(NotificationAuthorizationStatus status) {
     return status == NotificationAuthorizationStatus::authorized ||
            status == NotificationAuthorizationStatus::provisional;
@@ -79,7 +84,15 @@ QString onboardingErrorMessage(std::exception_ptr error) {
     if (!error) return onboardingPageText("Something went wrong.");
     try {
         std::rethrow_exception(error);
+    } catch (const OnboardingSignInError& signIn) {
+        if (signIn.which() == OnboardingSignInError::Case::notConfigured)
+            return onboardingPageText(
+                "This copy of Orvu has no Google sign-in set up, so it can't connect to Google Calendar. "
+                "You can skip this step and use Orvu without an account.");
+        return offlineMessage();
     } catch (const AppError& appError) {
+        // The transport's own words name the address it tried.
+        if (appError.kind() == AppError::Case::network) return offlineMessage();
         return appError.errorDescription();
     } catch (const AuthenticationFlowError& flowError) {
         return flowError.errorDescription();

@@ -228,9 +228,9 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(
     headerColumn->addWidget(title);
     auto* subtitle = new QLabel(
         calendarConnected
-            ? onboardingPageText("Choose how orvu Calendar helps you. You can change these settings later.")
+            ? onboardingPageText("Choose how Orvu helps you. You can change these settings later.")
             : onboardingPageText("Connect Google Calendar from the sidebar to see and add your events. "
-                                 "Choose how orvu Calendar helps you; you can change these settings later."),
+                                 "Choose how Orvu helps you; you can change these settings later."),
         header);
     subtitle->setObjectName(QStringLiteral("first-run-subtitle"));
     subtitle->setFont(onboardingFont(environment, 13, QFont::Normal));

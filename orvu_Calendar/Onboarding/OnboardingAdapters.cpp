@@ -6,7 +6,9 @@
 #include <QtDBus/QDBusPendingCallWatcher>
 #include <QtDBus/QDBusPendingReply>
 
+#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
@@ -18,9 +20,37 @@ namespace orvu {
 
 namespace {
 
+const QLoggingCategory& lcSignIn() {
+    return log::category("Authentication");
+}
+
+// The sign-in, with the two failures a newcomer can meet before Google
+// answers turned into OnboardingSignInError; what exactly went wrong is
+// logged for whoever builds or runs this installation.
 QCoro::Task<void> signInThrough(std::shared_ptr<AuthenticationService> service) {
-    auto signingIn = service->signIn();
-    co_await std::move(signingIn);
+    if (!service) throw OnboardingSignInError(OnboardingSignInError::Case::notConfigured);
+    try {
+        service->clientSettings().requireGoogle();
+    } catch (const AppError& missing) {
+        qCWarning(lcSignIn()) << "Google sign-in cannot start:" << missing.message();
+        throw OnboardingSignInError(OnboardingSignInError::Case::notConfigured);
+    }
+    std::exception_ptr failure;
+    try {
+        auto signingIn = service->signIn();
+        co_await std::move(signingIn);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppError& error) {
+        if (error.kind() != AppError::Case::network) throw;
+        qCWarning(lcSignIn()) << "Google sign-in could not reach Google:" << error.networkFailure().code
+                              << error.networkFailure().description;
+        throw OnboardingSignInError(OnboardingSignInError::Case::offline);
+    }
 }
 
 // Whether the bus names an owner of the notification service, asked

@@ -383,7 +383,7 @@ void OnboardingConnectView::showAlert(ConnectStepModel::PermissionAlert alert) {
         QMessageBox::Information,
         contacts ? onboardingPageText("Contacts access is off") : onboardingPageText("Notifications are off"),
         contacts ? onboardingPageText("Enable Contacts access in Settings.")
-                 : onboardingPageText("Enable notifications for orvu Calendar in Settings."),
+                 : onboardingPageText("Enable notifications for Orvu in Settings."),
         QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("onboarding-permission-alert"));
     box->setAttribute(Qt::WA_DeleteOnClose);

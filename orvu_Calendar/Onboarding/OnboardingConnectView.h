@@ -55,7 +55,8 @@ struct OnboardingImportCounts {
     static OnboardingImportCounts read(ModelContext& context, Date now);
 };
 
-// The message an onboarding page shows for a failure: the error's own
+// The message an onboarding page shows for a failure: a plain sentence for a
+// sign-in that is not set up or cannot reach Google, else the error's own
 // user-facing description (AppError, a cancelled sign-in, the first sync
 // that did not finish), else its plain description.
 QString onboardingErrorMessage(std::exception_ptr error);

@@ -160,7 +160,7 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
     QFont greetingFont = type.fontForBaseSize(32, QFont::Normal);
     greetingFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.65);
     auto* greeting =
-        textLabel(onboardingText("Welcome to orvu"), greetingFont, m_env.theme.palette.textPrimary, this);
+        textLabel(onboardingText("Welcome to Orvu"), greetingFont, m_env.theme.palette.textPrimary, this);
     greeting->setObjectName(QStringLiteral("onboarding-welcome-greeting"));
     layout->addWidget(greeting);
 

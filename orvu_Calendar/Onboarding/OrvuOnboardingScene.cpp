@@ -4,6 +4,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QScrollArea>
+#include <algorithm>
 
 namespace orvu {
 
@@ -28,6 +31,17 @@ bool OnboardingWindowConfigurator::eventFilter(QObject* watched, QEvent* event) 
                 break;
             default:
                 break;
+        }
+    }
+    // The desktop's frame arrives after the window is mapped: once it is
+    // known (or changes), the card is fitted again within the screen. A move
+    // by the user alone changes nothing.
+    if (watched == m_window && event->type() == QEvent::Move) {
+        const QSize frame = m_window->frameGeometry().size() - m_window->size();
+        if (frame != m_frameExtent) {
+            m_frameExtent = frame;
+            refit();
+            keepOnScreen(m_window);
         }
     }
     return QObject::eventFilter(watched, event);
@@ -70,20 +84,65 @@ void OnboardingWindowConfigurator::configure() {
                               .size = window->size(),
                               .minimumSize = window->minimumSize(),
                               .maximumSize = window->maximumSize()};
+        if (window != m_watched.data()) window->installEventFilter(this);
         newlyConfigured = true;
     }
     setBackground(window);
     // Each setting is written only when it differs, so configuring again
     // causes no window updates.
-    if (window->minimumSize() != kCardSize || window->maximumSize() != kCardSize)
-        window->setFixedSize(kCardSize);
+    fit(window);
     if (!window->windowTitle().isEmpty()) window->setWindowTitle(QString());
     if (newlyConfigured) centre(window);
+}
+
+void OnboardingWindowConfigurator::setCardSize(QSize size) {
+    size = size.expandedTo(kCardSize);
+    if (size == m_cardSize) return;
+    m_cardSize = size;
+    refit();
+}
+
+void OnboardingWindowConfigurator::refit() {
+    if (m_window && m_watched && m_watched->isVisible() && m_watched->window() == m_window) fit(m_window);
+}
+
+void OnboardingWindowConfigurator::fit(QWidget* window) {
+    // What the window keeps for itself around the card (a menu bar, say):
+    // the card is the watched widget's share, not the whole window.
+    // Bars run across the window, so they show as height only. Known once the
+    // window's layout has given the card its full width; until then none is
+    // assumed, and the card's next resize fits again.
+    int chrome = 0;
+    if (m_watched && window != m_watched.data() && m_watched->testAttribute(Qt::WA_Resized) &&
+        m_watched->width() == window->width())
+        chrome = std::max(0, window->height() - m_watched->height());
+    QSize target = m_cardSize + QSize(0, chrome);
+    if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        const QSize frame = (window->frameGeometry().size() - window->size()).expandedTo(QSize(0, 0));
+        const QSize room = screen->availableGeometry().size() - frame;
+        target = target.boundedTo(room).expandedTo(QSize(1, 1));
+    }
+    if (window->minimumSize() != target || window->maximumSize() != target) {
+        window->setFixedSize(target);
+        keepOnScreen(window);
+    }
+}
+
+void OnboardingWindowConfigurator::keepOnScreen(QWidget* window) {
+    // Wayland compositors place windows themselves.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen || !window->isVisible()) return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (top != frame.top()) window->move(frame.left(), top);
 }
 
 void OnboardingWindowConfigurator::restore() {
     QWidget* window = m_window;
     m_window = nullptr;
+    if (window && window != m_watched.data()) window->removeEventFilter(this);
     if (!window || !m_recorded) return;
     window->setMinimumSize(m_recorded->minimumSize);
     window->setMaximumSize(m_recorded->maximumSize);
@@ -106,12 +165,24 @@ void OnboardingWindowConfigurator::centre(QWidget* window) {
 
 OrvuOnboardingScene::OrvuOnboardingScene(int contentHeight, QWidget* content,
                                          const OnboardingPageEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_env(environment), m_content(content) {
-    if (m_content) {
-        m_content->setParent(this);
-        m_content->setFixedSize(kContentWidth, contentHeight);
-    }
+    : QWidget(parent), m_env(environment), m_contentHeight(contentHeight), m_content(content) {
     m_configurator = new OnboardingWindowConfigurator(this);
+    if (m_content) {
+        // The canvas shows through; a bar appears only when the screen is
+        // too small for the card.
+        m_scroll = new QScrollArea(this);
+        m_scroll->setObjectName(QStringLiteral("onboarding-scene-scroll"));
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_scroll->setAlignment(Qt::AlignCenter);
+        m_scroll->setWidgetResizable(false);
+        m_scroll->setAutoFillBackground(false);
+        m_scroll->viewport()->setAutoFillBackground(false);
+        m_scroll->setWidget(m_content);
+        m_content->installEventFilter(this);
+        fitContent();
+    }
     setEnvironment(environment);
 }
 
@@ -131,7 +202,42 @@ void OrvuOnboardingScene::setEnvironment(const OnboardingPageEnvironment& enviro
 }
 
 QSize OrvuOnboardingScene::sizeHint() const {
-    return OnboardingWindowConfigurator::kCardSize;
+    return cardSize();
+}
+
+QSize OrvuOnboardingScene::cardSize() const {
+    int height = m_contentHeight;
+    if (m_content) {
+        QLayout* layout = m_content->layout();
+        const int needed = layout && layout->hasHeightForWidth()
+                               ? layout->totalMinimumHeightForWidth(kContentWidth)
+                               : m_content->minimumSizeHint().height();
+        height = std::max(height, needed);
+    }
+    return OnboardingWindowConfigurator::kCardSize.expandedTo(QSize(0, height));
+}
+
+void OrvuOnboardingScene::fitContent() {
+    if (!m_content) return;
+    const QSize card = cardSize();
+    if (m_content->size() != QSize(kContentWidth, card.height()) ||
+        m_content->minimumSize() != m_content->maximumSize())
+        m_content->setFixedSize(kContentWidth, card.height());
+    m_configurator->setCardSize(card);
+    updateGeometry();
+}
+
+bool OrvuOnboardingScene::eventFilter(QObject* watched, QEvent* event) {
+    // The page's layout asks again (its text changed, a longer message
+    // appeared): the card follows.
+    if (watched == m_content && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(
+            this,
+            [self = QPointer<OrvuOnboardingScene>(this)] {
+                if (self) self->fitContent();
+            },
+            Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrvuOnboardingScene::paintEvent(QPaintEvent*) {
@@ -141,9 +247,9 @@ void OrvuOnboardingScene::paintEvent(QPaintEvent*) {
 
 void OrvuOnboardingScene::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!m_content) return;
-    const QSize content = m_content->size();
-    m_content->move((width() - content.width()) / 2, (height() - content.height()) / 2);
+    if (m_scroll) m_scroll->setGeometry(rect());
+    // The window's chrome is known only once the window has laid the card out.
+    if (size() != m_configurator->cardSize()) m_configurator->refit();
 }
 
 }  // namespace orvu

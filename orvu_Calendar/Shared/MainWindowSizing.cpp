@@ -116,7 +116,12 @@ void MainWindowModeConfigurator::run(MainWindowPresentationMode mode) {
                 m_session->setPreviousCalendarContentSize(current);
             m_session->setHasActiveSetupLock(true);
         }
-        if (QSizeF(window->size()) != m_setupContentSize) {
+        // A window that the onboarding card has fixed keeps the card's
+        // size: it adds the window's own bars to the set-up size.
+        const bool fixedByCard = window->minimumSize() == window->maximumSize() &&
+                                 window->width() == m_setupContentSize.toSize().width() &&
+                                 window->height() >= m_setupContentSize.toSize().height();
+        if (!fixedByCard && QSizeF(window->size()) != m_setupContentSize) {
             // The calendar's minimum would otherwise clamp the set-up size.
             window->setMinimumSize(window->minimumSize().boundedTo(m_setupContentSize.toSize()));
             window->resize(m_setupContentSize.toSize());

@@ -131,7 +131,7 @@ QString StatusItemImage::accessibilityLabel(const std::optional<StatusItemDateLa
         parts.append(*spoken);
     else if (auto shown = normalisedTitle(title))
         parts.append(*shown);
-    if (parts.isEmpty()) return QCoreApplication::translate("StatusItemImage", "orvu Calendar");
+    if (parts.isEmpty()) return QCoreApplication::translate("StatusItemImage", "Orvu");
     return parts.join(QStringLiteral(", "));
 }
 

@@ -69,7 +69,7 @@ public:
 
     // The label: "<weekday> <date>" and the spoken title (else the title),
     // each when present and not blank after trimming, joined with ", ";
-    // "orvu Calendar" when neither is there.
+    // "Orvu" when neither is there.
     static QString accessibilityLabel(const std::optional<StatusItemDateLabel>& date,
                                       const std::optional<QString>& title,
                                       const std::optional<QString>& spokenTitle);

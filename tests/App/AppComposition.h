@@ -33,6 +33,8 @@ struct AppComposition {
     std::unique_ptr<AppDelegate> delegate;
     std::unique_ptr<ApplicationContext> context;
     std::unique_ptr<MainWindowScene> scene;
+    // Handed to the windows as the context's autostart question (empty: never asked).
+    std::function<void(QWidget*)> offerAutostart;
 
     // `startup`'s clock, defaults and sync manager are filled in here. With
     // `onboarding` the scene shows the onboarding as the application does.
@@ -61,6 +63,7 @@ struct AppComposition {
         context = std::make_unique<ApplicationContext>(
             ApplicationContext{options, false, clock, defaults, center, *bootstrap, *syncManager, *startup,
                                *delegate, std::move(authentication), nullptr, nullptr, onboarding});
+        context->offerAutostart = offerAutostart;
         scene = std::make_unique<MainWindowScene>(*context);
         run(bootstrap->start());
     }

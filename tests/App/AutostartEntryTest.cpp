@@ -163,6 +163,7 @@ TEST(BackgroundRun, StartsWithoutAWindowDeliversADueReminderAndALaterLaunchShows
     ASSERT_TRUE(test::spinUntil([&] { return !server.notifications().isEmpty() || first.finished(); }));
     ASSERT_FALSE(server.notifications().isEmpty());
     EXPECT_EQ(server.notifications()[0].summary, QStringLiteral("Design review"));
+    EXPECT_EQ(server.notifications()[0].appName, QStringLiteral("Orvu"));
     EXPECT_FALSE(first.said(QStringLiteral("window")));
 
     ProbeLaunch second(root.path(), {}, bus);

@@ -152,7 +152,7 @@ std::vector<AppMainMenu::Section> AppMainMenu::fileAndEditSections() {
               },
               {}},
         Entry{QStringLiteral("quit"),
-              text("Quit orvu Calendar"),
+              text("Quit Orvu"),
               QKeySequence(QStringLiteral("Ctrl+Q")),
               [this] {
                   if (m_deps.quit)
@@ -273,7 +273,7 @@ std::vector<AppMainMenu::Section> AppMainMenu::windowAndHelpSections() {
               {}},
         std::nullopt,
         Entry{QStringLiteral("mainWindow"),
-              text("orvu Calendar"),
+              text("Orvu"),
               QKeySequence(QStringLiteral("Ctrl+0")),
               [this] {
                   if (m_deps.opener) m_deps.opener->open(QString::fromLatin1(WindowOpener::kMainWindowID));
@@ -287,7 +287,7 @@ std::vector<AppMainMenu::Section> AppMainMenu::windowAndHelpSections() {
     };
     help.entries = {
         Entry{QStringLiteral("about"),
-              text("About orvu Calendar"),
+              text("About Orvu"),
               {},
               [this] {
                   if (m_deps.opener) m_deps.opener->open(QString::fromLatin1(WindowOpener::kAboutWindowID));

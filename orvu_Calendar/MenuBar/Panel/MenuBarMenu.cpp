@@ -183,18 +183,18 @@ void MenuBarMenu::rebuild() {
             m_focusItem = focus;
         }
     } else {
-        m_panel->addNote(tr("Starting orvu\u2026"));
+        m_panel->addNote(tr("Starting Orvu\u2026"));
     }
 
     m_panel->addSeparator();
-    addRowItem(new MenuBarActionItem(tr("orvu Calendar"), QKeySequence(Qt::CTRL | Qt::Key_1), [this] {
+    addRowItem(new MenuBarActionItem(tr("Orvu"), QKeySequence(Qt::CTRL | Qt::Key_1), [this] {
         if (m_env.bringMainWindowToFront) m_env.bringMainWindowToFront();
     }));
     addRowItem(new MenuBarActionItem(tr("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] {
         if (m_env.openSettingsWindow) m_env.openSettingsWindow();
     }));
     m_panel->addSeparator();
-    addRowItem(new MenuBarActionItem(tr("Quit orvu"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
+    addRowItem(new MenuBarActionItem(tr("Quit Orvu"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
         if (m_env.quit)
             m_env.quit();
         else

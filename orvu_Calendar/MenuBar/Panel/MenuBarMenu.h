@@ -36,9 +36,9 @@ class NotificationCenter;
 // the quick-add field (one view kept across openings, emptied when the panel
 // closes), the rest of today's events under "Upcoming" and the status text,
 // tomorrow's under "Tomorrow" (or "No upcoming events"), the focus-timer row,
-// and the fixed commands "orvu Calendar" (Ctrl+1), "Settings..." (Ctrl+,)
-// and "Quit orvu" (Ctrl+Q). Before the store is open the events and the focus
-// row give way to "Starting orvu…".
+// and the fixed commands "Orvu" (Ctrl+1), "Settings..." (Ctrl+,)
+// and "Quit Orvu" (Ctrl+Q). Before the store is open the events and the focus
+// row give way to "Starting Orvu…".
 //
 // While the panel is shown a 0.5 s tick on the injected clock keeps the
 // header's status text and the focus row current: the row is rebuilt only

@@ -55,7 +55,7 @@ public:
     void removeRow(QWidget* row);
     // A thin rule between sections.
     void addSeparator();
-    // A row that only shows text ("Starting orvu…", "No upcoming events").
+    // A row that only shows text ("Starting Orvu…", "No upcoming events").
     void addNote(const QString& text);
     // A row that stays when the rows are cleared (the quick-add field).
     void setPinnedRow(QWidget* row);

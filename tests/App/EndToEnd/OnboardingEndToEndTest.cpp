@@ -10,14 +10,21 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
+#include <QtGui/QAction>
+#include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <atomic>
 
 #include "Accounts/GoogleAuthHarness.h"
 #include "App/AppComposition.h"
@@ -31,20 +38,23 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/Diagnostics/ConsentWriters.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
-#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
 #include "orvu_Calendar/Onboarding/OnboardingSyncView.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
+#include "orvu_Calendar/Onboarding/OrvuOnboardingScene.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -103,12 +113,20 @@ struct Profile {
 };
 
 // One launch of the application over the profile, with the onboarding.
+// `adjust` changes the sign-in's environment first (its client, its hosts);
+// `offer` is the windows' autostart question.
 struct AppRun : test::AppComposition {
     Profile& profile;
     std::shared_ptr<AuthenticationService> authentication;
 
-    explicit AppRun(Profile& profile) : profile(profile) {
-        authentication = AuthenticationService::create(profile.authEnvironment());
+    explicit AppRun(Profile& profile,
+                    const std::function<void(AuthenticationService::Environment&)>& adjust = {},
+                    std::function<void(QWidget*)> offer = {})
+        : profile(profile) {
+        offerAutostart = std::move(offer);
+        AuthenticationService::Environment environment = profile.authEnvironment();
+        if (adjust) adjust(environment);
+        authentication = AuthenticationService::create(std::move(environment));
         test::run(authentication->restoreAccountsFromKeychain());
         test::composeOverFakeGoogle(*this, profile.auth, profile.defaults, profile.storePath, authentication,
                                     &profile.onboarding);
@@ -149,8 +167,10 @@ TEST_F(OnboardingEndToEnd, AFreshProfileGoesFromWelcomeToAFilledCalendarAndIsNot
         ASSERT_TRUE(run.model().isPresented());
         EXPECT_EQ(run.model().launchReason(), OnboardingLaunchReason::newUser);
         EXPECT_EQ(run.window().page(), MainWindow::Page::onboarding);
-        // The window is the card while the welcome and connect pages show.
-        EXPECT_EQ(run.window().size(), ContentView::kSetupContentSize);
+        // The window holds the card while the welcome and connect pages show.
+        ASSERT_NE(run.page<OrvuOnboardingScene>(), nullptr);
+        EXPECT_EQ(run.page<OrvuOnboardingScene>()->size(), ContentView::kSetupContentSize);
+        EXPECT_EQ(run.window().width(), ContentView::kSetupContentSize.width());
         auto* welcome = run.page<OnboardingWelcomeView>();
         ASSERT_NE(welcome, nullptr);
         ASSERT_TRUE(welcome->isVisible());
@@ -160,7 +180,8 @@ TEST_F(OnboardingEndToEnd, AFreshProfileGoesFromWelcomeToAFilledCalendarAndIsNot
         ASSERT_EQ(run.model().currentStep(), OnboardingStep::connect);
         EXPECT_EQ(profile.defaults->string(QStringLiteral("orvu.onboarding.currentStep")),
                   QStringLiteral("connect"));
-        EXPECT_EQ(run.window().size(), ContentView::kSetupContentSize);
+        ASSERT_NE(run.page<OrvuOnboardingScene>(), nullptr);
+        EXPECT_EQ(run.page<OrvuOnboardingScene>()->size(), ContentView::kSetupContentSize);
         auto* connect = run.page<OnboardingConnectView>();
         ASSERT_NE(connect, nullptr);
         connect->googleButton()->click();
@@ -313,6 +334,260 @@ TEST_F(OnboardingEndToEnd, AfterSkipForNowANewEventWaitsInTheEditorUntilAnAccoun
         return false;
     })) << "the typed event reaches Google";
     EXPECT_EQ(run.window().editorSheet()->sheet(), nullptr);
+}
+
+// ---- A newcomer's first run: the background question, the sign-in's
+// failures in plain words, the connect page's fit and the program's name ----
+
+// The background question on screen, if any.
+QMessageBox* shownAutostartQuestion() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QStringLiteral("autostartQuestion") && widget->isVisible())
+            return qobject_cast<QMessageBox*>(widget);
+    return nullptr;
+}
+
+// What a person can read in `window`: its shown labels and buttons.
+QStringList shownTexts(QWidget& window) {
+    QStringList texts;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window) && !label->text().isEmpty()) texts.append(label->text());
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window) && !button->text().isEmpty()) texts.append(button->text());
+    return texts;
+}
+
+// From the welcome page to the connect page.
+OnboardingConnectView* connectPage(AppRun& run) {
+    auto* welcome = run.page<OnboardingWelcomeView>();
+    if (!welcome) return nullptr;
+    welcome->beginButton()->click();
+    run.pass(100ms);
+    return run.page<OnboardingConnectView>();
+}
+
+TEST_F(OnboardingEndToEnd, TheBackgroundQuestionWaitsUntilOnboardingIsOverAndIsAskedOnce) {
+    Profile profile;
+    const QString entryPath = profile.folder.filePath("config/autostart/app.quillet.orvu.desktop");
+    const auto offer = [&profile, entryPath](QWidget* window) {
+        AutostartEntry(entryPath).offerOnceWithQuestion(profile.defaults, window);
+    };
+    {
+        AppRun run(profile, {}, offer);
+        ASSERT_TRUE(run.model().isPresented());
+        EXPECT_EQ(shownAutostartQuestion(), nullptr) << "not over the welcome";
+        OnboardingConnectView* connect = connectPage(run);
+        ASSERT_NE(connect, nullptr);
+        EXPECT_EQ(shownAutostartQuestion(), nullptr) << "not over the connect page";
+        connect->googleButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() != OnboardingStep::connect; }));
+        ASSERT_EQ(run.authentication->accounts().size(), 1) << "the account is connected";
+        FirstRunPreferencesSheet* ready = nullptr;
+        ASSERT_TRUE(test::spinUntil([&] {
+            run.window().resize(1200, 800);
+            run.pass(OnboardingFlowView::kSettleDelay);
+            ready = run.page<FirstRunPreferencesSheet>();
+            return ready != nullptr;
+        }));
+        EXPECT_EQ(shownAutostartQuestion(), nullptr) << "not over the first download or the last page";
+
+        ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"))->click();
+        run.pass(100ms);
+        ASSERT_FALSE(run.model().isPresented());
+        QMessageBox* question = shownAutostartQuestion();
+        ASSERT_NE(question, nullptr) << "asked once onboarding is over";
+        EXPECT_EQ(question->parentWidget(), &run.window());
+        EXPECT_EQ(question->text(), QStringLiteral("Run in the background at login?"));
+        question->button(QMessageBox::Yes)->click();
+        run.pass(100ms);
+        EXPECT_TRUE(AutostartEntry(entryPath).isEnabled());
+    }
+
+    // The next launch remembers the answer.
+    AppRun run(profile, {}, offer);
+    ASSERT_FALSE(run.model().isPresented());
+    EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+    EXPECT_EQ(shownAutostartQuestion(), nullptr);
+    EXPECT_TRUE(AutostartEntry(entryPath).isEnabled());
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+quint16 deadPort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+TEST_F(OnboardingEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainWordsAndTryAgainRecovers) {
+    const QString notSetUp = QStringLiteral(
+        "This copy of Orvu has no Google sign-in set up, so it can't connect to Google Calendar. "
+        "You can skip this step and use Orvu without an account.");
+    const QString offline =
+        QStringLiteral("Your computer seems to be offline. Check your internet connection, then try again.");
+    const quint16 nobody = deadPort();
+    const auto refusing = std::make_shared<std::atomic<bool>>(false);
+    const struct Case {
+        const char* name;
+        std::function<void(Profile&, AuthenticationService::Environment&)> adjust;
+        QString message;
+        bool googleAnswersLater;
+    } cases[] = {
+        {"no Google client",
+         [](Profile&, AuthenticationService::Environment& environment) {
+             environment.clients.googleClientID.clear();
+             environment.clients.googleClientSecret.clear();
+         },
+         notSetUp, false},
+        {"nothing listens where sign-in starts",
+         [nobody](Profile&, AuthenticationService::Environment& environment) {
+             environment.google.issuer = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(nobody));
+         },
+         offline, false},
+        {"Google's sign-in drops every connection",
+         [refusing](Profile& profile, AuthenticationService::Environment&) {
+             *refusing = true;
+             profile.auth.oauth.server()
+                 .route("GET", "/\\.well-known/openid-configuration")
+                 .guard([refusing](const test::RecordedRequest&) -> std::optional<test::Reply> {
+                     if (*refusing) return test::Reply::reset();
+                     return std::nullopt;
+                 });
+         },
+         offline, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile profile;
+        AppRun run(profile,
+                   [&](AuthenticationService::Environment& environment) { c.adjust(profile, environment); });
+        OnboardingConnectView* connect = connectPage(run);
+        ASSERT_NE(connect, nullptr);
+        connect->googleButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return connect->model().stage() == ImportStage::failed; }));
+        run.pass(100ms);
+        EXPECT_EQ(connect->statusLabel()->text(), c.message);
+        EXPECT_TRUE(connect->statusLabel()->isVisibleTo(&run.window()));
+        EXPECT_EQ(connect->googleButton()->text(), QStringLiteral("Try again"));
+        const QString host = profile.auth.oauth.origin().host();
+        for (const QString& text : shownTexts(run.window()))
+            for (const QString& developerWord :
+                 {QStringLiteral("ORVU_"), QStringLiteral("/"), QStringLiteral("http"), host,
+                  QStringLiteral("oauth-clients")})
+                EXPECT_FALSE(text.contains(developerWord)) << text.toStdString();
+        if (!c.googleAnswersLater) continue;
+
+        *refusing = false;
+        connect->googleButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() == OnboardingStep::syncing; }))
+            << connect->statusLabel()->text().toStdString();
+        EXPECT_EQ(run.authentication->accounts(), QStringList{QString::fromStdString(profile.user.email)});
+    }
+}
+
+TEST_F(OnboardingEndToEnd, SkipForNowIsWhollyInsideTheWindowAtTheDefaultSizeAndWithALargerFont) {
+    const QFont standard = QApplication::font();
+    QFont larger = standard;
+    larger.setPixelSize(std::max(standard.pixelSize(), QFontInfo(standard).pixelSize()) * 2);
+    const struct Case {
+        const char* name;
+        QFont font;
+    } cases[] = {{"default font", standard}, {"twice the font", larger}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setFont(c.font);
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(standard); });
+        Profile profile;
+        AppRun run(profile);
+        OnboardingConnectView* connect = connectPage(run);
+        ASSERT_NE(connect, nullptr);
+        run.pass(100ms);
+        auto* skip = connect->findChild<QAbstractButton*>(QStringLiteral("onboarding-skip"));
+        ASSERT_NE(skip, nullptr);
+        ASSERT_TRUE(skip->isVisibleTo(&run.window()));
+        const QRect inWindow(skip->mapTo(&run.window(), QPoint(0, 0)), skip->size());
+        EXPECT_TRUE(run.window().rect().contains(inWindow))
+            << inWindow.y() << "+" << inWindow.height() << " in a window " << run.window().height()
+            << " high";
+        // Nothing between the page and the window cuts it either.
+        EXPECT_EQ(skip->visibleRegion().boundingRect(), skip->rect());
+        // The card keeps its width.
+        EXPECT_EQ(run.window().width(), ContentView::kSetupContentSize.width());
+    }
+}
+
+// What the window showed of the onboarding, from the moment it was made.
+class OnboardingSightings : public QObject {
+public:
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Paint) &&
+            (qobject_cast<OnboardingFlowView*>(watched) || qobject_cast<OrvuOnboardingScene*>(watched) ||
+             qobject_cast<OnboardingWelcomeView*>(watched)))
+            seen.append(QString::fromLatin1(watched->metaObject()->className()));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(OnboardingEndToEnd, AProfileWithAStoreAndAnAccountOpensOnTheCalendarWithoutAFrameOfOnboarding) {
+    const struct Case {
+        const char* name;
+        bool storeFromEarlierRuns;
+    } cases[] = {{"a store from earlier runs", true}, {"an account but no store yet", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile profile;
+        profile.auth.seedAccount(profile.user, 3600);
+        profile.defaults->set(QStringLiteral("accounts"),
+                              QStringList{QString::fromStdString(profile.user.email)});
+        if (c.storeFromEarlierRuns) {
+            QDir().mkpath(QFileInfo(profile.storePath).absolutePath());
+            OrvuModelContainerFactory::makePersistentContainer(profile.storePath, kMorning);
+        }
+        OnboardingSightings sightings;
+        QApplication::instance()->installEventFilter(&sightings);
+        const auto stopWatching =
+            qScopeGuard([&] { QApplication::instance()->removeEventFilter(&sightings); });
+        AppRun run(profile);
+        QApplication::processEvents();
+        if (c.storeFromEarlierRuns) {
+            EXPECT_TRUE(sightings.seen.isEmpty()) << sightings.seen.join(u' ').toStdString();
+            EXPECT_FALSE(run.model().isPresented());
+            EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+            EXPECT_EQ(profile.defaults->integer(QStringLiteral("orvu.onboarding.completedVersion")), 5);
+        } else {
+            // A first run with an account the keyring kept: onboarding as usual.
+            EXPECT_TRUE(run.model().isPresented());
+            EXPECT_EQ(run.window().page(), MainWindow::Page::onboarding);
+        }
+    }
+}
+
+// Every text of a menu and its submenus.
+void collectMenuTexts(const QList<QAction*>& actions, QStringList& texts) {
+    for (QAction* action : actions) {
+        if (!action->text().isEmpty()) texts.append(action->text());
+        if (QMenu* menu = action->menu()) collectMenuTexts(menu->actions(), texts);
+    }
+}
+
+TEST_F(OnboardingEndToEnd, TheProgramIsCalledOrvuInItsWindowTitleAndMenus) {
+    Profile profile;
+    profile.defaults->set(QStringLiteral("orvu.onboarding.completedVersion"), qint64(5));
+    AppRun run(profile);
+    ASSERT_EQ(run.window().page(), MainWindow::Page::calendar);
+    EXPECT_EQ(run.window().windowTitle(), QStringLiteral("Orvu"));
+    QMenuBar* bar = run.window().mainMenu() ? run.window().mainMenu()->menuBar() : nullptr;
+    ASSERT_NE(bar, nullptr);
+    QStringList texts;
+    collectMenuTexts(bar->actions(), texts);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Quit Orvu"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("About Orvu"))) << texts.join(u'|').toStdString();
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QStringLiteral("orvu"))) << text.toStdString();
 }
 
 }  // namespace

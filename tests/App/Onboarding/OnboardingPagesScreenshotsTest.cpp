@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 
@@ -126,6 +127,23 @@ TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
                                  roles.accounts.signInCall.fail(std::make_exception_ptr(AppError::network(
                                      AppError::NetworkFailure{-1004, QStringLiteral("Could not connect")})));
                              }});
+            // The two sign-ins that cannot begin or reach Google, in the words a user reads.
+            const struct Unreached {
+                const char* name;
+                OnboardingSignInError::Case why;
+            } unreached[] = {{"connect-no-google-sign-in", OnboardingSignInError::Case::notConfigured},
+                             {"connect-offline", OnboardingSignInError::Case::offline}};
+            std::vector<OnboardingConnectView*> unreachedPages;
+            for (const Unreached& u : unreached) {
+                OnboardingConnectView* page = connectPage(roles, environment, false, false);
+                unreachedPages.push_back(page);
+                const OnboardingSignInError::Case why = u.why;
+                shots.push_back({QString::fromLatin1(u.name), card(page), [page, why, &roles] {
+                                     page->model().primaryAction();
+                                     roles.accounts.signInCall.fail(
+                                         std::make_exception_ptr(OnboardingSignInError(why)));
+                                 }});
+            }
             OnboardingConnectView* continueAs = nullptr;
             {
                 roles.accounts.list = {QStringLiteral("ada@example.com")};
@@ -189,6 +207,10 @@ TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
                 shot.window->hide();
             }
             EXPECT_EQ(failed->googleButton()->text(), QStringLiteral("Try again"));
+            for (OnboardingConnectView* page : unreachedPages) {
+                EXPECT_EQ(page->googleButton()->text(), QStringLiteral("Try again"));
+                EXPECT_FALSE(page->statusLabel()->text().contains(QStringLiteral("ORVU_")));
+            }
             EXPECT_EQ(continueAs->googleButton()->text(), QStringLiteral("Continue as Ada Lovelace"));
             EXPECT_TRUE(syncError->errorMessage().has_value());
             EXPECT_TRUE(celebrating->hasCelebrated());

@@ -104,8 +104,8 @@ TEST(StatusItemImage, AccessibilityLabelJoinsDateAndSpokenOrShownTitle) {
         {dayLabel(1), QStringLiteral("in 5m"), QStringLiteral("  "), "Thu 1 Apr, in 5m"},
         {dayLabel(1), std::nullopt, std::nullopt, "Thu 1 Apr"},
         {std::nullopt, QStringLiteral("\nStandup "), std::nullopt, "Standup"},
-        {std::nullopt, QStringLiteral(" "), QStringLiteral(""), "orvu Calendar"},
-        {std::nullopt, std::nullopt, std::nullopt, "orvu Calendar"},
+        {std::nullopt, QStringLiteral(" "), QStringLiteral(""), "Orvu"},
+        {std::nullopt, std::nullopt, std::nullopt, "Orvu"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StatusItemImage::accessibilityLabel(c.date, c.title, c.spoken), c.label)

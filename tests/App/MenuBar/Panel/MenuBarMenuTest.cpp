@@ -113,8 +113,8 @@ TEST_F(MenuBarMenuTest, ListsTheRestOfTodayAndTomorrowOnceEach) {
 
 TEST_F(MenuBarMenuTest, SectionsHeadersAndFixedCommandsFollowWhatIsListed) {
     make();
-    const QStringList tail{"separator",          "focus:Focus", "separator",       "action:orvu Calendar",
-                           "action:Settings...", "separator",   "action:Quit orvu"};
+    const QStringList tail{"separator",          "focus:Focus", "separator",       "action:Orvu",
+                           "action:Settings...", "separator",   "action:Quit Orvu"};
     const struct Case {
         const char* name;
         std::vector<MenuBarPanelEventSnapshot> events;
@@ -235,8 +235,8 @@ TEST_F(MenuBarMenuTest, BeforeTheStoreOpensOnlyTheStartingNoteAndTheFixedCommand
     events = {event("a", "Standup", 0.5)};
     make();
     EXPECT_EQ(openAndDescribe(),
-              (QStringList{"quick add", "separator", "note:Starting orvu\u2026", "separator",
-                           "action:orvu Calendar", "action:Settings...", "separator", "action:Quit orvu"}));
+              (QStringList{"quick add", "separator", "note:Starting Orvu\u2026", "separator", "action:Orvu",
+                           "action:Settings...", "separator", "action:Quit Orvu"}));
     EXPECT_FALSE(menu->quickAddView()->isStoreReady());
     EXPECT_EQ(activeDays, 0);
     menu->close();
