@@ -913,6 +913,10 @@ private:
     // on its way or sent, or the event would come back elsewhere.
     bool callOffUnsentDeletion(const DeletedEvent& deleted);
     void restoreDeletedEvent(const DeletedEvent& deleted);
+    // The deletion of one event under local commits: it leaves the store
+    // only, and its undo puts it back as it was (redone, it goes again).
+    void deleteEventLocally(const std::shared_ptr<Event>& event);
+    void restoreLocallyDeletedEvent(const DeletedEvent& deleted);
     // After Google refused the deletion: the event (and its travel block)
     // come back as they were, unless the store holds them again already.
     void putBackDeletedEvent(const DeletedEvent& deleted);

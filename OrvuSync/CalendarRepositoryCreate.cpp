@@ -236,7 +236,7 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
             FocusLinkStore::upsertLink(event->id(), account, event->calendarID(), taskLink->taskGoogleID,
                                        taskLink->taskListGoogleID, m_clock->now(), *m_modelContext);
         markSynced({event}, committed);
-        saveChanges();
+        if (saveChanges() && !statusEvent) registerCreateUndo(event);
         return;
     }
 

@@ -61,7 +61,7 @@ bool hasRecordedDeletion(ModelContext& context, const QString& eventID) {
 void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendUpdates) {
     if (!event || event->isDeleted()) return;
     if (localCommitDate) {
-        deleteEventsLocally({event});
+        deleteEventLocally(event);
         return;
     }
 
@@ -174,6 +174,37 @@ void CalendarRepository::deleteEventsLocally(const QList<std::shared_ptr<Event>>
     }
     saveChanges();
     if (!ids.isEmpty()) removeReminders(ids);
+    refreshRemindersAfterChange();
+}
+
+void CalendarRepository::deleteEventLocally(const std::shared_ptr<Event>& event) {
+    DeletedEvent deleted;
+    deleted.calendarID = event->calendarID();
+    deleted.accountEmail = accountEmail(*event);
+    deleted.snapshot = EventSnapshot::capture(*event);
+    // The link to its task comes back as it was, with or without a list.
+    if (const std::shared_ptr<FocusLink> link = FocusLinkStore::link(event->id(), *m_modelContext);
+        link && link->taskGoogleID() && !link->taskGoogleID()->isEmpty())
+        deleted.taskLink = CreateTaskLink{*link->taskGoogleID(), link->taskListGoogleID()};
+    deleteEventsLocally({event});
+    if (isStored(*m_modelContext, deleted.snapshot.id)) return;  // the save failed: nothing to undo
+    m_undoManager.registerUndo(
+        QString::fromLatin1(kDeleteEventActionName), [this, deleted] { restoreLocallyDeletedEvent(deleted); },
+        this);
+}
+
+void CalendarRepository::restoreLocallyDeletedEvent(const DeletedEvent& deleted) {
+    if (isStored(*m_modelContext, deleted.snapshot.id)) return;
+    const std::shared_ptr<Event> restored = deleted.snapshot.makeEvent();
+    markSynced({restored}, localCommitDate ? localCommitDate() : m_clock->now());
+    m_modelContext->insert(restored);
+    if (deleted.taskLink)
+        FocusLinkStore::upsertLink(restored->id(), deleted.accountEmail, restored->calendarID(),
+                                   deleted.taskLink->taskGoogleID, deleted.taskLink->taskListGoogleID,
+                                   m_clock->now(), *m_modelContext);
+    if (!saveChanges()) return;
+    // Redone, the event goes again.
+    registerCreateUndo(restored);
     refreshRemindersAfterChange();
 }
 

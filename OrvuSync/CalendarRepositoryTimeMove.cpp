@@ -75,8 +75,12 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
         QList<std::shared_ptr<Event>> events;
         for (const EventTimeMove& move : accepted) events.append(move.event);
         markSynced(events, localCommitDate());
-        saveChanges();
+        const bool saved = saveChanges();
         tellRefusals();
+        if (saved)
+            m_undoManager.registerUndo(
+                QStringLiteral("Move Event"),
+                [this, accepted, sendUpdates] { undoEventTimeMoves(accepted, sendUpdates); }, this);
         return;
     }
 

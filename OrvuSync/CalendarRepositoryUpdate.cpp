@@ -301,12 +301,22 @@ bool CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
                                      std::shared_ptr<Calendar> destination) {
     const QString account = accountEmail(*event);
     if (localCommitDate) {
+        const std::shared_ptr<Calendar> sourceCalendar = event->calendar();
         if (destination) {
             event->setCalendarID(destination->googleID());
             event->setCalendar(destination);
         }
         markSynced({event}, localCommitDate());
-        return saveChanges();
+        if (!saveChanges()) return false;
+        // Given what the event was, the edit is undoable in the store alone.
+        if (previous)
+            m_undoManager.registerUndo(
+                QStringLiteral("Edit Event"),
+                [this, event, snapshot = *previous, sourceCalendar, sendUpdates] {
+                    revertEventEdit(event, snapshot, sourceCalendar, sendUpdates);
+                },
+                this);
+        return true;
     }
 
     const EventSnapshot snapshot = previous ? *previous : EventSnapshot::capture(*event);

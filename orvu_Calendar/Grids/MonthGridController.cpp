@@ -130,7 +130,8 @@ void MonthGridController::createEvent(Date day) {
     if (const auto& create = m_context->actions->createEvent()) create(newEventStart(day));
 }
 
-void MonthGridController::handleClick(const MonthTarget& target, MonthWeekRowView& row, int clickCount) {
+void MonthGridController::handleClick(const MonthTarget& target, MonthWeekRowView& row, int clickCount,
+                                      std::optional<quint64> pressTimestamp) {
     if (!m_context || target.column < 0 || target.column >= row.refs().size()) return;
     const MonthDayRefs& day = row.refs()[target.column];
     const bool single = clickCount == 1;
@@ -158,7 +159,7 @@ void MonthGridController::handleClick(const MonthTarget& target, MonthWeekRowVie
             if (twice)
                 openEditor(*event);
             else if (single)
-                showEvent(*event, row, *rect);
+                showEvent(*event, row, *rect, pressTimestamp);
             return;
         }
         case MonthTarget::Kind::task: {
@@ -182,13 +183,14 @@ void MonthGridController::handleClick(const MonthTarget& target, MonthWeekRowVie
                 if (twice)
                     openEditor(*day.workingLocation);
                 else if (single)
-                    showEvent(*day.workingLocation, row, *rect);
+                    showEvent(*day.workingLocation, row, *rect, pressTimestamp);
             }
             return;
     }
 }
 
-void MonthGridController::showEvent(const CalendarRenderEvent& event, MonthWeekRowView& row, QRectF rect) {
+void MonthGridController::showEvent(const CalendarRenderEvent& event, MonthWeekRowView& row, QRectF rect,
+                                    std::optional<quint64> pressTimestamp) {
     const std::shared_ptr<Event> live = resolve(event.id);
     if (!live) return;
     if (m_context->onEventSelect) m_context->onEventSelect(live->id());
@@ -210,6 +212,18 @@ void MonthGridController::showEvent(const CalendarRenderEvent& event, MonthWeekR
                                      });
                                  });
     m_presentedEventID = eventID;
+    // The card is a popup: it takes the second press of a double click.
+    PopoverHost* card = m_presenter->popover();
+    if (!card || !pressTimestamp) return;
+    const QRect tile(row.mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize());
+    connect(card, &PopoverHost::pressedOutside, this,
+            [self, card = QPointer<PopoverHost>(card), tile, first = *pressTimestamp, event](
+                QPoint global, quint64 timestamp) {
+                if (!self || !card || !EventPopoverController::isSecondPress(tile, first, global, timestamp))
+                    return;
+                card->setAttribute(Qt::WA_NoMouseReplay);
+                self->openEditor(event);
+            });
 }
 
 void MonthGridController::openEditor(const CalendarRenderEvent& event) {

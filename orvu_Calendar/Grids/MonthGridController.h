@@ -108,7 +108,12 @@ public:
     void addRow(MonthWeekRowView* row);
     QList<MonthWeekRowView*> rows() const;
 
-    void handleClick(const MonthTarget& target, MonthWeekRowView& row, int clickCount);
+    // A click of `clickCount` on `target`; `pressTimestamp` is its press's
+    // input time, when known. An event's card opened by a single click takes
+    // the next press: one on the event within the desktop's double-click
+    // interval of that press closes the card and opens the editor.
+    void handleClick(const MonthTarget& target, MonthWeekRowView& row, int clickCount,
+                     std::optional<quint64> pressTimestamp = std::nullopt);
     // The target's context menu (owned by the row, deleted when closed); null for none.
     QMenu* menu(const std::optional<MonthTarget>& target, MonthWeekRowView& row);
     // The movable event `text` names: a stored event of a visible calendar
@@ -132,7 +137,8 @@ private:
     bool inspectorMode() const;
     std::shared_ptr<Event> resolve(const QString& eventID) const;
     void createEvent(Date day);
-    void showEvent(const CalendarRenderEvent& event, MonthWeekRowView& row, QRectF rect);
+    void showEvent(const CalendarRenderEvent& event, MonthWeekRowView& row, QRectF rect,
+                   std::optional<quint64> pressTimestamp = std::nullopt);
     void openEditor(const CalendarRenderEvent& event);
     void showFocusTask(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block,
                        MonthWeekRowView& row, QRectF rect);

@@ -340,7 +340,8 @@ void MonthWeekRowView::mousePressEvent(QMouseEvent* event) {
     }
     m_clicks.press(event->position(), event->timestamp());
     const std::optional<MonthTarget> hit = target(event->position());
-    m_pressed = hit ? std::optional<Pressed>(Pressed{event->position(), *hit}) : std::nullopt;
+    m_pressed =
+        hit ? std::optional<Pressed>(Pressed{event->position(), *hit, event->timestamp()}) : std::nullopt;
 }
 
 void MonthWeekRowView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -396,7 +397,7 @@ void MonthWeekRowView::mouseReleaseEvent(QMouseEvent* event) {
     const Pressed pressed = *m_pressed;
     m_pressed.reset();
     if (target(event->position()) != pressed.target) return;
-    if (m_controller) m_controller->handleClick(pressed.target, *this, count);
+    if (m_controller) m_controller->handleClick(pressed.target, *this, count, pressed.timestamp);
 }
 
 void MonthWeekRowView::contextMenuEvent(QContextMenuEvent* event) {

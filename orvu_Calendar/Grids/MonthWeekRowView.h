@@ -128,6 +128,7 @@ private:
     struct Pressed {
         QPointF point;
         MonthTarget target;
+        quint64 timestamp = 0;  // the press's input time
     };
 
     void rebuildAll();

@@ -138,6 +138,13 @@ void EventMoveConfirmations::requestStartChange(const std::shared_ptr<Event>& ev
     requestTimedChange(event, newStart, event->endDate());
 }
 
+bool EventMoveConfirmations::keepsDemoMovesInWindow(
+    const std::shared_ptr<CalendarRepository>& repository) const {
+    // A repository that commits locally (the demo run's) saves a move and
+    // makes it undoable without telling Google.
+    return m_actions.isDemoMode() && !(repository && repository->localCommitDate);
+}
+
 void EventMoveConfirmations::requestTimedChange(const std::shared_ptr<Event>& event, Date newStart,
                                                 Date newEnd) {
     if (!event || !isFinite(newStart) || !isFinite(newEnd)) return;
@@ -159,7 +166,7 @@ void EventMoveConfirmations::requestTimedChange(const std::shared_ptr<Event>& ev
     } else if (guests) {
         m_actions.model().setPendingOp(PendingOp::MoveInTimeAskNotify{event, oldStart, oldEnd});
     } else {
-        if (m_actions.isDemoMode()) {
+        if (keepsDemoMovesInWindow(repository)) {
             m_actions.markEventsModified({event});
         } else {
             repository->moveEvent(event, oldStart, oldEnd, kNone);
@@ -224,9 +231,9 @@ void EventMoveConfirmations::answerMoveInTimeNotify(const QString& sendUpdates, 
     saveWatched(
         [=, this](Done finished) {
             if (m_actions.refuseLockedTiming(*event, oldStart, oldEnd)) return finished(false);
-            if (m_actions.isDemoMode()) {
+            if (const auto repository = m_actions.repository(); keepsDemoMovesInWindow(repository)) {
                 m_actions.markEventsModified({event});
-            } else if (const auto repository = m_actions.repository()) {
+            } else if (repository) {
                 repository->moveEvent(event, oldStart, oldEnd, sendUpdates);
             } else {
                 m_actions.revertTimingPreview(*event, oldStart, oldEnd);
@@ -312,7 +319,7 @@ void EventMoveConfirmations::moveSingleEventToDay(const std::shared_ptr<Event>& 
             // Taken before the shift: the edit's undo puts these days back.
             const EventSnapshot before = EventSnapshot::capture(*event);
             if (!shiftByDays(*event, days)) return finished(false);
-            if (m_actions.isDemoMode()) {
+            if (keepsDemoMovesInWindow(repository)) {
                 m_actions.markEventsModified({event});
             } else {
                 repository->updateEvent(event, sendUpdates, before);

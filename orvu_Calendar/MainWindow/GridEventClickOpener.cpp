@@ -44,8 +44,10 @@ bool GridEventClickOpener::eventFilter(QObject* watched, QEvent* event) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             m_press.reset();
             if (mouse->button() != Qt::LeftButton) break;
-            if (std::optional<Hit> hit = hitAt(*view, mouse->position()))
+            if (std::optional<Hit> hit = hitAt(*view, mouse->position())) {
+                hit->pressTimestamp = mouse->timestamp();
                 m_press = Press{view, mouse->position(), std::move(*hit)};
+            }
             break;
         }
         case QEvent::MouseMove: {

@@ -35,6 +35,8 @@ public:
         QPointer<WeekSceneView> view;
         QRect anchor;  // the tile's frame, in global coordinates
         QPoint globalPosition;
+        // The input timestamp of the click's press (none for a context menu).
+        std::optional<quint64> pressTimestamp;
     };
     using Handler = std::function<void(const Hit& hit)>;
 

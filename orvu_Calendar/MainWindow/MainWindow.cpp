@@ -186,6 +186,9 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
         if (m_env.quietLaunch || !m_env.syncManager) return;
         static_cast<void>(m_env.syncManager->requestSync());
     };
+    shortcuts.focusSearch = [this] {
+        if (m_split && m_split->inspectorController()) m_split->inspectorController()->focusSearch();
+    };
     m_shortcuts = new MainWindowShortcuts(std::move(shortcuts), this);
 
     NewCalendarSheetPresenter::Dependencies newCalendar;
@@ -230,6 +233,12 @@ void MainWindow::makeMainMenu() {
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
     };
+    // The inspector undoes its own edits while it shows; else the store's steps.
+    menu.canUndo = [this] {
+        return m_model->rightSidebar().isInspecting() ||
+               (m_model->repository() && m_model->repository()->undoManager().canUndo());
+    };
+    menu.canRedo = [this] { return m_model->repository() && m_model->repository()->undoManager().canRedo(); };
     if (MainWindowDelegate* delegate = m_env.delegate) {
         menu.cut = [delegate] { delegate->cut(); };
         menu.copy = [delegate] { delegate->copy(); };

@@ -14,19 +14,21 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
-#include "orvu_Calendar/MainWindow/DayView.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
-#include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
-#include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
-#include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
+#include "orvu_Calendar/MainWindow/DayView.h"
+#include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
+#include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
+#include "orvu_Calendar/MainWindow/MonthView.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 
@@ -52,7 +54,7 @@ MainWindowPopovers::MainWindowPopovers(Environment environment, QWidget* window)
       m_registry(m_env.popovers ? m_env.popovers : &fallbackRegistry()) {
     using Hit = GridEventClickOpener::Hit;
     m_opener = new GridEventClickOpener(
-        [this](const Hit& hit) { openEventCard(hit.eventID, hit.anchor, hit.view); },
+        [this](const Hit& hit) { openEventCard(hit.eventID, hit.anchor, hit.view, hit.pressTimestamp); },
         [this](const Hit& hit) { openContextMenu(hit.eventID, hit.globalPosition, hit.view); }, this);
     m_presenter = new GridPopoverPresenter(m_env.clock, m_registry, this);
     m_presenter->setAnchorView(window);
@@ -91,6 +93,15 @@ void MainWindowPopovers::watchPage(QWidget* page) {
         day->popoverPresenter().setRegistry(m_registry);
         band = day->bandRoutes();
         grid = day->timedGrid();
+    }
+    if (auto* month = qobject_cast<MonthView*>(page)) {
+        // A month event's card is the window's card too.
+        const QPointer<MainWindowPopovers> self(this);
+        month->controller().presenter().setEventDetailFactory(
+            [self](const EventPopoverContentInputs& inputs) -> QWidget* {
+                if (self && self->m_cardFactory) return self->m_cardFactory(inputs);
+                return defaultEventCard(inputs, {});
+            });
     }
     if (band) {
         band->presenter().setRegistry(m_registry);
@@ -162,7 +173,8 @@ QWidget* MainWindowPopovers::defaultEventCard(const EventPopoverContentInputs& i
     return card;
 }
 
-void MainWindowPopovers::openEventCard(const QString& tileID, const QRect& anchor, QWidget* tileView) {
+void MainWindowPopovers::openEventCard(const QString& tileID, const QRect& anchor, QWidget* tileView,
+                                       std::optional<quint64> pressTimestamp) {
     if (!tileView || !m_env.model) return;
     // A repeat drawn from its series' own rule is not stored: its card shows
     // the series, and a change to it alone waits for Google's copy of it.
@@ -233,6 +245,7 @@ void MainWindowPopovers::openEventCard(const QString& tileID, const QRect& ancho
     };
     m_cardController = new EventPopoverController(stand, CalendarEventSource(eventID), std::move(environment),
                                                   std::move(options));
+    if (pressTimestamp) m_cardController->notePress(*pressTimestamp);
     m_cardController->handleClick();
 }
 

@@ -3,12 +3,12 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
+#include <QtWidgets/QMenu>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include <QtWidgets/QMenu>
-
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Popovers/AvailabilityPopover.h"
 #include "orvu_Calendar/Popovers/EventPopoverController.h"
@@ -36,7 +36,9 @@ class WeekTimedGridView;
 // in a PopoverHost anchored at the tile, its arrow on the leading edge, or,
 // with "rightSidebar.inspectorEditor" on, hands the event to the inspector
 // (EventPopoverController decides, as for any event row); one card is open
-// at a time, and the clicked event becomes its page's selection. A right-click on a tile opens the event's context menu, whose
+// at a time, and the clicked event becomes its page's selection. The card
+// takes the second press of a double click on the tile, which closes it and
+// opens the editor. A right-click on a tile opens the event's context menu, whose
 // commands go to the window's EventActionHandler ("Block on calendar" to
 // the block sheet). "Find a time" opens the availability popover of an
 // event with guests; picking a slot there moves the event through the
@@ -90,16 +92,20 @@ public:
 
     void setTheme(const AppTheme& theme);
 
-    // Takes clicks on the grids of a day or week page (other pages: nothing),
-    // lends the page's popover presenters the window's registry and its band the
-    // window's event card,
+    // Takes clicks on the grids of a day or week page, lends the page's
+    // popover presenters the window's registry and its band the window's
+    // event card (a month page's events get that card too; other pages: nothing),
     // and opens the card of an event the page's timed grid revealed on
     // request, as a click would (with "rightSidebar.inspectorEditor" on the
     // page hands it to the inspector instead).
     void watchPage(QWidget* page);
 
-    // What a click on the tile of `eventID` at `anchor` (global) does.
-    void openEventCard(const QString& eventID, const QRect& anchor, QWidget* tileView);
+    // What a click on the tile of `eventID` at `anchor` (global) does. With
+    // the click's press timestamp, a second press on the tile within the
+    // desktop's double-click interval, which the open card takes, closes the
+    // card and opens the editor.
+    void openEventCard(const QString& eventID, const QRect& anchor, QWidget* tileView,
+                       std::optional<quint64> pressTimestamp = std::nullopt);
     // The event's context menu at `globalPosition`; null when the event is gone.
     QMenu* openContextMenu(const QString& eventID, const QPoint& globalPosition, QWidget* parent);
     // The availability popover of the event at `anchor` (global); closes an

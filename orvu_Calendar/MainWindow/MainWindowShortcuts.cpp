@@ -105,7 +105,11 @@ void MainWindowShortcuts::toggleFocusSelection() {
 void MainWindowShortcuts::openSearch() {
     MainWindowModel& model = *m_deps.model;
     model.updateRightSidebar([](RightSidebarState& state) { state.openSearch(); });
-    if (model.rightSidebar().isSearching()) model.setShowRightSidebar(true);
+    if (!model.rightSidebar().isSearching()) return;
+    model.setShowRightSidebar(true);
+    // A search that showed already keeps its place: the keys the user types
+    // next go to its field, not to the calendar's shortcuts.
+    if (m_deps.focusSearch) m_deps.focusSearch();
 }
 
 void MainWindowShortcuts::toggleWorkingWeek() {

@@ -40,6 +40,8 @@ public:
         std::function<void(int step)> navigate;
         // Starts an ordinary sync cycle.
         std::function<void()> sync;
+        // Gives the shown search's field the keyboard.
+        std::function<void()> focusSearch;
     };
 
     explicit MainWindowShortcuts(Dependencies dependencies, QObject* parent = nullptr);
@@ -49,6 +51,7 @@ public:
     void closeInspector();
     void goToToday();
     void toggleFocusSelection();
+    // Shows the search (also when it shows already) with the keyboard in its field.
     void openSearch();
     void toggleWorkingWeek();
     // Only 3, 5 or 7 are taken; anything else changes nothing.

@@ -2,6 +2,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -181,6 +182,12 @@ void RightPaneController::removeIsland() {
 void RightPaneController::removeWidgets() {
     retire(m_widgets);
     m_widgets = nullptr;
+}
+
+void RightPaneController::focusSearch() {
+    auto* search = qobject_cast<SearchPaneView*>(m_island.data());
+    if (!search || m_islandKey != QLatin1String("search")) return;
+    search->field()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void RightPaneController::installIsland(const QString& key, const std::function<QWidget*(QWidget*)>& make,

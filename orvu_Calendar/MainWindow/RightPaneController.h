@@ -58,6 +58,9 @@ public:
     ~RightPaneController() override;
 
     void render();
+    // Gives the search's field the keyboard while the search shows (its
+    // text selected, so typing replaces it); nothing otherwise.
+    void focusSearch();
 
     // What shows now, for the window and tests.
     QWidget* container() const { return m_container; }

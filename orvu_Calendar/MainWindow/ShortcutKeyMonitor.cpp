@@ -1,6 +1,7 @@
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
@@ -12,8 +13,8 @@
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 
 namespace orvu {
 
@@ -118,6 +119,16 @@ ShortcutKeyMonitor::Focus ShortcutKeyMonitor::classifyFocus(const QObject* widge
     return Focus::Other;
 }
 
+std::optional<bool> ShortcutKeyMonitor::textStepAvailable(const QObject* widget, bool redo) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return redo ? line->isRedoAvailable() : line->isUndoAvailable();
+    const QTextDocument* document = nullptr;
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget)) document = text->document();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) document = plain->document();
+    if (!document) return std::nullopt;
+    return redo ? document->isRedoAvailable() : document->isUndoAvailable();
+}
+
 ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindow(const QObject* object) {
     const auto* window = qobject_cast<const QWidget*>(object);
     if (!window) return Window::None;
@@ -148,8 +159,15 @@ bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
 
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (keyEvent->key() == Qt::Key_Escape && m_popovers && m_popovers->dismissTopmost()) return true;
+    Focus focusClass = classifyFocus(focus);
+    // A text widget with nothing of its own to undo leaves Ctrl+Z to the window.
+    const Qt::KeyboardModifiers held = keyEvent->modifiers() & ~Qt::KeypadModifier;
+    const bool redo = held == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (focusClass == Focus::TextEntry && keyEvent->key() == Qt::Key_Z &&
+        (redo || held == Qt::ControlModifier) && textStepAvailable(focus, redo) == std::optional<bool>(false))
+        focusClass = Focus::Other;
     const Decision decision = decide({keyEvent->key(), keyEvent->modifiers(), keyEvent->text()},
-                                     classifyWindowOf(first), classifyFocus(focus));
+                                     classifyWindowOf(first), focusClass);
     if (decision.command) m_center.post(*decision.command, decision.userInfo);
     return decision.consumed;
 }

@@ -60,6 +60,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     static Focus classifyFocus(const QObject* widget);
+    // Whether a focused text widget has a step of its own to undo (or
+    // redo); none for anything but a text widget. Ctrl+Z (Ctrl+Shift+Z) in a
+    // text widget without one undoes (redoes) the window's last change.
+    static std::optional<bool> textStepAvailable(const QObject* widget, bool redo);
     static Window classifyWindow(const QObject* window);
     // The window a key whose first widget is `widget` arrived in: a sheet
     // inside an in-window dialog (or a popup of one), else its window's class.

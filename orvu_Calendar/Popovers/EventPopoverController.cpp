@@ -5,14 +5,15 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
-#include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu {
 
@@ -92,6 +93,17 @@ void EventPopoverController::handleClick() {
     activate();
 }
 
+void EventPopoverController::notePress(quint64 timestamp) {
+    m_havePress = true;
+    m_lastPressTimestamp = timestamp;
+}
+
+bool EventPopoverController::isSecondPress(const QRect& row, quint64 firstPress, QPoint global,
+                                           quint64 timestamp) {
+    const auto interval = quint64(std::max(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 0));
+    return row.contains(global) && timestamp >= firstPress && timestamp - firstPress <= interval;
+}
+
 void EventPopoverController::activate() {
     if (!m_env.context) return;
     const std::shared_ptr<Event> event = m_source.resolve(*m_env.context);
@@ -167,11 +179,9 @@ void EventPopoverController::showPopover(const std::shared_ptr<Event>& event) {
     connect(host, &PopoverHost::pressedOutside, this, [this](QPoint global, quint64 timestamp) {
         if (!m_row || !m_havePress) return;
         const QRect rowRect(m_row->mapToGlobal(QPoint(0, 0)), m_row->size());
-        const bool onRow = rowRect.contains(global);
-        const bool soon = timestamp - m_lastPressTimestamp <=
-                          quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         m_havePress = false;
-        if (onRow && soon) {
+        if (isSecondPress(rowRect, m_lastPressTimestamp, global, timestamp)) {
+            // The press is the double click's: not replayed to the row's window.
             m_popover->setAttribute(Qt::WA_NoMouseReplay);
             handleDoubleClick();
         }

@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
 #include <QtCore/QUuid>
 #include <QtGui/QColor>
 #include <chrono>
@@ -110,6 +111,15 @@ public:
     // The gestures, also for callers that take clicks in their own way.
     void handleClick();
     void handleDoubleClick();
+    // The press (its input timestamp) of a click such a caller took on the
+    // row: a press outside the popover it opens, on the row and within the
+    // desktop's double-click interval of this one, is a double click.
+    void notePress(quint64 timestamp);
+
+    // Whether a press at `global` at `timestamp` is the second press of a
+    // double click whose first press, at `firstPress`, was on `row` (global
+    // coordinates): on the row, within QStyleHints::mouseDoubleClickInterval.
+    static bool isSecondPress(const QRect& row, quint64 firstPress, QPoint global, quint64 timestamp);
 
     bool isPopoverShown() const;
     PopoverHost* popover() const { return m_popover; }

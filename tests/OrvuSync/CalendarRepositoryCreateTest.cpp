@@ -574,10 +574,22 @@ TEST_F(CalendarRepositoryCreateTest, TravelBlocksStayLocalAndDemoModeCommitsWith
     EXPECT_EQ(demo->lastModified(), demoNow);
     EXPECT_EQ(demo->eventType(), std::optional<QString>("default"));
     ASSERT_NE(FocusLinkStore::link(demo->id(), *mainContext), nullptr);
+    // Undone, the demo event leaves the store with its link; redone, both
+    // come back as they were.
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Create Event");
+    ASSERT_TRUE(repository->undoManager().undo());
+    EXPECT_EQ(stored(demo->id()), nullptr);
+    EXPECT_EQ(FocusLinkStore::link(demo->id(), *mainContext), nullptr);
+    ASSERT_TRUE(repository->undoManager().redo());
+    ASSERT_NE(stored(demo->id()), nullptr);
+    EXPECT_EQ(stored(demo->id())->title(), "Demo");
+    const auto link = FocusLinkStore::link(demo->id(), *mainContext);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->taskGoogleID(), std::optional<QString>("task1"));
+    settleWrites();
 
     EXPECT_TRUE(rows().empty());
-    EXPECT_FALSE(repository->undoManager().canUndo());
-    EXPECT_TRUE(google.server().requests().empty());
+    EXPECT_TRUE(google.server().requests().empty()) << "nothing of it reaches Google";
 }
 
 TEST_F(CalendarRepositoryCreateTest, AFailedInsertLeavesTheEventFailedAndQueuedWithoutANotice) {

@@ -597,9 +597,25 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionAlreadyOnItsWayAndADemoDeletionCha
             mainContext->fetch<PendingSyncMutation>({Predicate::field("eventID") == target->id()});
         EXPECT_EQ(rowsOfTarget.size(), c.tombstoneFirst ? 1u : 0u) << c.rule << ": nothing more is recorded";
         EXPECT_EQ(tombstoned(id), c.tombstoneFirst) << c.rule;
-        EXPECT_FALSE(repository->undoManager().canUndo()) << c.rule;
+        // A demo deletion undoes in the store alone: the event is back as it was.
+        EXPECT_EQ(repository->undoManager().canUndo(), c.localCommit) << c.rule;
+        if (c.localCommit) {
+            repository->localCommitDate = [this] { return clock->now(); };
+            ASSERT_TRUE(repository->undoManager().undo());
+            repository->localCommitDate = nullptr;
+            const auto back = stored(target->id());
+            ASSERT_NE(back, nullptr) << c.rule;
+            EXPECT_EQ(back->title(), QStringLiteral("Call"));
+            EXPECT_EQ(back->startDate(), target->startDate());
+            EXPECT_EQ(back->syncState(), SyncState::synced);
+            EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>({Predicate::field("eventID") == target->id()})
+                            .empty())
+                << c.rule << ": the undo records nothing";
+        }
     }
+    settleWrites();
     EXPECT_EQ(requestCount("DELETE"), 0u);
+    EXPECT_EQ(requestCount("POST"), 0u);
 }
 
 TEST_F(CalendarRepositoryDeleteTest, ATombstoneWithoutARecordedDeletionDoesNotStopTheDeletion) {

@@ -218,6 +218,8 @@ TEST_F(CalendarRepositoryTimeMoveTest, InLocalCommitModeMovesAreCommittedWithOne
     repository->localCommitDate = [demoNow] { return demoNow; };
     auto second = addEvent("e2", "Review");
     mainContext->save();
+    const std::map<QString, Date> before{{event->id(), event->startDate()},
+                                         {second->id(), second->startDate()}};
     google.server().clearRequests();
     repository->moveEventsInTime({shifted(event, 3600), shifted(second, 3600)}, "none");
     settleWrites();
@@ -226,8 +228,19 @@ TEST_F(CalendarRepositoryTimeMoveTest, InLocalCommitModeMovesAreCommittedWithOne
         EXPECT_EQ(moved->lastModified(), demoNow);
         EXPECT_EQ(moved->startDate(), start.addingSeconds(3600));
     }
+    // The move is one step: undone, both events are back at their times.
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Move Event");
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    for (const auto& moved : {event, second}) {
+        ModelContext reader(m_container);
+        const auto found = reader.fetch<Event>(FetchDescriptor{Predicate::field("id") == moved->id()});
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.front()->startDate(), before.at(moved->id())) << "saved at its old time";
+        EXPECT_EQ(moved->syncState(), SyncState::synced);
+    }
+    EXPECT_TRUE(repository->undoManager().canRedo());
     EXPECT_TRUE(rows().empty());
-    EXPECT_FALSE(repository->undoManager().canUndo());
     EXPECT_TRUE(google.server().requests().empty());
 }
 

@@ -9,16 +9,17 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/SyncManager.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
-#include "orvu_Calendar/Runtime/AppLinks.h"
-#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppLinks.h"
 
 namespace orvu {
 
@@ -87,6 +88,13 @@ AppMainMenu::Entry AppMainMenu::editEntry(const QString& id, const QString& titl
             key,
             [method, fallback = std::move(fallback)] {
                 QWidget* focus = QApplication::focusWidget();
+                // A text field with nothing of its own to undo leaves it to the window.
+                if ((method == "undo" || method == "redo") &&
+                    ShortcutKeyMonitor::textStepAvailable(focus, method == "redo") ==
+                        std::optional<bool>(false)) {
+                    if (fallback) fallback();
+                    return;
+                }
                 if (focus && focus->metaObject()->indexOfMethod(QByteArray(method + "()").constData()) >= 0 &&
                     QMetaObject::invokeMethod(focus, method.constData()))
                     return;
@@ -165,11 +173,24 @@ std::vector<AppMainMenu::Section> AppMainMenu::fileAndEditSections() {
 
     Section edit{QStringLiteral("edit"), text("&Edit"), {}};
     const auto command = [this](const QString& name) { return [this, name] { post(name); }; };
+    Entry undo = editEntry(QStringLiteral("undo"), text("Undo"), QKeySequence(QKeySequence::Undo), "undo",
+                           command(AppCommandNames::undo));
+    Entry redo = editEntry(QStringLiteral("redo"), text("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                           "redo", command(AppCommandNames::redo));
+    for (auto [entry, isRedo] : {std::pair{&undo, false}, std::pair{&redo, true}}) {
+        entry->validate = [this, isRedo = isRedo](QAction& action) {
+            if (ShortcutKeyMonitor::textStepAvailable(QApplication::focusWidget(), isRedo) ==
+                std::optional<bool>(true)) {
+                action.setEnabled(true);
+                return;
+            }
+            const std::function<bool()>& windowHas = isRedo ? m_deps.canRedo : m_deps.canUndo;
+            action.setEnabled(!windowHas || windowHas());
+        };
+    }
     edit.entries = {
-        editEntry(QStringLiteral("undo"), text("Undo"), QKeySequence(QKeySequence::Undo), "undo",
-                  command(AppCommandNames::undo)),
-        editEntry(QStringLiteral("redo"), text("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")), "redo",
-                  command(AppCommandNames::redo)),
+        undo,
+        redo,
         std::nullopt,
         editEntry(QStringLiteral("cut"), text("Cut"), QKeySequence(QKeySequence::Cut), "cut", m_deps.cut),
         editEntry(QStringLiteral("copy"), text("Copy"), QKeySequence(QKeySequence::Copy), "copy",

@@ -39,7 +39,9 @@ class WindowOpener;
 // 2, 3, 5, 7, R, F) and the edit keys are shown but registered as widget
 // shortcuts of the menu, so the application's key monitor alone acts on them
 // (never while the user types, never twice); the edit items act on the
-// focused text widget when it has the action.
+// focused text widget when it has the action. Undo and Redo go to the
+// focused text widget while it has a step of its own, else to the window,
+// and are disabled when neither has one.
 //
 // Links open only as https (openExternalLink). Refresh reports a failure in
 // a window-modal alert ("Data Operation Failed"), without a nested event loop.
@@ -70,6 +72,10 @@ public:
         std::function<void()> showSyncDiagnostics;
         // Where Help's links go (absent: openExternalLink, https only).
         LinkOpener openLink;
+        // Whether the window has a step to undo or redo (absent: it may);
+        // asked when the focused text widget has none of its own.
+        std::function<bool()> canUndo;
+        std::function<bool()> canRedo;
         // The edit items on the selected event when no text widget has the focus.
         std::function<void()> cut;
         std::function<void()> copy;

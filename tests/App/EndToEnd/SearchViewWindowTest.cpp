@@ -3,6 +3,7 @@
 // event and Return announces it to the window, which moves to its day.
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -15,15 +16,17 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/EventClipboard.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -83,6 +86,44 @@ TEST_F(SearchViewWindowTest, TheSearchCommandOpensTheSearchAndReturnTakesTheWind
     EXPECT_EQ(announced.front().value(AppNotificationNames::eventIDKey).toString(), QStringLiteral("zebra"));
     EXPECT_TRUE(demo::demoCalendar().isDateInSameDay(window->model().selectedDate(), start));
     EXPECT_EQ(search->recentQueries(), QStringList{QStringLiteral("zebra")});
+}
+
+// "/" as the desktop delivers it, through the application's key monitor:
+// the search opens with its field focused, and the letters typed next are
+// the query, not shortcuts ("w" week, "a" five days, "c" new event).
+TEST_F(SearchViewWindowTest, SlashOpensTheSearchAndTheNextLettersGoToItsField) {
+    shown = std::make_unique<test::DemoWindow>(ColorScheme::light);
+    MainWindow* window = shown->window.get();
+    ShortcutKeyMonitor monitor(shown->center);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    window->model().setViewMode(CalendarViewMode::day);
+    QApplication::processEvents();
+    const auto typeKey = [](const QString& text) {
+        QWidget* first =
+            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(first, nullptr);
+        QTest::keyClicks(first, text);
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    };
+
+    // Opening the search, and again while it shows but the calendar has the keys.
+    for (const char* when : {"closed", "open, the focus on the calendar"}) {
+        typeKey(QStringLiteral("/"));
+        ASSERT_TRUE(window->model().rightSidebar().isSearching()) << when;
+        auto* search = qobject_cast<SearchPaneView*>(window->splitView()->inspectorController()->island());
+        ASSERT_NE(search, nullptr) << when;
+        EXPECT_EQ(QApplication::focusWidget(), search->field()) << when << ": the field takes the keys";
+        typeKey(QStringLiteral("wac"));
+        EXPECT_EQ(search->field()->text(), QStringLiteral("wac")) << when;
+        EXPECT_EQ(window->model().viewMode(), CalendarViewMode::day)
+            << when << ": \"w\" switched to the week";
+        EXPECT_FALSE(window->model().editorItem()) << when << ": \"c\" began a new event";
+        search->field()->clear();
+        window->contentHost()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), search->field());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,317 @@
+// Edit > Undo and Ctrl+Z in the main window after a deletion and a move: in
+// the demo window (changes stay in the store, as in the demo run) and in a
+// connected window over the app's store with the fake Google on 127.0.0.1.
+// Undo brings the change back in the store, on the grid and, connected, on
+// Google; with nothing to undo the menu item is disabled.
+#include <gtest/gtest.h>
+
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+
+#include "App/MainWindow/DemoMainWindowSupport.h"
+#include "App/MainWindow/MainWindowStoreTest.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "Support/FakeGoogle/FakeGoogle.h"
+#include "Support/SyncDriver.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Popovers/CalendarEventSource.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+
+namespace orvu {
+namespace {
+
+namespace demo = CalendarDemoFixtures;
+
+enum class UndoBy { menu, key };
+
+// What the window's user does, the same over either store.
+struct WindowUser {
+    MainWindow& window;
+
+    WeekTimedGridView* grid() const {
+        WeekView* week = window.contentHost()->weekView();
+        return week ? week->timedGrid() : nullptr;
+    }
+    // The timed tiles of the week grid: their events' titles and starts.
+    QStringList tiles(ModelContext& context) const {
+        QStringList shown;
+        if (WeekTimedGridView* timed = grid())
+            for (const GridElement& element : timed->scene().elements)
+                if (element.kind == GridElementKind::timedTile)
+                    if (const auto event = CalendarEventSource(element.id).resolve(context))
+                        shown << event->title() + QStringLiteral(" @ ") + event->startDate().iso8601();
+        return shown;
+    }
+    static QString tile(const Event& event) {
+        return event.title() + QStringLiteral(" @ ") + event.startDate().iso8601();
+    }
+
+    QAction& undoItem() const {
+        AppMainMenu* menu = window.mainMenu();
+        EXPECT_NE(menu, nullptr);
+        menu->validate(menu->menu(QStringLiteral("edit")));
+        return *menu->action(QStringLiteral("undo"));
+    }
+    // Edit > Undo, as the menu runs it once shown, or Ctrl+Z as the desktop
+    // delivers it (to the focus widget, else the active window).
+    void undo(UndoBy by) const {
+        if (by == UndoBy::menu) {
+            QAction& item = undoItem();
+            ASSERT_TRUE(item.isEnabled()) << "Undo is disabled";
+            item.trigger();
+        } else {
+            QWidget* first =
+                QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            ASSERT_NE(first, nullptr);
+            QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier);
+        }
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    }
+    // Event > Delete Selected Event on `event`, selected as a click selects it.
+    void deleteSelected(const Event& event) const {
+        window.contentHost()->weekView()->host().setSelectedEventID(event.id());
+        AppMainMenu* menu = window.mainMenu();
+        menu->validate(menu->menu(QStringLiteral("event")));
+        QAction* remove = menu->action(QStringLiteral("deleteSelectedEvent"));
+        ASSERT_TRUE(remove && remove->isEnabled());
+        remove->trigger();
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    }
+    // The moves a drop asks for: to a time (the week grid), to a day (the month grid).
+    void move(Event& event, Date start, Date end) const {
+        EventActionHandler& actions = window.model().actions();
+        ASSERT_TRUE(actions.moveEventInTime());
+        actions.moveEventInTime()(event, start, end);
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    }
+    void moveToDay(Event& event, Date day) const {
+        EventActionHandler& actions = window.model().actions();
+        ASSERT_TRUE(actions.moveEvent());
+        actions.moveEvent()(event, day);
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    }
+};
+
+std::shared_ptr<Event> storedWithTitle(ModelContext& context, const QString& title) {
+    const auto found = context.fetch<Event>(FetchDescriptor{Predicate::field("title") == title});
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+// The demo week, its changes kept in the store as the demo run keeps them,
+// and the application's key monitor.
+class UndoDemoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+        shown = std::make_unique<test::DemoWindow>(ColorScheme::light);
+        ASSERT_TRUE(shown->window->model().repository());
+        shown->window->model().repository()->localCommitDate = [clock = shown->clock] {
+            return clock->now();
+        };
+        monitor = std::make_unique<ShortcutKeyMonitor>(shown->center);
+        qApp->installEventFilter(monitor.get());
+    }
+    void TearDown() override {
+        monitor.reset();
+        shown.reset();
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+
+    // A stored event without guests or repeats with a timed tile this week.
+    std::shared_ptr<Event> plainEventOnTheGrid() {
+        WeekTimedGridView* grid = user().grid();
+        if (!grid) return nullptr;
+        for (const GridElement& element : grid->scene().elements) {
+            if (element.kind != GridElementKind::timedTile) continue;
+            const auto event = CalendarEventSource(element.id).resolve(*shown->context);
+            if (event && event->attendees().isEmpty() && !event->recurringEventID() &&
+                !event->recurrenceLinesForSync() && storedWithTitle(*shown->context, event->title()))
+                return event;
+        }
+        return nullptr;
+    }
+    WindowUser user() { return WindowUser{*shown->window}; }
+
+    std::unique_ptr<test::DemoWindow> shown;
+    std::unique_ptr<ShortcutKeyMonitor> monitor;
+};
+
+TEST_F(UndoDemoWindowTest, UndoPutsBackADeletedEventAndAMovedOnesTimeAndIsDisabledWithNothingToUndo) {
+    EXPECT_FALSE(user().undoItem().isEnabled()) << "nothing done yet: nothing to undo";
+    for (const UndoBy by : {UndoBy::menu, UndoBy::key}) {
+        const std::string name = by == UndoBy::menu ? "Edit > Undo" : "Ctrl+Z";
+        const std::shared_ptr<Event> event = plainEventOnTheGrid();
+        ASSERT_NE(event, nullptr);
+        const QString title = event->title();
+        const QString tile = WindowUser::tile(*event);
+        ASSERT_TRUE(user().tiles(*shown->context).contains(tile));
+
+        user().deleteSelected(*event);
+        ASSERT_EQ(storedWithTitle(*shown->context, title), nullptr) << name << ": deleted";
+        ASSERT_TRUE(test::spinUntil([&] { return !user().tiles(*shown->context).contains(tile); }));
+        user().undo(by);
+        EXPECT_NE(storedWithTitle(*shown->context, title), nullptr) << name << ": back in the store";
+        EXPECT_TRUE(test::spinUntil([&] { return user().tiles(*shown->context).contains(tile); }))
+            << name << ": back on the grid";
+        EXPECT_FALSE(user().undoItem().isEnabled()) << name << ": the deletion was the only step";
+
+        // An hour later on the week grid, then a day later as in the month.
+        const GregorianCalendar calendar = demo::demoCalendar();
+        for (const CalendarComponent step : {CalendarComponent::Hour, CalendarComponent::Day}) {
+            const std::shared_ptr<Event> moved = storedWithTitle(*shown->context, title);
+            ASSERT_NE(moved, nullptr);
+            const Date start = moved->startDate();
+            const Date end = moved->endDate();
+            const Date later = *calendar.adding(step, 1, start);
+            if (step == CalendarComponent::Hour)
+                user().move(*moved, later, *calendar.adding(step, 1, end));
+            else
+                user().moveToDay(*moved, calendar.startOfDay(later));
+            ASSERT_EQ(storedWithTitle(*shown->context, title)->startDate(), later) << name;
+            user().undo(by);
+            const std::shared_ptr<Event> back = storedWithTitle(*shown->context, title);
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->startDate(), start) << name << ": the old time";
+            EXPECT_EQ(back->endDate(), end) << name;
+            EXPECT_TRUE(test::spinUntil([&] { return user().tiles(*shown->context).contains(tile); }))
+                << name << ": at its old time on the grid";
+            EXPECT_FALSE(user().undoItem().isEnabled()) << name;
+        }
+    }
+
+    // With the keyboard in the search's empty field, Ctrl+Z is still the window's.
+    shown->center.post(AppCommandNames::searchEvents);
+    QApplication::processEvents();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the search field has the keys";
+    const std::shared_ptr<Event> event = plainEventOnTheGrid();
+    ASSERT_NE(event, nullptr);
+    const QString title = event->title();
+    user().deleteSelected(*event);
+    ASSERT_EQ(storedWithTitle(*shown->context, title), nullptr);
+    EXPECT_TRUE(user().undoItem().isEnabled());
+    user().undo(UndoBy::key);
+    EXPECT_NE(storedWithTitle(*shown->context, title), nullptr) << "back in the store";
+}
+
+// A connected window over the app's store, Google being the fake on loopback.
+class UndoConnectedWindowTest : public test::MainWindowStoreTest {
+protected:
+    void SetUp() override {
+        MainWindowStoreTest::SetUp();
+        monitor = std::make_unique<ShortcutKeyMonitor>(center);
+        qApp->installEventFilter(monitor.get());
+    }
+    void TearDown() override {
+        monitor.reset();
+        window.reset();
+        QApplication::setActiveWindow(nullptr);
+        MainWindowStoreTest::TearDown();
+    }
+
+    MainWindow& makeWindow() {
+        MainWindow::Environment environment;
+        environment.clock = clock;
+        environment.defaults = m_defaults;
+        environment.notifications = &center;
+        environment.delegate = &delegate;
+        environment.clipboard = &clipboard;
+        environment.quietLaunch = true;
+        environment.calendar = GregorianCalendar::current();
+        environment.accounts = [] { return QStringList{QStringLiteral("a@x"), QStringLiteral("b@y")}; };
+        window = std::make_unique<MainWindow>(std::move(environment));
+        MainWindow::Store store;
+        store.container = m_container;
+        store.mainContext = mainContext;
+        store.makeRepository = [this] { return sharedRepository(); };
+        window->attachStore(std::move(store));
+        window->resize(1440, 864);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->showCalendar();
+        EXPECT_TRUE(test::spinUntil([this] { return !window->model().allCalendars().empty(); }));
+        return *window;
+    }
+    // An event of "work" that Google and the store both hold.
+    std::shared_ptr<Event> syncedEvent(const char* googleID, const char* title, Date start, Date end) {
+        calendars.putEvent("work", {{"id", googleID},
+                                    {"summary", title},
+                                    {"eventType", "default"},
+                                    {"start", {{"dateTime", test::FakeGoogle::rfc3339(start)}}},
+                                    {"end", {{"dateTime", test::FakeGoogle::rfc3339(end)}}}});
+        return storeEvent(QString::fromLatin1(googleID), QStringLiteral("work"), QString::fromLatin1(title),
+                          start, end);
+    }
+    void settle() {
+        test::SyncDriver driver(clock, transport, repository->syncActor());
+        driver.settle([&] { return repository->backgroundWritesInFlight() == 0; });
+    }
+    // Google's copy of the stored event titled `title`: live, and its start.
+    std::optional<Date> googleStart(const QString& title) {
+        const auto event = storedWithTitle(*mainContext, title);
+        if (!event) return std::nullopt;
+        const auto copy = calendars.event("work", event->googleEventID().toStdString());
+        if (!copy || copy->value("status", std::string()) == "cancelled") return std::nullopt;
+        return Date::fromIso8601(QString::fromStdString((*copy)["start"]["dateTime"].get<std::string>()));
+    }
+
+    AppDelegate delegate{clock, center};
+    EventClipboard clipboard;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ShortcutKeyMonitor> monitor;
+};
+
+TEST_F(UndoConnectedWindowTest, UndoBringsADeletionAndAMoveBackInTheStoreOnTheGridAndOnGoogle) {
+    const Date start = at("2027-04-02T10:00:00+02:00");
+    const Date end = at("2027-04-02T11:00:00+02:00");
+    syncedEvent("e1", "Review", start, end);
+    MainWindow& main = makeWindow();
+    WindowUser user{main};
+    EXPECT_TRUE(
+        test::spinUntil([&] { return user.tiles(*mainContext).contains("Review @ " + start.iso8601()); }));
+    EXPECT_FALSE(user.undoItem().isEnabled()) << "nothing done yet: nothing to undo";
+
+    // Deleted, and Google told; Edit > Undo brings it back everywhere.
+    user.deleteSelected(*storedWithTitle(*mainContext, QStringLiteral("Review")));
+    settle();
+    ASSERT_EQ(storedWithTitle(*mainContext, QStringLiteral("Review")), nullptr);
+    ASSERT_EQ(calendars.event("work", "e1")->value("status", std::string()), "cancelled");
+    user.undo(UndoBy::menu);
+    settle();
+    ASSERT_NE(storedWithTitle(*mainContext, QStringLiteral("Review")), nullptr) << "back in the store";
+    EXPECT_EQ(storedWithTitle(*mainContext, QStringLiteral("Review"))->startDate(), start);
+    EXPECT_TRUE(test::spinUntil([&] {
+        return user.tiles(*mainContext).contains("Review @ " + start.iso8601());
+    })) << "back on the grid";
+    EXPECT_EQ(googleStart(QStringLiteral("Review")), std::optional<Date>(start)) << "back on Google";
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
+
+    // Moved an hour on, and Google told; Ctrl+Z puts the old time back everywhere.
+    const Date later = at("2027-04-02T11:00:00+02:00");
+    user.move(*storedWithTitle(*mainContext, QStringLiteral("Review")), later,
+              at("2027-04-02T12:00:00+02:00"));
+    settle();
+    ASSERT_EQ(googleStart(QStringLiteral("Review")), std::optional<Date>(later));
+    user.undo(UndoBy::key);
+    settle();
+    ASSERT_NE(storedWithTitle(*mainContext, QStringLiteral("Review")), nullptr);
+    EXPECT_EQ(storedWithTitle(*mainContext, QStringLiteral("Review"))->startDate(), start);
+    EXPECT_EQ(storedWithTitle(*mainContext, QStringLiteral("Review"))->endDate(), end);
+    EXPECT_TRUE(test::spinUntil([&] {
+        return user.tiles(*mainContext).contains("Review @ " + start.iso8601());
+    })) << "at its old time on the grid";
+    EXPECT_EQ(googleStart(QStringLiteral("Review")), std::optional<Date>(start)) << "and on Google";
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
+}
+
+}  // namespace
+}  // namespace orvu
