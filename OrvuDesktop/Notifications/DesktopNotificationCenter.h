@@ -11,6 +11,7 @@
 #include "OrvuDesktop/Notifications/PendingNotificationStore.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 
 class QDBusMessage;
 class QDBusServiceWatcher;
@@ -52,7 +53,7 @@ public:
     static constexpr const char* kLauncherEntryInterface = "com.canonical.Unity.LauncherEntry";
     static constexpr const char* kLauncherAppUri = "application://app.quillet.orvu.desktop";
     static constexpr const char* kSoundName = "alarm-clock-elapsed";
-    static constexpr const char* kTimeZoneDidChange = "NSSystemTimeZoneDidChangeNotification";
+    static constexpr const char* kTimeZoneDidChange = TimeZone::kSystemTimeZoneDidChange;
     // A request found due later than this is dropped rather than shown.
     static constexpr double kLatestDelivery = 15 * 60;
 

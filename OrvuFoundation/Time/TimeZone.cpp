@@ -54,6 +54,31 @@ std::optional<TimeZone>& currentZoneOverride() {
     return zone;
 }
 
+// The system's zone as last read; empty until the first current().
+std::optional<TimeZone>& systemZone() {
+    static std::optional<TimeZone> zone;
+    return zone;
+}
+
+// The process's own TZ wins (as it does for the C library's local time); an
+// empty TZ or one that names no known zone counts as unset.
+std::optional<TimeZone> zoneOfTZ() {
+    QString tz = qEnvironmentVariable("TZ");
+    if (tz.startsWith(u':')) tz.remove(0, 1);
+    return TimeZone::named(tz);
+}
+
+TimeZone detectedSystemZone(const std::optional<QString>& reported) {
+    if (auto zone = zoneOfTZ()) return *zone;
+    if (reported)
+        if (auto zone = TimeZone::named(*reported)) return *zone;
+    // ICU reads TZ and /etc/localtime afresh on each detection.
+    std::unique_ptr<icu::TimeZone> detected(icu::TimeZone::detectHostTimeZone());
+    icu::UnicodeString id;
+    if (detected) detected->getID(id);
+    return TimeZone::named(fromIcu(id)).value_or(TimeZone::utc());
+}
+
 std::optional<QString>& currentLocaleOverride() {
     static std::optional<QString> locale;
     return locale;
@@ -90,17 +115,20 @@ TimeZone TimeZone::utc() {
 }
 
 TimeZone TimeZone::current() {
-    {
-        std::lock_guard lock(overrideMutex());
-        if (currentZoneOverride()) return *currentZoneOverride();
-    }
-    static const TimeZone systemZone = [] {
-        std::unique_ptr<icu::TimeZone> detected(icu::TimeZone::detectHostTimeZone());
-        icu::UnicodeString id;
-        if (detected) detected->getID(id);
-        return named(fromIcu(id)).value_or(utc());
-    }();
-    return systemZone;
+    std::lock_guard lock(overrideMutex());
+    if (currentZoneOverride()) return *currentZoneOverride();
+    if (!systemZone()) systemZone() = detectedSystemZone(std::nullopt);
+    return *systemZone();
+}
+
+bool TimeZone::resetSystemZone(const std::optional<QString>& reported) {
+    // Detected outside the lock: reading the host's zone touches files.
+    TimeZone detected = detectedSystemZone(reported);
+    std::lock_guard lock(overrideMutex());
+    if (systemZone() && *systemZone() == detected) return false;
+    const bool hadOne = systemZone().has_value();
+    systemZone() = std::move(detected);
+    return hadOne;
 }
 
 void TimeZone::setCurrentForTesting(std::optional<TimeZone> zone) {

@@ -35,9 +35,20 @@ public:
     // A fixed offset, east of GMT positive; nullopt beyond ±18 hours.
     static std::optional<TimeZone> fixedOffset(int secondsFromGMT);
     static TimeZone utc();  // identifier "GMT"
-    // The system's zone (TZ or /etc/localtime, read once per process), or the
-    // one set for testing. GMT when the system names no zone the database knows.
+    // The name of the notification posted after the system's zone changed
+    // (the views rebuild their days, the reminder planner plans again).
+    static constexpr const char* kSystemTimeZoneDidChange = "NSSystemTimeZoneDidChangeNotification";
+
+    // The system's zone (TZ or /etc/localtime, read at first use and again at
+    // each resetSystemZone()), or the one set for testing. GMT when the system
+    // names no zone the database knows.
     static TimeZone current();
+    // Reads the system's zone again after the computer's zone may have changed:
+    // the process's TZ when set, else `reported` (what the desktop's time
+    // service names) when it names a known zone, else what /etc/localtime
+    // says now. True when the system zone is now another one; nothing changes
+    // (and false) when it is the same. Thread-safe.
+    static bool resetSystemZone(const std::optional<QString>& reported = std::nullopt);
     // Replaces the answer of current() for the whole process; nullopt restores
     // the system zone. Tests only.
     static void setCurrentForTesting(std::optional<TimeZone> zone);

@@ -16,6 +16,7 @@
 #include "OrvuDesktop/DesktopLocation.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/StoreLock.h"
+#include "OrvuDesktop/SystemTimeZoneWatcher.h"
 #include "OrvuDesktop/SystemWakeMonitor.h"
 #include "OrvuDesktop/UnixSignalQuitter.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -215,6 +216,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         QObject::connect(wakeMonitor.get(), &SystemWakeMonitor::woke, &syncManager,
                          &SyncManager::systemDidWake);
     }
+
+    // The computer's time zone, followed for the grids and the reminder planner.
+    SystemTimeZoneWatcher zoneWatcher(&center);
+    zoneWatcher.start();
 
     AppBootstrap::Hooks bootstrapHooks;
     bootstrapHooks.containerDidLoad = services.containerDidLoad;

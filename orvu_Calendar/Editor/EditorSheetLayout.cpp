@@ -5,16 +5,15 @@
 
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
+#include "orvu_Calendar/Popovers/EditorZoneOptions.h"
 
 namespace orvu {
 
 namespace {
 
+// The zone as the inspector and the editor's zone pickers name it.
 QString zoneLabel(const QString& identifier, Date date) {
-    const auto zone = TimeZone::named(identifier);
-    if (!zone) return identifier;
-    const auto abbreviation = zone->abbreviation(date);
-    return abbreviation && !abbreviation->isEmpty() ? *abbreviation : identifier;
+    return eventTimeZoneText(identifier, date, false);
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ struct EditorSheetLayout {
     // standard one), rounded half away from zero: 474, 520, 578, 636, 693, 751.
     static int width(AppTextScale scale);
 
-    // "Times are in CET" when both identifiers are the same text, else
-    // "Starts in EST · ends in PST". A label is the zone's abbreviation at
-    // its date, or the identifier itself for an unknown zone.
+    // "Times are in Warsaw (CET)" when both identifiers are the same text,
+    // else "Starts in New York (ET) · ends in Los Angeles (PT)". A label
+    // names the zone as the inspector does (eventTimeZoneText).
     static QString timeZoneCaption(const QString& startZoneID, Date start, const QString& endZoneID,
                                    Date end);
     // The caption of the model's zones: one zone while the single-zone rule holds.

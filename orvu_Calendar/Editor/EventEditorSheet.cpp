@@ -1151,16 +1151,17 @@ QWidget* EventEditorSheet::makeZonePicker(const QString& objectName, std::functi
           Field::startDate},
          [this, picker, read] {
              const QString selected = read();
+             const Date date = m_model->startDate();
              picker->clear();
-             const auto options = suggestedTimeZoneOptions(selected);
-             bool listed = false;
-             for (const auto& option : options) {
-                 picker->addItem(option.displayName + QStringLiteral(" (") +
-                                     option.offsetText(m_model->startDate()) + QStringLiteral(")"),
-                                 option.id);
-                 listed = listed || option.id == selected;
+             // The selection first, named as the inspector names it; the
+             // suggestion that stands for it (its canonical entry) is not
+             // listed a second time.
+             const std::optional<QString> listed = EventTimeZoneOption::listedID(selected);
+             if (!selected.isEmpty()) picker->addItem(eventTimeZoneText(selected, date, true), selected);
+             for (const auto& option : suggestedTimeZoneOptions(selected)) {
+                 if (option.id == selected || (listed && option.id == *listed)) continue;
+                 picker->addItem(eventTimeZoneText(option.id, date, true), option.id);
              }
-             if (!listed) picker->insertItem(0, EventTimeZoneOption::option(selected).displayName, selected);
              picker->setCurrentIndex(std::max(0, picker->findData(selected)));
          });
     return picker;

@@ -44,9 +44,9 @@ CalendarColumn::CalendarColumn(Environment environment, MainWindowModel& model, 
     query.defaults = m_env.defaults;
     query.notifications = m_notifications;
     query.accounts = m_env.accounts;
-    const GregorianCalendar calendar = m_env.calendar;
-    query.calendar = [calendar] { return calendar; };
     QPointer<CalendarContentHost> host = m_content;
+    // The pages' calendar, so the query counts days in the zone they show.
+    query.calendar = [host, calendar = m_env.calendar] { return host ? host->calendar() : calendar; };
     m_query = new EventQueryView(
         std::move(query), EventQueryView::shapeFor(m_model.viewMode()), queryDate(),
         [host](std::shared_ptr<const CalendarRenderData> data, quint64 revision) {

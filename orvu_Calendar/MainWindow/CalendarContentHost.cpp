@@ -8,6 +8,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/TaskCalendarQuery.h"
@@ -71,6 +72,20 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
     connect(&m_model, &MainWindowModel::todayFlashTokenChanged, this, [this] {
         if (WeekView* week = weekView()) week->setTodayFlashToken(m_model.todayFlashToken());
     });
+    NotificationCenter& center = m_env.notifications ? *m_env.notifications : NotificationCenter::defaultCenter();
+    m_zoneObserver = center.addObserver(
+        QString::fromLatin1(TimeZone::kSystemTimeZoneDidChange),
+        [self = QPointer<CalendarContentHost>(this)](const Notification&) {
+            if (self) self->timeZoneChanged();
+        },
+        thread());
+    showPage();
+}
+
+void CalendarContentHost::timeZoneChanged() {
+    const TimeZone zone = TimeZone::current();
+    if (m_env.calendar.timeZone() == zone) return;
+    m_env.calendar.setTimeZone(zone);
     showPage();
 }
 

@@ -44,7 +44,8 @@ struct CalendarRenderData;
 // calendars of the model's accounts. Everything the pages read beyond that
 // (hour height, visible hours, week length and start, time zones, time
 // format, the working-location and travel rows) they read themselves from
-// the preferences.
+// the preferences. A change of the computer's time zone rebuilds the page in
+// the new zone.
 //
 // Main thread only.
 class CalendarContentHost : public QWidget {
@@ -83,6 +84,10 @@ public:
     // Pages are rebuilt with a new theme.
     void setTheme(const AppTheme& theme);
 
+    // The calendar the pages count days in: the window's, in the computer's
+    // zone since its last change.
+    const GregorianCalendar& calendar() const { return m_env.calendar; }
+
     // The mode of the page shown now.
     CalendarViewMode shownMode() const { return m_shownMode; }
     QWidget* page() const { return m_page; }
@@ -106,6 +111,8 @@ private:
     QWidget* makeMonthPage();
     void pushData();
     void selectedDateChanged();
+    // The computer's zone changed: the pages count their days in the new one.
+    void timeZoneChanged();
     // The accounts of the model's calendars.
     QSet<QString> accountEmails() const;
     // The pages' chip loads, through the one loader (none without a store).
@@ -121,6 +128,7 @@ private:
     QPointer<QWidget> m_page;
     std::unique_ptr<TaskChipLoader> m_chipLoader;
     std::shared_ptr<TaskChipActions> m_taskActions;
+    NotificationCenter::Token m_zoneObserver;
 };
 
 }  // namespace orvu

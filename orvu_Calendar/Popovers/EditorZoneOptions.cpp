@@ -123,6 +123,12 @@ bool EventTimeZoneOption::matches(const QString& query, Date date) const {
     return containsEveryToken(haystack(*this, date), tokens);
 }
 
+QString eventTimeZoneText(const QString& identifier, Date date, bool withOffset) {
+    const QString name = timeZoneDisplayName(identifier);
+    if (!withOffset) return name;
+    return name + QStringLiteral(" (") + orvu::offsetText(TimeZone::named(identifier), date) + u')';
+}
+
 std::vector<EventTimeZoneOption> suggestedTimeZoneOptions(const QString& selectedID) {
     const QString candidates[] = {selectedID,
                                   TimeZone::current().identifier(),

@@ -10,6 +10,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuUI/Symbols/SymbolRenderer.h"
@@ -407,12 +408,62 @@ bool EventTimeZonePicker::eventFilter(QObject* watched, QEvent* event) {
 
 // --- EventTimeZoneField ---------------------------------------------------------
 
+namespace {
+
+// The field's button: the whole name when its row has room (up to `widest`),
+// else cut in the middle, the whole name then its tool tip. Its hint is the
+// whole (capped) name and its minimum a few letters, so a narrow row cuts
+// the name instead of pushing past its edge.
+class ZoneFieldButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    void setFullText(const QString& full, int widest) {
+        m_full = full;
+        m_widest = widest;
+        relabel();
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        QSize hint = QPushButton::sizeHint();
+        hint.rwidth() += capped() - fontMetrics().horizontalAdvance(text());
+        return hint;
+    }
+    QSize minimumSizeHint() const override {
+        QSize hint = sizeHint();
+        hint.rwidth() -= std::max(0, capped() - fontMetrics().horizontalAdvance(QStringLiteral("Mon\u2026")));
+        return hint;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        relabel();
+    }
+
+private:
+    int capped() const { return std::min(fontMetrics().horizontalAdvance(m_full), m_widest); }
+    void relabel() {
+        int room = m_widest;
+        const int missing = sizeHint().width() - width();
+        if (isVisible() && missing > 0) room = std::max(0, capped() - missing);
+        const QString shown = fontMetrics().elidedText(m_full, Qt::ElideMiddle, room);
+        if (text() != shown) setText(shown);
+        setToolTip(shown == m_full ? QString() : m_full);
+    }
+
+    QString m_full;
+    int m_widest = 0;
+};
+
+}  // namespace
+
 EventTimeZoneField::EventTimeZoneField(const QString& label, QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     m_label = new QLabel(label, this);
     m_label->setObjectName(QStringLiteral("zoneFieldLabel"));
-    m_button = new QPushButton(this);
+    m_button = new ZoneFieldButton(this);
     m_button->setObjectName(QStringLiteral("zoneFieldButton"));
     m_button->setAccessibleName(tr("Time zone"));
     m_button->setLayoutDirection(Qt::RightToLeft);  // the chevron after the name
@@ -461,17 +512,12 @@ void EventTimeZoneField::setShowsOffset(bool shows) {
 }
 
 QString EventTimeZoneField::buttonText() const {
-    const EventTimeZoneOption option = EventTimeZoneOption::option(m_selection);
-    if (!m_showsOffset) return option.displayName;
-    return option.displayName + QStringLiteral(" (") + option.offsetText(m_date) + u')';
+    return eventTimeZoneText(m_selection, m_date, m_showsOffset);
 }
 
 void EventTimeZoneField::refresh() {
-    const QString full = buttonText();
-    const QFontMetrics metrics(m_button->font());
     const int widest = int(m_theme.typography.scaledBaseSize(220));
-    m_button->setText(metrics.elidedText(full, Qt::ElideMiddle, widest));
-    m_button->setToolTip(full == m_button->text() ? QString() : full);
+    static_cast<ZoneFieldButton*>(m_button)->setFullText(buttonText(), widest);
     m_button->setAccessibleDescription(m_selection);
 }
 

@@ -1,8 +1,10 @@
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QActionGroup>
 #include <QtWidgets/QMenu>
+#include <algorithm>
 #include <array>
 
 namespace orvu {
@@ -21,10 +23,60 @@ constexpr std::array<LengthChoice, 5> kLengthChoices = {{
 }};
 }  // namespace
 
-InspectorPopup::InspectorPopup(const QString& label, QWidget* parent) : QToolButton(parent), m_label(label) {
+InspectorFaceButton::InspectorFaceButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
+void InspectorFaceButton::setFace(const QString& text, const QIcon& icon) {
+    m_faceText = text;
+    setIcon(icon);
+    setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    updateFaceText();
+    updateGeometry();
+}
+
+QSize InspectorFaceButton::sizeHint() const {
+    // The button's own hint over the whole face, not the cut one it shows.
+    QSize hint = QToolButton::sizeHint();
+    hint.rwidth() += fontMetrics().horizontalAdvance(m_faceText) - fontMetrics().horizontalAdvance(text());
+    return hint;
+}
+
+QSize InspectorFaceButton::minimumSizeHint() const {
+    // Room for about three letters and the ellipsis.
+    const QString least = QStringLiteral("Mon\u2026");
+    QSize hint = sizeHint();
+    const int face = fontMetrics().horizontalAdvance(m_faceText);
+    hint.rwidth() -= std::max(0, face - fontMetrics().horizontalAdvance(least));
+    return hint;
+}
+
+void InspectorFaceButton::resizeEvent(QResizeEvent* event) {
+    QToolButton::resizeEvent(event);
+    updateFaceText();
+}
+
+void InspectorFaceButton::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) updateFaceText();
+}
+
+void InspectorFaceButton::updateFaceText() {
+    // One line, cut at the tail only when the row is narrower than the face.
+    QString shown = m_faceText;
+    const int missing = sizeHint().width() - width();
+    if (isVisible() && missing > 0) {
+        const int room = fontMetrics().horizontalAdvance(m_faceText) - missing;
+        shown = fontMetrics().elidedText(m_faceText, Qt::ElideRight, std::max(room, 0));
+    }
+    if (text() != shown) setText(shown);
+    setToolTip(shown == m_faceText ? QString() : m_faceText);
+}
+
+InspectorPopup::InspectorPopup(const QString& label, QWidget* parent)
+    : InspectorFaceButton(parent), m_label(label) {
     setAccessibleName(label);
     setFocusPolicy(Qt::StrongFocus);
     m_menu = new QMenu(this);
@@ -74,14 +126,6 @@ void InspectorPopup::setSelection(const QVariant& value) {
     }
 }
 
-void InspectorPopup::setFace(const QString& text, const QIcon& icon) {
-    m_faceText = text;
-    setIcon(icon);
-    setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
-    updateFaceText();
-    updateGeometry();
-}
-
 QAction* InspectorPopup::option(const QVariant& value) const {
     if (!value.isValid()) return nullptr;
     for (QAction* action : m_group->actions())
@@ -113,30 +157,6 @@ void InspectorPopup::setTheme(const AppTheme& theme) {
                       .arg(theme.palette.textPrimary.name()));
     updateGeometry();
     updateFaceText();
-}
-
-QSize InspectorPopup::sizeHint() const {
-    // The button's own hint over the whole face, not the cut one it shows.
-    QSize hint = QToolButton::sizeHint();
-    hint.rwidth() += fontMetrics().horizontalAdvance(m_faceText) - fontMetrics().horizontalAdvance(text());
-    return hint;
-}
-
-void InspectorPopup::resizeEvent(QResizeEvent* event) {
-    QToolButton::resizeEvent(event);
-    updateFaceText();
-}
-
-void InspectorPopup::updateFaceText() {
-    // One line, cut at the tail only when the row is narrower than the face.
-    QString shown = m_faceText;
-    const int missing = sizeHint().width() - width();
-    if (isVisible() && missing > 0) {
-        const int room = fontMetrics().horizontalAdvance(m_faceText) - missing;
-        shown = fontMetrics().elidedText(m_faceText, Qt::ElideRight, std::max(room, 0));
-    }
-    if (text() != shown) setText(shown);
-    setToolTip(shown == m_faceText ? QString() : m_faceText);
 }
 
 InspectorLengthPopup::InspectorLengthPopup(int minutes, QWidget* parent)

@@ -13,6 +13,33 @@ class QMenu;
 
 namespace orvu {
 
+// A borderless tool button of an inspector row whose face is one line of
+// text (with an optional icon): the whole face when the row has room, else
+// cut at the tail, the full face then its tool tip. Its size hint is the
+// whole face and its minimum the icon, the menu arrow and a few letters, so a
+// narrow pane cuts the face instead of pushing the row past its edge.
+// Main thread only.
+class InspectorFaceButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit InspectorFaceButton(QWidget* parent = nullptr);
+
+    void setFace(const QString& text, const QIcon& icon = {});
+    QString face() const { return m_faceText; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void updateFaceText();
+
+private:
+    QString m_faceText;
+};
+
 // A compact pull-down of an inspector row: a borderless button with the
 // menu arrow whose face is one line of text (cut at the tail, with an
 // optional full-colour icon), and a menu of options, each tagged with a
@@ -21,7 +48,7 @@ namespace orvu {
 // callers decide what the choice means (and set the face). Options can be
 // disabled; separators group them. The accessible name is `label`.
 // Main thread only.
-class InspectorPopup : public QToolButton {
+class InspectorPopup : public InspectorFaceButton {
     Q_OBJECT
 
 public:
@@ -35,8 +62,6 @@ public:
     // Checks the option with this value (none when no option has it).
     void setSelection(const QVariant& value);
     QVariant selection() const { return m_selection; }
-    void setFace(const QString& text, const QIcon& icon = {});
-    QString face() const { return m_faceText; }
 
     QString label() const { return m_label; }
     QMenu* optionsMenu() const { return m_menu; }
@@ -48,22 +73,15 @@ public:
     bool choose(const QVariant& value);
 
     void setTheme(const AppTheme& theme);
-    QSize sizeHint() const override;
 
 Q_SIGNALS:
     void chosen(const QVariant& value);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void updateFaceText();
-
     QString m_label;
     QMenu* m_menu = nullptr;
     QActionGroup* m_group = nullptr;
     QVariant m_selection;
-    QString m_faceText;
 };
 
 // The length popup of the task rows: "15 min", "30 min", "45 min", "1 hour",

@@ -44,6 +44,8 @@ InspectorSwatchTitle::InspectorSwatchTitle(const QString& title, const QColor& c
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("swatchTitle"));
     m_title->setTextFormat(Qt::PlainText);
+    // A long name wraps in the row's width instead of widening the pane.
+    m_title->setWordWrap(true);
     m_title->setText(title);
     row->addWidget(m_dot, 0, Qt::AlignVCenter);
     row->addWidget(m_title, 1, Qt::AlignVCenter);

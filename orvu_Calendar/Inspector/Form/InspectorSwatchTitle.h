@@ -22,6 +22,7 @@ QIcon inspectorColorDotIcon(const QColor& color);
 
 // A colour dot and a title 5 points apart, vertically centred: the face of a
 // calendar or task-list popup, or the choice itself where it cannot change.
+// A title longer than the row's width wraps.
 //
 // Object names: "swatchDot", "swatchTitle".
 class InspectorSwatchTitle : public QWidget {

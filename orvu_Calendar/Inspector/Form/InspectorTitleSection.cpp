@@ -92,6 +92,10 @@ QSize InspectorTitleEdit::sizeHint() const {
     return {QPlainTextEdit::sizeHint().width(), height};
 }
 
+QSize InspectorTitleEdit::minimumSizeHint() const {
+    return {QPlainTextEdit::minimumSizeHint().width(), sizeHint().height()};
+}
+
 void InspectorTitleEdit::fitHeight() {
     const int height = sizeHint().height();
     if (this->height() != height || minimumHeight() != height) setFixedHeight(height);

@@ -27,7 +27,9 @@ public:
     // it was while the field has the focus, else it goes to the end.
     void setText(const QString& text);
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // As tall as the hint, as narrow as a plain text field allows: the title
+    // wraps in the pane's width instead of widening it.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void textEdited(const QString& text);

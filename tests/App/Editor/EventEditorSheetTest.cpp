@@ -119,10 +119,10 @@ TEST_F(EditorSheet, CaptionNamesOneZoneOrBoth) {
         const char* expected;
     };
     const Case cases[] = {
-        {"America/New_York", "America/New_York", summer, "Times are in EST"},  // one zone across DST
-        {"America/New_York", "America/Los_Angeles", winter, "Starts in EST · ends in PST"},
-        {"Mars/Base", "Mars/Base", winter, "Times are in Mars/Base"},
-        {"America/New_York", "Mars/Base", winter, "Starts in EST · ends in Mars/Base"},
+        {"America/New_York", "America/New_York", summer, "Times are in New York (ET)"},  // one zone across DST
+        {"America/New_York", "America/Los_Angeles", winter, "Starts in New York (ET) · ends in Los Angeles (PT)"},
+        {"Mars/Base", "Mars/Base", winter, "Times are in Base"},
+        {"America/New_York", "Mars/Base", winter, "Starts in New York (ET) · ends in Base"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EditorSheetLayout::timeZoneCaption(text(c.start), winter, text(c.end), c.endDate),
@@ -134,7 +134,7 @@ TEST_F(EditorSheet, CaptionNamesOneZoneOrBoth) {
     sheet->model().setSelectedStartTimeZoneID(text("America/New_York"));
     sheet->model().setSelectedEndTimeZoneID(text("America/Los_Angeles"));
     EXPECT_EQ(shown<QLabel>(*sheet, "editorTimeZoneCaption")->text(),
-              QString::fromUtf8("Starts in EST · ends in PST"));
+              QString::fromUtf8("Starts in New York (ET) · ends in Los Angeles (PT)"));
 }
 
 TEST_F(EditorSheet, OptionsRowSummarisesTheDefaultsUntilOpened) {

@@ -1,11 +1,16 @@
 // Which sections the event inspector shows for each kind of item, its
 // caption, the title's Return, and that a save rebuilds nothing.
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include <QtCore/QTemporaryDir>
+
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
+#include "Support/Screenshots.h"
+#include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormLayout.h"
 #include "orvu_Calendar/Inspector/Form/InspectorHeader.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
@@ -146,6 +151,66 @@ TEST_F(InspectorLayoutWindow, EscapeClosesANewEventWithoutSavingIt) {
     EXPECT_FALSE(window->model().rightSidebar().isInspecting());
     EXPECT_TRUE(pendingRows("create").empty());
     EXPECT_FALSE(window->model().actions().draftGhost().has_value());
+}
+
+// Every row of the inspector keeps its value inside the pane, whole, cut or
+// wrapped, at the window's default size and at its narrowest: an event with
+// a long title, a zone of its own, a repeat, a video call, a show-as choice
+// and a long calendar name, so that no row is hidden. The pictures are written for a person to look at.
+TEST_F(InspectorLayoutWindow, EveryValueStaysInsideThePaneAtTheDefaultAndTheNarrowestWidth) {
+    auto init = timed("wide", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
+    init.title = QStringLiteral("Quarterly planning with the regional teams");
+    init.timeZone = QStringLiteral("America/Argentina/Buenos_Aires");
+    init.recurrenceRule = QStringLiteral("RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE,FR");
+    init.location = QStringLiteral("Conference room 4.2, north wing, second floor");
+    auto event = storeEvent(init);
+    event->setConferenceLink(QStringLiteral("https://meet.google.com/abc-defg-hij"));
+    event->setConferenceName(QStringLiteral("Google Meet"));
+    event->setTransparency(QStringLiteral("transparent"));
+    // A calendar name wider than the pane's value column.
+    primary->setName(QStringLiteral("Marketing, events and the regional offices"));
+    mainContext->save();
+    makeWindow();
+    inspect(event);
+    pump();
+
+    QTemporaryDir temporary;
+    const QString folder = screenshotFolder(temporary, QStringLiteral("inspector"));
+    struct Case {
+        const char* name;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"inspector-in-window-default", QSize(1440, 864)},
+        {"inspector-in-window-narrowest", MainWindow::kMinimumContentSize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->resize(c.size);
+        pump();
+        settle();
+        pump();
+        ASSERT_EQ(window->width(), c.size.width());
+        QWidget& pane = *view();
+        // What of the pane the window shows.
+        const QRect shown =
+            QRect(pane.mapTo(window.get(), QPoint(0, 0)), pane.size()).intersected(window->rect());
+        ASSERT_FALSE(shown.isEmpty());
+        QStringList rows;
+        for (InspectorGridRow* row : form().findChildren<InspectorGridRow*>()) {
+            if (!row->isVisibleTo(window.get()) || !row->control()) continue;
+            rows << row->label()->text();
+            for (QWidget* part : {static_cast<QWidget*>(row->label()), row->control()}) {
+                const QRect at(part->mapTo(window.get(), QPoint(0, 0)), part->size());
+                EXPECT_GE(at.left(), shown.left()) << row->label()->text().toStdString();
+                EXPECT_LE(at.right(), shown.right())
+                    << row->label()->text().toStdString() << ": " << at.right() << " past " << shown.right();
+            }
+        }
+        for (const char* label : {"Time zone", "Repeat", "Video", "Show as"})
+            EXPECT_TRUE(rows.contains(QString::fromLatin1(label))) << label << " in " << rows.join(u'|').toStdString();
+        EXPECT_EQ(saveAtScales(*window, folder, QString::fromLatin1(c.name)), QString());
+    }
 }
 
 // An inspector made directly, with sections of the test's own: a tall one

@@ -16,6 +16,7 @@
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
+#include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSection.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
@@ -73,11 +74,9 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
     m_section->setAccessory(accessory);
 
     m_videoControl = new QStackedWidget(m_section);
-    m_videoMenuButton = new QToolButton(m_videoControl);
+    m_videoMenuButton = new InspectorFaceButton(m_videoControl);
     m_videoMenuButton->setObjectName(QStringLiteral("inspectorVideoMenu"));
-    m_videoMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_videoMenuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_videoMenuButton->setAutoRaise(true);
     m_videoMenu = new QMenu(m_videoMenuButton);
     m_videoMenuButton->setMenu(m_videoMenu);
     m_videoControl->addWidget(m_videoMenuButton);
@@ -389,7 +388,7 @@ void InspectorLocationVideoSection::refreshVideoRow() {
             ? InspectorVideoChoice::title(model.conferenceOption(), link, event)
             : InspectorVideoChoice::title(
                   current.option, current.option == model.conferenceOption() ? link : std::nullopt, event);
-    m_videoMenuButton->setText(title);
+    m_videoMenuButton->setFace(title);
     m_videoMenu->clear();
     for (const auto& [choice, label] : videoMenuEntries()) {
         QAction* action = m_videoMenu->addAction(label);

@@ -13,12 +13,12 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
-class QToolButton;
 
 namespace orvu {
 
 class EventInspectorController;
 class EventLocationMapPreview;
+class InspectorFaceButton;
 class InspectorGridRow;
 class InspectorSection;
 class InspectorValue;
@@ -87,7 +87,7 @@ private:
     QPushButton* m_join;
     InspectorGridRow* m_videoRow;
     QStackedWidget* m_videoControl;
-    QToolButton* m_videoMenuButton;
+    InspectorFaceButton* m_videoMenuButton;
     QMenu* m_videoMenu;
     InspectorValue* m_videoValue;
     QWidget* m_linkEditor;

@@ -358,9 +358,9 @@ void InspectorDateTimeSection::refreshRows() {
     m_zoneValueRow->setVisible(zonesShown && !editable && sameZone && start != TimeZone::current().identifier());
     m_startZoneValueRow->setVisible(zonesShown && !editable && !sameZone);
     m_endZoneValueRow->setVisible(zonesShown && !editable && !sameZone);
-    m_zoneValue->setText(EventTimeZoneOption::option(start).displayName);
-    m_startZoneValue->setText(EventTimeZoneOption::option(start).displayName);
-    m_endZoneValue->setText(EventTimeZoneOption::option(end).displayName);
+    m_zoneValue->setText(eventTimeZoneText(start, model.startDate(), false));
+    m_startZoneValue->setText(eventTimeZoneText(start, model.startDate(), false));
+    m_endZoneValue->setText(eventTimeZoneText(end, model.endDate(), false));
 
     m_repeat->setVisible(!birthday);
 }

@@ -1,0 +1,89 @@
+// One event's time zone as the main window names it: the inspector beside
+// the grid and the editor sheet opened on the same event show the same zone
+// name, for zones other than the computer's: one of the common list, an older
+// alias that the zone list holds under its canonical name, and one named only
+// by its identifier.
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+#include "App/Inspector/Shell/InspectorWindowFixture.h"
+#include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
+#include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
+
+namespace orvu::test {
+namespace {
+
+class EventTimeZoneTextWindow : public InspectorWindowTest {
+protected:
+    template <typename T>
+    static T* visible(QWidget& root, const char* name) {
+        for (T* widget : root.findChildren<T*>(QString::fromLatin1(name)))
+            if (widget->isVisibleTo(&root)) return widget;
+        return nullptr;
+    }
+};
+
+TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlike) {
+    struct Case {
+        const char* zone;
+        const char* name;  // as both show it
+    };
+    const Case cases[] = {
+        {"America/New_York", "New York (ET)"},
+        {"Asia/Kolkata", "India (IST)"},
+        {"America/Argentina/Buenos_Aires", "Buenos Aires"},
+    };
+    makeWindow();
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        auto init = timed(QStringLiteral("far%1").arg(serial++).toLatin1().constData(),
+                          warsaw("2026-03-02T15:00:00"), warsaw("2026-03-02T16:00:00"));
+        init.timeZone = QString::fromLatin1(c.zone);
+        const std::shared_ptr<Event> event = storeEvent(init);
+        const QString name = QString::fromUtf8(c.name);
+
+        inspect(event);
+        pump();
+        auto* field = visible<EventTimeZoneField>(form(), "timeZoneField");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->findChild<QPushButton*>(QStringLiteral("zoneFieldButton"))->text().toStdString(),
+                  c.name);
+
+        window->model().setEditorItem(EventEditorItem(event, event->startDate(), std::nullopt, false,
+                                                      EventEditorEventType::event, QString()));
+        pump();
+        EventEditorSheet* sheet = window->editorSheet()->sheet();
+        ASSERT_NE(sheet, nullptr);
+        sheet->setShowDateTimeDetails(true);
+        pump();
+        auto* caption = visible<QLabel>(*sheet, "editorTimeZoneCaption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text().toStdString(), "Times are in " + std::string(c.name));
+        visible<QToolButton>(*sheet, "editorMoreOptions")->click();
+        pump();
+        // One zone for both ends, or the start's of two.
+        auto* picker = visible<QComboBox>(*sheet, "editorTimeZone");
+        if (!picker) picker = visible<QComboBox>(*sheet, "editorStartTimeZone");
+        ASSERT_NE(picker, nullptr);
+        const QString offset =
+            EventTimeZoneOption(QString::fromLatin1(c.zone)).offsetText(event->startDate());
+        EXPECT_EQ(picker->currentText(), name + QStringLiteral(" (") + offset + u')')
+            << picker->currentText().toStdString();
+        // The zone is offered once, under that name.
+        QStringList named;
+        for (int i = 0; i < picker->count(); ++i)
+            if (picker->itemData(i).toString() != QString::fromLatin1(c.zone) &&
+                EventTimeZoneOption::listedID(picker->itemData(i).toString()) ==
+                    EventTimeZoneOption::listedID(QString::fromLatin1(c.zone)))
+                named << picker->itemText(i);
+        EXPECT_EQ(named, QStringList()) << picker->currentText().toStdString();
+        window->model().setEditorItem(std::nullopt);
+        pump();
+    }
+}
+
+}  // namespace
+}  // namespace orvu::test
