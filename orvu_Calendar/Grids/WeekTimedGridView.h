@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
 #include "orvu_Calendar/Grids/GridClickCounter.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
@@ -105,7 +106,7 @@ public:
     // Posted on the default notification center when the system's zone
     // changed: the view takes the current calendar. The change of the
     // calendar day refreshes its own now.
-    static constexpr const char* kTimeZoneDidChange = "NSSystemTimeZoneDidChangeNotification";
+    static constexpr const char* kTimeZoneDidChange = TimeZone::kSystemTimeZoneDidChange;
     static constexpr const char* kCalendarDayChanged = "orvu.calendarDayChanged";
 
     const GregorianCalendar& calendar() const { return m_calendar; }

@@ -17,6 +17,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuGoogleAPI/GoogleDirectoryService.h"
 #include "OrvuPersistence/ModelContainer.h"
@@ -1024,6 +1025,18 @@ void MainWindow::installHandlers() {
             [this](const Notification& notification) { openEvent(notification.userInfo); });
     observe(AppCommandNames::shareAvailability,
             [this](const Notification&) { m_model->setShowAvailabilitySheet(true); });
+    observe(QString::fromLatin1(TimeZone::kSystemTimeZoneDidChange),
+            [this](const Notification&) { followSystemTimeZone(); });
+}
+
+// The computer moved to another zone: what the window reads of its calendar
+// from now on (new pages, sheets, the header's month) counts in the new one.
+// The content pages follow the same notice themselves.
+void MainWindow::followSystemTimeZone() {
+    const TimeZone zone = TimeZone::current();
+    if (m_env.calendar.timeZone() == zone) return;
+    m_env.calendar.setTimeZone(zone);
+    if (m_dateHeader) m_dateHeader->setZone(zone);
 }
 
 void MainWindow::installStoredWindowState() {

@@ -302,6 +302,7 @@ private:
     void navigate(int steps);
     void syncNow();
     void installHandlers();
+    void followSystemTimeZone();
     void installStoredWindowState();
     void makeMainMenu();
     void showAbout();

@@ -54,6 +54,11 @@ MainWindowDateHeader::MainWindowDateHeader(Dependencies dependencies, QWidget* p
     refreshVisibility();
 }
 
+void MainWindowDateHeader::setZone(const TimeZone& zone) {
+    m_deps.zone = zone;
+    refreshTitle();
+}
+
 QString MainWindowDateHeader::monthTitle(Date date, const QString& locale, const TimeZone& zone) {
     const QString identifier = effectiveLocale(locale);
     const QString month = DateFormat::fromTemplate(QStringLiteral("MMMM"), identifier, zone).format(date);

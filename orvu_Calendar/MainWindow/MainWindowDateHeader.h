@@ -46,6 +46,8 @@ public:
 
     void setTheme(const AppTheme& theme);
     void goToToday();
+    // The zone the month and year are read in.
+    void setZone(const TimeZone& zone);
 
     QLabel* monthLabel() const { return m_month; }
     QLabel* yearLabel() const { return m_year; }

@@ -10,6 +10,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/ViewData/MainWindowItems.h"
 #include "orvu_Calendar/ViewData/QueryWindow.h"
 #include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
@@ -55,7 +56,7 @@ public:
     static constexpr int kRetryMargin = 8;
     static constexpr const char* kCalendarDidMutate = "app.quillet.orvu.calendarDidMutate";
     static constexpr const char* kLocaleDidChange = "NSCurrentLocaleDidChangeNotification";
-    static constexpr const char* kTimeZoneDidChange = "NSSystemTimeZoneDidChangeNotification";
+    static constexpr const char* kTimeZoneDidChange = TimeZone::kSystemTimeZoneDidChange;
 
     // Preference keys of the standard defaults that shape the request.
     static constexpr const char* kShowBirthdaysKey = "showBirthdayEvents";

@@ -8,6 +8,7 @@
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "Support/PrivateSessionBus.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -191,6 +193,22 @@ TEST_F(SystemTimeZoneWindowTest, TheWeekGridFollowsTheZoneTheTimeServiceSets) {
         for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
         EXPECT_EQ(m_posted, postedBefore + 1);
     }
+}
+
+TEST_F(SystemTimeZoneWindowTest, TheHeaderNamesTheMonthOfTheNewZone) {
+    showWindowAndWatch();
+    announce("Europe/Berlin", true);
+    ASSERT_TRUE(test::spinUntil([] { return TimeZone::current().identifier() == "Europe/Berlin"; }));
+    m_shown->window->model().setViewMode(CalendarViewMode::day);
+    // 04:00 on 1 April in Berlin is 22:00 on 31 March in New York.
+    m_shown->window->model().setSelectedDate(at("2027-04-01T02:00:00Z"));
+    QLabel* month = m_shown->window->dateHeader()->monthLabel();
+    ASSERT_TRUE(test::spinUntil([&] { return month->text() == QStringLiteral("April"); })) << month->text().toStdString();
+
+    announce("America/New_York", true);
+    ASSERT_TRUE(test::spinUntil([&] { return month->text() == QStringLiteral("March"); })) << month->text().toStdString();
+    announce("Europe/Berlin", false);
+    ASSERT_TRUE(test::spinUntil([&] { return month->text() == QStringLiteral("April"); })) << month->text().toStdString();
 }
 
 }  // namespace
