@@ -289,8 +289,8 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
     const SharedState shared = m_shared;
     query.checkPathSegments();
     if (!shared->originReceivesToken)
-        throw AppError::api(0, query.apiMethod + QStringLiteral(" refused: the configured host may not "
-                                                                "receive the account's access token"));
+        throw AppError::refusal(query.apiMethod + QStringLiteral(" refused: the configured host may not "
+                                                                 "receive the account's access token"));
     const GoogleRequestTimeoutPolicy policy =
         effectivePolicy(shared->timeoutPolicy, endpointName(query, fallbackEndpoint));
     const Clock::Duration start = shared->clock->monotonicNow();

@@ -79,8 +79,9 @@ QCoro::Task<json::Value> runPeopleRequest(SharedState shared, PeopleRequest requ
                                           CancellationToken cancellation) {
     const QUrl url = requestURL(*shared, request);
     if (!shared->tokenScope.covers(url))
-        throw AppError::api(0, QStringLiteral("People API request refused: its host may not receive the "
-                                              "account's access token"));
+        throw AppError::refusal(
+            QStringLiteral("People API request refused: its host may not receive the "
+                           "account's access token"));
 
     // Every awaited call of this client is made into a named task first:
     // g++ 12 destroys some temporaries of a co_await expression twice.

@@ -95,8 +95,9 @@ QCoro::Task<QByteArray> GoogleRestRequester::sendWithRetries(std::shared_ptr<con
                                                              AnswerCheck check,
                                                              CancellationToken cancellation) {
     if (!shared->tokenScope.covers(request.url))
-        throw AppError::api(0, QStringLiteral("Request refused: the configured host may not receive the "
-                                              "account's access token"));
+        throw AppError::refusal(
+            QStringLiteral("Request refused: the configured host may not receive the "
+                           "account's access token"));
     const std::shared_ptr<Clock> clock = shared->clock;
     std::vector<RetryPolicy> policies = RetryPolicy::defaultPolicies();
     const std::optional<double> totalDeadline = shared->timeoutPolicy.totalDeadline;

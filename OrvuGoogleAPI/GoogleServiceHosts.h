@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+#include <optional>
 
 namespace orvu {
 
@@ -25,9 +26,15 @@ struct GoogleServiceHosts {
     QUrl people{QStringLiteral("https://people.googleapis.com")};
     QUrl directory{QStringLiteral("https://admin.googleapis.com")};
 
-    // Reads the four keys. A value that is not an http(s) origin without
-    // path, query, fragment or user info keeps the default for that service.
+    // Reads the four keys. A value that is not an https origin without
+    // path, query, fragment or user info keeps the default for that service
+    // and is logged once with the reason (app.quillet.orvu.GoogleServiceHosts).
+    // Plain http is taken only for a loopback address (the fakes tests
+    // serve on 127.0.0.1); any other http host would be refused the
+    // account's token at every call.
     static GoogleServiceHosts fromDefaults(const UserDefaults& defaults);
+    // Why `text` is not such an origin, or nothing when it is one.
+    static std::optional<QString> refusal(const QString& text);
     // Whether `text` is such an origin.
     static bool isOrigin(const QString& text);
 };

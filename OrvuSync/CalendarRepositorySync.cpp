@@ -6,6 +6,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
+#include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/Store/SyncRangeStore.h"
@@ -238,6 +239,8 @@ QCoro::Task<void> CalendarRepository::syncAll(std::chrono::seconds fetchDeadline
         if (listFailure) {
             cancellation.throwIfCancelled();
             const AppError error = appError(listFailure);
+            qCWarning(lcSync()).noquote()
+                << "The calendar list of an account could not be refreshed:" << logSummary(error);
             qint64 shown = 1;
             try {
                 auto ids = m_syncActor->calendarIDs(account);
@@ -386,6 +389,9 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
             if (auto* fetched = std::get_if<CalendarFetchResult>(&event)) {
                 results.append(std::move(*fetched));
             } else if (auto* failed = std::get_if<FetchFailure>(&event)) {
+                qCWarning(lcSync()).noquote() << QStringLiteral("Calendar %1 could not be refreshed:")
+                                                     .arg(log::maskedHash(failed->calendarID))
+                                              << logSummary(failed->error);
                 CalendarSyncObservation probe;
                 probe.setError(failed->error);
                 failures.insert(failed->calendarID, failed->error);

@@ -6,6 +6,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/ConferenceHosts.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/DateFormat.h"
 
@@ -68,18 +69,23 @@ QColor conferenceAccentColor(const QString& link) {
     return QColor::fromRgbF(0.094f, 0.502f, 0.22f);
 }
 
-QString eventTimeRangeText(Date start, Date end, bool presentsAsAllDay, const GregorianCalendar& calendar) {
+QString eventTimeRangeText(Date start, Date end, bool presentsAsAllDay, const GregorianCalendar& calendar,
+                           TimeDisplayMode mode) {
     if (presentsAsAllDay) return phrase("All-day");
-    const DateFormat time = DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short,
-                                                   calendar.locale(), calendar.timeZone());
+    const DateFormat style = DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short,
+                                                    calendar.locale(), calendar.timeZone());
+    const auto time = [&](Date date) {
+        return mode == TimeDisplayMode::system ? style.format(date)
+                                               : TimeFormat::clockTime(date, calendar.timeZone(), mode);
+    };
     if (calendar.startOfDay(start) == calendar.startOfDay(end))
-        return time.format(start) + QStringLiteral("  \u2192  ") + time.format(end);
+        return time(start) + QStringLiteral("  \u2192  ") + time(end);
     const DateFormat day = DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), calendar.locale(), calendar.timeZone());
-    return time.format(start) + QStringLiteral(" \u2013 ") + day.format(end) + u' ' + time.format(end);
+    return time(start) + QStringLiteral(" \u2013 ") + day.format(end) + u' ' + time(end);
 }
 
-QString eventTimeRangeText(const Event& event, const GregorianCalendar& calendar) {
-    return eventTimeRangeText(event.startDate(), event.endDate(), event.presentsAsAllDay(), calendar);
+QString eventTimeRangeText(const Event& event, const GregorianCalendar& calendar, TimeDisplayMode mode) {
+    return eventTimeRangeText(event.startDate(), event.endDate(), event.presentsAsAllDay(), calendar, mode);
 }
 
 QString eventDurationText(Date start, Date end) {

@@ -6,6 +6,7 @@
 #include <QtGui/QColor>
 #include <optional>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 
@@ -35,12 +36,16 @@ struct ConferenceProviderInfo {
 // their own, every other link (Google Meet included) a green.
 QColor conferenceAccentColor(const QString& link);
 
-// "All-day"; else the start and end times in the locale's short time style in
-// `calendar`'s zone, joined by "  →  " on one day, or by " – " and the end's
-// abbreviated weekday, day and month before its time.
+// "All-day"; else the start and end times in `calendar`'s zone, joined by
+// "  →  " on one day, or by " – " and the end's abbreviated weekday, day and
+// month before its time. The times take the locale's short time style, or
+// TimeFormat's form when the clock preference `mode` names 12 or 24 hours.
 QString eventTimeRangeText(Date start, Date end, bool presentsAsAllDay,
-                           const GregorianCalendar& calendar = GregorianCalendar::current());
-QString eventTimeRangeText(const Event& event, const GregorianCalendar& calendar = GregorianCalendar::current());
+                           const GregorianCalendar& calendar = GregorianCalendar::current(),
+                           TimeDisplayMode mode = TimeDisplayMode::system);
+QString eventTimeRangeText(const Event& event,
+                           const GregorianCalendar& calendar = GregorianCalendar::current(),
+                           TimeDisplayMode mode = TimeDisplayMode::system);
 // "45min", "1h 30min", "2h" from the whole minutes between start and end.
 QString eventDurationText(Date start, Date end);
 QString eventDurationText(const Event& event);

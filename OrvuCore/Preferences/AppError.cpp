@@ -115,6 +115,13 @@ AppError AppError::api(qint64 statusCode, QString message) {
     return std::move(error).finished();
 }
 
+AppError AppError::refusal(QString reason) {
+    AppError error(Case::api);
+    error.m_message = std::move(reason);
+    error.m_refusal = true;
+    return std::move(error).finished();
+}
+
 AppError AppError::authentication(QString message) {
     AppError error(Case::authentication);
     error.m_message = std::move(message);

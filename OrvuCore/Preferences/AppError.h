@@ -15,8 +15,9 @@ namespace orvu {
 // The shared failure of remote services, sign-in, sync and data reading.
 // Every Google call and every sync step reports through it; views turn it
 // into `errorDescription` plus an optional `recoverySuggestion`. A plain,
-// immutable value: copy it freely and throw it across threads. Logs never
-// carry its message, only `logSummary` (LogSummary.h).
+// immutable value: copy it freely and throw it across threads. Logs carry
+// only `logSummary` (LogSummary.h): never the message, except a refusal's,
+// which is in the code's own words.
 class AppError : public std::exception {
 public:
     // The case position is the code under which the error is logged.
@@ -33,6 +34,11 @@ public:
     // Maps a transport failure onto the URL-loading codes.
     static AppError network(const HttpTransportError& error);
     static AppError api(qint64 statusCode, QString message);
+    // A call refused before any request for a reason worded by the code
+    // itself, naming no user data (such as "events.list refused: the
+    // configured host may not receive the account's access token"): an
+    // `api` error with status 0 whose log form carries the reason.
+    static AppError refusal(QString reason);
     static AppError authentication(QString message);
     static AppError sync(QString message);
     static AppError parsing(QString message);
@@ -58,6 +64,8 @@ public:
     QString errorDescription() const;
     std::optional<QString> recoverySuggestion() const;
     bool needsReauthorization() const;
+    // Made by refusal(): the message may be logged.
+    bool isRefusal() const { return m_refusal; }
     // The identity under which a view presents it: the message.
     QString id() const { return errorDescription(); }
 
@@ -72,6 +80,7 @@ private:
     NetworkFailure m_network;
     qint64 m_statusCode = 0;
     QString m_message;
+    bool m_refusal = false;
     std::exception_ptr m_wrapped;
     std::shared_ptr<const QByteArray> m_what;
 };

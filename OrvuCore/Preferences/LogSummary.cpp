@@ -28,8 +28,14 @@ QString typeName(const std::type_info& type) {
 }  // namespace
 
 QString logSummary(const std::exception& error) {
-    if (const auto* appError = dynamic_cast<const AppError*>(&error))
-        return summary(QStringLiteral("OrvuCore.AppError"), appError->code());
+    if (const auto* appError = dynamic_cast<const AppError*>(&error)) {
+        const QString shortForm = summary(QStringLiteral("OrvuCore.AppError"), appError->code());
+        // A refusal's reason is the code's own text; any other message may
+        // hold what the user wrote or Google answered.
+        if (appError->isRefusal())
+            return shortForm + QLatin1String(" (") + appError->message() + QLatin1Char(')');
+        return shortForm;
+    }
     if (const auto* transportError = dynamic_cast<const HttpTransportError*>(&error))
         return summary(QStringLiteral("OrvuFoundation.HttpTransportError"),
                        AppError::network(*transportError).networkFailure().code);

@@ -58,6 +58,12 @@ QString TimeFormat::clockTime(Date date, TimeDisplayMode mode) {
                      calendar.component(CalendarComponent::Minute, date), mode);
 }
 
+QString TimeFormat::clockTime(Date date, const TimeZone& zone, TimeDisplayMode mode) {
+    const GregorianCalendar calendar(zone);
+    return clockTime(calendar.component(CalendarComponent::Hour, date),
+                     calendar.component(CalendarComponent::Minute, date), mode);
+}
+
 QString TimeFormat::clockTime(int hour, int minute, TimeDisplayMode mode) {
     if (usesTwelveHourForm(mode))
         return formatWithTemplate("hmma", referenceDay(hour, minute, Date()));
@@ -68,6 +74,10 @@ QString TimeFormat::clockHour(int hour, TimeDisplayMode mode) {
     if (usesTwelveHourForm(mode))
         return formatWithTemplate("ha", referenceDay(hour, 0, Date()));
     return QString::asprintf("%02d:00", hour);
+}
+
+QString TimeFormat::fieldPattern(TimeDisplayMode mode) {
+    return usesTwelveHourForm(mode) ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm");
 }
 
 }  // namespace orvu

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QtCore/QString>
+
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/Date.h"
-
-#include <QtCore/QString>
+#include "OrvuFoundation/Time/TimeZone.h"
 
 namespace orvu {
 
@@ -14,9 +15,14 @@ class TimeFormat {
 public:
     // The hour and minute of `date` in the current calendar.
     static QString clockTime(Date date, TimeDisplayMode mode);
+    // The hour and minute of `date` in `zone` (an event's own zone).
+    static QString clockTime(Date date, const TimeZone& zone, TimeDisplayMode mode);
     static QString clockTime(int hour, int minute, TimeDisplayMode mode);
     // A whole hour, as on the grids' hour ruler.
     static QString clockHour(int hour, TimeDisplayMode mode);
+    // The Qt display pattern of a time field in the resolved form: "h:mm AP"
+    // or "HH:mm".
+    static QString fieldPattern(TimeDisplayMode mode);
 };
 
 }  // namespace orvu

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "OrvuFoundation/Time/TimeLocale.h"
+
 namespace orvu {
 
 struct TimeZone::Rules {
@@ -221,7 +223,8 @@ QString currentLocaleIdentifier() {
         std::lock_guard lock(overrideMutex());
         if (currentLocaleOverride()) return *currentLocaleOverride();
     }
-    const QString name = QLocale::system().name();
+    QString name = systemTimeLocaleName();
+    if (name.isEmpty()) name = QLocale::system().name();
     if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
         return QStringLiteral("en_US_POSIX");
     return name;

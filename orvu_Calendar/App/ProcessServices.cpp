@@ -84,6 +84,11 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
 ProcessServices::~ProcessServices() {
     m_presence.reset();
     m_presenceSource.reset();
+    // The account service made at the launch set-up is this object's: it
+    // leaves the process's slot with it rather than at static destruction,
+    // where a network manager that has spoken https logs "No TLS backend is
+    // available" as it goes.
+    AuthenticationService::setShared(nullptr);
 }
 
 ApplicationServices ProcessServices::applicationServices() {

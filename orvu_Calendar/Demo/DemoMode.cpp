@@ -1,7 +1,5 @@
 #include "orvu_Calendar/Demo/DemoMode.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QTemporaryFile>
@@ -13,6 +11,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Demo/DemoBuildSettings.h"
 #include "orvu_Calendar/Demo/DemoClock.h"
+#include "orvu_Calendar/Demo/LaunchArguments.h"
 
 namespace orvu {
 
@@ -27,19 +26,6 @@ QString address(const char* localPart) {
 QString avatarURL(const char* path) {
     return QStringLiteral("https://") + QString::fromLatin1(DemoMode::kAvatarHost) +
            QString::fromLatin1(path);
-}
-
-// The arguments the process was started with, for a read that comes before
-// (or without) a QCoreApplication.
-QStringList commandLineArguments() {
-    if (QCoreApplication::instance()) return QCoreApplication::arguments();
-    QFile file(QStringLiteral("/proc/self/cmdline"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QStringList arguments;
-    for (const QByteArray& argument : file.readAll().split('\0'))
-        arguments.append(QString::fromLocal8Bit(argument));
-    if (!arguments.isEmpty() && arguments.last().isEmpty()) arguments.removeLast();  // the final terminator
-    return arguments;
 }
 
 // Whether a suite file at `path` can be written: its folder exists (or can be
@@ -78,7 +64,7 @@ bool DemoMode::decide(const QStringList& arguments, const QProcessEnvironment& e
 }
 
 bool DemoMode::isEnabled() {
-    static const bool enabled = decide(commandLineArguments(), QProcessEnvironment::systemEnvironment(),
+    static const bool enabled = decide(launchArguments(), QProcessEnvironment::systemEnvironment(),
                                        DemoBuildSettings::current().demoBuild);
     return enabled;
 }

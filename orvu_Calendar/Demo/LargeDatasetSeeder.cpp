@@ -1,6 +1,5 @@
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLoggingCategory>
 
 #include "OrvuCore/Event/Event.h"
@@ -12,16 +11,13 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Demo/DemoBuildSettings.h"
+#include "orvu_Calendar/Demo/LaunchArguments.h"
 
 namespace orvu {
 
 namespace {
 
 Q_LOGGING_CATEGORY(logCategory, "app.quillet.orvu.LargeDatasetSeeder")
-
-QStringList processArguments() {
-    return QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
-}
 
 // Reads on the worker thread that calls it; every failure counts as none.
 LargeDatasetSeeder::Counts countStore(const std::shared_ptr<ModelContainer>& container) {
@@ -76,7 +72,7 @@ bool LargeDatasetSeeder::isEnabled() {
         const DemoBuildSettings build = DemoBuildSettings::current();
         // The preference is read only by a build that may use the large store.
         if (!buildAllows(build.distributionChannel, build.deploymentEnvironment)) return false;
-        return decide(build, processArguments(),
+        return decide(build, launchArguments(),
                       UserDefaults::standard()->boolValue(QString::fromLatin1(kUseLargeStoreKey)));
     }();
     return enabled;

@@ -62,8 +62,10 @@ public:
     // $XDG_DATA_HOME/orvu/.
     static QString storePath(bool largeStore);
 
-    // decide() for this build, this process's arguments and the standard
-    // defaults' "debug.useLargeDatasetStore".
+    // decide() for this build, this process's launch arguments and the
+    // standard defaults' "debug.useLargeDatasetStore". The arguments are read
+    // from the process itself, so a first call before the application object
+    // exists (as the store lock's path is) sees them too.
     static bool isEnabled();
     // The store file the application opens in this run: storePath(isEnabled()).
     static QString storeURL();

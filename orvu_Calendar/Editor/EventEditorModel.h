@@ -12,6 +12,7 @@
 #include <set>
 
 #include "OrvuCore/Event/EventAttendee.h"
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/OneShotCompletion.h"
 #include "OrvuFoundation/Time/Date.h"
@@ -23,9 +24,9 @@
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Editor/EventEditorFields.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputUndoSnapshot.h"
-#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsEngine.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 
 namespace orvu {
 
@@ -254,6 +255,12 @@ public:
     ORVU_EDITOR_FIELD(QString, taskListID, setTaskListID)
     ORVU_EDITOR_FIELD(std::optional<EventEditorRegularEventState>, regularEventState, setRegularEventState)
     ORVU_EDITOR_FIELD(QString, title, setTitle)
+    // The clock preference ("timeFormat") the form's times are shown in;
+    // system without settings.
+    TimeDisplayMode timeDisplayMode() const {
+        return m_environment.defaults ? TimeDisplayModes::current(*m_environment.defaults)
+                                      : TimeDisplayMode::system;
+    }
     ORVU_EDITOR_FIELD(bool, isAllDay, setIsAllDay)
     ORVU_EDITOR_FIELD(Date, startDate, setStartDate)
     ORVU_EDITOR_FIELD(Date, endDate, setEndDate)

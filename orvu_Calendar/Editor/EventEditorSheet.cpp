@@ -9,8 +9,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QShortcut>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDateTimeEdit>
@@ -30,24 +30,25 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventDatePickerBridge.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
-#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EditorLocationSection.h"
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
 #include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
-#include "orvu_Calendar/Popovers/EditorZoneOptions.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputField.h"
 #include "orvu_Calendar/Editor/GuestNotificationTexts.h"
-#include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/Popovers/EditorZoneOptions.h"
 #include "orvu_Calendar/Popovers/EventDetailFooter.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
@@ -130,15 +131,12 @@ QString sectionHeader(EditorSectionID id) {
     }
 }
 
-// "Monday, March 2" and "10:00 AM" in the current locale.
+// "Monday, March 2" in the current locale, and "10:00 AM" or "10:00" as the clock preference says.
 QString dayText(Date date, const QString& zoneID) {
     return QLocale().toString(pickerValue(date, zoneID).date(), QStringLiteral("dddd, MMMM d"));
 }
-QString timeText(Date date, const QString& zoneID) {
-    const QLocale locale;
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QStringLiteral(":ss"));
-    return locale.toString(pickerValue(date, zoneID).time(), format);
+QString timeText(Date date, const QString& zoneID, TimeDisplayMode mode) {
+    return TimeFormat::clockTime(date, TimeZone::named(zoneID).value_or(TimeZone::current()), mode);
 }
 
 QString dateRangeSummary(const EventEditorModel& model, bool allDay, Date lastDay, const QString& zoneID) {
@@ -148,11 +146,12 @@ QString dateRangeSummary(const EventEditorModel& model, bool allDay, Date lastDa
         return dayText(start, zoneID) + QStringLiteral(" – ") + dayText(lastDay, zoneID);
     }
     const Date end = model.endDate();
+    const TimeDisplayMode mode = model.timeDisplayMode();
     const QString head =
-        dayText(start, zoneID) + QStringLiteral(", ") + timeText(start, zoneID) + QStringLiteral(" – ");
+        dayText(start, zoneID) + QStringLiteral(", ") + timeText(start, zoneID, mode) + QStringLiteral(" – ");
     if (pickerValue(start, zoneID).date() == pickerValue(end, zoneID).date())
-        return head + timeText(end, zoneID);
-    return head + dayText(end, zoneID) + QStringLiteral(", ") + timeText(end, zoneID);
+        return head + timeText(end, zoneID, mode);
+    return head + dayText(end, zoneID) + QStringLiteral(", ") + timeText(end, zoneID, mode);
 }
 
 bool isStatusKind(const EventEditorModel& model) {
@@ -1114,12 +1113,12 @@ void showDay(QDateEdit* edit, const QDate& day) {
     edit->setDate(day);
 }
 
-QDateTimeEdit* dateTimeEdit(const QString& objectName, QWidget* parent) {
+QDateTimeEdit* dateTimeEdit(const QString& objectName, TimeDisplayMode mode, QWidget* parent) {
     auto* edit = new QDateTimeEdit(parent);
     edit->setObjectName(objectName);
     edit->setTimeSpec(Qt::UTC);
     edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QStringLiteral("ddd d MMM yyyy  HH:mm"));
+    edit->setDisplayFormat(QStringLiteral("ddd d MMM yyyy  ") + TimeFormat::fieldPattern(mode));
     return edit;
 }
 
@@ -1214,8 +1213,8 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     auto* rows = formLayout(details);
     auto* startDay = dateEdit(QStringLiteral("editorStartDay"), details);
     auto* endDay = dateEdit(QStringLiteral("editorEndDay"), details);
-    auto* start = dateTimeEdit(QStringLiteral("editorStartDateTime"), details);
-    auto* end = dateTimeEdit(QStringLiteral("editorEndDateTime"), details);
+    auto* start = dateTimeEdit(QStringLiteral("editorStartDateTime"), m_model->timeDisplayMode(), details);
+    auto* end = dateTimeEdit(QStringLiteral("editorEndDateTime"), m_model->timeDisplayMode(), details);
     rows->addRow(tr("Starts"), startDay);
     rows->addRow(tr("Ends"), endDay);
     rows->addRow(tr("Starts"), start);
@@ -1346,8 +1345,8 @@ QWidget* EventEditorSheet::makeStatusDateTime(QWidget* parent) {
     auto* details = new QWidget(content);
     details->setObjectName(QStringLiteral("editorDateTimeDetails"));
     auto* rows = formLayout(details);
-    auto* start = dateTimeEdit(QStringLiteral("editorStartDateTime"), details);
-    auto* end = dateTimeEdit(QStringLiteral("editorEndDateTime"), details);
+    auto* start = dateTimeEdit(QStringLiteral("editorStartDateTime"), m_model->timeDisplayMode(), details);
+    auto* end = dateTimeEdit(QStringLiteral("editorEndDateTime"), m_model->timeDisplayMode(), details);
     auto* startDay = dateEdit(QStringLiteral("editorStartDay"), details);
     auto* endDay = dateEdit(QStringLiteral("editorEndDay"), details);
     rows->addRow(tr("Starts"), start);
@@ -1413,8 +1412,8 @@ QWidget* EventEditorSheet::makeWorkingLocationDateTime(QWidget* parent) {
     rows->addRow(tr("Date"), day);
     auto* addTime = plainButton(tr("Add time"), QStringLiteral("editorAddTime"), details);
     rows->addRow(QString(), addTime);
-    auto* start = dateTimeEdit(QStringLiteral("editorStartDateTime"), details);
-    auto* end = dateTimeEdit(QStringLiteral("editorEndDateTime"), details);
+    auto* start = dateTimeEdit(QStringLiteral("editorStartDateTime"), m_model->timeDisplayMode(), details);
+    auto* end = dateTimeEdit(QStringLiteral("editorEndDateTime"), m_model->timeDisplayMode(), details);
     rows->addRow(tr("Starts"), start);
     rows->addRow(tr("Ends"), end);
     auto* zone = makeZonePicker(

@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -55,7 +56,9 @@ TaskTimePicker::TaskTimePicker(TaskChip chip, Dependencies dependencies, QWidget
     form->setContentsMargins(0, 0, 0, 0);
     m_time = new QTimeEdit(this);
     m_time->setObjectName(QStringLiteral("taskTimeStart"));
-    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_time->setDisplayFormat(
+        TimeFormat::fieldPattern(m_dependencies.defaults ? TimeDisplayModes::current(*m_dependencies.defaults)
+                                                         : TimeDisplayMode::system));
     const DateComponents parts = m_dependencies.calendar.components(
         CalendarComponent::Hour | CalendarComponent::Minute, m_initialStart);
     m_time->setTime(QTime(parts.hour.value_or(9), parts.minute.value_or(0)));

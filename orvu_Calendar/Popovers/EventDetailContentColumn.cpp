@@ -258,7 +258,8 @@ void EventDetailContentColumn::rebuild(Sections sections) {
     // 1. Time.
     {
         QWidget* first = nullptr;
-        auto* range = text(eventTimeRangeText(event), 13, QFont::Medium, primary);
+        auto* range = text(eventTimeRangeText(event, GregorianCalendar::current(), m_inputs.timeDisplayMode),
+                           13, QFont::Medium, primary);
         range->setObjectName(QStringLiteral("eventDetailTimeRange"));
         EventDetailRows::setWraps(range, false);
         if (event.presentsAsAllDay()) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Popovers/EventDetailCalendarContext.h"
 
@@ -52,6 +53,8 @@ struct EventDetailContentInputs {
     // change notification). Null: the summary section is not shown.
     ModelContext* context = nullptr;
     std::shared_ptr<Clock> clock;
+    // The clock preference the time row follows ("timeFormat").
+    TimeDisplayMode timeDisplayMode = TimeDisplayMode::system;
     bool isLoadingDescriptionSummary = false;
     // The model that writes the description summary; none: this build's,
     // which is never available, so the summary is the text-based one.

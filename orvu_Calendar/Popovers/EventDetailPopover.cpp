@@ -140,6 +140,7 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     content.photoSources = m_env.photoSources;
     content.context = m_env.context;
     content.clock = m_env.clock;
+    if (m_env.defaults) content.timeDisplayMode = TimeDisplayModes::current(*m_env.defaults);
     m_column = new EventDetailContentColumn(std::move(content));
     m_scroll = new RowsScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("eventDetailScrollArea"));

@@ -2,12 +2,15 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/PrivateSessionBus.h"
+#include "orvu_Calendar/Demo/DemoBuildSettings.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/Runtime/LaunchSetup.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
 
@@ -340,6 +343,34 @@ TEST_F(ApplicationEntryTest, LaunchesThatDifferInTheirRuntimeFolderStillShareThe
         EXPECT_TRUE(second.lines().isEmpty()) << second.lines().join(' ').toStdString();
         first.signal(SIGTERM);
         EXPECT_EQ(first.finish(), 0);
+    }
+}
+
+TEST_F(ApplicationEntryTest, TheLargeDebugStoreArgumentOpensTheLargeStoreInABuildThatAllowsIt) {
+    const DemoBuildSettings build = DemoBuildSettings::current();
+    const bool allowed =
+        LargeDatasetSeeder::buildAllows(build.distributionChannel, build.deploymentEnvironment);
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        bool opensLargeStore;
+    };
+    const Case cases[] = {
+        {"a plain launch", {}, false},
+        {"a launch with the argument", {QStringLiteral("--orvu-large-debug-store")}, allowed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir profile;
+        const QDir stores(QDir(profile.path()).filePath(QStringLiteral("XDG_DATA_HOME/orvu")));
+        Launch launch(profile.path(), c.arguments, withoutBus(), false);
+        ASSERT_EQ(launch.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
+        EXPECT_EQ(QFileInfo::exists(stores.filePath(QStringLiteral("large-debug.store"))), c.opensLargeStore)
+            << stores.entryList(QDir::Files).join(' ').toStdString();
+        EXPECT_EQ(QFileInfo::exists(stores.filePath(QStringLiteral("default.store"))), !c.opensLargeStore)
+            << stores.entryList(QDir::Files).join(' ').toStdString();
+        launch.signal(SIGTERM);
+        EXPECT_EQ(launch.finish(), 0) << launch.standardError().toStdString();
     }
 }
 

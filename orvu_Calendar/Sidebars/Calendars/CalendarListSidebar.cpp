@@ -8,18 +8,19 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListContent.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineView.h"
 #include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 
@@ -81,6 +82,18 @@ CalendarListSidebar::CalendarListSidebar(Dependencies dependencies, QWidget* par
     const Date now = m_deps.clock ? m_deps.clock->now() : Date();
     m_mini = new MiniCalendarView(m_deps.calendar, now);
     if (m_deps.model) m_mini->setSelectedDate(m_deps.model->selectedDate());
+    // The week starts where the grids start it: the stored preference, else
+    // the calendar's own first weekday.
+    if (m_deps.defaults) {
+        const auto applyWeekStart = [mini = m_mini, defaults = m_deps.defaults.get()] {
+            mini->setWeekStartDay(
+                defaults->integer(QString::fromLatin1(CalendarDates::weekStartDayKey)).value_or(0));
+        };
+        applyWeekStart();
+        connect(m_deps.defaults.get(), &UserDefaults::changed, m_mini, [applyWeekStart](const QString& key) {
+            if (key == QLatin1String(CalendarDates::weekStartDayKey)) applyWeekStart();
+        });
+    }
 
     m_divider = new QWidget;
     m_divider->setObjectName(QStringLiteral("calendarListDivider"));

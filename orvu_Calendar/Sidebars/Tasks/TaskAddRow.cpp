@@ -15,6 +15,7 @@
 #include "OrvuCore/GoogleWire/GoogleTask.h"
 #include "OrvuCore/Preferences/NewTaskList.h"
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -27,8 +28,8 @@
 #include "OrvuSync/TaskScheduleStore.h"
 #include "OrvuSync/TaskStore.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
-#include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/SidebarTints.h"
+#include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidgetModel.h"
 
 namespace orvu {
@@ -135,7 +136,9 @@ TaskAddRow::TaskAddRow(Dependencies dependencies, const AppTheme& theme, QWidget
     timeLine->setSpacing(8);
     m_timeField = new QTimeEdit(m_timeRow);
     m_timeField->setObjectName(QStringLiteral("taskSlotStart"));
-    m_timeField->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_timeField->setDisplayFormat(
+        TimeFormat::fieldPattern(m_dependencies.defaults ? TimeDisplayModes::current(*m_dependencies.defaults)
+                                                         : TimeDisplayMode::system));
     m_timeField->setAccessibleName(tasksText("Time"));
     timeLine->addWidget(m_timeField);
     m_length = new QComboBox(m_timeRow);

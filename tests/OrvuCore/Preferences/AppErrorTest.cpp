@@ -93,6 +93,18 @@ TEST(AppError, TokenEndpointFailureTakesOnlyAShortLetterCodeFromTheBody) {
     EXPECT_EQ(AppError::tokenEndpointFailure(context, -1, "{}").message(), context + QStringLiteral(" (HTTP -1)"));
 }
 
+TEST(AppError, ARefusalLogsItsReasonAndReadsAsAnApiErrorWithoutStatus) {
+    const QString reason =
+        QStringLiteral("events.list refused: the configured host may not receive the account's access token");
+    const AppError refusal = AppError::refusal(reason);
+    EXPECT_EQ(refusal.kind(), AppError::Case::api);
+    EXPECT_EQ(refusal.statusCode(), 0);
+    EXPECT_EQ(refusal.errorDescription(), AppError::api(0, reason).errorDescription());
+    EXPECT_EQ(logSummary(refusal), QStringLiteral("OrvuCore.AppError#1 (") + reason + QLatin1Char(')'));
+    EXPECT_EQ(logSummary(std::make_exception_ptr(refusal)), logSummary(refusal));
+    EXPECT_EQ(logSummary(AppError::api(0, reason)), QStringLiteral("OrvuCore.AppError#1"));
+}
+
 TEST(AppError, LogSummaryCarriesDomainAndCodeButNeverTheMessage) {
     struct Case {
         const char* name;

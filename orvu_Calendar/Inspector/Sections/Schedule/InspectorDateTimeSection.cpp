@@ -253,7 +253,8 @@ QString InspectorDateTimeSection::summaryTimeRangeText() const {
     if (!m_context.controller) return {};
     const EventEditorModel& model = m_context.controller->model();
     const auto [startZone, endZone] = summaryTimeZones();
-    return InspectorDateTimeText::timeRange(model.startDate(), model.endDate(), startZone, endZone);
+    return InspectorDateTimeText::timeRange(model.startDate(), model.endDate(), startZone, endZone,
+                                            model.timeDisplayMode());
 }
 
 QString InspectorDateTimeSection::summaryDurationText() const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/DurationUnitsFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -16,10 +17,6 @@ const QString kTimeSeparator = QStringLiteral(" \u2192 ");
 
 DateFormat dayFormat(const TimeZone& zone) {
     return DateFormat::fromTemplate(QStringLiteral("EEEEdMMMM"), QString(), zone);
-}
-
-DateFormat clockFormat(const TimeZone& zone) {
-    return DateFormat::fromTemplate(QStringLiteral("jm"), QString(), zone);
 }
 
 }  // namespace
@@ -38,8 +35,15 @@ QString InspectorDateTimeText::dates(Date start, Date end, bool showsAsAllDay, c
 }
 
 QString InspectorDateTimeText::timeRange(Date start, Date end, const TimeZone& startZone,
-                                         const TimeZone& endZone) {
-    return clockFormat(startZone).format(start) + kTimeSeparator + clockFormat(endZone).format(end);
+                                         const TimeZone& endZone, TimeDisplayMode mode) {
+    const auto clock = [mode](Date date, const TimeZone& zone) {
+        // The locale's own form follows the locale's hour cycle; a chosen
+        // cycle takes the grids' form.
+        if (mode == TimeDisplayMode::system)
+            return DateFormat::fromTemplate(QStringLiteral("jm"), QString(), zone).format(date);
+        return TimeFormat::clockTime(date, zone, mode);
+    };
+    return clock(start, startZone) + kTimeSeparator + clock(end, endZone);
 }
 
 QString InspectorDateTimeText::duration(Date start, Date end) {

@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 
@@ -22,8 +23,11 @@ public:
     // by " – ". All-day: the start day, or the start day and the last day.
     static QString dates(Date start, Date end, bool showsAsAllDay, const TimeZone& startZone,
                          const TimeZone& endZone);
-    // Start and end as clock times joined by " → ", each in its own zone.
-    static QString timeRange(Date start, Date end, const TimeZone& startZone, const TimeZone& endZone);
+    // Start and end as clock times joined by " → ", each in its own zone:
+    // the locale's form, or TimeFormat's when the clock preference `mode`
+    // names 12 or 24 hours.
+    static QString timeRange(Date start, Date end, const TimeZone& startZone, const TimeZone& endZone,
+                             TimeDisplayMode mode = TimeDisplayMode::system);
     // The length in days, hours and minutes, narrow, zero units left out
     // ("1d 2h 30m"); an end before the start reads as zero minutes.
     static QString duration(Date start, Date end);
