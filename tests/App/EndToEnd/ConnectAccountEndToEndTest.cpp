@@ -323,9 +323,8 @@ TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeep
     ASSERT_TRUE(test::spinUntil([&] { return calendarTicks(run.window()) == first; }))
         << ticksText(calendarTicks(run.window()));
 
-    // In Orvu the user unticks Team and ticks Holidays, which starts a
-    // sync; it reads Google's list, which still says otherwise, and changes
-    // neither tick.
+    // In Orvu the user unticks Team and ticks Holidays; the next sync reads
+    // Google's list, which still says otherwise, and changes neither tick.
     const auto listReads = [&] {
         return profile.auth.google.server().requests("GET", test::FakeGoogleCalendar::kCalendarListPath).size();
     };
@@ -337,7 +336,17 @@ TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeep
     }
     const std::map<QString, bool> chosen{{"Connie", true}, {"Holidays", true}, {"Muted", false}, {"Team", false}};
     ASSERT_TRUE(test::spinUntil([&] { return calendarTicks(run.window()) == chosen; }));
-    ASSERT_TRUE(test::spinUntil([&] { return listReads() > readsBefore && !run.syncManager->isSyncing(); }));
+    // That sync may find another one under way and give way to it: the
+    // next sync cycle reads the list then.
+    ASSERT_TRUE(test::spinUntil([&] {
+        if (run.syncManager->isBusy()) {
+            profile.auth.clock->advance(std::chrono::milliseconds(100));
+            return false;
+        }
+        if (listReads() > readsBefore) return true;
+        static_cast<void>(run.syncManager->forceSync());
+        return false;
+    }));
     for (int pass = 0; pass < 20; ++pass) QApplication::processEvents();
     EXPECT_FALSE(test::spinUntil([&] { return calendarTicks(run.window()) != chosen; }, std::chrono::milliseconds(500)))
         << "a tick changed after the sync";

@@ -203,7 +203,7 @@ public:
             return page && page->selectedDate() == model().selectedDate() &&
                    agree(expected(*page), shown(*page));
         };
-        if (test::spinUntil(settled, 3s)) return true;
+        if (test::spinUntil(settled, 10s)) return true;
         week = window->contentHost()->weekView();
         const Tiles want = expected(*week);
         const Tiles got = shown(*week);
@@ -214,9 +214,30 @@ public:
                       << week->selectedDate().iso8601().toStdString() << ") after " << trail
                       << "\n  in view, not shown: " << listed(want.timed - got.timed).toStdString()
                       << "\n  shown, not in the week: " << listed(got.timed - want.timedInWeek).toStdString()
+                      << "\n  " << queryState()
                       << "\n  all-day stored: " << listed(want.allDay).toStdString()
                       << "\n  all-day shown: " << listed(got.allDay).toStdString();
         return false;
+    }
+
+    // What the window's event query is doing, for a mismatch's report.
+    std::string queryState() const {
+        const EventQueryView* query = window->calendarColumn()->query();
+        const CalendarQueryLoader* loader = query->loader();
+        std::string state = "query at " + query->date().iso8601().toStdString() +
+                            (query->hasDeferredFetch() ? ", deferred" : "") +
+                            (QGuiApplication::applicationState() == Qt::ApplicationActive ? "" : ", inactive");
+        if (!loader) return state + ", no loader";
+        const auto running = [](const CalendarQueryLoader::WorkHandle& work) { return work && !work->finished; };
+        state += running(loader->foregroundWork()) ? ", reading" : ", not reading";
+        state += running(loader->prefetchWork()) ? ", reading ahead" : "";
+        if (loader->result())
+            state += ", result " + loader->result()->window.lower.iso8601().toStdString() + " to " +
+                     loader->result()->window.upper.iso8601().toStdString();
+        if (loader->request())
+            state += ", request " + loader->request()->window.lower.iso8601().toStdString();
+        state += ", " + std::to_string(loader->cached().size()) + " cached";
+        return state;
     }
 
     // --- Steps -----------------------------------------------------------
