@@ -254,6 +254,24 @@ public:
     }
 
     void toggleCalendar(int pick) {
+        const std::vector<const CalendarOutlineRow*> rows = calendarRows();
+        if (rows.empty()) return;
+        const CalendarOutlineRow* row = rows[std::size_t(pick) % rows.size()];
+        steps.push_back("toggle(" + row->title.toStdString() + (row->isOn ? " off)" : " on)"));
+        row->toggle();
+    }
+
+    void toggleCalendar(const QString& title) {
+        for (const CalendarOutlineRow* row : calendarRows())
+            if (row->title == title) {
+                steps.push_back("toggle(" + title.toStdString() + (row->isOn ? " off)" : " on)"));
+                row->toggle();
+                return;
+            }
+        ADD_FAILURE() << "no calendar " << title.toStdString() << " in the sidebar";
+    }
+
+    std::vector<const CalendarOutlineRow*> calendarRows() const {
         CalendarOutlineModel* outline = window->calendarListSidebar()->outline()->outlineModel();
         std::vector<const CalendarOutlineRow*> rows;
         for (int g = 0; g < outline->rowCount(); ++g) {
@@ -263,10 +281,7 @@ public:
                     row && row->calendarID && row->toggle)
                     rows.push_back(row);
         }
-        if (rows.empty()) return;
-        const CalendarOutlineRow* row = rows[std::size_t(pick) % rows.size()];
-        steps.push_back("toggle(" + row->title.toStdString() + (row->isOn ? " off)" : " on)"));
-        row->toggle();
+        return rows;
     }
 
     // Renames or moves one occurrence of the series, for this event only,
@@ -415,6 +430,24 @@ TEST_F(RandomWeekGridTest, AWeekPagedWhileTheApplicationIsInactiveShowsWhatWasRe
     EXPECT_TRUE(walk.check(0));
     walk.activate();
     walk.key("J", AppCommandNames::navigateNext);
+    EXPECT_TRUE(walk.check(0));
+}
+
+// A drag answered at once after a calendar was hidden (its preview and the
+// preview put back when the question is closed) does not drop the read that
+// follows the change: the hidden calendar's events leave the week.
+TEST_F(RandomWeekGridTest, APreviewWhileTheWeekIsReadAfterAChangeLeavesTheReadsResultOnScreen) {
+    Walk walk;
+    ASSERT_TRUE(walk.check(0));
+    bool dragged = false;
+    const auto token = walk.center.addObserver(
+        QString::fromLatin1(CalendarRepository::kCalendarDidMutate), [&](const Notification&) {
+            if (dragged) return;
+            dragged = true;
+            walk.dragThisEventOnly(0, 30, false);
+        });
+    walk.toggleCalendar(QStringLiteral("Family"));
+    ASSERT_TRUE(test::spinUntil([&] { return dragged; }));
     EXPECT_TRUE(walk.check(0));
 }
 
