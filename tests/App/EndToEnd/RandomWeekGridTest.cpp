@@ -70,12 +70,20 @@ QString listed(const QSet<QString>& ids) {
     return sorted.join(QStringLiteral(", "));
 }
 
+NotificationCenter& sharedCenter() {
+    static NotificationCenter center;
+    return center;
+}
+
 // One walk: a demo window of its own, its store and its steps so far.
 class Walk {
 public:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    NotificationCenter center;
+    // One centre for every walk: a store write of a walk that ends while it
+    // is under way (a calendar hidden in its last steps) still announces its
+    // change when it lands, and must find a centre there.
+    NotificationCenter& center = sharedCenter();
     AppDelegate delegate{clock, center};
     EventClipboard clipboard;
     std::shared_ptr<ModelContainer> container = demo::makeContainer(*clock);
