@@ -119,7 +119,7 @@ void updateStored(Calendar& stored, const GoogleCalendar& entry, const QString& 
 }
 
 std::shared_ptr<Calendar> makeListed(const GoogleCalendar& entry, const QString& accountEmail,
-                                     const QString& colorHex, qint64 sortOrder, bool isAccountsFirstList) {
+                                     const QString& colorHex, qint64 sortOrder) {
     const bool isPrimary = entry.primary.value_or(false);
     auto created = std::make_shared<Calendar>(Calendar::compoundID(entry.id, accountEmail), entry.id,
                                               entry.displayName(), colorHex, true, isPrimary,
@@ -127,12 +127,11 @@ std::shared_ptr<Calendar> makeListed(const GoogleCalendar& entry, const QString&
     created->setSummaryOverride(entry.summaryOverride);
     created->setDataOwner(entry.dataOwner);
     created->setDefaultReminderMinutes(entry.defaultPopupReminderMinutes());
-    if (isPrimary)
-        created->setShowEvents(true);
-    else if (isAccountsFirstList)
-        created->setShowEvents(false);
-    else
-        created->setShowEvents(entry.selected.value_or(false) && !entry.hidden.value_or(false));
+    // A calendar first seen shows its events as the user's Google list
+    // says (the primary, and those selected there and not hidden), on the
+    // account's first list as on any later one. Afterwards the flag is the
+    // user's choice in Orvu.
+    created->setShowEvents(entry.defaultShowEvents());
     return created;
 }
 
@@ -145,7 +144,6 @@ void applyListed(ModelContext& context, const QList<GoogleCalendar>& calendars, 
     const auto stored = context.fetch<Calendar>({P::field("accountEmail") == accountEmail});
     QHash<QString, std::shared_ptr<Calendar>> storedByID;
     for (const auto& calendar : stored) storedByID.insert(calendar->id(), calendar);
-    const bool isAccountsFirstList = stored.empty();
 
     const auto allCalendars = context.fetch<Calendar>();
     qint64 sortOrder = nextSortOrder(allCalendars);
@@ -178,7 +176,7 @@ void applyListed(ModelContext& context, const QList<GoogleCalendar>& calendars, 
             updateStored(**found, entry, colorHex, pendingRenames);
             continue;
         }
-        auto created = makeListed(entry, accountEmail, colorHex, sortOrder++, isAccountsFirstList);
+        auto created = makeListed(entry, accountEmail, colorHex, sortOrder++);
         context.insert(created);
         // A list that names a calendar twice updates the record made for
         // its first entry.

@@ -61,7 +61,9 @@ public:
     // choices (visibility, sort order, menu-bar and notification settings,
     // showing events of non-primary calendars) survive; a primary calendar
     // shows its events again. New calendars take the next sort order over all
-    // accounts; on the account's first list only the primary one shows events.
+    // accounts and show their events as the entry's defaultShowEvents() says
+    // (the primary, and those selected and not hidden in Google's list), on
+    // the account's first list as on a later one.
     // `defaults` are the standard defaults: the colour palette is read from
     // them and a removed calendar's older cursor keys are cleared in them.
     // A list that is not complete (Google's listing was cut short) removes no

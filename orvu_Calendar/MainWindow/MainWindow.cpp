@@ -929,6 +929,7 @@ QWidget* MainWindow::makeTasksWidget(QWidget* parent) {
     if (const auto repository = m_model->repository()) tasks.taskChanges = repository->taskChanges();
     tasks.openTaskEditor = taskEditorOpener();
     tasks.popovers = m_env.popovers;
+    tasks.demoMode = m_env.demoModeActive;
     return new TasksWidget(std::move(tasks), parent);
 }
 

@@ -237,6 +237,10 @@ void EventQueryView::refresh(bool force) {
     if (!isApplicationActive() && m_loader) {
         m_loader->reset();
         m_hasDeferredFetch = true;
+        // The content moves on with the date or shape at once, with what the
+        // loader holds for the new window (a page read ahead, or nothing),
+        // never with the data of the window it left.
+        deliver();
         return;
     }
     m_hasDeferredFetch = false;

@@ -38,8 +38,9 @@ class UserDefaults;
 // "app.quillet.orvu.calendarDidMutate", a locale or system time-zone change,
 // the retry button, and activation of the application after a deferred load,
 // with force. While the application is not active and a loader exists, a
-// load is not made: the running work is cancelled and one forced load is
-// made at the next activation. "orvuCalendarTimingPreview" with a render
+// load is not made: the running work is cancelled, the content gets what the
+// loader holds for the new window (a page read ahead, else empty data, never
+// the window it left) and one forced load is made at the next activation. "orvuCalendarTimingPreview" with a render
 // event shows that event at its previewed times. Hiding cancels the running
 // work and keeps the last result; while hidden nothing loads, and a forced
 // reason that arrived meanwhile makes the next showing load with force.

@@ -2,6 +2,7 @@
 
 #include <QtCore/QLoggingCategory>
 #include <algorithm>
+#include <utility>
 
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 
@@ -83,6 +84,7 @@ CalendarQueryLoader::WorkHandle CalendarQueryLoader::load(const Request& request
     }
 
     m_foreground = newWork();
+    m_foregroundReads = true;
     runForeground(QPointer<CalendarQueryLoader>(this), m_readers, m_foreground, request, std::move(prefetch),
                   surface);
     return m_foreground;
@@ -97,18 +99,26 @@ std::shared_ptr<const CalendarRenderData> CalendarQueryLoader::renderData(const 
 CalendarQueryLoader::WorkHandle CalendarQueryLoader::update(const CalendarRenderEvent& event,
                                                             const Request& request) {
     if (!m_result) return nullptr;
+    if (m_foreground && m_foregroundReads) {
+        // The read brings what the store holds now (a change was just
+        // made): dropping it would leave the older result on screen.
+        m_waitingPreview = Preview{event, request};
+        return m_foreground;
+    }
     const auto& events = m_result->data.events;
     if (std::none_of(events.begin(), events.end(), [&](const auto& shown) { return shown.id == event.id; }))
         return nullptr;
     reset();
     m_cached.clear();
     m_foreground = newWork();
+    m_foregroundReads = false;
     runUpdate(QPointer<CalendarQueryLoader>(this), m_readers, m_foreground, event, m_result, request);
     return m_foreground;
 }
 
 void CalendarQueryLoader::reset() {
     ++m_generation;
+    m_waitingPreview.reset();
     if (m_foreground) m_foreground->cancellation.cancel();
     if (m_prefetch) m_prefetch->cancellation.cancel();
     m_foreground.reset();
@@ -191,12 +201,16 @@ QCoro::Task<void> CalendarQueryLoader::runForeground(QPointer<CalendarQueryLoade
             self->apply(shown);
             self->m_foreground.reset();
             if (self->m_recorders.recordQuery) self->m_recorders.recordQuery(*shown, request, false);
-            self->startPrefetch(std::move(prefetch), request, work->generation);
+            const auto preview = std::exchange(self->m_waitingPreview, std::nullopt);
+            if (!preview || !self->update(preview->event, preview->request))
+                self->startPrefetch(std::move(prefetch), request, work->generation);
         } else if (!result) {
             self->m_foreground.reset();
             self->setFailed(true);
             if (self->m_recorders.recordAction)
                 self->m_recorders.recordAction(QString::fromLatin1(kFailedActionPrefix) + surface);
+            if (const auto preview = std::exchange(self->m_waitingPreview, std::nullopt))
+                self->update(preview->event, preview->request);
         }
     }
     CalendarPerformanceProbe::end(interval, count);

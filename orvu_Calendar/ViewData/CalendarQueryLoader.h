@@ -100,7 +100,11 @@ public:
     // Shows the current result again with `event` in place of the snapshot of
     // its id (a drag's or resize's previewed times), without reading the
     // store. Nothing happens (null is returned) when no result is shown or it
-    // holds no event of that id. Empties the cache; keeps the request.
+    // holds no event of that id. Empties the cache; keeps the request. While
+    // a read of the store runs (after a change, say) it is not dropped for
+    // the preview: the latest preview waits for the read and is shown on its
+    // result (on the kept one when the read fails); the running read is
+    // returned.
     WorkHandle update(const CalendarRenderEvent& event, const Request& request);
 
     // Cancels and forgets the running work; keeps the result, the cache, the
@@ -144,6 +148,12 @@ private:
     quint64 m_generation = 1;
     std::shared_ptr<Work> m_foreground;
     std::shared_ptr<Work> m_prefetch;
+    bool m_foregroundReads = false;  // m_foreground reads the store (else it replaces an event)
+    struct Preview {
+        CalendarRenderEvent event;
+        Request request;
+    };
+    std::optional<Preview> m_waitingPreview;  // shown once the running read lands
     std::vector<std::shared_ptr<const Result>> m_cached;
 };
 

@@ -119,8 +119,8 @@ protected:
     }
 };
 
-TEST_F(CalendarListStoreTest, FirstListStoresEveryCalendarVisibleButShowsOnlyThePrimarysEvents) {
-    apply({listed(kMe, true), listed(kWork, std::nullopt, true), listed(kTeam, false, true, false)}, kMe);
+TEST_F(CalendarListStoreTest, FirstListStoresEveryCalendarVisibleAndShowsThoseGoogleShows) {
+    apply({listed(kMe, true), listed(kWork, std::nullopt, true), listed(kTeam, false, std::nullopt, false)}, kMe);
 
     const auto primary = saved(kMe, kMe);
     const auto work = saved(kWork, kMe);
@@ -128,7 +128,7 @@ TEST_F(CalendarListStoreTest, FirstListStoresEveryCalendarVisibleButShowsOnlyThe
     ASSERT_TRUE(primary && work && team);
     EXPECT_TRUE(primary->isVisible && work->isVisible && team->isVisible);
     EXPECT_TRUE(primary->showEvents);
-    EXPECT_FALSE(work->showEvents);
+    EXPECT_TRUE(work->showEvents);  // selected in Google's list
     EXPECT_FALSE(team->showEvents);
     EXPECT_TRUE(primary->isPrimary);
     EXPECT_EQ(primary->sortOrder, 0);
@@ -140,7 +140,7 @@ TEST_F(CalendarListStoreTest, FirstListStoresEveryCalendarVisibleButShowsOnlyThe
     EXPECT_FALSE(context().hasChanges());
 }
 
-TEST_F(CalendarListStoreTest, LaterListedCalendarShowsEventsOnlyWhenSelectedAndNotHidden) {
+TEST_F(CalendarListStoreTest, ANewCalendarShowsEventsOnlyWhenSelectedAndNotHiddenOnTheFirstListAsLater) {
     struct Case {
         const char* id;
         std::optional<bool> selected, hidden;
@@ -152,18 +152,22 @@ TEST_F(CalendarListStoreTest, LaterListedCalendarShowsEventsOnlyWhenSelectedAndN
         {"selected-hidden", true, true, false},
         {"selected-not-hidden", true, false, true},
     };
+    // On a later list of one account, and on the first list of another.
     QList<GoogleCalendar> list{listed(kMe, true)};
     apply(list, kMe);
     for (const auto& c : cases) list.append(listed(c.id, std::nullopt, c.selected, c.hidden));
     apply(list, kMe);
+    apply(list, kOther);
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        const auto calendar = saved(c.id, kMe);
-        ASSERT_TRUE(calendar);
-        EXPECT_EQ(calendar->showEvents, c.showEvents);
-        EXPECT_TRUE(calendar->isVisible);
-    }
+    for (const QString& account : {kMe, kOther})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.id);
+            SCOPED_TRACE(account.toStdString());
+            const auto calendar = saved(c.id, account);
+            ASSERT_TRUE(calendar);
+            EXPECT_EQ(calendar->showEvents, c.showEvents);
+            EXPECT_TRUE(calendar->isVisible);
+        }
 }
 
 TEST_F(CalendarListStoreTest, ColourIsGooglesThenThePalettesThenTheDefaultBlue) {

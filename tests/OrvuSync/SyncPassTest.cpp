@@ -35,12 +35,12 @@ protected:
         ColorPaletteCache::save({{}, {}, clock->now()}, *m_defaults);
     }
 
-    void addCalendar(const std::string& id, bool primary = false) {
+    void addCalendar(const std::string& id, bool primary = false, bool selected = true) {
         calendars.addCalendar(id, {{"summary", id},
                                    {"primary", primary},
                                    {"accessRole", "owner"},
                                    {"backgroundColor", "#3366ff"},
-                                   {"selected", true}});
+                                   {"selected", selected}});
     }
     // A one-hour event starting `offsetDays` after the clock's now.
     void putEvent(const std::string& calendarID, const std::string& id, double offsetDays,
@@ -523,7 +523,7 @@ protected:
 
 TEST_P(EndlessListingTest, StopsAtTheCapReportsTheCutAndRemovesNothing) {
     addCalendar("primary", true);
-    addCalendar("team");
+    addCalendar("team", false, false);  // listed, its events not shown: only the primary's are listed
     putEvent("primary", "listed", 1);
     putEvent("primary", "unlisted", 2);
     syncAll();

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Sidebars/Tasks/TaskAddRow.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QUuid>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
@@ -284,8 +285,66 @@ void TaskAddRow::creationEnded(const Submission& submission, bool succeeded) {
     refresh();
 }
 
+namespace {
+
+// Stores `created` as a new task of the submission's list, with the
+// submission's slot when it has one, in one save, and tells the views.
+// Throws when the store refuses it.
+void storeCreated(const GoogleTask& created, const TaskAddRow::Submission& submission, ModelContext& context,
+                  const TaskAddRow::Dependencies& dependencies) {
+    auto item = std::make_shared<TaskItem>(created.id, submission.listGoogleID, submission.accountEmail, QString(),
+                                           std::nullopt, QString::fromLatin1(TaskItem::kStatusNeedsAction),
+                                           std::nullopt, std::nullopt, false, false, std::nullopt, std::nullopt,
+                                           std::nullopt, std::nullopt);
+    context.insert(item);
+    applyGoogleTask(created, *item);
+    if (submission.schedule) {
+        TaskScheduleStore::setSchedule(*item, submission.schedule->first, submission.schedule->second, context,
+                                       dependencies.clock ? dependencies.clock->now() : Date());
+    } else {
+        try {
+            context.save();
+        } catch (...) {
+            context.rollback();
+            throw;
+        }
+    }
+    NotificationCenter& center =
+        dependencies.notifications ? *dependencies.notifications : NotificationCenter::defaultCenter();
+    center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
+    if (submission.schedule && dependencies.showTaskTimeExplainerOnce) dependencies.showTaskTimeExplainerOnce();
+}
+
+// The task as Google would hand it back, for the demo store.
+GoogleTask demoTask(const TaskAddRow::Submission& submission) {
+    GoogleTask task;
+    task.id = QStringLiteral("demo-task-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    task.title = submission.title;
+    task.status = QString::fromLatin1(TaskItem::kStatusNeedsAction);
+    if (submission.due) task.due = GoogleTasksService::dueString(*submission.due);
+    return task;
+}
+
+}  // namespace
+
 QCoro::Task<void> TaskAddRow::create(QPointer<TaskAddRow> row, Submission submission,
                                      std::shared_ptr<ModelContext> context, Dependencies dependencies) {
+    if (dependencies.demoMode) {
+        bool stored = false;
+        try {
+            if (!context) throw std::runtime_error("no store");
+            storeCreated(demoTask(submission), submission, *context, dependencies);
+            stored = true;
+        } catch (const std::exception& error) {
+            qCWarning(log::category("TasksWidget")) << "A new demo task could not be stored:" << error.what();
+        }
+        if (row) {
+            row->creationEnded(submission, stored);
+            row->m_adding = std::max(row->m_adding - 1, 0);
+            row->refresh();
+        }
+        co_return;
+    }
     bool succeeded = false;
     try {
         const std::shared_ptr<GoogleTasksService> service =
@@ -297,29 +356,13 @@ QCoro::Task<void> TaskAddRow::create(QPointer<TaskAddRow> row, Submission submis
         if (submission.schedule && context) {
             // The task and its slot go into the store in one save, so the
             // calendar shows the placed task before the next sync.
-            auto item = std::make_shared<TaskItem>(
-                created.id, submission.listGoogleID, submission.accountEmail, QString(), std::nullopt,
-                QString::fromLatin1(TaskItem::kStatusNeedsAction), std::nullopt, std::nullopt, false, false,
-                std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-            context->insert(item);
-            applyGoogleTask(created, *item);
-            bool stored = true;
             try {
-                TaskScheduleStore::setSchedule(*item, submission.schedule->first, submission.schedule->second,
-                                               *context,
-                                               dependencies.clock ? dependencies.clock->now() : Date());
+                storeCreated(created, submission, *context, dependencies);
             } catch (const std::exception& error) {
                 // Google has the task: the sync after this brings it in,
                 // without the time the store refused.
-                stored = false;
                 qCWarning(log::category("TasksWidget"))
                     << "A new task and its time could not be stored:" << error.what();
-            }
-            if (stored) {
-                NotificationCenter& center = dependencies.notifications ? *dependencies.notifications
-                                                                        : NotificationCenter::defaultCenter();
-                center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
-                if (dependencies.showTaskTimeExplainerOnce) dependencies.showTaskTimeExplainerOnce();
             }
         }
     } catch (const std::exception& error) {

@@ -33,7 +33,8 @@ class UserDefaults;
 // every creation then asks for a sync. The row clears before the Google
 // call; a creation that fails puts the title back while the field is still
 // empty and shows "Couldn't add the task." until the next edit. Creations
-// may overlap (each submit is one create). Escape resets the row. Main
+// may overlap (each submit is one create). In demo mode the task is stored
+// at once, slot or not, and never sent. Escape resets the row. Main
 // thread; creations outlive the row harmlessly.
 class TaskAddRow : public QWidget {
     Q_OBJECT
@@ -49,6 +50,9 @@ public:
         std::function<QCoro::Task<void>()> requestSync;
         // The explainer of local task times, shown the first time only.
         std::function<void()> showTaskTimeExplainerOnce;
+        // Demo mode: a new task goes into the (demo) store only, with an id
+        // of its own; nothing is sent to Google and no sync is asked for.
+        bool demoMode = false;
     };
 
     // What a submit hands to its creation.

@@ -151,7 +151,8 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
         .requestSync = m_dependencies.requestSync,
         .showTaskTimeExplainerOnce = [actions = std::weak_ptr<TaskChipActions>(m_taskActions)] {
             if (const auto held = actions.lock()) held->showTaskTimeExplainerOnce();
-        }};
+        },
+        .demoMode = m_dependencies.demoMode};
     m_addRow = new TaskAddRow(std::move(addDependencies), m_environment.theme, this);
     m_addRow->setContext(m_dependencies.modelContext);
     column->addWidget(m_addRow);

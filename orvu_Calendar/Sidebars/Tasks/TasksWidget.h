@@ -84,6 +84,8 @@ public:
         TaskEditorOpener openTaskEditor;
         PopoverRegistry* popovers = nullptr;
         const ReduceMotionSetting* reduceMotion = nullptr;  // must outlive the widget
+        // Demo mode: "Add a task" stores into the demo store and sends nothing.
+        bool demoMode = false;
     };
 
     explicit TasksWidget(Dependencies dependencies, QWidget* parent = nullptr);

@@ -50,6 +50,9 @@
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/Sidebars/AccountConnectFlow.h"
+#include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
+#include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineModel.h"
+#include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineView.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/SidebarConnectAccountState.h"
 #include "orvu_Calendar/Sidebars/SignInWaitingDialog.h"
@@ -263,6 +266,90 @@ TEST_F(ConnectAccountEndToEnd, AFreshProfileConnectsSeesTheWeekAndKeepsTheAccoun
         EXPECT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }));
         EXPECT_TRUE(run.syncManager->isLooping());
     }
+    profile.forgetKeyringItems();
+}
+
+// The ticks of the sidebar's calendar rows by title.
+std::map<QString, bool> calendarTicks(const MainWindow& window) {
+    std::map<QString, bool> ticks;
+    CalendarOutlineModel* outline = window.calendarListSidebar()->outline()->outlineModel();
+    for (int g = 0; g < outline->rowCount(); ++g) {
+        const QModelIndex group = outline->index(g, 0);
+        for (int r = 0; r < outline->rowCount(group); ++r)
+            if (const CalendarOutlineRow* row = outline->row(outline->index(r, 0, group)); row && row->calendarID)
+                ticks[row->title] = row->isOn;
+    }
+    return ticks;
+}
+
+std::string ticksText(const std::map<QString, bool>& ticks) {
+    std::string text;
+    for (const auto& [title, on] : ticks) text += title.toStdString() + (on ? " on; " : " off; ");
+    return text;
+}
+
+const CalendarOutlineRow* calendarRow(const MainWindow& window, const QString& title) {
+    CalendarOutlineModel* outline = window.calendarListSidebar()->outline()->outlineModel();
+    for (int g = 0; g < outline->rowCount(); ++g) {
+        const QModelIndex group = outline->index(g, 0);
+        for (int r = 0; r < outline->rowCount(group); ++r)
+            if (const CalendarOutlineRow* row = outline->row(outline->index(r, 0, group));
+                row && row->calendarID && row->title == title)
+                return row;
+    }
+    return nullptr;
+}
+
+// The calendars of a newly connected account arrive ticked as the user
+// ticked them in Google's own list; a tick changed in Orvu afterwards
+// stays through the next sync, which reads Google's list again.
+TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeepTheUsersLaterChoice) {
+    Profile profile;
+    profile.calendars.addCalendar("team@group.example", {{"summary", "Team"}, {"selected", true}, {"accessRole", "writer"}});
+    profile.calendars.addCalendar("holidays@group.example", {{"summary", "Holidays"}, {"accessRole", "reader"}});
+    profile.calendars.addCalendar("muted@group.example",
+                                  {{"summary", "Muted"}, {"selected", true}, {"hidden", true}, {"accessRole", "reader"}});
+    AppRun run(profile);
+    ASSERT_TRUE(run.sidebar()->isShowingConnectState());
+    profile.auth.browser.setMode(ScriptedBrowser::Mode::Follow);
+    std::optional<AccountConnectFlow::Outcome> outcome;
+    QObject::connect(&run.scene->connectFlow(), &AccountConnectFlow::finished, &run.scene->connectFlow(),
+                     [&](AccountConnectFlow::Outcome result, const QString&) { outcome = result; });
+    run.sidebar()->connectState()->connectButton()->click();
+    ASSERT_TRUE(test::spinUntil([&] { return outcome.has_value(); }));
+    ASSERT_EQ(*outcome, AccountConnectFlow::Outcome::connected);
+
+    const std::map<QString, bool> first{{"Connie", true}, {"Holidays", false}, {"Muted", false}, {"Team", true}};
+    ASSERT_TRUE(test::spinUntil([&] { return calendarTicks(run.window()) == first; }))
+        << ticksText(calendarTicks(run.window()));
+
+    // In Orvu the user unticks Team and ticks Holidays; the next sync reads
+    // Google's list, which still says otherwise, and changes neither tick.
+    const auto listReads = [&] {
+        return profile.auth.google.server().requests("GET", test::FakeGoogleCalendar::kCalendarListPath).size();
+    };
+    const std::size_t readsBefore = listReads();
+    for (const char* title : {"Team", "Holidays"}) {
+        const CalendarOutlineRow* row = calendarRow(run.window(), QString::fromLatin1(title));
+        ASSERT_NE(row, nullptr) << title;
+        row->toggle();
+    }
+    const std::map<QString, bool> chosen{{"Connie", true}, {"Holidays", true}, {"Muted", false}, {"Team", false}};
+    ASSERT_TRUE(test::spinUntil([&] { return calendarTicks(run.window()) == chosen; }));
+    // That sync may find another one under way and give way to it: the
+    // next sync cycle reads the list then.
+    ASSERT_TRUE(test::spinUntil([&] {
+        if (run.syncManager->isBusy()) {
+            profile.auth.clock->advance(std::chrono::milliseconds(100));
+            return false;
+        }
+        if (listReads() > readsBefore) return true;
+        static_cast<void>(run.syncManager->forceSync());
+        return false;
+    }));
+    for (int pass = 0; pass < 20; ++pass) QApplication::processEvents();
+    EXPECT_FALSE(test::spinUntil([&] { return calendarTicks(run.window()) != chosen; }, std::chrono::milliseconds(500)))
+        << "a tick changed after the sync";
     profile.forgetKeyringItems();
 }
 

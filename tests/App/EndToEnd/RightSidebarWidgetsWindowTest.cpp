@@ -19,7 +19,9 @@
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
+#include "orvu_Calendar/Sidebars/Tasks/TaskAddRow.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
+#include "OrvuSync/TaskScheduleStore.h"
 #include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutsSectionView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 #include "orvu_Calendar/Sidebars/Widgets/WidgetPlaceholderView.h"
@@ -81,6 +83,39 @@ TEST_F(WidgetsWindowTest, TheWindowShowsItsWidgetsInTheStackWithTheWindowsTheme)
     EXPECT_EQ(agenda->theme().scheme, ColorScheme::dark);
     EXPECT_EQ(tasks->theme().scheme, ColorScheme::dark);
     EXPECT_EQ(widgets(), view);
+}
+
+// "Add a task" in the demo window: the typed task goes into the demo store
+// and shows in the widget's list at once, with no failure shown; one given
+// a time is stored with its slot too.
+TEST_F(WidgetsWindowTest, AddingATaskInDemoModeShowsItInTheList) {
+    auto* tasks = qobject_cast<TasksWidget*>(widgets()->stack()->slotFor(kTasks)->content());
+    ASSERT_NE(tasks, nullptr);
+    TaskAddRow* row = tasks->addRow();
+    const auto listed = [tasks](const QString& title) {
+        const auto& rows = tasks->model().rows();
+        return std::any_of(rows.begin(), rows.end(), [&](const auto& shown) { return shown.title == title; });
+    };
+    struct Case {
+        const char* title;
+        bool timed;
+    };
+    for (const Case& c : {Case{"Water the plants", false}, Case{"Call the bakery", true}}) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromLatin1(c.title);
+        row->field()->setFocus();
+        QTest::keyClicks(row->field(), title);
+        if (c.timed) row->toggleTime();
+        QTest::keyClick(row->field(), Qt::Key_Return);
+        ASSERT_TRUE(test::spinUntil([&] { return !row->isAdding(); }));
+        EXPECT_EQ(row->failureMessage(), QString());
+        EXPECT_TRUE(row->field()->text().isEmpty());
+        EXPECT_TRUE(test::spinUntil([&] { return listed(title); }));
+        const auto stored =
+            shown->context->fetch<TaskItem>({.predicate = Predicate::field("title") == title});
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(TaskScheduleStore::schedule(*stored.front(), *shown->context) != nullptr, c.timed);
+    }
 }
 
 TEST_F(WidgetsWindowTest, TheToggleRowUnfoldsTheCardThroughTheWindowState) {
