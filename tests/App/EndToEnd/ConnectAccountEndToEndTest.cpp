@@ -329,6 +329,10 @@ TEST_F(ConnectAccountEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainW
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Profile profile;
+        // Nothing is stored by a sign-in that never reaches Google: the
+        // profile's own keychain keeps accounts other runs left in a real
+        // keyring out of the window.
+        profile.keychain = std::shared_ptr<Keychain>(profile.auth.keychain);
         AppRun run(profile, c.adjust);
         ASSERT_TRUE(run.sidebar()->isShowingConnectState());
         AccountConnectFlow& flow = run.scene->connectFlow();
