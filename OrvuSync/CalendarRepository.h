@@ -100,7 +100,7 @@ public:
     static constexpr const char* kEventActionFailed = "app.quillet.orvu.eventActionFailed";
     static constexpr const char* kUserValueActionSucceeded = "app.quillet.orvu.userValueActionSucceeded";
     static constexpr const char* kSaveFailedMessage =
-        "orvu Calendar could not save your calendar changes. Please try again.";
+        "Orvu could not save your calendar changes. Please try again.";
     // The refusal of a new event while no Google account could take it.
     static constexpr const char* kNoAccountMessage = "Connect a Google account to add events.";
 

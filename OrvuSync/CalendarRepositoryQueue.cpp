@@ -123,7 +123,7 @@ PendingChangeFailure CalendarRepository::requeuePendingMutation(const ClaimedCha
         const QString title = event ? event->title() : QString();
         postEventActionFailure(title,
                                QStringLiteral("%1 could not be sent to Google after %2 attempts. "
-                                              "orvu Calendar keeps trying.")
+                                              "Orvu keeps trying.")
                                    .arg(title.isEmpty() ? QStringLiteral("A change") : writes::quoted(title))
                                    .arg(failure.retryCount));
     }

@@ -502,7 +502,7 @@ QCoro::Task<SendPass> sendOnce(std::shared_ptr<SenderState> state, QString rowID
             else if (failed.noticeDue && outcome == Outcome::passing)
                 postNotice(deps.notificationCenter, write.title,
                            QStringLiteral("%1 could not be sent to Google after %2 attempts. "
-                                          "orvu Calendar keeps trying.")
+                                          "Orvu keeps trying.")
                                .arg(named(write.title))
                                .arg(failed.retryCount));
             // A newer write recorded meanwhile goes out now.

@@ -45,7 +45,7 @@ QString rowLine(const SyncDiagnosticsRow& row, const DateFormat& dayStamp) {
 
 QString SyncDiagnosticsReport::text(const QList<SyncDiagnosticsRow>& rows, Date generatedAt) {
     QStringList lines;
-    lines << QStringLiteral("orvu sync diagnostics \u2014 ") + generatedAt.iso8601();
+    lines << QStringLiteral("Orvu sync diagnostics \u2014 ") + generatedAt.iso8601();
     if (rows.isEmpty()) {
         lines << QStringLiteral("No calendars are stored on this computer.");
         return lines.join(QLatin1Char('\n'));

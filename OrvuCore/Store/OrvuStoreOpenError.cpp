@@ -48,7 +48,7 @@ OrvuStoreOpenError::OrvuStoreOpenError(Kind kind, QString domain, qint64 code, S
 
 QString OrvuStoreOpenError::errorDescription() const {
     if (m_kind == Kind::newer) return QString::fromLatin1(kNewerStoreDescription);
-    return QStringLiteral("orvu Calendar could not open its calendar data (") + rawValue(m_kind) +
+    return QStringLiteral("Orvu could not open its calendar data (") + rawValue(m_kind) +
            QStringLiteral("). Please try again.");
 }
 

@@ -40,13 +40,13 @@ public:
     const std::optional<QString>& fallbackDomain() const { return m_fallbackDomain; }
     const std::optional<qint64>& fallbackCode() const { return m_fallbackCode; }
 
-    // "orvu Calendar could not open its calendar data (<kind>). Please try
+    // "Orvu could not open its calendar data (<kind>). Please try
     // again." Fixed, untranslated text naming only the kind; for `newer` the
-    // advice is to update orvu Calendar instead (see kNewerStoreDescription).
+    // advice is to update Orvu instead (see kNewerStoreDescription).
     QString errorDescription() const;
     static constexpr const char* kNewerStoreDescription =
-        "orvu Calendar could not open its calendar data (newer): a newer version of orvu Calendar "
-        "wrote it. Please update orvu Calendar to open it.";
+        "Orvu could not open its calendar data (newer): a newer version of Orvu "
+        "wrote it. Please update Orvu to open it.";
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:

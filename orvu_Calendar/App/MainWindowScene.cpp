@@ -240,7 +240,7 @@ void MainWindowScene::showLaunchError() {
     QString message = describe(bootstrap.error());
     if (StoreRecovery::isDamagedStore(bootstrap.error())) {
         message = tr(
-            "The file that holds your calendar data is damaged. orvu Calendar can restore its last "
+            "The file that holds your calendar data is damaged. Orvu can restore its last "
             "backup, or set the damaged file aside and start afresh; the damaged file is kept either way.");
         const QString storePath = m_context.startup.storePath();
         const std::shared_ptr<Clock> clock = m_context.clock;

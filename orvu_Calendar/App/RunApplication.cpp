@@ -149,7 +149,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     switch (instance.start(options.targets)) {
         case SingleInstance::Role::Forwarded:
             if (instance.forwardRefused()) {
-                print(stderr, QStringLiteral("orvu: the running orvu Calendar refused the request\n"));
+                print(stderr, QStringLiteral("orvu: the running Orvu refused the request\n"));
                 return 1;
             }
             return 0;

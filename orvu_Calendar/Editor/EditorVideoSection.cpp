@@ -173,9 +173,9 @@ void EditorVideoSection::refresh() {
     m_connectButton->setToolTip(
         configured ? QString()
         : isZoom
-            ? QStringLiteral("Zoom sign-in is not set up: give orvu a Zoom client id and an OAuth broker "
+            ? QStringLiteral("Zoom sign-in is not set up: give Orvu a Zoom client id and an OAuth broker "
                              "(ORVU_ZOOM_CLIENT_ID and ORVU_OAUTH_BROKER_URL, or oauth-clients.json).")
-            : QStringLiteral("Microsoft sign-in is not set up: give orvu a Microsoft client id "
+            : QStringLiteral("Microsoft sign-in is not set up: give Orvu a Microsoft client id "
                              "(ORVU_MICROSOFT_CLIENT_ID, or oauth-clients.json)."));
 }
 

@@ -45,7 +45,7 @@ EventEditorModel::EventEditorModel(std::shared_ptr<Event> event, Date defaultDat
     m_focusTimeDeclineMessage = translated("Declined because I need to focus");
     m_outOfOfficeDeclineMessage = translated("Declined because I am out of office");
     m_recurringMasterErrorMessage =
-        translated("orvu Calendar couldn’t load the recurring series. No changes were saved.");
+        translated("Orvu couldn’t load the recurring series. No changes were saved.");
     m_recurrenceState = std::make_shared<EventEditorRecurrenceDraft>(*m_environment.clock, systemCalendar());
 
     setTitle(m_event ? QString() : m_initialTitle);

@@ -18,13 +18,13 @@ namespace {
 
 const char* loadFailureText(int load) {
     static const char* const kTexts[] = {
-        "orvu Calendar couldn’t load the recurring series. No changes were saved.",
-        "orvu Calendar couldn’t load the birthday series. No changes were saved.",
-        "orvu Calendar couldn’t load the Working Location series. No changes were saved.",
-        "orvu Calendar couldn’t load the Focus Time series. No changes were saved.",
-        "orvu Calendar couldn’t load the Out of Office series. No changes were saved.",
-        "orvu Calendar couldn’t load the complete recurring series. No changes were saved.",
-        "orvu Calendar couldn’t load the recurring series. No changes were saved.",
+        "Orvu couldn’t load the recurring series. No changes were saved.",
+        "Orvu couldn’t load the birthday series. No changes were saved.",
+        "Orvu couldn’t load the Working Location series. No changes were saved.",
+        "Orvu couldn’t load the Focus Time series. No changes were saved.",
+        "Orvu couldn’t load the Out of Office series. No changes were saved.",
+        "Orvu couldn’t load the complete recurring series. No changes were saved.",
+        "Orvu couldn’t load the recurring series. No changes were saved.",
     };
     return kTexts[load];
 }
@@ -32,7 +32,7 @@ const char* loadFailureText(int load) {
 }  // namespace
 
 void EventEditorModel::refuseStoredSeries() {
-    refuse(editor::translated("orvu Calendar couldn’t save the series. No changes were saved."));
+    refuse(editor::translated("Orvu couldn’t save the series. No changes were saved."));
 }
 
 bool EventEditorModel::saveRecurrenceToSeries() {

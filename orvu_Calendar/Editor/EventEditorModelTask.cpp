@@ -139,7 +139,7 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
         model->finish();
     } else {
         model->setTaskSaveErrorMessage(
-            editor::translated("orvu Calendar couldn’t save the task. Please try again."));
+            editor::translated("Orvu couldn’t save the task. Please try again."));
     }
     if (model->m_performTaskSync) {
         const auto sync = model->m_performTaskSync;

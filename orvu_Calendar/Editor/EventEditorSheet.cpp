@@ -1472,7 +1472,7 @@ QWidget* EventEditorSheet::makeTaskDue(QWidget* parent) {
     auto* due = dateEdit(QStringLiteral("editorTaskDue"), content);
     rows->addRow(tr("Date"), due);
     auto* note = new QLabel(
-        tr("Google Tasks stores the date only. Give the task a time in orvu from its chip in the grid."),
+        tr("Google Tasks stores the date only. Give the task a time in Orvu from its chip in the grid."),
         content);
     note->setObjectName(QStringLiteral("editorTaskDueNote"));
     note->setWordWrap(true);

@@ -187,7 +187,7 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
     if (m_contents.dueDay) addRow(u"calendar", *m_contents.dueDay, std::nullopt, false);
     if (m_contents.time)
         addRow(u"clock", *m_contents.time,
-               taskChipText("This time is kept in orvu. Google Tasks stores dates only."), false);
+               taskChipText("This time is kept in Orvu. Google Tasks stores dates only."), false);
     if (m_contents.focusBlock)
         addRow(u"moon.fill", *m_contents.focusBlock, taskChipText("Focus block"), false);
     if (m_contents.listTitle) addRow(u"checklist", *m_contents.listTitle, std::nullopt, false);

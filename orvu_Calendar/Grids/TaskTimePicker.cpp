@@ -81,7 +81,7 @@ TaskTimePicker::TaskTimePicker(TaskChip chip, Dependencies dependencies, QWidget
     layout->addLayout(form);
 
     auto* note =
-        new QLabel(taskChipText("This time stays in orvu. Google Tasks stores only the date, so the task "
+        new QLabel(taskChipText("This time stays in Orvu. Google Tasks stores only the date, so the task "
                                 "still shows as all-day everywhere else."),
                    this);
     note->setWordWrap(true);

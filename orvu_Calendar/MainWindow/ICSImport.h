@@ -56,10 +56,10 @@ public:
         "This file doesn\u2019t contain any supported calendar events.";
     static constexpr const char* kUnreadableMessage = "This file could not be read.";
     static constexpr const char* kTooLargeMessage =
-        "This file is larger than 10 MB, more than orvu Calendar imports.";
+        "This file is larger than 10 MB, more than Orvu imports.";
     static constexpr const char* kNoEditableCalendarMessage =
-        "Connect or enable a calendar that orvu Calendar can edit, then try again.";
-    static constexpr const char* kChooseCalendarMessage = "Choose a calendar that orvu Calendar can edit.";
+        "Connect or enable a calendar that Orvu can edit, then try again.";
+    static constexpr const char* kChooseCalendarMessage = "Choose a calendar that Orvu can edit.";
     static constexpr const char* kImportedTitle = "Imported .ics";
 
     // Why a file gave no text.

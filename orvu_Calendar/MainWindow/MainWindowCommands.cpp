@@ -191,9 +191,9 @@ void MainWindowCommands::presentTaskTimeAlertIfWanted() {
     }
     if (!m_deps.window || m_taskTimeAlert) return;
     auto* alert =
-        new QMessageBox(QMessageBox::NoIcon, tr("Task times stay in orvu"),
+        new QMessageBox(QMessageBox::NoIcon, tr("Task times stay in Orvu"),
                         tr("Google Tasks stores only a due date — its API cannot record a time of day. "
-                           "The time you just set is kept by orvu on this computer, so the task still "
+                           "The time you just set is kept by Orvu on this computer, so the task still "
                            "appears as all-day in Google Calendar and on your other devices."),
                         QMessageBox::NoButton, m_deps.window);
     alert->addButton(tr("Got it"), QMessageBox::RejectRole);

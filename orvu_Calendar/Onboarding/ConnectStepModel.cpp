@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
+#include "orvu_Calendar/Accounts/SignInUnavailableError.h"
 #include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
@@ -47,11 +48,6 @@ QCoro::Task<Outcome> failureOf(std::function<QCoro::Task<void>()> start) {
     co_return outcome;
 }
 
-QString offlineMessage() {
-    return onboardingPageText(
-        "Your computer seems to be offline. Check your internet connection, then try again.");
-}
-
 bool statusShowsOn(NotificationAuthorizationStatus status) {
     return status == NotificationAuthorizationStatus::authorized ||
            status == NotificationAuthorizationStatus::provisional;
@@ -82,17 +78,17 @@ OnboardingImportCounts OnboardingImportCounts::read(ModelContext& context, Date 
 
 QString onboardingErrorMessage(std::exception_ptr error) {
     if (!error) return onboardingPageText("Something went wrong.");
+    // Not set up and offline read as everywhere Orvu signs in; the
+    // transport's own words would name the address it tried.
+    if (const auto unavailable = SignInUnavailableError::classify(error)) {
+        const QString sentence = SignInUnavailableError::description(*unavailable);
+        if (*unavailable == SignInUnavailableError::Case::offline) return sentence;
+        return sentence + QLatin1Char(' ') +
+               onboardingPageText("You can skip this step and use Orvu without an account.");
+    }
     try {
         std::rethrow_exception(error);
-    } catch (const OnboardingSignInError& signIn) {
-        if (signIn.which() == OnboardingSignInError::Case::notConfigured)
-            return onboardingPageText(
-                "This copy of Orvu has no Google sign-in set up, so it can't connect to Google Calendar. "
-                "You can skip this step and use Orvu without an account.");
-        return offlineMessage();
     } catch (const AppError& appError) {
-        // The transport's own words name the address it tried.
-        if (appError.kind() == AppError::Case::network) return offlineMessage();
         return appError.errorDescription();
     } catch (const AuthenticationFlowError& flowError) {
         return flowError.errorDescription();

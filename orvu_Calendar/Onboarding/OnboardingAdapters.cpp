@@ -6,12 +6,11 @@
 #include <QtDBus/QDBusPendingCallWatcher>
 #include <QtDBus/QDBusPendingReply>
 
-#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/Clock.h"
-#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Accounts/SignInUnavailableError.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
 #include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Onboarding/ProductAnalytics.h"
@@ -19,39 +18,6 @@
 namespace orvu {
 
 namespace {
-
-const QLoggingCategory& lcSignIn() {
-    return log::category("Authentication");
-}
-
-// The sign-in, with the two failures a newcomer can meet before Google
-// answers turned into OnboardingSignInError; what exactly went wrong is
-// logged for whoever builds or runs this installation.
-QCoro::Task<void> signInThrough(std::shared_ptr<AuthenticationService> service) {
-    if (!service) throw OnboardingSignInError(OnboardingSignInError::Case::notConfigured);
-    try {
-        service->clientSettings().requireGoogle();
-    } catch (const AppError& missing) {
-        qCWarning(lcSignIn()) << "Google sign-in cannot start:" << missing.message();
-        throw OnboardingSignInError(OnboardingSignInError::Case::notConfigured);
-    }
-    std::exception_ptr failure;
-    try {
-        auto signingIn = service->signIn();
-        co_await std::move(signingIn);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure) co_return;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AppError& error) {
-        if (error.kind() != AppError::Case::network) throw;
-        qCWarning(lcSignIn()) << "Google sign-in could not reach Google:" << error.networkFailure().code
-                              << error.networkFailure().description;
-        throw OnboardingSignInError(OnboardingSignInError::Case::offline);
-    }
-}
 
 // Whether the bus names an owner of the notification service, asked
 // without blocking; no bus, or no answer, means none.
@@ -95,7 +61,7 @@ QString AuthenticationOnboardingAccounts::currentEmail(const QString& email) con
 }
 
 QCoro::Task<void> AuthenticationOnboardingAccounts::signIn() {
-    return signInThrough(m_service);
+    return signInToGoogle(m_service);
 }
 
 void AuthenticationOnboardingAccounts::cancelSignIn() {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "OrvuSync/CalendarSyncProgress.h"
+#include "orvu_Calendar/Accounts/SignInUnavailableError.h"
 
 namespace orvu {
 
@@ -23,27 +24,6 @@ enum class NotificationAuthorizationStatus {
     ephemeral = 4
 };
 
-// Why a sign-in could not begin or could not reach Google, for the words
-// the connect page shows; the details are in the log, never in the text.
-class OnboardingSignInError : public std::runtime_error {
-public:
-    enum class Case {
-        // This installation has no Google OAuth client to sign in with.
-        notConfigured,
-        // Google's sign-in could not be reached: no network, or no answer.
-        offline
-    };
-
-    explicit OnboardingSignInError(Case which)
-        : std::runtime_error(which == Case::notConfigured ? "Google sign-in is not set up"
-                                                          : "Google sign-in could not be reached"),
-          m_case(which) {}
-    Case which() const { return m_case; }
-
-private:
-    Case m_case;
-};
-
 // The account side of the connect page (the account service implements it).
 class OnboardingAccountConnecting {
 public:
@@ -56,7 +36,7 @@ public:
     // The account's current Google e-mail when one is stored, else the e-mail.
     virtual QString currentEmail(const QString& email) const = 0;
     // The interactive Google sign-in; throws AuthenticationFlowError
-    // (canceled) when the user cancels, OnboardingSignInError when sign-in is
+    // (canceled) when the user cancels, SignInUnavailableError when sign-in is
     // not set up or Google cannot be reached, another error on failure.
     virtual QCoro::Task<void> signIn() = 0;
     // Ends a running signIn() with AuthenticationFlowError (canceled); the

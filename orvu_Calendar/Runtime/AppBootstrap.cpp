@@ -70,7 +70,7 @@ AppBootstrap::~AppBootstrap() {
 QString AppBootstrap::stillClosingMessage() {
     return QCoreApplication::translate(
         "AppBootstrap",
-        "orvu Calendar is still closing the damaged calendar data. Please try again in a moment.");
+        "Orvu is still closing the damaged calendar data. Please try again in a moment.");
 }
 
 QCoro::Task<void> AppBootstrap::start() {

@@ -91,8 +91,8 @@ CommandLineParse parseCommandLine(const QStringList& arguments, const QString& w
 QString commandLineUsage() {
     return QStringLiteral(
         "Usage: orvu [options] [URL | FILE]...\n"
-        "Open orvu Calendar, or hand URLs (orvu://...) and calendar files (.ics) to the\n"
-        "running orvu Calendar.\n"
+        "Open Orvu, or hand URLs (orvu://...) and calendar files (.ics) to the\n"
+        "running Orvu.\n"
         "\n"
         "Options:\n"
         "  --has-accounts     exit 0 when a Google account is connected, else 1\n"

@@ -8,6 +8,7 @@
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Accounts/SignInUnavailableError.h"
 #include "orvu_Calendar/Sidebars/SignInWaitingDialog.h"
 
 namespace orvu {
@@ -29,8 +30,9 @@ void AccountConnectFlow::connectAccount() {
         return;
     }
     if (!m_dependencies.authentication) {
+        qCWarning(log::category("Accounts")) << "Connecting a Google account: no authentication service";
         finish(Outcome::failed,
-               AppError::authentication(QStringLiteral("No sign-in is available")).errorDescription());
+               SignInUnavailableError::description(SignInUnavailableError::Case::notConfigured));
         return;
     }
     m_running = true;
@@ -50,10 +52,13 @@ QCoro::Task<void> AccountConnectFlow::run(QPointer<AccountConnectFlow> self,
     Outcome outcome = Outcome::connected;
     QString message;
     try {
-        auto signingIn = authentication->signIn();
+        auto signingIn = signInToGoogle(std::move(authentication));
         co_await std::move(signingIn);
     } catch (const AuthenticationFlowError&) {
         outcome = Outcome::canceled;
+    } catch (const SignInUnavailableError& unavailable) {
+        outcome = Outcome::failed;
+        message = unavailable.errorDescription();
     } catch (const AppError& error) {
         outcome = Outcome::failed;
         message = error.errorDescription();

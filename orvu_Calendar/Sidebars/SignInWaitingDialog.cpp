@@ -23,7 +23,7 @@ QString SignInWaitingDialog::titleText() {
 
 QString SignInWaitingDialog::detailText() {
     return sidebarText(
-        "Finish signing in to Google in your browser. orvu Calendar continues here once you are done.");
+        "Finish signing in to Google in your browser. Orvu continues here once you are done.");
 }
 
 SignInWaitingDialog::SignInWaitingDialog(QWidget* parent) : QDialog(parent) {

@@ -26,7 +26,7 @@ QCoro::Task<void> reportingFailure(QCoro::Task<PendingTaskChangeSender::Outcome>
                  {{QStringLiteral("title"), title},
                   {QStringLiteral("message"),
                    localized("TaskEditor",
-                             QStringLiteral("%1 could not be sent to Google. orvu Calendar keeps trying."))
+                             QStringLiteral("%1 could not be sent to Google. Orvu keeps trying."))
                        .arg(named)}});
 }
 

@@ -127,7 +127,7 @@ TaskEditorSheet::TaskEditorSheet(QString taskID, Dependencies dependencies, QWid
     m_due->setDisplayFormat(QStringLiteral("d MMM yyyy"));
     m_due->setFont(body);
     m_dueHint =
-        new QLabel(tr("Google Tasks stores the date only. Give the task a time in orvu from its "
+        new QLabel(tr("Google Tasks stores the date only. Give the task a time in Orvu from its "
                       "chip in the grid."));
     m_dueHint->setWordWrap(true);
     m_dueHint->setFont(theme.typography.fontForBaseSize(11, QFont::Normal));

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(SyncDiagnosticsReportTest, EmptyStoreReportsTwoLines) {
     EXPECT_EQ(SyncDiagnosticsReport::text({}, m_generatedAt),
-              QStringLiteral("orvu sync diagnostics \u2014 2026-03-04T09:30:00Z\n"
+              QStringLiteral("Orvu sync diagnostics \u2014 2026-03-04T09:30:00Z\n"
                              "No calendars are stored on this computer."));
 }
 
@@ -75,7 +75,7 @@ TEST_F(SyncDiagnosticsReportTest, InterleavedAccountsAreGroupedAndSortedInPlainO
 
     const QString expected =
         QStringList{
-            "orvu sync diagnostics \u2014 2026-03-04T09:30:00Z",
+            "Orvu sync diagnostics \u2014 2026-03-04T09:30:00Z",
             "",
             "Account: ann@example.com",
             "- Beta \u2014 sync on, access owner, 0 events, dates none, all-day 0, pending for me 0, "

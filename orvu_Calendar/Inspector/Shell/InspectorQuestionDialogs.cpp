@@ -125,7 +125,7 @@ void InspectorQuestionDialogs::showContactsExplanation() {
     if (m_contacts) return;
     QMessageBox* box =
         makeBox(QStringLiteral("inspectorContactsAccess"), tr("Contacts access is off"),
-                tr("You can keep adding guests manually or enable Contacts for orvu Calendar in Settings."));
+                tr("You can keep adding guests manually or enable Contacts for Orvu in Settings."));
     QPushButton* notNow = box->addButton(tr("Not Now"), QMessageBox::RejectRole);
     QPushButton* settings = box->addButton(tr("Open Settings"), QMessageBox::AcceptRole);
     box->setEscapeButton(notNow);

@@ -30,7 +30,7 @@ QString translated(const char* text) {
 }
 
 QString storeOpeningMessage() {
-    return translated("orvu is still opening its calendar store. Try again in a moment.");
+    return translated("Orvu is still opening its calendar store. Try again in a moment.");
 }
 
 // The fields the preview reads; other changes of the model leave it as it is.

@@ -79,7 +79,7 @@ TEST_F(EditorModelSeries, ALoadThatFindsNoMasterSaysSo) {
     settleSeriesLoad(*model);
     EXPECT_TRUE(model->showRecurringMasterError());
     EXPECT_EQ(model->recurringMasterErrorMessage(),
-              QString::fromUtf8("orvu Calendar couldn’t load the recurring series. No changes were saved."));
+              QString::fromUtf8("Orvu couldn’t load the recurring series. No changes were saved."));
     EXPECT_FALSE(model->didFinish());
 }
 

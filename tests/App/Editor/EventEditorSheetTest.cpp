@@ -640,8 +640,8 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
         QMessageBox* alert = sheet->contactsSettingsAlert();
         ASSERT_NE(alert, nullptr) << answer.button;
         EXPECT_EQ(alert->windowTitle(), text("Contacts access is off"));
-        EXPECT_EQ(alert->text(), text("You can keep adding guests manually or enable Contacts for orvu "
-                                      "Calendar in System Settings."));
+        EXPECT_EQ(alert->text(), text("You can keep adding guests manually or enable Contacts for Orvu "
+                                      "in System Settings."));
         alert->findChild<QPushButton*>(text(answer.button))->click();
         QApplication::processEvents();
         EXPECT_EQ(sheet->contactsSettingsAlert(), nullptr) << answer.button << " closes the alert";
@@ -655,7 +655,7 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(location->windowTitle(), text("Location access is off"));
     EXPECT_EQ(location->text(), text("The event will still be saved. You can enable Location Services for "
-                                     "orvu Calendar in System Settings if you want leave-time alerts."));
+                                     "Orvu in System Settings if you want leave-time alerts."));
     location->findChild<QPushButton*>(text("editorSettingsOpen"))->click();
     QApplication::processEvents();
     EXPECT_EQ(settingsOpened, 2);

@@ -16,13 +16,17 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtNetwork/QTcpServer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
 #include "Accounts/GoogleAuthHarness.h"
@@ -133,8 +137,12 @@ struct AppRun : test::AppComposition {
     Profile& profile;
     std::shared_ptr<AuthenticationService> authentication;
 
-    explicit AppRun(Profile& profile) : profile(profile) {
-        authentication = AuthenticationService::create(profile.authEnvironment());
+    explicit AppRun(Profile& profile,
+                    const std::function<void(AuthenticationService::Environment&)>& adjust = {})
+        : profile(profile) {
+        AuthenticationService::Environment environment = profile.authEnvironment();
+        if (adjust) adjust(environment);
+        authentication = AuthenticationService::create(std::move(environment));
         test::run(authentication->restoreAccountsFromKeychain());
 
         test::composeOverFakeGoogle(*this, profile.auth, profile.defaults, profile.storePath, authentication);
@@ -179,6 +187,25 @@ QByteArray fileText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A port on 127.0.0.1 that nothing listens on.
+quint16 deadPort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// The texts a user can read in `widget` and what it holds.
+QStringList shownTexts(QWidget& widget) {
+    QStringList texts{widget.windowTitle()};
+    for (QLabel* label : widget.findChildren<QLabel*>())
+        if (label->isVisibleTo(&widget) && !label->text().isEmpty()) texts.append(label->text());
+    for (QAbstractButton* button : widget.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&widget) && !button->text().isEmpty()) texts.append(button->text());
+    return texts;
+}
+
 class ConnectAccountEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -210,6 +237,13 @@ TEST_F(ConnectAccountEndToEnd, AFreshProfileConnectsSeesTheWeekAndKeepsTheAccoun
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        // The program is "Orvu" wherever the window and the dialog name it.
+        const QRegularExpression lowerCaseName(QStringLiteral("\\borvu\\b"));
+        for (const QString& text : shownTexts(*dialog) + shownTexts(run.window()))
+            EXPECT_FALSE(text.contains(lowerCaseName) || text.contains(QStringLiteral("Orvu Calendar")))
+                << text.toStdString();
+        EXPECT_TRUE(
+            shownTexts(*dialog).join(QLatin1Char('\n')).contains(QStringLiteral("Orvu continues here")));
         profile.auth.browser.waitUntilIdle();
         QApplication::processEvents();
         ASSERT_TRUE(
@@ -351,6 +385,70 @@ TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeep
     EXPECT_FALSE(test::spinUntil([&] { return calendarTicks(run.window()) != chosen; }, std::chrono::milliseconds(500)))
         << "a tick changed after the sync";
     profile.forgetKeyringItems();
+}
+
+TEST_F(ConnectAccountEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainWords) {
+    QTemporaryDir temporary;
+    const QString shots = screenshotFolder(temporary);
+    const QString notSetUp = QStringLiteral(
+        "This copy of Orvu has no Google sign-in set up, so it can't connect to Google Calendar.");
+    const QString offline =
+        QStringLiteral("Your computer seems to be offline. Check your internet connection, then try again.");
+    const quint16 nobody = deadPort();
+    const struct Case {
+        const char* name;
+        std::function<void(AuthenticationService::Environment&)> adjust;
+        QString message;
+        const char* screenshot;
+    } cases[] = {
+        {"no Google client",
+         [](AuthenticationService::Environment& environment) {
+             environment.clients.googleClientID.clear();
+             environment.clients.googleClientSecret.clear();
+         },
+         notSetUp, "sidebar-connect-no-google-sign-in"},
+        {"nothing listens where sign-in starts",
+         [nobody](AuthenticationService::Environment& environment) {
+             environment.google.issuer = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(nobody));
+         },
+         offline, "sidebar-connect-offline"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile profile;
+        // Nothing is stored by a sign-in that never reaches Google: the
+        // profile's own keychain keeps accounts other runs left in a real
+        // keyring out of the window.
+        profile.keychain = std::shared_ptr<Keychain>(profile.auth.keychain);
+        AppRun run(profile, c.adjust);
+        ASSERT_TRUE(run.sidebar()->isShowingConnectState());
+        AccountConnectFlow& flow = run.scene->connectFlow();
+        std::optional<AccountConnectFlow::Outcome> outcome;
+        QObject::connect(&flow, &AccountConnectFlow::finished, &flow,
+                         [&](AccountConnectFlow::Outcome result, const QString&) { outcome = result; });
+        run.sidebar()->connectState()->connectButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return outcome.has_value(); }));
+        EXPECT_EQ(*outcome, AccountConnectFlow::Outcome::failed);
+        EXPECT_TRUE(profile.auth.browser.openedUrls().empty());
+        QApplication::processEvents();
+
+        auto* failure = run.window().findChild<QMessageBox*>(QStringLiteral("AccountConnectFailure"));
+        ASSERT_NE(failure, nullptr);
+        EXPECT_TRUE(failure->isVisible());
+        EXPECT_EQ(failure->text().toStdString(), c.message.toStdString());
+        EXPECT_TRUE(run.sidebar()->isShowingConnectState());
+        const QString host = profile.auth.oauth.origin().host();
+        QStringList texts = shownTexts(*failure);
+        texts += shownTexts(run.window());
+        for (const QString& text : texts)
+            for (const QString& developerWord :
+                 {QStringLiteral("ORVU_"), QStringLiteral("/"), QStringLiteral("http"), host,
+                  QStringLiteral("oauth-clients")})
+                EXPECT_FALSE(text.contains(developerWord)) << text.toStdString();
+        EXPECT_TRUE(grab(run.window(), failure)
+                        .save(shots + QLatin1Char('/') + QLatin1String(c.screenshot) + QStringLiteral(".png")));
+        failure->button(QMessageBox::Ok)->click();
+    }
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(InspectorScreenshots, TheQuestionsAndAlerts) {
         {"dialog-series-error", false,
          [](EventInspectorView& view) {
              view.controller()->model().setRecurringMasterErrorMessage(
-                 QStringLiteral("orvu Calendar couldn’t load the recurring series. No changes were saved."));
+                 QStringLiteral("Orvu couldn’t load the recurring series. No changes were saved."));
              view.controller()->model().setShowRecurringMasterError(true);
          },
          "inspectorSeriesError"},

@@ -1,4 +1,4 @@
-// The tray panel's "Quit orvu" beside the real main window: the quit passes
+// The tray panel's "Quit Orvu" beside the real main window: the quit passes
 // the window's quit guard, as the application menu's Quit does, so a
 // question the inspector is waiting on is asked before anything quits, and
 // a save of a whole series still on its way ends before the quit.
@@ -35,13 +35,13 @@ protected:
         return *panel;
     }
 
-    // Clicks the panel's "Quit orvu" row as the pointer does.
+    // Clicks the panel's "Quit Orvu" row as the pointer does.
     void clickQuit() {
         panel->open();
         MenuBarActionItem* quit = nullptr;
         for (MenuBarRowItem* item : panel->items())
             if (auto* action = qobject_cast<MenuBarActionItem*>(item);
-                action && action->title() == QStringLiteral("Quit orvu"))
+                action && action->title() == QStringLiteral("Quit Orvu"))
                 quit = action;
         ASSERT_NE(quit, nullptr);
         QWidget* row = quit->rowView();

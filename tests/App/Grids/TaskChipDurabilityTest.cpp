@@ -238,7 +238,7 @@ TEST_F(TaskChipDurabilityTest, AWriteThatKeepsFailingIsKeptAndToldOnceAtTheEight
     ASSERT_EQ(m_noticeMessages.size(), 1);
     EXPECT_EQ(
         m_noticeMessages[0],
-        "\u201CDraft slides\u201D could not be sent to Google after 8 attempts. orvu Calendar keeps trying.");
+        "\u201CDraft slides\u201D could not be sent to Google after 8 attempts. Orvu keeps trying.");
     const auto row = pendingRow();
     ASSERT_TRUE(row) << "the write was dropped";
     EXPECT_EQ(row->retryCount(), 10);

@@ -130,18 +130,18 @@ TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
             // The two sign-ins that cannot begin or reach Google, in the words a user reads.
             const struct Unreached {
                 const char* name;
-                OnboardingSignInError::Case why;
-            } unreached[] = {{"connect-no-google-sign-in", OnboardingSignInError::Case::notConfigured},
-                             {"connect-offline", OnboardingSignInError::Case::offline}};
+                SignInUnavailableError::Case why;
+            } unreached[] = {{"connect-no-google-sign-in", SignInUnavailableError::Case::notConfigured},
+                             {"connect-offline", SignInUnavailableError::Case::offline}};
             std::vector<OnboardingConnectView*> unreachedPages;
             for (const Unreached& u : unreached) {
                 OnboardingConnectView* page = connectPage(roles, environment, false, false);
                 unreachedPages.push_back(page);
-                const OnboardingSignInError::Case why = u.why;
+                const SignInUnavailableError::Case why = u.why;
                 shots.push_back({QString::fromLatin1(u.name), card(page), [page, why, &roles] {
                                      page->model().primaryAction();
                                      roles.accounts.signInCall.fail(
-                                         std::make_exception_ptr(OnboardingSignInError(why)));
+                                         std::make_exception_ptr(SignInUnavailableError(why)));
                                  }});
             }
             OnboardingConnectView* continueAs = nullptr;

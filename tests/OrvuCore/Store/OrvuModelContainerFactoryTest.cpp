@@ -497,7 +497,7 @@ TEST_F(FactoryTest, DamagedStoreGivesClearErrorAndIsNeverOverwritten) {
             EXPECT_EQ(e.domain(), "SQLite") << c.name;
             EXPECT_TRUE(e.fallbackDomain().has_value()) << c.name;
             EXPECT_EQ(QString::fromUtf8(e.what()),
-                      "orvu Calendar could not open its calendar data (damaged). Please try again.");
+                      "Orvu could not open its calendar data (damaged). Please try again.");
         }
         EXPECT_EQ(storeFiles(storePath), damaged) << c.name;
         EXPECT_TRUE(OrvuStoreSnapshot::isComplete(snapshot)) << c.name;
@@ -547,7 +547,7 @@ TEST_F(FactoryTest, GarbageIndexPageIsReportedAsDamageWhereItIsMetAndTheStoreIsN
             EXPECT_EQ(e.domain(), "SQLite") << c.name;
             EXPECT_EQ(e.code(), SQLITE_CORRUPT) << c.name;
             EXPECT_EQ(QString::fromUtf8(e.what()),
-                      "orvu Calendar could not open its calendar data (damaged). Please try again.");
+                      "Orvu could not open its calendar data (damaged). Please try again.");
             // The outbox table itself is intact: its rows stay readable.
             auto container = ModelContainer::open(StoreConfiguration::file(storePath), OrvuSchemaV7::schema(),
                                                   OrvuMigrationPlan::plan());
@@ -651,8 +651,8 @@ TEST_F(FactoryTest, AStoreOfAnUnknownOrLaterVersionIsRefusedAsNewerAndLeftUntouc
             EXPECT_EQ(e.stage(), Stage::migrate) << version;
             EXPECT_FALSE(e.fallbackDomain().has_value()) << version;
             EXPECT_EQ(QString::fromUtf8(e.what()),
-                      "orvu Calendar could not open its calendar data (newer): a newer version of orvu "
-                      "Calendar wrote it. Please update orvu Calendar to open it.");
+                      "Orvu could not open its calendar data (newer): a newer version of Orvu "
+                      "wrote it. Please update Orvu to open it.");
         }
         EXPECT_EQ(storeFiles(storePath), before) << version;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries) << version;
@@ -793,7 +793,7 @@ TEST(FactoryClassification, ResultCodesAndErrnoDecideBeforeTheDescription) {
 TEST(FactoryClassification, ErrorDescriptionNamesOnlyTheKind) {
     const OrvuStoreOpenError error(Kind::diskFull, "SQLite", 13, Stage::migrate, QString("SQLite"), 13);
     EXPECT_EQ(error.errorDescription(),
-              "orvu Calendar could not open its calendar data (diskFull). Please try again.");
+              "Orvu could not open its calendar data (diskFull). Please try again.");
     EXPECT_EQ(OrvuModelContainerFactory::currentMigrationIdentifier(), "7.0.0");
 }
 

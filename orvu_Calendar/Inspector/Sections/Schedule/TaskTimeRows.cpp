@@ -60,7 +60,7 @@ TaskTimeRows::TaskTimeRows(std::shared_ptr<Clock> clock, Actions actions, QWidge
     timeLayout->addWidget(m_timeText);
     timeLayout->addWidget(m_remove);
     m_timeRow = new InspectorGridRow(tr("Time"), timeControl, Qt::AlignVCenter,
-                                     tr("This time is kept in orvu. Google Tasks stores dates only."),
+                                     tr("This time is kept in Orvu. Google Tasks stores dates only."),
                                      InspectorGridRow::kLabelWidth, this);
     column->addWidget(m_timeRow);
 

@@ -48,7 +48,7 @@ protected:
         if (!storeOpen)
             services.writeReadiness = [] {
                 return std::optional<QString>(
-                    QStringLiteral("orvu is still opening its calendar store. Try again in a moment."));
+                    QStringLiteral("Orvu is still opening its calendar store. Try again in a moment."));
             };
         auto* view = new MenuBarQuickAddView(true, calendarList(), std::move(services), backdrop.get());
         view->setTheme(theme);

@@ -25,7 +25,7 @@ using Notice = MenuBarQuickAddPreview::Notice;
 const QString kSentence = QStringLiteral("Book club thursday 7:30pm");
 const QString kTitle = QStringLiteral("Book club");
 const QString kStoreOpening =
-    QStringLiteral("orvu is still opening its calendar store. Try again in a moment.");
+    QStringLiteral("Orvu is still opening its calendar store. Try again in a moment.");
 
 class MenuBarQuickAdd : public EditorModelTest {
 protected:
