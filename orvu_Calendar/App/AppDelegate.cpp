@@ -116,10 +116,13 @@ bool AppDelegate::reopen() {
 }
 
 QWidget* AppDelegate::findMainWindow() const {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == kMainWindowName || widget->windowTitle() == kMainWindowTitle)
-            return widget;
-    }
+    // By name first: other windows (the tray's panel) carry the program's
+    // name as their title too, and the list's order is arbitrary.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* widget : windows)
+        if (widget->objectName() == kMainWindowName) return widget;
+    for (QWidget* widget : windows)
+        if (widget->windowTitle() == kMainWindowTitle) return widget;
     return nullptr;
 }
 
