@@ -116,8 +116,7 @@ bool AppDelegate::reopen() {
 }
 
 QWidget* AppDelegate::findMainWindow() const {
-    // By name first: other windows (the tray's panel) carry the program's
-    // name as their title too, and the list's order is arbitrary.
+    // By name first, then by title: the list's order is arbitrary.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* widget : windows)
         if (widget->objectName() == kMainWindowName) return widget;

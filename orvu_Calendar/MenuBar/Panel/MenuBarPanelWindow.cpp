@@ -63,7 +63,7 @@ MenuBarPanelWindow::MenuBarPanelWindow(std::optional<Kind> kind, QWidget* parent
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("orvuTrayPanel"));
     // Not the main window's title: the delegate finds the main window by it.
-    setWindowTitle(QStringLiteral("Orvu"));
+    setWindowTitle(tr("Orvu menu"));
     setFixedWidth(kWidth);
     setMenuScheme(this, m_scheme);
     m_backdrop = new MenuBarBackdropView(this);

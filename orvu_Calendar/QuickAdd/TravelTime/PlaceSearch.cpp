@@ -157,15 +157,15 @@ QList<MapItem> NominatimPlaceSearch::parseItems(const QByteArray& body) {
     return {item};
 }
 
-QCoro::Task<QByteArray> NominatimPlaceSearch::fetch(QUrl url, CancellationToken cancellation) {
+QCoro::Task<HttpResponse> PlaceSearch::sendMapRequest(std::shared_ptr<HttpTransport> transport, QUrl url,
+                                                      std::chrono::milliseconds timeout,
+                                                      CancellationToken cancellation) {
     HttpRequest request;
     request.url = std::move(url);
-    request.timeout = kGeocodeTimeout;
+    request.timeout = timeout;
     request.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
     request.headers.append({QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Orvu")});
-    // Uncompressed, so the size check counts the bytes that really arrive.
     request.headers.append({QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity")});
-    const std::shared_ptr<HttpTransport> transport = m_transport;
     HttpResponse response;
     try {
         auto sending = transport->send(std::move(request), cancellation);
@@ -173,6 +173,11 @@ QCoro::Task<QByteArray> NominatimPlaceSearch::fetch(QUrl url, CancellationToken 
     } catch (const HttpTransportError& error) {
         throw AppError::network(error);
     }
+    co_return response;
+}
+
+QCoro::Task<QByteArray> NominatimPlaceSearch::fetch(QUrl url, CancellationToken cancellation) {
+    const HttpResponse response = co_await sendMapRequest(m_transport, std::move(url), kGeocodeTimeout, cancellation);
     if (response.status < 200 || response.status > 299)
         throw AppError::api(response.status, QStringLiteral("The geocoding server refused the search."));
     co_return response.body;

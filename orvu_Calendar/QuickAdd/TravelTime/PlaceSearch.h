@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@
 namespace orvu {
 
 class HttpTransport;
+struct HttpResponse;
 class UserDefaults;
 
 // A place a location text stands for: its name and where it is (WGS 84
@@ -106,6 +108,13 @@ public:
     // The base URL `defaults` hold under `key` (trimmed), when it is usable;
     // none for an absent, empty or unusable address.
     static std::optional<QUrl> configuredServerURL(const UserDefaults& defaults, const QString& key);
+
+    // One GET of JSON from a map server (geocoder or router), uncompressed so
+    // a size check counts the bytes that really arrive; a transport failure
+    // is thrown as a network AppError.
+    static QCoro::Task<HttpResponse> sendMapRequest(std::shared_ptr<HttpTransport> transport, QUrl url,
+                                                    std::chrono::milliseconds timeout,
+                                                    CancellationToken cancellation);
 };
 
 // A geocoding server that speaks the Nominatim JSON search API:

@@ -97,20 +97,8 @@ QCoro::Task<std::optional<Route>> OsrmRouteProvider::firstRoute(GeoCoordinate fr
                                                                 CancellationToken cancellation) {
     cancellation.throwIfCancelled();
     if (!isAvailable()) co_return std::nullopt;
-    HttpRequest request;
-    request.url = routeURL(from, GeoCoordinate{to.latitude, to.longitude});
-    request.timeout = kRouteRequestTimeout;
-    request.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
-    request.headers.append({QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Orvu")});
-    request.headers.append({QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity")});
-    const std::shared_ptr<HttpTransport> transport = m_transport;
-    HttpResponse response;
-    try {
-        auto sending = transport->send(std::move(request), cancellation);
-        response = co_await std::move(sending);
-    } catch (const HttpTransportError& error) {
-        throw AppError::network(error);
-    }
+    const HttpResponse response = co_await PlaceSearch::sendMapRequest(
+        m_transport, routeURL(from, GeoCoordinate{to.latitude, to.longitude}), kRouteRequestTimeout, cancellation);
     co_return parseAnswer(response.status, response.body);
 }
 
