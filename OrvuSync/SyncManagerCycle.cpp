@@ -22,10 +22,13 @@ AppError offlineError() {
     return AppError::network(AppError::NetworkFailure{-1009, QString()});
 }
 
-AppError partialFailureError(qint64 failedCalendars) {
+// Says "other calendars were updated" only when one was.
+AppError partialFailureError(const CalendarRepositorySyncSummary& summary) {
+    const bool othersUpdated = summary.incrementalCalendarCount + summary.fullCalendarCount > 0;
     return AppError::sync(
-        QStringLiteral("Some calendars could not be refreshed (%1). Other calendars were updated.")
-            .arg(failedCalendars));
+        (othersUpdated ? QStringLiteral("Some calendars could not be refreshed (%1). Other calendars were updated.")
+                       : QStringLiteral("Calendars could not be refreshed (%1)."))
+            .arg(summary.failedCalendarCount));
 }
 
 }  // namespace
@@ -131,7 +134,7 @@ void SyncManager::recordFetchSummary(const CalendarRepositorySyncSummary& summar
         setLastSuccessfulSyncDate(now);
         return;
     }
-    setLastSyncError(partialFailureError(summary.failedCalendarCount));
+    setLastSyncError(partialFailureError(summary));
     // The count survives a partly rate-limited cycle, so the second such
     // cycle in a row pauses like a second thrown rate limit; a cycle with no
     // rate-limited calendar ends the run.

@@ -131,8 +131,8 @@ TEST_F(SyncManagerCycleTest, TwoPartlyRateLimitedCyclesInARowPauseAndAManualCycl
     EXPECT_EQ(repository->lastSyncSummary().rateLimitedCalendarCount, 1);
     EXPECT_EQ(manager->consecutiveRateLimitFails(), 1) << "one partial cycle only counts";
     EXPECT_FALSE(manager->rateLimitedUntil().has_value());
-    EXPECT_EQ(manager->lastSyncError()->message(),
-              "Some calendars could not be refreshed (1). Other calendars were updated.");
+    EXPECT_EQ(manager->lastSyncError()->message(), "Calendars could not be refreshed (1).")
+        << "the only account's list failed: no other calendar was updated";
 
     pass(300s);
     drive(manager->requestSync());
