@@ -343,6 +343,9 @@ TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeep
     profile.calendars.addCalendar("holidays@group.example", {{"summary", "Holidays"}, {"accessRole", "reader"}});
     profile.calendars.addCalendar("muted@group.example",
                                   {{"summary", "Muted"}, {"selected", true}, {"hidden", true}, {"accessRole", "reader"}});
+    // The profile's own keychain: accounts other runs left in a real keyring
+    // stay out of the window, whose sidebar must offer to connect.
+    profile.keychain = std::shared_ptr<Keychain>(profile.auth.keychain);
     AppRun run(profile);
     ASSERT_TRUE(run.sidebar()->isShowingConnectState());
     profile.auth.browser.setMode(ScriptedBrowser::Mode::Follow);
