@@ -11,6 +11,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "OrvuGoogleAPI/GoogleDirectoryRateLimiter.h"
@@ -46,15 +47,9 @@ protected:
     }
 
     MainWindow& makeWindow() {
-        MainWindow::Environment environment;
-        environment.clock = clock;
-        environment.defaults = m_defaults;
-        environment.notifications = &center;
-        environment.delegate = &delegate;
-        environment.clipboard = &clipboard;
-        environment.quietLaunch = true;
-        environment.calendar = GregorianCalendar::current();
-        environment.accounts = [] { return QStringList{QStringLiteral("a@x"), QStringLiteral("b@y")}; };
+        MainWindow::Environment environment =
+            test::quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard,
+                                         {QStringLiteral("a@x"), QStringLiteral("b@y")});
         environment.makeDirectoryService = [this](const QString& account,
                                                   const std::shared_ptr<CalendarRepository>&) {
             directoryAccounts << account;

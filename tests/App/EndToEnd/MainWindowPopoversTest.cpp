@@ -12,6 +12,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
+#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "OrvuGoogleAPI/FreeBusyService.h"
@@ -291,15 +292,9 @@ protected:
     }
 
     MainWindow& makeWindow() {
-        MainWindow::Environment environment;
-        environment.clock = clock;
-        environment.defaults = m_defaults;
-        environment.notifications = &center;
-        environment.delegate = &delegate;
-        environment.clipboard = &clipboard;
-        environment.quietLaunch = true;
-        environment.calendar = GregorianCalendar::current();
-        environment.accounts = [] { return QStringList{QStringLiteral("a@x"), QStringLiteral("b@y")}; };
+        MainWindow::Environment environment =
+            test::quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard,
+                                         {QStringLiteral("a@x"), QStringLiteral("b@y")});
         environment.makeFreeBusy = [this](const std::shared_ptr<CalendarRepository>&) {
             return std::make_shared<FreeBusyService>(
                 tokens, transport, GoogleRequestTimeoutPolicy::foreground,

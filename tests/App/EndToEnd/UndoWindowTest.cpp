@@ -11,6 +11,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 
+#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -219,15 +220,9 @@ protected:
     }
 
     MainWindow& makeWindow() {
-        MainWindow::Environment environment;
-        environment.clock = clock;
-        environment.defaults = m_defaults;
-        environment.notifications = &center;
-        environment.delegate = &delegate;
-        environment.clipboard = &clipboard;
-        environment.quietLaunch = true;
-        environment.calendar = GregorianCalendar::current();
-        environment.accounts = [] { return QStringList{QStringLiteral("a@x"), QStringLiteral("b@y")}; };
+        MainWindow::Environment environment =
+            test::quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard,
+                                         {QStringLiteral("a@x"), QStringLiteral("b@y")});
         window = std::make_unique<MainWindow>(std::move(environment));
         MainWindow::Store store;
         store.container = m_container;

@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/Sidebars/Invitations/InvitationStoreFixture.h"
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
@@ -74,15 +75,8 @@ protected:
 
     // The window as the application composes it, with the service in its environment.
     MainWindow& makeWindow() {
-        MainWindow::Environment environment;
-        environment.clock = clock;
-        environment.defaults = m_defaults;
-        environment.notifications = &center;
-        environment.delegate = &delegate;
-        environment.clipboard = &clipboard;
-        environment.quietLaunch = true;
-        environment.calendar = GregorianCalendar::current();
-        environment.accounts = [] { return QStringList{QString::fromLatin1(kMe)}; };
+        MainWindow::Environment environment =
+            quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard, {QString::fromLatin1(kMe)});
         environment.notificationService = service;
         window = std::make_unique<MainWindow>(std::move(environment));
         mainContext = std::make_shared<ModelContext>(m_container);

@@ -18,25 +18,9 @@
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "App/MainWindow/QuietWindowEnvironment.h"
 
 namespace orvu::test {
-
-// A quiet main window of the one account a@x (no sync work, no tray).
-inline MainWindow::Environment quietWindowEnvironment(std::shared_ptr<Clock> clock,
-                                                      std::shared_ptr<UserDefaults> defaults,
-                                                      NotificationCenter& center, AppDelegate& delegate,
-                                                      EventClipboard& clipboard) {
-    MainWindow::Environment environment;
-    environment.clock = std::move(clock);
-    environment.defaults = std::move(defaults);
-    environment.notifications = &center;
-    environment.delegate = &delegate;
-    environment.clipboard = &clipboard;
-    environment.quietLaunch = true;
-    environment.calendar = GregorianCalendar::current();
-    environment.accounts = [] { return QStringList{QStringLiteral("a@x")}; };
-    return environment;
-}
 
 // The real main window over the editor fixture's store, repository and fake
 // Google (127.0.0.1), under the manual clock, with its right pane showing
