@@ -67,10 +67,11 @@ DesktopNotificationCenter::~DesktopNotificationCenter() {
     if (m_timer) m_clock->cancelTimer(m_timer);
     m_minutes.reset();
     // A notification on its way to the server is recorded as shown once the
-    // server answers: waiting for that answer here keeps a quit in between
+    // server's answer is read: waiting for that answer here, and reading one
+    // that came but still waits in the event queue, keeps a quit in between
     // from showing it a second time at the next start.
     for (auto* watcher : findChildren<QDBusPendingCallWatcher*>(kNotifyCallName, Qt::FindDirectChildrenOnly))
-        if (!watcher->isFinished()) watcher->waitForFinished();
+        watcher->waitForFinished();
 }
 
 QString DesktopNotificationCenter::defaultDatabasePath() {

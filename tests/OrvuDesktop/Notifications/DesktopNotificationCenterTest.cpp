@@ -2,6 +2,9 @@
 
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCallWatcher>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -376,6 +379,37 @@ TEST_F(DesktopNotificationCenterTest, ShownNotificationsOutliveARestartOfOrvuBut
         center.removeDeliveredNotifications({QStringLiteral("orvu-event-ev1-0")});
         ASSERT_TRUE(waitUntil([&] { return server->closeCalls() == QList<uint>{id}; }));
     }
+}
+
+// The server has answered a Notify, but the answer still waits in the event
+// queue when Orvu quits: the notification counts as shown all the same, so the
+// next start shows it no second time.
+TEST_F(DesktopNotificationCenterTest, AQuitJustAfterTheServerAnsweredShowsNothingTwice) {
+    ASSERT_TRUE(m_server.start(m_bus.connect()));
+    {
+        auto center = startedCenter();
+        center->add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
+        m_clock->advance(std::chrono::seconds(1));
+        QCoreApplication::sendPostedEvents(center.get(), QEvent::MetaCall);  // the run that sends it
+        const auto calls = center->findChildren<QDBusPendingCallWatcher*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(calls.size(), 1);
+        // Only the server's own call is delivered: the centre's side of the
+        // event loop runs no more before the quit.
+        QDeadlineTimer deadline(10000);
+        while ((m_server.notifications().isEmpty() || !calls[0]->isFinished()) && !deadline.hasExpired()) {
+            QCoreApplication::sendPostedEvents(&m_server, QEvent::MetaCall);
+            QThread::yieldCurrentThread();
+        }
+        ASSERT_EQ(m_server.notifications().size(), 1);
+        ASSERT_TRUE(calls[0]->isFinished());
+        ASSERT_TRUE(center->deliveredNotifications().isEmpty()) << "the answer was read before the quit";
+    }
+    auto center = startedCenter();
+    ASSERT_EQ(center->deliveredNotifications().size(), 1);
+    m_clock->advance(std::chrono::seconds(60));
+    settle();
+    EXPECT_EQ(m_server.notifications().size(), 1);
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
 }
 
 // MARK: - Badge
