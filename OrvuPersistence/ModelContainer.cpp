@@ -290,6 +290,10 @@ bool ContainerState::hasOtherContexts(const persistence::ContextMailbox* mailbox
                        [&](const auto& m) { return m.get() != mailbox; });
 }
 
+void ModelContainer::setProcessCacheBudget(std::size_t bytes) {
+    sqlite3_soft_heap_limit64(static_cast<sqlite3_int64>(bytes));
+}
+
 std::chrono::nanoseconds ModelContainer::longestWriteHold() const {
     return m_state->longestWrite();
 }

@@ -7,6 +7,8 @@
 // reads VmRSS, its anonymous and file parts and VmHWM from /proc/self/status
 // once the week is painted and again after 20 week switches (the Next
 // command, each waited for until the new week is painted).
+// ORVU_MEMORY_BENCH_STORE names a file for the large store: filled there on
+// the first run and kept, so later runs skip the fill.
 // Targets: BM_MemoryDemo at most 80 MiB and BM_MemoryLargeStore at most
 // 150 MiB resident, after the week is painted and after the switches.
 //   build/release/bench/MemoryBench
@@ -183,7 +185,8 @@ struct LargeStore {
     QTemporaryDir dir;
     QString path;
 
-    explicit LargeStore(int count) : path(dir.filePath(QStringLiteral("large.store"))) {
+    LargeStore(int count, const QString& where)
+        : path(where.isEmpty() ? dir.filePath(QStringLiteral("large.store")) : where) {
         ManualClock clock(DemoMode::referenceDate());
         auto container = CalendarDemoFixtures::makeContainer(clock, StoreConfiguration::file(path));
         const auto calendars = CalendarDemoFixtures::makeCalendars();
@@ -222,8 +225,8 @@ struct LargeStore {
     }
 };
 
-const LargeStore& largeStore() {
-    static const LargeStore store(kLargeEvents);
+const LargeStore& largeStore(const QString& where) {
+    static const LargeStore store(kLargeEvents, where);
     return store;
 }
 
@@ -238,10 +241,15 @@ void runCase(benchmark::State& state, const QString& name, const QString& storeP
         environment.insert(QString::fromLatin1(variable), home.filePath(QString::fromLatin1(variable)));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus")));
-    if (storePath.isEmpty())
-        environment.remove(QString::fromLatin1(kStoreVariable));
-    else
-        environment.insert(QString::fromLatin1(kStoreVariable), storePath);
+    // The child opens a copy: its run (the index fills it makes, its log)
+    // never changes the store the next run starts from.
+    environment.remove(QString::fromLatin1(kStoreVariable));
+    if (!storePath.isEmpty()) {
+        const QString copy = home.filePath(QStringLiteral("large.store"));
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")})
+            if (QFile::exists(storePath + suffix)) QFile::copy(storePath + suffix, copy + suffix);
+        environment.insert(QString::fromLatin1(kStoreVariable), copy);
+    }
 
     std::map<QString, double> figures;
     for (auto _ : state) {
@@ -276,7 +284,9 @@ void BM_MemoryDemo(benchmark::State& state) {
 }
 
 void BM_MemoryLargeStore(benchmark::State& state) {
-    const QString path = largeStore().path;
+    // A store named in the environment is filled there once and kept.
+    const QString kept = qEnvironmentVariable(kStoreVariable);
+    const QString path = QFile::exists(kept) ? kept : largeStore(kept).path;
     runCase(state, QStringLiteral("large"), path);
 }
 
