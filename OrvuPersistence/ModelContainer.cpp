@@ -239,12 +239,17 @@ void setStoreStatementObserver(std::function<void(const QString& sql)> observer)
 std::unique_ptr<SqliteDatabase> ContainerState::connect(SqliteDatabase::Mode mode) const {
     auto db = std::make_unique<SqliteDatabase>(connectionTarget, mode, connectionIsUri,
                                                configuration.busyTimeout, damage);
+    // A store that is not durable never waits for the disk, from its switch
+    // to write-ahead logging on.
+    if (!configuration.durable) db->execute("PRAGMA synchronous=OFF");
     if (!configuration.inMemory) db->queryText("PRAGMA journal_mode=WAL");
     // SQLite's default page cache (2 MiB) holds a few thousand events: past
     // that every write reads its pages back from the file. 32 MiB keeps a
     // large store's working pages; it is a ceiling, filled only as pages are
     // read.
-    db->execute("PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768");
+    db->execute(configuration.durable
+                    ? "PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768"
+                    : "PRAGMA foreign_keys=ON; PRAGMA synchronous=OFF; PRAGMA cache_size=-32768");
     return db;
 }
 
@@ -283,6 +288,10 @@ bool ContainerState::hasOtherContexts(const persistence::ContextMailbox* mailbox
     const std::lock_guard lock(m_mailboxMutex);
     return std::any_of(m_mailboxes.begin(), m_mailboxes.end(),
                        [&](const auto& m) { return m.get() != mailbox; });
+}
+
+void ModelContainer::setProcessCacheBudget(std::size_t bytes) {
+    sqlite3_soft_heap_limit64(static_cast<sqlite3_int64>(bytes));
 }
 
 std::chrono::nanoseconds ModelContainer::longestWriteHold() const {

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +54,12 @@ public:
     // The read-only compatibility test of a store file against a schema; never
     // throws (an unreadable file gives readable = false).
     static CompatibilityProbe probeCompatibility(const QString& path, const VersionedSchema& schema);
+    // One memory budget for the page caches of every connection of the
+    // process (SQLite's soft heap limit): past `bytes` of SQLite's memory a
+    // connection reuses its own least recently used pages instead of adding
+    // more, so caches that each may grow large (a long write) cannot all be
+    // large at once. 0 removes the budget. Any thread.
+    static void setProcessCacheBudget(std::size_t bytes);
 
     ~ModelContainer();
 

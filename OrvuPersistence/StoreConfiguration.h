@@ -12,6 +12,10 @@ struct StoreConfiguration {
     QString path;           // the store file; ignored in memory
     bool inMemory = false;  // a private store that lives as long as its container
     bool allowsSave = true;
+    // Whether a commit waits for the disk (SQLite's synchronous NORMAL). A
+    // store thrown away with its process (the demo's) leaves it off: nothing
+    // waits for the disk, and a crash may lose the store.
+    bool durable = true;
     // How long a statement waits for another connection's lock before failing
     // with SQLITE_BUSY.
     std::chrono::milliseconds busyTimeout{1000};

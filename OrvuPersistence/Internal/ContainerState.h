@@ -46,7 +46,8 @@ struct ContainerState {
     std::shared_ptr<persistence::StoreDamageMark> damage = std::make_shared<persistence::StoreDamageMark>();
 
     // A new connection with the runtime's settings (foreign keys on,
-    // synchronous NORMAL, the busy timeout).
+    // synchronous NORMAL, or OFF for a store that is not durable, the busy
+    // timeout).
     std::unique_ptr<persistence::SqliteDatabase> connect(persistence::SqliteDatabase::Mode mode) const;
 
     // A read-write connection for a new context: an idle one when there is

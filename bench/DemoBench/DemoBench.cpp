@@ -7,8 +7,11 @@
 
 namespace {
 
-// Opening demo mode: a new in-memory store built, filled with the whole demo
-// data set and saved. Target: under 100 ms in a Release build.
+// Opening demo mode: a new store built in a private temporary file, filled
+// with the whole demo data set and saved, then closed and removed. Nothing in
+// it waits for the disk, so its wall time stays near its CPU time. Target:
+// about 22 ms, under 100 ms in a Release build.
+//   build/release/bench/DemoBench --benchmark_filter=BM_DemoContainer --benchmark_repetitions=5
 void BM_DemoContainer(benchmark::State& state) {
     orvu::UserDefaults::setStandardForTesting(orvu::UserDefaults::inMemory());
     orvu::ManualClock clock;

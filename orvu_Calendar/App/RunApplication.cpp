@@ -25,6 +25,7 @@
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
+#include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Runtime/AppBootstrapStore.h"
@@ -50,6 +51,9 @@
 namespace orvu {
 
 namespace {
+
+// SQLite's memory across the process's connections.
+constexpr std::size_t kStoreCacheBudget = 24 * 1024 * 1024;
 
 // Until the accounts are wired in: no account is connected.
 class NoAccounts : public AccountProvider {
@@ -165,6 +169,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         print(stderr, QStringLiteral("Orvu is already running\n"));
         return kAlreadyRunningExitStatus;
     }
+
+    // The store's connections (the window's, the sync's, the readers') share
+    // one page-cache budget: each may still take most of it for a long write.
+    ModelContainer::setProcessCacheBudget(kStoreCacheBudget);
 
     const std::shared_ptr<Clock> clock = DemoMode::makeClock(makeSystemClock(), demo);
     const std::shared_ptr<UserDefaults> defaults = UserDefaults::standard();

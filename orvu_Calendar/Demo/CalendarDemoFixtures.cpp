@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <exception>
 #include <stdexcept>
@@ -85,13 +86,21 @@ std::shared_ptr<ModelContainer> makeContainer(const Clock& clock) {
     // the container. An in-memory store shares one cache whose table locks
     // made a save from the window fail while a worker was reading; a file
     // in write-ahead logging lets readers and the writer go side by side.
-    auto folder = std::make_shared<QTemporaryDir>();
+    // The folder goes in the user's runtime folder (a memory file system)
+    // when the session has one, so making and removing it touches no disk.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    auto folder = runtime.isEmpty() || !QFileInfo(runtime).isDir()
+                      ? std::make_shared<QTemporaryDir>()
+                      : std::make_shared<QTemporaryDir>(runtime + QStringLiteral("/orvu-demo-XXXXXX"));
     if (!folder->isValid()) return makeContainer(clock, StoreConfiguration::memory());
     struct Owner {
         std::shared_ptr<QTemporaryDir> folder;
         std::shared_ptr<ModelContainer> container;  // closes before the folder goes
     };
-    auto container = makeContainer(clock, StoreConfiguration::file(folder->filePath(QStringLiteral("demo.store"))));
+    // It goes with the process, so no commit waits for the disk.
+    StoreConfiguration configuration = StoreConfiguration::file(folder->filePath(QStringLiteral("demo.store")));
+    configuration.durable = false;
+    auto container = makeContainer(clock, configuration);
     auto owner = std::make_shared<Owner>(Owner{std::move(folder), std::move(container)});
     return std::shared_ptr<ModelContainer>(owner, owner->container.get());
 }

@@ -76,9 +76,10 @@ namespace CalendarDemoFixtures {
 
 // ---- Store: container, calendars, task lists, tasks, rooms ----
 
-// A new V5 container in a private temporary file (removed with the
-// container; in memory when no temporary folder can be made), filled and
-// saved. Throws DemoContainerError
+// A new V5 container in a private temporary file (in $XDG_RUNTIME_DIR when
+// set, else the temporary folder; removed with the container; in memory when
+// no temporary folder can be made), whose commits never wait for the disk,
+// filled and saved. Throws DemoContainerError
 // when the container cannot be opened or the fill cannot be saved; no
 // half-filled container is ever returned.
 std::shared_ptr<ModelContainer> makeContainer(const Clock& clock);

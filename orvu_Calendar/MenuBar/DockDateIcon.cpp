@@ -134,7 +134,13 @@ void DockDateIcon::refresh() {
     if (m_shown == next) return;
     m_shown = next;
 
-    const std::optional<QImage> tile = renderer().tileImage(choice.style, choice.showsDate, day, dark);
+    // Without a renderer of its own, a drawing (one a day at most) gets one
+    // for itself, so the 1024-pixel tile, its artwork and its fonts are let
+    // go once the icon's sizes are made.
+    std::optional<DockTileRenderer> own;
+    if (!m_env.renderer) own.emplace();
+    DockTileRenderer& drawer = m_env.renderer ? *m_env.renderer : *own;
+    const std::optional<QImage> tile = drawer.tileImage(choice.style, choice.showsDate, day, dark);
     m_trayImages.clear();
     QIcon icon;
     if (tile) {

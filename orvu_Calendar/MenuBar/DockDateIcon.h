@@ -59,7 +59,8 @@ public:
         // Sets the application's icon (absent: QGuiApplication::setWindowIcon
         // and the tray's dated icon).
         std::function<void(const QIcon&)> setIcon;
-        // Absent: the process's shared renderer.
+        // Absent: a renderer for each refresh, kept no longer than it, and
+        // the process's shared one for plainIconImage().
         DockTileRenderer* renderer = nullptr;
     };
 

@@ -436,5 +436,27 @@ TEST_F(ModelContainerTest, AnInMemoryStoreIsSharedByTheContainersContextsAndPriv
     EXPECT_EQ(second->makeContext()->fetchCount<Folder>(), 0);
 }
 
+// A store that does not wait for the disk is still a write-ahead-logged file:
+// what a save wrote is read by another context at once and is there again
+// after the container closed and the file was opened anew.
+TEST_F(ModelContainerTest, AStoreKeepsItsSavesWithOrWithoutWaitingForTheDisk) {
+    for (const bool durable : {true, false}) {
+        SCOPED_TRACE(durable ? "durable" : "not durable");
+        QFile::remove(path());
+        StoreConfiguration configuration = StoreConfiguration::file(path());
+        configuration.durable = durable;
+        {
+            auto container = ModelContainer::open(configuration, v3(), plan());
+            auto writer = container->makeContext();
+            writer->insert(std::make_shared<Folder>("f", "Folder"));
+            writer->save();
+            EXPECT_TRUE(QFile::exists(path() + "-wal"));
+            EXPECT_EQ(container->makeContext()->fetchCount<Folder>(), 1);
+        }
+        auto reopened = ModelContainer::open(StoreConfiguration::file(path()), v3(), plan());
+        EXPECT_EQ(reopened->makeContext()->fetchCount<Folder>(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace orvu::test
