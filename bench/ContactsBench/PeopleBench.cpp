@@ -6,13 +6,20 @@
 // lower-cased on the way); BM_PhotoCacheQHashBaseline is one QHash lookup of
 // the ready key. BM_ResolveAttendees/10 resolves a draft of ten guest names
 // among 5,000 local cards with a time range, the fake Google answering at
-// once and without the account's request budget (its People searches and
-// one free/busy request per guest included); BM_FreeBusyRequestAlone is one
-// of those free/busy requests by itself.
+// once and without the account's request budget, as the editor resolves a
+// sentence again while it is typed: the People searches of its names are
+// answered from the contacts service's recent answers (the check before the
+// loop made them), and the free/busy of all ten guests is one request. Its
+// target is 1.5x BM_FreeBusyRequestAlone, one of those free/busy requests by
+// itself (median wall and CPU time). BM_ResolveAttendeesAnew/10 is the same
+// draft a minute after the last, so that every People search goes to the
+// fake again (the names side by side): the cost of a sentence's first
+// resolution, for reference.
 // BM_KeystrokeSearch/5000 is one keystroke's guest suggestions over 5,000
 // local cards and one Google account on the fake, whose answers take most of
-// its time; BM_KeystrokeLocalSearch/5000 the same over the cards alone. The
-// median of the latter should stay under 16 ms (one frame).
+// its time (each keystroke a minute after the last, so no answer of an
+// earlier round serves it); BM_KeystrokeLocalSearch/5000 the same over the
+// cards alone. The median of the latter should stay under 16 ms (one frame).
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QHash>
@@ -165,6 +172,23 @@ void BM_ResolveAttendees(benchmark::State& state) {
 }
 BENCHMARK(BM_ResolveAttendees)->Arg(10)->Unit(benchmark::kMillisecond);
 
+void BM_ResolveAttendeesAnew(benchmark::State& state) {
+    PeopleBench bench(5000);
+    const AttendeeResolver resolver(bench.contacts);
+    const EventDraft draft = tenGuestDraft();
+    if (test::run(resolver.resolve(draft)).size() != static_cast<qsizetype>(state.range(0))) {
+        state.SkipWithError("the draft did not resolve to ten guests");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.clock->advance(ContactsService::kRecentSearchMemory);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(test::run(resolver.resolve(draft)));
+    }
+}
+BENCHMARK(BM_ResolveAttendeesAnew)->Arg(10)->Unit(benchmark::kMillisecond);
+
 void BM_FreeBusyRequestAlone(benchmark::State& state) {
     PeopleBench bench(0);
     const Date start = *EventDraft::isoFormatter().date(QStringLiteral("2026-03-04T09:00:00Z"));
@@ -189,6 +213,9 @@ void keystrokes(benchmark::State& state, PeopleBench::Accounts accounts) {
     test::run(bench.contacts->suggestions(queries.front(), std::nullopt));  // the account's warm-up search
     std::size_t next = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        bench.clock->advance(ContactsService::kRecentSearchMemory);
+        state.ResumeTiming();
         const QString& query = queries[next++ % queries.size()];
         benchmark::DoNotOptimize(test::run(bench.contacts->suggestions(query, std::nullopt)));
     }

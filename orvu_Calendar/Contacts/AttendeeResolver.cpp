@@ -2,6 +2,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <vector>
 
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuFoundation/Text/Uuid.h"
@@ -62,12 +63,16 @@ QCoro::Task<QList<Suggestion>> findByName(std::shared_ptr<ContactsService> conta
     const QList<Suggestion> whole = matching(wholeFound, tokens);
     if (!whole.isEmpty()) co_return whole;
 
+    if (tokens.isEmpty()) co_return QList<Suggestion>{};
+    // The first word's matches, kept for the last resort when it was searched.
+    std::optional<QList<Suggestion>> firstMatches;
     if (tokens.size() >= 2) {
         QList<QStringList> addressesPerToken;  // in the order first found, per token
         QHash<QString, Suggestion> byAddress;
         for (const QString& token : tokens) {
             const QList<Suggestion> tokenFound = co_await contacts->suggestions(token, std::nullopt);
             const QList<Suggestion> found = matching(tokenFound, QStringList{token});
+            if (!firstMatches) firstMatches = found;
             QStringList addresses;
             for (const Suggestion& suggestion : found) {
                 const QString key = text::lowercased(suggestion.email);
@@ -85,9 +90,54 @@ QCoro::Task<QList<Suggestion>> findByName(std::shared_ptr<ContactsService> conta
         }
         if (!shared.isEmpty()) co_return shared;
     }
-    if (tokens.isEmpty()) co_return QList<Suggestion>{};
+    if (firstMatches) co_return *firstMatches;
     const QList<Suggestion> firstFound = co_await contacts->suggestions(tokens.front(), std::nullopt);
     co_return matching(firstFound, QStringList{tokens.front()});
+}
+
+// What one account's free/busy query gave: an entry per asked address, or
+// nothing when the query failed.
+struct AccountAnswer {
+    std::optional<std::vector<FreeBusyService::CalendarAvailability>> calendars;
+    bool cancelled = false;
+};
+
+QCoro::Task<AccountAnswer> askAccount(std::shared_ptr<const FreeBusyService> freeBusy, QString account,
+                                      QStringList addresses, Date start, Date end,
+                                      CancellationToken cancellation) {
+    AccountAnswer answer;
+    try {
+        QCoro::Task<std::vector<FreeBusyService::CalendarAvailability>> query =
+            freeBusy->fetchPerCalendarAvailability(account, addresses, start, end, cancellation);
+        answer.calendars = co_await std::move(query);
+    } catch (const CancelledError&) {
+        answer.cancelled = true;
+    } catch (...) {
+        answer.calendars.reset();
+    }
+    co_return answer;
+}
+
+// How much an answer tells: a busy slot seen through any account beats an
+// empty answer, which beats a failure.
+int weight(ResolvedAttendee::Busy busy) {
+    switch (busy) {
+        case ResolvedAttendee::Busy::unknown:
+            return 0;
+        case ResolvedAttendee::Busy::error:
+            return 1;
+        case ResolvedAttendee::Busy::free:
+            return 2;
+        case ResolvedAttendee::Busy::busy:
+            return 3;
+    }
+    return 0;
+}
+
+void keepStronger(QHash<QString, ResolvedAttendee::Busy>& found, const QString& address,
+                  ResolvedAttendee::Busy busy) {
+    ResolvedAttendee::Busy& known = found[address];
+    if (weight(busy) > weight(known)) known = busy;
 }
 
 QCoro::Task<void> askFreeBusy(std::shared_ptr<ContactsService> contacts,
@@ -95,28 +145,43 @@ QCoro::Task<void> askFreeBusy(std::shared_ptr<ContactsService> contacts,
                               std::optional<Date> start, std::optional<Date> end,
                               CancellationToken cancellation) {
     if (!start || !end || !(*end > *start)) co_return;
-    const std::optional<ContactsService::GoogleAccess> access = contacts->primaryGoogleAccess();
-    if (!access || cancellation.isCancelled()) co_return;
-    const std::shared_ptr<const FreeBusyService> freeBusy =
-        source ? source(*access) : contacts->freeBusyService(*access);
-    if (!freeBusy) co_return;
-    for (ResolvedAttendee& person : *people) {
-        if (cancellation.isCancelled()) co_return;
-        const std::optional<QString> address = person.lookupAddress();
-        if (!address) continue;
-        try {
-            const QStringList calendars{*address};
-            QCoro::Task<FreeBusyService::AvailabilityResult> query =
-                freeBusy->fetchAvailability(access->account, calendars, *start, *end, cancellation);
-            const FreeBusyService::AvailabilityResult result = co_await std::move(query);
-            person.busy =
-                result.busySlots.empty() ? ResolvedAttendee::Busy::free : ResolvedAttendee::Busy::busy;
-        } catch (const CancelledError&) {
-            co_return;
-        } catch (...) {
-            person.busy = ResolvedAttendee::Busy::error;
-        }
+    const QList<ContactsService::GoogleAccess> accesses = contacts->googleAccesses();
+    if (accesses.isEmpty() || cancellation.isCancelled()) co_return;
+    QStringList addresses;
+    for (const ResolvedAttendee& person : *people)
+        if (const std::optional<QString> address = person.lookupAddress()) addresses.append(*address);
+    if (addresses.isEmpty()) co_return;
+
+    // Every account's query starts here, so the accounts are asked side by side.
+    std::vector<QCoro::Task<AccountAnswer>> asked;
+    for (const ContactsService::GoogleAccess& access : accesses) {
+        const std::shared_ptr<const FreeBusyService> freeBusy =
+            source ? source(access) : contacts->freeBusyService(access);
+        if (!freeBusy) continue;
+        asked.push_back(askAccount(freeBusy, access.account, addresses, *start, *end, cancellation));
     }
+    if (asked.empty()) co_return;
+
+    QHash<QString, ResolvedAttendee::Busy> found;
+    bool cancelled = false;
+    for (QCoro::Task<AccountAnswer>& query : asked) {
+        const AccountAnswer answer = co_await std::move(query);
+        cancelled = cancelled || answer.cancelled;
+        if (!answer.calendars) {
+            for (const QString& address : addresses)
+                keepStronger(found, address, ResolvedAttendee::Busy::error);
+            continue;
+        }
+        for (const FreeBusyService::CalendarAvailability& calendar : *answer.calendars)
+            keepStronger(found, calendar.calendarID,
+                         calendar.isUnavailable  ? ResolvedAttendee::Busy::error
+                         : calendar.busy.empty() ? ResolvedAttendee::Busy::free
+                                                 : ResolvedAttendee::Busy::busy);
+    }
+    if (cancelled || cancellation.isCancelled()) co_return;
+    for (ResolvedAttendee& person : *people)
+        if (const std::optional<QString> address = person.lookupAddress())
+            person.busy = found.value(*address, ResolvedAttendee::Busy::error);
 }
 
 QCoro::Task<QList<ResolvedAttendee>> resolveDraft(std::shared_ptr<ContactsService> contacts,
@@ -133,9 +198,16 @@ QCoro::Task<QList<ResolvedAttendee>> resolveDraft(std::shared_ptr<ContactsServic
             attendee(QString::fromUtf8("my ") + relation, statusOf(AttendeeResolver::candidates(found))));
     }
 
-    for (const QString& name : draft.attendeeNames) {
+    if (cancellation.isCancelled()) co_return people;
+    // Every name's lookup starts here, so the names are searched side by side;
+    // their answers are taken in the draft's order.
+    std::vector<QCoro::Task<QList<Suggestion>>> lookups;
+    lookups.reserve(std::size_t(draft.attendeeNames.size()));
+    for (const QString& name : draft.attendeeNames) lookups.push_back(findByName(contacts, name));
+    for (qsizetype index = 0; index < draft.attendeeNames.size(); ++index) {
         if (cancellation.isCancelled()) co_return people;
-        const QList<Suggestion> matches = co_await findByName(contacts, name);
+        const QString& name = draft.attendeeNames.at(index);
+        const QList<Suggestion> matches = co_await std::move(lookups[std::size_t(index)]);
         const QList<Candidate> candidates = AttendeeResolver::candidates(matches);
         if (!candidates.isEmpty()) {
             people.append(attendee(name, statusOf(candidates)));

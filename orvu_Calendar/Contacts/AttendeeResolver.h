@@ -26,19 +26,29 @@ class FreeBusyService;
 // (or, for a name that matches nobody but a local group, one per member
 // address not listed yet), then each typed address not listed yet (ignoring
 // case). One match resolves, several are ambiguous (in the order found), none
-// is unresolved. Free/busy is asked one attendee at a time, only for those
-// with a lookup address, only when the end is later than the start and an
-// account is signed in: an empty answer is free, busy slots busy, a failure
-// error for that attendee alone.
+// is unresolved. Free/busy is asked only for those with a lookup address,
+// only when the end is later than the start and an account is signed in:
+// once per signed-in account for all of them together (in requests of at most
+// FreeBusyService::kMaxCalendarsPerRequest addresses), the accounts side by
+// side, each bounded by its free/busy client's deadlines (the foreground ones,
+// as in the availability popover: 45 s in all). Per attendee the most telling
+// answer of any account counts: busy slots are busy, else an empty answer is
+// free, else error (no account could answer for that address). A failed or
+// timed-out account leaves the other accounts' answers.
 //
-// `cancellation` is checked before every relation and name lookup, before
-// free/busy starts and before each free/busy request: the list so far comes
-// back (without the typed addresses when cancelled in the lookups), the rest
-// left unknown. Main thread; keeps no state between calls; never throws.
+// The names are searched side by side (each name's own searches in turn),
+// their answers taken in the draft's order.
+//
+// `cancellation` is checked before every relation lookup, before the name
+// lookups start, before each name's answer is taken and before free/busy
+// starts: the list so far comes back (without the typed addresses when
+// cancelled in the lookups), the rest left unknown; cancelled while
+// free/busy runs, every attendee is left unknown. Main thread; keeps no state
+// between calls; never throws.
 class AttendeeResolver {
 public:
-    // The free/busy client for the signed-in account; absent: the contacts
-    // service's. Null means no free/busy is asked.
+    // The free/busy client for a signed-in account; absent: the contacts
+    // service's. Null means that account is not asked.
     using FreeBusySource =
         std::function<std::shared_ptr<const FreeBusyService>(const ContactsService::GoogleAccess& access)>;
 

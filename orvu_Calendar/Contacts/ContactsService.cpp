@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Contacts/ContactsService.h"
 
 #include <QtCore/QSet>
+#include <vector>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -59,6 +60,46 @@ QCoro::Task<QList<Suggestion>> onWorker(
     return state->worker().run([provider, query = std::move(query)] { return query(*provider); });
 }
 
+enum class PeopleSearch { saved, other };
+
+// The People answers kept at most; past it the oldest memories all go.
+constexpr qsizetype kMaxRecentPeopleAnswers = 256;
+
+// One People search of an account, answered from the recent answers when
+// the same search was answered within kRecentSearchMemory; a failure counts
+// as no people.
+QCoro::Task<QList<GooglePeopleService::Contact>> peopleSearch(SharedState state, QString account,
+                                                              PeopleSearch kind, QString query) {
+    const QString key =
+        (kind == PeopleSearch::saved ? u's' : u'o') + text::lowercased(account) + u'\n' + query;
+    const std::shared_ptr<Clock> clock = state->env.clock;
+    if (clock) {
+        const auto known = state->recentPeopleAnswers.constFind(key);
+        if (known != state->recentPeopleAnswers.cend()) {
+            if (clock->monotonicNow() - known->at <
+                std::chrono::duration_cast<Clock::Duration>(ContactsService::kRecentSearchMemory))
+                co_return known->contacts;
+            state->recentPeopleAnswers.erase(known);
+        }
+    }
+    const int limit = static_cast<int>(ContactsService::kMaxSuggestions);
+    GooglePeopleService people = state->people(account);
+    QList<GooglePeopleService::Contact> found;
+    try {
+        QCoro::Task<QList<GooglePeopleService::Contact>> search =
+            kind == PeopleSearch::saved ? people.searchContacts(query, limit)
+                                        : people.searchOtherContacts(query, limit);
+        found = co_await std::move(search);
+    } catch (...) {
+        co_return QList<GooglePeopleService::Contact>{};
+    }
+    if (clock) {
+        if (state->recentPeopleAnswers.size() >= kMaxRecentPeopleAnswers) state->recentPeopleAnswers.clear();
+        state->recentPeopleAnswers.insert(key, {found, clock->monotonicNow()});
+    }
+    co_return found;
+}
+
 QCoro::Task<QList<Suggestion>> mergeSuggestions(SharedState state, QString query,
                                                 std::optional<QString> preferredAccount) {
     if (state->env.demoPeople) co_return demoSuggestions(*state->env.demoPeople, query);
@@ -82,30 +123,23 @@ QCoro::Task<QList<Suggestion>> mergeSuggestions(SharedState state, QString query
     for (const Suggestion& suggestion : merged) seen.insert(text::lowercased(suggestion.email));
 
     if (tokens) {
+        // Both searches of every account start here and run side by side;
+        // their answers are merged in the account order, saved before other.
+        std::vector<QCoro::Task<QList<GooglePeopleService::Contact>>> searches;
+        searches.reserve(std::size_t(accounts.size()) * 2);
         for (const QString& account : accounts) {
-            GooglePeopleService people = state->people(account);
-            QList<GooglePeopleService::Contact> saved;
-            QList<GooglePeopleService::Contact> other;
-            try {
-                saved =
-                    co_await people.searchContacts(query, static_cast<int>(ContactsService::kMaxSuggestions));
-            } catch (...) {
-                saved.clear();
+            searches.push_back(peopleSearch(state, account, PeopleSearch::saved, query));
+            searches.push_back(peopleSearch(state, account, PeopleSearch::other, query));
+        }
+        for (QCoro::Task<QList<GooglePeopleService::Contact>>& search : searches) {
+            const QList<GooglePeopleService::Contact> found = co_await std::move(search);
+            for (const GooglePeopleService::Contact& contact : found) {
+                const QString key = text::lowercased(contact.email);
+                if (seen.contains(key)) continue;
+                seen.insert(key);
+                merged.append({text::newUuidString(), contact.displayName, contact.email, std::nullopt,
+                               ContactsService::ContactSource::google});
             }
-            try {
-                other = co_await people.searchOtherContacts(
-                    query, static_cast<int>(ContactsService::kMaxSuggestions));
-            } catch (...) {
-                other.clear();
-            }
-            for (const QList<GooglePeopleService::Contact>* list : {&saved, &other})
-                for (const GooglePeopleService::Contact& contact : *list) {
-                    const QString key = text::lowercased(contact.email);
-                    if (seen.contains(key)) continue;
-                    seen.insert(key);
-                    merged.append({text::newUuidString(), contact.displayName, contact.email, std::nullopt,
-                                   ContactsService::ContactSource::google});
-                }
         }
     }
     if (merged.size() > ContactsService::kMaxSuggestions) merged.resize(ContactsService::kMaxSuggestions);
@@ -222,6 +256,13 @@ std::optional<ContactsService::GoogleAccess> ContactsService::primaryGoogleAcces
     const QStringList accounts = m_state->accounts();
     if (accounts.isEmpty()) return std::nullopt;
     return GoogleAccess{accounts.front(), m_state->env.tokens};
+}
+
+QList<ContactsService::GoogleAccess> ContactsService::googleAccesses() const {
+    if (!m_state->hasAccountSource() || !m_state->env.tokens) return {};
+    QList<GoogleAccess> accesses;
+    for (const QString& account : m_state->accounts()) accesses.append({account, m_state->env.tokens});
+    return accesses;
 }
 
 std::shared_ptr<const FreeBusyService> ContactsService::freeBusyService(const GoogleAccess& access) const {

@@ -83,6 +83,8 @@ public:
     static constexpr qsizetype kMaxSuggestions = 10;
     // How long a key that found no photo is not asked again.
     static constexpr std::chrono::minutes kNoPhotoMemory{30};
+    // How long a People search's answer serves the same search again.
+    static constexpr std::chrono::minutes kRecentSearchMemory{1};
 
     struct Environment {
         // The local address book; absent means none (NoLocalContacts).
@@ -100,7 +102,8 @@ public:
         // Where photo URLs may point; Google's photo hosts unless a test
         // adds its loopback photo host.
         ContactPhotoHosts photoHosts;
-        // Times the "no photo" memory; absent: nothing is remembered.
+        // Times the "no photo" memory and the recent People answers;
+        // absent: nothing is remembered.
         std::shared_ptr<Clock> clock;
         // Google free/busy for the attendee resolver; absent: none is asked.
         std::function<std::shared_ptr<const FreeBusyService>(const GoogleAccess& access)> freeBusy;
@@ -113,12 +116,16 @@ public:
     // ---- Suggestions and lookups --------------------------------------------
 
     // People matching `query` for a guest field, `preferredAccount`'s Google
-    // people before the other accounts' (it is searched first even when it
-    // is not signed in). None for fewer than two characters, and then nothing
+    // people before the other accounts' (it is searched even when it is not
+    // signed in). None for fewer than two characters, and then nothing
     // is read. In demo mode every demo person whose name or address contains
     // the query; otherwise local people first (when switched on and
     // authorised), then Google saved and other contacts by account, an
-    // address already listed (ignoring case) dropped, at most 10.
+    // address already listed (ignoring case) dropped, at most 10. Every
+    // account's two People searches run side by side; an answer is used
+    // again for the same search (kind, account ignoring case, exact query)
+    // within kRecentSearchMemory; a failed search counts as no people and is
+    // not remembered.
     QCoro::Task<QList<ContactSuggestion>> suggestions(QString query, std::optional<QString> preferredAccount);
 
     // The local people the user's own card names under `relation` ("spouse",
@@ -133,6 +140,9 @@ public:
     // The first signed-in account and the token provider; none without an
     // account source, accounts or tokens.
     virtual std::optional<GoogleAccess> primaryGoogleAccess() const;
+    // Every signed-in account in their order, with the token provider; none
+    // without an account source or tokens.
+    virtual QList<GoogleAccess> googleAccesses() const;
     // The free/busy client for `access`, or null when there is none.
     std::shared_ptr<const FreeBusyService> freeBusyService(const GoogleAccess& access) const;
 

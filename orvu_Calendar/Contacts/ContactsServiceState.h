@@ -39,6 +39,12 @@ struct PhotoTable {
     std::optional<QByteArray> cached(const QString& text, QString (*makeKey)(const QString&));
 };
 
+// A People search's answer and when it came (monotonic time).
+struct RecentPeopleAnswer {
+    QList<GooglePeopleService::Contact> contacts;
+    Clock::Duration at{};
+};
+
 struct ContactsService::State {
     explicit State(Environment environment);
 
@@ -53,6 +59,11 @@ struct ContactsService::State {
     PhotoTable contactPhotos;
     // The accounts the "no photo" memories were made under.
     QStringList missingPhotoAccounts;
+
+    // The People answers of the last kRecentSearchMemory, by search kind,
+    // account and query: a sentence whose guests are resolved again while it
+    // is typed, and a query typed again, ask Google once.
+    QHash<QString, RecentPeopleAnswer> recentPeopleAnswers;
 
     QHash<QString, QUrl> otherContactPhotoIndex;
     QHash<QString, std::shared_ptr<OneShotCompletion>> otherContactIndexTasks;

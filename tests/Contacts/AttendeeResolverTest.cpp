@@ -1,5 +1,7 @@
 #include "Contacts/ContactsServiceFixture.h"
 #include "OrvuGoogleAPI/FreeBusyService.h"
+#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
+#include "OrvuGoogleAPI/GoogleRestTestHarness.h"
 #include "orvu_Calendar/Contacts/AttendeeResolver.h"
 
 namespace orvu::test {
@@ -148,7 +150,7 @@ TEST_F(Resolver, TypedAddressesAreAddedOnceAndNotOverAnEarlierLookupAddress) {
         << "a later candidate's address is added, the first one's is not";
 }
 
-TEST_F(Resolver, FreeBusyIsAskedPerAttendeeWithAnAddressOnlyForARealRange) {
+TEST_F(Resolver, FreeBusyIsAskedOnceForEveryAttendeeWithAnAddressOnlyForARealRange) {
     freeBusy.addBusy("busy@x.com", "2026-03-04T09:30:00Z", "2026-03-04T10:30:00Z");
     freeBusy.failCalendar("broken@x.com", "notFound");
     const QStringList emails{QStringLiteral("busy@x.com"), QStringLiteral("broken@x.com"),
@@ -171,12 +173,104 @@ TEST_F(Resolver, FreeBusyIsAskedPerAttendeeWithAnAddressOnlyForARealRange) {
     EXPECT_EQ(found[2].busy, Busy::error);
     EXPECT_EQ(found[3].busy, Busy::free);
     EXPECT_EQ(freeBusy.requestedCalendarLists(),
-              (std::vector<std::vector<std::string>>{{"busy@x.com"}, {"broken@x.com"}, {"free@x.com"}}));
+              (std::vector<std::vector<std::string>>{{"broken@x.com", "busy@x.com", "free@x.com"}}))
+        << "one request for all of them";
 
     accounts.clear();
     for (const Attendee& person :
          resolve(draftOf(emails, {}, {}, "2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z")))
         EXPECT_EQ(person.busy, Busy::unknown) << "no signed-in account";
+}
+
+TEST_F(Resolver, ManyGuestsAreAskedInRequestsOfTheFreeBusyLimit) {
+    QStringList emails;
+    for (int i = 0; i < 60; ++i) emails.append(QStringLiteral("g%1@x.com").arg(i, 2, 10, QChar(u'0')));
+    freeBusy.addBusy("g55@x.com", "2026-03-04T09:00:00Z", "2026-03-04T09:30:00Z");
+    const QList<Attendee> found =
+        resolve(draftOf(emails, {}, {}, "2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z"));
+    ASSERT_EQ(found.size(), 60);
+    const auto lists = freeBusy.requestedCalendarLists();
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0].size(), std::size_t(FreeBusyService::kMaxCalendarsPerRequest));
+    EXPECT_EQ(lists[1].size(), 10u);
+    for (const Attendee& person : found)
+        EXPECT_EQ(person.busy, person.name == QStringLiteral("g55@x.com") ? Busy::busy : Busy::free)
+            << person.name.toStdString();
+}
+
+// A second Google for the accounts of a second Workspace: each account's
+// free/busy client goes to the Google it belongs to.
+class ResolverOverTwoGoogles : public Resolver {
+protected:
+    ContactsService::Environment environment() {
+        ContactsService::Environment env = Resolver::environment();
+        env.freeBusy = [this](const ContactsService::GoogleAccess& access) {
+            GoogleRestRequester::Environment google;
+            google.clock = clock;
+            const bool isElsewhere = access.account == elsewhere;
+            google.origin = isElsewhere ? other.origin() : this->google.origin();
+            google.allowsLoopbackHttp = true;
+            return std::make_shared<const FreeBusyService>(access.tokens, isElsewhere ? toOther : toGoogle,
+                                                           GoogleRequestTimeoutPolicy::foreground, google);
+        };
+        return env;
+    }
+    std::shared_ptr<ContactsService> service() { return std::make_shared<ContactsService>(environment()); }
+
+    FakeGoogle other;
+    FakeGoogleFreeBusy otherFreeBusy{other};
+    std::shared_ptr<RecordingTransport> toGoogle = std::make_shared<RecordingTransport>(transport);
+    std::shared_ptr<RecordingTransport> toOther = std::make_shared<RecordingTransport>(transport);
+    QString elsewhere = newAccount(QStringLiteral("elsewhere"));
+};
+
+TEST_F(ResolverOverTwoGoogles, EveryAccountIsAskedOnceAndTheMostTellingAnswerCounts) {
+    const QString signedOut = QStringLiteral("gone@x.com");  // its token is refused: the account fails
+    accounts = {me, signedOut, elsewhere};
+    freeBusy.addBusy("busy@x.com", "2026-03-04T09:30:00Z", "2026-03-04T10:30:00Z");
+    freeBusy.failCalendar("team@y.com", "notFound");
+    otherFreeBusy.addBusy("team@y.com", "2026-03-04T09:00:00Z", "2026-03-04T09:15:00Z");
+    otherFreeBusy.failCalendar("busy@x.com", "notFound");
+    freeBusy.failCalendar("hidden@z.com", "notFound");
+    otherFreeBusy.failCalendar("hidden@z.com", "notFound");
+
+    const QList<Attendee> found = run(AttendeeResolver(service()).resolve(
+        draftOf({"busy@x.com", "team@y.com", "free@x.com", "hidden@z.com"}, {}, {}, "2026-03-04T09:00:00Z",
+                "2026-03-04T10:00:00Z")));
+    ASSERT_EQ(found.size(), 4);
+    EXPECT_EQ(found[0].busy, Busy::busy) << "busy where one account sees it, unreadable to the other";
+    EXPECT_EQ(found[1].busy, Busy::busy) << "read through the second Google";
+    EXPECT_EQ(found[2].busy, Busy::free);
+    EXPECT_EQ(found[3].busy, Busy::error) << "no account can read it";
+    const auto answered = [](TestHttpServer& server) {
+        const auto sent = server.requests("POST", FakeGoogleFreeBusy::kPath);
+        return std::count_if(sent.begin(), sent.end(), [](const RecordedRequest& request) {
+            return request.header("Authorization") == std::string("Bearer ") + FakeGoogle::kDefaultToken;
+        });
+    };
+    EXPECT_EQ(answered(google.server()), 1) << "one request of the account for all four";
+    EXPECT_EQ(answered(other.server()), 1);
+}
+
+TEST_F(ResolverOverTwoGoogles, AHungAccountEndsAtTheForegroundDeadlinesAndTheOthersAnswersRemain) {
+    other.server()
+        .route("POST", FakeGoogleFreeBusy::kPath)
+        .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});
+    accounts = {elsewhere, me};  // the hung account first: the other is not kept waiting behind it
+    freeBusy.addBusy("busy@x.com", "2026-03-04T09:30:00Z", "2026-03-04T10:30:00Z");
+    const Clock::Duration start = clock->monotonicNow();
+    Pending<QList<Attendee>> call(AttendeeResolver(service()).resolve(
+        draftOf({"busy@x.com", "free@x.com"}, {}, {}, "2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z")));
+    ASSERT_TRUE(spinUntil([&] { return toGoogle->started() == 1 && toGoogle->inFlight() == 0; }))
+        << "the second account is answered while the first hangs";
+    driveToEnd(call, *clock, *toOther, other.server(), HeldRequests::MayHang);
+    ASSERT_FALSE(call.error());
+    const QList<Attendee>& found = *call.value();
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].busy, Busy::busy);
+    EXPECT_EQ(found[1].busy, Busy::free);
+    EXPECT_NEAR(std::chrono::duration<double>(clock->monotonicNow() - start).count(), 45, 0.001);
+    EXPECT_EQ(other.server().requests().size(), 3u) << "20 s, 20 s and the 5 s left";
 }
 
 // Cancels the caller's token when the resolver asks for a group.

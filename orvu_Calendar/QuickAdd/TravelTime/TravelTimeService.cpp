@@ -198,34 +198,47 @@ QString TravelTimeService::estimateKey(const QString& destination, const GeoCoor
 }
 
 TravelTimeService::EstimateCacheKey TravelTimeService::estimateCacheKey(const QString& destination,
-                                                                       const GeoCoordinate& location) {
+                                                                       const GeoCoordinate& location, Date now) {
     auto known = m_destinationKeys.constFind(destination);
     if (known == m_destinationKeys.cend()) {
         if (m_destinationKeys.size() >= 1024) m_destinationKeys.clear();
         known = m_destinationKeys.insert(destination, destinationKey(destination));
     }
-    const double now = m_clock->now().unixSeconds();
     return {*known, std::llround(location.latitude * 100), std::llround(location.longitude * 100),
-            static_cast<qint64>(now / kEstimateCacheTimeBucket)};
+            static_cast<qint64>(now.unixSeconds() / kEstimateCacheTimeBucket)};
 }
 
-std::optional<TravelTimeService::Estimate> TravelTimeService::cachedEstimateOf(const EstimateCacheKey& key) {
+const TravelTimeService::CachedEstimate* TravelTimeService::liveEstimate(const EstimateCacheKey& key, Date now) {
     const auto cached = m_estimates.constFind(key);
-    if (cached == m_estimates.cend()) return std::nullopt;
-    if (cached->expiresAt > m_clock->now()) return cached->estimate;
+    if (cached == m_estimates.cend()) return nullptr;
+    if (cached->expiresAt > now) return &*cached;
     m_estimates.erase(cached);
-    return std::nullopt;
+    m_lastHit.reset();
+    return nullptr;
 }
 
 std::optional<TravelTimeService::Estimate> TravelTimeService::cachedEstimate(const QString& destination,
                                                                              const GeoCoordinate& location) {
-    return cachedEstimateOf(estimateCacheKey(destination, location));
+    // One clock reading serves the bucket and the expiry: it costs more than the look-ups.
+    const Date now = m_clock->now();
+    const qint64 latitude = std::llround(location.latitude * 100);
+    const qint64 longitude = std::llround(location.longitude * 100);
+    const auto bucket = static_cast<qint64>(now.unixSeconds() / kEstimateCacheTimeBucket);
+    if (m_lastHit && m_lastHit->key.latitude == latitude && m_lastHit->key.longitude == longitude &&
+        m_lastHit->key.bucket == bucket && m_lastHit->text == destination && m_lastHit->entry.expiresAt > now)
+        return m_lastHit->entry.estimate;
+    const EstimateCacheKey key = estimateCacheKey(destination, location, now);
+    const CachedEstimate* cached = liveEstimate(key, now);
+    if (!cached) return std::nullopt;
+    m_lastHit = LastHit{destination, key, *cached};
+    return cached->estimate;
 }
 
 void TravelTimeService::rememberEstimate(const QString& destination, const GeoCoordinate& location,
                                          const Estimate& estimate) {
-    m_estimates.insert(estimateCacheKey(destination, location),
-                       {estimate, m_clock->now().addingSeconds(kEstimateCacheTTL)});
+    const Date now = m_clock->now();
+    m_estimates.insert(estimateCacheKey(destination, location, now), {estimate, now.addingSeconds(kEstimateCacheTTL)});
+    m_lastHit.reset();
 }
 
 bool TravelTimeService::isSpecificDestination(const MapItem& item) {
@@ -317,8 +330,9 @@ QCoro::Task<TravelTimeService::OutcomeValue> TravelTimeService::estimateOutcome(
     const std::optional<GeoCoordinate> here = co_await self->requestCurrentLocation(token);
     if (!self || !here) co_return OutcomeValue{};
     // The key keeps this bucket even when the bucket turns meanwhile.
-    const EstimateCacheKey key = self->estimateCacheKey(text, *here);
-    if (const auto cached = self->cachedEstimateOf(key)) co_return OutcomeValue{Outcome::success, *cached};
+    const EstimateCacheKey key = self->estimateCacheKey(text, *here, self->m_clock->now());
+    if (const CachedEstimate* cached = self->liveEstimate(key, self->m_clock->now()))
+        co_return OutcomeValue{Outcome::success, cached->estimate};
     const std::shared_ptr<Clock> clock = self->m_clock;
     const std::shared_ptr<RouteProvider> routes = self->m_routes;
     const std::optional<MapItem> destination =
@@ -334,6 +348,7 @@ QCoro::Task<TravelTimeService::OutcomeValue> TravelTimeService::estimateOutcome(
     if (!self || !route || !(route->expectedTravelTime > 0)) co_return OutcomeValue{};
     const Estimate estimate{route->expectedTravelTime, route->distance, destination->name};
     self->m_estimates.insert(key, {estimate, self->m_clock->now().addingSeconds(kEstimateCacheTTL)});
+    self->m_lastHit.reset();
     co_return OutcomeValue{Outcome::success, estimate};
 }
 

@@ -126,12 +126,22 @@ private:
             return qHashMulti(seed, key.destination, key.latitude, key.longitude, key.bucket);
         }
     };
-    EstimateCacheKey estimateCacheKey(const QString& destination, const GeoCoordinate& location);
+    EstimateCacheKey estimateCacheKey(const QString& destination, const GeoCoordinate& location, Date now);
+    // The entry cachedEstimate() found last, with the text and the parts it
+    // was asked with: a facts run asks for the same destination again and
+    // again, and one comparison answers it. Dropped whenever an entry is
+    // added or removed.
+    struct LastHit {
+        QString text;
+        EstimateCacheKey key;
+        CachedEstimate entry;
+    };
 
     std::shared_ptr<Answer<std::optional<GeoCoordinate>>> startLocationRequest(const CancellationToken& cancellation);
     std::shared_ptr<Answer<LocationAuthorization>> startAuthorizationRequest(const CancellationToken& cancellation);
     void answerLocations(std::optional<GeoCoordinate> position);
-    std::optional<Estimate> cachedEstimateOf(const EstimateCacheKey& key);
+    // The entry of `key` when it has not expired at `now`; an expired one is dropped.
+    const CachedEstimate* liveEstimate(const EstimateCacheKey& key, Date now);
     void onStatusChanged();
     static std::function<QCoro::Task<OutcomeValue>(CancellationToken)> outcomeOperation(TravelTimeService* service,
                                                                                        QString text);
@@ -148,6 +158,7 @@ private:
     QHash<QString, CachedDestination> m_destinations;
     QHash<EstimateCacheKey, CachedEstimate> m_estimates;
     QHash<QString, QString> m_destinationKeys;  // typed text to its key, for repeated planning runs
+    std::optional<LastHit> m_lastHit;
 };
 
 // A pending request's one answer: the first answer() resumes the waiting

@@ -249,6 +249,32 @@ TEST(TravelTimeEstimates, CachedPerFifteenMinuteBucketAndNeverForNoTravelTime) {
     EXPECT_EQ(s.places->geocoded.count("Barn"), 1);
 }
 
+TEST(TravelTimeEstimates, ACachedEstimateAskedAgainFollowsItsEntryBucketAndExpiry) {
+    Service s;
+    const TravelTimeService::Estimate a{900, 12000, QString("A")};
+    const TravelTimeService::Estimate b{600, 8000, QString("B")};
+    s.service->rememberEstimate("Main Street", kHere, a);
+    EXPECT_EQ(s.service->cachedEstimate("Main Street", kHere), a);
+    EXPECT_EQ(s.service->cachedEstimate("Main Street", kHere), a) << "asked again";
+    EXPECT_EQ(s.service->cachedEstimate("  main   STREET ", {52.521, 13.409}), a) << "the same key";
+    EXPECT_EQ(s.service->cachedEstimate("Main Street", {52.6, 13.41}), std::nullopt) << "another place";
+    EXPECT_EQ(s.service->cachedEstimate("Main Street", kHere), a);
+    s.service->rememberEstimate("main street", kHere, b);
+    EXPECT_EQ(s.service->cachedEstimate("Main Street", kHere), b) << "the entry was replaced";
+
+    // 1,700,000,000 s is 100 s before its bucket's edge.
+    s.clock->advance(99s);
+    EXPECT_EQ(s.service->cachedEstimate("Main Street", kHere), b);
+    s.clock->advance(1s);
+    EXPECT_EQ(s.service->cachedEstimate("Main Street", kHere), std::nullopt) << "the next bucket";
+
+    s.service->rememberEstimate("Main Street", kHere, a);
+    EXPECT_EQ(s.service->cachedEstimate("Main Street", kHere), a);
+    s.clock->advance(std::chrono::seconds(qint64(TravelTimeService::kEstimateCacheTTL)));
+    EXPECT_EQ(s.service->cachedEstimate("Main Street", kHere), std::nullopt) << "expired in its bucket";
+    EXPECT_EQ(s.service->estimateCacheSize(), 1) << "the expired entry is dropped, the older bucket's stays";
+}
+
 TEST(TravelTimeEstimates, TheWholeEstimateEndsAtItsDeadlineAndSlowStepsGiveNothing) {
     Service s;
     s.location->currentStatus = Status::authorizedAlways;
