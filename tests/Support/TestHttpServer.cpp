@@ -184,6 +184,10 @@ TestHttpServer::TestHttpServer() : m_server(std::make_unique<httplib::Server>())
     m_server->Get(any, handler).Post(any, handler).Put(any, handler).Patch(any, handler);
     m_server->Delete(any, handler).Options(any, handler);
     m_server->set_keep_alive_timeout(1);
+    // A reply goes out as headers and then body: without this the body of a
+    // small reply waits for the client's delayed acknowledgement (about 40 ms
+    // on Linux), which every request would then measure.
+    m_server->set_tcp_nodelay(true);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0) throw std::runtime_error("TestHttpServer: cannot bind a port on 127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
