@@ -3,7 +3,9 @@
 #include <QtCore/QHashFunctions>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextDocumentFragment>
 #include <QtGui/QTextFrame>
 #include <QtGui/QTextLayout>
 #include <QtGui/QTextList>
@@ -99,8 +101,11 @@ EventDescriptionContentView::EventDescriptionContentView(const QString& descript
     // Our own style sheet only: link colour from the theme.
     m_text->document()->setDefaultStyleSheet(
         QStringLiteral("a { color: %1; }").arg(theme.palette.accent.name(QColor::HexRgb)));
-    m_text->setHtml(m_html);
+    // The text is read once, into the measured copy (made with the view's
+    // settings); the view takes from it what it shows.
     m_measured = m_text->document()->clone(this);
+    m_measured->setDocumentMargin(m_text->document()->documentMargin());
+    m_measured->setHtml(m_html);
     m_textKey = qHash(m_html);
     connect(m_text, &EventDescriptionTextView::linkActivated, this,
             &EventDescriptionContentView::linkActivated);
@@ -171,6 +176,11 @@ EventDescriptionContentView::Heights EventDescriptionContentView::measureWhole(i
                 const QTextLine line = lines->lineAt(i);
                 heights.collapsed = blockRect.top() + line.y() + line.height();
             }
+            if (heights.lines == kCollapsedLineCount + 1) {
+                const QTextLine line = lines->lineAt(i);
+                const int end = block.position() + line.textStart() + line.textLength();
+                if (end < document->characterCount() - 1) heights.shownLength = end;
+            }
         }
     }
     return heights;
@@ -201,6 +211,7 @@ std::optional<EventDescriptionContentView::Heights> EventDescriptionContentView:
     int y = 0;  // in 64ths of a pixel, as the document's layout steps its lines
     double collapsed = 0;
     int count = 0;
+    int seventhEnd = -1;
     while (count <= kCollapsedLineCount) {
         QTextLine line = lines.createLine();
         if (!line.isValid()) break;
@@ -209,12 +220,14 @@ std::optional<EventDescriptionContentView::Heights> EventDescriptionContentView:
         line.setPosition(QPointF(0, y / 64.0));
         ++count;
         if (count == kCollapsedLineCount) collapsed = y / 64.0 + line.height();
+        if (count == kCollapsedLineCount + 1) seventhEnd = line.textStart() + line.textLength();
         y += int(std::lround(line.height() * 64));
     }
     lines.endLayout();
     if (count <= kCollapsedLineCount) return std::nullopt;
     Heights heights;
     heights.collapsed = collapsed;
+    if (seventhEnd < block.length() - 1) heights.shownLength = seventhEnd;
     return heights;
 }
 
@@ -239,12 +252,37 @@ void EventDescriptionContentView::resizeEvent(QResizeEvent* event) {
     relayout(width());
 }
 
+void EventDescriptionContentView::showText(int length) {
+    const int whole = m_measured->characterCount() - 1;
+    length = length < 0 ? whole : std::min(length, whole);
+    if (length == m_shownLength) return;
+    QTextDocument* shown = m_text->document();
+    if (length > m_shownLength) {
+        // The part it lacks, from the measured copy.
+        QTextCursor part(m_measured);
+        part.setPosition(m_shownLength);
+        part.setPosition(length, QTextCursor::KeepAnchor);
+        QTextCursor end(shown);
+        end.movePosition(QTextCursor::End);
+        end.insertFragment(QTextDocumentFragment(part));
+    } else {
+        QTextCursor tail(shown);
+        tail.setPosition(length);
+        tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        tail.removeSelectedText();
+    }
+    m_shownLength = length;
+}
+
 void EventDescriptionContentView::relayout(int width) {
     if (width <= 0) width = 240;
     const Heights heights = measure(width);
     m_measuredWidth = width;
     const bool cut = heights.isCut();
     m_isCut = cut;
+    // A clamped text view lays out what it holds, all of it: it holds the
+    // lines it shows (and the next), the whole text once expanded.
+    showText(m_isExpanded || !cut ? -1 : heights.shownLength);
     const int height = textHeight(heights);
     m_shownHeight = height;
     m_text->setGeometry(0, 0, width, height);

@@ -31,7 +31,9 @@ Q_SIGNALS:
 // The description of the event card, clamped to six lines with "Show more" /
 // "Show less" when, and only when, the laid-out text is longer than six
 // lines (by more than one point). Lines are measured with the text's own
-// QTextLayout lines at the view's width. Main thread only.
+// QTextLayout lines at the view's width. While clamped, the text view holds
+// the shown lines and the next one only, so that a long description is not
+// laid out whole to show six lines of it. Main thread only.
 class EventDescriptionContentView : public QWidget {
     Q_OBJECT
 public:
@@ -77,6 +79,8 @@ private:
         double collapsed = 0;
         int lines = 0;
         bool isWhole = false;
+        // Where the seventh line ends, when more text follows it; else -1.
+        int shownLength = -1;
         bool isCut() const { return !isWhole || full - collapsed > 1; }
     };
     // A measured width of this text. Layouts ask for a few widths in turn
@@ -94,6 +98,8 @@ private:
     Heights measureWhole(int textWidth) const;
     std::optional<Heights> measureSixLines(int textWidth) const;
     void relayout(int width);
+    // The text view holds the first `length` characters of the text (-1: all).
+    void showText(int length);
     int textHeight(const Heights& heights) const;
 
     AppTheme m_theme;
@@ -104,9 +110,11 @@ private:
     double m_shownHeight = 0;
     bool m_isCut = false;
     int m_measuredWidth = -1;
-    // A copy of the shown text, laid out only to measure it: measuring at a
+    // A copy of the whole text, laid out only to measure it: measuring at a
     // width the view does not have leaves the shown text's layout alone.
     QTextDocument* m_measured = nullptr;
+    // How much of the text the text view holds.
+    int m_shownLength = 0;
     size_t m_textKey = 0;
     mutable std::array<MeasuredWidth, kMeasuredWidths> m_widths;
     mutable int m_nextWidth = 0;

@@ -419,6 +419,8 @@ public:
     using QPushButton::QPushButton;
 
     void setFullText(const QString& full, int widest) {
+        // The field refreshes often with the same name: nothing to measure again.
+        if (full == m_full && widest == m_widest && !m_full.isEmpty()) return;
         m_full = full;
         m_widest = widest;
         relabel();
@@ -426,12 +428,12 @@ public:
     }
     QSize sizeHint() const override {
         QSize hint = QPushButton::sizeHint();
-        hint.rwidth() += capped() - fontMetrics().horizontalAdvance(text());
+        hint.rwidth() += capped() - advance(text());
         return hint;
     }
     QSize minimumSizeHint() const override {
         QSize hint = sizeHint();
-        hint.rwidth() -= std::max(0, capped() - fontMetrics().horizontalAdvance(QStringLiteral("Mon\u2026")));
+        hint.rwidth() -= std::max(0, capped() - advance(QStringLiteral("Mon\u2026")));
         return hint;
     }
 
@@ -440,9 +442,28 @@ protected:
         QPushButton::resizeEvent(event);
         relabel();
     }
+    void showEvent(QShowEvent* event) override {
+        QPushButton::showEvent(event);
+        relabel();
+    }
+    void changeEvent(QEvent* event) override {
+        const bool restyled = event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
+        if (restyled) m_advances.clear();
+        QPushButton::changeEvent(event);
+        if (restyled) relabel();
+    }
 
 private:
-    int capped() const { return std::min(fontMetrics().horizontalAdvance(m_full), m_widest); }
+    // Layouts ask for both hints many times: each text is measured once per font.
+    int advance(const QString& text) const {
+        for (const auto& [known, width] : m_advances)
+            if (known == text) return width;
+        const int width = fontMetrics().horizontalAdvance(text);
+        if (m_advances.size() == 4) m_advances.removeFirst();
+        m_advances.append({text, width});
+        return width;
+    }
+    int capped() const { return std::min(advance(m_full), m_widest); }
     void relabel() {
         int room = m_widest;
         const int missing = sizeHint().width() - width();
@@ -454,6 +475,7 @@ private:
 
     QString m_full;
     int m_widest = 0;
+    mutable QList<std::pair<QString, int>> m_advances;
 };
 
 }  // namespace

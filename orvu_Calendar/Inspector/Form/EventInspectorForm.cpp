@@ -99,19 +99,12 @@ EventInspectorForm::EventInspectorForm(EventInspectorController& controller,
     m_scroll->setWidget(m_column);
 
     // Every slot exists before any section is made, so a section may look up
-    // its neighbours' fields while it is built.
-    for (const InspectorSectionID id : kInspectorSlotOrder) {
-        const InspectorSectionMaker maker = makers.value(id);
-        if (!maker) continue;
-        QWidget* slot = m_slots.value(id);
-        if (QWidget* section = maker(m_environment, slot)) {
-            section->setObjectName(section->objectName().isEmpty()
-                                       ? QStringLiteral("section.") + inspectorSectionName(id)
-                                       : section->objectName());
-            slot->layout()->addWidget(section);
-            m_sections.insert(id, section);
-        }
-    }
+    // its neighbours' fields while it is built. The sections the item shows
+    // now are made before the form connects to the controller, so that they
+    // hear its changes first; the rest wait until their slots show.
+    m_makers = makers;
+    makeSections(inspectorVisibleSections(layoutInputs()) << InspectorSectionID::location);
+    m_madeSectionsUpFront = true;
 
     using Property = EventInspectorController::Property;
     connect(&controller, &EventInspectorController::changed, this, [this](Property property) {
@@ -205,11 +198,64 @@ InspectorLayoutInputs EventInspectorForm::layoutInputs() const {
     return inputs;
 }
 
+void EventInspectorForm::makeSection(InspectorSectionID id) {
+    const InspectorSectionMaker maker = m_makers.take(id);
+    if (!maker) return;
+    QWidget* slot = m_slots.value(id);
+    QWidget* section = maker(m_environment, slot);
+    if (!section) return;
+    section->setObjectName(section->objectName().isEmpty()
+                               ? QStringLiteral("section.") + inspectorSectionName(id)
+                               : section->objectName());
+    slot->layout()->addWidget(section);
+    m_sections.insert(id, section);
+    if (auto* footer = qobject_cast<InspectorDeleteFooter*>(section); footer && m_hasTheme)
+        footer->setTheme(m_state->theme());
+    if (m_madeSectionsUpFront) placeInFocusChain(id, section);
+}
+
+void EventInspectorForm::placeInFocusChain(InspectorSectionID id, QWidget* section) {
+    // A widget joins the end of its window's focus chain when it is made: the
+    // fields of a section made late go back after those of the slots above it.
+    const qsizetype slotIndex = kInspectorSlotOrder.indexOf(id);
+    auto indexInColumn = [this](QWidget* widget) -> qsizetype {
+        while (widget && widget->parentWidget() != m_column) widget = widget->parentWidget();
+        if (!widget) return -2;
+        for (auto it = m_slots.cbegin(); it != m_slots.cend(); ++it)
+            if (it.value() == widget) return kInspectorSlotOrder.indexOf(it.key());
+        return -1;  // the header
+    };
+    QWidget* previous = nullptr;
+    QList<QWidget*> own;
+    QWidget* const start = window();
+    QWidget* widget = start;
+    do {
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            if (section->isAncestorOf(widget))
+                own.append(widget);
+            else if (const qsizetype index = indexInColumn(widget); index != -2 && index < slotIndex)
+                previous = widget;
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget && widget != start);
+    for (QWidget* next : std::as_const(own)) {
+        if (previous) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void EventInspectorForm::makeSections(const QList<InspectorSectionID>& ids) {
+    // Top to bottom, as the slots are.
+    for (const InspectorSectionID id : kInspectorSlotOrder)
+        if (ids.contains(id)) makeSection(id);
+}
+
 void EventInspectorForm::refreshLayout() {
     const InspectorLayoutInputs inputs = layoutInputs();
     if (m_lastInputs == inputs) return;
     m_lastInputs = inputs;
     m_visible = inspectorVisibleSections(inputs);
+    makeSections(m_visible);
     for (auto it = m_slots.cbegin(); it != m_slots.cend(); ++it) {
         // A slot without a section stays hidden: it takes no room.
         const bool shows = m_visible.contains(it.key()) && m_sections.contains(it.key());

@@ -21,9 +21,11 @@ class InspectorHeader;
 
 // The form of the event inspector: the header (what is inspected, where its
 // saving stands, Retry, Close) over a scroll area with one column of
-// sections. Every section is made ONCE, when the form is made, from the
-// makers it is given, each in a slot of its own in a fixed top-to-bottom
-// order; the kind of item (an event from Gmail; a birthday, focus time, out
+// sections. Every section is made ONCE, from the makers it is given, each
+// in a slot of its own in a fixed top-to-bottom order: the sections the item
+// shows when the form is made, the others the first time their slots show
+// (Location & Video always at once: its video rule decides whether its slot
+// shows). The kind of item (an event from Gmail; a birthday, focus time, out
 // of office or working location; any other event, invitation or new event;
 // a new event turned into a task) and the sections' own rules only show,
 // hide or disable slots. A save therefore never rebuilds a widget: the focus,
@@ -57,7 +59,8 @@ public:
     InspectorHeader* header() const { return m_header; }
     QScrollArea* scrollArea() const { return m_scroll; }
     InspectorSectionEnvironment& environment() { return m_environment; }
-    // The section made for `id`, or null (no maker, or it returned none).
+    // The section made for `id`, or null (no maker, it returned none, or its
+    // slot has not shown yet).
     QWidget* section(InspectorSectionID id) const { return m_sections.value(id); }
     // Whether the slot of `id` shows (the section inside may still hide itself).
     bool showsSection(InspectorSectionID id) const;
@@ -73,6 +76,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void makeSection(InspectorSectionID id);
+    void makeSections(const QList<InspectorSectionID>& ids);
+    void placeInFocusChain(InspectorSectionID id, QWidget* section);
     void refreshLayout();
     void refreshHeader();
     InspectorLayoutInputs layoutInputs() const;
@@ -86,10 +92,13 @@ private:
     QWidget* m_column = nullptr;
     QHash<InspectorSectionID, QWidget*> m_slots;
     QHash<InspectorSectionID, QWidget*> m_sections;
+    // The makers of the sections not made yet.
+    InspectorSectionMakers m_makers;
     QList<InspectorSectionID> m_visible;
     std::optional<InspectorLayoutInputs> m_lastInputs;
     std::optional<QUuid> m_focusTitleToken;
     bool m_hasTheme = false;
+    bool m_madeSectionsUpFront = false;
 };
 
 }  // namespace orvu

@@ -37,10 +37,20 @@ void InspectorFaceButton::setFace(const QString& text, const QIcon& icon) {
     updateGeometry();
 }
 
+int InspectorFaceButton::advance(const QString& text) const {
+    // Layouts ask for both hints many times: each text is measured once per font.
+    for (const auto& [known, width] : m_advances)
+        if (known == text) return width;
+    const int width = fontMetrics().horizontalAdvance(text);
+    if (m_advances.size() == kKeptAdvances) m_advances.removeFirst();
+    m_advances.append({text, width});
+    return width;
+}
+
 QSize InspectorFaceButton::sizeHint() const {
     // The button's own hint over the whole face, not the cut one it shows.
     QSize hint = QToolButton::sizeHint();
-    hint.rwidth() += fontMetrics().horizontalAdvance(m_faceText) - fontMetrics().horizontalAdvance(text());
+    hint.rwidth() += advance(m_faceText) - advance(text());
     return hint;
 }
 
@@ -48,8 +58,8 @@ QSize InspectorFaceButton::minimumSizeHint() const {
     // Room for about three letters and the ellipsis.
     const QString least = QStringLiteral("Mon\u2026");
     QSize hint = sizeHint();
-    const int face = fontMetrics().horizontalAdvance(m_faceText);
-    hint.rwidth() -= std::max(0, face - fontMetrics().horizontalAdvance(least));
+    const int face = advance(m_faceText);
+    hint.rwidth() -= std::max(0, face - advance(least));
     return hint;
 }
 
@@ -59,6 +69,7 @@ void InspectorFaceButton::resizeEvent(QResizeEvent* event) {
 }
 
 void InspectorFaceButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) m_advances.clear();
     QToolButton::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) updateFaceText();
 }
@@ -68,7 +79,7 @@ void InspectorFaceButton::updateFaceText() {
     QString shown = m_faceText;
     const int missing = sizeHint().width() - width();
     if (isVisible() && missing > 0) {
-        const int room = fontMetrics().horizontalAdvance(m_faceText) - missing;
+        const int room = advance(m_faceText) - missing;
         shown = fontMetrics().elidedText(m_faceText, Qt::ElideRight, std::max(room, 0));
     }
     if (text() != shown) setText(shown);
@@ -145,6 +156,10 @@ bool InspectorPopup::choose(const QVariant& value) {
 }
 
 void InspectorPopup::setTheme(const AppTheme& theme) {
+    // Sections hand their theme on after the popup took the fallback's: the
+    // style sheet is parsed again only for another theme.
+    if (m_theme == theme) return;
+    m_theme = theme;
     setFont(theme.typography.font(12, QFont::Normal));
     QPalette palette = this->palette();
     palette.setColor(QPalette::ButtonText, theme.palette.textPrimary);

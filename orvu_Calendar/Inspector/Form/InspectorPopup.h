@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QVariant>
 #include <QtGui/QIcon>
 #include <QtWidgets/QToolButton>
@@ -37,7 +38,12 @@ protected:
     void updateFaceText();
 
 private:
+    int advance(const QString& text) const;
+
+    static constexpr qsizetype kKeptAdvances = 4;
     QString m_faceText;
+    // Texts measured in the present font, and their advances.
+    mutable QList<std::pair<QString, int>> m_advances;
 };
 
 // A compact pull-down of an inspector row: a borderless button with the
@@ -82,6 +88,7 @@ private:
     QMenu* m_menu = nullptr;
     QActionGroup* m_group = nullptr;
     QVariant m_selection;
+    std::optional<AppTheme> m_theme;
 };
 
 // The length popup of the task rows: "15 min", "30 min", "45 min", "1 hour",

@@ -1,19 +1,24 @@
 // Which sections the event inspector shows for each kind of item, its
-// caption, the title's Return, and that a save rebuilds nothing.
+// caption, the title's Return, that a save rebuilds nothing, and the Tab
+// order of sections made when they first show.
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
 
 #include <QtCore/QTemporaryDir>
+#include <algorithm>
 
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
+#include "OrvuUI/Editor/EventEditorEventType.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormLayout.h"
 #include "orvu_Calendar/Inspector/Form/InspectorHeader.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
+#include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
 
 namespace orvu::test {
 namespace {
@@ -151,6 +156,71 @@ TEST_F(InspectorLayoutWindow, EscapeClosesANewEventWithoutSavingIt) {
     EXPECT_FALSE(window->model().rightSidebar().isInspecting());
     EXPECT_TRUE(pendingRows("create").empty());
     EXPECT_FALSE(window->model().actions().draftGhost().has_value());
+}
+
+// The slot of each shown field the window's Tab reaches in the form, in the
+// order Tab reaches them; -1 for a field outside the form met between two of
+// the form's.
+QList<qsizetype> tabOrderBySlot(EventInspectorForm& form) {
+    QWidget* const start = form.window();
+    QList<qsizetype> order;
+    bool inForm = false;
+    QWidget* widget = start;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(start)) {
+            qsizetype slot = -1;
+            for (qsizetype i = 0; i < kInspectorSlotOrder.size() && slot < 0; ++i) {
+                const QString name = QStringLiteral("slot.") + inspectorSectionName(kInspectorSlotOrder[i]);
+                if (auto* holder = form.findChild<QWidget*>(name); holder && holder->isAncestorOf(widget))
+                    slot = i;
+            }
+            if (slot >= 0) {
+                order << slot;
+                inForm = true;
+            } else if (inForm && !form.isAncestorOf(widget)) {
+                order << -1;
+            }
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget && widget != start);
+    while (!order.isEmpty() && order.back() == -1) order.removeLast();
+    return order;
+}
+
+// A section the item does not show is made the first time it shows, and Tab
+// still takes its fields in the slots' order, straight after those above it
+// and before what follows the inspector in its window.
+TEST_F(InspectorLayoutWindow, SectionsMadeWhenTheyFirstShowKeepTheTabOrderOfTheSlots) {
+    EventInspectorView::Dependencies deps;
+    deps.calendars = [this] { return calendarList(); };
+    deps.repository = shared;
+    deps.controller.editor = environment();
+    deps.center = &center;
+    deps.makers = eventInspectorSectionMakers();
+    QWidget pane;
+    auto* column = new QVBoxLayout(&pane);
+    auto* inspector =
+        new EventInspectorView(InspectedDraft{warsaw("2026-03-02T14:00:00"), warsaw("2026-03-02T15:00:00"),
+                                              false, std::nullopt, QUuid::createUuid()},
+                               std::move(deps), &pane);
+    column->addWidget(inspector);
+    column->addWidget(new QLineEdit(&pane));  // made after the inspector: later in the focus chain
+    pane.resize(340, 900);
+    pane.show();
+    QCoreApplication::processEvents();
+    EventInspectorForm& form = *inspector->form();
+    EXPECT_EQ(form.section(ID::taskFields), nullptr) << "hidden, so not made";
+    auto* type = form.findChild<InspectorPopup*>(QStringLiteral("inspectorTypePopup"));
+    ASSERT_NE(type, nullptr);
+    ASSERT_TRUE(type->choose(static_cast<int>(EventEditorEventType::task)));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.showsSection(ID::taskFields));
+    ASSERT_NE(form.section(ID::taskFields), nullptr);
+    const QList<qsizetype> order = tabOrderBySlot(form);
+    EXPECT_TRUE(order.contains(kInspectorSlotOrder.indexOf(ID::taskFields)));
+    EXPECT_FALSE(order.contains(-1)) << "the form's fields follow one another";
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "in the slots' order";
+    inspector->controller()->discardDraft();
 }
 
 // Every row of the inspector keeps its value inside the pane, whole, cut or

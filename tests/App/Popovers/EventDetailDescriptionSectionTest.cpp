@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QPushButton>
+#include <tuple>
 
 #include "EventDetailContentColumnTestSupport.h"
 #include "OrvuCore/Event/Event.h"
@@ -70,6 +73,51 @@ TEST_F(EventDetailDescriptionSectionTest, SixLinesShownWholeSevenClamped) {
         EXPECT_FALSE(view->isExpanded());
         EXPECT_EQ(toggle()->text(), QStringLiteral("Show more"));
     }
+}
+
+// The first `count` lines of the text view as it laid them out: where each
+// starts, how long it is and how high it sits.
+QList<std::tuple<int, int, int>> shownLines(EventDescriptionTextView* view, int count) {
+    QList<std::tuple<int, int, int>> lines;
+    QTextDocument* document = view->document();
+    for (QTextBlock block = document->begin(); block.isValid() && lines.size() < count;
+         block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount() && lines.size() < count; ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.append({block.position() + line.textStart(), line.textLength(), qRound(line.y())});
+        }
+    }
+    return lines;
+}
+
+// A long description clamped to six lines is not laid out whole: the text
+// view holds the lines it shows (and the next), laid out as the whole text
+// lays them out; expanded, it holds all of it, and collapsed again, the lines.
+TEST_F(EventDetailDescriptionSectionTest, AClampedTextHoldsTheLinesItShowsOnly) {
+    const QString text = QStringLiteral("A long agenda, item by item. ").repeated(400).trimmed();
+    auto* view = showDescription(text);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isCut());
+    const QString held = view->textView()->toPlainText();
+    EXPECT_LT(held.size(), text.size() / 10);
+    EXPECT_TRUE(text.startsWith(held));
+    const auto clamped = shownLines(view->textView(), EventDescriptionContentView::kCollapsedLineCount);
+    ASSERT_EQ(clamped.size(), EventDescriptionContentView::kCollapsedLineCount);
+
+    ASSERT_NE(toggle(), nullptr);
+    toggle()->click();
+    settle();
+    EXPECT_EQ(view->textView()->toPlainText(), text);
+    EXPECT_EQ(shownLines(view->textView(), EventDescriptionContentView::kCollapsedLineCount), clamped);
+    EXPECT_EQ(view->shownHeight(), std::ceil(view->fullHeight()));
+
+    toggle()->click();
+    settle();
+    const QString heldAgain = view->textView()->toPlainText();
+    EXPECT_LT(heldAgain.size(), text.size() / 10);
+    EXPECT_TRUE(text.startsWith(heldAgain));
+    EXPECT_EQ(shownLines(view->textView(), EventDescriptionContentView::kCollapsedLineCount), clamped);
 }
 
 // Each width is laid out once: layouts ask for a few widths in turn, and a

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Inspector/Sections/People/InspectorDescriptionSection.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QPlainTextEdit>
@@ -64,13 +65,13 @@ InspectorDescriptionSection::InspectorDescriptionSection(EventInspectorControlle
         m_controller->model().setNotes(text);
         m_deps.form->scheduleSave();
     });
+    // The view lays its text out at its own width: the height follows.
+    connect(m_rendered->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] {
+                if (m_rendered->isVisibleTo(this)) layOutRendered();
+            });
     connect(&controller.model(), &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
-        if (field != EventEditorModel::Field::notes) return;
-        if (m_editor->toPlainText() != m_controller->model().notes()) {
-            const QSignalBlocker blocker(m_editor);
-            m_editor->setPlainText(m_controller->model().notes());
-        }
-        refreshAll();
+        if (field == EventEditorModel::Field::notes) refreshAll();
     });
     connect(&controller, &EventInspectorController::canEditChanged, this,
             &InspectorDescriptionSection::refreshAll);
@@ -101,7 +102,6 @@ InspectorDescriptionSection::InspectorDescriptionSection(EventInspectorControlle
                 if (previous == EventInspectorFormField::notes) m_deps.form->setEditsRawNotes(false);
                 m_summarySlot->setVisible(m_summary && current != EventInspectorFormField::notes);
             });
-    m_editor->setPlainText(controller.model().notes());
     applyTheme();
     refreshSummary();
     refreshAll();
@@ -149,7 +149,12 @@ QString InspectorDescriptionSection::descriptionDisplayText() const {
     if (!m_controller) return {};
     const QString& notes = m_controller->model().notes();
     if (!rendersNotesAsHTML()) return notes;
-    return EventDescriptionSummary::displayPlainText(notes).value_or(notes);
+    // Read out of the markup once per text: every refresh asks.
+    if (m_displayTextFrom != notes) {
+        m_displayTextFrom = notes;
+        m_displayText = EventDescriptionSummary::displayPlainText(notes).value_or(notes);
+    }
+    return m_displayText;
 }
 
 bool InspectorDescriptionSection::descriptionIsLong() const {
@@ -179,6 +184,9 @@ void InspectorDescriptionSection::refreshAll() {
 void InspectorDescriptionSection::refreshMode() {
     if (!m_controller) return;
     const bool shownText = !m_controller->canEdit() || rendersNotesAsHTML();
+    // The editor holds the text only while it shows: a description shown
+    // rendered is not laid out a second time as plain text.
+    if (!shownText) refreshEditorText();
     m_rendered->setVisible(shownText);
     m_editor->setVisible(!shownText);
     m_rendered->viewport()->setCursor(m_controller->canEdit() ? Qt::PointingHandCursor : Qt::IBeamCursor);
@@ -208,10 +216,20 @@ void InspectorDescriptionSection::refreshRendered() {
     layOutRendered();
 }
 
+void InspectorDescriptionSection::refreshEditorText() {
+    const QString& notes = m_controller->model().notes();
+    if (m_editor->toPlainText() == notes) return;
+    const QSignalBlocker blocker(m_editor);
+    m_editor->setPlainText(notes);
+}
+
 void InspectorDescriptionSection::layOutRendered() {
-    const int width = std::max(1, m_rendered->width());
+    // The view lays its text out at its width once it has one (and says so
+    // through the document's size): laying it out here too, or at a width
+    // the view does not have yet, would only be done again.
     QTextDocument* document = m_rendered->document();
-    document->setTextWidth(width);
+    const int width = m_rendered->viewport()->width();
+    if (width <= 0 || document->textWidth() != width) return;
     const double full = document->size().height();
     const double lines = QFontMetricsF(m_rendered->font()).lineSpacing() * kCollapsedLines;
     const int height = int(std::ceil(isExpanded() ? full : std::min(full, lines))) + 2;

@@ -68,6 +68,7 @@ private:
     void applyTheme();
     void refreshMode();
     void refreshRendered();
+    void refreshEditorText();
     void refreshEditorHeight();
     void refreshToggle();
     void refreshSummary();
@@ -77,6 +78,9 @@ private:
     PeopleSectionDependencies m_deps;
     QString m_renderedHtml;
     QString m_renderedFrom;
+    // The text shown for a description with markup, and the notes it was read from.
+    mutable QString m_displayText;
+    mutable QString m_displayTextFrom;
 
     InspectorSection* m_section;
     QWidget* m_summarySlot;

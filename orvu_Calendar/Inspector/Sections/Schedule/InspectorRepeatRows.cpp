@@ -89,11 +89,16 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(3);
     chipRow->addStretch(1);
+    // The locale's day names, read once for the seven chips.
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    const QStringList letters = calendar.weekdaySymbols(GregorianCalendar::SymbolWidth::VeryShort);
+    const QStringList shortNames = calendar.weekdaySymbols(GregorianCalendar::SymbolWidth::Short);
     for (const EventEditorWeekday day : EventEditorWeekdays::allCases) {
-        auto* chip = new QPushButton(EventEditorWeekdays::singleLetter(day), chips);
+        const int symbol = EventEditorWeekdays::symbolIndex(day);
+        auto* chip = new QPushButton(letters.value(symbol), chips);
         chip->setObjectName(QStringLiteral("repeatDay-") + EventEditorWeekdays::id(day));
-        chip->setToolTip(EventEditorWeekdays::shortLabel(day));
-        chip->setAccessibleName(EventEditorWeekdays::shortLabel(day));
+        chip->setToolTip(shortNames.value(symbol));
+        chip->setAccessibleName(shortNames.value(symbol));
         chip->setFixedSize(kChipDiameter, kChipDiameter);
         chip->setCheckable(true);
         chip->setCursor(Qt::PointingHandCursor);

@@ -3,9 +3,11 @@
 // descriptions as other people's HTML. Also: Gmail events show none of the
 // three sections.
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <cmath>
 
 #include "PeopleSectionsFixture.h"
 #include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
@@ -86,6 +88,44 @@ TEST_F(InspectorDescriptionSectionTest, ShowMoreFollowsTheShownTextsLength) {
     toggle->click();
     EXPECT_EQ(toggle->text(), text("Show less"));
     EXPECT_GT(editor()->height(), collapsed);
+}
+
+// The rendered description is as tall as its text at the view's width, six
+// lines of it until "Show more", all of it after.
+TEST_F(InspectorDescriptionSectionTest, TheRenderedTextIsSixLinesTallUntilShowMore) {
+    const struct {
+        const char* name;
+        QString description;
+        bool isLong;
+    } cases[] = {
+        {"one line of markup", text("<b>Bring</b> the slides"), false},
+        {"a long paragraph of markup",
+         text("<p>") + text("A long agenda, item by item. ").repeated(60) + text("</p>"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inspect(storedEvent("e1", [&](Event::Init& init) { init.eventDescription = c.description; }));
+        ASSERT_TRUE(isShown("inspectorNotesRendered"));
+        QCoreApplication::processEvents();
+        const double line = QFontMetricsF(rendered()->font()).lineSpacing();
+        QTextDocument* document = rendered()->document();
+        EXPECT_EQ(document->textWidth(), rendered()->viewport()->width()) << "laid out at the view's width";
+        const int whole = int(std::ceil(document->size().height())) + 2;
+        if (!c.isLong) {
+            EXPECT_EQ(rendered()->height(), whole);
+            EXPECT_LT(rendered()->height(), 2 * line + 3);
+            closeInspector();
+            continue;
+        }
+        EXPECT_EQ(rendered()->height(), int(std::ceil(line * 6)) + 2);
+        auto* toggle = child<QPushButton>("inspectorNotesToggle");
+        ASSERT_TRUE(isShown("inspectorNotesToggle"));
+        toggle->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rendered()->height(), whole);
+        EXPECT_GT(rendered()->height(), 6 * line + 2);
+        closeInspector();
+    }
 }
 
 TEST_F(InspectorDescriptionSectionTest, OtherPeoplesHtmlLoadsNothingAndItsLinksGoThroughTheOpener) {
