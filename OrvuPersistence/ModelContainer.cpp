@@ -182,6 +182,11 @@ std::shared_ptr<ModelContainer> openContainer(const StoreConfiguration& configur
     }
     auto db = state->connect(SqliteDatabase::Mode::ReadWriteCreate);
     prepareStore(*state, *db, plan);
+    if (!configuration.inMemory) {
+        state->checkpointer =
+            std::make_unique<persistence::LogCheckpointer>(state->connect(SqliteDatabase::Mode::ReadWrite));
+        state->checkpointer->watch(db->handle());
+    }
     state->anchor = std::move(db);
     state->tables = persistence::buildEntityTables(schema);
     return std::make_shared<ModelContainer>(ModelContainer::Token{}, std::move(state));
@@ -250,6 +255,7 @@ std::unique_ptr<SqliteDatabase> ContainerState::connect(SqliteDatabase::Mode mod
     db->execute(configuration.durable
                     ? "PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768"
                     : "PRAGMA foreign_keys=ON; PRAGMA synchronous=OFF; PRAGMA cache_size=-32768");
+    if (checkpointer) checkpointer->watch(db->handle());
     return db;
 }
 
@@ -300,6 +306,10 @@ std::chrono::nanoseconds ModelContainer::longestWriteHold() const {
 
 void ModelContainer::resetLongestWriteHold() {
     m_state->resetLongestWrite();
+}
+
+void ModelContainer::copyLogIntoFile() {
+    if (m_state->checkpointer) m_state->checkpointer->copyNow();
 }
 
 ContainerState::WriteTurn::WriteTurn(const ContainerState& state) : m_state(state) {

@@ -89,6 +89,14 @@ public:
     std::chrono::nanoseconds longestWriteHold() const;
     void resetLongestWriteHold();
 
+    // A commit never copies the write-ahead log into the store file itself:
+    // one that leaves the log past its limit asks the container's own thread
+    // to, which copies beside the writers. This asks for that copy at once and
+    // returns when it has run (at once for an in-memory store): the file then
+    // holds every commit no open read still needs the log for. For a caller
+    // that reads the file by itself. Any thread.
+    void copyLogIntoFile();
+
     struct Token {};  // construction goes through open()
     ModelContainer(Token, std::unique_ptr<ContainerState> state);
 

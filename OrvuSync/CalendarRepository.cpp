@@ -265,7 +265,7 @@ QString CalendarRepository::accountEmail(const QString& calendarID) {
     return accounts.isEmpty() ? QString() : accounts.front();
 }
 
-QString CalendarRepository::accountEmail(const Event& event) {
+QString CalendarRepository::accountEmail(const Event& event, QHash<QString, QString>* byCalendar) {
     if (const auto calendar = event.calendar(); calendar && calendar->googleID() == event.calendarID() &&
                                                 !calendar->accountEmail().trimmed().isEmpty())
         return calendar->accountEmail().trimmed();
@@ -279,7 +279,11 @@ QString CalendarRepository::accountEmail(const Event& event) {
         }
         return owners.size() == 1 ? owners.front() : QString();
     }
-    return accountEmail(event.calendarID());
+    if (!byCalendar) return accountEmail(event.calendarID());
+    auto known = byCalendar->constFind(event.calendarID());
+    if (known == byCalendar->constEnd())
+        known = byCalendar->insert(event.calendarID(), accountEmail(event.calendarID()));
+    return *known;
 }
 
 std::optional<QString> CalendarRepository::calendarName(const QString& googleID) {

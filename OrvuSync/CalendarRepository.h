@@ -207,9 +207,11 @@ public:
     qint64 computeCalendarListFingerprint();
 
     // The one account that owns a calendar (trimmed), else the first connected
-    // account, else empty; and the account of an event.
+    // account, else empty; and the account of an event. A caller that asks
+    // for many events at once passes `byCalendar`, which keeps each
+    // calendar's account for the next event of the same calendar.
     QString accountEmail(const QString& calendarID);
-    QString accountEmail(const Event& event);
+    QString accountEmail(const Event& event, QHash<QString, QString>* byCalendar = nullptr);
 
     std::optional<QString> calendarName(const QString& googleID);
     void rebuildCalendarNameCache();

@@ -91,8 +91,9 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
     const auto queued = queuedUpdatePayloads(acceptedEvents);
     std::vector<PendingChangeQueue::Recording> recordings;
     recordings.reserve(size_t(accepted.size()));
+    QHash<QString, QString> accountsByCalendar;
     for (const EventTimeMove& move : accepted) {
-        const QString account = accountEmail(*move.event);
+        const QString account = accountEmail(*move.event, &accountsByCalendar);
         move.event->setSyncState(SyncState::pending);
         move.event->setLastModified(now);
         PendingMutationPayload payload;

@@ -58,15 +58,19 @@ SyncDiagnosticsRow rowFor(ModelContext& context, const Calendar& calendar, const
         FetchDescriptor descriptor{inCalendar};
         descriptor.sortBy = {std::move(order)};
         descriptor.fetchLimit = 1;
+        descriptor.propertiesToFetch = {QStringLiteral("startDate")};
         return context.fetch<Event>(descriptor).front()->startDate();
     };
     row.startDateRange = SyncDiagnosticsRow::ClosedDateRange{boundary(SortDescriptor::forward("startDate")),
                                                              boundary(SortDescriptor::reverse("startDate"))};
     // A reply is stored verbatim in the guest list's JSON, so an event whose
-    // text lacks it cannot carry it.
-    const auto replies = context.fetch<Event>(
-        {inCalendar && (P::field("attendeesJSON").contains(QStringLiteral("needsAction")) ||
-                        P::field("attendeesJSON").contains(QStringLiteral("declined")))});
+    // text lacks it cannot carry it. The replies are told from the guest list
+    // (and, for the entry of the calendar itself, from the calendar's role).
+    FetchDescriptor withReplies{inCalendar &&
+                                (P::field("attendeesJSON").contains(QStringLiteral("needsAction")) ||
+                                 P::field("attendeesJSON").contains(QStringLiteral("declined")))};
+    withReplies.propertiesToFetch = {QStringLiteral("attendeesJSON"), QStringLiteral("calendar")};
+    const auto replies = context.fetch<Event>(withReplies);
     for (const auto& event : replies) {
         const OwnReplies::Of own = ownReplies.of(*event);
         if (own.pending) ++row.hiddenPendingCount;

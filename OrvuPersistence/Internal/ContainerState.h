@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "OrvuPersistence/Internal/LogCheckpointer.h"
 #include "OrvuPersistence/Internal/SqliteDatabase.h"
 #include "OrvuPersistence/Internal/StoreCommit.h"
 #include "OrvuPersistence/Internal/StoreSchemaSql.h"
@@ -39,6 +40,10 @@ struct ContainerState {
     std::vector<MigrationStage> appliedStages;
     QString connectionTarget;  // file path, or the in-memory URI
     bool connectionIsUri = false;
+    // A file store's log copier; every connection taken for a context hands
+    // it the copy of the log. Declared before the connections, so it outlives
+    // them.
+    std::unique_ptr<persistence::LogCheckpointer> checkpointer;
     // Held for the container's life; keeps an in-memory store alive.
     std::unique_ptr<persistence::SqliteDatabase> anchor;
     std::unordered_map<const EntitySchema*, persistence::EntityTable> tables;
@@ -47,7 +52,8 @@ struct ContainerState {
 
     // A new connection with the runtime's settings (foreign keys on,
     // synchronous NORMAL, or OFF for a store that is not durable, the busy
-    // timeout).
+    // timeout); its commits leave the copy of the log to the checkpointer once
+    // there is one.
     std::unique_ptr<persistence::SqliteDatabase> connect(persistence::SqliteDatabase::Mode mode) const;
 
     // A read-write connection for a new context: an idle one when there is

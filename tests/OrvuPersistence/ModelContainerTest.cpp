@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 
 #include <gtest/gtest.h>
 
@@ -403,6 +404,61 @@ TEST_F(ModelContainerTest, AnUnwritableDirectoryGivesCantOpenWithThePermissionEr
     EXPECT_FALSE(QFile::exists(locked + "/new.store"));
     EXPECT_EQ(StoreFiles::of(locked + "/old.store"), before);
     ::chmod(QFile::encodeName(locked).constData(), 0755);
+}
+
+// The notes the store file holds by itself, without its write-ahead log.
+qint64 notesInFileAlone(const QString& path) {
+    const QByteArray uri =
+        QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8() + "?mode=ro&immutable=1";
+    sqlite3* db = nullptr;
+    qint64 count = -1;
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM \"Note\"", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int64(statement, 0);
+        else
+            count = 0;  // the table itself is still only in the log
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+TEST_F(ModelContainerTest, TheLogIsCopiedIntoTheFileBesideAnOpenReadAndTheRestOnceItEnds) {
+    auto container = ModelContainer::open(StoreConfiguration::file(path()), v3(), plan());
+    auto context = container->makeContext();
+    // Saves of a few pages each, together several times the log's limit.
+    const QString body(3000, u'x');
+    int written = 0;
+    const auto writeNotes = [&](int saves) {
+        for (int s = 0; s < saves; ++s) {
+            for (int n = 0; n < 40; ++n, ++written)
+                context->insert(std::make_shared<Note>(QString("n%1").arg(written), body, Date(written)));
+            context->save();
+        }
+    };
+    writeNotes(30);
+    container->copyLogIntoFile();
+    EXPECT_EQ(notesInFileAlone(path()), written);
+
+    const int beforeRead = written;
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM \"Note\"", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    writeNotes(10);
+    // The open read still needs the file as it was when it began.
+    container->copyLogIntoFile();
+    EXPECT_EQ(notesInFileAlone(path()), beforeRead);
+
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    container->copyLogIntoFile();
+    EXPECT_EQ(notesInFileAlone(path()), written);
+    EXPECT_EQ(context->fetchCount<Note>(), written);
+    writeNotes(1);
+    EXPECT_EQ(container->makeContext()->fetchCount<Note>(), written);
 }
 
 TEST_F(ModelContainerTest, ALockedDatabaseGivesBusyAndStaysUnchanged) {
