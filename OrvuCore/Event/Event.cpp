@@ -137,7 +137,9 @@ const EntitySchema& Event::entitySchema() {
         // (events still running at an instant: a range of endDate whose
         // startDate test the index answers without reading rows);
         // the occurrences of a series within a calendar (the merge's re-keying
-        // of moved occurrences) and its master; the travel blocks made for an event. A lookup
+        // of moved occurrences) and its master; the series masters of a
+        // calendar, by rule or by recurrence lines (a week read expands the
+        // series Google has not expanded yet); the travel blocks made for an event. A lookup
         // by `id` uses the unique key's own index. A read by calendar alone uses
         // any of the indexes that begin with calendarID (one of calendarID
         // alone would only add to the cost of every write). The copies of one
@@ -149,6 +151,8 @@ const EntitySchema& Event::entitySchema() {
             {QStringLiteral("calendarID"), QStringLiteral("startDate")},
             {QStringLiteral("calendarID"), QStringLiteral("endDate")},
             {QStringLiteral("calendarID"), QStringLiteral("recurringEventID")},
+            {QStringLiteral("calendarID"), QStringLiteral("recurrenceRule")},
+            {QStringLiteral("calendarID"), QStringLiteral("recurrenceLinesJSON")},
             {QStringLiteral("calendarID"), QStringLiteral("googleEventID")},
             {QStringLiteral("travelSourceEventID")},
             {QStringLiteral("googleEventID")},

@@ -74,14 +74,22 @@ std::vector<LocalSeriesOccurrences::Occurrence> LocalSeriesOccurrences::within(
     std::vector<Occurrence> occurrences;
     if (calendarIDs.isEmpty() || !(lower < upper)) return occurrences;
 
-    const Predicate masters = P::field(QStringLiteral("calendarID")).in(values(calendarIDs)) &&
-                              P::field(QStringLiteral("startDate")) < upper &&
-                              (P::field(QStringLiteral("recurrenceRule")).isNotNull() ||
-                               P::field(QStringLiteral("recurrenceLinesJSON")).isNotNull()) &&
-                              (P::field(QStringLiteral("recurringEventID")).isNull() ||
-                               P::field(QStringLiteral("recurringEventID")) == QString());
+    // The masters of the calendars, through the indexes of their rule and of
+    // their recurrence lines: a test of those fields on every event of the
+    // calendars before `upper` would read nearly the whole store.
+    const Predicate inCalendars = P::field(QStringLiteral("calendarID")).in(values(calendarIDs)) &&
+                                  P::field(QStringLiteral("startDate")) < upper &&
+                                  (P::field(QStringLiteral("recurringEventID")).isNull() ||
+                                   P::field(QStringLiteral("recurringEventID")) == QString());
+    FetchDescriptor byRule{.predicate = inCalendars && P::field(QStringLiteral("recurrenceRule")).isNotNull()};
+    byRule.indexedBy = {QStringLiteral("calendarID"), QStringLiteral("recurrenceRule")};
+    FetchDescriptor byLines{.predicate = inCalendars && P::field(QStringLiteral("recurrenceRule")).isNull() &&
+                                         P::field(QStringLiteral("recurrenceLinesJSON")).isNotNull()};
+    byLines.indexedBy = {QStringLiteral("calendarID"), QStringLiteral("recurrenceLinesJSON")};
+    std::vector<std::shared_ptr<Event>> masters = context.fetch<Event>(byRule);
+    for (auto& master : context.fetch<Event>(byLines)) masters.push_back(std::move(master));
     QSet<QString> titles;
-    for (const auto& master : context.fetch<Event>({.predicate = masters})) {
+    for (const auto& master : masters) {
         cancellation.throwIfCancelled();
         if (master->isDeleted() || !master->isRecurring() || master->isTravelBlock()) continue;
         const auto lines = master->recurrenceLinesForSync();

@@ -501,6 +501,8 @@ TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
                                                                 {"calendarID", "startDate"},
                                                                 {"calendarID", "endDate"},
                                                                 {"calendarID", "recurringEventID"},
+                                                                {"calendarID", "recurrenceRule"},
+                                                                {"calendarID", "recurrenceLinesJSON"},
                                                                 {"calendarID", "googleEventID"},
                                                                 {"travelSourceEventID"},
                                                                 {"googleEventID"}}));
