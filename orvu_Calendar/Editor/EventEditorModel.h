@@ -565,8 +565,9 @@ public:
     void applyRegularEdits(Event& event) const;
     void applySeriesEdits(Event& master) const;
     // Writes the series-wide edits into the stored occurrences; returns what
-    // each changed occurrence was before, so a refused save can put them back.
-    QList<std::pair<std::shared_ptr<Event>, EventSnapshot>> propagateSeriesEdits(const Event& master) const;
+    // puts back the values it replaced, so a refused save leaves them as they
+    // were (none when the edits reach no occurrence).
+    std::function<void()> propagateSeriesEdits(const Event& master) const;
     void writeWorkingLocationFields(Event& event, bool includingRecurrence) const;
     void writeFocusTimeFields(Event& event, bool includingRecurrence) const;
     void writeOutOfOfficeFields(Event& event, bool includingRecurrence) const;
@@ -623,7 +624,7 @@ private:
     // puts the occurrences a series edit changed back as they were.
     bool updateSeries(const std::shared_ptr<Event>& master, const QString& sendUpdates,
                       const EventSnapshot& previous, const std::shared_ptr<Calendar>& destination,
-                      const QList<std::pair<std::shared_ptr<Event>, EventSnapshot>>& occurrences);
+                      const std::function<void()>& restoreOccurrences);
     void startSeriesLoad(SeriesLoad load, std::shared_ptr<Event> edited);
     void reloadRecurrenceFromSeriesMaster(std::shared_ptr<Event> event);
     static QCoro::Task<void> runSeriesLoad(QPointer<EventEditorModel> model, SeriesLoad load,
