@@ -358,6 +358,8 @@ public:
     }
     // The identifier when it names a zone the system knows, else the current zone's.
     static QString validTimeZoneID(const std::optional<QString>& identifier);
+    // The edited event's stored guests, decoded again only when their text changed.
+    const QList<EventAttendee>& storedGuests();
     // For a new event the calendar "defaultCalendarID" names (when editable and
     // shown), else the first shown editable one; for a stored status event its
     // status calendar. Does nothing when a choice is already made.
@@ -702,6 +704,10 @@ private:
     QString m_notes;
     QString m_attendeeEmail;
     QList<EventAttendee> m_attendees;
+    // The edited event's guests as last read, with the stored text they were
+    // read from: construction and load() decode that text once between them.
+    std::optional<QString> m_storedGuestsText;
+    QList<EventAttendee> m_storedGuests;
     QSet<QString> m_initialAttendeeEmails;
     EventEditorConferenceOption m_conferenceOption = EventEditorConferenceOption::none;
     EventEditorConferenceOption m_originalConferenceOption = EventEditorConferenceOption::none;
