@@ -761,7 +761,7 @@ private:
     std::shared_ptr<OneShotCompletion> m_smartInputAttendeeDone;  // the running guest match's end
     std::unique_ptr<QuickAddService> m_smartInputService;
     std::unique_ptr<QuickAddFactsEngine> m_smartInputFacts;
-    mutable std::unique_ptr<DateDetector> m_sentenceDetector;
+    mutable std::shared_ptr<const DateDetector> m_sentenceDetector;
 };
 
 }  // namespace orvu
