@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/GoogleCalendarSettings.h"
@@ -382,8 +383,11 @@ public:
     // Every stored event of the event's series, master and occurrences, in no
     // order. An empty series id counts as none (it would name every event of
     // the calendar that lacks one): an event without a series id and without
-    // a Google id gives an empty list.
-    QList<std::shared_ptr<Event>> seriesEvents(const Event& event);
+    // a Google id gives an empty list. The records come with the fields the
+    // series is gone through by and those `alsoReading` names; any other
+    // field is read for all of them on its first use.
+    QList<std::shared_ptr<Event>> seriesEvents(const Event& event,
+                                               const std::vector<QString>& alsoReading = {});
     // The master when the store holds it complete; else fetched from Google,
     // written into the store (never against a live deletion tombstone) and
     // returned when complete then. None on any failure, silently.

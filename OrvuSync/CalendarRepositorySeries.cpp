@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -60,7 +62,8 @@ QList<std::shared_ptr<Event>> series::fetchSeriesEvents(ModelContext& context, c
     return events;
 }
 
-QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& event) {
+QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& event,
+                                                               const std::vector<QString>& alsoReading) {
     // What the callers go through a series by; a read of any other field
     // takes it for every event of the series in one statement.
     static const std::vector<QString> browsed = {QStringLiteral("id"),
@@ -69,7 +72,11 @@ QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& even
                                                  QStringLiteral("startDate"),
                                                  QStringLiteral("endDate"),
                                                  QStringLiteral("originalStartTimeJSON")};
-    return series::fetchSeriesEvents(*m_modelContext, event, browsed);
+    if (alsoReading.empty()) return series::fetchSeriesEvents(*m_modelContext, event, browsed);
+    std::vector<QString> fields = browsed;
+    for (const QString& field : alsoReading)
+        if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
+    return series::fetchSeriesEvents(*m_modelContext, event, fields);
 }
 
 QCoro::Task<std::shared_ptr<Event>> CalendarRepository::loadSeriesMaster(std::shared_ptr<Event> event) {

@@ -34,10 +34,18 @@ QIcon editorSymbolIcon(QStringView name, double pointSize, const QColor& color) 
         {QStringLiteral("minus.circle.fill"), QStringLiteral("minus.circle")},
         {QStringLiteral("text.alignleft"), QStringLiteral("doc.on.doc")},
     };
+    // A symbol drawn in a size and colour never changes: each is drawn once
+    // per process (a sheet shows the same few symbols on every guest row).
+    static QHash<QString, QIcon> drawn;
+    const QString key = name.toString() + QLatin1Char('|') + QString::number(pointSize) + QLatin1Char('|') +
+                        QString::number(quint64(color.rgba64()), 16);
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd()) return *found;
     QIcon icon = symbolIcon(name, pointSize, color);
     if (icon.isNull())
         if (const auto fallback = fallbacks.constFind(name.toString()); fallback != fallbacks.constEnd())
             icon = symbolIcon(*fallback, pointSize, color);
+    if (drawn.size() >= 512) drawn.clear();
+    drawn.insert(key, icon);
     return icon;
 }
 

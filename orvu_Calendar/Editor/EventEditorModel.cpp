@@ -50,7 +50,18 @@ EventEditorModel::EventEditorModel(std::shared_ptr<Event> event, Date defaultDat
 
     setTitle(m_event ? QString() : m_initialTitle);
     setSelectedEventType(m_initialEventType);
-    setShowPermissions(m_event && !m_event->attendees().isEmpty());
+    setShowPermissions(m_event && !storedGuests().isEmpty());
+}
+
+const QList<EventAttendee>& EventEditorModel::storedGuests() {
+    static const QList<EventAttendee> none;
+    if (!m_event) return none;
+    std::optional<QString> text = m_event->attendeesJSON();
+    if (text != m_storedGuestsText) {
+        m_storedGuests = m_event->attendees();
+        m_storedGuestsText = std::move(text);
+    }
+    return m_storedGuests;
 }
 
 EventEditorModel::~EventEditorModel() {

@@ -358,6 +358,8 @@ public:
     }
     // The identifier when it names a zone the system knows, else the current zone's.
     static QString validTimeZoneID(const std::optional<QString>& identifier);
+    // The edited event's stored guests, decoded again only when their text changed.
+    const QList<EventAttendee>& storedGuests();
     // For a new event the calendar "defaultCalendarID" names (when editable and
     // shown), else the first shown editable one; for a stored status event its
     // status calendar. Does nothing when a choice is already made.
@@ -565,8 +567,9 @@ public:
     void applyRegularEdits(Event& event) const;
     void applySeriesEdits(Event& master) const;
     // Writes the series-wide edits into the stored occurrences; returns what
-    // each changed occurrence was before, so a refused save can put them back.
-    QList<std::pair<std::shared_ptr<Event>, EventSnapshot>> propagateSeriesEdits(const Event& master) const;
+    // puts back the values it replaced, so a refused save leaves them as they
+    // were (none when the edits reach no occurrence).
+    std::function<void()> propagateSeriesEdits(const Event& master) const;
     void writeWorkingLocationFields(Event& event, bool includingRecurrence) const;
     void writeFocusTimeFields(Event& event, bool includingRecurrence) const;
     void writeOutOfOfficeFields(Event& event, bool includingRecurrence) const;
@@ -623,7 +626,7 @@ private:
     // puts the occurrences a series edit changed back as they were.
     bool updateSeries(const std::shared_ptr<Event>& master, const QString& sendUpdates,
                       const EventSnapshot& previous, const std::shared_ptr<Calendar>& destination,
-                      const QList<std::pair<std::shared_ptr<Event>, EventSnapshot>>& occurrences);
+                      const std::function<void()>& restoreOccurrences);
     void startSeriesLoad(SeriesLoad load, std::shared_ptr<Event> edited);
     void reloadRecurrenceFromSeriesMaster(std::shared_ptr<Event> event);
     static QCoro::Task<void> runSeriesLoad(QPointer<EventEditorModel> model, SeriesLoad load,
@@ -701,6 +704,10 @@ private:
     QString m_notes;
     QString m_attendeeEmail;
     QList<EventAttendee> m_attendees;
+    // The edited event's guests as last read, with the stored text they were
+    // read from: construction and load() decode that text once between them.
+    std::optional<QString> m_storedGuestsText;
+    QList<EventAttendee> m_storedGuests;
     QSet<QString> m_initialAttendeeEmails;
     EventEditorConferenceOption m_conferenceOption = EventEditorConferenceOption::none;
     EventEditorConferenceOption m_originalConferenceOption = EventEditorConferenceOption::none;
@@ -754,7 +761,7 @@ private:
     std::shared_ptr<OneShotCompletion> m_smartInputAttendeeDone;  // the running guest match's end
     std::unique_ptr<QuickAddService> m_smartInputService;
     std::unique_ptr<QuickAddFactsEngine> m_smartInputFacts;
-    mutable std::unique_ptr<DateDetector> m_sentenceDetector;
+    mutable std::shared_ptr<const DateDetector> m_sentenceDetector;
 };
 
 }  // namespace orvu

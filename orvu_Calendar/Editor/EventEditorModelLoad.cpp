@@ -115,13 +115,23 @@ void EventEditorModel::load() {
     setPreviousStartDate(event.startDate());
     setPreviousTimedDuration(
         editor::atLeast(event.endDate().secondsSince(event.startDate()), kRegularDurationFloorSeconds));
-    setSelectedTimeZoneID(validTimeZoneID(event.timeZone() ? event.timeZone() : event.startTimeZone()));
-    setSelectedStartTimeZoneID(validTimeZoneID(event.effectiveStartTimeZone()));
-    setSelectedEndTimeZoneID(validTimeZoneID(event.effectiveEndTimeZone()));
+    // The three zones are most often one: each identifier is looked up once.
+    std::optional<std::optional<QString>> checked;
+    QString valid;
+    const auto validZone = [&](const std::optional<QString>& identifier) {
+        if (!checked || *checked != identifier) {
+            valid = validTimeZoneID(identifier);
+            checked = identifier;
+        }
+        return valid;
+    };
+    setSelectedTimeZoneID(validZone(event.timeZone() ? event.timeZone() : event.startTimeZone()));
+    setSelectedStartTimeZoneID(validZone(event.effectiveStartTimeZone()));
+    setSelectedEndTimeZoneID(validZone(event.effectiveEndTimeZone()));
     setSelectedCalendarID(event.calendarID());
     setLocation(event.location().value_or(QString()));
     setNotes(event.eventDescription().value_or(QString()));
-    setAttendees(event.attendees());
+    setAttendees(storedGuests());
     setInitialAttendeeEmails(editor::normalizedEmails(m_attendees));
     setTransparency(event.transparency().value_or(QStringLiteral("opaque")));
     setVisibility(event.visibility().value_or(QStringLiteral("default")));

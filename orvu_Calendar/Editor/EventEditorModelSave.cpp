@@ -46,15 +46,15 @@ bool EventEditorModel::storeUpdate(const std::shared_ptr<Event>& event, const QS
     return stored;
 }
 
-bool EventEditorModel::updateSeries(
-    const std::shared_ptr<Event>& master, const QString& sendUpdates, const EventSnapshot& previous,
-    const std::shared_ptr<Calendar>& destination,
-    const QList<std::pair<std::shared_ptr<Event>, EventSnapshot>>& occurrences) {
+bool EventEditorModel::updateSeries(const std::shared_ptr<Event>& master, const QString& sendUpdates,
+                                    const EventSnapshot& previous,
+                                    const std::shared_ptr<Calendar>& destination,
+                                    const std::function<void()>& restoreOccurrences) {
     // The repository puts the master back itself when it refuses; the
     // occurrences this save changed go back here, so nothing of the refused
     // edit waits in the context for the next save.
     if (storeUpdate(master, sendUpdates, &previous, destination)) return true;
-    for (const auto& [occurrence, before] : occurrences) before.apply(*occurrence);
+    if (restoreOccurrences) restoreOccurrences();
     return false;
 }
 
@@ -148,8 +148,8 @@ bool EventEditorModel::save() {
     bool stored = false;
     if (event->isRecurring()) {
         applySeriesEdits(*event);
-        const auto occurrences = propagateSeriesEdits(*event);
-        stored = updateSeries(event, sendUpdates(), previous, targetCalendar(), occurrences);
+        const auto restoreOccurrences = propagateSeriesEdits(*event);
+        stored = updateSeries(event, sendUpdates(), previous, targetCalendar(), restoreOccurrences);
     } else {
         applyRegularEdits(*event);
         stored = storeUpdate(event, sendUpdates(), &previous, targetCalendar());

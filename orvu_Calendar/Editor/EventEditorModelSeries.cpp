@@ -175,8 +175,8 @@ void EventEditorModel::finishSeriesLoad(SeriesLoad load, const std::shared_ptr<E
             normalizeDatesForSave();
             const EventSnapshot previous = EventSnapshot::capture(*master);
             applySeriesEdits(*master);
-            const auto occurrences = propagateSeriesEdits(*master);
-            if (!updateSeries(master, sendUpdates(), previous, targetCalendar(), occurrences))
+            const auto restoreOccurrences = propagateSeriesEdits(*master);
+            if (!updateSeries(master, sendUpdates(), previous, targetCalendar(), restoreOccurrences))
                 return refuseStoredSeries();
             refreshTravelAlertAfterSave(master);
             finish();

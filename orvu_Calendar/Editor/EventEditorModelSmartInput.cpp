@@ -90,6 +90,20 @@ TimeZone EventEditorModel::selectedZone() const {
 
 namespace {
 
+// The detector of the current locale, one for every editor: the patterns are
+// the process's, and only the locale's order of numeric dates (an ICU look-up)
+// is a detector's own. A new locale gets a new detector.
+std::shared_ptr<const DateDetector> sharedSentenceDetector() {
+    static QString locale;
+    static std::shared_ptr<const DateDetector> detector;
+    QString current = currentLocaleIdentifier();
+    if (!detector || current != locale) {
+        detector = std::make_shared<IcuDateDetector>(current);
+        locale = std::move(current);
+    }
+    return detector;
+}
+
 // The parser's reading of a sentence and the patch it makes; none for a
 // blank sentence, one the parser cannot read, or one that fills nothing.
 struct SentenceReading {
@@ -127,7 +141,7 @@ std::optional<SentenceReading> readSentence(const QString& text, Date now, const
 std::optional<std::pair<EventDraft, EventEditorSmartInputPatch>> EventEditorModel::parseSmartInput(
     const QString& text) const {
     if (text.trimmed().isEmpty()) return std::nullopt;
-    if (!m_sentenceDetector) m_sentenceDetector = std::make_unique<IcuDateDetector>();
+    if (!m_sentenceDetector) m_sentenceDetector = sharedSentenceDetector();
     auto reading = readSentence(text, m_environment.clock->now(), selectedZone(), m_calendars,
                                 m_sentenceDetector.get(), m_environment.sentenceParser);
     if (!reading) return std::nullopt;
@@ -150,7 +164,7 @@ bool EventEditorModel::applySmartInput() {
         return false;
     if (m_title.trimmed().isEmpty()) return false;
     const QString text = m_title;
-    if (!m_sentenceDetector) m_sentenceDetector = std::make_unique<IcuDateDetector>();
+    if (!m_sentenceDetector) m_sentenceDetector = sharedSentenceDetector();
     auto reading = readSentence(text, m_environment.clock->now(), selectedZone(), m_calendars,
                                 m_sentenceDetector.get(), m_environment.sentenceParser);
     if (!reading) return false;

@@ -12,7 +12,6 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "OrvuSync/EventSnapshot.h"
 #include "OrvuUI/Editor/EventEditorConferenceApplier.h"
 #include "OrvuUI/Editor/EventEditorDateNormalizer.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
@@ -103,6 +102,34 @@ struct SharedDetails {
             if (now.guestsCanSeeOtherGuests != was.guestsCanSeeOtherGuests)
                 event.setGuestsCanSeeOtherGuests(model.guestsCanSeeOtherGuests());
         }
+    }
+
+    // The fields of a stored occurrence that write() with `guests` and a
+    // series save's new zone and times change, by what was edited: what a
+    // series save reads of each occurrence and puts back when it is refused.
+    // Kept in step with write() and propagateSeriesEdits().
+    std::vector<int> occurrenceFields() const {
+        std::vector<int> fields;
+        if (now.title != was.title) fields.push_back(Event::kTitle);
+        if (now.location != was.location) fields.push_back(Event::kLocation);
+        if (now.notes != was.notes)
+            fields.insert(fields.end(), {Event::kEventDescription, Event::kEventDescriptionSummary,
+                                         Event::kEventDescriptionSummarySourceHash});
+        if (!now.hasSameGuests(was))
+            fields.insert(fields.end(), {Event::kAttendeesJSON, Event::kNeedsActionAttendeeEmailsJSON});
+        if (remindersChanged()) fields.push_back(Event::kReminderMinutesJSON);
+        if (now.transparency != was.transparency) fields.push_back(Event::kTransparency);
+        if (now.visibility != was.visibility) fields.push_back(Event::kVisibility);
+        if (!model.attendees().isEmpty()) {
+            if (now.guestsCanInviteOthers != was.guestsCanInviteOthers)
+                fields.push_back(Event::kGuestsCanInviteOthers);
+            if (now.guestsCanModify != was.guestsCanModify) fields.push_back(Event::kGuestsCanModify);
+            if (now.guestsCanSeeOtherGuests != was.guestsCanSeeOtherGuests)
+                fields.push_back(Event::kGuestsCanSeeOtherGuests);
+        }
+        if (zonesChanged()) fields.push_back(Event::kTimeZone);
+        if (timesChanged()) fields.insert(fields.end(), {Event::kStartDate, Event::kEndDate});
+        return fields;
     }
 
     void writeRecurrenceWhenEdited(Event& event) const {
@@ -311,15 +338,30 @@ void EventEditorModel::applySeriesEdits(Event& master) const {
     details.writeRecurrenceWhenEdited(master);
 }
 
-QList<std::pair<std::shared_ptr<Event>, EventSnapshot>> EventEditorModel::propagateSeriesEdits(
-    const Event& master) const {
-    QList<std::pair<std::shared_ptr<Event>, EventSnapshot>> before;
+std::function<void()> EventEditorModel::propagateSeriesEdits(const Event& master) const {
     const SharedDetails details{*this};
+    const std::vector<int> written = details.occurrenceFields();
+    // An edit of the master alone (its rule, its conference) reads no occurrence.
+    if (written.empty()) return {};
+    // The occurrences come with the fields this save reads and writes, so
+    // the rest of their rows is never read.
+    const EntitySchema& schema = Event::entitySchema();
+    std::vector<QString> reading{schema.fields[Event::kIsAllDay].name};
+    for (const int field : written) reading.push_back(schema.fields[static_cast<size_t>(field)].name);
+
+    struct Replaced {
+        std::shared_ptr<Event> occurrence;
+        std::vector<Value> values;  // of the fields `written`, in order
+    };
+    std::vector<Replaced> replaced;
     const StoredGuests guests = StoredGuests::of(m_attendees);
     const GregorianCalendar calendar = editorCalendar();
-    for (const auto& occurrence : m_repository->seriesEvents(master)) {
+    for (const auto& occurrence : m_repository->seriesEvents(master, reading)) {
         if (occurrence.get() == &master) continue;
-        before.append({occurrence, EventSnapshot::capture(*occurrence)});
+        Replaced before{occurrence, {}};
+        before.values.reserve(written.size());
+        for (const int field : written) before.values.push_back(occurrence->value(field));
+        replaced.push_back(std::move(before));
         details.write(*occurrence, &guests);
         if (!occurrence->isAllDay() && details.zonesChanged()) occurrence->setTimeZone(m_selectedTimeZoneID);
         if (!details.timesChanged()) continue;
@@ -329,7 +371,11 @@ QList<std::pair<std::shared_ptr<Event>, EventSnapshot>> EventEditorModel::propag
         occurrence->setStartDate(dates.start);
         occurrence->setEndDate(dates.end);
     }
-    return before;
+    return [replaced = std::move(replaced), written] {
+        for (const Replaced& before : replaced)
+            for (size_t i = 0; i < written.size(); ++i)
+                before.occurrence->setValue(written[i], before.values[i]);
+    };
 }
 
 // ---- Status kinds' own fields ----

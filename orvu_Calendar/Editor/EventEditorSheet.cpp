@@ -1149,6 +1149,9 @@ QWidget* EventEditorSheet::makeZonePicker(const QString& objectName, std::functi
          {Field::selectedTimeZoneID, Field::selectedStartTimeZoneID, Field::selectedEndTimeZoneID,
           Field::startDate},
          [this, picker, read] {
+             // The pickers show only under "More options": until it opens,
+             // their lists (a zone name and offset each) are not made.
+             if (!m_showTimeZoneOptions) return;
              const QString selected = read();
              const Date date = m_model->startDate();
              picker->clear();

@@ -40,6 +40,53 @@ TEST_F(EditorModelLoad, StoredEventFieldsBecomeTheWorkingCopy) {
     EXPECT_EQ(model->visibility(), text("default"));
 }
 
+TEST_F(EditorModelLoad, EachZoneOfTheEventIsCheckedOnItsOwn) {
+    struct Case {
+        const char* zone;
+        const char* start;
+        const char* end;
+        const char* shared;
+        const char* expectedStart;
+        const char* expectedEnd;
+    };
+    const Case cases[] = {
+        {"America/New_York", "America/New_York", "America/New_York", "America/New_York", "America/New_York",
+         "America/New_York"},
+        {"America/New_York", "Asia/Tokyo", "Mars/Base", "America/New_York", "Asia/Tokyo", "Europe/Warsaw"},
+        {"Mars/Base", "Mars/Base", "Asia/Tokyo", "Europe/Warsaw", "Europe/Warsaw", "Asia/Tokyo"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        auto init = timed(("z" + std::to_string(n++)).c_str(), warsaw("2026-03-02T10:00:00"),
+                          warsaw("2026-03-02T11:00:00"));
+        init.timeZone = text(c.zone);
+        init.startTimeZone = text(c.start);
+        init.endTimeZone = text(c.end);
+        auto model = modelFor(storeEvent(init));
+        EXPECT_EQ(model->selectedTimeZoneID(), text(c.shared)) << c.zone;
+        EXPECT_EQ(model->selectedStartTimeZoneID(), text(c.expectedStart)) << c.start;
+        EXPECT_EQ(model->selectedEndTimeZoneID(), text(c.expectedEnd)) << c.end;
+    }
+}
+
+TEST_F(EditorModelLoad, TheGuestsAreThoseStoredWhenTheModelLoads) {
+    auto event = storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00")));
+    event->setAttendeesJSON(text(R"([{"email":"kim@y.example"}])"));
+    EventEditorModel model(event, event->startDate(), std::nullopt, false, EventEditorEventType::event,
+                           QString(), calendarList(), shared, environment());
+    EXPECT_TRUE(model.showPermissions());
+    // The guests change between construction and load.
+    event->setAttendeesJSON(text(R"([{"email":"lee@y.example"},{"email":"ann@y.example"}])"));
+    model.load();
+    QStringList emails;
+    for (const auto& guest : model.attendees()) emails << guest.email();
+    EXPECT_EQ(emails, QStringList({text("lee@y.example"), text("ann@y.example")}));
+    event->setAttendeesJSON(std::nullopt);
+    model.load();
+    EXPECT_TRUE(model.attendees().isEmpty());
+    EXPECT_FALSE(model.showPermissions());
+}
+
 TEST_F(EditorModelLoad, KindsAndTheirStoredDefaults) {
     struct Case {
         const char* type;

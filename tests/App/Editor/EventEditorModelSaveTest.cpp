@@ -246,6 +246,75 @@ TEST_F(EditorModelSave, ARefusedSeriesSavePutsEveryOccurrenceBack) {
     EXPECT_TRUE(pendingRows("update").empty());
 }
 
+// Every stored field of each occurrence, to compare before and after a save.
+std::vector<Value> storedFields(const Event& event) {
+    std::vector<Value> values;
+    const auto& fields = Event::entitySchema().fields;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].isRelationship()) values.push_back(event.value(static_cast<int>(i)));
+    return values;
+}
+
+TEST_F(EditorModelSave, ARefusedSeriesSaveOfEveryDetailLeavesEachOccurrenceAsStored) {
+    auto other = insertCalendar("b-primary", "b@x", "Other account");
+    mainContext->save();
+    extraCalendars = {other};
+    auto master = storeMaster();
+    const auto occurrences = storeWeeklyOccurrences();
+    // An occurrence with notes of its own and a summary of them kept.
+    occurrences[1]->setEventDescription(text("Bring slides"));
+    occurrences[1]->cacheEventDescriptionSummary(text("Slides"));
+    mainContext->save();
+    std::vector<std::vector<Value>> before;
+    for (const auto& occurrence : occurrences) before.push_back(storedFields(*occurrence));
+
+    auto model = modelFor(master);
+    model->setTitle(text("Moved away"));
+    model->setLocation(text("Annex"));
+    model->setNotes(text("New agenda"));
+    model->setAttendees(
+        {EventAttendee(text("kim@y.example"), {}, text("Kim"), text("needsAction"), {}, {}, {}, {})});
+    model->setUseDefaultReminder(false);
+    model->setReminderMinutes({5});
+    model->setTransparency(text("transparent"));
+    model->setVisibility(text("private"));
+    model->setGuestsCanModify(true);
+    model->setGuestsCanInviteOthers(false);
+    model->setGuestsCanSeeOtherGuests(false);
+    model->setSelectedTimeZoneID(text("America/New_York"));
+    model->setStartDate(warsaw("2026-03-02T12:00:00"));
+    model->setEndDate(warsaw("2026-03-02T13:00:00"));
+    model->setSelectedCalendarID(text("b-primary"));
+    EXPECT_FALSE(model->save());
+    ASSERT_EQ(failures.size(), 1u);
+    for (size_t i = 0; i < occurrences.size(); ++i) {
+        const std::vector<Value> after = storedFields(*occurrences[i]);
+        ASSERT_EQ(after.size(), before[i].size());
+        for (size_t f = 0; f < after.size(); ++f)
+            EXPECT_TRUE(after[f] == before[i][f]) << "occurrence " << i << " field " << f;
+    }
+    mainContext->save();
+    EXPECT_TRUE(pendingRows("update").empty());
+}
+
+TEST_F(EditorModelSave, ASeriesRuleEditLeavesTheOccurrencesUntouched) {
+    auto master = storeMaster();
+    const auto occurrences = storeWeeklyOccurrences();
+    std::vector<std::vector<Value>> before;
+    for (const auto& occurrence : occurrences) before.push_back(storedFields(*occurrence));
+    auto model = modelFor(master);
+    model->recurrenceState().setEndType(EventEditorRecurrenceEndType::afterCount);
+    model->recurrenceState().setEndCount(10);
+    EXPECT_TRUE(model->save());
+    EXPECT_TRUE(master->recurrenceRule().value_or(QString()).contains(text("COUNT=10")));
+    for (size_t i = 0; i < occurrences.size(); ++i) {
+        EXPECT_FALSE(occurrences[i]->hasChanges()) << i;
+        EXPECT_TRUE(storedFields(*occurrences[i]) == before[i]) << i;
+    }
+    ASSERT_EQ(pendingRows("update").size(), 1u);
+    EXPECT_EQ(pendingRows("update").front()->eventID(), master->id());
+}
+
 TEST_F(EditorModelSave, ASeriesSaveWritesOnlyTheChangedFieldsIntoItsOccurrences) {
     auto master = storeMaster();
     const auto occurrences = storeWeeklyOccurrences();

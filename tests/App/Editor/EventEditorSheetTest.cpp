@@ -14,6 +14,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include "EditorModelFixture.h"
 #include "orvu_Calendar/Editor/EditorLocationSection.h"
@@ -357,6 +358,24 @@ TEST_F(EditorSheet, ZoneChangesKeepTheWallClockTime) {
     sheet->model().setSelectedEndTimeZoneID(text("America/Los_Angeles"));
     EXPECT_EQ(sheet->model().endDate(), *Date::fromIso8601(text("2026-03-02T11:00:00-08:00")));
     EXPECT_EQ(shown<QDateTimeEdit>(*sheet, "editorEndDateTime")->time(), QTime(11, 0));
+}
+
+TEST_F(EditorSheet, TheZonePickersShowTheChosenZonesEachTimeMoreOptionsOpens) {
+    auto sheet = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
+    auto* more = shown<QToolButton>(*sheet, "editorMoreOptions");
+    ASSERT_NE(more, nullptr);
+    sheet->model().setSelectedStartTimeZoneID(text("America/New_York"));
+    more->click();
+    auto* start = shown<QComboBox>(*sheet, "editorStartTimeZone");
+    ASSERT_NE(start, nullptr);
+    EXPECT_GT(start->count(), 1);
+    EXPECT_EQ(start->currentData().toString(), text("America/New_York"));
+    sheet->model().setSelectedStartTimeZoneID(text("Asia/Tokyo"));
+    EXPECT_EQ(start->currentData().toString(), text("Asia/Tokyo")) << "an open picker follows the model";
+    more->click();
+    sheet->model().setSelectedStartTimeZoneID(text("Europe/Lisbon"));
+    more->click();
+    EXPECT_EQ(start->currentData().toString(), text("Europe/Lisbon")) << "a reopened picker is up to date";
 }
 
 TEST_F(EditorSheet, TheAllDayEndPickerShowsAndSetsTheLastDay) {
