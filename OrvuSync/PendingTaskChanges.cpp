@@ -2,6 +2,7 @@
 
 #include <QtCore/QUuid>
 #include <exception>
+#include <string_view>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -111,7 +112,7 @@ public:
     void startObject() {
         if (m_depth == 0) {
             m_isObject = true;
-        } else if (m_depth == 1 && m_key == "confirmed") {
+        } else if (m_depth == 1 && std::string_view(m_key) == "confirmed") {
             m_confirmed = Confirmed::object;
             m_inner = {};
             m_inConfirmed = true;
@@ -137,7 +138,7 @@ private:
     // object or of "confirmed" when it sits right inside one.
     void value(Kind kind, std::string* text) {
         if (m_depth == 1 && m_isObject) {
-            if (m_key == "confirmed") {
+            if (std::string_view(m_key) == "confirmed") {
                 m_confirmed = Confirmed::notObject;
                 return;
             }
@@ -147,7 +148,7 @@ private:
         }
     }
 
-    static void assign(PayloadMembers& members, const std::string& name, Kind kind, std::string* text) {
+    static void assign(PayloadMembers& members, std::string_view name, Kind kind, std::string* text) {
         const auto textValue = [&]() -> std::optional<QString> {
             if (kind != Kind::text) return std::nullopt;
             return QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
