@@ -2,6 +2,7 @@
 
 #include <QtCore/QUuid>
 #include <exception>
+#include <string_view>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -12,6 +13,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Json/Json.h"
+#include "OrvuFoundation/Json/JsonEventReader.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -46,18 +48,6 @@ json::Value dueValue(const std::optional<Date>& due) {
     return due ? json::fromString(due->iso8601()) : json::Value(nullptr);
 }
 
-// A "due" member: absent, null (no due day) or an instant. Unreadable text
-// reads as absent.
-std::optional<std::optional<Date>> readDue(const json::Value& object) {
-    const auto due = object.find("due");
-    if (due == object.end()) return std::nullopt;
-    if (due->is_null()) return std::optional<Date>();
-    if (due->is_string())
-        if (const auto instant = Date::fromIso8601(json::toQString(*due)))
-            return std::optional<Date>(*instant);
-    return std::nullopt;
-}
-
 json::Value stateObject(const PendingTaskChanges::TaskState& state) {
     json::Value object = json::Value::object();
     object["title"] = json::fromString(state.title);
@@ -66,17 +56,6 @@ json::Value stateObject(const PendingTaskChanges::TaskState& state) {
     object["due"] = dueValue(state.due);
     object["list"] = json::fromString(state.listID);
     return object;
-}
-
-std::optional<PendingTaskChanges::TaskState> readState(const json::Value& object) {
-    if (!object.is_object()) return std::nullopt;
-    PendingTaskChanges::TaskState state;
-    state.title = json::lenientString(object, "title").value_or(QString());
-    state.notes = json::lenientString(object, "notes").value_or(QString());
-    state.status = json::lenientString(object, "status").value_or(QString());
-    if (const auto due = readDue(object)) state.due = *due;
-    state.listID = json::lenientString(object, "list").value_or(QString());
-    return state;
 }
 
 QString payloadText(const PendingTaskChanges::Write& write) {
@@ -93,20 +72,145 @@ QString payloadText(const PendingTaskChanges::Write& write) {
     return QString::fromUtf8(json::encode(object));
 }
 
+// The members of a payload object, or of its "confirmed" object, as read:
+// a text member that is not text, and a "due" that is neither null nor a
+// readable instant, read as absent; of a repeated name the last counts.
+struct PayloadMembers {
+    std::optional<QString> title;
+    std::optional<QString> status;
+    std::optional<QString> newTitle;
+    std::optional<QString> notes;
+    std::optional<QString> list;
+    std::optional<std::optional<Date>> due;  // absent; present and null; an instant
+};
+
+// Reads a stored payload from the JSON reader's events, without building a
+// document: the members of the top-level object and of its "confirmed"
+// object; every other value, at any depth, passes by. The payloads are read
+// back whole on every poll and restart, so this is the cheap way to read them.
+class PayloadReader {
+public:
+    enum class Confirmed { absent, notObject, object };
+
+    bool isObject() const { return m_isObject; }
+    const PayloadMembers& members() const { return m_top; }
+    Confirmed confirmed() const { return m_confirmed; }
+    const PayloadMembers& confirmedMembers() const { return m_inner; }
+
+    void null() { value(Kind::null, nullptr); }
+    void boolean(bool) { value(Kind::other, nullptr); }
+    void integer(std::int64_t) { value(Kind::other, nullptr); }
+    void unsignedInteger(std::uint64_t) { value(Kind::other, nullptr); }
+    void floating(double) { value(Kind::other, nullptr); }
+    void string(std::string& text) { value(Kind::text, &text); }
+    void key(std::string& name) {
+        if (m_depth == 1)
+            m_key = std::move(name);
+        else if (m_depth == 2 && m_inConfirmed)
+            m_innerKey = std::move(name);
+    }
+    void startObject() {
+        if (m_depth == 0) {
+            m_isObject = true;
+        } else if (m_depth == 1 && std::string_view(m_key) == "confirmed") {
+            m_confirmed = Confirmed::object;
+            m_inner = {};
+            m_inConfirmed = true;
+        } else {
+            value(Kind::other, nullptr);
+        }
+        ++m_depth;
+    }
+    void endObject() {
+        --m_depth;
+        if (m_depth == 1) m_inConfirmed = false;
+    }
+    void startArray() {
+        value(Kind::other, nullptr);
+        ++m_depth;
+    }
+    void endArray() { --m_depth; }
+
+private:
+    enum class Kind { null, text, other };
+
+    // A value that starts at the current place: a member of the top-level
+    // object or of "confirmed" when it sits right inside one.
+    void value(Kind kind, std::string* text) {
+        if (m_depth == 1 && m_isObject) {
+            if (std::string_view(m_key) == "confirmed") {
+                m_confirmed = Confirmed::notObject;
+                return;
+            }
+            assign(m_top, m_key, kind, text);
+        } else if (m_depth == 2 && m_inConfirmed) {
+            assign(m_inner, m_innerKey, kind, text);
+        }
+    }
+
+    static void assign(PayloadMembers& members, std::string_view name, Kind kind, std::string* text) {
+        const auto textValue = [&]() -> std::optional<QString> {
+            if (kind != Kind::text) return std::nullopt;
+            return QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
+        };
+        if (name == "title")
+            members.title = textValue();
+        else if (name == "status")
+            members.status = textValue();
+        else if (name == "newTitle")
+            members.newTitle = textValue();
+        else if (name == "notes")
+            members.notes = textValue();
+        else if (name == "list")
+            members.list = textValue();
+        else if (name == "due") {
+            if (kind == Kind::null) {
+                members.due = std::optional<Date>();
+            } else if (const auto instant =
+                           kind == Kind::text ? Date::fromIso8601(*textValue()) : std::nullopt) {
+                members.due = std::optional<Date>(*instant);
+            } else {
+                members.due.reset();
+            }
+        }
+    }
+
+    int m_depth = 0;
+    bool m_isObject = false;
+    bool m_inConfirmed = false;
+    std::string m_key;
+    std::string m_innerKey;
+    PayloadMembers m_top;
+    PayloadMembers m_inner;
+    Confirmed m_confirmed = Confirmed::absent;
+};
+
 PendingTaskChanges::Write writeOf(const QString& operation, const QString& payload) {
     PendingTaskChanges::Write write;
     write.isDelete = operation == QLatin1String(PendingTaskChanges::kDelete);
-    const std::optional<json::Value> object = json::tryParse(payload.toUtf8());
-    if (!object || !object->is_object()) return write;
-    write.title = json::lenientString(*object, "title").value_or(QString());
+    const QByteArray utf8 = payload.toUtf8();
+    PayloadReader reader;
+    if (json::readEvents(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), reader) ||
+        !reader.isObject())
+        return write;
+    const PayloadMembers& members = reader.members();
+    write.title = members.title.value_or(QString());
     if (write.isDelete) return write;
-    write.status = json::lenientString(*object, "status");
-    write.due = readDue(*object);
-    write.newTitle = json::lenientString(*object, "newTitle");
-    write.notes = json::lenientString(*object, "notes");
-    write.listID = json::lenientString(*object, "list");
-    if (const auto confirmed = object->find("confirmed"); confirmed != object->end())
-        write.confirmed = readState(*confirmed);
+    write.status = members.status;
+    write.due = members.due;
+    write.newTitle = members.newTitle;
+    write.notes = members.notes;
+    write.listID = members.list;
+    if (reader.confirmed() == PayloadReader::Confirmed::object) {
+        const PayloadMembers& confirmed = reader.confirmedMembers();
+        PendingTaskChanges::TaskState state;
+        state.title = confirmed.title.value_or(QString());
+        state.notes = confirmed.notes.value_or(QString());
+        state.status = confirmed.status.value_or(QString());
+        if (confirmed.due) state.due = *confirmed.due;
+        state.listID = confirmed.list.value_or(QString());
+        write.confirmed = state;
+    }
     return write;
 }
 
@@ -225,10 +329,13 @@ std::shared_ptr<PendingSyncMutation> PendingTaskChanges::recordDelete(ModelConte
 QHash<QString, PendingTaskChanges::Write> PendingTaskChanges::pendingWrites(ModelContext& context,
                                                                             const QString& accountEmail,
                                                                             const QString& listGoogleID) {
+    FetchDescriptor descriptor{P::field("accountEmail") == accountEmail &&
+                               P::field("calendarID") == listGoogleID && PendingTaskChanges::isTaskRow()};
+    // A write is made of these; the rest of a row stays unread.
+    descriptor.propertiesToFetch = {QStringLiteral("eventID"), QStringLiteral("operation"),
+                                    QStringLiteral("payloadJSON")};
     QHash<QString, Write> writes;
-    for (const auto& row : context.fetch<PendingSyncMutation>(
-             FetchDescriptor{P::field("accountEmail") == accountEmail &&
-                             P::field("calendarID") == listGoogleID && PendingTaskChanges::isTaskRow()}))
+    for (const auto& row : context.fetch<PendingSyncMutation>(descriptor))
         if (!writes.contains(row->eventID())) writes.insert(row->eventID(), Write::of(*row));
     return writes;
 }

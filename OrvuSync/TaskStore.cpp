@@ -33,6 +33,33 @@ void removeTaskWithSchedules(ModelContext& context, const std::shared_ptr<TaskIt
     context.remove(item);
 }
 
+// Google ids are unique within an account, and a task moved to another list
+// keeps its id but leaves no trace in the list it left, so an incremental
+// listing of that list never reports it. A task of `arrivedIDs` that the
+// store holds under another list of the account has moved into the result's
+// list: that row goes, and its schedule rows follow the task. A row with a
+// write still on its way to Google stays; the write's send settles it.
+void adoptTasksMovedIn(ModelContext& context, const TaskListFetchResult& result,
+                       const QList<Value>& arrivedIDs) {
+    if (arrivedIDs.isEmpty()) return;
+    const auto elsewhere = context.fetch<TaskItem>(FetchDescriptor{
+        P::field("accountEmail") == result.accountEmail && P::field("googleID").in(arrivedIDs) &&
+        P::field("taskListGoogleID") != result.listGoogleID});
+    for (const auto& item : elsewhere) {
+        const PendingTaskChanges::Key key{item->accountEmail(), item->taskListGoogleID(), item->googleID()};
+        if (PendingTaskChanges::pendingRow(context, key)) continue;
+        const QString movedScheduleID =
+            TaskSchedule::makeID(item->googleID(), result.listGoogleID, result.accountEmail);
+        for (const auto& schedule : context.fetch<TaskSchedule>(FetchDescriptor{
+                 P::field("scheduleID") ==
+                 TaskSchedule::makeID(item->googleID(), item->taskListGoogleID(), item->accountEmail())})) {
+            schedule->setTaskListGoogleID(result.listGoogleID);
+            schedule->setScheduleID(movedScheduleID);
+        }
+        context.remove(item);
+    }
+}
+
 }  // namespace
 
 void applyGoogleTask(const GoogleTask& task, TaskItem& item) {
@@ -111,6 +138,7 @@ void TaskStore::applyTasks(ModelContext& context, const TaskListFetchResult& res
             PendingTaskChanges::pendingWrites(context, result.accountEmail, result.listGoogleID);
 
         QSet<QString> seen;
+        QList<Value> arrivedIDs;
         for (const GoogleTask& task : result.tasks) {
             seen.insert(task.id);
             const auto write = pending.constFind(task.id);
@@ -131,6 +159,7 @@ void TaskStore::applyTasks(ModelContext& context, const TaskListFetchResult& res
                 item = newTaskItem(task.id, result);
                 context.insert(item);
                 byGoogleID.insert(task.id, item);
+                arrivedIDs.append(task.id);
             }
             const QString status = item->status();
             const std::optional<Date> completedAt = item->completedAt();
@@ -147,8 +176,11 @@ void TaskStore::applyTasks(ModelContext& context, const TaskListFetchResult& res
             if (write->newTitle && (!confirmed || *write->newTitle != confirmed->title))
                 item->setTitle(*write->newTitle);
             if (write->notes && (!confirmed || *write->notes != confirmed->notes))
-                item->setNotes(write->notes->isEmpty() ? std::nullopt : std::optional<QString>(*write->notes));
+                item->setNotes(write->notes->isEmpty() ? std::nullopt
+                                                       : std::optional<QString>(*write->notes));
         }
+
+        adoptTasksMovedIn(context, result, arrivedIDs);
 
         if (!result.isFullRefresh || !result.isComplete) return;
         for (auto it = byGoogleID.cbegin(); it != byGoogleID.cend(); ++it)

@@ -72,9 +72,11 @@ public:
     // shows its tasks.
     static void upsertTaskList(ModelContext& context, const TaskListFetchResult& result);
     // Inserts or overwrites every returned task; a task returned deleted is
-    // removed with its schedule rows. A complete full refresh also removes the
-    // stored tasks of the list that Google did not return, with their
-    // schedule rows.
+    // removed with its schedule rows. A task new to the list that the account
+    // holds in another list moved here on Google: the other row goes (unless
+    // a write of it is pending) and its schedule rows move with the task. A
+    // complete full refresh also removes the stored tasks of the list that
+    // Google did not return, with their schedule rows.
     static void applyTasks(ModelContext& context, const TaskListFetchResult& result);
     // Creates the list's checkpoint when missing, moves its mark forward to the
     // newest readable "updated" of the result (never back, and not at all for

@@ -9,6 +9,8 @@
 //   BM_PendingRestore/1000        the pending task changes of 1,000 tasks of
 //                                 one list read back into their writes by a
 //                                 fresh context, as the poll and a restart do
+//                                 (the three columns a write is made of, each
+//                                 payload read from the JSON reader's events)
 //   BM_PendingRestoreBaseline/1000  one plain query of those rows, every
 //                                 column read; target: PendingRestore at most 3x
 //

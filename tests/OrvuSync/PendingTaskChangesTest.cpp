@@ -195,8 +195,8 @@ TEST_F(PendingTaskChangesTest, ThePollLeavesWhatAQueuedWriteChangesAlone) {
 // fields and leaves those two as the user left them.
 TEST_F(PendingTaskChangesTest, ThePollLeavesAnUnsentEditsTitleAndNotesAlone) {
     auto item = std::make_shared<TaskItem>("t1", kInbox, kAda, "Oat milk", std::nullopt, "needsAction",
-                                           std::nullopt, std::nullopt, false, false, std::nullopt, std::nullopt,
-                                           std::nullopt, std::nullopt);
+                                           std::nullopt, std::nullopt, false, false, std::nullopt,
+                                           std::nullopt, std::nullopt, std::nullopt);
     context().insert(item);
     const PendingTaskChanges::TaskState confirmed{"Milk", "2 litres", "needsAction", std::nullopt, kInbox};
     PendingTaskChanges::TaskState wanted = confirmed;
@@ -228,8 +228,8 @@ TEST_F(PendingTaskChangesTest, ThePollLeavesAnUnsentEditsTitleAndNotesAlone) {
 // the patch of status and due date they were; an edit's row reads back whole.
 TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
     PendingSyncMutation legacy("row", kInbox, kAda, "t1", "taskPatch",
-                               R"({"title":"Milk","status":"completed","due":null})", std::nullopt, "queued", 0,
-                               m_clock.now(), m_clock.now());
+                               R"({"title":"Milk","status":"completed","due":null})", std::nullopt, "queued",
+                               0, m_clock.now(), m_clock.now());
     const Write old = Write::of(legacy);
     EXPECT_EQ(describe(old), "patch status=completed due=cleared");
     EXPECT_FALSE(old.newTitle) << "the notice's title became a rename";
@@ -254,7 +254,8 @@ TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
     // as confirmed, already shows it: the edit still sends the completion.
     context().removeAll<PendingSyncMutation>();
     context().save();
-    PendingTaskChanges::recordPatch(context(), kT1, "Milk", QStringLiteral("completed"), std::nullopt, m_clock);
+    PendingTaskChanges::recordPatch(context(), kT1, "Milk", QStringLiteral("completed"), std::nullopt,
+                                    m_clock);
     const PendingTaskChanges::TaskState stored{"Milk", "", "completed", std::nullopt, kInbox};
     PendingTaskChanges::TaskState renamed = stored;
     renamed.title = QStringLiteral("Oat milk");
@@ -264,6 +265,75 @@ TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
     EXPECT_FALSE(joined.confirmed) << "the completion would be taken for what Google holds";
     EXPECT_EQ(joined.status, "completed");
     EXPECT_EQ(joined.newTitle, "Oat milk");
+}
+
+// Every member of a row as one line, for comparing whole reads.
+std::string describeWhole(const Write& write) {
+    const auto text = [](const std::optional<QString>& value) {
+        return value ? "\"" + value->toStdString() + "\"" : std::string("-");
+    };
+    const auto due = [](const std::optional<Date>& value) {
+        return value ? value->iso8601().toStdString() : std::string("none");
+    };
+    std::string line = describe(write) + " title=\"" + write.title.toStdString() +
+                       "\" newTitle=" + text(write.newTitle) + " notes=" + text(write.notes) +
+                       " list=" + text(write.listID);
+    if (write.confirmed)
+        line += " confirmed={" + write.confirmed->title.toStdString() + "|" +
+                write.confirmed->notes.toStdString() + "|" + write.confirmed->status.toStdString() + "|" +
+                due(write.confirmed->due) + "|" + write.confirmed->listID.toStdString() + "}";
+    return line;
+}
+
+// A stored payload reads member by member: text that is not JSON, or JSON
+// that is not an object, reads as an empty write; a member of the wrong type
+// or an unreadable due day reads as absent; of a repeated name the last
+// counts; members nested anywhere else are passed by.
+TEST_F(PendingTaskChangesTest, AStoredPayloadReadsAsTheMembersItHolds) {
+    struct Case {
+        const char* name;
+        const char* operation;
+        const char* payload;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"not JSON", "taskPatch", R"({"title":"Milk",)", R"(patch title="" newTitle=- notes=- list=-)"},
+        {"an array", "taskPatch", R"([{"title":"Milk"}])", R"(patch title="" newTitle=- notes=- list=-)"},
+        {"wrong types", "taskPatch",
+         R"({"title":7,"status":true,"newTitle":null,"notes":["a"],"list":{"x":1}})",
+         R"(patch title="" newTitle=- notes=- list=-)"},
+        {"an unreadable due day", "taskPatch", R"({"title":"Milk","due":"Tuesday"})",
+         R"(patch title="Milk" newTitle=- notes=- list=-)"},
+        {"a due day as a number", "taskPatch", R"({"title":"Milk","due":12})",
+         R"(patch title="Milk" newTitle=- notes=- list=-)"},
+        {"a repeated name", "taskPatch", R"({"title":"Milk","newTitle":"Oats","newTitle":"Rye","due":null})",
+         R"(patch due=cleared title="Milk" newTitle="Rye" notes=- list=-)"},
+        {"nested members pass by", "taskPatch",
+         R"({"extra":{"title":"No","confirmed":{"title":"No"},"due":null},"title":"Milk","status":"completed"})",
+         R"(patch status=completed title="Milk" newTitle=- notes=- list=-)"},
+        {"escapes and non-Latin text", "taskPatch", R"({"title":"Caf\u00e9 \"x\"","notes":"\u65e5\u672c\n"})",
+         "patch title=\"Caf\xc3\xa9 \"x\"\" newTitle=- notes=\"\xe6\x97\xa5\xe6\x9c\xac\n\" list=-"},
+        {"a confirmed state", "taskPatch",
+         R"({"title":"Milk","newTitle":"Oats","confirmed":{"title":"Milk","notes":"","status":"needsAction",)"
+         R"("due":"2026-03-05T00:00:00Z","list":"inbox","extra":[1,{"a":2}]}})",
+         R"(patch title="Milk" newTitle="Oats" notes=- list=- confirmed={Milk||needsAction|2026-03-05T00:00:00Z|inbox})"},
+        {"a confirmed state of wrong types", "taskPatch",
+         R"({"title":"Milk","confirmed":{"title":1,"due":null}})",
+         R"(patch title="Milk" newTitle=- notes=- list=- confirmed={|||none|})"},
+        {"a confirmed state that is not an object", "taskPatch", R"({"title":"Milk","confirmed":"yes"})",
+         R"(patch title="Milk" newTitle=- notes=- list=-)"},
+        {"a confirmed state replaced by a later name", "taskPatch",
+         R"({"confirmed":{"title":"Milk"},"title":"Milk","confirmed":null})",
+         R"(patch title="Milk" newTitle=- notes=- list=-)"},
+        {"a delete keeps only its title", "taskDelete",
+         R"({"title":"Milk","status":"completed","newTitle":"x"})",
+         R"(delete title="Milk" newTitle=- notes=- list=-)"},
+    };
+    for (const Case& c : cases) {
+        const PendingSyncMutation row("row", kInbox, kAda, "t1", c.operation, QString::fromUtf8(c.payload),
+                                      std::nullopt, "queued", 0, m_clock.now(), m_clock.now());
+        EXPECT_EQ(describeWhole(Write::of(row)), c.expected) << c.name;
+    }
 }
 
 // An edit records only the fields it changed: a list move and a due day

@@ -80,6 +80,126 @@ TEST_F(TaskSyncCoordinatorTest, FirstPollIsFullAndTheNextAsksFromTheHighWaterMar
     EXPECT_EQ(listingsOf("L1")[1].queryItem("updatedMin"), "2026-01-05T08:29:00Z");
 }
 
+TEST_F(TaskSyncCoordinatorTest, ASecondPollAsksOnlyForWhatChangedAndStillLearnsDeletionsAndCompletions) {
+    m_fakeTasks.addList("L1", "Inbox");
+    for (const char* id : {"t1", "t2", "t3", "t4", "t5"})
+        m_fakeTasks.addTask("L1", {{"id", id}, {"title", id}, {"updated", "2026-01-05T07:00:00.000Z"}});
+    m_fakeTasks.addTask("L1", {{"id", "t6"}, {"title", "t6"}, {"updated", "2026-01-05T08:00:00.000Z"}});
+    poll();
+    ASSERT_EQ(storedTitles().size(), 6u);
+
+    // An hour on, Google changes three tasks and gains one, five minutes
+    // apart: renamed, deleted, completed the way Google's own apps do (hidden
+    // at once), added.
+    m_clock->advance(std::chrono::hours(1));
+    finish(service(kAda)->patchTask(QStringLiteral("L1"), QStringLiteral("t1"), QStringLiteral("Renamed"),
+                                    GoogleTasksService::FieldChange<QString>::unchanged(), std::nullopt,
+                                    GoogleTasksService::FieldChange<Date>::unchanged()));
+    m_clock->advance(std::chrono::minutes(5));
+    finish(service(kAda)->deleteTask(QStringLiteral("L1"), QStringLiteral("t2")));
+    m_clock->advance(std::chrono::minutes(5));
+    m_fakeTasks.completeInGoogleApp("L1", "t3");
+    m_clock->advance(std::chrono::minutes(5));
+    m_fakeTasks.addTask("L1", {{"id", "t7"}, {"title", "t7"}});
+    const Date newestOnGoogle = *Date::fromIso8601(
+        QString::fromStdString(m_fakeTasks.task("L1", "t7")->at("updated").get<std::string>()));
+    // One task a page, so that the pages count the tasks Google sent; and the
+    // local clock a day ahead of Google's stamps.
+    m_fakeTasks.setPageSize(1);
+    m_clock->advance(std::chrono::hours(24));
+    const std::size_t firstPollPages = listingsOf("L1").size();
+
+    poll();
+
+    const std::vector<RecordedRequest> listings = listingsOf("L1");
+    EXPECT_EQ(listings.size() - firstPollPages, 5u)
+        << "the four changed tasks and the newest one seen (inside the minute of leeway), not the other four";
+    for (std::size_t i = firstPollPages; i < listings.size(); ++i) {
+        EXPECT_EQ(listings[i].queryItem("updatedMin"), "2026-01-05T07:59:00Z");
+        EXPECT_EQ(listings[i].queryItem("showDeleted"), "true") << "else Google leaves deletions out";
+        EXPECT_EQ(listings[i].queryItem("showHidden"), "true") << "else Google leaves these completions out";
+    }
+    EXPECT_EQ(storedTitles(),
+              (std::map<QString, QString>{
+                  {"t1", "Renamed"}, {"t3", "t3"}, {"t4", "t4"}, {"t5", "t5"}, {"t6", "t6"}, {"t7", "t7"}}));
+    ModelContext fresh(m_container);
+    const auto completed =
+        fresh.fetch<TaskItem>(FetchDescriptor{P::field("googleID") == QStringLiteral("t3")});
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_TRUE(completed[0]->isCompleted());
+    EXPECT_TRUE(completed[0]->isHidden());
+    EXPECT_EQ(storedMark(QStringLiteral("L1")), newestOnGoogle)
+        << "Google's newest stamp, not the local clock";
+
+    poll();
+
+    EXPECT_EQ(listingsOf("L1").size() - listings.size(), 1u) << "nothing changed: the newest task alone";
+    EXPECT_EQ(listingsOf("L1").back().queryItem("updatedMin"),
+              newestOnGoogle.addingSeconds(-60).iso8601().toStdString());
+}
+
+TEST_F(TaskSyncCoordinatorTest, AListingThatFailsOnALaterPageLeavesTheListAndItsMarkAsTheyWere) {
+    m_fakeTasks.addList("L1", "Inbox");
+    m_fakeTasks.addTask("L1", {{"id", "t1"}, {"title", "Milk"}, {"updated", "2026-01-05T07:00:00.000Z"}});
+    poll();
+    const std::optional<Date> markBefore = storedMark(QStringLiteral("L1"));
+    ASSERT_TRUE(markBefore.has_value());
+    m_clock->advance(std::chrono::hours(1));
+    m_fakeTasks.addTask("L1", {{"id", "t2"}, {"title", "Eggs"}});
+    m_fakeTasks.addTask("L1", {{"id", "t3"}, {"title", "Bread"}});
+    m_fakeTasks.setPageSize(1);
+    auto failsLaterPages = std::make_shared<bool>(true);
+    m_google.server()
+        .route("GET", FakeGoogleTasks::kTasksPattern)
+        .guard([failsLaterPages](const RecordedRequest& r) {
+            return *failsLaterPages && r.hasQueryItem("pageToken")
+                       ? std::optional(FakeGoogle::googleError(400, "invalid", "Invalid page"))
+                       : std::nullopt;
+        });
+
+    poll();
+
+    EXPECT_EQ(storedTitles(), (std::map<QString, QString>{{"t1", "Milk"}})) << "not even the first page";
+    EXPECT_EQ(storedMark(QStringLiteral("L1")), markBefore);
+    EXPECT_EQ(m_coordinator->taskSyncErrors().count(kAda), 1u);
+
+    *failsLaterPages = false;
+    poll();
+
+    EXPECT_EQ(listingsOf("L1").back().queryItem("updatedMin"),
+              markBefore->addingSeconds(-60).iso8601().toStdString());
+    EXPECT_EQ(storedTitles(), (std::map<QString, QString>{{"t1", "Milk"}, {"t2", "Eggs"}, {"t3", "Bread"}}));
+    EXPECT_GT(storedMark(QStringLiteral("L1")), markBefore);
+}
+
+TEST_F(TaskSyncCoordinatorTest, ATaskMovedToAnotherListOnGoogleLeavesTheListItLeftAndKeepsItsSchedule) {
+    m_fakeTasks.addList("L1", "Inbox");
+    m_fakeTasks.addList("L2", "Errands");
+    for (const char* id : {"t1", "t2"})
+        m_fakeTasks.addTask("L1", {{"id", id}, {"title", id}, {"updated", "2026-01-05T07:00:00.000Z"}});
+    m_fakeTasks.addTask("L2", {{"id", "t9"}, {"title", "t9"}, {"updated", "2026-01-05T07:00:00.000Z"}});
+    poll();
+    addSchedule(QStringLiteral("t1"), QStringLiteral("L1"));
+    m_clock->advance(std::chrono::hours(1));
+    // Another client moves it; Google then lists it only in the new list.
+    finish(service(kAda)->moveTask(QStringLiteral("L1"), QStringLiteral("t1"), std::nullopt, std::nullopt,
+                                   QStringLiteral("L2")));
+
+    poll();
+
+    EXPECT_TRUE(listingsOf("L1").back().hasQueryItem("updatedMin"));
+    EXPECT_TRUE(listingsOf("L2").back().hasQueryItem("updatedMin"));
+    ModelContext fresh(m_container);
+    const auto moved = fresh.fetch<TaskItem>(FetchDescriptor{P::field("googleID") == QStringLiteral("t1")});
+    ASSERT_EQ(moved.size(), 1u) << "no copy left behind in the list it left";
+    EXPECT_EQ(moved[0]->taskListGoogleID(), QStringLiteral("L2"));
+    const auto schedules = fresh.fetch<TaskSchedule>(FetchDescriptor{});
+    ASSERT_EQ(schedules.size(), 1u);
+    EXPECT_EQ(schedules[0]->scheduleID(),
+              TaskSchedule::makeID(QStringLiteral("t1"), QStringLiteral("L2"), kAda));
+    EXPECT_EQ(storedTitles().count(QStringLiteral("t2")), 1u);
+}
+
 TEST_F(TaskSyncCoordinatorTest, ATaskDeletedOnGoogleLeavesWithItsSchedules) {
     m_fakeTasks.addList("L1", "Inbox");
     m_fakeTasks.addTask("L1", {{"id", "t1"}});

@@ -26,6 +26,8 @@ namespace orvu::test {
 //   pages are neither skipped nor repeated.
 // - A deleted task stays, with "deleted": true and a new "updated"; writes to
 //   it (patch, delete, move) answer 404.
+// - A task moved to another list keeps its id and gets a new "updated" there;
+//   the list it left keeps no trace of it, deleted or not.
 // - "due" keeps only the date: the date written in the given timestamp,
 //   stored and returned as midnight UTC ("2025-03-04T00:00:00.000Z").
 // - "completed" is stamped when a task's status becomes "completed" (unless the
@@ -44,8 +46,8 @@ namespace orvu::test {
 //   completed hidden task can only go to the top level's first place;
 //   otherwise 400.
 // - tasks.clear marks the list's completed tasks hidden.
-// Every route checks the bearer token. "updated" comes from a counter that
-// advances one second per change from 2025-03-04T10:00:00Z. Thread-safe
+// Every route checks the bearer token. "updated" is the fake's time
+// (FakeGoogle::nowText(), the test's clock) at the change. Thread-safe
 // through FakeGoogle::mutex().
 //
 //   FakeGoogle google;
