@@ -100,38 +100,54 @@ qint64 CalendarSearchDay::rowCount(const std::vector<CalendarSearchDay>& days) {
     return count;
 }
 
+CalendarSearchSections::Matches CalendarSearchSections::matching(const QString& foldedQuery,
+                                                                 const std::vector<CalendarSearchEvent>& events,
+                                                                 const Matches* among) {
+    if (foldedQuery.isEmpty()) return {};
+    // The events are matched in chunks on the pool (notes make a scan long),
+    // each chunk's matches kept apart and joined in snapshot order.
+    const std::size_t count = among ? among->size() : events.size();
+    const std::size_t chunks = (count + kMatchChunk - 1) / kMatchChunk;
+    std::vector<Matches> found(chunks);
+    PoolJobs::run(chunks, [&](std::size_t chunk) {
+        const std::size_t end = std::min(count, (chunk + 1) * kMatchChunk);
+        for (std::size_t i = chunk * kMatchChunk; i < end; ++i) {
+            const std::size_t position = among ? (*among)[i].first : i;
+            if (const auto match = events[position].match(foldedQuery)) found[chunk].emplace_back(position, *match);
+        }
+    });
+    Matches matches;
+    for (const auto& part : found) matches.insert(matches.end(), part.begin(), part.end());
+    return matches;
+}
+
 CalendarSearchSections CalendarSearchSections::make(const QString& query, Date now,
                                                     const std::optional<QSet<QString>>& calendarIDs,
                                                     qint64 upcomingLimit, qint64 pastLimit,
                                                     const GregorianCalendar& calendar,
                                                     const std::vector<CalendarSearchEvent>& events) {
+    return make(query, now, calendarIDs, upcomingLimit, pastLimit, calendar, events,
+                matching(CalendarSearchEvent::normalizedQuery(query), events));
+}
+
+CalendarSearchSections CalendarSearchSections::make(const QString& query, Date now,
+                                                    const std::optional<QSet<QString>>& calendarIDs,
+                                                    qint64 upcomingLimit, qint64 pastLimit,
+                                                    const GregorianCalendar& calendar,
+                                                    const std::vector<CalendarSearchEvent>& events,
+                                                    const Matches& matches) {
     CalendarSearchSections sections;
     const QString folded = CalendarSearchEvent::normalizedQuery(query);
     if (folded.isEmpty()) return sections;
 
-    // The snapshot is matched in chunks on the pool (notes make a scan long),
-    // each chunk's matches kept apart and joined in snapshot order.
-    const std::size_t chunks = (events.size() + kMatchChunk - 1) / kMatchChunk;
-    std::vector<std::vector<Match>> upcomingChunks(chunks);
-    std::vector<std::vector<Match>> pastChunks(chunks);
-    PoolJobs::run(chunks, [&](std::size_t chunk) {
-        const std::size_t end = std::min(events.size(), (chunk + 1) * kMatchChunk);
-        for (std::size_t i = chunk * kMatchChunk; i < end; ++i) {
-            const CalendarSearchEvent& event = events[i];
-            if (calendarIDs && !calendarIDs->contains(event.calendarID)) continue;
-            const auto match = event.match(folded);
-            if (!match) continue;
-            const bool upcoming = event.displayEndDate > now || event.displayStartDate >= now;
-            (upcoming ? upcomingChunks : pastChunks)[chunk].emplace_back(&event, *match);
-        }
-    });
-    const auto joined = [](std::vector<std::vector<Match>>& parts) {
-        std::vector<Match> all;
-        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-        return all;
-    };
-    const std::vector<Match> upcomingMatches = joined(upcomingChunks);
-    const std::vector<Match> pastMatches = joined(pastChunks);
+    std::vector<Match> upcomingMatches;
+    std::vector<Match> pastMatches;
+    for (const auto& [position, match] : matches) {
+        const CalendarSearchEvent& event = events[position];
+        if (calendarIDs && !calendarIDs->contains(event.calendarID)) continue;
+        const bool upcoming = event.displayEndDate > now || event.displayStartDate >= now;
+        (upcoming ? upcomingMatches : pastMatches).emplace_back(&event, match);
+    }
 
     const Date startOfToday = calendar.startOfDay(now);
     const auto key = [startOfToday](const Candidate& row) {

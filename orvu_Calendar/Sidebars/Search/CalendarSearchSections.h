@@ -22,12 +22,15 @@ std::optional<CalendarSearchCadence> searchCadence(Date from, Date to, const Gre
 
 // One result line: an event, or the occurrence that stands for the matched
 // occurrences of one series in its section (`seriesRest` of them besides it;
-// `cadence` only in the upcoming section, from its first two).
+// `cadence` only in the upcoming section, from its first two). A row matched
+// through its notes gets the event's stored description for its snippet
+// once the rows are chosen (SearchPaneState reads it); make() leaves it out.
 struct CalendarSearchRow {
     CalendarSearchEvent event;
     CalendarSearchMatch match = CalendarSearchMatch::title;
     qint64 seriesRest = 0;
     std::optional<CalendarSearchCadence> cadence;
+    std::optional<QString> eventDescription;
 
     const QString& id() const { return event.eventID; }
     bool operator==(const CalendarSearchRow&) const = default;
@@ -66,6 +69,21 @@ struct CalendarSearchSections {
                                        const std::optional<QSet<QString>>& calendarIDs, qint64 upcomingLimit,
                                        qint64 pastLimit, const GregorianCalendar& calendar,
                                        const std::vector<CalendarSearchEvent>& events);
+    // Events of a snapshot that match a query: their positions in it, in
+    // snapshot order, each with the field it matched through.
+    using Matches = std::vector<std::pair<std::size_t, CalendarSearchMatch>>;
+    // The same from the query's matches in `events` (what matching() found).
+    static CalendarSearchSections make(const QString& query, Date now,
+                                       const std::optional<QSet<QString>>& calendarIDs, qint64 upcomingLimit,
+                                       qint64 pastLimit, const GregorianCalendar& calendar,
+                                       const std::vector<CalendarSearchEvent>& events, const Matches& matches);
+    // The events that match a normalised query (CalendarSearchEvent::match),
+    // whatever their calendars; only the events of `among` are tried when it
+    // is given. A query holding an earlier one as a run can only match
+    // events the earlier one matched, so a search that narrows passes the
+    // earlier matches. Nothing for an empty query.
+    static Matches matching(const QString& foldedQuery, const std::vector<CalendarSearchEvent>& events,
+                            const Matches* among = nullptr);
 
     // The shown upcoming rows, then the shown past rows, in list order.
     std::vector<const CalendarSearchRow*> allRows() const;
