@@ -368,7 +368,7 @@ CalendarSearchEvent CalendarSearchEvent::unfolded(const Event& event) {
 void CalendarSearchEvent::foldTexts(const std::optional<QString>& description) {
     foldedTitle = fold(displayTitle);
     foldedLocation = location ? fold(*location) : QString();
-    foldedNotes = description ? fold(plainNotes(headOf(*description, kNotesFoldLimit))) : QString();
+    foldedNotes = description ? fold(plainNotes(headOf(*description, kNotesFoldLimit))).toUtf8() : QByteArray();
 }
 
 std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContainer& container, Date now,
@@ -378,6 +378,17 @@ std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContain
     std::vector<CalendarSearchEvent> snapshot = configuration.inMemory
                                                     ? fetchSnapshotInMemory(container, now, cancellation)
                                                     : readSnapshotFile(configuration, now, cancellation);
+    // The events of one calendar share one text of its id: a few texts in
+    // place of one per event, and a keystroke tells a calendar shown or
+    // hidden once per text.
+    QHash<QString, QString> calendarIDs;
+    for (CalendarSearchEvent& event : snapshot) {
+        const auto known = calendarIDs.constFind(event.calendarID);
+        if (known != calendarIDs.constEnd())
+            event.calendarID = *known;
+        else
+            calendarIDs.insert(event.calendarID, event.calendarID);
+    }
     cancellation.throwIfCancelled();
     return snapshot;
 }
@@ -441,12 +452,44 @@ QString CalendarSearchEvent::normalizedQuery(const QString& query) {
 }
 
 std::optional<CalendarSearchMatch> CalendarSearchEvent::match(const QString& foldedQuery) const {
-    // Both sides are composed (NFC), so a plain search compares canonically.
-    if (foldedQuery.isEmpty()) return std::nullopt;
-    if (foldedTitle.contains(foldedQuery)) return CalendarSearchMatch::title;
-    if (foldedLocation.contains(foldedQuery)) return CalendarSearchMatch::location;
-    if (foldedNotes.contains(foldedQuery)) return CalendarSearchMatch::notes;
-    return std::nullopt;
+    const auto found = find(foldedQuery);
+    return found ? std::optional<CalendarSearchMatch>(found->field) : std::nullopt;
+}
+
+std::optional<CalendarSearchEvent::Found> CalendarSearchEvent::find(const QString& foldedQuery) const {
+    return find(Query(foldedQuery));
+}
+
+std::optional<CalendarSearchEvent::Found> CalendarSearchEvent::find(const Query& query) const {
+    return find(query, Found{});
+}
+
+std::optional<CalendarSearchEvent::Found> CalendarSearchEvent::find(const Query& query, Found after) const {
+    // Both sides are composed (NFC), so a plain search compares canonically;
+    // a run of UTF-8 bytes always begins and ends between characters.
+    if (query.text.isEmpty()) return std::nullopt;
+    const auto start = [&](CalendarSearchMatch field) {
+        return field == after.field ? std::max<qsizetype>(after.at, 0) : 0;
+    };
+    for (const auto& [field, text] : {std::pair{CalendarSearchMatch::title, &foldedTitle},
+                                      std::pair{CalendarSearchMatch::location, &foldedLocation}}) {
+        if (field < after.field) continue;
+        const qsizetype from = start(field);
+        if (text->size() - from < query.text.size()) continue;
+        // A query that extends the earlier one mostly runs on where it began.
+        if (from > 0 && QStringView(*text).sliced(from).startsWith(query.text)) return Found{field, from};
+        const qsizetype at = text->indexOf(query.text, from);
+        if (at >= 0) return Found{field, at};
+    }
+    const qsizetype from = start(CalendarSearchMatch::notes);
+    const qsizetype size = query.utf8.size();
+    if (foldedNotes.size() - from < size) return std::nullopt;
+    const char* notes = foldedNotes.constData();
+    if (from > 0 && std::memcmp(notes + from, query.utf8.constData(), size_t(size)) == 0)
+        return Found{CalendarSearchMatch::notes, from};
+    const void* at = memmem(notes + from, size_t(foldedNotes.size() - from), query.utf8.constData(), size_t(size));
+    if (!at) return std::nullopt;
+    return Found{CalendarSearchMatch::notes, qsizetype(static_cast<const char*>(at) - notes)};
 }
 
 }  // namespace orvu

@@ -59,7 +59,9 @@ struct CalendarSearchEvent {
     std::optional<QString> conferenceLink;
     QString foldedTitle;
     QString foldedLocation;
-    QString foldedNotes;
+    // In UTF-8: notes are the bulk of a snapshot, mostly ASCII, and a byte
+    // search runs through them faster than one of UTF-16 units.
+    QByteArray foldedNotes;
 
     const QString& id() const { return eventID; }
     bool operator==(const CalendarSearchEvent&) const = default;
@@ -110,6 +112,28 @@ struct CalendarSearchEvent {
     // title, else location, else notes, whichever folded field holds the
     // normalised query as one run; nothing for an empty query.
     std::optional<CalendarSearchMatch> match(const QString& foldedQuery) const;
+    // Where match() finds the query: the field and the offset of the first
+    // run in its folded text.
+    struct Found {
+        CalendarSearchMatch field = CalendarSearchMatch::title;
+        qsizetype at = 0;
+        bool operator==(const Found&) const = default;
+    };
+    // (The offset counts UTF-16 units in the title and location, bytes in
+    // the notes.)
+    std::optional<Found> find(const QString& foldedQuery) const;
+    // A normalised query in both the forms the fields are kept in.
+    struct Query {
+        QString text;
+        QByteArray utf8;
+        explicit Query(const QString& foldedQuery) : text(foldedQuery), utf8(foldedQuery.toUtf8()) {}
+    };
+    // The same when the query is known to hold nowhere before `after`: in no
+    // field ahead of after.field, and not before offset `after.at` of that
+    // field (a query that holds an earlier one, found there, starting with
+    // it at offset k of its own, in that field's units: after.at less k).
+    std::optional<Found> find(const Query& query, Found after) const;
+    std::optional<Found> find(const Query& query) const;
 
     // A range of user-perceived characters: [first, second).
     using Range = std::pair<qsizetype, qsizetype>;

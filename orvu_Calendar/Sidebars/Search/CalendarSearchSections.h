@@ -70,20 +70,27 @@ struct CalendarSearchSections {
                                        qint64 pastLimit, const GregorianCalendar& calendar,
                                        const std::vector<CalendarSearchEvent>& events);
     // Events of a snapshot that match a query: their positions in it, in
-    // snapshot order, each with the field it matched through.
-    using Matches = std::vector<std::pair<std::size_t, CalendarSearchMatch>>;
+    // snapshot order, each with where the query was found.
+    struct Hit {
+        std::size_t position = 0;
+        CalendarSearchEvent::Found found;
+        bool operator==(const Hit&) const = default;
+    };
+    using Matches = std::vector<Hit>;
     // The same from the query's matches in `events` (what matching() found).
     static CalendarSearchSections make(const QString& query, Date now,
                                        const std::optional<QSet<QString>>& calendarIDs, qint64 upcomingLimit,
                                        qint64 pastLimit, const GregorianCalendar& calendar,
                                        const std::vector<CalendarSearchEvent>& events, const Matches& matches);
     // The events that match a normalised query (CalendarSearchEvent::match),
-    // whatever their calendars; only the events of `among` are tried when it
-    // is given. A query holding an earlier one as a run can only match
-    // events the earlier one matched, so a search that narrows passes the
-    // earlier matches. Nothing for an empty query.
-    static Matches matching(const QString& foldedQuery, const std::vector<CalendarSearchEvent>& events,
-                            const Matches* among = nullptr);
+    // whatever their calendars. Nothing for an empty query.
+    static Matches matching(const QString& foldedQuery, const std::vector<CalendarSearchEvent>& events);
+    // The same for a query that holds `earlierQuery` as a run, from the
+    // earlier query's matches: only those can match, and each from where the
+    // earlier query was found on, so a letter typed at the end mostly costs
+    // one comparison an event.
+    static Matches narrowed(const QString& foldedQuery, const std::vector<CalendarSearchEvent>& events,
+                            const QString& earlierQuery, const Matches& earlier);
 
     // The shown upcoming rows, then the shown past rows, in list order.
     std::vector<const CalendarSearchRow*> allRows() const;

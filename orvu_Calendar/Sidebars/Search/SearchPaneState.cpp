@@ -108,7 +108,8 @@ void SearchPaneState::refresh(bool resetSelection) {
     if (folded != m_matchedQuery) {
         const bool narrows = !m_matchedQuery.isEmpty() && folded.contains(m_matchedQuery);
         m_triedEvents = folded.isEmpty() ? 0 : narrows ? m_matches.size() : m_allEvents.size();
-        m_matches = CalendarSearchSections::matching(folded, m_allEvents, narrows ? &m_matches : nullptr);
+        m_matches = narrows ? CalendarSearchSections::narrowed(folded, m_allEvents, m_matchedQuery, m_matches)
+                            : CalendarSearchSections::matching(folded, m_allEvents);
         m_matchedQuery = folded;
     }
     m_sections = CalendarSearchSections::make(query, m_now, m_shownCalendarIDs, m_upcomingLimit, m_pastLimit,
