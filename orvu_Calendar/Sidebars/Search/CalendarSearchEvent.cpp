@@ -262,8 +262,7 @@ private:
 // The snapshot from the store file in one statement: the record fields'
 // columns, the description cut in SQL to what is folded, the rows of the
 // window latest first (ties in the order they were stored, as a fetch
-// sorted by start gives them). The file is read through a memory map, so
-// the pages are not copied out of the system's cache.
+// sorted by start gives them).
 std::vector<CalendarSearchEvent> readSnapshotFile(const StoreConfiguration& configuration, Date now,
                                                   const CancellationToken& cancellation) {
     const EntitySchema& schema = Event::entitySchema();
@@ -291,7 +290,6 @@ std::vector<CalendarSearchEvent> readSnapshotFile(const StoreConfiguration& conf
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         connection.fail("open");
     sqlite3_busy_timeout(connection.db, int(configuration.busyTimeout.count()));
-    sqlite3_exec(connection.db, "PRAGMA mmap_size = 4294967296", nullptr, nullptr, nullptr);
     if (sqlite3_prepare_v2(connection.db, sql.constData(), int(sql.size()), &connection.statement, nullptr) !=
         SQLITE_OK)
         connection.fail("read");
@@ -369,6 +367,9 @@ void CalendarSearchEvent::foldTexts(const std::optional<QString>& description) {
     foldedTitle = fold(displayTitle);
     foldedLocation = location ? fold(*location) : QString();
     foldedNotes = description ? fold(plainNotes(headOf(*description, kNotesFoldLimit))).toUtf8() : QByteArray();
+    // The conversion reserves room for three bytes a unit; a snapshot keeps
+    // only what the notes take.
+    foldedNotes.squeeze();
 }
 
 std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContainer& container, Date now,
