@@ -90,7 +90,7 @@ struct CalendarSearchEvent {
                                                                       std::shared_ptr<ModelContainer> container,
                                                                       Date now,
                                                                       CancellationToken cancellation = {});
-    // The same read on the calling thread, with a context made for it.
+    // The same read on the calling thread.
     static std::vector<CalendarSearchEvent> fetchSnapshot(ModelContainer& container, Date now,
                                                           const CancellationToken& cancellation = {});
     // The stored descriptions of the events with these ids, by id, read on
