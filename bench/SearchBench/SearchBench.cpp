@@ -1,18 +1,34 @@
 // The event search and the agenda planner: reading the two-year snapshot out
-// of a 20,000-event store (30 % non-ASCII titles, 2 KB HTML notes) against the
-// same rows read by plain SQLite, the sections of a keystroke against one
-// plain folded-contains scan of the titles, a notes snippet against one
-// indexOf pass, and one day's agenda plan; then the painted parts: thirty
-// result rows through their delegate and the mini calendar, each against
-// plain QPainter text of the same rows or days, an equal update of the mini
-// calendar, and a keystroke in the search view until its list is painted,
-// alone and while a store change reloads the snapshot.
-//   build/release/bench/SearchBench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+// of a 20,000- and a 100,000-event store (30 % non-ASCII titles, 2 KB HTML
+// notes, every start within the snapshot's window) against the same rows
+// read by plain SQLite (BM_SearchSnapshot/N within 2x BM_SnapshotBaseline/N),
+// the sections of a keystroke against one plain folded-contains scan of the
+// titles, a notes snippet against one indexOf pass, and one day's agenda
+// plan; then the painted parts: thirty result rows through their delegate and
+// the mini calendar, each against plain QPainter text of the same rows or
+// days, an equal update of the mini calendar, and a keystroke in the search
+// view until its list is painted (BM_SearchKeystrokeToPaint/<query
+// length>/<events>: a letter that extends the query within 16 ms at the
+// median at 100,000 events), alone and while a store change reloads the
+// snapshot.
+//
+// Memory: BM_SearchSnapshot reports what one snapshot costs, measured once
+// after its timed runs from /proc/self/status: the allocator's free pages are
+// handed back (malloc_trim) and the peak is reset (writing 5 to
+// /proc/self/clear_refs), then heldMB is VmRSS with the snapshot held less
+// VmRSS before its load, peakMB is VmHWM during the load less that same
+// VmRSS, and reloadPeakMB is VmHWM while a second snapshot loads with the
+// first still held (as a reload replaces it). textMB counts the snapshot's
+// strings' bytes exactly. Both snapshot benchmarks report
+// processCpuMs, the CPU time of all the process's threads per read (the
+// snapshot folds on Qt's pool, so its wall time depends on free cores).
+//   build/release/bench/SearchBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
@@ -24,6 +40,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <map>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -72,42 +91,51 @@ struct Store {
     std::shared_ptr<ModelContainer> container;
 };
 
-Store& store() {
-    static Store* made = [] {
-        UserDefaults::setStandardForTesting(UserDefaults::inMemory());
-        auto* s = new Store;
-        // The store lives to the end of the program (its container outlasts
-        // the application); its 160 MB folder goes when the program exits.
-        static const QString folder = s->dir.path();
-        std::atexit([] { QDir(folder).removeRecursively(); });
-        s->path = s->dir.filePath(QStringLiteral("search.store"));
-        s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV7::schema(),
-                                            OrvuMigrationPlan::plan());
-        auto context = s->container->makeContext();
-        // The eight calendars the events belong to, all shown in the search view.
-        for (int c = 0; c < 8; ++c) {
-            const QString id = QStringLiteral("cal%1").arg(c);
-            context->insert(std::make_shared<Calendar>(id, id, QStringLiteral("Calendar %1").arg(c),
-                                                       QStringLiteral("#3366cc"), true, c == 0,
-                                                       QStringLiteral("owner"), c, QStringLiteral("me@x")));
-        }
-        for (int i = 0; i < 20000; ++i) {
-            Event::Init init;
-            init.id = QStringLiteral("evt%1").arg(i);
-            init.calendarID = QStringLiteral("cal%1").arg(i % 8);
-            init.title = (i % 10 < 3 ? kForeignTitles[i % 4] : kTitles[i % 4]) + QStringLiteral(" %1").arg(i % 97);
-            init.startDate = kNow.addingSeconds((i - 10000) * 3000.0);
-            init.endDate = init.startDate.addingSeconds(1800);
-            init.lastModified = init.startDate;
-            init.eventType = QStringLiteral("default");
-            init.location = QStringLiteral("Room %1").arg(i % 40);
-            init.eventDescription = htmlNotes(i);
-            context->insert(std::make_shared<Event>(init));
-        }
-        context->save();
-        return s;
-    }();
-    return *made;
+// A store of `count` events whose starts are spread evenly over the two
+// years the snapshot covers, so that each one is in it.
+Store& store(int count = 20000) {
+    static std::map<int, Store*> stores;
+    Store*& made = stores[count];
+    if (made) return *made;
+    UserDefaults::setStandardForTesting(UserDefaults::inMemory());
+    auto* s = new Store;
+    // The store lives to the end of the program (its container outlasts
+    // the application); its folder (160 MB for 20,000 events) goes when the
+    // program exits.
+    static std::vector<QString> folders;
+    if (folders.empty()) std::atexit([] {
+        for (const QString& folder : folders) QDir(folder).removeRecursively();
+    });
+    folders.push_back(s->dir.path());
+    s->path = s->dir.filePath(QStringLiteral("search.store"));
+    s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV7::schema(),
+                                        OrvuMigrationPlan::plan());
+    auto context = s->container->makeContext();
+    // The eight calendars the events belong to, all shown in the search view.
+    for (int c = 0; c < 8; ++c) {
+        const QString id = QStringLiteral("cal%1").arg(c);
+        context->insert(std::make_shared<Calendar>(id, id, QStringLiteral("Calendar %1").arg(c),
+                                                   QStringLiteral("#3366cc"), true, c == 0,
+                                                   QStringLiteral("owner"), c, QStringLiteral("me@x")));
+    }
+    const double spacing = 3000.0 * 20000 / count;
+    for (int i = 0; i < count; ++i) {
+        Event::Init init;
+        init.id = QStringLiteral("evt%1").arg(i);
+        init.calendarID = QStringLiteral("cal%1").arg(i % 8);
+        init.title = (i % 10 < 3 ? kForeignTitles[i % 4] : kTitles[i % 4]) + QStringLiteral(" %1").arg(i % 97);
+        init.startDate = kNow.addingSeconds((i - count / 2) * spacing);
+        init.endDate = init.startDate.addingSeconds(1800);
+        init.lastModified = init.startDate;
+        init.eventType = QStringLiteral("default");
+        init.location = QStringLiteral("Room %1").arg(i % 40);
+        init.eventDescription = htmlNotes(i);
+        context->insert(std::make_shared<Event>(init));
+        if (i % 10000 == 9999) context->save();
+    }
+    context->save();
+    made = s;
+    return *s;
 }
 
 const std::vector<CalendarSearchEvent>& snapshot() {
@@ -115,8 +143,16 @@ const std::vector<CalendarSearchEvent>& snapshot() {
     return events;
 }
 
+// The CPU time of every thread of the process so far, in ms.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void BM_SnapshotBaseline(benchmark::State& state) {
-    SQLite::Database db(store().path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Database db(store(int(state.range(0))).path.toStdString(), SQLite::OPEN_READONLY);
+    const double cpu = processCpuMs();
     for (auto _ : state) {
         SQLite::Statement query(db,
                                 "SELECT id, calendarID, title, location, eventDescription, startDate, endDate "
@@ -126,13 +162,15 @@ void BM_SnapshotBaseline(benchmark::State& state) {
         const std::vector<std::array<QString, 5>> rows = bench::readTextRows<5>(query);
         benchmark::DoNotOptimize(rows);
     }
+    state.counters["processCpuMs"] = (processCpuMs() - cpu) / double(state.iterations());
 }
-BENCHMARK(BM_SnapshotBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotBaseline)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same rows through the store runtime, without the search's records.
 void BM_StoreFetch(benchmark::State& state) {
+    Store& events = store(int(state.range(0)));
     for (auto _ : state) {
-        auto context = store().container->makeContext();
+        auto context = events.container->makeContext();
         FetchDescriptor descriptor;
         descriptor.predicate =
             Predicate::field(QStringLiteral("startDate")) >= kNow.addingSeconds(-CalendarSearchEvent::kWindowSeconds) &&
@@ -144,13 +182,55 @@ void BM_StoreFetch(benchmark::State& state) {
         benchmark::DoNotOptimize(size);
     }
 }
-BENCHMARK(BM_StoreFetch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreFetch)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A field of /proc/self/status ("VmRSS", "VmHWM") in MB.
+double statusMB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+// Hands freed pages back and starts VmHWM again from VmRSS; the VmRSS then.
+double resetPeakMB() {
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+    return statusMB("VmRSS");
+}
+
+qint64 textBytes(const std::vector<CalendarSearchEvent>& events) {
+    qint64 units = 0;
+    qint64 bytes = 0;  // the UTF-8 of the folded notes
+    for (const auto& e : events) {
+        bytes += e.foldedNotes.size();
+        units += e.eventID.size() + e.calendarID.size() + e.title.size() + e.displayTitle.size() +
+                 e.location.value_or(QString()).size() + e.foldedTitle.size() + e.foldedLocation.size() +
+                 e.colorID.value_or(QString()).size() + e.seriesID.value_or(QString()).size() +
+                 e.conferenceLink.value_or(QString()).size();
+        for (const auto& attendee : e.attendees) units += attendee.email.size();
+    }
+    return units * 2 + bytes;
+}
 
 void BM_SearchSnapshot(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(CalendarSearchEvent::fetchSnapshot(*store().container, kNow));
-    state.counters["events"] = double(snapshot().size());
+    ModelContainer& container = *store(int(state.range(0))).container;
+    const double cpu = processCpuMs();
+    for (auto _ : state) benchmark::DoNotOptimize(CalendarSearchEvent::fetchSnapshot(container, kNow));
+    state.counters["processCpuMs"] = (processCpuMs() - cpu) / double(state.iterations());
+    const double before = resetPeakMB();
+    auto held = CalendarSearchEvent::fetchSnapshot(container, kNow);
+    state.counters["heldMB"] = statusMB("VmRSS") - before;
+    state.counters["peakMB"] = statusMB("VmHWM") - before;
+    auto reloaded = CalendarSearchEvent::fetchSnapshot(container, kNow);
+    state.counters["reloadPeakMB"] = statusMB("VmHWM") - before;
+    state.counters["textMB"] = double(textBytes(held)) / (1024 * 1024);
+    state.counters["events"] = double(held.size());
 }
-BENCHMARK(BM_SearchSnapshot)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchSnapshot)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 const QString kQueries[] = {QStringLiteral("r"), QStringLiteral("rev"), QStringLiteral("review 1")};
 
@@ -233,8 +313,16 @@ struct ResultRows {
         context.now = kNow;
         delegate.setContext(context);
         const QString query = QStringLiteral("rev");
-        const auto sections = CalendarSearchSections::make(query, kNow, std::nullopt, count, count,
-                                                           utcCalendar(), snapshot());
+        auto sections = CalendarSearchSections::make(query, kNow, std::nullopt, count, count, utcCalendar(),
+                                                     snapshot());
+        // The notes rows' descriptions, as the search view reads them for its rows.
+        QStringList ids;
+        for (const auto* row : sections.allRows()) ids.append(row->event.eventID);
+        const auto descriptions = CalendarSearchEvent::storedDescriptions(*store().container, ids);
+        for (auto* days : {&sections.upcoming, &sections.past})
+            for (auto& day : *days)
+                for (auto& row : day.rows)
+                    if (row.match == CalendarSearchMatch::notes) row.eventDescription = descriptions.value(row.id());
         const QString folded = CalendarSearchEvent::normalizedQuery(query);
         const auto rows = sections.allRows();
         const qint64 upcoming = CalendarSearchDay::rowCount(sections.upcoming);
@@ -386,7 +474,7 @@ public:
     }
 };
 
-// The right pane's search view over the 20,000-event store, shown offscreen
+// The right pane's search view over a store of `events`, shown offscreen
 // with its first snapshot loaded; the clock stands still. Its list paints
 // through the event loop into the window's backing store, as on screen.
 struct SearchPane {
@@ -397,10 +485,10 @@ struct SearchPane {
     PaintCounter listPaints;
     qint64 keyNanoseconds = 0;  // in the key events: the query, sections and list rows
 
-    SearchPane() {
+    explicit SearchPane(int events) {
         SearchPaneView::Environment environment;
-        environment.container = store().container;
-        environment.modelContext = store().container->makeContext();
+        environment.container = store(events).container;
+        environment.modelContext = store(events).container->makeContext();
         environment.clock = clock;
         environment.defaults = UserDefaults::inMemory();
         environment.notifications = &center;
@@ -444,13 +532,15 @@ struct SearchPane {
     }
 };
 
-SearchPane& searchPane() {
-    static SearchPane* pane = new SearchPane;
+SearchPane& searchPane(int events = 20000) {
+    static std::map<int, SearchPane*> panes;
+    SearchPane*& pane = panes[events];
+    if (!pane) pane = new SearchPane(events);
     return *pane;
 }
 
 void BM_SearchKeystrokeToPaint(benchmark::State& state) {
-    SearchPane& pane = searchPane();
+    SearchPane& pane = searchPane(int(state.range(1)));
     if (!pane.settle(1)) {
         state.SkipWithError("the first snapshot never landed");
         return;
@@ -470,11 +560,16 @@ void BM_SearchKeystrokeToPaint(benchmark::State& state) {
     if (pane.view->field()->text() != query || pane.view->pane() != SearchPaneView::Pane::results)
         state.SkipWithError("the keystroke did not list results");
     state.counters["listRows"] = double(pane.view->resultsModel()->rowCount());
+    // How many snapshot events the keystroke's query was tried on: all of
+    // them for a first letter, the previous query's matches for the next.
+    state.counters["triedEvents"] = double(pane.view->state().triedEvents());
     // The part of the time spent before the event loop lays the list out and paints it.
     state.counters["keyEventsMs"] =
         benchmark::Counter(double(pane.keyNanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SearchKeystrokeToPaint)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystrokeToPaint)
+    ->ArgsProduct({{1, 3, 8}, {20000, 100000}})
+    ->Unit(benchmark::kMillisecond);
 
 // Two store-change posts arrive just before the keystroke: the second load
 // cancels the first, and the keystroke is timed while it reads on the reader

@@ -1,13 +1,25 @@
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchEvent.h"
 
 #include "OrvuCore/Event/Event.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QThreadPool>
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <iterator>
+#include <mutex>
+#include <memory>
 
 #include "OrvuFoundation/Async/PoolJobs.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/PersistenceError.h"
 
 namespace orvu {
 namespace {
@@ -24,11 +36,308 @@ QString headOf(const QString& text, qsizetype limit) {
     return text.left(cut);
 }
 
+// The fields a search record is made of (unfolded() below); the rest of an
+// event's row (meeting keys, sync bookkeeping, summaries) stays unread.
+const std::vector<QString>& recordFields() {
+    static const std::vector<QString> fields = {
+        QStringLiteral("id"), QStringLiteral("googleEventID"), QStringLiteral("calendarID"),
+        QStringLiteral("title"), QStringLiteral("eventType"), QStringLiteral("workingLocationType"),
+        QStringLiteral("workingLocationCustomLabel"), QStringLiteral("workingLocationOfficeLabel"),
+        QStringLiteral("startDate"), QStringLiteral("endDate"), QStringLiteral("isAllDay"),
+        QStringLiteral("timeZone"), QStringLiteral("location"), QStringLiteral("eventDescription"),
+        QStringLiteral("colorID"), QStringLiteral("recurrenceRule"), QStringLiteral("recurrenceLinesJSON"),
+        QStringLiteral("recurringEventID"), QStringLiteral("conferenceLink"), QStringLiteral("zoomJoinURL"),
+        QStringLiteral("teamsJoinURL"), QStringLiteral("attendeesJSON")};
+    return fields;
+}
+
+// Folds the records of `snapshot` from `first` on, each with its description
+// (descriptions[i - first]), in batches on the pool, each batch in place so
+// the order stays; the descriptions are dropped once folded.
+void foldRun(std::vector<CalendarSearchEvent>& snapshot, std::size_t first,
+             std::vector<std::optional<QString>>& descriptions) {
+    constexpr std::size_t batch = CalendarSearchEvent::kFoldBatch;
+    const std::size_t count = snapshot.size() - first;
+    PoolJobs::run((count + batch - 1) / batch, [&](std::size_t job) {
+        const std::size_t end = std::min(count, (job + 1) * batch);
+        for (std::size_t i = job * batch; i < end; ++i) {
+            snapshot[first + i].foldTexts(descriptions[i]);
+            descriptions[i].reset();
+        }
+    });
+    descriptions.clear();
+}
+
+// One read-only connection to a store file, for a read of its own.
+struct Connection {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    ~Connection() {
+        sqlite3_finalize(statement);
+        sqlite3_close_v2(db);
+    }
+    // The store's error for the last call that failed on this connection.
+    [[noreturn]] void fail(const char* step) const {
+        const int extended = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+        const int system = db ? sqlite3_system_errno(db) : 0;
+        throw PersistenceError(extended & 0xff, extended, system,
+                               QStringLiteral("The search could not %1 the store: %2")
+                                   .arg(QString::fromLatin1(step),
+                                        QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory")));
+    }
+};
+
+// A row as the statement gave it, its texts' UTF-8 bytes side by side in one
+// buffer, so that the reading thread only copies and the pool converts.
+struct StoredRow {
+    struct Column {
+        int kind = SQLITE_NULL;
+        qint64 integer = 0;
+        double real = 0;
+        int offset = 0;
+        int size = 0;
+    };
+    std::vector<Column> columns;
+    QByteArray bytes;
+
+    void read(sqlite3_stmt* statement, int count) {
+        columns.resize(size_t(count));
+        int total = 0;
+        for (int i = 0; i < count; ++i) {
+            Column& column = columns[size_t(i)];
+            column.kind = sqlite3_column_type(statement, i);
+            if (column.kind == SQLITE_INTEGER) column.integer = sqlite3_column_int64(statement, i);
+            if (column.kind == SQLITE_FLOAT) column.real = sqlite3_column_double(statement, i);
+            if (column.kind == SQLITE_TEXT || column.kind == SQLITE_BLOB) {
+                sqlite3_column_text(statement, i);
+                column.offset = total;
+                column.size = sqlite3_column_bytes(statement, i);
+                total += column.size;
+            }
+        }
+        bytes.resize(total);
+        for (int i = 0; i < count; ++i) {
+            const Column& column = columns[size_t(i)];
+            if (column.size > 0)
+                std::memcpy(bytes.data() + column.offset, sqlite3_column_text(statement, i), size_t(column.size));
+        }
+    }
+    // The column as the store runtime reads it into a field of `spec`'s
+    // kind: an absent value (the initial one of a field that is not
+    // optional) for NULL, a flag for an integer of a Bool field, a date for
+    // the seconds of a Date field, else the number or the text.
+    Value value(int index, const FieldSpec& spec) const {
+        const Column& column = columns[size_t(index)];
+        switch (column.kind) {
+            case SQLITE_NULL:
+                return spec.optional ? Value() : spec.initialValue();
+            case SQLITE_INTEGER:
+                return spec.type == FieldType::Bool ? Value(column.integer != 0) : Value(column.integer);
+            case SQLITE_FLOAT:
+                return spec.type == FieldType::Date ? Value(Date(column.real)) : Value(column.real);
+            default:
+                return Value(QString::fromUtf8(bytes.constData() + column.offset, column.size));
+        }
+    }
+};
+
+// What makes a record of a stored row: the record fields' places in the
+// schema, in column order, and the column of the description.
+struct RowPlan {
+    const EntitySchema* schema = &Event::entitySchema();
+    std::vector<int> fields;
+    int descriptionColumn = -1;
+
+    CalendarSearchEvent record(const StoredRow& row) const {
+        Event event{PersistentModel::Restoring{}};
+        std::optional<QString> description;
+        for (int column = 0; column < int(fields.size()); ++column) {
+            const int field = fields[size_t(column)];
+            Value value = row.value(column, schema->fields[size_t(field)]);
+            if (column != descriptionColumn)
+                event.setValue(field, std::move(value));
+            else if (!value.isNull())
+                description = value.toText();
+        }
+        CalendarSearchEvent made = CalendarSearchEvent::unfolded(event);
+        made.foldTexts(description);
+        return made;
+    }
+};
+
+// The rows a statement reads, made into records on Qt's pool while it reads
+// on, kFoldBatch rows to a task. The reading thread makes the records of a
+// run itself when no worker has taken it: when more than kAhead runs wait
+// (so that no more stored text than theirs is held), and at the end.
+class RecordPipeline {
+public:
+    static constexpr std::size_t kAhead = 32;
+
+    explicit RecordPipeline(RowPlan plan) : m_shared(std::make_shared<Shared>()) { m_shared->plan = std::move(plan); }
+    // A read that ends early (an error, a cancel) leaves the runs no worker took.
+    ~RecordPipeline() {
+        for (; m_waiting < m_runs.size(); ++m_waiting) m_runs[m_waiting]->claimed.store(true);
+        waitForWorkers();
+    }
+
+    StoredRow& nextRow() {
+        if (!m_filling) {
+            m_filling = std::make_shared<Run>();
+            m_filling->rows.reserve(CalendarSearchEvent::kFoldBatch);
+        }
+        return m_filling->rows.emplace_back();
+    }
+    // After nextRow() was filled: hands a full run on.
+    void rowRead() {
+        if (m_filling->rows.size() == CalendarSearchEvent::kFoldBatch) handOn();
+    }
+    // Every record, in row order, once every run is made.
+    std::vector<CalendarSearchEvent> records() {
+        if (m_filling && !m_filling->rows.empty()) handOn();
+        finish();
+        std::size_t count = 0;
+        for (const auto& run : m_runs) count += run->records.size();
+        std::vector<CalendarSearchEvent> all;
+        all.reserve(count);
+        for (const auto& run : m_runs) std::move(run->records.begin(), run->records.end(), std::back_inserter(all));
+        m_runs.clear();
+        return all;
+    }
+
+private:
+    struct Run {
+        std::vector<StoredRow> rows;
+        std::vector<CalendarSearchEvent> records;
+        std::atomic<bool> claimed{false};
+    };
+    struct Shared {
+        RowPlan plan;
+        std::mutex mutex;
+        std::condition_variable idle;
+        int working = 0;  // workers between their claim and its end
+
+        static void make(const RowPlan& plan, Run& run) {
+            run.records.reserve(run.rows.size());
+            for (const StoredRow& row : run.rows) run.records.push_back(plan.record(row));
+            run.rows = {};
+        }
+        void work(Run& run) {
+            {
+                const std::lock_guard lock(mutex);
+                ++working;
+            }
+            if (!run.claimed.exchange(true)) make(plan, run);
+            const std::lock_guard lock(mutex);
+            if (--working == 0) idle.notify_all();
+        }
+    };
+
+    void handOn() {
+        std::shared_ptr<Run> run = std::move(m_filling);
+        m_runs.push_back(run);
+        QThreadPool::globalInstance()->start([shared = m_shared, run] { shared->work(*run); });
+        while (m_waiting < m_runs.size() && m_runs[m_waiting]->claimed.load()) ++m_waiting;
+        if (m_runs.size() - m_waiting > kAhead) claimOldest();
+    }
+    void claimOldest() {
+        Run& run = *m_runs[m_waiting++];
+        if (!run.claimed.exchange(true)) Shared::make(m_shared->plan, run);
+    }
+    // Makes every run no worker took, then waits for those they took.
+    void finish() {
+        while (m_waiting < m_runs.size()) claimOldest();
+        waitForWorkers();
+    }
+    void waitForWorkers() {
+        std::unique_lock lock(m_shared->mutex);
+        m_shared->idle.wait(lock, [this] { return m_shared->working == 0; });
+    }
+
+    std::shared_ptr<Shared> m_shared;
+    std::vector<std::shared_ptr<Run>> m_runs;
+    std::shared_ptr<Run> m_filling;
+    std::size_t m_waiting = 0;  // runs before this one are claimed
+};
+
+// The snapshot from the store file in one statement: the record fields'
+// columns, the description cut in SQL to what is folded, the rows of the
+// window latest first (ties in the order they were stored, as a fetch
+// sorted by start gives them).
+std::vector<CalendarSearchEvent> readSnapshotFile(const StoreConfiguration& configuration, Date now,
+                                                  const CancellationToken& cancellation) {
+    const EntitySchema& schema = Event::entitySchema();
+    const std::vector<QString>& fields = recordFields();
+    const int columnCount = int(fields.size());
+    RowPlan plan;
+    QStringList columns;
+    for (const QString& field : fields) {
+        plan.fields.push_back(schema.fieldIndex(field));
+        const QString quoted = u'"' + field + u'"';
+        if (field == QLatin1String("eventDescription")) {
+            plan.descriptionColumn = int(columns.size());
+            columns << QStringLiteral("substr(%1, 1, %2)").arg(quoted).arg(CalendarSearchEvent::kNotesFoldLimit);
+        } else {
+            columns << quoted;
+        }
+    }
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"startDate\" >= ?1 AND \"startDate\" <= ?2 "
+                                          "ORDER BY \"startDate\" DESC, rowid ASC")
+                               .arg(columns.join(QStringLiteral(", ")), schema.name)
+                               .toUtf8();
+
+    Connection connection;
+    if (sqlite3_open_v2(QFile::encodeName(configuration.path).constData(), &connection.db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        connection.fail("open");
+    sqlite3_busy_timeout(connection.db, int(configuration.busyTimeout.count()));
+    if (sqlite3_prepare_v2(connection.db, sql.constData(), int(sql.size()), &connection.statement, nullptr) !=
+        SQLITE_OK)
+        connection.fail("read");
+    sqlite3_bind_double(connection.statement, 1,
+                        now.addingSeconds(-CalendarSearchEvent::kWindowSeconds).secondsSinceReferenceDate());
+    sqlite3_bind_double(connection.statement, 2,
+                        now.addingSeconds(CalendarSearchEvent::kWindowSeconds).secondsSinceReferenceDate());
+
+    RecordPipeline pipeline(std::move(plan));
+    for (std::size_t read = 1;; ++read) {
+        const int step = sqlite3_step(connection.statement);
+        if (step == SQLITE_DONE) break;
+        if (step != SQLITE_ROW) connection.fail("read");
+        pipeline.nextRow().read(connection.statement, columnCount);
+        pipeline.rowRead();
+        if (read % CalendarSearchEvent::kFoldBatch == 0) cancellation.throwIfCancelled();
+    }
+    return pipeline.records();
+}
+
+// The same rows of a store in memory, through a context of the calling thread.
+std::vector<CalendarSearchEvent> fetchSnapshotInMemory(ModelContainer& container, Date now,
+                                                       const CancellationToken& cancellation) {
+    const auto context = container.makeContext();
+    FetchDescriptor descriptor;
+    descriptor.predicate =
+        Predicate::field(QStringLiteral("startDate")) >= now.addingSeconds(-CalendarSearchEvent::kWindowSeconds) &&
+        Predicate::field(QStringLiteral("startDate")) <= now.addingSeconds(CalendarSearchEvent::kWindowSeconds);
+    descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
+    descriptor.propertiesToFetch = recordFields();
+    const auto events = context->fetch<Event>(descriptor);
+    cancellation.throwIfCancelled();
+    std::vector<CalendarSearchEvent> snapshot;
+    snapshot.reserve(events.size());
+    std::vector<std::optional<QString>> descriptions;
+    for (const auto& event : events) {
+        snapshot.push_back(CalendarSearchEvent::unfolded(*event));
+        descriptions.push_back(event->eventDescription());
+    }
+    foldRun(snapshot, 0, descriptions);
+    return snapshot;
+}
+
 }  // namespace
 
 CalendarSearchEvent CalendarSearchEvent::make(const Event& event) {
     CalendarSearchEvent record = unfolded(event);
-    record.foldTexts();
+    record.foldTexts(event.eventDescription());
     return record;
 }
 
@@ -39,7 +348,6 @@ CalendarSearchEvent CalendarSearchEvent::unfolded(const Event& event) {
     record.title = event.title();
     record.displayTitle = event.displayTitle();
     record.location = event.location();
-    record.eventDescription = event.eventDescription();
     record.startDate = event.startDate();
     record.displayStartDate = event.displayStartDate();
     record.displayEndDate = event.displayEndDate();
@@ -55,45 +363,50 @@ CalendarSearchEvent CalendarSearchEvent::unfolded(const Event& event) {
     return record;
 }
 
-void CalendarSearchEvent::foldTexts() {
+void CalendarSearchEvent::foldTexts(const std::optional<QString>& description) {
     foldedTitle = fold(displayTitle);
     foldedLocation = location ? fold(*location) : QString();
-    foldedNotes = eventDescription ? fold(plainNotes(headOf(*eventDescription, kNotesFoldLimit))) : QString();
+    foldedNotes = description ? fold(plainNotes(headOf(*description, kNotesFoldLimit))).toUtf8() : QByteArray();
+    // The conversion reserves room for three bytes a unit; a snapshot keeps
+    // only what the notes take.
+    foldedNotes.squeeze();
 }
 
 std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContainer& container, Date now,
                                                                     const CancellationToken& cancellation) {
     cancellation.throwIfCancelled();
-    const auto context = container.makeContext();
-    FetchDescriptor descriptor;
-    descriptor.predicate = Predicate::field(QStringLiteral("startDate")) >= now.addingSeconds(-kWindowSeconds) &&
-                           Predicate::field(QStringLiteral("startDate")) <= now.addingSeconds(kWindowSeconds);
-    descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
-    // The fields a search record is made of (unfolded() below); the rest of
-    // an event's row (meeting keys, sync bookkeeping, summaries) stays unread.
-    descriptor.propertiesToFetch = {
-        QStringLiteral("id"), QStringLiteral("googleEventID"), QStringLiteral("calendarID"),
-        QStringLiteral("title"), QStringLiteral("eventType"), QStringLiteral("workingLocationType"),
-        QStringLiteral("workingLocationCustomLabel"), QStringLiteral("workingLocationOfficeLabel"),
-        QStringLiteral("startDate"), QStringLiteral("endDate"), QStringLiteral("isAllDay"),
-        QStringLiteral("timeZone"), QStringLiteral("location"), QStringLiteral("eventDescription"),
-        QStringLiteral("colorID"), QStringLiteral("recurrenceRule"), QStringLiteral("recurrenceLinesJSON"),
-        QStringLiteral("recurringEventID"), QStringLiteral("conferenceLink"), QStringLiteral("zoomJoinURL"),
-        QStringLiteral("teamsJoinURL"), QStringLiteral("attendeesJSON")};
-    const auto events = context->fetch<Event>(descriptor);
-    cancellation.throwIfCancelled();
-    std::vector<CalendarSearchEvent> snapshot;
-    snapshot.reserve(events.size());
-    // The records are read here, on the context's thread; their texts are
-    // folded in batches on the pool, each batch in place, so the order stays.
-    for (const auto& event : events) snapshot.push_back(unfolded(*event));
-    const std::size_t batches = (snapshot.size() + kFoldBatch - 1) / kFoldBatch;
-    PoolJobs::run(batches, [&snapshot](std::size_t batch) {
-        const std::size_t end = std::min(snapshot.size(), (batch + 1) * kFoldBatch);
-        for (std::size_t i = batch * kFoldBatch; i < end; ++i) snapshot[i].foldTexts();
-    });
+    const StoreConfiguration& configuration = container.configuration();
+    std::vector<CalendarSearchEvent> snapshot = configuration.inMemory
+                                                    ? fetchSnapshotInMemory(container, now, cancellation)
+                                                    : readSnapshotFile(configuration, now, cancellation);
+    // The events of one calendar share one text of its id: a few texts in
+    // place of one per event, and a keystroke tells a calendar shown or
+    // hidden once per text.
+    QHash<QString, QString> calendarIDs;
+    for (CalendarSearchEvent& event : snapshot) {
+        const auto known = calendarIDs.constFind(event.calendarID);
+        if (known != calendarIDs.constEnd())
+            event.calendarID = *known;
+        else
+            calendarIDs.insert(event.calendarID, event.calendarID);
+    }
     cancellation.throwIfCancelled();
     return snapshot;
+}
+
+QHash<QString, QString> CalendarSearchEvent::storedDescriptions(ModelContainer& container,
+                                                                const QStringList& eventIDs) {
+    QHash<QString, QString> descriptions;
+    if (eventIDs.isEmpty()) return descriptions;
+    QList<Value> ids;
+    for (const QString& id : eventIDs) ids.append(Value(id));
+    const auto context = container.makeContext();
+    FetchDescriptor descriptor;
+    descriptor.predicate = Predicate::field(QStringLiteral("id")).in(ids);
+    descriptor.propertiesToFetch = {QStringLiteral("id"), QStringLiteral("eventDescription")};
+    for (const auto& event : context->fetch<Event>(descriptor))
+        if (auto description = event->eventDescription()) descriptions.insert(event->id(), std::move(*description));
+    return descriptions;
 }
 
 QCoro::Task<std::vector<CalendarSearchEvent>> CalendarSearchEvent::loadSnapshot(
@@ -140,12 +453,44 @@ QString CalendarSearchEvent::normalizedQuery(const QString& query) {
 }
 
 std::optional<CalendarSearchMatch> CalendarSearchEvent::match(const QString& foldedQuery) const {
-    // Both sides are composed (NFC), so a plain search compares canonically.
-    if (foldedQuery.isEmpty()) return std::nullopt;
-    if (foldedTitle.contains(foldedQuery)) return CalendarSearchMatch::title;
-    if (foldedLocation.contains(foldedQuery)) return CalendarSearchMatch::location;
-    if (foldedNotes.contains(foldedQuery)) return CalendarSearchMatch::notes;
-    return std::nullopt;
+    const auto found = find(foldedQuery);
+    return found ? std::optional<CalendarSearchMatch>(found->field) : std::nullopt;
+}
+
+std::optional<CalendarSearchEvent::Found> CalendarSearchEvent::find(const QString& foldedQuery) const {
+    return find(Query(foldedQuery));
+}
+
+std::optional<CalendarSearchEvent::Found> CalendarSearchEvent::find(const Query& query) const {
+    return find(query, Found{});
+}
+
+std::optional<CalendarSearchEvent::Found> CalendarSearchEvent::find(const Query& query, Found after) const {
+    // Both sides are composed (NFC), so a plain search compares canonically;
+    // a run of UTF-8 bytes always begins and ends between characters.
+    if (query.text.isEmpty()) return std::nullopt;
+    const auto start = [&](CalendarSearchMatch field) {
+        return field == after.field ? std::max<qsizetype>(after.at, 0) : 0;
+    };
+    for (const auto& [field, text] : {std::pair{CalendarSearchMatch::title, &foldedTitle},
+                                      std::pair{CalendarSearchMatch::location, &foldedLocation}}) {
+        if (field < after.field) continue;
+        const qsizetype from = start(field);
+        if (text->size() - from < query.text.size()) continue;
+        // A query that extends the earlier one mostly runs on where it began.
+        if (from > 0 && QStringView(*text).sliced(from).startsWith(query.text)) return Found{field, from};
+        const qsizetype at = text->indexOf(query.text, from);
+        if (at >= 0) return Found{field, at};
+    }
+    const qsizetype from = start(CalendarSearchMatch::notes);
+    const qsizetype size = query.utf8.size();
+    if (foldedNotes.size() - from < size) return std::nullopt;
+    const char* notes = foldedNotes.constData();
+    if (from > 0 && std::memcmp(notes + from, query.utf8.constData(), size_t(size)) == 0)
+        return Found{CalendarSearchMatch::notes, from};
+    const void* at = memmem(notes + from, size_t(foldedNotes.size() - from), query.utf8.constData(), size_t(size));
+    if (!at) return std::nullopt;
+    return Found{CalendarSearchMatch::notes, qsizetype(static_cast<const char*>(at) - notes)};
 }
 
 }  // namespace orvu

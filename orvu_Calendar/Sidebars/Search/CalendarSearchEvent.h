@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 #include <QtCore/QString>
 #include <memory>
 #include <optional>
@@ -27,7 +29,9 @@ enum class CalendarSearchMatch { title, location, notes };
 // that a keystroke folds only the query. A plain immutable value for any
 // thread. Descriptions are outside text of any size: only their first
 // kNotesFoldLimit UTF-16 units are reduced to notes and folded, and a notes
-// snippet reads no further.
+// snippet reads no further. The record keeps no description of its own: the
+// few a result list shows are read from the store (storedDescriptions) once
+// its rows are chosen.
 //
 //   const auto events = co_await CalendarSearchEvent::loadSnapshot(reader, container, now, token);
 //   const QString q = CalendarSearchEvent::normalizedQuery(typed);
@@ -43,7 +47,6 @@ struct CalendarSearchEvent {
     QString title;
     QString displayTitle;
     std::optional<QString> location;
-    std::optional<QString> eventDescription;
     Date startDate;
     Date displayStartDate;
     Date displayEndDate;
@@ -56,7 +59,9 @@ struct CalendarSearchEvent {
     std::optional<QString> conferenceLink;
     QString foldedTitle;
     QString foldedLocation;
-    QString foldedNotes;
+    // In UTF-8: notes are the bulk of a snapshot, mostly ASCII, and a byte
+    // search runs through them faster than one of UTF-16 units.
+    QByteArray foldedNotes;
 
     const QString& id() const { return eventID; }
     bool operator==(const CalendarSearchEvent&) const = default;
@@ -64,26 +69,34 @@ struct CalendarSearchEvent {
     // The snapshot record of a stored event (read on the event's thread).
     // Attendees keep address, reply and organiser flag; their names are left out.
     static CalendarSearchEvent make(const Event& event);
-    // The record without its folded texts, and the step that folds them:
-    // fetchSnapshot reads records on the context's thread and folds them in
-    // batches of kFoldBatch on Qt's thread pool.
+    // The record without its folded texts, and the step that folds them with
+    // the event's description: fetchSnapshot makes and folds the records of
+    // each kFoldBatch rows it reads on Qt's thread pool while it reads on.
     static CalendarSearchEvent unfolded(const Event& event);
-    void foldTexts();
+    void foldTexts(const std::optional<QString>& description);
     static constexpr std::size_t kFoldBatch = 256;
 
     // The events whose stored start lies within kWindowSeconds of `now` (both
-    // ends included), latest start first, read on `reader`'s worker with a
-    // context of its own. Throws CancelledError when `cancellation` is set
-    // before the read, before or after the conversion, or by the time the
-    // worker has delivered (a cancelled load never returns events), and the
-    // store's error unchanged when the read fails.
+    // ends included), latest start first, read on `reader`'s worker. A store
+    // file is read in one statement of its own read-only connection that
+    // names only the columns a record is made of and no more of a
+    // description than its first kNotesFoldLimit characters; a store in
+    // memory, which no other connection can open, through a context. Throws
+    // CancelledError when `cancellation` is set before the read, while it
+    // reads rows, after the conversion, or by the time the worker has
+    // delivered (a cancelled load never returns events), and the store's
+    // error (PersistenceError) when the read fails.
     static QCoro::Task<std::vector<CalendarSearchEvent>> loadSnapshot(std::shared_ptr<SerialQueue> reader,
                                                                       std::shared_ptr<ModelContainer> container,
                                                                       Date now,
                                                                       CancellationToken cancellation = {});
-    // The same read on the calling thread, with a context made for it.
+    // The same read on the calling thread.
     static std::vector<CalendarSearchEvent> fetchSnapshot(ModelContainer& container, Date now,
                                                           const CancellationToken& cancellation = {});
+    // The stored descriptions of the events with these ids, by id, read on
+    // the calling thread with a context made for it; an event without one,
+    // or no longer stored, is left out.
+    static QHash<QString, QString> storedDescriptions(ModelContainer& container, const QStringList& eventIDs);
 
     // The search folding (text::searchFold) of a text, and of one character.
     static QString fold(const QString& text);
@@ -99,6 +112,28 @@ struct CalendarSearchEvent {
     // title, else location, else notes, whichever folded field holds the
     // normalised query as one run; nothing for an empty query.
     std::optional<CalendarSearchMatch> match(const QString& foldedQuery) const;
+    // Where match() finds the query: the field and the offset of the first
+    // run in its folded text.
+    struct Found {
+        CalendarSearchMatch field = CalendarSearchMatch::title;
+        qsizetype at = 0;
+        bool operator==(const Found&) const = default;
+    };
+    // (The offset counts UTF-16 units in the title and location, bytes in
+    // the notes.)
+    std::optional<Found> find(const QString& foldedQuery) const;
+    // A normalised query in both the forms the fields are kept in.
+    struct Query {
+        QString text;
+        QByteArray utf8;
+        explicit Query(const QString& foldedQuery) : text(foldedQuery), utf8(foldedQuery.toUtf8()) {}
+    };
+    // The same when the query is known to hold nowhere before `after`: in no
+    // field ahead of after.field, and not before offset `after.at` of that
+    // field (a query that holds an earlier one, found there, starting with
+    // it at offset k of its own, in that field's units: after.at less k).
+    std::optional<Found> find(const Query& query, Found after) const;
+    std::optional<Found> find(const Query& query) const;
 
     // A range of user-perceived characters: [first, second).
     using Range = std::pair<qsizetype, qsizetype>;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QHash>
 #include <algorithm>
+#include <functional>
 
 #include "OrvuFoundation/Async/PoolJobs.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
@@ -100,38 +101,99 @@ qint64 CalendarSearchDay::rowCount(const std::vector<CalendarSearchDay>& days) {
     return count;
 }
 
+namespace {
+
+// Tries the events `count` of them, in chunks on the pool (notes make a scan
+// long), each chunk's matches kept apart and joined in order.
+CalendarSearchSections::Matches matchInChunks(
+    std::size_t count, const std::function<std::optional<CalendarSearchSections::Hit>(std::size_t)>& test) {
+    const std::size_t chunks = (count + kMatchChunk - 1) / kMatchChunk;
+    std::vector<CalendarSearchSections::Matches> found(chunks);
+    PoolJobs::run(chunks, [&](std::size_t chunk) {
+        const std::size_t end = std::min(count, (chunk + 1) * kMatchChunk);
+        for (std::size_t i = chunk * kMatchChunk; i < end; ++i)
+            if (const auto hit = test(i)) found[chunk].push_back(*hit);
+    });
+    CalendarSearchSections::Matches matches;
+    std::size_t total = 0;
+    for (const auto& part : found) total += part.size();
+    matches.reserve(total);
+    for (const auto& part : found) matches.insert(matches.end(), part.begin(), part.end());
+    return matches;
+}
+
+}  // namespace
+
+CalendarSearchSections::Matches CalendarSearchSections::matching(const QString& foldedQuery,
+                                                                 const std::vector<CalendarSearchEvent>& events) {
+    if (foldedQuery.isEmpty()) return {};
+    const CalendarSearchEvent::Query query(foldedQuery);
+    return matchInChunks(events.size(), [&](std::size_t i) -> std::optional<Hit> {
+        if (const auto found = events[i].find(query)) return Hit{i, *found};
+        return std::nullopt;
+    });
+}
+
+CalendarSearchSections::Matches CalendarSearchSections::narrowed(const QString& foldedQuery,
+                                                                 const std::vector<CalendarSearchEvent>& events,
+                                                                 const QString& earlierQuery,
+                                                                 const Matches& earlier) {
+    if (foldedQuery.isEmpty()) return {};
+    // A run of the query at p holds the earlier query at p + lead, so it
+    // starts no sooner than where the earlier one was found less lead.
+    // (In the units of each field: UTF-16 in the title and location, UTF-8
+    // in the notes.)
+    const qsizetype lead = foldedQuery.indexOf(earlierQuery);
+    if (lead < 0) return matching(foldedQuery, events);
+    const qsizetype leadBytes = QStringView(foldedQuery).first(lead).toUtf8().size();
+    const CalendarSearchEvent::Query query(foldedQuery);
+    return matchInChunks(earlier.size(), [&](std::size_t i) -> std::optional<Hit> {
+        const Hit& hit = earlier[i];
+        CalendarSearchEvent::Found after = hit.found;
+        after.at -= after.field == CalendarSearchMatch::notes ? leadBytes : lead;
+        if (const auto found = events[hit.position].find(query, after)) return Hit{hit.position, *found};
+        return std::nullopt;
+    });
+}
+
 CalendarSearchSections CalendarSearchSections::make(const QString& query, Date now,
                                                     const std::optional<QSet<QString>>& calendarIDs,
                                                     qint64 upcomingLimit, qint64 pastLimit,
                                                     const GregorianCalendar& calendar,
                                                     const std::vector<CalendarSearchEvent>& events) {
+    return make(query, now, calendarIDs, upcomingLimit, pastLimit, calendar, events,
+                matching(CalendarSearchEvent::normalizedQuery(query), events));
+}
+
+CalendarSearchSections CalendarSearchSections::make(const QString& query, Date now,
+                                                    const std::optional<QSet<QString>>& calendarIDs,
+                                                    qint64 upcomingLimit, qint64 pastLimit,
+                                                    const GregorianCalendar& calendar,
+                                                    const std::vector<CalendarSearchEvent>& events,
+                                                    const Matches& matches) {
     CalendarSearchSections sections;
     const QString folded = CalendarSearchEvent::normalizedQuery(query);
     if (folded.isEmpty()) return sections;
 
-    // The snapshot is matched in chunks on the pool (notes make a scan long),
-    // each chunk's matches kept apart and joined in snapshot order.
-    const std::size_t chunks = (events.size() + kMatchChunk - 1) / kMatchChunk;
-    std::vector<std::vector<Match>> upcomingChunks(chunks);
-    std::vector<std::vector<Match>> pastChunks(chunks);
-    PoolJobs::run(chunks, [&](std::size_t chunk) {
-        const std::size_t end = std::min(events.size(), (chunk + 1) * kMatchChunk);
-        for (std::size_t i = chunk * kMatchChunk; i < end; ++i) {
-            const CalendarSearchEvent& event = events[i];
-            if (calendarIDs && !calendarIDs->contains(event.calendarID)) continue;
-            const auto match = event.match(folded);
-            if (!match) continue;
-            const bool upcoming = event.displayEndDate > now || event.displayStartDate >= now;
-            (upcoming ? upcomingChunks : pastChunks)[chunk].emplace_back(&event, *match);
-        }
-    });
-    const auto joined = [](std::vector<std::vector<Match>>& parts) {
-        std::vector<Match> all;
-        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-        return all;
+    // Whether a calendar is shown, asked once per text of its id (a snapshot
+    // shares one text among a calendar's events) while few texts are seen.
+    std::vector<std::pair<const QChar*, bool>> shown;
+    const auto admits = [&](const QString& calendarID) {
+        if (!calendarIDs) return true;
+        for (const auto& [text, admitted] : shown)
+            if (text == calendarID.constData()) return admitted;
+        const bool admitted = calendarIDs->contains(calendarID);
+        if (shown.size() < 32) shown.emplace_back(calendarID.constData(), admitted);
+        return admitted;
     };
-    const std::vector<Match> upcomingMatches = joined(upcomingChunks);
-    const std::vector<Match> pastMatches = joined(pastChunks);
+    std::vector<Match> upcomingMatches;
+    std::vector<Match> pastMatches;
+    for (const Hit& hit : matches) {
+        const CalendarSearchEvent& event = events[hit.position];
+        if (!admits(event.calendarID)) continue;
+        const bool upcoming = event.displayEndDate > now || event.displayStartDate >= now;
+        (upcoming ? upcomingMatches : pastMatches).emplace_back(&event, hit.found.field);
+    }
 
     const Date startOfToday = calendar.startOfDay(now);
     const auto key = [startOfToday](const Candidate& row) {

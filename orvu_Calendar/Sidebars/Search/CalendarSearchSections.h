@@ -22,12 +22,15 @@ std::optional<CalendarSearchCadence> searchCadence(Date from, Date to, const Gre
 
 // One result line: an event, or the occurrence that stands for the matched
 // occurrences of one series in its section (`seriesRest` of them besides it;
-// `cadence` only in the upcoming section, from its first two).
+// `cadence` only in the upcoming section, from its first two). A row matched
+// through its notes gets the event's stored description for its snippet
+// once the rows are chosen (SearchPaneState reads it); make() leaves it out.
 struct CalendarSearchRow {
     CalendarSearchEvent event;
     CalendarSearchMatch match = CalendarSearchMatch::title;
     qint64 seriesRest = 0;
     std::optional<CalendarSearchCadence> cadence;
+    std::optional<QString> eventDescription;
 
     const QString& id() const { return event.eventID; }
     bool operator==(const CalendarSearchRow&) const = default;
@@ -66,6 +69,28 @@ struct CalendarSearchSections {
                                        const std::optional<QSet<QString>>& calendarIDs, qint64 upcomingLimit,
                                        qint64 pastLimit, const GregorianCalendar& calendar,
                                        const std::vector<CalendarSearchEvent>& events);
+    // Events of a snapshot that match a query: their positions in it, in
+    // snapshot order, each with where the query was found.
+    struct Hit {
+        std::size_t position = 0;
+        CalendarSearchEvent::Found found;
+        bool operator==(const Hit&) const = default;
+    };
+    using Matches = std::vector<Hit>;
+    // The same from the query's matches in `events` (what matching() found).
+    static CalendarSearchSections make(const QString& query, Date now,
+                                       const std::optional<QSet<QString>>& calendarIDs, qint64 upcomingLimit,
+                                       qint64 pastLimit, const GregorianCalendar& calendar,
+                                       const std::vector<CalendarSearchEvent>& events, const Matches& matches);
+    // The events that match a normalised query (CalendarSearchEvent::match),
+    // whatever their calendars. Nothing for an empty query.
+    static Matches matching(const QString& foldedQuery, const std::vector<CalendarSearchEvent>& events);
+    // The same for a query that holds `earlierQuery` as a run, from the
+    // earlier query's matches: only those can match, and each from where the
+    // earlier query was found on, so a letter typed at the end mostly costs
+    // one comparison an event.
+    static Matches narrowed(const QString& foldedQuery, const std::vector<CalendarSearchEvent>& events,
+                            const QString& earlierQuery, const Matches& earlier);
 
     // The shown upcoming rows, then the shown past rows, in list order.
     std::vector<const CalendarSearchRow*> allRows() const;

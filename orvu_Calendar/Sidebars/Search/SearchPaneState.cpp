@@ -90,6 +90,9 @@ QCoro::Task<void> SearchPaneState::runLoad(QPointer<SearchPaneState> self,
 void SearchPaneState::apply(Loaded loaded) {
     m_allEvents = std::move(loaded.events);
     m_focusEventIDs = std::move(loaded.focusEventIDs);
+    // The kept matches are positions in the snapshot just replaced.
+    m_matchedQuery.clear();
+    m_matches.clear();
     ++m_appliedLoads;
     if (!m_isLoaded) {
         m_isLoaded = true;
@@ -101,8 +104,17 @@ void SearchPaneState::apply(Loaded loaded) {
 void SearchPaneState::refresh(bool resetSelection) {
     m_now = currentTime();
     const QString query = m_env.search ? m_env.search->query() : QString();
+    const QString folded = CalendarSearchEvent::normalizedQuery(query);
+    if (folded != m_matchedQuery) {
+        const bool narrows = !m_matchedQuery.isEmpty() && folded.contains(m_matchedQuery);
+        m_triedEvents = folded.isEmpty() ? 0 : narrows ? m_matches.size() : m_allEvents.size();
+        m_matches = narrows ? CalendarSearchSections::narrowed(folded, m_allEvents, m_matchedQuery, m_matches)
+                            : CalendarSearchSections::matching(folded, m_allEvents);
+        m_matchedQuery = folded;
+    }
     m_sections = CalendarSearchSections::make(query, m_now, m_shownCalendarIDs, m_upcomingLimit, m_pastLimit,
-                                              m_env.calendar, m_allEvents);
+                                              m_env.calendar, m_allEvents, m_matches);
+    readDescriptions();
     if (m_env.search) {
         const auto rows = m_sections.allRows();
         const auto selected = m_env.search->selectedID();
@@ -114,6 +126,31 @@ void SearchPaneState::refresh(bool resetSelection) {
                                                      : std::optional<QString>(rows.front()->event.eventID));
     }
     Q_EMIT sectionsChanged();
+}
+
+void SearchPaneState::readDescriptions() {
+    if (!m_env.container) return;
+    std::vector<CalendarSearchRow*> rows;
+    QStringList ids;
+    for (auto* days : {&m_sections.upcoming, &m_sections.past})
+        for (auto& day : *days)
+            for (auto& row : day.rows)
+                if (row.match == CalendarSearchMatch::notes) {
+                    rows.push_back(&row);
+                    ids.append(row.event.eventID);
+                }
+    if (rows.empty()) return;
+    QHash<QString, QString> descriptions;
+    try {
+        descriptions = CalendarSearchEvent::storedDescriptions(*m_env.container, ids);
+    } catch (const std::exception&) {
+        // Without its description a row shows no notes line.
+        return;
+    }
+    for (CalendarSearchRow* row : rows) {
+        const auto found = descriptions.constFind(row->event.eventID);
+        if (found != descriptions.constEnd()) row->eventDescription = *found;
+    }
 }
 
 void SearchPaneState::resetLimitsAndRefresh() {

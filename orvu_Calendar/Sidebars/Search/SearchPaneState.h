@@ -27,7 +27,11 @@ class SerialQueue;
 // search appears and after every local change ("calendarDidMutate", a new
 // load cancelling the one before, whose events are never applied), and the
 // sections computed from it in memory on every change of the query, the shown
-// calendars or a limit. Keeps the selected row while it stays listed, else
+// calendars or a limit. The matches of the last query are kept: a query that
+// holds it as a run (a letter typed at the end) tries only those, any other
+// query the whole snapshot, and a snapshot that lands drops them. The rows
+// listed through their notes get their descriptions from the store, read
+// for those rows alone. Keeps the selected row while it stays listed, else
 // selects the first; a new query always selects its first row. The
 // placeholder rows are asked for only when the first load takes longer than
 // kSkeletonDelay on the clock.
@@ -80,6 +84,9 @@ public:
     qint64 upcomingLimit() const { return m_upcomingLimit; }
     qint64 pastLimit() const { return m_pastLimit; }
     int appliedLoads() const { return m_appliedLoads; }
+    // How many snapshot events the last new query was tried on (none for an
+    // empty one).
+    std::size_t triedEvents() const { return m_triedEvents; }
 
 Q_SIGNALS:
     void sectionsChanged();
@@ -95,6 +102,7 @@ private:
                                      std::shared_ptr<ModelContainer> container, Date now,
                                      CancellationToken cancellation);
     void apply(Loaded loaded);
+    void readDescriptions();
     Date currentTime() const;
 
     Environment m_env;
@@ -107,6 +115,9 @@ private:
     QSet<QString> m_focusEventIDs;
     std::optional<QSet<QString>> m_shownCalendarIDs;
     CalendarSearchSections m_sections;
+    QString m_matchedQuery;  // folded; empty when no matches are kept
+    CalendarSearchSections::Matches m_matches;
+    std::size_t m_triedEvents = 0;
     bool m_isLoaded = false;
     bool m_showsSkeleton = false;
     Date m_now;

@@ -66,7 +66,7 @@ SearchResultRowInput searchResultRowInput(const CalendarSearchRow& row, const QS
     input.hasConferenceLink = event.hasConferenceLink;
     input.isRecurring = event.seriesID.has_value();
     if (row.match == CalendarSearchMatch::notes) {
-        if (const auto notes = EventDescriptionSummary::displayPlainText(event.eventDescription)) {
+        if (const auto notes = EventDescriptionSummary::displayPlainText(row.eventDescription)) {
             if (const auto snippet =
                     CalendarSearchEvent::snippet(*notes, foldedQuery, SearchResultRowText::kNotesRadius)) {
                 input.notesSnippet = snippet->excerpt;

@@ -8,7 +8,9 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/ViewData/RightSidebarState.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
+#include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
 
 namespace orvu {
 namespace {
@@ -41,6 +43,15 @@ protected:
         auto context = store.container->makeContext();
         const Date start = kNow.addingSeconds(hoursFromNow * 3600);
         context->insert(std::make_shared<Event>(test::eventInit(id, calendar, title, start, start.addingSeconds(1800))));
+        context->save();
+    }
+
+    void insertWithNotes(const QString& id, const QString& title, const QString& notes, double hoursFromNow) {
+        auto context = store.container->makeContext();
+        const Date start = kNow.addingSeconds(hoursFromNow * 3600);
+        Event::Init init = test::eventInit(id, QStringLiteral("A"), title, start, start.addingSeconds(1800));
+        init.eventDescription = notes;
+        context->insert(std::make_shared<Event>(init));
         context->save();
     }
 
@@ -146,6 +157,105 @@ TEST_F(SearchPaneStateTest, ANewQueryResetsTheLimitsAndHidingACalendarMovesTheSe
     EXPECT_EQ(search->selectedID(), QStringLiteral("b"));
     state->setShownCalendarIDs(QSet<QString>{});
     EXPECT_EQ(search->selectedID(), std::nullopt);
+}
+
+TEST_F(SearchPaneStateTest, ALetterTypedOnTriesOnlyTheLastMatchesAndAnyOtherQueryTheWholeSnapshot) {
+    insert("budget", "A", "Budget review", 1);
+    insert("bus", "A", "Bus to Łódź", 2);
+    insert("standup", "A", "Stand-up", 3);
+    insertWithNotes("notes", "Planning", "Bring the budget", 4);
+    state->appear();
+    settle(1);
+    struct Step {
+        const char* typed;
+        std::size_t tried;
+        QStringList shown;
+    };
+    const Step steps[] = {
+        {"bu", 4, {"budget", "bus", "notes"}},
+        {"bud", 3, {"budget", "notes"}},
+        {"budg", 2, {"budget", "notes"}},
+        {"bud", 4, {"budget", "notes"}},  // a letter deleted
+        {"stand", 4, {"standup"}},        // another word
+        {"  STAND-\n", 1, {"standup"}},   // the same run once trimmed and folded, one letter on
+        {"bus to lodz", 4, {"bus"}},
+        {"the bus to lodz", 1, {}},  // letters before the last query hold it too
+        {"", 0, {}},
+        {"bus", 4, {"bus"}},  // nothing is kept across an empty query
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed);
+        search->setQuery(QString::fromUtf8(step.typed));
+        EXPECT_EQ(state->triedEvents(), step.tried);
+        EXPECT_EQ(shownIDs(), step.shown);
+    }
+}
+
+TEST_F(SearchPaneStateTest, ASnapshotThatLandsBetweenKeystrokesDropsTheKeptMatches) {
+    insert("first", "A", "Budget", 1);
+    state->appear();
+    search->setQuery(QStringLiteral("bu"));
+    settle(1);
+    EXPECT_EQ(shownIDs(), QStringList{"first"});
+    // The new event starts later, so it comes first in the new snapshot:
+    // positions kept from the old one would point at the wrong events.
+    insert("second", "A", "Budget plan", 2);
+    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+    settle(2);
+    EXPECT_EQ(state->triedEvents(), 2u);
+    EXPECT_EQ(shownIDs(), (QStringList{"first", "second"}));
+    search->setQuery(QStringLiteral("bud"));
+    EXPECT_EQ(state->triedEvents(), 2u);
+    EXPECT_EQ(shownIDs(), (QStringList{"first", "second"}));
+}
+
+// The characters of `text` that `range` marks (ranges count user-perceived
+// characters).
+QString marked(const QString& text, const SearchTextRange& range) {
+    const std::vector<qsizetype> starts = text::graphemeBoundaries(text);
+    if (range.start < 0 || size_t(range.start + range.length) >= starts.size()) return QStringLiteral("<outside>");
+    const qsizetype from = starts[size_t(range.start)];
+    return text.mid(from, starts[size_t(range.start + range.length)] - from);
+}
+
+TEST_F(SearchPaneStateTest, ANotesRowShowsItsStoredDescriptionMarkedWhereFoldingChangesItsLength) {
+    struct Case {
+        const char* name;
+        QString notes;
+        QString typed;
+        QString excerpt;
+        QString marked;
+    };
+    const Case cases[] = {
+        {"a decomposed accent", u"<p>Menu of the <b>Cafe\u0301</b> Royal</p>"_qs, "CAFÉ", u"Menu of the Cafe\u0301 Royal"_qs,
+         u"Cafe\u0301"_qs},
+        {"two stacked marks", u"Meet in Zu\u0308\u0301rich at noon"_qs, "zurich", u"Meet in Zu\u0308\u0301rich at noon"_qs,
+         u"Zu\u0308\u0301rich"_qs},
+        {"a capital sharp s", u"Walk down STRAẞE 5"_qs, u"straße"_qs, u"Walk down STRAẞE 5"_qs, u"STRAẞE"_qs},
+        {"a ligature", u"The ﬁnal Œuvre list"_qs, u"ﬁnal œuvre"_qs, u"The ﬁnal Œuvre list"_qs, u"ﬁnal Œuvre"_qs},
+        {"letters beyond U+FFFF", u"Notes for \U00010400\U00010401 and Łódź"_qs, u"\U00010428\U00010429 and lodz"_qs,
+         u"Notes for \U00010400\U00010401 and Łódź"_qs, u"\U00010400\U00010401 and Łódź"_qs},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        insertWithNotes(QStringLiteral("e%1").arg(i), QStringLiteral("Event"), cases[i].notes, 1 + i);
+    state->appear();
+    settle(1);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        search->setQuery(c.typed);
+        const auto rows = state->sections().allRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->id(), QStringLiteral("e%1").arg(i));
+        ASSERT_EQ(rows[0]->match, CalendarSearchMatch::notes);
+        EXPECT_EQ(rows[0]->eventDescription, c.notes);
+        const SearchResultRowInput input = searchResultRowInput(
+            *rows[0], CalendarSearchEvent::normalizedQuery(c.typed), true, false, false, std::nullopt, {});
+        ASSERT_TRUE(input.notesSnippet);
+        EXPECT_EQ(*input.notesSnippet, c.excerpt);
+        ASSERT_EQ(input.notesRanges.size(), 1);
+        EXPECT_EQ(marked(*input.notesSnippet, input.notesRanges[0]), c.marked);
+    }
 }
 
 }  // namespace

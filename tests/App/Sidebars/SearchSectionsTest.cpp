@@ -195,5 +195,43 @@ TEST_F(SearchSectionsTest, LimitsCutTheRowsButNotTheTotals) {
     EXPECT_TRUE(result.past.empty());
 }
 
+// Narrowing from an earlier query's matches finds what a scan of the whole
+// snapshot finds, at the same places, wherever the longer query's first run
+// lies against the earlier one's (later in the same field, in a later
+// field, with letters before it).
+TEST_F(SearchSectionsTest, NarrowingFromTheEarlierMatchesFindsWhatAWholeScanFinds) {
+    std::vector<CalendarSearchEvent> events;
+    const auto add = [&](const QString& title, const QString& location, const QString& notes) {
+        CalendarSearchEvent event =
+            item(QStringLiteral("e%1").arg(events.size()), title, "2027-03-17T09:00:00+01:00",
+                 "2027-03-17T10:00:00+01:00");
+        event.foldedLocation = CalendarSearchEvent::fold(location);
+        event.foldedNotes = CalendarSearchEvent::fold(notes).toUtf8();
+        events.push_back(event);
+    };
+    add("Bud bus budget", "", "");
+    add("Bus", "Budget room", "budget notes");
+    add("Plan", "Room", "a bud, then the budget, then a bus");
+    add("Rebus", "Bus stop", "Łódź budget");
+    add("Ærø", "", "Ærø Łódź æro bus");
+    add("Lunch", "", "");
+    const std::pair<const char*, const char*> steps[] = {
+        {"bu", "bus"}, {"bu", "budget"}, {"bud", "budget"}, {"bus", "rebus"}, {"us", "bus stop"},
+        {"bu", "a bus"}, {"bud", "a bud"}, {"lodz", "lodz budget"}, {"e", "the budget"}, {"budget", "xbudget"},
+        {"bus", "æro bus"}, {"æro", "æro lodz æro bus"}, {"ø", "ærø"},
+    };
+    for (const auto& [earlier, query] : steps) {
+        SCOPED_TRACE(std::string(earlier) + " then " + query);
+        const QString before = CalendarSearchEvent::normalizedQuery(QString::fromUtf8(earlier));
+        const QString after = CalendarSearchEvent::normalizedQuery(QString::fromUtf8(query));
+        const auto whole = CalendarSearchSections::matching(after, events);
+        EXPECT_EQ(CalendarSearchSections::narrowed(after, events, before,
+                                                   CalendarSearchSections::matching(before, events)),
+                  whole);
+        EXPECT_EQ(CalendarSearchSections::make(query, kNow, std::nullopt, 30, 20, calendar, events, whole),
+                  sections(events, QString::fromUtf8(query)));
+    }
+}
+
 }  // namespace
 }  // namespace orvu

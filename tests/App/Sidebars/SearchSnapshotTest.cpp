@@ -123,6 +123,69 @@ TEST_F(SearchSnapshotTest, ACancelledLoadNeverDeliversItsEvents) {
     EXPECT_THROW(test::run(CalendarSearchEvent::loadSnapshot(reader, container, kNow, cancelled)), CancelledError);
 }
 
+// Events that use every field a search record is made of, in a store file
+// and in a store in memory: the records the snapshot reads are those made
+// from the events as a context fetches them.
+TEST_F(SearchSnapshotTest, TheRecordsReadAreThoseOfTheStoredEvents) {
+    const auto fill = [](ModelContainer& store) {
+        auto context = store.makeContext();
+        const auto add = [&](const QString& id, double hours, const std::function<void(Event::Init&)>& init,
+                             const std::function<void(Event&)>& after = {}) {
+            const Date start = kNow.addingSeconds(hours * 3600);
+            Event::Init values = test::eventInit(id, QStringLiteral("A"), id, start, start.addingSeconds(1800));
+            init(values);
+            auto event = std::make_shared<Event>(values);
+            if (after) after(*event);
+            context->insert(event);
+        };
+        add("plain", 1, [](Event::Init& e) {
+            e.location = QStringLiteral("  Room Ł ");
+            e.eventDescription = QStringLiteral("<p>Bring the <b>Café</b> notes</p>");
+        });
+        add("allDayFocus", 2, [](Event::Init& e) {
+            e.title = QString();
+            e.isAllDay = true;
+            e.timeZone = QStringLiteral("Europe/Warsaw");
+            e.colorID = QStringLiteral("5");
+            e.eventType = QStringLiteral("focusTime");
+            e.recurringEventID = QStringLiteral("series");
+        });
+        add("office", 3, [](Event::Init& e) {
+            e.eventType = QStringLiteral("workingLocation");
+            e.workingLocationType = QStringLiteral("officeLocation");
+            e.workingLocationOfficeLabel = QStringLiteral("HQ");
+        });
+        add("meeting", 4, [](Event::Init&) {}, [](Event& e) {
+            e.setConferenceLink(QStringLiteral("  https://meet.example/x "));
+            e.setRecurrenceLines(QStringList{QStringLiteral("RRULE:FREQ=WEEKLY")});
+            e.setAttendees({EventAttendee(QStringLiteral("ada@example.com"), std::nullopt, QStringLiteral("Ada"),
+                                          QStringLiteral("accepted"), true, std::nullopt, std::nullopt,
+                                          std::nullopt)});
+        });
+        add("longNotes", 5, [](Event::Init& e) {
+            e.eventDescription = QString(CalendarSearchEvent::kNotesFoldLimit - 1, u'x') +
+                                 QStringLiteral("\U0001F44D end of the head and far beyond it");
+        });
+        context->save();
+    };
+    const std::shared_ptr<ModelContainer> stores[] = {
+        container, ModelContainer::open(StoreConfiguration::memory(), OrvuSchemaV7::schema(), OrvuMigrationPlan::plan())};
+    for (const auto& store : stores) {
+        SCOPED_TRACE(store->configuration().inMemory ? "in memory" : "in a file");
+        fill(*store);
+        const auto events = test::run(CalendarSearchEvent::loadSnapshot(reader, store, kNow));
+        auto context = store->makeContext();
+        FetchDescriptor latestFirst;
+        latestFirst.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
+        const auto stored = context->fetch<Event>(latestFirst);
+        ASSERT_EQ(events.size(), stored.size());
+        for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i], CalendarSearchEvent::make(*stored[i])) << i;
+        EXPECT_EQ(events.back().location, QStringLiteral("  Room Ł "));
+        // The head stops before a character it would split.
+        EXPECT_EQ(events.front().foldedNotes.size(), CalendarSearchEvent::kNotesFoldLimit - 1);
+    }
+}
+
 TEST_F(SearchSnapshotTest, AStoreErrorReachesTheCallerUnchanged) {
     insert("today", kNow, kNow.addingSeconds(1800));
     execute(path, "ALTER TABLE \"Event\" RENAME TO \"EventAside\"");

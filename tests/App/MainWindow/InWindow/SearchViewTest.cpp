@@ -539,7 +539,7 @@ TEST(SearchResultRowInput, MatchesAreMarkedInTheTitleTheTrimmedLocationAndANotes
     row.event.calendarID = QStringLiteral("A");
     row.event.displayTitle = QStringLiteral("Łódź trip");
     row.event.location = QStringLiteral("  Hotel Łódź ");
-    row.event.eventDescription = QStringLiteral("<p>Bring the <b>lodz</b> map</p>");
+    row.eventDescription = QStringLiteral("<p>Bring the <b>lodz</b> map</p>");
     row.event.seriesID = QStringLiteral("series");
     row.match = CalendarSearchMatch::notes;
     row.seriesRest = 3;
