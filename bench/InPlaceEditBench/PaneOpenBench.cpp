@@ -3,9 +3,10 @@
 //
 //   BM_InspectSwitch     inspecting another event: the inspector of the one
 //                        before goes (saving nothing), the new one is made,
-//                        loaded and painted once
+//                        loaded and painted once, by its window's own paint
 //   BM_FormOpen          the inspector of an event with 20 guests, 5 alerts
 //                        and a 10 KB HTML description, to its first paint
+//                        (the window's own, as above)
 //   BM_FormFieldChange   one key typed into the title of an open inspector,
 //                        to the form's next paint
 //
@@ -47,15 +48,15 @@ EventInspectorView::Dependencies dependencies(EditBenchStore& store) {
     return deps;
 }
 
-// The view of `event`, shown and painted once.
-std::unique_ptr<EventInspectorView> openView(EditBenchStore& store, const std::shared_ptr<Event>& event,
-                                             QImage& canvas) {
+// The view of `event`, shown and painted once: the window's own paint, which
+// the events processed after show() deliver (as a person first sees it). No
+// second paint into an image: that is a paint nobody sees.
+std::unique_ptr<EventInspectorView> openView(EditBenchStore& store, const std::shared_ptr<Event>& event) {
     auto view = std::make_unique<EventInspectorView>(InspectedEvent{event, std::nullopt, QUuid::createUuid()},
                                                      dependencies(store));
     view->resize(kPaneSize);
     view->show();
     QCoreApplication::processEvents();
-    view->render(&canvas);
     return view;
 }
 
@@ -98,15 +99,14 @@ std::shared_ptr<Event> richEvent(EditBenchStore& store) {
 
 void BM_InspectSwitch(benchmark::State& state) {
     EditBenchStore& store = sharedEditBenchStore();
-    QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
-    std::unique_ptr<EventInspectorView> view = openView(store, store.event(0), canvas);
+    std::unique_ptr<EventInspectorView> view = openView(store, store.event(0));
     int next = 1;
     for (auto _ : state) {
         state.PauseTiming();
         auto event = store.event(next++ % 1000);
         state.ResumeTiming();
         view.reset();
-        view = openView(store, event, canvas);
+        view = openView(store, event);
     }
     view.reset();
     store.drain();
@@ -116,9 +116,8 @@ BENCHMARK(BM_InspectSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_FormOpen(benchmark::State& state) {
     EditBenchStore& store = sharedEditBenchStore();
     auto event = richEvent(store);
-    QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        auto view = openView(store, event, canvas);
+        auto view = openView(store, event);
         state.PauseTiming();
         view.reset();
         state.ResumeTiming();
@@ -130,7 +129,7 @@ BENCHMARK(BM_FormOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_FormFieldChange(benchmark::State& state) {
     EditBenchStore& store = sharedEditBenchStore();
     QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
-    auto view = openView(store, richEvent(store), canvas);
+    auto view = openView(store, richEvent(store));
     auto* field = view->form()->findChild<InspectorTitleEdit*>(QStringLiteral("inspectorTitleField"));
     view->form()->state().setFocus(EventInspectorFormField::title);
     int typed = 0;

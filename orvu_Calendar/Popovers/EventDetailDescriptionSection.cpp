@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
 
 #include <QtCore/QHashFunctions>
+#include <QtCore/QMimeData>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
@@ -41,13 +42,34 @@ bool holdsMarkup(QStringView text) {
 // The runs the card shows. A description with anchors is linked; one
 // without is shown as stored (no addresses are detected in it), except that
 // markup in it is reduced to its text rather than shown as tags.
-DescriptionAttributedText shownRuns(const QString& description) {
+DescriptionAttributedText readRuns(const QString& description) {
     DescriptionAttributedText runs = linkifiedDescription(description);
     const bool asStored = runs.size() == 1 && !runs.front().link && runs.front().text == description;
     if (asStored && holdsMarkup(description)) {
         if (auto plain = EventDescriptionSummary::displayPlainText(description))
             return {{*plain, std::nullopt}};
     }
+    return runs;
+}
+
+// Reading a long description's links is costly and a card is often opened
+// again for the same event: the last few descriptions read are kept, by
+// their text. Main thread only, as the card is.
+DescriptionAttributedText shownRuns(const QString& description) {
+    struct Read {
+        QString description;
+        DescriptionAttributedText runs;
+    };
+    static constexpr qsizetype kKept = 4;
+    static QList<Read> kept;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept.at(i).description != description) continue;
+        if (i > 0) kept.move(i, 0);
+        return kept.front().runs;
+    }
+    DescriptionAttributedText runs = readRuns(description);
+    kept.prepend({description, runs});
+    if (kept.size() > kKept) kept.removeLast();
     return runs;
 }
 
@@ -77,6 +99,23 @@ EventDescriptionTextView::EventDescriptionTextView(QWidget* parent) : QTextBrows
 
 QVariant EventDescriptionTextView::loadResource(int, const QUrl&) {
     return {};
+}
+
+QMimeData* EventDescriptionTextView::createMimeDataFromSelection() const {
+    const QTextCursor selection = textCursor();
+    const int heldEnd = document()->characterCount() - 1;
+    if (!m_whole || !selection.hasSelection() || selection.selectionEnd() < heldEnd ||
+        m_whole->characterCount() <= document()->characterCount())
+        return QTextBrowser::createMimeDataFromSelection();
+    // The held text is the whole text's beginning: the same positions.
+    QTextCursor whole(const_cast<QTextDocument*>(m_whole));
+    whole.setPosition(selection.selectionStart());
+    whole.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment fragment(whole);
+    auto* data = new QMimeData;
+    data->setText(fragment.toPlainText());
+    data->setHtml(fragment.toHtml());
+    return data;
 }
 
 EventDescriptionContentView::EventDescriptionContentView(const QString& description, const AppTheme& theme,
@@ -272,6 +311,7 @@ void EventDescriptionContentView::showText(int length) {
         tail.removeSelectedText();
     }
     m_shownLength = length;
+    m_text->setWholeText(length < whole ? m_measured : nullptr);
 }
 
 void EventDescriptionContentView::relayout(int width) {

@@ -9,6 +9,7 @@
 
 #include "OrvuUI/Theme/AppTheme.h"
 
+class QMimeData;
 class QPushButton;
 class QTextDocument;
 
@@ -23,9 +24,19 @@ public:
     explicit EventDescriptionTextView(QWidget* parent = nullptr);
 
     QVariant loadResource(int type, const QUrl& name) override;
+    // The whole text, when the view holds only its first part: a selection
+    // that runs to the end of what the view holds is copied to the end of
+    // the whole text. Null: the view holds all of it.
+    void setWholeText(const QTextDocument* whole) { m_whole = whole; }
 
 Q_SIGNALS:
     void linkActivated(const QUrl& url);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    const QTextDocument* m_whole = nullptr;
 };
 
 // The description of the event card, clamped to six lines with "Show more" /

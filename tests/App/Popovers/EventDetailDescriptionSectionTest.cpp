@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QTextCursor>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
@@ -118,6 +121,41 @@ TEST_F(EventDetailDescriptionSectionTest, AClampedTextHoldsTheLinesItShowsOnly) 
     EXPECT_LT(heldAgain.size(), text.size() / 10);
     EXPECT_TRUE(text.startsWith(heldAgain));
     EXPECT_EQ(shownLines(view->textView(), EventDescriptionContentView::kCollapsedLineCount), clamped);
+}
+
+// A clamped text holds only its first lines, yet copying a selection that
+// runs to the end of them copies to the end of the description; a selection
+// within them copies itself; expanded, the text copies as it is.
+TEST_F(EventDetailDescriptionSectionTest, CopyingAClampedTextCopiesTheWholeDescription) {
+    const QString text = QStringLiteral("A long agenda, item by item. ").repeated(400).trimmed();
+    auto* view = showDescription(text);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isCut());
+    EventDescriptionTextView* shown = view->textView();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto copied = [&](int from, int to) {
+        clipboard->clear();
+        QTextCursor cursor(shown->document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        shown->setTextCursor(cursor);
+        shown->copy();
+        return clipboard->text();
+    };
+    const int held = shown->document()->characterCount() - 1;
+    ASSERT_LT(held, text.size());
+
+    shown->selectAll();
+    clipboard->clear();
+    shown->copy();
+    EXPECT_EQ(clipboard->text(), text);
+    EXPECT_EQ(copied(7, held), text.mid(7));
+    EXPECT_EQ(copied(2, 15), text.mid(2, 13));
+
+    toggle()->click();
+    settle();
+    EXPECT_EQ(copied(7, int(text.size())), text.mid(7));
+    EXPECT_EQ(copied(2, 15), text.mid(2, 13));
 }
 
 // Each width is laid out once: layouts ask for a few widths in turn, and a

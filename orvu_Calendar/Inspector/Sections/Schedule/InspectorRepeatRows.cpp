@@ -178,6 +178,9 @@ InspectorRepeatRows::~InspectorRepeatRows() {
 }
 
 void InspectorRepeatRows::setTheme(const AppTheme& theme) {
+    // The section hands on the theme the rows were made with: nothing to restyle.
+    if (m_isThemed && theme == m_context.theme) return;
+    m_isThemed = true;
     m_context.theme = theme;
     for (InspectorGridRow* row : {m_modeRow, m_daysRow, m_endRow, m_endDateRow, m_countRow, m_summaryRow,
                                   m_endSummaryRow})
@@ -303,12 +306,14 @@ void InspectorRepeatRows::refresh() {
         QPushButton* chip = m_days[index];
         const QSignalBlocker blocker(chip);
         chip->setChecked(isOn);
-        chip->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: %1px; background: %2; "
-                                           "color: %3; }")
-                                .arg(kChipDiameter / 2)
-                                .arg(isOn ? accent.name(QColor::HexArgb) : idle.name(QColor::HexArgb))
-                                .arg(isOn ? QStringLiteral("white")
-                                          : m_context.theme.palette.textPrimary.name(QColor::HexArgb)));
+        const QString look = QStringLiteral("QPushButton { border: none; border-radius: %1px; background: %2; "
+                                            "color: %3; }")
+                                 .arg(kChipDiameter / 2)
+                                 .arg(isOn ? accent.name(QColor::HexArgb) : idle.name(QColor::HexArgb))
+                                 .arg(isOn ? QStringLiteral("white")
+                                           : m_context.theme.palette.textPrimary.name(QColor::HexArgb));
+        // Restyling a widget is costly: only a chip whose look changed is.
+        if (chip->styleSheet() != look) chip->setStyleSheet(look);
     }
 
     m_end->setSelection(static_cast<int>(draft.endType()));

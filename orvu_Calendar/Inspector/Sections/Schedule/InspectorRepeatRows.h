@@ -61,6 +61,7 @@ private:
     void refresh();
 
     ScheduleSectionContext m_context;
+    bool m_isThemed = false;
     QMetaObject::Connection m_draftConnection;
 
     InspectorGridRow* m_modeRow;
