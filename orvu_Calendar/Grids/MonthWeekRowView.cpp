@@ -109,6 +109,8 @@ void MonthWeekRowView::paintEvent(QPaintEvent* event) {
     if (!m_style || !m_painter) return;
     QPainter painter(this);
     painter.fillRect(event->rect(), m_style->colors().canvas.qt);
+    // The rows share one painter and together show at most their window.
+    m_painter->setMaxTileBytes(GridPainter::tileBytesFor(window()->size(), devicePixelRatioF()));
     m_painter->draw(m_scene, painter, QRectF(event->rect()));
 }
 

@@ -164,6 +164,9 @@ void WeekSceneView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     qpainter.fillRect(exposed, m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window));
     if (!m_painter) return;
+    // The tile images kept follow what the view can show at once (at most
+    // its window), at the current device pixel ratio.
+    m_painter->setMaxTileBytes(GridPainter::tileBytesFor(size().boundedTo(window()->size()), devicePixelRatioF()));
     // The tile images missing under an area not painted since the scene was
     // assigned are made on a worker first, then composited here.
     if (!(QRegion(exposed) - m_preparedArea).isEmpty()) {
