@@ -9,9 +9,9 @@
 
 namespace orvu {
 
-IdleHeapTrim::IdleHeapTrim(QWidget* window) : QObject(window) {
+IdleHeapTrim::IdleHeapTrim(QWidget* window, int settleMs) : QObject(window) {
     m_settle.setSingleShot(true);
-    m_settle.setInterval(kSettleMs);
+    m_settle.setInterval(settleMs);
     connect(&m_settle, &QTimer::timeout, this, &IdleHeapTrim::trim);
     if (window) window->installEventFilter(this);
 }

@@ -20,7 +20,7 @@ public:
     // How long the window stays unpainted before the heap is trimmed.
     static constexpr int kSettleMs = 250;
 
-    explicit IdleHeapTrim(QWidget* window);
+    explicit IdleHeapTrim(QWidget* window, int settleMs = kSettleMs);
 
     // How often the heap was trimmed.
     int trimCount() const { return m_trims; }
