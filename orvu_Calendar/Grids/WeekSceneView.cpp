@@ -10,6 +10,7 @@
 
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTextCache.h"
 
 namespace orvu {
 
@@ -165,8 +166,10 @@ void WeekSceneView::paintEvent(QPaintEvent* event) {
     qpainter.fillRect(exposed, m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window));
     if (!m_painter) return;
     // The tile images kept follow what the view can show at once (at most
-    // its window), at the current device pixel ratio.
+    // its window), at the current device pixel ratio; the laid-out texts,
+    // shared by the window's views, what the window shows.
     m_painter->setMaxTileBytes(GridPainter::tileBytesFor(size().boundedTo(window()->size()), devicePixelRatioF()));
+    m_style->textCache().setMaxBytes(GridTextCache::bytesFor(window()->size()));
     // The tile images missing under an area not painted since the scene was
     // assigned are made on a worker first, then composited here.
     if (!(QRegion(exposed) - m_preparedArea).isEmpty()) {
