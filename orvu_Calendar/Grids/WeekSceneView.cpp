@@ -165,10 +165,11 @@ void WeekSceneView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     qpainter.fillRect(exposed, m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window));
     if (!m_painter) return;
-    // The tile images kept follow what the view can show at once (at most
-    // its window), at the current device pixel ratio; the laid-out texts,
-    // shared by the window's views, what the window shows.
-    m_painter->setMaxTileBytes(GridPainter::tileBytesFor(size().boundedTo(window()->size()), devicePixelRatioF()));
+    // The tile images kept follow the view's own area (a day column's
+    // background spans the whole view, shown or not), at the current device
+    // pixel ratio; the laid-out texts, shared by the window's views, what
+    // the window shows.
+    m_painter->setMaxTileBytes(GridPainter::tileBytesFor(size(), devicePixelRatioF()));
     m_style->textCache().setMaxBytes(GridTextCache::bytesFor(window()->size()));
     // The tile images missing under an area not painted since the scene was
     // assigned are made on a worker first, then composited here.
