@@ -33,7 +33,7 @@ class GridStyle;
 // Cached: tinted symbol images (least recently used out beyond
 // `maxTintedImages`) and whole tile images (GridTileImages, least recently
 // used out beyond `maxTileBytes`; 0 keeps none; a view sets it to
-// tileBytesFor() its shown area, so what it keeps follows what it shows). On a raster device under a
+// tileBytesFor() its own area, so what it keeps follows what it draws). On a raster device under a
 // scale and a translation every element up to four megapixels but lines
 // alone (an hour grid's rules, filled as thin rectangles) is drawn into its
 // image once, on its first drawing or by prepare(), and then
@@ -76,7 +76,7 @@ public:
     // Changes the tile images' byte budget; the least recently used go at
     // once when they no longer fit.
     void setMaxTileBytes(std::size_t bytes) { m_tiles.setMaxBytes(bytes); }
-    // The tile budget of a view showing `shown` points at `devicePixelRatio`:
+    // The tile budget of a view of `shown` points at `devicePixelRatio`:
     // kTileScreens screens of 32-bit pixels, at least kMinTileBytes.
     static std::size_t tileBytesFor(QSize shown, double devicePixelRatio);
 
