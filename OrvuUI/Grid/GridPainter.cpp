@@ -227,6 +227,13 @@ GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t max
 
 GridPainter::~GridPainter() = default;
 
+std::size_t GridPainter::tileBytesFor(QSize shown, double devicePixelRatio) {
+    const double ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1;
+    const double pixels = std::max(0, shown.width()) * ratio * std::max(0, shown.height()) * ratio;
+    const double bytes = pixels * 4 * kTileScreens;
+    return std::max(kMinTileBytes, static_cast<std::size_t>(std::min(bytes, double(kDefaultMaxTileBytes))));
+}
+
 void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<QRectF> dirty) {
     constexpr double o = GridElement::kDirtyOutset;
     for (const GridElement& element : scene.elements) {

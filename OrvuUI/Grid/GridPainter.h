@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QRectF>
+#include <QtCore/QSize>
 #include <QtGui/QImage>
 #include <QtGui/QPainterPath>
 #include <atomic>
@@ -31,7 +32,8 @@ class GridStyle;
 //
 // Cached: tinted symbol images (least recently used out beyond
 // `maxTintedImages`) and whole tile images (GridTileImages, least recently
-// used out beyond `maxTileBytes`; 0 keeps none). On a raster device under a
+// used out beyond `maxTileBytes`; 0 keeps none; a view sets it to
+// tileBytesFor() its own area, so what it keeps follows what it draws). On a raster device under a
 // scale and a translation every element up to four megapixels but lines
 // alone (an hour grid's rules, filled as thin rectangles) is drawn into its
 // image once, on its first drawing or by prepare(), and then
@@ -56,6 +58,11 @@ public:
     static constexpr double kStripeSpacing = 9;
     // The most stripe segments one stripes part has.
     static constexpr qsizetype kMaxStripeSegments = 4096;
+    // A view's tile budget: the images of the screens it shows at once (the
+    // shown one and a prepared neighbour on either side), never below the
+    // least that keeps a small view's tiles.
+    static constexpr int kTileScreens = 3;
+    static constexpr std::size_t kMinTileBytes = 1u << 20;
 
     explicit GridPainter(std::shared_ptr<const GridStyle> style,
                          std::size_t maxTintedImages = kDefaultMaxTintedImages,
@@ -66,6 +73,12 @@ public:
     // How many symbol images were tinted so far.
     std::uint64_t tintCount() const { return m_tintCount.load(std::memory_order_relaxed); }
     const GridTileImages& tileImages() const { return m_tiles; }
+    // Changes the tile images' byte budget; the least recently used go at
+    // once when they no longer fit.
+    void setMaxTileBytes(std::size_t bytes) { m_tiles.setMaxBytes(bytes); }
+    // The tile budget of a view of `shown` points at `devicePixelRatio`:
+    // kTileScreens screens of 32-bit pixels, at least kMinTileBytes.
+    static std::size_t tileBytesFor(QSize shown, double devicePixelRatio);
 
     // Draws the elements whose frame, enlarged by GridElement::kDirtyOutset,
     // meets `dirty`; every element when there is no dirty rectangle.

@@ -1,5 +1,7 @@
 #include "OrvuUI/Grid/GridTextCache.h"
 
+#include <algorithm>
+
 #include "OrvuUI/Grid/GridTextLayout.h"
 
 namespace orvu {
@@ -36,9 +38,26 @@ GridTextCache::Lines GridTextCache::layout(const GridText& text) {
     m_index.emplace(std::move(key), m_order.begin());
     m_bytes += bytes;
     if (whole) m_wholeLines.insert_or_assign(WholeKey::of(m_order.front().key), m_order.begin());
+    evictOverBounds();
+    return lines;
+}
+
+void GridTextCache::setMaxBytes(std::size_t maxBytes) {
+    const std::lock_guard lock(m_mutex);
+    m_maxBytes = maxBytes;
+    evictOverBounds();
+}
+
+std::size_t GridTextCache::bytesFor(QSize shown) {
+    const double points = double(std::max(0, shown.width())) * std::max(0, shown.height());
+    const double bytes = points * kBytesPerPoint * kScreens;
+    return std::clamp(static_cast<std::size_t>(std::min(bytes, double(kDefaultMaxBytes))), kMinBytes,
+                      kDefaultMaxBytes);
+}
+
+void GridTextCache::evictOverBounds() {
     while (m_order.size() > 1 && (m_order.size() > m_maxEntries || m_bytes > m_maxBytes))
         erase(std::prev(m_order.end()));
-    return lines;
 }
 
 void GridTextCache::erase(Order::iterator entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QSize>
 #include <cstddef>
 #include <iterator>
 #include <list>
@@ -22,7 +23,9 @@ class TextMeasurer;
 // the painter that draws from it. Least recently used entries go first once
 // the cache holds more than `maxEntries` entries or more than `maxBytes`
 // (an estimate of the strings and glyph runs held), so a scene larger than
-// the cache still keeps its most recently drawn texts.
+// the cache still keeps its most recently drawn texts. The views set the
+// byte budget to bytesFor() their window, so what the cache keeps follows
+// what the window can show.
 //
 // A one-line text whose whole string was laid out before on one line, in
 // the same font, at any width or colour (a builder's measurement, say), is
@@ -40,6 +43,12 @@ public:
 
     static constexpr std::size_t kDefaultMaxEntries = 20000;
     static constexpr std::size_t kDefaultMaxBytes = 48u << 20;
+    // A window's text budget: kScreens screens of kBytesPerPoint for each
+    // point it shows, at least kMinBytes. A dense week's visible band (2,000
+    // events, 1,400 by 900 points) holds about 0.25 bytes a point.
+    static constexpr int kScreens = 3;
+    static constexpr double kBytesPerPoint = 1;
+    static constexpr std::size_t kMinBytes = 2u << 20;
 
     explicit GridTextCache(std::shared_ptr<const TextMeasurer> measurer,
                            std::size_t maxEntries = kDefaultMaxEntries,
@@ -50,6 +59,12 @@ public:
 
     std::size_t size() const;
     std::size_t bytes() const;
+    // Changes the byte budget; the least recently used go at once when the
+    // entries no longer fit (the most recent one always stays).
+    void setMaxBytes(std::size_t maxBytes);
+    // The text budget of a window showing `shown` points, at most
+    // kDefaultMaxBytes.
+    static std::size_t bytesFor(QSize shown);
 
 private:
     struct Entry {
@@ -75,14 +90,16 @@ private:
     // whole string on one line.
     static bool isWholeLine(const TextKey& key, const QList<GridTextLine>& lines);
     void erase(Order::iterator entry);
+    // Lets the least recently used go while over a bound; the lock is held.
+    void evictOverBounds();
 
     static std::size_t estimatedBytes(const TextKey& key, const QList<GridTextLine>& lines);
 
     const std::shared_ptr<const TextMeasurer> m_measurer;
     const std::size_t m_maxEntries;
-    const std::size_t m_maxBytes;
 
     mutable BriefSharedMutex m_mutex;
+    std::size_t m_maxBytes;
     Order m_order;  // most recently used first
     std::unordered_map<TextKey, Order::iterator, TextKeyHash> m_index;
     // The entries holding a one-line text's whole line, by string and font.

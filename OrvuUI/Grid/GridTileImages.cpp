@@ -69,7 +69,7 @@ std::optional<GridTileImages::Image> GridTileImages::find(const Look& look) {
 
 void GridTileImages::store(const Look& look, const Image& image) {
     const std::size_t bytes = bytesOf(image.image);
-    if (image.image.isNull() || bytes > m_maxBytes) return;
+    if (image.image.isNull() || bytes > maxBytes()) return;
     const std::size_t hash = hashOf(look);
     const std::lock_guard lock(m_mutex);
     ++m_made;
@@ -84,7 +84,17 @@ void GridTileImages::store(const Look& look, const Image& image) {
     m_order.push_front(Entry{hash, look, image});
     m_index.emplace(hash, m_order.begin());
     m_bytes += bytes;
-    while (m_bytes > m_maxBytes && !m_order.empty()) {
+    evictOverBudget();
+}
+
+void GridTileImages::setMaxBytes(std::size_t maxBytes) {
+    const std::lock_guard lock(m_mutex);
+    m_maxBytes.store(maxBytes, std::memory_order_relaxed);
+    evictOverBudget();
+}
+
+void GridTileImages::evictOverBudget() {
+    while (m_bytes > maxBytes() && !m_order.empty()) {
         const auto oldest = std::prev(m_order.end());
         const auto [from, to] = m_index.equal_range(oldest->hash);
         for (auto it = from; it != to; ++it)

@@ -2,6 +2,7 @@
 
 #include <QtCore/QPoint>
 #include <QtGui/QImage>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -16,7 +17,8 @@ namespace orvu {
 // Whole tile images a painter drew, found again by what decides their
 // pixels: the element's look (every drawing field, its frame moved to the
 // origin), the device scale and the sub-pixel place of its frame's corner.
-// The least recently used go first once the images pass a byte budget; an
+// The least recently used go first once the images pass a byte budget (which
+// may change while in use: a smaller one lets the oldest go at once); an
 // image larger than the whole budget is not kept. Any thread.
 class GridTileImages {
 public:
@@ -38,7 +40,8 @@ public:
 
     explicit GridTileImages(std::size_t maxBytes) : m_maxBytes(maxBytes) {}
 
-    std::size_t maxBytes() const { return m_maxBytes; }
+    std::size_t maxBytes() const { return m_maxBytes.load(std::memory_order_relaxed); }
+    void setMaxBytes(std::size_t maxBytes);
     // The image kept for `look`, made the most recently used.
     std::optional<Image> find(const Look& look);
     void store(const Look& look, const Image& image);
@@ -60,8 +63,11 @@ private:
     };
     using Order = std::list<Entry>;
     static std::size_t hashOf(const Look& look);
+    // Lets the least recently used go until the images fit the budget; the
+    // lock is held.
+    void evictOverBudget();
 
-    const std::size_t m_maxBytes;
+    std::atomic<std::size_t> m_maxBytes;
     mutable std::mutex m_mutex;
     std::size_t m_bytes = 0;
     std::uint64_t m_made = 0;

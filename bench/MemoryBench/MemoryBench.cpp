@@ -7,7 +7,10 @@
 // heap never counts in another's; the child reads VmRSS, its anonymous and
 // file parts and VmHWM from /proc/self/status once the week is painted and
 // again after 20 week switches (the Next command, each waited for until the
-// new week is painted); the counters are its figures in MiB.
+// new week is painted), each time once the window has settled (a second,
+// then until it has asked for no frame for half a second, so a launch
+// animation still running is not what is measured); the counters are its
+// figures in MiB.
 // ORVU_MEMORY_BENCH_STORE names a file for the large store: filled there on
 // the first run and kept, so later runs skip the fill.
 // Targets: BM_MemoryDemo at most 80 MiB and BM_MemoryLargeStore at most

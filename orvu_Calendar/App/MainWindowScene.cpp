@@ -10,6 +10,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventClipboard.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/App/IdleHeapTrim.h"
 #include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 #include "orvu_Calendar/Runtime/AppDelegateHandlers.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
@@ -137,6 +138,7 @@ void MainWindowScene::makeWindow() {
                              !m_context.demoModeEnabled && !m_context.options.uiTesting && !isRunningUnitTests();
     m_window->resize(welcomeCard ? ContentView::kSetupContentSize : kDefaultSize);
     MainWindowModeConfigurator::centerWindowOnScreen(m_window.get());
+    new IdleHeapTrim(m_window.get());
     m_window->show();
 }
 

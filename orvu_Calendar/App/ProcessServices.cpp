@@ -22,7 +22,6 @@
 #include "orvu_Calendar/Push/PushChannelService.h"
 #include "orvu_Calendar/Push/PushServices.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
-#include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
 
 namespace orvu {
@@ -43,9 +42,6 @@ constexpr const char* kPresenceDeviceKey = "focusPresenceDeviceID";
 
 ProcessServices::ProcessServices(Environment environment, QObject* parent)
     : QObject(parent), m_environment(std::move(environment)) {
-    // Quick add's patterns take a moment to compile: a worker builds them now,
-    // so the first typed sentence does not wait on the GUI thread.
-    QuickAddPatterns::warmUpShared();
     if (!m_environment.defaults) m_environment.defaults = UserDefaults::standard();
     m_diagnostics = std::make_shared<Diagnostics>(std::make_shared<UnavailableCrashReporterClient>(),
                                                   m_environment.defaults, Diagnostics::processSettings());

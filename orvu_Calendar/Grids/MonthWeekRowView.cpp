@@ -15,6 +15,7 @@
 #include "OrvuUI/Grid/GridMonthBuilder.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTextCache.h"
 #include "orvu_Calendar/Grids/GridDragPayload.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/MonthRowAccessible.h"
@@ -109,6 +110,9 @@ void MonthWeekRowView::paintEvent(QPaintEvent* event) {
     if (!m_style || !m_painter) return;
     QPainter painter(this);
     painter.fillRect(event->rect(), m_style->colors().canvas.qt);
+    // The rows share one painter and together show at most their window.
+    m_painter->setMaxTileBytes(GridPainter::tileBytesFor(window()->size(), devicePixelRatioF()));
+    m_style->textCache().setMaxBytes(GridTextCache::bytesFor(window()->size()));
     m_painter->draw(m_scene, painter, QRectF(event->rect()));
 }
 

@@ -10,6 +10,7 @@
 
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTextCache.h"
 
 namespace orvu {
 
@@ -164,6 +165,12 @@ void WeekSceneView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     qpainter.fillRect(exposed, m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window));
     if (!m_painter) return;
+    // The tile images kept follow the view's own area (a day column's
+    // background spans the whole view, shown or not), at the current device
+    // pixel ratio; the laid-out texts, shared by the window's views, what
+    // the window shows.
+    m_painter->setMaxTileBytes(GridPainter::tileBytesFor(size(), devicePixelRatioF()));
+    m_style->textCache().setMaxBytes(GridTextCache::bytesFor(window()->size()));
     // The tile images missing under an area not painted since the scene was
     // assigned are made on a worker first, then composited here.
     if (!(QRegion(exposed) - m_preparedArea).isEmpty()) {

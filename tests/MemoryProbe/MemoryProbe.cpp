@@ -3,12 +3,14 @@
 // when the environment says so; demo mode and the store come from the
 // environment the bench sets, ORVU_MEMORY_BENCH_STORE naming a store file to
 // open in place of the demo data set); "bare" is a QApplication with one
-// empty window of the main window's size. Once the week is painted it prints
-// VmRSS, RssAnon, RssFile, RssShmem and VmHWM of /proc/self/status in MiB as
-// "painted.<key> <MiB>" lines, then switches 20 weeks forward with the Next
-// command (each waited for until the new week is painted) and prints them
-// again as "switched.<key>", and leaves. A failure is a message on standard
-// error and a non-zero status.
+// empty window of the main window's size. Once the week is painted and the
+// window has settled (a second, then until it has asked for no frame for
+// half a second: its launch animations ended and what waits for them ran) it
+// prints VmRSS, RssAnon, RssFile, RssShmem and VmHWM of /proc/self/status in
+// MiB as "painted.<key> <MiB>" lines, then switches 20 weeks forward with the
+// Next command (each waited for until the new week is painted), settles the
+// same way, prints them again as "switched.<key>", and leaves. A failure is
+// a message on standard error and a non-zero status.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -76,6 +78,34 @@ bool spinUntil(const std::function<bool()>& done, int timeoutMs = 60'000) {
     return true;
 }
 
+// Counts the frames a window asks for (its update requests).
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+        m_sinceFrame.start();
+    }
+    qint64 msSinceFrame() const { return m_sinceFrame.elapsed(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::UpdateRequest) m_sinceFrame.restart();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_sinceFrame;
+};
+
+// A second for the work a paint started (sidebars, search, icons), then
+// until the window has asked for no frame for kStillMs (its launch
+// animations ended and what waits for them ran), at most 10 s more.
+constexpr int kStillMs = 500;
+void settle(const FrameWatch& frames) {
+    spinFor(1000);
+    spinUntil([&] { return frames.msSinceFrame() >= kStillMs; }, 10'000);
+}
+
 [[noreturn]] void finish(int status) {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -103,8 +133,9 @@ void drive(MainWindowScene* scene, NotificationCenter& center) {
         std::fprintf(stderr, "the week was never shown\n");
         finish(2);
     }
+    const FrameWatch* frames = new FrameWatch(scene->window());
     scene->window()->grab();  // the whole window painted
-    spinFor(1000);            // the work the first paint started (sidebars, search, icons) settles
+    settle(*frames);
     report("painted");
     for (int i = 0; i < kWeekSwitches; ++i) {
         const quint64 shown = query->revision();
@@ -115,7 +146,7 @@ void drive(MainWindowScene* scene, NotificationCenter& center) {
         }
         scene->window()->grab();
     }
-    spinFor(1000);
+    settle(*frames);
     report("switched");
     finish(0);
 }

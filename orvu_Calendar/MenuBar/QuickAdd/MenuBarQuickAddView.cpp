@@ -15,6 +15,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarPreviewView.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarQuickAddLook.h"
+#include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 
 namespace orvu {
 
@@ -344,6 +345,14 @@ void MenuBarQuickAddView::submit() {
 void MenuBarQuickAddView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutRow();
+}
+
+void MenuBarQuickAddView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Quick add's patterns take a moment to compile: a worker builds them as
+    // the panel opens, so the first typed sentence does not wait for them
+    // and a session that never opens it never holds them.
+    QuickAddPatterns::warmUpShared();
 }
 
 void MenuBarQuickAddView::hideEvent(QHideEvent* event) {

@@ -6,6 +6,8 @@
 #include <QtTest/QTest>
 
 #include "OrvuUI/Grid/GridPainter.h"
+#include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTextCache.h"
 #include "StripFixtures.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
 
@@ -67,6 +69,37 @@ TEST(WeekSceneView, SameStyleInstanceIsNoChangeAndDoesNotRepaint) {
     EXPECT_TRUE(view.setStyle(other));
     EXPECT_NE(view.painter(), nullptr);
     EXPECT_EQ(view.gridStyle(), other);
+}
+
+TEST(WeekSceneView, ItsPaintersBudgetsFollowItsAreaAndItsWindow) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* view = new ProbeStrip;
+    view->setParent(&window);
+    view->resize(400, 1500);  // a whole day's column, taller than the window
+    const auto style = stripStyle();
+    view->setStyle(style);
+    view->assignScene(sceneOf({filledElement("a", QRectF(10, 10, 50, 50), true, QStringLiteral("A"))}));
+    for (const QSize size : {QSize(400, 1500), QSize(900, 1200)}) {
+        view->resize(size);
+        test::pixelAt(*view, QPoint(30, 30));
+        EXPECT_EQ(view->painter()->tileImages().maxBytes(),
+                  GridPainter::tileBytesFor(size, view->devicePixelRatioF()))
+            << size.width() << "x" << size.height();
+        EXPECT_EQ(view->painter()->tileImages().totals().count, 1u);
+    }
+    // The laid-out texts, shared by the window's views, follow the window.
+    window.resize(3000, 2000);
+    test::pixelAt(*view, QPoint(30, 30));
+    const std::size_t before = style->textCache().bytes();
+    const GridFont& font = style->font(GridFontRole::tileTitle);
+    for (int i = 0; i < 12000; ++i)
+        style->textCache().layout(GridText::oneLine(QStringLiteral("Planning session %1 with the group").arg(i),
+                                                    font, GridColor(Qt::black), QRectF(0, 0, 400, 20)));
+    ASSERT_GT(style->textCache().bytes(), before + GridTextCache::bytesFor(QSize(300, 200)));
+    window.resize(300, 200);
+    test::pixelAt(*view, QPoint(30, 30));
+    EXPECT_LE(style->textCache().bytes(), GridTextCache::bytesFor(QSize(300, 200)));
 }
 
 TEST(WeekSceneView, WithoutStyleNothingOfTheSceneIsDrawn) {

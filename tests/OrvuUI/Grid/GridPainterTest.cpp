@@ -3,6 +3,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPicture>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -858,6 +859,37 @@ TEST(GridPainter, TileImagesStayWithinTheirBudgetAndTheLeastRecentlyUsedGoFirst)
     cache.store(look("huge"), {QImage(QSize(40, 40), QImage::Format_ARGB32_Premultiplied), QPoint(0, 0)});
     EXPECT_FALSE(cache.find(look("huge")));  // larger than the whole budget
     EXPECT_EQ(cache.totals().bytes, 1200u);
+
+    // A smaller budget lets the least recently used go at once; a larger one
+    // keeps what fits again.
+    for (const char* id : {"d", "a", "c"}) ASSERT_TRUE(cache.find(look(id))) << id;
+    cache.setMaxBytes(800);
+    EXPECT_EQ(cache.totals().bytes, 800u);
+    EXPECT_FALSE(cache.find(look("d")));
+    for (const char* id : {"a", "c"}) EXPECT_TRUE(cache.find(look(id))) << id;
+    cache.setMaxBytes(1600);
+    cache.store(look("huge"), {QImage(QSize(20, 20), QImage::Format_ARGB32_Premultiplied), QPoint(0, 0)});
+    EXPECT_TRUE(cache.find(look("huge")));
+    EXPECT_EQ(cache.totals().bytes, 1600u);
+}
+
+TEST(GridPainter, AViewsTileBudgetIsThreeScreensOfItsDevicePixels) {
+    constexpr std::size_t screen = 1000 * 700 * 4;
+    const struct {
+        const char* name;
+        QSize shown;
+        double ratio;
+        std::size_t bytes;
+    } cases[] = {
+        {"at one pixel a point", QSize(1000, 700), 1, 3 * screen},
+        {"at two pixels a point", QSize(1000, 700), 2, 12 * screen},
+        {"a small strip keeps the least", QSize(1000, 20), 1, GridPainter::kMinTileBytes},
+        {"an empty view keeps the least", QSize(0, 0), 1, GridPainter::kMinTileBytes},
+        {"an unknown ratio counts as one", QSize(1000, 700), std::nan(""), 3 * screen},
+        {"a huge view keeps no more than a painter's default",
+         QSize(20000, 20000), 2, GridPainter::kDefaultMaxTileBytes},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GridPainter::tileBytesFor(c.shown, c.ratio), c.bytes) << c.name;
 }
 
 TEST(GridPainter, AWarmFrameAndAPreparedSceneCompositeTheirTileImages) {

@@ -68,6 +68,40 @@ TEST(GridTextCache, TheByteBoundEvictsButKeepsTheNewestEntry) {
     EXPECT_EQ(lines->size(), 1);
 }
 
+TEST(GridTextCache, ASmallerBudgetLetsTheLeastRecentlyUsedGoAtOnce) {
+    auto measurer = std::make_shared<FakeTextMeasurer>();
+    GridTextCache cache(measurer);
+    for (int i = 0; i < 20; ++i) cache.layout(textOf(QString("Event number %1 of the week").arg(i)));
+    const std::size_t all = cache.bytes();
+    cache.layout(textOf("Event number 0 of the week"));  // touched: now the most recent
+    cache.setMaxBytes(all / 4);
+    EXPECT_LE(cache.bytes(), all / 4);
+    EXPECT_LT(cache.size(), 20u);
+
+    const auto shaped = measurer->shapingCount();
+    for (const int kept : {0, 19}) cache.layout(textOf(QString("Event number %1 of the week").arg(kept)));
+    EXPECT_EQ(measurer->shapingCount(), shaped) << "the most recent stay";
+    cache.layout(textOf("Event number 1 of the week"));
+    EXPECT_GT(measurer->shapingCount(), shaped) << "the oldest went";
+
+    cache.setMaxBytes(0);
+    EXPECT_EQ(cache.size(), 1u) << "the newest entry always stays";
+}
+
+TEST(GridTextCache, AWindowsTextBudgetIsThreeScreensOfItsPoints) {
+    const struct {
+        const char* name;
+        QSize shown;
+        std::size_t bytes;
+    } cases[] = {
+        {"a large window", QSize(2000, 1200), 3u * 2000 * 1200},
+        {"a small window keeps the least", QSize(400, 300), GridTextCache::kMinBytes},
+        {"no window keeps the least", QSize(0, 0), GridTextCache::kMinBytes},
+        {"a huge window keeps no more than the default", QSize(20000, 20000), GridTextCache::kDefaultMaxBytes},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GridTextCache::bytesFor(c.shown), c.bytes) << c.name;
+}
+
 }  // namespace
 }  // namespace orvu
 
