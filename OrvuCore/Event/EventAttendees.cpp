@@ -78,6 +78,7 @@ QList<Event::Attendee> Event::attendees() const {
     const auto array = storedAttendeeArray(attendeesJSON());
     if (!array) return {};
     QList<Attendee> result;
+    result.reserve(static_cast<qsizetype>(array->size()));
     for (const auto& element : *array)
         if (auto attendee = decodeAttendee(element)) result.append(std::move(*attendee));
     return result;
