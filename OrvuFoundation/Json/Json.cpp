@@ -299,8 +299,8 @@ struct Where {
 qint64 readInteger(const Value& value, const Where& where) {
     if (const auto integer = integerOf(value)) return *integer;
     if (value.is_number())
-        throw DecodeError(where.text(),
-                          QStringLiteral("expected an integer, found ") + QString::fromStdString(value.dump()));
+        throw DecodeError(where.text(), QStringLiteral("expected an integer, found ") +
+                                            QString::fromStdString(value.dump()));
     throw wrongType(where.text(), "an integer", value);
 }
 
@@ -456,7 +456,8 @@ std::optional<QStringList> optionalStringArray(const Value& object, const char* 
     result.reserve(static_cast<qsizetype>(array->size()));
     qsizetype index = 0;
     for (const Value& element : *array) {
-        if (!element.is_string()) throw wrongType(indexPath(childPath(path, key), index), "a string", element);
+        if (!element.is_string())
+            throw wrongType(indexPath(childPath(path, key), index), "a string", element);
         result.append(readString(element, Where{path}));
         ++index;
     }

@@ -85,7 +85,8 @@ TimeZone detectedSystemZone(const std::optional<QString>& reported) {
 // Zones already looked up, by the identifier asked for. A zone's rules never
 // change while the program runs and are only read once made, so every
 // TimeZone of one identifier shares them. It knows zones by name only, never
-// which one is the system's (current() detects that on its own). Bounded, as identifiers come from outside data.
+// which one is the system's (current() detects that on its own). Bounded, as identifiers come from outside
+// data.
 class NamedZoneCache {
 public:
     static NamedZoneCache& shared() {

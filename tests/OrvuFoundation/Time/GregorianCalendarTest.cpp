@@ -308,7 +308,8 @@ TEST(GregorianCalendar, CalendarsMadeAgainFollowTheirZoneOnAnyThread) {
                     continue;
                 }
                 const GregorianCalendar calendar(*zone, QString::fromLatin1(c.locale));
-                if (calendar.component(C::Hour, instant) != c.hour || calendar.firstWeekday() != c.firstWeekday ||
+                if (calendar.component(C::Hour, instant) != c.hour ||
+                    calendar.firstWeekday() != c.firstWeekday ||
                     calendar.timeZone().identifier() != QString::fromLatin1(c.zone))
                     ++failures[t];
             }
