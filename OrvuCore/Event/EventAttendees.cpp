@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,8 +65,9 @@ public:
     void key(std::string& name) {
         if (m_depth != 2 || !m_inGuest) return;
         m_key = kNone;
+        const std::string_view view(name);
         for (int i = 0; i < kFieldCount; ++i)
-            if (name == kNames[size_t(i)]) m_key = i;
+            if (view == kNames[size_t(i)]) m_key = i;
     }
     void startObject() { open(true); }
     void startArray() { open(false); }
@@ -76,7 +78,7 @@ private:
     static constexpr int kNone = -1;
     static constexpr int kFieldCount = 8;
     // In EventAttendee's order: the texts, then the flags.
-    static constexpr std::array<const char*, kFieldCount> kNames = {
+    static constexpr std::array<std::string_view, kFieldCount> kNames = {
         "email",       "googleProfileID", "displayName", "responseStatus",
         "isOrganizer", "optional",        "isResource",  "isSelf"};
     static bool isFlag(int key) { return key >= 4; }
