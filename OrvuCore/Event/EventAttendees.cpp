@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Json/Json.h"
+#include "OrvuFoundation/Json/JsonEventReader.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 
@@ -19,20 +22,143 @@ std::optional<json::Value> storedAttendeeArray(const std::optional<QString>& jso
     return value;
 }
 
-// One guest object; nullopt when "email" is missing or any listed key has the
-// wrong type.
-std::optional<EventAttendee> decodeAttendee(const json::Value& object) {
-    if (!object.is_object()) return std::nullopt;
-    try {
-        return EventAttendee(
-            json::requiredString(object, "email"), json::optionalString(object, "googleProfileID"),
-            json::optionalString(object, "displayName"), json::optionalString(object, "responseStatus"),
-            json::optionalBool(object, "isOrganizer"), json::optionalBool(object, "optional"),
-            json::optionalBool(object, "isResource"), json::optionalBool(object, "isSelf"));
-    } catch (const json::DecodeError&) {
-        return std::nullopt;
+// The guests of a stored list read straight from its text, without building
+// the document first (every view that shows an event reads its guests). A
+// guest is an object with an "email" text; a listed member of another type
+// (a text where a flag belongs, a number, a container) leaves the guest out,
+// null counts as absent and other members are ignored. As in a parsed document,
+// a name given twice in one guest keeps its last value. `guests` holds the
+// list only when the text is a JSON array.
+class StoredGuestsReader {
+public:
+    std::optional<QList<EventAttendee>> read(const QString& jsonText) {
+        const QByteArray utf8 = jsonText.toUtf8();
+        if (json::readEvents(std::string_view(utf8.constData(), size_t(utf8.size())), *this) || !m_isArray)
+            return std::nullopt;
+        return std::move(m_guests);
     }
-}
+
+    // The positions of the elements that are no guest: not an object, or one
+    // without an address or with a listed member of the wrong type.
+    const std::vector<size_t>& undecodable() const { return m_undecodable; }
+
+    void null() { scalar(Field::State::absent); }
+    void boolean(bool value) {
+        notAGuestAtTop();
+        if (Field* field = fieldOfValue())
+            field->set(isFlag(m_key) ? Field::State::flag : Field::State::bad, value);
+    }
+    void integer(std::int64_t) { scalar(Field::State::bad); }
+    void unsignedInteger(std::uint64_t) { scalar(Field::State::bad); }
+    void floating(double) { scalar(Field::State::bad); }
+    void string(std::string& value) {
+        notAGuestAtTop();
+        if (Field* field = fieldOfValue()) {
+            if (isFlag(m_key)) {
+                field->set(Field::State::bad);
+            } else {
+                field->set(Field::State::text);
+                field->text = QString::fromUtf8(value.data(), qsizetype(value.size()));
+            }
+        }
+    }
+    void key(std::string& name) {
+        if (m_depth != 2 || !m_inGuest) return;
+        m_key = kNone;
+        const std::string_view view(name);
+        for (int i = 0; i < kFieldCount; ++i)
+            if (view == kNames[size_t(i)]) m_key = i;
+    }
+    void startObject() { open(true); }
+    void startArray() { open(false); }
+    void endObject() { close(); }
+    void endArray() { close(); }
+
+private:
+    static constexpr int kNone = -1;
+    static constexpr int kFieldCount = 8;
+    // In EventAttendee's order: the texts, then the flags.
+    static constexpr std::array<std::string_view, kFieldCount> kNames = {
+        "email",       "googleProfileID", "displayName", "responseStatus",
+        "isOrganizer", "optional",        "isResource",  "isSelf"};
+    static bool isFlag(int key) { return key >= 4; }
+
+    struct Field {
+        enum class State { absent, text, flag, bad };
+        State state = State::absent;
+        QString text;
+        bool flag = false;
+        void set(State newState, bool value = false) {
+            state = newState;
+            flag = value;
+        }
+        std::optional<QString> optionalText() const {
+            return state == State::text ? std::optional<QString>(text) : std::nullopt;
+        }
+        std::optional<bool> optionalFlag() const {
+            return state == State::flag ? std::optional<bool>(flag) : std::nullopt;
+        }
+    };
+
+    // The field a value at the current place goes to, or nullptr when the
+    // value is not a member of a guest or not one the guest reads.
+    Field* fieldOfValue() {
+        if (m_depth != 2 || !m_inGuest || m_key == kNone) return nullptr;
+        return &m_fields[size_t(m_key)];
+    }
+
+    void notAGuestAtTop() {
+        if (m_depth == 1) m_undecodable.push_back(m_index++);
+    }
+
+    void scalar(Field::State state) {
+        notAGuestAtTop();
+        if (Field* field = fieldOfValue()) field->set(state);
+    }
+
+    void open(bool isObject) {
+        if (m_depth == 0) {
+            m_isArray = !isObject;
+        } else if (m_depth == 1 && !isObject) {
+            notAGuestAtTop();
+        } else if (m_depth == 1) {
+            m_inGuest = true;
+            m_key = kNone;
+            m_fields = {};
+        } else if (Field* field = fieldOfValue()) {
+            field->set(Field::State::bad);  // a container where a text or flag belongs
+        }
+        ++m_depth;
+    }
+
+    void close() {
+        --m_depth;
+        if (m_depth != 1 || !m_inGuest) return;
+        m_inGuest = false;
+        const size_t index = m_index++;
+        const bool decodes = m_fields[0].state == Field::State::text &&
+                             std::none_of(m_fields.begin(), m_fields.end(), [](const Field& field) {
+                                 return field.state == Field::State::bad;
+                             });
+        if (!decodes) {
+            m_undecodable.push_back(index);
+            return;
+        }
+        m_guests.append(EventAttendee(m_fields[0].text, m_fields[1].optionalText(),
+                                      m_fields[2].optionalText(), m_fields[3].optionalText(),
+                                      m_fields[4].optionalFlag(), m_fields[5].optionalFlag(),
+                                      m_fields[6].optionalFlag(), m_fields[7].optionalFlag()));
+    }
+
+    QList<EventAttendee> m_guests;
+    std::vector<size_t> m_undecodable;
+    size_t m_index = 0;  // of the next element of the list
+    std::array<Field, kFieldCount> m_fields;
+    int m_depth = 0;
+    int m_key = kNone;
+    bool m_inGuest = false;
+    bool m_isArray = false;
+};
 
 json::Value encodeAttendee(const EventAttendee& attendee) {
     json::Value object = json::Value::object();
@@ -65,22 +191,21 @@ std::optional<QString> encodeSortedStrings(const QStringList& values) {
 // The stored guest objects that do not decode, with their positions.
 std::vector<std::pair<size_t, json::Value>> undecodableAttendees(const std::optional<QString>& jsonText) {
     std::vector<std::pair<size_t, json::Value>> kept;
-    const auto array = storedAttendeeArray(jsonText);
+    auto array = storedAttendeeArray(jsonText);
     if (!array) return kept;
-    for (size_t i = 0; i < array->size(); ++i)
-        if (!decodeAttendee((*array)[i])) kept.emplace_back(i, (*array)[i]);
+    StoredGuestsReader reader;
+    if (!reader.read(*jsonText)) return kept;
+    for (const size_t position : reader.undecodable())
+        kept.emplace_back(position, std::move((*array)[position]));
     return kept;
 }
 
 }  // namespace
 
 QList<Event::Attendee> Event::attendees() const {
-    const auto array = storedAttendeeArray(attendeesJSON());
-    if (!array) return {};
-    QList<Attendee> result;
-    for (const auto& element : *array)
-        if (auto attendee = decodeAttendee(element)) result.append(std::move(*attendee));
-    return result;
+    const auto jsonText = attendeesJSON();
+    if (!jsonText) return {};
+    return StoredGuestsReader().read(*jsonText).value_or(QList<Attendee>());
 }
 
 bool Event::attendeesDecodeFailed() const {

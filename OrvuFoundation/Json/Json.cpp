@@ -246,14 +246,21 @@ DecodeError wrongType(const QString& path, const char* expected, const Value& fo
                                  QStringLiteral(", found ") + typeName(found));
 }
 
+// The member of an object named `key`, or nullptr. Compared as views, so a
+// look-up makes no string of the key.
+const Value* memberNamed(const Value& object, const char* key) {
+    const std::string_view name(key);
+    for (const auto& entry : object.get_ref<const Value::object_t&>())
+        if (entry.first == name) return &entry.second;
+    return nullptr;
+}
+
 // The member under `key`, or nullptr when it is missing or null. A container
 // that is not an object is itself a decoding error.
 const Value* member(const Value& object, const char* key, const QString& path) {
     if (!object.is_object()) throw wrongType(path, "an object", object);
-    const auto& members = object.get_ref<const Value::object_t&>();
-    const auto it = members.find(key);
-    if (it == members.end() || it->second.is_null()) return nullptr;
-    return &it->second;
+    const Value* value = memberNamed(object, key);
+    return value && !value->is_null() ? value : nullptr;
 }
 
 DecodeError missing(const QString& path, const char* key) {
@@ -279,49 +286,57 @@ std::optional<qint64> integerOf(const Value& value) {
     return std::nullopt;
 }
 
-qint64 readInteger(const Value& value, const QString& path) {
+// Where a value sits: its container's path and, for a member, its key. The
+// text is put together only when an error names it, so that reads that
+// succeed build no path.
+struct Where {
+    const QString& parent;
+    const char* key = nullptr;  // nullptr: `parent` is the value's own path
+
+    QString text() const { return key ? childPath(parent, key) : parent; }
+};
+
+qint64 readInteger(const Value& value, const Where& where) {
     if (const auto integer = integerOf(value)) return *integer;
     if (value.is_number())
-        throw DecodeError(
-            path, QStringLiteral("expected an integer, found ") + QString::fromStdString(value.dump()));
-    throw wrongType(path, "an integer", value);
+        throw DecodeError(where.text(), QStringLiteral("expected an integer, found ") +
+                                            QString::fromStdString(value.dump()));
+    throw wrongType(where.text(), "an integer", value);
 }
 
-double readDouble(const Value& value, const QString& path) {
-    if (!value.is_number()) throw wrongType(path, "a number", value);
+double readDouble(const Value& value, const Where& where) {
+    if (!value.is_number()) throw wrongType(where.text(), "a number", value);
     return value.get<double>();
 }
 
-QString readString(const Value& value, const QString& path) {
-    if (!value.is_string()) throw wrongType(path, "a string", value);
-    return QString::fromStdString(value.get_ref<const std::string&>());
+QString readString(const Value& value, const Where& where) {
+    if (!value.is_string()) throw wrongType(where.text(), "a string", value);
+    const auto& text = value.get_ref<const std::string&>();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool readBool(const Value& value, const QString& path) {
-    if (!value.is_boolean()) throw wrongType(path, "a boolean", value);
+bool readBool(const Value& value, const Where& where) {
+    if (!value.is_boolean()) throw wrongType(where.text(), "a boolean", value);
     return value.get<bool>();
 }
 
 template <typename Reader>
 auto optionalWith(const Value& object, const char* key, const QString& path, Reader reader)
-    -> std::optional<decltype(reader(object, path))> {
+    -> std::optional<decltype(reader(object, Where{path}))> {
     const Value* value = member(object, key, path);
     if (!value) return std::nullopt;
-    return reader(*value, childPath(path, key));
+    return reader(*value, Where{path, key});
 }
 
 template <typename Reader>
 auto requiredWith(const Value& object, const char* key, const QString& path, Reader reader) {
     const Value* value = member(object, key, path);
     if (!value) throw missing(path, key);
-    return reader(*value, childPath(path, key));
+    return reader(*value, Where{path, key});
 }
 
 const Value* lenientMember(const Value& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    const auto& members = object.get_ref<const Value::object_t&>();
-    const auto it = members.find(key);
-    return it == members.end() ? nullptr : &it->second;
+    return object.is_object() ? memberNamed(object, key) : nullptr;
 }
 
 }  // namespace
@@ -437,11 +452,15 @@ const Value& requiredArray(const Value& object, const char* key, const QString& 
 std::optional<QStringList> optionalStringArray(const Value& object, const char* key, const QString& path) {
     const Value* array = optionalArray(object, key, path);
     if (!array) return std::nullopt;
-    const QString arrayPath = childPath(path, key);
     QStringList result;
     result.reserve(static_cast<qsizetype>(array->size()));
     qsizetype index = 0;
-    for (const Value& element : *array) result.append(readString(element, indexPath(arrayPath, index++)));
+    for (const Value& element : *array) {
+        if (!element.is_string())
+            throw wrongType(indexPath(childPath(path, key), index), "a string", element);
+        result.append(readString(element, Where{path}));
+        ++index;
+    }
     return result;
 }
 
@@ -475,7 +494,7 @@ Value fromString(const QString& text) {
 }
 
 QString toQString(const Value& stringValue) {
-    return readString(stringValue, QString());
+    return readString(stringValue, Where{QString()});
 }
 
 Value fromDate(Date date) {

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace orvu {
 
@@ -120,15 +123,68 @@ QStringList symbolList(const icu::UnicodeString* symbols, int32_t count, int32_t
 
 }  // namespace
 
+namespace {
+
+// What a calendar is built from; engines and week rules are shared between
+// calendars of one configuration.
+using EngineKey = std::tuple<QString, QString, int, int>;  // zone, locale, first weekday, minimum days
+
+struct WeekRules {
+    int firstWeekday = 1;
+    int minimumDaysInFirstWeek = 1;
+};
+
+// Calendars are made often (every view, every formatted day), and building an
+// ICU calendar loads its zone and locale data each time. A built engine is
+// never changed, so calendars of one configuration share it; a zone's rules
+// never change while the program runs, so an engine keyed by zone identifier
+// stays right after the system's zone changes (the key names the zone itself,
+// not "the system's"). Bounded, as zones and locales may come from outside data.
+template <typename Key, typename Value>
+class SharedCache {
+public:
+    std::optional<Value> find(const Key& key) {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_values.find(key);
+        if (it == m_values.end()) return std::nullopt;
+        return it->second;
+    }
+
+    void insert(const Key& key, Value value) {
+        std::lock_guard lock(m_mutex);
+        if (m_values.size() >= kCapacity) m_values.clear();
+        m_values.emplace(key, std::move(value));
+    }
+
+private:
+    static constexpr size_t kCapacity = 512;
+    std::mutex m_mutex;
+    std::map<Key, Value> m_values;
+};
+
+SharedCache<QString, WeekRules>& weekRulesCache() {
+    static SharedCache<QString, WeekRules> cache;
+    return cache;
+}
+
+}  // namespace
+
 GregorianCalendar::GregorianCalendar(TimeZone zone, const QString& locale)
     : m_zone(std::move(zone)), m_locale(locale.isEmpty() ? currentLocaleIdentifier() : locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale icuLocale(m_locale.toUtf8().constData());
-    icu::GregorianCalendar localeCalendar(icuLocale, status);
-    if (U_SUCCESS(status)) {
-        m_firstWeekday = clampWeekday(localeCalendar.getFirstDayOfWeek(status));
-        m_minimumDaysInFirstWeek = std::clamp<int>(localeCalendar.getMinimalDaysInFirstWeek(), 1, 7);
+    std::optional<WeekRules> rules = weekRulesCache().find(m_locale);
+    if (!rules) {
+        rules = WeekRules{};
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale icuLocale(m_locale.toUtf8().constData());
+        icu::GregorianCalendar localeCalendar(icuLocale, status);
+        if (U_SUCCESS(status)) {
+            rules->firstWeekday = clampWeekday(localeCalendar.getFirstDayOfWeek(status));
+            rules->minimumDaysInFirstWeek = std::clamp<int>(localeCalendar.getMinimalDaysInFirstWeek(), 1, 7);
+        }
+        weekRulesCache().insert(m_locale, *rules);
     }
+    m_firstWeekday = rules->firstWeekday;
+    m_minimumDaysInFirstWeek = rules->minimumDaysInFirstWeek;
     rebuildEngine();
 }
 
@@ -137,6 +193,12 @@ GregorianCalendar GregorianCalendar::current() {
 }
 
 void GregorianCalendar::rebuildEngine() {
+    static SharedCache<EngineKey, std::shared_ptr<const Engine>> engines;
+    const EngineKey key{m_zone.identifier(), m_locale, m_firstWeekday, m_minimumDaysInFirstWeek};
+    if (auto shared = engines.find(key)) {
+        m_engine = std::move(*shared);
+        return;
+    }
     auto engine = std::make_shared<Engine>();
     engine->locale = icu::Locale(m_locale.toUtf8().constData());
     UErrorCode status = U_ZERO_ERROR;
@@ -152,6 +214,7 @@ void GregorianCalendar::rebuildEngine() {
     engine->prototype->setLenient(true);
     engine->prototype->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
     engine->prototype->setSkippedWallTimeOption(UCAL_WALLTIME_LAST);
+    engines.insert(key, engine);
     m_engine = std::move(engine);
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <unordered_map>
 
 #include "OrvuFoundation/Time/TimeLocale.h"
 
@@ -81,6 +82,42 @@ TimeZone detectedSystemZone(const std::optional<QString>& reported) {
     return TimeZone::named(fromIcu(id)).value_or(TimeZone::utc());
 }
 
+// Zones already looked up, by the identifier asked for. A zone's rules never
+// change while the program runs and are only read once made, so every
+// TimeZone of one identifier shares them. It knows zones by name only, never
+// which one is the system's (current() detects that on its own). Bounded, as identifiers come from outside
+// data.
+class NamedZoneCache {
+public:
+    static NamedZoneCache& shared() {
+        static NamedZoneCache cache;
+        return cache;
+    }
+
+    std::optional<TimeZone> find(const QString& identifier) {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_zones.find(identifier);
+        if (it == m_zones.end()) return std::nullopt;
+        return it->second;
+    }
+
+    void insert(const TimeZone& zone) {
+        std::lock_guard lock(m_mutex);
+        if (m_zones.size() >= kCapacity) m_zones.clear();
+        m_zones.emplace(zone.identifier(), zone);
+    }
+
+private:
+    static constexpr size_t kCapacity = 1024;
+
+    struct Hash {
+        size_t operator()(const QString& text) const { return qHash(text); }
+    };
+
+    std::mutex m_mutex;
+    std::unordered_map<QString, TimeZone, Hash> m_zones;
+};
+
 std::optional<QString>& currentLocaleOverride() {
     static std::optional<QString> locale;
     return locale;
@@ -93,10 +130,14 @@ TimeZone::TimeZone(QString identifier, std::shared_ptr<const Rules> rules)
 
 std::optional<TimeZone> TimeZone::named(const QString& identifier) {
     if (identifier.isEmpty()) return std::nullopt;
+    NamedZoneCache& cache = NamedZoneCache::shared();
+    if (auto zone = cache.find(identifier)) return zone;
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(toIcu(identifier)));
     icu::UnicodeString resolvedId;
     if (!zone || zone->getID(resolvedId) == icu::UnicodeString(kUnknownZoneId)) return std::nullopt;
-    return TimeZone(identifier, std::make_shared<const Rules>(std::move(zone)));
+    TimeZone found(identifier, std::make_shared<const Rules>(std::move(zone)));
+    cache.insert(found);
+    return found;
 }
 
 std::optional<TimeZone> TimeZone::fixedOffset(int secondsFromGMT) {

@@ -23,6 +23,57 @@ TEST_F(EventAttendeesTest, MalformedGuestIsSkippedAndOthersSurvive) {
     EXPECT_FALSE(event.attendeesDecodeFailed());
 }
 
+// Each element of a stored list on its own: which ones are guests, what they
+// read as, and which ones an edit that drops every guest writes back as stored.
+TEST_F(EventAttendeesTest, StoredGuestsFollowTheMemberRulesOneByOne) {
+    struct Case {
+        const char* stored;
+        const char* guests;  // "email/displayName/isSelf" of each decoded guest, joined by " "
+        const char* keptOnEdit;
+    };
+    const Case cases[] = {
+        {R"([{"email":"a@x.com","displayName":"Ann","isSelf":true,"optional":false}])", "a@x.com/Ann/1",
+         "[]"},
+        // A name given twice keeps its last value, whichever was wrong.
+        {R"([{"email":7,"email":"a@x.com"},{"email":"b@x.com","isSelf":"yes","isSelf":false}])",
+         "a@x.com/-/- b@x.com/-/0", "[]"},
+        {R"([{"email":"a@x.com","email":null},{"email":"b@x.com","isSelf":true,"isSelf":1}])", "",
+         R"([{"email":null},{"email":"b@x.com","isSelf":1}])"},
+        // Containers: under a listed name they are the wrong type; under
+        // another name they are ignored, whatever they hold.
+        {R"([{"email":"a@x.com","displayName":{"email":"x"}},{"email":"b@x.com","extra":[{"email":5}],"more":{}}])",
+         "b@x.com/-/-", R"([{"email":"a@x.com","displayName":{"email":"x"}}])"},
+        {R"([{"email":["a@x.com"]},{"email":"b@x.com","responseStatus":2.5},{"email":"c@x.com","isResource":"no"}])",
+         "",
+         R"([{"email":["a@x.com"]},{"email":"b@x.com","responseStatus":2.5},{"email":"c@x.com","isResource":"no"}])"},
+        // Elements that are no object stay in the list at their places.
+        {R"([7,{"email":"a@x.com"},"b@x.com",[{"email":"c@x.com"}],null,{"email":""}])", "a@x.com/-/- /-/-",
+         R"([7,"b@x.com",[{"email":"c@x.com"}],null])"},
+        {R"([])", "", "[]"},
+    };
+    const auto describe = [](const Event::Attendee& g) -> QString {
+        return g.email() + "/" + g.displayName.value_or("-") + "/" +
+               (g.isSelf ? QString::number(int(*g.isSelf)) : QString("-"));
+    };
+    for (const Case& c : cases) {
+        Event event(baseInit());
+        event.setAttendeesJSON(QString::fromUtf8(c.stored));
+        QStringList read;
+        for (const auto& g : event.attendees()) read.append(describe(g));
+        EXPECT_EQ(read.join(u' '), QString::fromUtf8(c.guests)) << c.stored;
+        EXPECT_FALSE(event.attendeesDecodeFailed()) << c.stored;
+        ASSERT_TRUE(event.setAttendees({})) << c.stored;
+        EXPECT_EQ(event.attendeesJSON(), QString::fromUtf8(c.keptOnEdit)) << c.stored;
+    }
+    // Text that is no list reads as no guests.
+    for (const char* stored : {R"({"email":"a@x.com"})", R"([{"email":"a@x.com"})", R"("a@x.com")"}) {
+        Event event(baseInit());
+        event.setAttendeesJSON(QString::fromUtf8(stored));
+        EXPECT_TRUE(event.attendees().isEmpty()) << stored;
+        EXPECT_TRUE(event.attendeesDecodeFailed()) << stored;
+    }
+}
+
 // An edit of a list with guests that do not decode writes those guests back
 // as they were stored, at their places; only Google's own list replaces them.
 TEST_F(EventAttendeesTest, GuestsThatDoNotDecodeSurviveAnEditOfTheList) {

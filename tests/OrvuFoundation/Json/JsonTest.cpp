@@ -221,7 +221,8 @@ TEST(JsonRead, MissingNullAndWrongTypesFollowTheReaderKind) {
 }
 
 TEST(JsonRead, ErrorsNameThePathOfTheValue) {
-    const Value page = parse(R"({"items":[{},{},{},{"start":{"dateTime":5},"attendees":["a",7]}]})");
+    const Value page = parse(
+        R"({"items":[{},{},{},{"start":{"dateTime":5},"attendees":["a",7],"sequence":2.5,"busy":"yes"}]})");
     const Value& item = page["items"][3];
     const QString itemPath = indexPath(childPath(QString(), "items"), 3);
     EXPECT_EQ(itemPath, QStringLiteral("items[3]"));
@@ -229,13 +230,29 @@ TEST(JsonRead, ErrorsNameThePathOfTheValue) {
     struct Case {
         std::function<void()> read;
         QString path;
+        QString reason;  // empty: not checked
     };
     const Case cases[] = {
         {[&] { requiredString(item["start"], "dateTime", childPath(itemPath, "start")); },
-         QStringLiteral("items[3].start.dateTime")},
-        {[&] { requiredString(item, "summary", itemPath); }, QStringLiteral("items[3].summary")},
-        {[&] { optionalStringArray(item, "attendees", itemPath); }, QStringLiteral("items[3].attendees[1]")},
-        {[&] { requiredInteger(page, "nextPageToken"); }, QStringLiteral("nextPageToken")},
+         QStringLiteral("items[3].start.dateTime"), QStringLiteral("expected a string, found an integer")},
+        {[&] { requiredString(item, "summary", itemPath); }, QStringLiteral("items[3].summary"),
+         QStringLiteral("required value is missing or null")},
+        {[&] { optionalStringArray(item, "attendees", itemPath); }, QStringLiteral("items[3].attendees[1]"),
+         QStringLiteral("expected a string, found an integer")},
+        {[&] { requiredInteger(page, "nextPageToken"); }, QStringLiteral("nextPageToken"), {}},
+        {[&] { optionalInteger(item, "sequence", itemPath); }, QStringLiteral("items[3].sequence"),
+         QStringLiteral("expected an integer, found 2.5")},
+        {[&] { optionalBool(item, "busy", itemPath); }, QStringLiteral("items[3].busy"),
+         QStringLiteral("expected a boolean, found a string")},
+        {[&] { optionalDate(item, "busy", itemPath); }, QStringLiteral("items[3].busy"),
+         QStringLiteral("expected a number, found a string")},
+        {[&] { optionalObject(item, "attendees", itemPath); }, QStringLiteral("items[3].attendees"),
+         QStringLiteral("expected an object, found an array")},
+        {[&] { requiredArray(item, "start", itemPath); }, QStringLiteral("items[3].start"),
+         QStringLiteral("expected an array, found an object")},
+        // The container itself is not an object: the error names the container.
+        {[&] { optionalString(item["attendees"], "email", childPath(itemPath, "attendees")); },
+         QStringLiteral("items[3].attendees"), QStringLiteral("expected an object, found an array")},
     };
     for (const auto& c : cases) {
         try {
@@ -243,6 +260,9 @@ TEST(JsonRead, ErrorsNameThePathOfTheValue) {
             ADD_FAILURE() << "no error for " << c.path.toStdString();
         } catch (const DecodeError& error) {
             EXPECT_EQ(error.path(), c.path);
+            if (!c.reason.isEmpty()) {
+                EXPECT_EQ(error.reason(), c.reason) << c.path.toStdString();
+            }
             EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(c.path + QStringLiteral(": ")))
                 << error.what();
         }

@@ -272,5 +272,52 @@ TEST(GregorianCalendar, CopiesAreIndependentAndSafeToShareAcrossThreads) {
     for (int count : failures) EXPECT_EQ(count, 0);
 }
 
+// Calendars of one configuration share what they are built from; one made
+// after the current zone changes still follows the new zone, and calendars of
+// several zones made on many threads at once each keep their own.
+TEST(GregorianCalendar, CalendarsMadeAgainFollowTheirZoneOnAnyThread) {
+    const Date instant = at("2026-03-29T00:30:00Z");  // 01:30 in Warsaw, 06:00 in Kolkata
+    const auto warsaw = calendarIn("Europe/Warsaw");
+    EXPECT_EQ(warsaw.component(C::Hour, instant), 1);
+    TimeZone::setCurrentForTesting(*TimeZone::named("Asia/Kolkata"));
+    EXPECT_EQ(GregorianCalendar(TimeZone::current(), "en_US").component(C::Hour, instant), 6);
+    TimeZone::setCurrentForTesting(*TimeZone::named("Europe/Warsaw"));
+    EXPECT_EQ(GregorianCalendar(TimeZone::current(), "en_US").component(C::Hour, instant), 1);
+    TimeZone::setCurrentForTesting(std::nullopt);
+
+    struct Case {
+        const char* zone;
+        const char* locale;
+        int hour, firstWeekday;
+    };
+    static constexpr Case kCases[] = {
+        {"Europe/Warsaw", "pl_PL", 1, 2},
+        {"Asia/Kolkata", "en_US", 6, 1},
+        {"America/New_York", "en_US", 20, 1},
+        {"GMT+0530", "pl_PL", 6, 2},
+    };
+    std::vector<std::thread> threads;
+    std::vector<int> failures(8, 0);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 50; ++i) {
+                const Case& c = kCases[(t + i) % std::size(kCases)];
+                const auto zone = TimeZone::named(QString::fromLatin1(c.zone));
+                if (!zone) {
+                    ++failures[t];
+                    continue;
+                }
+                const GregorianCalendar calendar(*zone, QString::fromLatin1(c.locale));
+                if (calendar.component(C::Hour, instant) != c.hour ||
+                    calendar.firstWeekday() != c.firstWeekday ||
+                    calendar.timeZone().identifier() != QString::fromLatin1(c.zone))
+                    ++failures[t];
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (int count : failures) EXPECT_EQ(count, 0);
+}
+
 }  // namespace
 }  // namespace orvu
