@@ -12,6 +12,7 @@
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
+#include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 
 namespace orvu {
 
@@ -51,6 +52,9 @@ EventEditorModel::EventEditorModel(std::shared_ptr<Event> event, Date defaultDat
     setTitle(m_event ? QString() : m_initialTitle);
     setSelectedEventType(m_initialEventType);
     setShowPermissions(m_event && !storedGuests().isEmpty());
+    // The title reads typed sentences with quick add's patterns: a worker
+    // compiles them now, if nothing has yet, so the first key does not wait.
+    QuickAddPatterns::warmUpShared();
 }
 
 const QList<EventAttendee>& EventEditorModel::storedGuests() {

@@ -19,8 +19,9 @@ namespace orvu {
 // compiled once into immutable RegularExpressions: the fixed patterns and
 // those built from the word tables (each word escaped as a literal).
 // Compiling all of them takes a noticeable fraction of a second, so the app
-// builds the process's table once, on a worker at start-up (warmUpShared()),
-// and every parse borrows it.
+// builds the process's table once, on a worker, when the first place that
+// reads sentences opens (the tray's quick add, an editor or inspector:
+// warmUpShared()), and every parse borrows it.
 //
 // Immutable after construction and safe to share between threads. Every
 // search runs under the time limit; a pattern ICU refuses, or a search cut
