@@ -21,36 +21,119 @@ std::vector<std::shared_ptr<Event>> fetchOrNothing(ModelContext& context, const 
     }
 }
 
+// The timed events that started in [from, until), newest first, at most
+// `limit` of them, with the fields the suggestion reads. Throws what the
+// store throws.
+std::vector<std::shared_ptr<Event>> pastEvents(ModelContext& context, Date from, Date until, qint64 limit) {
+    FetchDescriptor descriptor;
+    const PredicateField start = Predicate::field(QStringLiteral("startDate"));
+    descriptor.predicate = start >= from && start < until && Predicate::field(QStringLiteral("isAllDay")) == false;
+    // Newest first, so that past the cap the recent events are the ones that vote.
+    descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
+    descriptor.fetchLimit = limit;
+    descriptor.propertiesToFetch = {QStringLiteral("title"), QStringLiteral("attendeesJSON"),
+                                    QStringLiteral("calendarID"), QStringLiteral("startDate")};
+    return context.fetch<Event>(descriptor);
+}
+
+// Whether an event's stored guest text names one of `guestEmails` (every
+// event does when none are given): only such an event's guests are read.
+bool namesAGuest(const std::optional<QString>& stored, const std::optional<QSet<QString>>& guestEmails) {
+    if (!guestEmails) return true;
+    if (guestEmails->isEmpty() || !stored) return false;
+    for (const QString& email : *guestEmails)
+        if (stored->contains(email, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+QStringList attendeeEmails(const Event& event) {
+    QStringList emails;
+    for (const auto& attendee : event.attendees()) emails.append(attendee.email());
+    return emails;
+}
+
 }  // namespace
 
 QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now,
                                           const std::optional<QSet<QString>>& guestEmails) {
-    FetchDescriptor descriptor;
-    const PredicateField start = Predicate::field(QStringLiteral("startDate"));
-    descriptor.predicate = start >= now.addingSeconds(-kHistorySeconds) && start < now &&
-                           Predicate::field(QStringLiteral("isAllDay")) == false;
-    // Newest first, so that past the cap the recent events are the ones that vote.
-    descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
-    descriptor.fetchLimit = kHistoryLimit;
-    descriptor.propertiesToFetch = {QStringLiteral("title"), QStringLiteral("attendeesJSON"),
-                                    QStringLiteral("calendarID")};
     QList<QuickAddHistoryEvent> history;
-    const auto namesAGuest = [&](const Event& event) {
-        if (!guestEmails) return true;
-        if (guestEmails->isEmpty()) return false;
-        const std::optional<QString> stored = event.attendeesJSON();
-        if (!stored) return false;
-        for (const QString& email : *guestEmails)
-            if (stored->contains(email, Qt::CaseInsensitive)) return true;
-        return false;
-    };
-    const auto events = fetchOrNothing<Event>(context, descriptor);
+    std::vector<std::shared_ptr<Event>> events;
+    try {
+        events = pastEvents(context, now.addingSeconds(-kHistorySeconds), now, kHistoryLimit);
+    } catch (const std::exception&) {
+        return {};  // a hint, never an error
+    }
     history.reserve(qsizetype(events.size()));
     for (const auto& event : events) {
         QuickAddHistoryEvent past{event->title(), {}, event->calendarID()};
-        if (namesAGuest(*event))
-            for (const auto& attendee : event->attendees()) past.attendeeEmails.append(attendee.email());
+        if (namesAGuest(event->attendeesJSON(), guestEmails)) past.attendeeEmails = attendeeEmails(*event);
         history.append(std::move(past));
+    }
+    return history;
+}
+
+bool HistoryCache::answers(const ModelContext& context, Date now) const {
+    return m_context == &context && m_changed && !*m_changed && m_readAt <= now &&
+           now < m_readAt.addingSeconds(kReuseSeconds);
+}
+
+void HistoryCache::read(ModelContext& context, Date now) {
+    m_events.clear();
+    m_guestEmails.reset();
+    m_context = &context;
+    m_readAt = now;
+    m_changed = std::make_shared<bool>(false);
+    m_observation = context.observe<Event>([changed = std::weak_ptr<bool>(m_changed)](const EntityChange&) {
+        if (const auto flag = changed.lock()) *flag = true;
+    });
+    // Every event of the reuse stretch, and the newest kHistoryLimit before
+    // it: for any `now` of the stretch these hold its newest kHistoryLimit.
+    const Date until = now.addingSeconds(kReuseSeconds);
+    const PredicateField start = Predicate::field(QStringLiteral("startDate"));
+    try {
+        const qint64 ahead = context.fetchCount<Event>(start >= now && start < until &&
+                                                       Predicate::field(QStringLiteral("isAllDay")) == false);
+        const auto events =
+            pastEvents(context, now.addingSeconds(-kHistorySeconds), until, kHistoryLimit + ahead);
+        m_events.reserve(events.size());
+        for (const auto& event : events)
+            m_events.push_back({event->startDate(), event->title(), event->calendarID(), event, {}, false});
+    } catch (const std::exception&) {
+        // No events this time, as historyEvents answers, and a read again next time.
+        m_events.clear();
+        m_changed.reset();
+    }
+}
+
+// Which events name one of the guests: the stored guest texts are searched
+// again only for other guests, and an event's guests are read once.
+void HistoryCache::askFor(const std::optional<QSet<QString>>& guestEmails) {
+    if (m_guestEmails && *m_guestEmails == guestEmails) return;
+    m_guestEmails = guestEmails;
+    for (Past& past : m_events) {
+        past.namesAGuest = namesAGuest(past.event->attendeesJSON(), guestEmails);
+        if (past.namesAGuest && !past.attendeeEmails) past.attendeeEmails = attendeeEmails(*past.event);
+    }
+}
+
+QList<QuickAddHistoryEvent> HistoryCache::historyEvents(ModelContext& context, Date now,
+                                                        const std::optional<QSet<QString>>& guestEmails) {
+    // Commits of this context and the others reach the observer here.
+    context.processPendingChanges();
+    if (context.hasChanges()) {
+        m_changed.reset();
+        return quickAddCalendarFacts::historyEvents(context, now, guestEmails);
+    }
+    if (!answers(context, now)) read(context, now);
+    askFor(guestEmails);
+    QList<QuickAddHistoryEvent> history;
+    const Date from = now.addingSeconds(-kHistorySeconds);
+    for (const Past& past : m_events) {
+        if (!(past.start < now)) continue;
+        if (past.start < from || history.size() == kHistoryLimit) break;
+        QuickAddHistoryEvent event{past.title, {}, past.calendarID};
+        if (past.namesAGuest) event.attendeeEmails = *past.attendeeEmails;
+        history.append(std::move(event));
     }
     return history;
 }
@@ -107,12 +190,13 @@ std::optional<QString> suggestionFromVotes(const Votes& votes) {
 
 std::optional<QString> suggestCalendar(const QString& title, const QSet<QString>& guestEmails,
                                        const QSet<QString>& allowedCalendarIDs, ModelContext& context,
-                                       Date now) {
+                                       Date now, HistoryCache* cache) {
     const QSet<QString> tokens = titleTokens(title);
     if (tokens.isEmpty() && guestEmails.isEmpty()) return std::nullopt;
     if (allowedCalendarIDs.isEmpty()) return std::nullopt;
-    return suggestionFromVotes(
-        calendarVotes(tokens, guestEmails, historyEvents(context, now, guestEmails), allowedCalendarIDs));
+    const auto history =
+        cache ? cache->historyEvents(context, now, guestEmails) : historyEvents(context, now, guestEmails);
+    return suggestionFromVotes(calendarVotes(tokens, guestEmails, history, allowedCalendarIDs));
 }
 
 QList<QuickAddScheduleEvent> scheduleEvents(Date start, Date end, ModelContext& context) {

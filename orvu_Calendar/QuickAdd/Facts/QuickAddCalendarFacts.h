@@ -5,12 +5,16 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuPersistence/ModelObservation.h"
 
 namespace orvu {
 
+class Event;
 class ModelContext;
 
 // One past event as the calendar suggestion weighs it.
@@ -49,6 +53,40 @@ inline constexpr qint64 kScheduleLimit = 200;
 // are read: no other event's guests can vote.
 QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now,
                                           const std::optional<QSet<QString>>& guestEmails = std::nullopt);
+// The history of one context kept between suggestions (every keystroke of
+// the quick-add asks again): the events of a stretch of `now` values, read
+// once and dropped at any committed change of an event, when the context
+// holds unsaved changes (their records are read as they stand), and for
+// another context. Its answers are those of historyEvents. Main thread only.
+class HistoryCache {
+public:
+    // How far past the `now` it was read for a kept history still answers.
+    static constexpr double kReuseSeconds = 900;
+
+    QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now,
+                                              const std::optional<QSet<QString>>& guestEmails = std::nullopt);
+
+private:
+    struct Past {
+        Date start;
+        QString title;
+        QString calendarID;
+        std::shared_ptr<Event> event;                 // for its guests, read when first asked for
+        std::optional<QStringList> attendeeEmails;
+        bool namesAGuest = false;                     // of m_guestEmails
+    };
+    bool answers(const ModelContext& context, Date now) const;
+    void read(ModelContext& context, Date now);
+    void askFor(const std::optional<QSet<QString>>& guestEmails);
+
+    const ModelContext* m_context = nullptr;
+    ObservationToken m_observation;
+    std::shared_ptr<bool> m_changed;
+    Date m_readAt;
+    std::vector<Past> m_events;
+    std::optional<std::optional<QSet<QString>>> m_guestEmails;  // none: not asked since the read
+};
+
 // The folded words of at least 3 characters of `text`.
 QSet<QString> titleTokens(const QString& text);
 
@@ -63,7 +101,8 @@ Votes calendarVotes(const QSet<QString>& titleTokens, const QSet<QString>& guest
 // The calendar of at least 3 votes and more than half of all; none on a tie.
 std::optional<QString> suggestionFromVotes(const Votes& votes);
 std::optional<QString> suggestCalendar(const QString& title, const QSet<QString>& guestEmails,
-                                       const QSet<QString>& allowedCalendarIDs, ModelContext& context, Date now);
+                                       const QSet<QString>& allowedCalendarIDs, ModelContext& context, Date now,
+                                       HistoryCache* cache = nullptr);
 
 // The timed events overlapping [start, end) whose calendar is shown, by
 // start, at most kScheduleLimit of them.

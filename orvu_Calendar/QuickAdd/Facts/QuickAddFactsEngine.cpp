@@ -27,6 +27,13 @@ struct QuickAddFactsEngine::Run {
 QuickAddFactsEngine::QuickAddFactsEngine(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)) {
     if (!m_services.clock) m_services.clock = makeSystemClock();
+    m_history = m_services.history ? m_services.history : std::make_shared<quickAddCalendarFacts::HistoryCache>();
+}
+
+void QuickAddFactsEngine::setHost(QuickAddFactsHost* host) {
+    m_host = host;
+    // An own history is of the host it was read for; a shared one knows its context.
+    if (!m_services.history) m_history = std::make_shared<quickAddCalendarFacts::HistoryCache>();
 }
 
 QuickAddFactsEngine::~QuickAddFactsEngine() {
@@ -99,7 +106,8 @@ QCoro::Task<void> QuickAddFactsEngine::deriveCalendar(QPointer<QuickAddFactsEngi
     std::optional<Date> now = engine->m_services.demoNow ? engine->m_services.demoNow() : std::nullopt;
     if (!now) now = engine->m_services.clock->now();
     const auto suggested =
-        quickAddCalendarFacts::suggestCalendar(run->draft.title, guests, allowed, *context, *now);
+        quickAddCalendarFacts::suggestCalendar(run->draft.title, guests, allowed, *context, *now,
+                                               engine->m_history.get());
     if (!suggested || *suggested == facts.calendarID) co_return;
     const auto name = host.calendarName(*suggested);
     if (!name) co_return;

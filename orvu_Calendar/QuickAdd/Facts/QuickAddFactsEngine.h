@@ -11,6 +11,7 @@
 
 #include "OrvuCore/Event/EventDraft.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddCalendarFacts.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFacts.h"
 
 namespace orvu {
@@ -71,12 +72,16 @@ public:
         Candidates candidates;
         // The fixed instant of the demo mode while it runs; none: the clock's now.
         std::function<std::optional<Date>()> demoNow;
+        // The recent events of the host's context, kept between runs; one
+        // shared by the engines of one context spares each new engine its
+        // first read. None: the engine keeps its own, for its host.
+        std::shared_ptr<quickAddCalendarFacts::HistoryCache> history;
     };
 
     explicit QuickAddFactsEngine(Services services = {}, QObject* parent = nullptr);
     ~QuickAddFactsEngine() override;
 
-    void setHost(QuickAddFactsHost* host) { m_host = host; }
+    void setHost(QuickAddFactsHost* host);
     QuickAddFactsHost* host() const { return m_host; }
 
     const QList<QuickAddChip>& chips() const { return m_chips; }
@@ -123,6 +128,8 @@ private:
     bool m_isWorking = false;
     std::optional<QString> m_input;
     std::shared_ptr<Run> m_run;
+    // The host context's recent events, read again after any event change.
+    std::shared_ptr<quickAddCalendarFacts::HistoryCache> m_history;
 };
 
 }  // namespace orvu

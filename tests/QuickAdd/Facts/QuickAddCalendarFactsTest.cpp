@@ -104,6 +104,46 @@ TEST_F(QuickAddStoreFactsTest, TheNewestThreeThousandOfTheNinetyDaysVote) {
         << "short words and no guests suggest nothing";
 }
 
+TEST_F(QuickAddStoreFactsTest, AKeptHistoryAnswersAsTheStoreAndSeesEveryChange) {
+    // 3,100 events up to just past `now`, guests on some: as the clock moves
+    // on, the kept history must give what a read of the store gives.
+    for (int i = 0; i < 3100; ++i) {
+        auto event = add(QString("e%1").arg(i), kNow.addingSeconds(-3100.0 * 60 + i * 60.0 + 30), 30,
+                         i % 3 == 0 ? "team" : "home", i % 2 ? "Review" : "Lunch");
+        if (i % 7 == 0)
+            event->setAttendees({Event::Attendee(QString("ada%1@x.org").arg(i % 2), std::nullopt, std::nullopt,
+                                                 std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                                 std::nullopt)});
+    }
+    m_context->save();
+    facts::HistoryCache cache;
+    const QSet<QString> guests{"ada1@x.org"};
+    for (const double later : {0.0, 1.0, 60.0, 600.0, 899.0, 900.0, 5000.0, 2.0})
+        for (const auto& asked : {std::optional<QSet<QString>>(), std::optional<QSet<QString>>(guests)}) {
+            const Date now = kNow.addingSeconds(later);
+            EXPECT_EQ(cache.historyEvents(*m_context, now, asked), facts::historyEvents(*m_context, now, asked))
+                << later << "s later, guests asked: " << asked.has_value();
+        }
+
+    const QSet<QString> calendars{"team", "home", "gym"};
+    ASSERT_EQ(facts::suggestCalendar("Review", {}, calendars, *m_context, kNow, &cache), QString("home"));
+    // Another context's commit, then this context's own save and unsaved work.
+    auto other = m_container->makeContext();
+    for (auto& event : other->fetch<Event>())
+        if (event->title() == "Review") event->setCalendarID("gym");
+    other->save();
+    EXPECT_EQ(facts::suggestCalendar("Review", {}, calendars, *m_context, kNow, &cache), QString("gym"));
+    for (auto& event : m_context->fetch<Event>())
+        if (event->title() == "Review") event->setCalendarID("team");
+    EXPECT_EQ(facts::suggestCalendar("Review", {}, calendars, *m_context, kNow, &cache), QString("team"))
+        << "unsaved changes count";
+    m_context->save();
+    EXPECT_EQ(facts::suggestCalendar("Review", {}, calendars, *m_context, kNow, &cache), QString("team"));
+    m_context->removeAll<Event>();
+    m_context->save();
+    EXPECT_EQ(facts::suggestCalendar("Review", {}, calendars, *m_context, kNow, &cache), std::nullopt);
+}
+
 TEST_F(QuickAddStoreFactsTest, OnlyBusyTimedOverlapsOfShownCalendarsConflictByStart) {
     const Date start = kNow.addingSeconds(86400);
     const Date end = start.addingSeconds(3600);
