@@ -193,6 +193,19 @@ quint64 ContextState::checkGeneration() {
     return generation;
 }
 
+std::shared_ptr<PersistentModel> ContextState::relatedModel(const QString& entityName, qint64 key,
+                                                           quint64 generation) {
+    if (generation != 0 && std::this_thread::get_id() == thread) {
+        receiveCommits();
+        if (const EntitySchema* entity = containerState->schema.entity(entityName))
+            if (const auto registered = identity.find(entity); registered != identity.end())
+                if (const auto found = registered->second.find(key); found != registered->second.end())
+                    if (auto existing = found->second.lock())
+                        if (backingOf(*existing).generation == generation) return existing;
+    }
+    return self->model({entityName, key});
+}
+
 void ContextState::dropDeletedRecord(const EntitySchema& entity,
                                      const std::shared_ptr<PersistentModel>& record) {
     RecordBacking& b = backingOf(*record);

@@ -113,7 +113,7 @@ std::shared_ptr<PersistentModel> PersistentModel::relatedRecord(int field) const
     const qint64 key = reference->key;
     if (key == 0 || !b.context) return nullptr;
     try {
-        target = b.context->self->model({spec.relatedEntity, key});
+        target = b.context->relatedModel(spec.relatedEntity, key, b.generation);
     } catch (...) {
         return nullptr;
     }

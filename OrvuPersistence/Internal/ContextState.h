@@ -98,6 +98,11 @@ struct ContextState {
     // and returns the generation it gives; within a held write transaction
     // only its first call reads it.
     quint64 checkGeneration();
+    // The record a reference of a record read in `generation` denotes: the
+    // held one when it was read in that same generation (both then come from
+    // one state of the store, and no data version is read), otherwise
+    // whatever model() gives.
+    std::shared_ptr<PersistentModel> relatedModel(const QString& entityName, qint64 key, quint64 generation);
     // Applies the commits of other contexts that reached the inbox.
     void receiveCommits();
     // A record of this context whose row another context deleted.

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "OrvuPersistence/PersistenceError.h"
+#include "OrvuPersistence/StoreStatementObserver.h"
 #include "TestRecords.h"
 #include "WorkerThread.h"
 
@@ -470,6 +471,62 @@ TEST_F(ContextMergeTest, AReferenceToARecordInsertedInTheSameSaveReachesTheFileA
     ASSERT_EQ(stored.size(), 1u);
     ASSERT_NE(stored.front()->folder(), nullptr);
     EXPECT_EQ(stored.front()->folder()->id(), "work");
+}
+
+// Records read in one fetch reach the record their references share without
+// another look at the store; after a commit of another context or of a
+// writer outside the runtime, the next fetch's records reach that record as
+// the commit left it.
+TEST_F(ContextMergeTest, RecordsReadTogetherShareTheirReferencedRecordAndANewFetchSeesLaterCommits) {
+    auto home = std::make_shared<Folder>("home", "Home");
+    for (const char* id : {"a", "b", "c"}) {
+        auto note = std::make_shared<Note>(id, id, Date(1));
+        note->setFolder(home);
+        m_main->insert(note);
+    }
+    m_main->save();
+    const std::vector<std::pair<const char*, std::function<void()>>> writers = {
+        {"another context",
+         [this] {
+             m_worker.run([this] {
+                 const auto folders = m_workerContext->fetch<Folder>();
+                 ASSERT_EQ(folders.size(), 1u);
+                 folders.front()->setName("Renamed by another context");
+                 m_workerContext->save();
+             });
+         }},
+        {"outside writer",
+         [this] { executeOutside("UPDATE Folder SET name='Renamed by outside writer' WHERE id='home'"); }},
+    };
+    std::atomic<bool> counting = false;
+    std::atomic<int> statements = 0;
+    setStoreStatementObserver([&](const QString&) {
+        if (counting) ++statements;
+    });
+    struct ObserverReset {
+        ~ObserverReset() { setStoreStatementObserver({}); }
+    } reset;
+    for (const auto& [writer, write] : writers) {
+        SCOPED_TRACE(writer);
+        auto reader = m_container->makeContext();
+        const auto notes = reader->fetch<Note>();
+        ASSERT_EQ(notes.size(), 3u);
+        const auto folder = notes[0]->folder();
+        ASSERT_NE(folder, nullptr);
+        statements = 0;
+        counting = true;
+        for (const auto& note : notes) EXPECT_EQ(note->folder(), folder);
+        counting = false;
+        EXPECT_EQ(statements, 0);
+
+        write();
+        const QString renamed = QStringLiteral("Renamed by %1").arg(QLatin1String(writer));
+        for (const auto& note : reader->fetch<Note>()) {
+            ASSERT_NE(note->folder(), nullptr);
+            EXPECT_EQ(note->folder()->name(), renamed);
+        }
+        EXPECT_EQ(reader->fetchFirst<Note>(P::field("id") == "c")->folder()->name(), renamed);
+    }
 }
 
 TEST_F(ContextMergeTest, AnotherContextHoldingTheUpsertedRowReadsTheInsertedValues) {
