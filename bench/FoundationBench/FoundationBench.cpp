@@ -10,7 +10,7 @@
 // against the ~20k instructions ICU spends building a zone from scratch).
 //
 // Run: cmake --preset release && cmake --build --preset release --target FoundationBench
-//      taskset -c 3 build/release/bench/FoundationBench --benchmark_repetitions=5 \
+//      taskset -c 3 build/release/bench/FoundationBench --benchmark_repetitions=5
 //          --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
