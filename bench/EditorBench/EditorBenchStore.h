@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <memory>
 
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddCalendarFacts.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventAttendee.h"
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
@@ -118,8 +119,14 @@ public:
         return master;
     }
 
+    // Shared by the store's editors, as the window shares it (declared after
+    // the store, so it goes first).
+    std::shared_ptr<quickAddCalendarFacts::HistoryCache> smartInputHistory =
+        std::make_shared<quickAddCalendarFacts::HistoryCache>();
+
     EventEditorModel::Environment modelEnvironment() {
         EventEditorModel::Environment environment;
+        environment.smartInputHistory = smartInputHistory;
         environment.clock = clock;
         environment.defaults = defaults;
         environment.workspaceDomains = [] { return QMap<QString, QString>(); };

@@ -4,7 +4,8 @@
 // BM_ApplySmartInput presses Return on a sentence in the title of a new
 // event: applySmartInput() of a model just opened (made and loaded outside
 // the timed part), which parses the sentence and writes its fields, the undo
-// snapshot and the chips. It should stay within 1.5 times
+// snapshot and the chips; the models share the kept history of recent events
+// the calendar is suggested from, as a window's editors do. It should stay within 1.5 times
 // BM_ApplySmartInputBaseline, SentenceParser::parse of the same sentence
 // alone, with the detector and patterns made once.
 #include <benchmark/benchmark.h>

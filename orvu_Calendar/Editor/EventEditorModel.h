@@ -30,6 +30,10 @@
 
 namespace orvu {
 
+namespace quickAddCalendarFacts {
+class HistoryCache;
+}
+
 class Calendar;
 class CalendarRepository;
 class Clock;
@@ -193,6 +197,10 @@ public:
         // Plan a saved event's travel alert again (either absent: never).
         std::shared_ptr<NotificationService> notifications;
         std::shared_ptr<LocationAccess> location;
+        // The recent events typed sentences suggest a calendar from, kept
+        // between editors of one store (it reads them again after any event
+        // change); none: each editor reads its own.
+        std::shared_ptr<quickAddCalendarFacts::HistoryCache> smartInputHistory;
     };
 
     // The calendar slot a task draft takes.

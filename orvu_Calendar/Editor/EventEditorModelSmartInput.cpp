@@ -65,9 +65,11 @@ QuickAddFactsEngine& EventEditorModel::smartInputFacts() {
         auto travel = std::make_shared<TravelTimeService>(m_environment.clock);
         std::shared_ptr<ContactsService> contacts =
             m_environment.contacts ? m_environment.contacts : std::make_shared<ContactsService>();
-        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(
+        QuickAddFactsEngine::Services services =
             makeQuickAddFactsServices(m_environment.clock, {}, std::move(travel),
-                                      contactsPersonResolver(std::move(contacts)), modelCandidates(FMModelAccess())));
+                                      contactsPersonResolver(std::move(contacts)), modelCandidates(FMModelAccess()));
+        services.history = m_environment.smartInputHistory;
+        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(std::move(services));
         m_smartInputFacts->setHost(this);
     }
     return *m_smartInputFacts;

@@ -79,6 +79,7 @@
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddCalendarFacts.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
@@ -416,8 +417,12 @@ void MainWindow::makeEventActions() {
     editor.connectAccount = [this] {
         if (m_env.hooks.connectAccount) m_env.hooks.connectAccount();
     };
-    m_editorModelEnvironment = [this, contacts, location, notificationService] {
+    // The window's editors and inspectors share one kept history of the
+    // window's store for their typed sentences.
+    auto smartInputHistory = std::make_shared<quickAddCalendarFacts::HistoryCache>();
+    m_editorModelEnvironment = [this, contacts, location, notificationService, smartInputHistory] {
         EventEditorModel::Environment model;
+        model.smartInputHistory = smartInputHistory;
         model.contacts = contacts;
         model.localContacts = m_localContacts;
         model.location = location;
