@@ -160,19 +160,10 @@ EventDraft tenGuestDraft() {
                       std::nullopt, false);
 }
 
-void BM_ResolveAttendees(benchmark::State& state) {
-    PeopleBench bench(5000);
-    const AttendeeResolver resolver(bench.contacts);
-    const EventDraft draft = tenGuestDraft();
-    if (test::run(resolver.resolve(draft)).size() != static_cast<qsizetype>(state.range(0))) {
-        state.SkipWithError("the draft did not resolve to ten guests");
-        return;
-    }
-    for (auto _ : state) benchmark::DoNotOptimize(test::run(resolver.resolve(draft)));
-}
-BENCHMARK(BM_ResolveAttendees)->Arg(10)->Unit(benchmark::kMillisecond);
-
-void BM_ResolveAttendeesAnew(benchmark::State& state) {
+// Resolves the ten-guest draft once outside the timed part (the check that it
+// gives ten guests), then each iteration; `anew` moves the clock past the
+// People answers' memory before each one.
+void resolveTenGuests(benchmark::State& state, bool anew) {
     PeopleBench bench(5000);
     const AttendeeResolver resolver(bench.contacts);
     const EventDraft draft = tenGuestDraft();
@@ -181,11 +172,22 @@ void BM_ResolveAttendeesAnew(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        state.PauseTiming();
-        bench.clock->advance(ContactsService::kRecentSearchMemory);
-        state.ResumeTiming();
+        if (anew) {
+            state.PauseTiming();
+            bench.clock->advance(ContactsService::kRecentSearchMemory);
+            state.ResumeTiming();
+        }
         benchmark::DoNotOptimize(test::run(resolver.resolve(draft)));
     }
+}
+
+void BM_ResolveAttendees(benchmark::State& state) {
+    resolveTenGuests(state, false);
+}
+BENCHMARK(BM_ResolveAttendees)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_ResolveAttendeesAnew(benchmark::State& state) {
+    resolveTenGuests(state, true);
 }
 BENCHMARK(BM_ResolveAttendeesAnew)->Arg(10)->Unit(benchmark::kMillisecond);
 
