@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -50,18 +51,11 @@ inline MainWindow::Environment demoWindowEnvironment(std::shared_ptr<Clock> cloc
                                                      NotificationCenter& center, AppDelegate& delegate,
                                                      EventClipboard& clipboard) {
     namespace demo = CalendarDemoFixtures;
-    MainWindow::Environment environment;
-    environment.clock = std::move(clock);
-    environment.defaults = std::move(defaults);
-    environment.notifications = &center;
-    environment.delegate = &delegate;
-    environment.clipboard = &clipboard;
+    MainWindow::Environment environment =
+        quietWindowEnvironment(std::move(clock), std::move(defaults), center, delegate, clipboard,
+                               {demo::workEmail(), demo::personalEmail(), demo::familyEmail()});
     environment.demoModeActive = true;
-    environment.quietLaunch = true;
     environment.calendar = demo::demoCalendar();
-    environment.accounts = [] {
-        return QStringList{demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
-    };
     return environment;
 }
 
