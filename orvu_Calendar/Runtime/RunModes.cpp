@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 
+#include "orvu_Calendar/Accounts/OAuthConfiguration.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 
@@ -15,14 +16,19 @@ QStringList processArguments() {
     return {};
 }
 
-}  // namespace
-
-bool isRunningUnitTests(const QProcessEnvironment& environment, const QStringList& arguments) {
+bool hasTestEnvironment(const QProcessEnvironment& environment) {
     if (environment.contains(QStringLiteral("ORVU_UNIT_TESTING")) &&
         environment.value(QStringLiteral("ORVU_UNIT_TESTING")) == QLatin1String("1"))
         return true;
     for (const char* name : {"XCTestConfigurationFilePath", "XCTestBundlePath", "XCInjectBundleInto"})
         if (environment.contains(QString::fromLatin1(name))) return true;
+    return false;
+}
+
+}  // namespace
+
+bool isRunningUnitTests(const QProcessEnvironment& environment, const QStringList& arguments) {
+    if (hasTestEnvironment(environment)) return true;
     for (const QString& argument : arguments)
         if (argument.contains(QLatin1String("xctest"), Qt::CaseInsensitive)) return true;
     return false;
@@ -30,6 +36,15 @@ bool isRunningUnitTests(const QProcessEnvironment& environment, const QStringLis
 
 bool isRunningUnitTests() {
     return isRunningUnitTests(QProcessEnvironment::systemEnvironment(), processArguments());
+}
+
+// The rule lives with the sign-in's endpoints, which it guards too.
+bool isAutomatedTestRun(const QProcessEnvironment& environment, const QStringList& arguments) {
+    return OAuthConfiguration::isTelemetryDisabledForTesting(arguments, environment);
+}
+
+bool isAutomatedTestRun() {
+    return isAutomatedTestRun(QProcessEnvironment::systemEnvironment(), processArguments());
 }
 
 bool isQuietLaunch(bool demoModeEnabled, bool unitTestRun, const QString& storePath) {

@@ -51,6 +51,16 @@ bool isRunningUnitTests(const QProcessEnvironment& environment, const QStringLis
 // every call.
 bool isRunningUnitTests();
 
+// A run whose telemetry stays off: ORVU_UNIT_TESTING equal to exactly "1",
+// XCTestConfigurationFilePath, XCTestBundlePath or XCInjectBundleInto present
+// (any value), or an argument exactly "-uiTesting", "--uitesting" or
+// "--disable-telemetry-for-testing" (OAuthConfiguration's
+// isTelemetryDisabledForTesting, the one rule). Pure.
+bool isAutomatedTestRun(const QProcessEnvironment& environment, const QStringList& arguments);
+// The same over this process's environment and arguments, read afresh on
+// every call.
+bool isAutomatedTestRun();
+
 // A launch that keeps background services quiet: demo mode, a unit-test run,
 // or the large debug store ("large-debug.store" as the store file's name).
 // Pure.

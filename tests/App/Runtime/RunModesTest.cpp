@@ -10,31 +10,41 @@
 namespace orvu {
 namespace {
 
-TEST(RunModes, AUnitTestRunIsToldByItsEnvironmentAndArguments) {
+// The two checks share the environment rules; their arguments differ: a
+// unit-test host is any argument holding "xctest", a telemetry-free run one
+// of three exact arguments.
+TEST(RunModes, UnitTestAndAutomatedTestRunsAreToldByTheirEnvironmentAndArguments) {
     struct Case {
         const char* name;
         QList<std::pair<QString, QString>> environment;
         QStringList arguments;
-        bool expected;
+        bool unitTests;
+        bool automated;
     };
     const Case cases[] = {
-        {"nothing", {}, {"orvu"}, false},
-        {"ORVU_UNIT_TESTING=1", {{"ORVU_UNIT_TESTING", "1"}}, {"orvu"}, true},
-        {"ORVU_UNIT_TESTING=0", {{"ORVU_UNIT_TESTING", "0"}}, {"orvu"}, false},
-        {"ORVU_UNIT_TESTING=true", {{"ORVU_UNIT_TESTING", "true"}}, {"orvu"}, false},
-        {"ORVU_UNIT_TESTING empty", {{"ORVU_UNIT_TESTING", ""}}, {"orvu"}, false},
-        {"ORVU_UNIT_TESTING= 1", {{"ORVU_UNIT_TESTING", " 1"}}, {"orvu"}, false},
-        {"XCTestConfigurationFilePath", {{"XCTestConfigurationFilePath", "/x"}}, {"orvu"}, true},
-        {"XCTestBundlePath", {{"XCTestBundlePath", "/x"}}, {"orvu"}, true},
-        {"XCInjectBundleInto empty", {{"XCInjectBundleInto", ""}}, {"orvu"}, true},
-        {"xctest inside a path, mixed case", {}, {"orvu", "/tmp/Runner.XcTeSt/bundle"}, true},
-        {"the program itself", {}, {"/opt/xctest-host/orvu"}, true},
-        {"a near miss", {}, {"orvu", "x-ctest"}, false},
+        {"nothing", {}, {"orvu"}, false, false},
+        {"ORVU_UNIT_TESTING=1", {{"ORVU_UNIT_TESTING", "1"}}, {"orvu"}, true, true},
+        {"ORVU_UNIT_TESTING=0", {{"ORVU_UNIT_TESTING", "0"}}, {"orvu"}, false, false},
+        {"ORVU_UNIT_TESTING=true", {{"ORVU_UNIT_TESTING", "true"}}, {"orvu"}, false, false},
+        {"ORVU_UNIT_TESTING empty", {{"ORVU_UNIT_TESTING", ""}}, {"orvu"}, false, false},
+        {"ORVU_UNIT_TESTING= 1", {{"ORVU_UNIT_TESTING", " 1"}}, {"orvu"}, false, false},
+        {"XCTestConfigurationFilePath", {{"XCTestConfigurationFilePath", "/x"}}, {"orvu"}, true, true},
+        {"XCTestBundlePath", {{"XCTestBundlePath", "/x"}}, {"orvu"}, true, true},
+        {"XCInjectBundleInto empty", {{"XCInjectBundleInto", ""}}, {"orvu"}, true, true},
+        {"xctest inside a path, mixed case", {}, {"orvu", "/tmp/Runner.XcTeSt/bundle"}, true, false},
+        {"the program itself", {}, {"/opt/xctest-host/orvu"}, true, false},
+        {"a near miss", {}, {"orvu", "x-ctest"}, false, false},
+        {"-uiTesting", {}, {"orvu", "-uiTesting"}, false, true},
+        {"--uitesting", {}, {"orvu", "--uitesting"}, false, true},
+        {"--disable-telemetry-for-testing", {}, {"orvu", "--disable-telemetry-for-testing"}, false, true},
+        {"--uiTesting (case differs)", {}, {"orvu", "--uiTesting"}, false, false},
+        {"--uitesting=1 (not exact)", {}, {"orvu", "--uitesting=1"}, false, false},
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment;
         for (const auto& [name, value] : c.environment) environment.insert(name, value);
-        EXPECT_EQ(isRunningUnitTests(environment, c.arguments), c.expected) << c.name;
+        EXPECT_EQ(isRunningUnitTests(environment, c.arguments), c.unitTests) << c.name;
+        EXPECT_EQ(isAutomatedTestRun(environment, c.arguments), c.automated) << c.name;
     }
 }
 
