@@ -18,7 +18,7 @@
 #include "orvu_Calendar/App/PresencePublisher.h"
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
-#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 #include "orvu_Calendar/Push/PushChannelService.h"
 #include "orvu_Calendar/Push/PushServices.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
@@ -98,6 +98,8 @@ ApplicationServices ProcessServices::applicationServices() {
     };
     ProductAnalytics* analytics = m_analytics.get();
     services.launch.startUsageCounters = [analytics] { analytics->start(); };
+    // The delegate's and the tray panel's active day; the counters' daily gate lets one a day through.
+    services.delegate.recordActiveDay = [analytics] { analytics->record(CounterEvent::activeDay()); };
     services.onboarding = OnboardingServices{analytics, m_diagnostics.get(), m_consents.get()};
     services.finishLaunch = [diagnostics](bool ok) {
         diagnostics->finishLaunch(ok ? Diagnostics::LaunchOutcome::storeOpened

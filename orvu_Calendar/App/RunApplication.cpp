@@ -326,6 +326,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     panelEnvironment.bringMainWindowToFront = [&delegate] { delegate.bringMainWindowToFront(); };
     panelEnvironment.openSettingsWindow = [&center] { center.post(AppCommandNames::openSettings); };
     panelEnvironment.quit = [&delegate] { delegate.requestQuit(); };
+    panelEnvironment.recordActiveDay = services.delegate.recordActiveDay;
     panelEnvironment.hasMeetingApplication = &hasMeetingApplication;
     panelEnvironment.colorScheme = [demo, defaults] {
         return demo ? ColorScheme::light

@@ -169,6 +169,7 @@ void ContentView::refreshSystemAppearance() {
 }
 
 void ContentView::launchTask() {
+    if (m_env.diagnostics.recordActiveDay) m_env.diagnostics.recordActiveDay();
     if (quiet()) return;
     if (m_env.push && m_env.defaults)
         m_env.push->setEnabled(pushConsentStatus(*m_env.defaults) == ConsentStatus::granted);

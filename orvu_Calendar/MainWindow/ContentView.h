@@ -61,6 +61,9 @@ public:
     // The developer menu's and diagnostics' side.
     struct DiagnosticsHooks {
         std::function<void()> refreshDeveloperDatasetStats;
+        // The usage count of an active day, each time the window comes on
+        // screen, before its launch work.
+        std::function<void()> recordActiveDay;
     };
 
     struct Environment {

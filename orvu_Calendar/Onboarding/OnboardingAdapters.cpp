@@ -13,7 +13,7 @@
 #include "orvu_Calendar/Accounts/SignInUnavailableError.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
 #include "orvu_Calendar/Runtime/FirstSyncWait.h"
-#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 
 namespace orvu {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "orvu_Calendar/Onboarding/OnboardingRoles.h"
-#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 
 namespace orvu {
 

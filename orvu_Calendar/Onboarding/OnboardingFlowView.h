@@ -10,7 +10,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
-#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 
 namespace orvu {
 

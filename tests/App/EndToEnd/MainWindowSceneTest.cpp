@@ -34,7 +34,7 @@
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
-#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 
 namespace orvu {
 namespace {

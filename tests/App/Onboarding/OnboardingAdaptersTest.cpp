@@ -3,6 +3,7 @@
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
 
+#include "App/RecordingAnalyticsClient.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/AccountProvider.h"
@@ -10,9 +11,9 @@
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
-#include "orvu_Calendar/Runtime/FirstSyncWait.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 #include "orvu_Calendar/Onboarding/OnboardingAdapters.h"
-#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
+#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "tests/App/FakeCrashReporterClient.h"
 #include "tests/App/Onboarding/ConnectStepFakes.h"
 
@@ -43,8 +44,10 @@ struct FirstSyncHarness {
     std::shared_ptr<test::FakeCrashReporterClient> crashClient =
         std::make_shared<test::FakeCrashReporterClient>();
     std::unique_ptr<Diagnostics> diagnostics;
-    QList<CounterEvent> sent;
-    ProductAnalytics analytics{defaults, [this](const CounterEvent& event) { sent.append(event); }};
+    std::shared_ptr<test::RecordingAnalyticsClient> client =
+        std::make_shared<test::RecordingAnalyticsClient>();
+    ProductAnalytics analytics{defaults, client, test::analyticsSettings(clock)};
+    QList<CounterEvent> sent() const { return client->counterEvents(); }
     std::unique_ptr<SyncManager> manager;
     std::unique_ptr<SyncManagerOnboardingSynchronizer> synchronizer;
     int pushRefreshes = 0;
@@ -56,7 +59,7 @@ TEST(SyncManagerOnboardingSynchronizer, AFirstSyncThatDidNotCompleteIsReportedAn
     ASSERT_EQ(h.crashClient->captures.size(), 1);
     EXPECT_EQ(h.crashClient->captures[0].tags.value(QStringLiteral("area")),
               QStringLiteral("onboarding_first_sync"));
-    EXPECT_TRUE(h.sent.isEmpty());
+    EXPECT_TRUE(h.sent().isEmpty());
     EXPECT_EQ(h.pushRefreshes, 0);
     EXPECT_FALSE(h.manager->isLooping());
     EXPECT_FALSE(h.synchronizer->syncProgress());  // no repository, no progress
@@ -78,7 +81,7 @@ TEST(SyncManagerOnboardingSynchronizer,
     h.manager->attach(std::make_shared<CalendarRepository>(store.context, store.container, nullptr,
                                                            std::make_shared<NoAccounts>()));
     test::run(h.synchronizer->performFirstSync());
-    EXPECT_EQ(h.sent, (QList<CounterEvent>{CounterEvent::calendarConnected()}));
+    EXPECT_EQ(h.sent(), (QList<CounterEvent>{CounterEvent::calendarConnected(), CounterEvent::activeDay()}));
     EXPECT_EQ(h.pushRefreshes, 1);
     EXPECT_TRUE(h.manager->isLooping());
     EXPECT_TRUE(h.crashClient->captures.isEmpty());

@@ -179,7 +179,7 @@ TEST(OnboardingFlowModel, LaunchDecidesWhetherAndWhereOnboardingShows) {
         EXPECT_EQ(fixture.defaults->object(kActive), c.activeAfter);
         EXPECT_EQ(fixture.defaults->object(kStep), c.stepAfter);
         EXPECT_FALSE(fixture.defaults->contains(kPath));
-        EXPECT_TRUE(fixture.events.empty());
+        EXPECT_TRUE(fixture.events().empty());
     }
 }
 
@@ -267,12 +267,12 @@ TEST(OnboardingFlowModel, BeginCountsWelcomeAndConnectOnce) {
     EXPECT_EQ(model->currentStep(), OnboardingStep::connect);
     const std::vector<CounterEvent> expected = {RecordingAnalytics::step("welcome", Outcome::completed),
                                                 RecordingAnalytics::step("connect", Outcome::viewed)};
-    EXPECT_EQ(fixture.events, expected);
+    EXPECT_EQ(fixture.events(), expected);
 
     // At connect already: nothing is sent and nothing changes.
     QSignalSpy steps(model.get(), &OnboardingFlowModel::currentStepChanged);
     model->begin();
-    EXPECT_EQ(fixture.events, expected);
+    EXPECT_EQ(fixture.events(), expected);
     EXPECT_EQ(steps.count(), 0);
 }
 
@@ -283,7 +283,7 @@ TEST(OnboardingFlowModel, LaunchTelemetryIsSentOncePerModel) {
     model->captureLaunchTelemetry();
     model->move(OnboardingStep::syncing);
     model->captureLaunchTelemetry();
-    EXPECT_EQ(fixture.events,
+    EXPECT_EQ(fixture.events(),
               std::vector<CounterEvent>{RecordingAnalytics::step("connect", Outcome::viewed)});
     EXPECT_TRUE(model->didCaptureLaunchTelemetry());
 }

@@ -38,7 +38,7 @@ struct FlowFixture : RecordingAnalytics {
         environment.pages.ready = page("ready");
         environment.showCalendar = [this] { ++calendarShown; };
         view = std::make_unique<OnboardingFlowView>(std::move(environment));
-        events.clear();
+        clearEvents();
     }
 
     OnboardingFlowView::PageFactory page(const char* name) {
@@ -53,7 +53,7 @@ struct FlowFixture : RecordingAnalytics {
     void showAt(int width) {
         view->resize(width, 700);
         view->show();
-        events.clear();
+        clearEvents();
     }
     QString pageName() const { return view->page() ? view->page()->objectName() : QString(); }
 };
@@ -185,7 +185,7 @@ TEST(OnboardingFlowView, StepChangesCountTheStepLeftAndTheStepReached) {
         fixture.showAt(1200);
         fixture.clock->advance(250ms);
         c.act(fixture);
-        EXPECT_EQ(fixture.events, c.events);
+        EXPECT_EQ(fixture.events(), c.events);
         EXPECT_EQ(fixture.model->currentStep(), c.end);
     }
 }
@@ -195,11 +195,11 @@ TEST(OnboardingFlowView, TheSkippedOutcomeIsForTheStepLeftOnly) {
     fixture.showAt(1200);
     fixture.actions.continueWithoutLogin();
     fixture.model->move(OnboardingStep::connect);
-    fixture.events.clear();
+    fixture.clearEvents();
     fixture.actions.syncStarted();
     const std::vector<CounterEvent> expected = {RecordingAnalytics::step("connect", Outcome::completed),
                                                 RecordingAnalytics::step("syncing", Outcome::viewed)};
-    EXPECT_EQ(fixture.events, expected);
+    EXPECT_EQ(fixture.events(), expected);
 }
 
 TEST(OnboardingFlowView, DoneCountsReadyCompletedClearsThePendingFlagAndCompletes) {
@@ -208,7 +208,7 @@ TEST(OnboardingFlowView, DoneCountsReadyCompletedClearsThePendingFlagAndComplete
     fixture.clock->advance(250ms);
     ASSERT_TRUE(fixture.model->firstRunPreferencesPending());
     fixture.actions.finish();
-    EXPECT_EQ(fixture.events,
+    EXPECT_EQ(fixture.events(),
               std::vector<CounterEvent>{RecordingAnalytics::step("ready", Outcome::completed)});
     EXPECT_FALSE(fixture.model->firstRunPreferencesPending());
     EXPECT_EQ(fixture.defaults->boolean(QStringLiteral("orvu.onboarding.firstRunPreferencesPending")), false);
@@ -230,7 +230,7 @@ TEST(OnboardingFlowView, ComingOnScreenSendsTheLaunchEventOnce) {
     fixture.view->show();
     fixture.view->hide();
     fixture.view->show();
-    EXPECT_EQ(fixture.events,
+    EXPECT_EQ(fixture.events(),
               std::vector<CounterEvent>{RecordingAnalytics::step("welcome", Outcome::viewed)});
 }
 

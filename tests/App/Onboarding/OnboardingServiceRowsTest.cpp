@@ -3,11 +3,12 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include "App/RecordingAnalyticsClient.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Diagnostics/ConsentWriters.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 #include "orvu_Calendar/Onboarding/OnboardingServiceRows.h"
-#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
 #include "tests/App/FakeCrashReporterClient.h"
 
 namespace orvu {
@@ -42,8 +43,10 @@ struct Consents {
     std::shared_ptr<test::FakeCrashReporterClient> crashClient =
         std::make_shared<test::FakeCrashReporterClient>();
     std::unique_ptr<Diagnostics> diagnostics;
-    QList<CounterEvent> sent;
-    ProductAnalytics analytics{defaults, [this](const CounterEvent& event) { sent.append(event); }};
+    std::shared_ptr<test::RecordingAnalyticsClient> client =
+        std::make_shared<test::RecordingAnalyticsClient>();
+    ProductAnalytics analytics{defaults, client, test::analyticsSettings()};
+    QList<CounterEvent> sent() const { return client->counterEvents(); }
     std::unique_ptr<ConsentWriters> writers;
     OnboardingPageEnvironment environment;
     int pushStarts = 0;
@@ -101,7 +104,8 @@ TEST(OnboardingExtraConsentControls, UsageCountsOnOffOnStartsClosesAndStartsTheC
     auto controls = consents.controls();
     controls->show();
     OnboardingServiceRow* row = controls->row(OnboardingExtraConsentControls::Consent::usageCounts);
-    const CounterEvent event = CounterEvent::calendarConnected();
+    const CounterEvent event =
+        CounterEvent::onboardingStep(QStringLiteral("welcome"), 5, CounterEvent::OnboardingOutcome::viewed);
     QList<bool> running;
     for (int i = 0; i < 3; ++i) {
         click(row);
@@ -109,7 +113,9 @@ TEST(OnboardingExtraConsentControls, UsageCountsOnOffOnStartsClosesAndStartsTheC
         consents.analytics.record(event);
     }
     EXPECT_EQ(running, (QList<bool>{true, false, true}));
-    EXPECT_EQ(consents.sent, (QList<CounterEvent>{event, event}));
+    EXPECT_EQ(consents.sent(), (QList<CounterEvent>{event, event}));
+    EXPECT_EQ(consents.client->setUps.size(), 2);
+    EXPECT_EQ(consents.client->closes, 1);
 }
 
 TEST(OnboardingExtraConsentControls, TheInfoPopoverNeverChangesASwitch) {

@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "App/RecordingAnalyticsClient.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
-#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
 
 namespace orvu::testing {
 
@@ -14,8 +15,16 @@ namespace orvu::testing {
 // client keeps every event it is handed.
 struct RecordingAnalytics {
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    std::vector<CounterEvent> events;
-    ProductAnalytics analytics{defaults, [this](const CounterEvent& event) { events.push_back(event); }};
+    std::shared_ptr<test::RecordingAnalyticsClient> client =
+        std::make_shared<test::RecordingAnalyticsClient>();
+    ProductAnalytics analytics{defaults, client, test::analyticsSettings()};
+    // What the client was handed so far.
+    std::vector<CounterEvent> events() const {
+        const QList<CounterEvent> sent = client->counterEvents();
+        return {sent.begin(), sent.end()};
+    }
+    // Forgets what was sent.
+    void clearEvents() { client->sent.clear(); }
 
     RecordingAnalytics() {
         defaults->set(QString::fromLatin1(ProductAnalytics::kEnabledKey), true);
