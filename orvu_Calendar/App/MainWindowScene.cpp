@@ -21,7 +21,12 @@
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
+#include "orvu_Calendar/Diagnostics/DeveloperMenuController.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
+#include "orvu_Calendar/MainWindow/DeveloperConfirmations.h"
+#include "orvu_Calendar/MainWindow/Menu/DeveloperMenu.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
@@ -68,6 +73,7 @@ MainWindowScene::MainWindowScene(ApplicationContext& context, QObject* parent)
     signIn.window = [this]() -> QWidget* { return m_window.get(); };
     m_connectFlow = std::make_unique<AccountConnectFlow>(std::move(signIn));
 
+    makeDeveloperController();
     makeOnboarding();
     makeWindow();
     connect(&m_context.bootstrap, &AppBootstrap::stateChanged, this, [this] { followBootstrap(); });
@@ -139,7 +145,33 @@ void MainWindowScene::makeWindow() {
     m_window->resize(welcomeCard ? ContentView::kSetupContentSize : kDefaultSize);
     MainWindowModeConfigurator::centerWindowOnScreen(m_window.get());
     new IdleHeapTrim(m_window.get());
+    installDeveloperSurfaces();
     m_window->show();
+}
+
+void MainWindowScene::makeDeveloperController() {
+    DeveloperMenuController::Environment developer;
+    developer.clock = m_context.clock;
+    if (const OnboardingServices* services = m_context.onboarding; services && services->diagnostics) {
+        Diagnostics* diagnostics = services->diagnostics;
+        developer.isCrashReportingRunning = [diagnostics] { return diagnostics->isRunning(); };
+    }
+    developer.storePath = LargeDatasetSeeder::storeURL();
+    m_developer = std::make_unique<DeveloperMenuController>(std::move(developer));
+}
+
+// The confirmations follow the controller in every build; the menu that
+// asks for them comes only with the developer menu switched on.
+void MainWindowScene::installDeveloperSurfaces() {
+    new DeveloperConfirmations(*m_developer, m_window.get(), m_window.get());
+    if (!m_context.developerMenu) return;
+    DeveloperMenu::Environment menu;
+    menu.controller = m_developer.get();
+    menu.center = &m_context.notifications;
+    menu.startResponsivenessRecording = m_context.responsiveness.start;
+    menu.stopResponsivenessRecording = m_context.responsiveness.stop;
+    menu.showResponsivenessReport = m_context.responsiveness.showReport;
+    new DeveloperMenu(m_window->menuBar(), std::move(menu), m_window.get());
 }
 
 void MainWindowScene::makeOnboarding() {
@@ -314,6 +346,17 @@ void MainWindowScene::followBootstrap() {
         host.showCalendar = [window] { window->showCalendar(); };
         host.showOnboarding = [window](QWidget* view) { window->showOnboarding(view); };
         environment.onboarding = onboardingHooks();
+        DeveloperMenuController* developer = m_developer.get();
+        AppBootstrap* bootstrap = &m_context.bootstrap;
+        environment.diagnostics.refreshDeveloperDatasetStats = [developer, bootstrap] {
+            static_cast<void>(developer->refreshLargeDatasetCounts(bootstrap->container()));
+        };
+        if (m_context.onboarding && m_context.onboarding->analytics) {
+            ProductAnalytics* analytics = m_context.onboarding->analytics;
+            environment.diagnostics.recordActiveDay = [analytics] {
+                analytics->record(CounterEvent::activeDay());
+            };
+        }
         m_content = std::make_unique<ContentView>(std::move(environment), std::move(host));
         connect(m_content.get(), &ContentView::themeChanged, this, [this](const AppTheme& theme) {
             if (m_onboardingView) m_onboardingView->setTheme(theme);

@@ -11,6 +11,7 @@
 namespace orvu {
 
 class AccountConnectFlow;
+class DeveloperMenuController;
 class EventClipboard;
 class IntentEventBuffer;
 class MainWindow;
@@ -59,12 +60,17 @@ public:
     // The onboarding's model and session (null without the onboarding's services).
     OnboardingFlowModel* onboardingModel() const { return m_onboardingModel.get(); }
     OnboardingPersonalizationSession* onboardingSession() const { return m_onboardingSession.get(); }
+    // The developer diagnostics' state, which the confirmations and the
+    // developer menu (when the context asks for it) follow.
+    DeveloperMenuController& developer() const { return *m_developer; }
 
 private:
     void makeWindow();
     void followBootstrap();
     void showLaunchError();
     void makeOnboarding();
+    void makeDeveloperController();
+    void installDeveloperSurfaces();
     ContentView::OnboardingHooks onboardingHooks();
     // The flow view while the store still opens and onboarding is at its
     // welcome step; null otherwise.
@@ -76,6 +82,8 @@ private:
     ApplicationContext& m_context;
     std::unique_ptr<EventClipboard> m_clipboard;
     std::unique_ptr<IntentEventBuffer> m_intentBuffer;
+    // Before the window: its confirmations and menu refer to it.
+    std::unique_ptr<DeveloperMenuController> m_developer;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ContentView> m_content;
     std::unique_ptr<MainWindowHandlers> m_handlers;

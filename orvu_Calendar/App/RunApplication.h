@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/Runtime/LaunchSetup.h"
@@ -79,6 +80,16 @@ struct ApplicationContext {
     // background run and tests that do not ask for it). The windows call it
     // once the calendar shows with no onboarding over it.
     std::function<void(QWidget* mainWindow)> offerAutostart;
+    // Whether the main window gets the "Developer" menu (the build's
+    // ORVU_DEVELOPER_MENU), and the responsiveness recording it drives
+    // (absent: those items are disabled).
+    bool developerMenu = app_build::developerMenu;
+    struct ResponsivenessHooks {
+        std::function<void()> start;
+        std::function<void()> stop;
+        std::function<void()> showReport;
+    };
+    ResponsivenessHooks responsiveness;
 };
 
 // Makes the application's windows once the services exist (nothing: a

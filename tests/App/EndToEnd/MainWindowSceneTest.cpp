@@ -2,7 +2,12 @@
 // window says what the store is doing and shows the calendar once it is open.
 #include <gtest/gtest.h>
 
+#include <QtGui/QAction>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <atomic>
@@ -34,6 +39,7 @@
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
+#include "orvu_Calendar/Diagnostics/DeveloperMenuController.h"
 #include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 
 namespace orvu {
@@ -151,6 +157,37 @@ TEST_F(MainWindowSceneTest, AStoreThatFailsToOpenSaysWhyAndRetryOpensItAgain) {
     window->retryButton()->click();
     ASSERT_TRUE(test::spinUntil([&] { return bootstrap->state() == AppBootstrap::State::ready; }));
     EXPECT_EQ(scene.window()->page(), MainWindow::Page::calendar);
+}
+
+QMenu* developerMenu(MainWindow* window) {
+    for (QAction* action : window->menuBar()->actions())
+        if (action->text() == u"Developer") return action->menu();
+    return nullptr;
+}
+
+// The build's switch (off in the ci and release builds) decides whether the
+// window gets the menu; with it on, the menu's crash item asks over the main
+// window itself.
+TEST_F(MainWindowSceneTest, TheDeveloperMenuComesOnlyWithItsBuildSwitch) {
+    {
+        MainWindowScene scene(*context);
+        test::run(bootstrap->start());
+        EXPECT_EQ(developerMenu(scene.window()) != nullptr, app_build::developerMenu);
+        EXPECT_FALSE(scene.window()->menuBar()->actions().isEmpty());
+    }
+    context->developerMenu = true;
+    MainWindowScene scene(*context);
+    QMenu* menu = developerMenu(scene.window());
+    ASSERT_NE(menu, nullptr);
+    menu->actions().first()->trigger();
+    auto* box = scene.window()->findChild<QMessageBox*>(QStringLiteral("developerTestCrashConfirmation"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->parentWidget(), scene.window());
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == u"Crash Now") button->click();
+    EXPECT_FALSE(scene.developer().confirmsDiagnosticsTestCrash());
+    EXPECT_EQ(scene.developer().message(), QStringLiteral("Diagnostics disabled"));
 }
 
 }  // namespace
