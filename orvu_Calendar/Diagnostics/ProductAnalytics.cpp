@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Time/CivilDays.h"
 #include "orvu_Calendar/Diagnostics/DailyActivityGate.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
@@ -222,14 +223,20 @@ QVariantMap ProductAnalytics::baseProperties() const {
 
 QVariantMap ProductAnalytics::connectCohortProperties(Date connectedAt, Date now,
                                                       const GregorianCalendar& calendar) {
-    const DateComponents parts = calendar.components(
-        CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, connectedAt);
+    const auto which = CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day;
+    const DateComponents connected = calendar.components(which, connectedAt);
+    const DateComponents today = calendar.components(which, now);
     int weekYear = 0;
-    const QDate day(parts.year.value_or(0), parts.month.value_or(0), parts.day.value_or(0));
+    const QDate day(connected.year.value_or(0), connected.month.value_or(0), connected.day.value_or(0));
     const int week = day.isValid() ? day.weekNumber(&weekYear) : 0;
+    // Whole days between the two civil dates of the calendar's zone.
+    const auto civil = [](const DateComponents& date) {
+        return daysFromCivil(date.year.value_or(1970), date.month.value_or(1), date.day.value_or(1));
+    };
+    const std::int64_t days = civil(today) - civil(connected);
     return {{QStringLiteral("connect_cohort_week"), QString::asprintf("%04d-W%02d", weekYear, week)},
             {QStringLiteral("days_since_connect_bucket"),
-             daysSinceConnectBucket(calendar.dayDifference(connectedAt, now))}};
+             daysSinceConnectBucket(static_cast<int>(std::clamp<std::int64_t>(days, -1, 1000)))}};
 }
 
 QString ProductAnalytics::daysSinceConnectBucket(int days) {

@@ -348,17 +348,23 @@ TEST(ProductAnalytics, TheShippedClientSendsNothingToItsEndpoint) {
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST(AnalyticsClient, TheBatchJsonHoldsEachEventsNameIdAndTypedProperties) {
-    const QByteArray json =
-        analyticsBatchJson({{"active_day",
-                             "id-1",
-                             {{"os_major", qint64(24)}, {"first_in_bucket", true}, {"channel", "direct"}}}});
-    EXPECT_EQ(QJsonDocument::fromJson(json).array(),
-              QJsonArray({QJsonObject{
-                  {"event", "active_day"},
-                  {"distinct_id", "id-1"},
-                  {"properties",
-                   QJsonObject{{"os_major", 24}, {"first_in_bucket", true}, {"channel", "direct"}}}}}));
+TEST(AnalyticsClient, TheBatchJsonHoldsEachEventsNameIdAndTypedPropertiesAndEscapesText) {
+    const QString awkward = QStringLiteral("we\"l\\co\nme \u2713\x01");
+    const QByteArray json = analyticsBatchJson(
+        {{"active_day", "id-1", {{"os_major", qint64(24)}, {"first_in_bucket", true}, {"channel", "direct"}}},
+         {"onboarding_step", awkward, {{"step", awkward}}}});
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.toStdString();
+    EXPECT_EQ(document.array(), QJsonArray({QJsonObject{{"event", "active_day"},
+                                                        {"distinct_id", "id-1"},
+                                                        {"properties", QJsonObject{{"os_major", 24},
+                                                                                   {"first_in_bucket", true},
+                                                                                   {"channel", "direct"}}}},
+                                            QJsonObject{{"event", "onboarding_step"},
+                                                        {"distinct_id", awkward},
+                                                        {"properties", QJsonObject{{"step", awkward}}}}}));
+    EXPECT_EQ(analyticsBatchJson({}), QByteArray("[]"));
 }
 
 }  // namespace
