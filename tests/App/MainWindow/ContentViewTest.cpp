@@ -34,6 +34,7 @@ protected:
     RecordingPushChannel push;
     std::unique_ptr<SyncManager> syncManager;
     QWidget window;
+    int activeDays = 0;
     bool systemDark = false;
     bool accounts = false;
     bool onboardingPresented = false;
@@ -63,6 +64,7 @@ protected:
         environment.storePath = storePath;
         environment.systemIsDark = [this] { return systemDark; };
         environment.onboarding.isPresented = [this] { return onboardingPresented; };
+        environment.diagnostics.recordActiveDay = [this] { ++activeDays; };
         environment.onboarding.makeView = [this] { return new QLabel(QStringLiteral("Welcome"), &window); };
         ContentView::Window host;
         host.widget = &window;
@@ -195,6 +197,10 @@ TEST_F(ContentViewTest, QuietLaunchesLeavePushAndSyncAlone) {
     largeStore->launchTask();
     EXPECT_TRUE(push.enabledCalls.isEmpty());
     EXPECT_FALSE(syncManager->isLooping());
+    // The active day is counted on every appearance, quiet or not (the counters decide what goes out).
+    EXPECT_EQ(activeDays, 2);
+    window.show();
+    EXPECT_EQ(activeDays, 4);  // both roots watch the window
 }
 
 }  // namespace
