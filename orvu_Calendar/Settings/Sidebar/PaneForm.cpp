@@ -10,7 +10,7 @@
 
 namespace orvu {
 
-PaneForm::PaneForm(QWidget* parent) : QScrollArea(parent), m_document(new QWidget) {
+PaneForm::PaneForm(QWidget* parent) : QScrollArea(parent), m_document(new QWidget(this)) {
     setObjectName(QStringLiteral("settingsPaneForm"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

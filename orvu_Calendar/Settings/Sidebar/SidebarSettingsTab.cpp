@@ -66,8 +66,8 @@ SidebarSettingsTab::SidebarSettingsTab(Environment environment, QWidget* parent)
                     QStringLiteral("sidebar.trailing"));
 
     QVBoxLayout* widgets = form->addSection(new SettingsLabel(
-        tr("Widgets"),
-        tr("Hidden widgets keep their place, so switching one back on puts it where it was.")));
+        tr("Widgets"), tr("Hidden widgets keep their place, so switching one back on puts it where it was."),
+        this));
     m_rowsLayout = widgets;
     for (const RightSidebarWidget widget : RightSidebarWidgets::allCases)
         m_rows.emplace(widget, makeRow(widget, widgets->parentWidget()));

@@ -106,10 +106,18 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     rows->addWidget(
         labelledRow(new QLabel(tr("Block length when dropped on the grid")), m_blockLength, group));
 
-    auto* segments = new QWidget;
+    auto* segments = new QWidget(group);
     auto* segmentLine = new QHBoxLayout(segments);
     segmentLine->setContentsMargins(0, 0, 0, 0);
     segmentLine->setSpacing(0);
+    // The chosen segment in the selection colours, as a segmented control shows it.
+    const QPalette colors = segments->palette();
+    const auto hex = [&colors](QPalette::ColorRole role) { return colors.color(role).name(); };
+    segments->setStyleSheet(
+        QStringLiteral("QPushButton { padding: 3px 10px; border: 1px solid %1; background: %2;"
+                       " color: %3; } QPushButton:checked { background: %4; color: %5; }")
+            .arg(hex(QPalette::Mid), hex(QPalette::Button), hex(QPalette::ButtonText),
+                 hex(QPalette::Highlight), hex(QPalette::HighlightedText)));
     auto* exclusive = new QButtonGroup(segments);
     const QString segmentTitles[] = {tr("Hide"), tr("Keep for a week"), tr("Always show")};
     for (int i = 0; i < 3; ++i) {
@@ -134,7 +142,7 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
         rows->addWidget(labelledRow(new QLabel(toggle->accessibleName()), toggle, group));
 
     m_listRows = form->addSection(
-        new SettingsLabel(tr("Task Lists"), tr("Only lists that are on show their tasks in orvu.")));
+        new SettingsLabel(tr("Task Lists"), tr("Only lists that are on show their tasks in orvu."), this));
     form->finish();
 
     auto* outer = new QVBoxLayout(this);
