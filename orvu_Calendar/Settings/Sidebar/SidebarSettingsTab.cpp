@@ -10,7 +10,9 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
-#include "orvu_Calendar/Settings/Sidebar/PaneForm.h"
+#include "orvu_Calendar/Settings/SettingsForm.h"
+#include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
+#include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Settings/Sidebar/SidebarSettingsModel.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
@@ -61,30 +63,30 @@ SidebarSettingsTab::SidebarSettingsTab(Environment environment, QWidget* parent)
       m_env(std::move(environment)),
       m_model(new SidebarSettingsModel(m_env.defaults, this)) {
     setObjectName(QStringLiteral("sidebarSettingsTab"));
-    auto* form = new PaneForm(this);
-    form->addHeader(tr("Sidebar"), tr("Choose which widgets the right sidebar shows and in what order."),
-                    QStringLiteral("sidebar.trailing"));
+    auto* form = new SettingsForm(this);
+    form->addRow(new SettingsScrollableHeader(
+        tr("Sidebar"), tr("Choose which widgets the right sidebar shows and in what order."),
+        QStringLiteral("sidebar.trailing"), this));
 
-    QVBoxLayout* widgets = form->addSection(new SettingsLabel(
+    // One group row holds the widget rows, so they can change places.
+    SettingsSection* widgets = form->addSection(new SettingsLabel(
         tr("Widgets"), tr("Hidden widgets keep their place, so switching one back on puts it where it was."),
         this));
-    m_rowsLayout = widgets;
+    auto* widgetRows = new QWidget(this);
+    m_rowsLayout = new QVBoxLayout(widgetRows);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(4);
     for (const RightSidebarWidget widget : RightSidebarWidgets::allCases)
-        m_rows.emplace(widget, makeRow(widget, widgets->parentWidget()));
+        m_rows.emplace(widget, makeRow(widget, widgetRows));
+    widgets->addRow(widgetRows);
 
-    QVBoxLayout* defaults = form->addSection(nullptr);
-    auto* resetRow = new QWidget(defaults->parentWidget());
-    auto* resetLine = new QHBoxLayout(resetRow);
-    resetLine->setContentsMargins(0, 2, 0, 2);
-    resetLine->addWidget(
-        new SettingsLabel(tr("Default layout"), tr("Restores the original widgets and order."), resetRow));
-    resetLine->addStretch(1);
-    m_reset = new QPushButton(tr("Reset"), resetRow);
+    SettingsSection* defaults = form->addSection();
+    m_reset = new QPushButton(tr("Reset"), this);
     m_reset->setObjectName(QStringLiteral("sidebarLayoutReset"));
     connect(m_reset, &QPushButton::clicked, this, [this] { m_model->reset(); });
-    resetLine->addWidget(m_reset);
-    defaults->addWidget(resetRow);
-    form->finish();
+    defaults->addRow(
+        new SettingsLabel(tr("Default layout"), tr("Restores the original widgets and order."), this),
+        m_reset);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

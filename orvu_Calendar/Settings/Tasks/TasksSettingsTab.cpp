@@ -12,7 +12,9 @@
 #include "OrvuCore/Store/ColorHex.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/Settings/Sidebar/PaneForm.h"
+#include "orvu_Calendar/Settings/SettingsForm.h"
+#include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
+#include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Sidebars/Calendars/SidebarMenuEntry.h"
@@ -61,15 +63,16 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     const std::shared_ptr<UserDefaults> defaults = environment.defaults;
     m_model = new TasksSettingsModel(std::move(environment), this);
 
-    auto* form = new PaneForm(this);
-    form->addHeader(tr("Tasks"),
-                    tr("Choose which Google Tasks lists orvu shows, where they appear, and what happens to "
-                       "finished and overdue work."),
-                    QStringLiteral("checklist"));
+    auto* form = new SettingsForm(this);
+    form->addRow(
+        new SettingsScrollableHeader(tr("Tasks"),
+                                     tr("Choose which Google Tasks lists orvu shows, where they appear, "
+                                        "and what happens to finished and overdue work."),
+                                     QStringLiteral("checklist"), this));
 
-    auto* defaultsHeader = new QLabel(tr("Task Defaults"));
-    QVBoxLayout* rows = form->addSection(defaultsHeader);
-    QWidget* group = rows->parentWidget();
+    SettingsSection* rows = form->addSection(tr("Task Defaults"));
+    // Controls are made inside the pane, so they draw in its colours from the start.
+    QWidget* group = this;
 
     // The list new tasks go to: a picker over the lists that show their tasks.
     auto* listCell = new QWidget(group);
@@ -82,9 +85,9 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     listLine->addWidget(m_noDefaultList);
     connect(m_defaultList, &QComboBox::activated, this,
             [this](int index) { m_model->setDefaultListID(m_defaultList->itemData(index).toString()); });
-    rows->addWidget(labelledRow(new QLabel(tr("New tasks added to")), listCell, group));
+    rows->addRow(tr("New tasks added to"), listCell);
 
-    m_color = new QComboBox;
+    m_color = new QComboBox(this);
     m_color->setAccessibleName(tr("Task color"));
     for (const auto& color : GoogleCalendarPaletteColor::allCases()) {
         const QString shown = TaskListColors::calendarPaletteHex(color.hex, *defaults);
@@ -93,9 +96,9 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     }
     connect(m_color, &QComboBox::activated, this,
             [this](int index) { m_model->setDefaultColorHex(m_color->itemData(index).toString()); });
-    rows->addWidget(labelledRow(new QLabel(tr("Task color")), m_color, group));
+    rows->addRow(tr("Task color"), m_color);
 
-    m_blockLength = new QComboBox;
+    m_blockLength = new QComboBox(this);
     m_blockLength->setAccessibleName(tr("Block length when dropped on the grid"));
     m_blockLength->addItem(tr("15 minutes"), 15);
     m_blockLength->addItem(tr("30 minutes"), 30);
@@ -103,8 +106,7 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     m_blockLength->addItem(tr("60 minutes"), 60);
     connect(m_blockLength, &QComboBox::activated, this,
             [this](int index) { m_model->setBlockMinutes(m_blockLength->itemData(index).toLongLong()); });
-    rows->addWidget(
-        labelledRow(new QLabel(tr("Block length when dropped on the grid")), m_blockLength, group));
+    rows->addRow(tr("Block length when dropped on the grid"), m_blockLength);
 
     auto* segments = new QWidget(group);
     auto* segmentLine = new QHBoxLayout(segments);
@@ -129,7 +131,7 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
         connect(segment, &QPushButton::clicked, this,
                 [this, visibility = kVisibilities[i]] { m_model->setCompletedVisibility(visibility); });
     }
-    rows->addWidget(labelledRow(new QLabel(tr("Completed tasks")), segments, group));
+    rows->addRow(tr("Completed tasks"), segments);
 
     m_showsInCalendar = switchFor(tr("Show tasks on the calendar"), group);
     m_showsUndated = switchFor(tr("Show tasks with no date"), group);
@@ -139,11 +141,15 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     connect(m_showsUndated, &QCheckBox::toggled, this, [this](bool on) { m_model->setShowsUndated(on); });
     connect(m_rollsOver, &QCheckBox::toggled, this, [this](bool on) { m_model->setRollsOverOverdue(on); });
     for (QCheckBox* toggle : {m_showsInCalendar, m_showsUndated, m_rollsOver})
-        rows->addWidget(labelledRow(new QLabel(toggle->accessibleName()), toggle, group));
+        rows->addRow(toggle->accessibleName(), toggle);
 
-    m_listRows = form->addSection(
+    // One group row holds the account headers and list rows, rebuilt on each load.
+    SettingsSection* lists = form->addSection(
         new SettingsLabel(tr("Task Lists"), tr("Only lists that are on show their tasks in orvu."), this));
-    form->finish();
+    auto* listHolder = new QWidget(this);
+    m_listRows = new QVBoxLayout(listHolder);
+    m_listRows->setContentsMargins(0, 0, 0, 0);
+    lists->addRow(listHolder);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
