@@ -34,7 +34,6 @@ QString key(const char* name) {
 
 TasksSettingsModel::TasksSettingsModel(Environment environment, QObject* parent)
     : QObject(parent), m_env(std::move(environment)) {
-    m_fingerprint = preferenceFingerprint();
     connect(m_env.defaults.get(), &UserDefaults::changed, this, &TasksSettingsModel::preferenceWritten);
     if (m_env.authentication) {
         connect(m_env.authentication.get(), &AuthenticationService::accountsChanged, this,
@@ -42,9 +41,22 @@ TasksSettingsModel::TasksSettingsModel(Environment environment, QObject* parent)
         connect(m_env.authentication.get(), &AuthenticationService::registryChanged, this,
                 &TasksSettingsModel::listsChanged);
     }
+}
+
+void TasksSettingsModel::setActive(bool active) {
+    if (active == m_active) return;
+    m_active = active;
+    if (!active) {
+        m_tasksChanged.reset();
+        return;
+    }
+    // What changed while away is taken in silently.
+    m_fingerprint = preferenceFingerprint();
     if (m_env.notifications)
         m_tasksChanged = m_env.notifications->addObserver(QString::fromLatin1(kTasksDidChange),
                                                           [this](const Notification&) { loadTaskLists(); });
+    loadTaskLists();
+    Q_EMIT preferencesChanged();
 }
 
 TasksSettingsModel::~TasksSettingsModel() {
@@ -197,6 +209,7 @@ void TasksSettingsModel::preferenceWritten(const QString& written) {
     if (std::none_of(std::begin(kWatchedKeys), std::end(kWatchedKeys),
                      [&written](const char* watched) { return written == QLatin1String(watched); }))
         return;
+    if (!m_active) return;
     const QString fingerprint = preferenceFingerprint();
     if (fingerprint == m_fingerprint) return;
     m_fingerprint = fingerprint;

@@ -21,25 +21,24 @@ class UserDefaults;
 // the user defaults and the `showsTasks` flag of the stored task lists.
 //
 // Preferences read as their control's default while never written and are
-// written only through the setters. Each change of any of the seven values,
-// whoever wrote it, posts "orvu.tasksDidChange" once; making the model posts
-// nothing.
+// written only through the setters. While the model is active, each change
+// of any of the seven values, whoever wrote it, posts "orvu.tasksDidChange"
+// once; making or activating the model posts nothing.
 //
 // The lists are read from the store through a context of the model's own
 // (on the container `container` gives at each load, so a reopened store is
 // followed), in the store's localised standard title order: case ignored,
-// numbers by value ("List 9" before "List 10"). They are read again on every "orvu.tasksDidChange",
-// this model's own included; a reload posts nothing. Switching a list saves
-// that one field. A failed save is logged, the context goes back to what the
-// store holds (so the switch shows the stored value), and the notification
-// is still posted.
+// numbers by value ("List 9" before "List 10"). While active they are read
+// again on every "orvu.tasksDidChange", this model's own included; a reload
+// posts nothing. Switching a list saves that one field. A failed save is
+// logged, the context goes back to what the store holds (so the switch shows
+// the stored value), and the notification is still posted.
 //
 // Main thread only.
 class TasksSettingsModel : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* kTasksDidChange = "orvu.tasksDidChange";
-    static constexpr qint64 kBlockMinuteOptions[] = {15, 30, 45, 60};
 
     struct Environment {
         std::shared_ptr<UserDefaults> defaults;
@@ -58,6 +57,13 @@ public:
 
     explicit TasksSettingsModel(Environment environment, QObject* parent = nullptr);
     ~TasksSettingsModel() override;
+
+    // While active (the pane is shown) the model follows "orvu.tasksDidChange"
+    // and posts it on preference changes; becoming active reloads the lists
+    // and takes the preferences as they are then, posting nothing. Starts
+    // inactive.
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
 
     void loadTaskLists();
     const std::vector<std::shared_ptr<TaskList>>& taskLists() const { return m_taskLists; }
@@ -102,6 +108,7 @@ private:
     std::unique_ptr<ModelContext> m_context;
     std::vector<std::shared_ptr<TaskList>> m_taskLists;
     QString m_fingerprint;
+    bool m_active = false;
     NotificationCenter::Token m_tasksChanged;
 };
 

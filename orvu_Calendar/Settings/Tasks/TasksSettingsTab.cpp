@@ -157,8 +157,18 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
 
     connect(m_model, &TasksSettingsModel::preferencesChanged, this, &TasksSettingsTab::refreshPreferences);
     connect(m_model, &TasksSettingsModel::listsChanged, this, &TasksSettingsTab::rebuildLists);
-    m_model->loadTaskLists();
+    rebuildLists();
     refreshPreferences();
+}
+
+void TasksSettingsTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_model->setActive(true);
+}
+
+void TasksSettingsTab::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_model->setActive(false);
 }
 
 TasksSettingsTab::~TasksSettingsTab() = default;
@@ -205,7 +215,10 @@ void TasksSettingsTab::refreshPreferences() {
 
 void TasksSettingsTab::rebuildLists() {
     // Rebuilt while one of its switches may still be delivering its click.
-    if (m_listContent) m_listContent->deleteLater();
+    if (m_listContent) {
+        m_listContent->hide();
+        m_listContent->deleteLater();
+    }
     m_listSwitches.clear();
     m_listContent = new QWidget(m_listRows->parentWidget());
     m_listContent->setObjectName(QStringLiteral("taskListRows"));
@@ -235,6 +248,9 @@ void TasksSettingsTab::rebuildLists() {
                     [this, list](bool on) { m_model->setShowsTasks(on, list); });
         }
     }
+
+    // Shown once filled: rows added to a shown widget would stay hidden.
+    m_listContent->show();
 
     const QSignalBlocker quiet(m_defaultList);
     m_defaultList->clear();

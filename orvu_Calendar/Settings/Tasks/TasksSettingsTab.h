@@ -49,6 +49,11 @@ public:
     // titles as "- title".
     QStringList listSectionLines() const;
 
+protected:
+    // The model follows the store and the preferences only while shown.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void refreshPreferences();
     void rebuildLists();

@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -40,7 +41,11 @@ protected:
     }
     QString stored() const { return defaults->string(kKey).value_or(QString()); }
     void store(const RightSidebarLayout& layout) { defaults->set(kKey, layout.rawValue()); }
-    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A click where the button stands once the pane has laid itself out.
+    void click(QAbstractButton* button) {
+        QApplication::processEvents();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
 
     // What the pane shows: per row in order, widget, switch, and which moves are enabled.
     struct Shown {

@@ -6,6 +6,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -33,7 +34,8 @@ protected:
     void SetUp() override {
         writer = openStore(true);
         writerContext = std::make_unique<ModelContext>(writer);
-        defaults->set("accounts", QStringList{"zed@x.example", "bea@x.example"});
+        // Signed in: two accounts with lists and one without.
+        defaults->set("accounts", QStringList{"zed@x.example", "bea@x.example", "cy@x.example"});
         AuthenticationService::Environment auth;
         auth.clock = std::make_shared<ManualClock>();
         auth.defaults = defaults;
@@ -78,6 +80,11 @@ protected:
         pane->resize(680, 900);
         pane->show();
     }
+    // A click where the button stands once the pane has laid itself out.
+    static void click(QWidget* button, Qt::MouseButton which = Qt::LeftButton) {
+        QApplication::processEvents();
+        QTest::mouseClick(button, which);
+    }
     QStringList pickerTitles(const QComboBox* picker) const {
         QStringList titles;
         for (int i = 0; i < picker->count(); ++i) titles.append(picker->itemText(i));
@@ -121,8 +128,9 @@ TEST_F(TasksSettingsTabTest, ListsStandByAccountInNumberAwareTitleOrder) {
     insertList("ga", "Amy@x.example", "Archive", true);
     openPane();
 
-    // Signed-in accounts stand in the service's order; a display name shows in capitals.
-    EXPECT_EQ(authentication->accounts(), (QStringList{"bea@x.example", "zed@x.example"}));
+    // Signed-in accounts stand in the service's order, one without lists has
+    // no header; a display name shows in capitals.
+    EXPECT_EQ(authentication->accounts(), (QStringList{"bea@x.example", "cy@x.example", "zed@x.example"}));
     EXPECT_EQ(pane->listSectionLines(),
               (QStringList{"BEA WORK", "- groceries", "- List 9", "- List 10", "ZED@X.EXAMPLE", "- Work",
                            "AMY@X.EXAMPLE", "- Archive", "OLD@X.EXAMPLE", "- Old"}));
@@ -164,7 +172,7 @@ TEST_F(TasksSettingsTabTest, SwitchingTheDefaultListOffClearsItAndPostsTwice) {
         QCheckBox* toggle = pane->listSwitch(id);
         ASSERT_NE(toggle, nullptr);
         const bool was = toggle->isChecked();
-        QTest::mouseClick(toggle, Qt::LeftButton);
+        click(toggle, Qt::LeftButton);
 
         EXPECT_EQ(storedShowsTasks(id), !was);
         EXPECT_EQ(defaults->string(kDefaultList).value_or("<none>"), c.defaultAfter);
@@ -172,7 +180,7 @@ TEST_F(TasksSettingsTabTest, SwitchingTheDefaultListOffClearsItAndPostsTwice) {
         // The pane read the lists again: the new row shows the stored value.
         EXPECT_EQ(pane->listSwitch(id)->isChecked(), !was);
         // Put the list back for the next case.
-        QTest::mouseClick(pane->listSwitch(id), Qt::LeftButton);
+        click(pane->listSwitch(id), Qt::LeftButton);
         pane.reset();
     }
 }
@@ -183,7 +191,7 @@ TEST_F(TasksSettingsTabTest, AFailedSaveShowsTheStoredValueAndStillPosts) {
     openPane(openStore(false));
     posts = 0;
 
-    QTest::mouseClick(pane->listSwitch(id), Qt::LeftButton);
+    click(pane->listSwitch(id), Qt::LeftButton);
 
     EXPECT_TRUE(pane->listSwitch(id)->isChecked());
     EXPECT_TRUE(storedShowsTasks(id));
@@ -208,14 +216,13 @@ TEST_F(TasksSettingsTabTest, EachPreferenceChangePostsOnceWhoeverWritesIt) {
         return [this, key] { return defaults->object(QString::fromLatin1(key)).toString(); };
     };
     const Case cases[] = {
-        {"calendar switch", [this] { QTest::mouseClick(pane->showsInCalendarSwitch(), Qt::LeftButton); },
+        {"calendar switch", [this] { click(pane->showsInCalendarSwitch(), Qt::LeftButton); },
          text(TaskDisplayPreferences::showsInCalendarKey), "false"},
-        {"undated switch", [this] { QTest::mouseClick(pane->showsUndatedSwitch(), Qt::LeftButton); },
+        {"undated switch", [this] { click(pane->showsUndatedSwitch(), Qt::LeftButton); },
          text(TaskDisplayPreferences::showsUndatedKey), "false"},
-        {"roll-over switch", [this] { QTest::mouseClick(pane->rollsOverOverdueSwitch(), Qt::LeftButton); },
+        {"roll-over switch", [this] { click(pane->rollsOverOverdueSwitch(), Qt::LeftButton); },
          text(TaskDisplayPreferences::rollsOverOverdueKey), "true"},
-        {"completed segment",
-         [this] { QTest::mouseClick(pane->completedSegment(Visibility::always), Qt::LeftButton); },
+        {"completed segment", [this] { click(pane->completedSegment(Visibility::always), Qt::LeftButton); },
          text(TaskDisplayPreferences::completedVisibilityKey), "always"},
         {"default list picker", [this] { QTest::keyClick(pane->defaultListPicker(), Qt::Key_Down); },
          text(TaskDisplayPreferences::defaultListKey), "g1"},
@@ -250,7 +257,43 @@ TEST_F(TasksSettingsTabTest, ANoticeFromElsewhereReloadsTheListsWithoutPostingAg
     center.post(QString::fromLatin1(TasksSettingsModel::kTasksDidChange));
     EXPECT_EQ(posts, 1);  // the notice itself, nothing more
     ASSERT_NE(pane->listSwitch(added), nullptr);
+    EXPECT_TRUE(pane->listSwitch(added)->isVisibleTo(pane.get()));
     EXPECT_EQ(pickerTitles(pane->defaultListPicker()), (QStringList{"One", "Two"}));
+}
+
+TEST_F(TasksSettingsTabTest, AStoredValueThatMatchesNoOptionShowsNoSelectionAndStays) {
+    insertList("g1", "bea@x.example", "One", true);
+    insertList("g2", "bea@x.example", "Off", false);
+    const QVariantMap stored = {{"taskDefaultColorHex", "#3f51b5"},  // options compare as exact texts
+                                {"tasksDefaultBlockMinutes", 20},
+                                {"defaultTaskListID", "g2"}};  // a list that is switched off
+    for (auto it = stored.begin(); it != stored.end(); ++it) defaults->set(it.key(), it.value());
+    openPane();
+
+    EXPECT_EQ(pane->colorPicker()->currentIndex(), -1);
+    EXPECT_EQ(pane->blockLengthPicker()->currentIndex(), -1);
+    EXPECT_EQ(pane->defaultListPicker()->currentIndex(), -1);
+    EXPECT_EQ(posts, 0);
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        EXPECT_EQ(defaults->object(it.key()), it.value());
+}
+
+TEST_F(TasksSettingsTabTest, AHiddenPanePostsNothingAndCatchesUpWhenShownAgain) {
+    insertList("g1", "bea@x.example", "One", true);
+    openPane();
+    pane->hide();
+    posts = 0;
+    defaults->set("tasksRollOverOverdue", true);
+    const QString added = insertList("g2", "bea@x.example", "Two", true);
+    EXPECT_EQ(posts, 0);
+
+    pane->show();
+    EXPECT_EQ(posts, 0);
+    EXPECT_TRUE(pane->rollsOverOverdueSwitch()->isChecked());
+    EXPECT_NE(pane->listSwitch(added), nullptr);
+    // Shown again, it follows the preferences as before.
+    click(pane->rollsOverOverdueSwitch(), Qt::LeftButton);
+    EXPECT_EQ(posts, 1);
 }
 
 }  // namespace
