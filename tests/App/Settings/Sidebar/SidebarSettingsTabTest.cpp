@@ -162,6 +162,11 @@ TEST_F(SidebarSettingsTabTest, AnOpenSidebarFollowsThePane) {
     click(pane->row(kAgenda).visibleSwitch);
     EXPECT_TRUE(stack.layoutValue().visibleWidgets().empty());
     EXPECT_TRUE(stack.emptyState() && stack.emptyState()->isVisibleTo(&stack));
+
+    // Switched on again, the agenda is back in its first place.
+    click(pane->row(kAgenda).visibleSwitch);
+    EXPECT_EQ(stack.layoutValue().visibleWidgets(), std::vector<RightSidebarWidget>{kAgenda});
+    EXPECT_EQ(pane->rowOrder().front(), kAgenda);
 }
 
 }  // namespace
