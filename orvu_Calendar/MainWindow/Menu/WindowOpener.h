@@ -5,17 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "orvu_Calendar/Settings/SettingsTab.h"
+
 namespace orvu {
 
 class UserDefaults;
-
-// The settings window's tabs; the raw value is what "selectedSettingsTab" stores.
-enum class SettingsTab { general, calendars, notifications, focus, tasks, accounts };
-
-struct SettingsTabs {
-    static QString rawValue(SettingsTab tab);
-    static std::optional<SettingsTab> fromRawValue(const QString& raw);
-};
 
 // Opens the application's windows by name for code that has no window of
 // its own at hand (the main menu, the tray panel, the right sidebar): "main"
