@@ -633,9 +633,13 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
     auto contacts = std::make_shared<SetContacts>();
     contacts->status = ContactsService::AuthorizationStatus::denied;
     int settingsOpened = 0;
+    QStringList settingsTabs;
     EventEditorSheet::Options options;
     options.contacts = contacts;
-    options.openSettings = [&settingsOpened] { ++settingsOpened; };
+    options.openSettings = [&settingsOpened, &settingsTabs](const QString& tab) {
+        ++settingsOpened;
+        settingsTabs.append(tab);
+    };
     options.factories.insert(EditorSectionID::people, [](EventEditorModel& model, QWidget* parent) {
         return static_cast<QWidget*>(new EditorPeopleSection(model, {}, parent));
     });
@@ -678,6 +682,8 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
     location->findChild<QPushButton*>(text("editorSettingsOpen"))->click();
     QApplication::processEvents();
     EXPECT_EQ(settingsOpened, 2);
+    // Contacts are switched on in General, the travel-time alerts in Notifications.
+    EXPECT_EQ(settingsTabs, (QStringList{"general", "notifications"}));
     EXPECT_EQ(sheet->locationSettingsAlert(), nullptr);
 }
 
