@@ -664,7 +664,7 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
         ASSERT_NE(alert, nullptr) << answer.button;
         EXPECT_EQ(alert->windowTitle(), text("Contacts access is off"));
         EXPECT_EQ(alert->text(), text("You can keep adding guests manually or enable Contacts for Orvu "
-                                      "in System Settings."));
+                                      "in Settings."));
         alert->findChild<QPushButton*>(text(answer.button))->click();
         QApplication::processEvents();
         EXPECT_EQ(sheet->contactsSettingsAlert(), nullptr) << answer.button << " closes the alert";
@@ -677,8 +677,8 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
     QMessageBox* location = sheet->locationSettingsAlert();
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(location->windowTitle(), text("Location access is off"));
-    EXPECT_EQ(location->text(), text("The event will still be saved. You can enable Location Services for "
-                                     "Orvu in System Settings if you want leave-time alerts."));
+    EXPECT_EQ(location->text(), text("The event will still be saved. You can enable location services for "
+                                     "Orvu in your desktop's settings if you want leave-time alerts."));
     location->findChild<QPushButton*>(text("editorSettingsOpen"))->click();
     QApplication::processEvents();
     EXPECT_EQ(settingsOpened, 2);

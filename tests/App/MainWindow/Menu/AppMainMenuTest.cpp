@@ -108,7 +108,7 @@ TEST_F(AppMainMenuTest, ModifierKeysRunTheirCommandsOnce) {
         {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier, "orvu.toggleLeftSidebar"},
         {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier, "orvu.toggleRightSidebar"},
         {Qt::Key_0, Qt::ControlModifier, "main"},
-        {Qt::Key_Comma, Qt::ControlModifier, "settings"},
+        {Qt::Key_Comma, Qt::ControlModifier, "settings:"},  // no tab: the one shown last
     };
     plain->setFocus();
     for (const Case& c : cases) {
