@@ -80,6 +80,11 @@ void GeneralSettingsTab::showSidebarSheet() {
     sheet->setWindowModality(Qt::WindowModal);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setFixedSize(kSidebarSheetSize);
+    sheet->setWindowTitle(tr("Right Sidebar"));
+    // A window of its own: it takes the settings window's look explicitly.
+    sheet->setPalette(window()->palette());
+    sheet->setFont(window()->font());
+    sheet->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -89,6 +94,11 @@ void GeneralSettingsTab::showSidebarSheet() {
     auto* divider = new QFrame(sheet);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
+    QPalette rule = divider->palette();
+    QColor line = rule.color(QPalette::WindowText);
+    line.setAlphaF(0.15);
+    rule.setColor(QPalette::WindowText, line);
+    divider->setPalette(rule);
     column->addWidget(divider);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(kSheetInset, kSheetInset, kSheetInset, kSheetInset);

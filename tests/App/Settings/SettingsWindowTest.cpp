@@ -241,6 +241,7 @@ TEST_F(SettingsWindowTest, CustomizeOpensTheSidebarPaneInAWindowModalSheetThatDo
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->size(), QSize(520, 520));
     EXPECT_EQ(sheet->parentWidget(), window.get());
+    EXPECT_EQ(sheet->palette().color(QPalette::Window), window->theme().palette.canvas);
     EXPECT_NE(sheet->findChild<QLabel*>(QStringLiteral("sidebarPane")), nullptr);
 
     // The sheet edits the same key: the summary follows.
