@@ -402,7 +402,11 @@ void AppDelegate::launcherSyncNow() {
 }
 
 void AppDelegate::launcherOpenSettings() {
-    if (m_hooks.openSettingsWindow) m_hooks.openSettingsWindow();
+    openSettingsWindow(QString());
+}
+
+void AppDelegate::openSettingsWindow(const QString& tab) {
+    if (m_hooks.openSettingsWindow) m_hooks.openSettingsWindow(tab);
 }
 
 std::unique_ptr<QFile> openCalendarFileForImport(const QUrl& url, QString* error) {

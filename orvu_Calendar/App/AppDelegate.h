@@ -74,8 +74,9 @@ struct AppDelegateHooks {
     std::function<void()> startSoftwareUpdate;
     // The usage count of an active day.
     std::function<void()> recordActiveDay;
-    // Opens the settings window without changing its tab.
-    std::function<void()> openSettingsWindow;
+    // Opens the settings window, raised, on `tab` (a SettingsTab raw value;
+    // empty: the tab it showed last).
+    std::function<void(const QString& tab)> openSettingsWindow;
     // Shows the critical alert "Data Operation Failed" with `message`.
     std::function<void(const QString& message)> showDataOperationFailed;
     // The store's container once the bootstrap is ready; null before.
@@ -201,7 +202,10 @@ public:
     LauncherSyncItemState launcherSyncItemState() const;
     void launcherNewEvent();
     void launcherSyncNow();
+    // The launcher's "Settings…": the settings window on the tab it showed last.
     void launcherOpenSettings();
+    // The settings window on `tab` (a raw value; empty: the tab shown last).
+    void openSettingsWindow(const QString& tab);
 
 Q_SIGNALS:
     // The main window was found or raised.

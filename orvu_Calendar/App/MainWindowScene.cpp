@@ -131,6 +131,10 @@ void MainWindowScene::makeWindow() {
         registry.loadMap(*defaults, GoogleAccountRegistry::Map::workspaceDomains);
         return !registry.workspaceDomains.value(account).trimmed().isEmpty();
     };
+    AppDelegate& delegate = m_context.delegate;
+    environment.hooks.openSettingsWindow = [&delegate](const QString& tab) {
+        delegate.openSettingsWindow(tab);
+    };
     AccountConnectFlow* connectFlow = m_connectFlow.get();
     environment.hooks.connectAccount = [connectFlow] { connectFlow->connectAccount(); };
     if (m_context.meetingSignIns) {

@@ -41,12 +41,12 @@
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 #include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
+#include "orvu_Calendar/App/SettingsScene.h"
 
 namespace orvu {
 
@@ -212,6 +212,11 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             return openedStore->container();
         };
     }
+    // The settings window, made on its first open.
+    SettingsScene settings(services.settings);
+    if (!settings.environment().defaults) settings.environment().defaults = defaults;
+    if (!services.delegate.openSettingsWindow)
+        services.delegate.openSettingsWindow = [&settings](const QString& tab) { settings.open(tab); };
     AppDelegate delegate(clock, center, services.delegate);
     delegate.attach(instance);
     if (services.connectRemoteNotifications) services.connectRemoteNotifications(delegate);
@@ -324,7 +329,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     panelEnvironment.statusText = [&menuBar] { return menuBar.statusText(); };
     panelEnvironment.updateLabel = [&menuBar](Date now) { menuBar.updateLabel(now); };
     panelEnvironment.bringMainWindowToFront = [&delegate] { delegate.bringMainWindowToFront(); };
-    panelEnvironment.openSettingsWindow = [&center] { center.post(AppCommandNames::openSettings); };
+    panelEnvironment.openSettingsWindow = [&delegate](const QString& tab) { delegate.openSettingsWindow(tab); };
     panelEnvironment.quit = [&delegate] { delegate.requestQuit(); };
     panelEnvironment.recordActiveDay = services.delegate.recordActiveDay;
     panelEnvironment.hasMeetingApplication = &hasMeetingApplication;

@@ -12,6 +12,7 @@
 #include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/Runtime/LaunchSetup.h"
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
+#include "orvu_Calendar/Settings/SettingsWindow.h"
 
 class QWidget;
 
@@ -136,6 +137,9 @@ struct ApplicationServices {
     LaunchSetupHooks launch;
     ServiceStartupHooks startup;
     AppDelegateHooks delegate;
+    // The settings window's panes (absent: empty panes) and its preferences
+    // (absent: the standard ones); used when openSettingsWindow is left empty.
+    SettingsWindow::Environment settings;
 };
 
 // The program: reads the command line (a bad one prints the usage on standard

@@ -15,17 +15,17 @@ QString tr(const char* text) {
 const EditorPermissionTexts& EditorPermissionTexts::shared() {
     static const EditorPermissionTexts texts{
         tr("Suggest people from Contacts"),
-        tr("Orvu can include people saved on this Mac. You can still type any email address or use "
+        tr("Orvu can include people saved on this computer. You can still type any email address or use "
            "Google suggestions without this access."),
         tr("Turn on leave-time alerts"),
         tr("Orvu uses your current location to estimate when to leave for this event."),
         tr("Continue"),
         tr("Review Settings"),
         tr("Contacts access is off"),
-        tr("You can keep adding guests manually or enable Contacts for Orvu in System Settings."),
+        tr("You can keep adding guests manually or enable Contacts for Orvu in Settings."),
         tr("Location access is off"),
-        tr("The event will still be saved. You can enable Location Services for Orvu in System "
-           "Settings if you want leave-time alerts."),
+        tr("The event will still be saved. You can enable location services for Orvu in your desktop's "
+           "settings if you want leave-time alerts."),
         tr("Open Settings"),
         tr("Not Now"),
     };

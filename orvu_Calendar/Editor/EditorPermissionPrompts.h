@@ -12,6 +12,11 @@ namespace orvu {
 // alerts, made once (translated for the locale of that moment) and shared
 // by the editor sheet, its sections and the inspector.
 struct EditorPermissionTexts {
+    // The settings tabs (raw values) "Open Settings" opens: General holds
+    // the contacts switch, Notifications the travel-time alerts.
+    static constexpr const char* kContactsSettingsTab = "general";
+    static constexpr const char* kLocationSettingsTab = "notifications";
+
     QString contactsRowTitle;
     QString contactsRowDetail;
     QString locationRowTitle;

@@ -749,7 +749,8 @@ void EventEditorSheet::adoptSectionContent(QWidget* content) {
 // `slot` holds the alert while it is up; closing it (either button, Escape)
 // clears the slot at once.
 void EventEditorSheet::showSettingsAlert(QPointer<QMessageBox>& slot, bool show, const QString& title,
-                                         const QString& message, const QString& objectName) {
+                                         const QString& message, const QString& objectName,
+                                         const QString& settingsTab) {
     if (!show) {
         if (slot) slot->close();
         return;
@@ -768,8 +769,8 @@ void EventEditorSheet::showSettingsAlert(QPointer<QMessageBox>& slot, bool show,
     alert->setEscapeButton(notNow);
     alert->setDefaultButton(notNow);
     // Orvu's own settings window; never a system address or command.
-    connect(open, &QPushButton::clicked, this, [this] {
-        if (m_options.openSettings) m_options.openSettings();
+    connect(open, &QPushButton::clicked, this, [this, settingsTab] {
+        if (m_options.openSettings) m_options.openSettings(settingsTab);
     });
     connect(alert, &QMessageBox::finished, this, [&slot] { slot = nullptr; });
     slot = alert;
@@ -779,13 +780,15 @@ void EventEditorSheet::showSettingsAlert(QPointer<QMessageBox>& slot, bool show,
 void EventEditorSheet::setShowContactsSettingsExplanation(bool show) {
     const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
     showSettingsAlert(m_contactsAlert, show, texts.contactsAlertTitle, texts.contactsAlertMessage,
-                      QStringLiteral("editorContactsSettingsAlert"));
+                      QStringLiteral("editorContactsSettingsAlert"),
+                      QString::fromLatin1(EditorPermissionTexts::kContactsSettingsTab));
 }
 
 void EventEditorSheet::setShowLocationSettingsExplanation(bool show) {
     const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
     showSettingsAlert(m_locationAlert, show, texts.locationAlertTitle, texts.locationAlertMessage,
-                      QStringLiteral("editorLocationSettingsAlert"));
+                      QStringLiteral("editorLocationSettingsAlert"),
+                      QString::fromLatin1(EditorPermissionTexts::kLocationSettingsTab));
 }
 
 // ---- Scope dialog and the series alert ----

@@ -94,8 +94,9 @@ public:
         // asked; location as this desktop has it, restricted).
         std::shared_ptr<ContactsService> contacts;
         std::shared_ptr<LocationAccess> location;
-        // "Open Settings" of the permission alerts: orvu's own settings window.
-        std::function<void()> openSettings;
+        // "Open Settings" of the permission alerts: orvu's own settings window
+        // on the tab of the alert's setting (EditorPermissionTexts).
+        std::function<void(const QString& tab)> openSettings;
         // The notice's "Connect Google Calendar": the application's
         // connect-account flow (absent: the button does nothing).
         std::function<void()> connectAccount;
@@ -196,7 +197,7 @@ private:
     bool needsAccount() const;
     void showSeriesError();
     void showSettingsAlert(QPointer<QMessageBox>& slot, bool show, const QString& title,
-                           const QString& message, const QString& objectName);
+                           const QString& message, const QString& objectName, const QString& settingsTab);
     void adoptSectionContent(QWidget* content);
     void requestLocationAccess();
     static QCoro::Task<void> runLocationRequest(QPointer<EventEditorSheet> self,

@@ -38,7 +38,7 @@ public:
         // The accesses the permission prompts show, and "Open Settings".
         std::shared_ptr<ContactsService> contacts;
         std::shared_ptr<LocationAccess> location;
-        std::function<void()> openSettings;
+        std::function<void(const QString& tab)> openSettings;
         // The connect-account flow, for a new event while no account is connected.
         std::function<void()> connectAccount;
     };

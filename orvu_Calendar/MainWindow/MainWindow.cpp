@@ -206,7 +206,6 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
 
 void MainWindow::makeMainMenu() {
     WindowOpener::Environment opener;
-    opener.defaults = m_env.defaults;
     opener.bringMainWindowToFront = [this] {
         if (m_env.delegate)
             m_env.delegate->bringMainWindowToFront();
@@ -247,6 +246,11 @@ void MainWindow::makeMainMenu() {
         menu.paste = [delegate] { delegate->paste(); };
     }
     m_mainMenu = new AppMainMenu(std::move(menu), this);
+}
+
+void MainWindow::postOpenSettings(const QString& tab) {
+    m_notifications->post(AppCommandNames::openSettings,
+                          {{QString::fromLatin1(AppCommandNames::kOpenSettingsTabKey), tab}});
 }
 
 void MainWindow::showAbout() {
@@ -413,7 +417,7 @@ void MainWindow::makeEventActions() {
         m_env.notificationService ? m_env.notificationService : std::make_shared<NotificationService>();
     editor.contacts = contacts;
     editor.location = location;
-    editor.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
+    editor.openSettings = [this](const QString& tab) { postOpenSettings(tab); };
     editor.connectAccount = [this] {
         if (m_env.hooks.connectAccount) m_env.hooks.connectAccount();
     };
@@ -654,8 +658,8 @@ void MainWindow::buildCalendar() {
         return nullptr;
     };
     widgets.stack.openSettings = [this] {
-        m_env.defaults->set(QStringLiteral("selectedSettingsTab"), QStringLiteral("general"));
-        if (m_env.hooks.openSettingsWindow) m_env.hooks.openSettingsWindow();
+        if (m_env.hooks.openSettingsWindow)
+            m_env.hooks.openSettingsWindow(SettingsTabs::rawValue(SettingsTab::general));
     };
     installWidgetsPane(panes, std::move(widgets));
     EventInspectorPaneSources inspector;
@@ -680,7 +684,7 @@ void MainWindow::buildCalendar() {
         sections.photos = m_photos;
         sections.rooms = roomCache();
         sections.openExternalLink = [](const QUrl& url) { return openExternalLink(url); };
-        sections.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
+        sections.openSettings = [this](const QString& tab) { postOpenSettings(tab); };
         sections.extensions.insert(QString::fromLatin1(PeopleSectionExtras::kKey), peopleSectionExtras());
         return sections;
     };
@@ -1023,8 +1027,12 @@ void MainWindow::installHandlers() {
     };
     observe(QString::fromLatin1(CalendarRepository::kEventActionFailed),
             [this](const Notification& notification) { showActionError(notification.userInfo); });
-    observe(AppCommandNames::openSettings, [this](const Notification&) {
-        if (m_env.hooks.openSettingsWindow) m_env.hooks.openSettingsWindow();
+    observe(AppCommandNames::openSettings, [this](const Notification& notification) {
+        const QVariant tab =
+            notification.userInfo.value(QString::fromLatin1(AppCommandNames::kOpenSettingsTabKey));
+        if (m_env.hooks.openSettingsWindow)
+            m_env.hooks.openSettingsWindow(tab.isValid() ? tab.toString()
+                                                         : SettingsTabs::rawValue(SettingsTab::general));
     });
     observe(AppNotificationNames::showMainWindow, [this](const Notification&) { bringWindowToFront(); });
     observe(AppNotificationNames::openEventInApp,

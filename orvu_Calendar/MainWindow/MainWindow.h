@@ -120,7 +120,9 @@ public:
 
     // Services of other parts; an empty one is a service not there yet.
     struct Hooks {
-        std::function<void()> openSettingsWindow;
+        // Opens the settings window on a tab's raw value (empty: the tab it
+        // showed last); "orvu.openSettings" gives its "tab", General without one.
+        std::function<void(const QString& tab)> openSettingsWindow;
         // The responsiveness recorder's record of what the user just did
         // (absent: a debug line in the "MainWindow" log).
         std::function<void(const QString& action)> recordAction;
@@ -306,6 +308,8 @@ private:
     void installStoredWindowState();
     void makeMainMenu();
     void showAbout();
+    // "orvu.openSettings" with `tab`, the raw value of a settings tab.
+    void postOpenSettings(const QString& tab);
     void confirmStartAfresh();
 
     Environment m_env;

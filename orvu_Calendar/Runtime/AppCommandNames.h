@@ -33,7 +33,10 @@ public:
     static inline const QString toggleLeftSidebar = QStringLiteral("orvu.toggleLeftSidebar");
     static inline const QString toggleRightSidebar = QStringLiteral("orvu.toggleRightSidebar");
     static inline const QString shareAvailability = QStringLiteral("orvu.shareAvailability");
+    // Opens the settings window on the tab whose raw value its "tab" holds
+    // (kOpenSettingsTabKey); General without one.
     static inline const QString openSettings = QStringLiteral("orvu.openSettings");
+    static constexpr const char* kOpenSettingsTabKey = "tab";
     static inline const QString showDeveloperOnboarding = QStringLiteral("orvu.showDeveloperOnboarding");
     static inline const QString showDeveloperReviewPrompt = QStringLiteral("orvu.showDeveloperReviewPrompt");
     static inline const QString refreshDeveloperDatasetStats =

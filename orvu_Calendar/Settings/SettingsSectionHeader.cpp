@@ -105,7 +105,10 @@ SettingsSectionHeader::SettingsSectionHeader(const QString& title, const QString
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 4, 2, 4);
     row->setSpacing(kSpacing);
-    row->addWidget(new HeaderIcon(systemImage, this), 0, Qt::AlignVCenter);
+    auto* icon = new HeaderIcon(systemImage, this);
+    // A symbol the bundled set lacks leaves no empty square.
+    icon->setVisible(SymbolRenderer::render(systemImage, kIconPointSize, 1.0).has_value());
+    row->addWidget(icon, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     m_title = new QLabel(title, this);

@@ -16,7 +16,8 @@ namespace orvu {
 // description (11 points, secondary colour, at most two lines, the second
 // cut with an ellipsis). The colours come from the widget's palette: the
 // accent is its highlight colour, dark when its window colour is dark. The
-// symbol is hidden from assistive technology. Main thread only.
+// symbol is hidden from assistive technology, and left out when the bundled
+// symbols have no drawing of that name. Main thread only.
 class SettingsSectionHeader : public QWidget {
     Q_OBJECT
 public:

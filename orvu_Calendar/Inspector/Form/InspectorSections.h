@@ -87,8 +87,9 @@ struct InspectorSectionEnvironment {
 
     // Links leave only through this opener (openExternalLink's checks).
     LinkOpener openExternalLink;
-    // Opens Orvu's own settings (the "Open Settings" of an explanation).
-    std::function<void()> openSettings;
+    // Opens Orvu's own settings on a tab's raw value (the "Open Settings"
+    // of an explanation).
+    std::function<void(const QString& tab)> openSettings;
 
     // The inspector's callbacks.
     std::function<void()> onClose;

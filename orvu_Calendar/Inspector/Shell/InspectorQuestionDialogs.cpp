@@ -4,6 +4,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
+#include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 
@@ -11,7 +12,7 @@ namespace orvu {
 
 InspectorQuestionDialogs::InspectorQuestionDialogs(EventInspectorController& controller,
                                                    InspectorFormState& form, QWidget* host,
-                                                   std::function<void()> openSettings)
+                                                   std::function<void(const QString& tab)> openSettings)
     : QObject(host),
       m_controller(controller),
       m_form(form),
@@ -130,7 +131,8 @@ void InspectorQuestionDialogs::showContactsExplanation() {
     QPushButton* settings = box->addButton(tr("Open Settings"), QMessageBox::AcceptRole);
     box->setEscapeButton(notNow);
     connect(box, &QMessageBox::buttonClicked, this, [this, settings](QAbstractButton* button) {
-        if (button == settings && m_openSettings) m_openSettings();
+        if (button == settings && m_openSettings)
+            m_openSettings(QString::fromLatin1(EditorPermissionTexts::kContactsSettingsTab));
     });
     connect(box, &QMessageBox::finished, this, [this] { m_form.setShowsContactsSettingsExplanation(false); });
     m_contacts = box;

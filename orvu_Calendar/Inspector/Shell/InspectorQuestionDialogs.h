@@ -20,7 +20,8 @@ class InspectorFormState;
 //   for it;
 // - "Couldn’t update series" when a series update failed (the controller
 //   first goes back to its last saved state);
-// - "Contacts access is off", with "Open Settings" (Orvu's own settings).
+// - "Contacts access is off", with "Open Settings" (Orvu's own settings, on
+//   the General tab that holds the contacts switch).
 //
 // Object names: "inspectorQuestion", "inspectorSeriesError",
 // "inspectorContactsAccess". Main thread only.
@@ -29,7 +30,7 @@ class InspectorQuestionDialogs : public QObject {
 
 public:
     InspectorQuestionDialogs(EventInspectorController& controller, InspectorFormState& form, QWidget* host,
-                             std::function<void()> openSettings);
+                             std::function<void(const QString& tab)> openSettings);
     ~InspectorQuestionDialogs() override;
 
     QMessageBox* questionBox() const { return m_question; }
@@ -45,7 +46,7 @@ private:
     EventInspectorController& m_controller;
     InspectorFormState& m_form;
     QPointer<QWidget> m_host;
-    std::function<void()> m_openSettings;
+    std::function<void(const QString& tab)> m_openSettings;
     QPointer<QMessageBox> m_question;
     QPointer<QMessageBox> m_seriesError;
     QPointer<QMessageBox> m_contacts;

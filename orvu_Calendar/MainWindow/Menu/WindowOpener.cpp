@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "OrvuFoundation/Defaults/UserDefaults.h"
 
 namespace orvu {
 
@@ -18,9 +17,7 @@ bool WindowOpener::open(const QString& id) const {
 }
 
 void WindowOpener::openSettings(std::optional<SettingsTab> tab) const {
-    if (tab && m_env.defaults)
-        m_env.defaults->set(QString::fromLatin1(kSelectedSettingsTabKey), SettingsTabs::rawValue(*tab));
-    if (m_env.openSettingsWindow) m_env.openSettingsWindow();
+    if (m_env.openSettingsWindow) m_env.openSettingsWindow(tab ? SettingsTabs::rawValue(*tab) : QString());
 }
 
 }  // namespace orvu

@@ -191,7 +191,7 @@ void MenuBarMenu::rebuild() {
         if (m_env.bringMainWindowToFront) m_env.bringMainWindowToFront();
     }));
     addRowItem(new MenuBarActionItem(tr("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] {
-        if (m_env.openSettingsWindow) m_env.openSettingsWindow();
+        if (m_env.openSettingsWindow) m_env.openSettingsWindow(QString());
     }));
     m_panel->addSeparator();
     addRowItem(new MenuBarActionItem(tr("Quit Orvu"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {

@@ -77,7 +77,9 @@ public:
         // The focus timer (null: no focus row).
         MenuBarPomodoroControl* pomodoro = nullptr;
         std::function<void()> bringMainWindowToFront;
-        std::function<void()> openSettingsWindow;
+        // Opens the settings window on a tab's raw value (empty: the tab it
+        // showed last); the panel's "Settings..." gives none.
+        std::function<void(const QString& tab)> openSettingsWindow;
         // "Quit orvu": the application's quit that can wait, through the main
         // window's quit guard (absent: QCoreApplication::quit, nothing asked).
         std::function<void()> quit;

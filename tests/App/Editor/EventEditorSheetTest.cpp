@@ -633,9 +633,13 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
     auto contacts = std::make_shared<SetContacts>();
     contacts->status = ContactsService::AuthorizationStatus::denied;
     int settingsOpened = 0;
+    QStringList settingsTabs;
     EventEditorSheet::Options options;
     options.contacts = contacts;
-    options.openSettings = [&settingsOpened] { ++settingsOpened; };
+    options.openSettings = [&settingsOpened, &settingsTabs](const QString& tab) {
+        ++settingsOpened;
+        settingsTabs.append(tab);
+    };
     options.factories.insert(EditorSectionID::people, [](EventEditorModel& model, QWidget* parent) {
         return static_cast<QWidget*>(new EditorPeopleSection(model, {}, parent));
     });
@@ -660,7 +664,7 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
         ASSERT_NE(alert, nullptr) << answer.button;
         EXPECT_EQ(alert->windowTitle(), text("Contacts access is off"));
         EXPECT_EQ(alert->text(), text("You can keep adding guests manually or enable Contacts for Orvu "
-                                      "in System Settings."));
+                                      "in Settings."));
         alert->findChild<QPushButton*>(text(answer.button))->click();
         QApplication::processEvents();
         EXPECT_EQ(sheet->contactsSettingsAlert(), nullptr) << answer.button << " closes the alert";
@@ -673,11 +677,13 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
     QMessageBox* location = sheet->locationSettingsAlert();
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(location->windowTitle(), text("Location access is off"));
-    EXPECT_EQ(location->text(), text("The event will still be saved. You can enable Location Services for "
-                                     "Orvu in System Settings if you want leave-time alerts."));
+    EXPECT_EQ(location->text(), text("The event will still be saved. You can enable location services for "
+                                     "Orvu in your desktop's settings if you want leave-time alerts."));
     location->findChild<QPushButton*>(text("editorSettingsOpen"))->click();
     QApplication::processEvents();
     EXPECT_EQ(settingsOpened, 2);
+    // Contacts are switched on in General, the travel-time alerts in Notifications.
+    EXPECT_EQ(settingsTabs, (QStringList{"general", "notifications"}));
     EXPECT_EQ(sheet->locationSettingsAlert(), nullptr);
 }
 

@@ -202,9 +202,11 @@ TEST_F(EditorSheetSectionsTest, EachStatusKindShowsItsOwnAutoDeclineSection) {
 // window's calendar list.
 TEST_F(EditorSheetSectionsTest, TheWindowsSheetTakesItsAccessesAndFollowsTheCalendars) {
     MainWindow& main = window();
-    int settingsPosts = 0;
+    QStringList settingsPosts;
     const NotificationCenter::Token watch = shown->center.addObserver(
-        AppCommandNames::openSettings, [&settingsPosts](const Notification&) { ++settingsPosts; });
+        AppCommandNames::openSettings, [&settingsPosts](const Notification& posted) {
+            settingsPosts.append(posted.userInfo.value(QStringLiteral("tab")).toString());
+        });
     const Date start = shown->clock->now();
     EventEditorSheet* sheet = open(main, EventEditorItem(nullptr, start, start.addingSeconds(3600), false,
                                                          EventEditorEventType::event, QString()));
@@ -220,7 +222,7 @@ TEST_F(EditorSheetSectionsTest, TheWindowsSheetTakesItsAccessesAndFollowsTheCale
     ASSERT_NE(sheet->contactsSettingsAlert(), nullptr);
     sheet->contactsSettingsAlert()->findChild<QPushButton*>(QStringLiteral("editorSettingsOpen"))->click();
     QApplication::processEvents();
-    EXPECT_EQ(settingsPosts, 1);
+    EXPECT_EQ(settingsPosts, QStringList{QStringLiteral("general")});
 
     const auto all = main.model().allCalendars();
     ASSERT_GE(all.size(), 2u);

@@ -35,9 +35,10 @@ protected:
         window.setCentralWidget(content);
 
         WindowOpener::Environment openerEnvironment;
-        openerEnvironment.defaults = defaults;
         openerEnvironment.bringMainWindowToFront = [this] { opened.append(QStringLiteral("main")); };
-        openerEnvironment.openSettingsWindow = [this] { opened.append(QStringLiteral("settings")); };
+        openerEnvironment.openSettingsWindow = [this](const QString& tab) {
+            opened.append(QStringLiteral("settings:") + tab);
+        };
         opener = std::make_unique<WindowOpener>(std::move(openerEnvironment));
 
         AppMainMenu::Dependencies dependencies;
@@ -107,7 +108,7 @@ TEST_F(AppMainMenuTest, ModifierKeysRunTheirCommandsOnce) {
         {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier, "orvu.toggleLeftSidebar"},
         {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier, "orvu.toggleRightSidebar"},
         {Qt::Key_0, Qt::ControlModifier, "main"},
-        {Qt::Key_Comma, Qt::ControlModifier, "settings"},
+        {Qt::Key_Comma, Qt::ControlModifier, "settings:"},  // no tab: the one shown last
     };
     plain->setFocus();
     for (const Case& c : cases) {
@@ -246,14 +247,13 @@ TEST_F(AppMainMenuTest, RefreshReadsSyncingWhileBusyAndFailsInAWindowModalAlert)
     EXPECT_EQ(menu->failureAlert()->windowModality(), Qt::WindowModal);
 }
 
-TEST_F(AppMainMenuTest, SettingsOpenerStoresTheTabAndOpensTheWindow) {
+// The opener hands the window the tab to show (none: the tab it showed
+// last) and stores nothing itself.
+TEST_F(AppMainMenuTest, SettingsOpenerPassesTheTabToTheWindow) {
     opener->openSettings(SettingsTab::notifications);
-    EXPECT_EQ(defaults->string(QString::fromLatin1(WindowOpener::kSelectedSettingsTabKey)),
-              QStringLiteral("notifications"));
     opener->openSettings();
-    EXPECT_EQ(opened, (QStringList{"settings", "settings"}));
-    EXPECT_EQ(defaults->string(QString::fromLatin1(WindowOpener::kSelectedSettingsTabKey)),
-              QStringLiteral("notifications"));
+    EXPECT_EQ(opened, (QStringList{"settings:notifications", "settings:"}));
+    EXPECT_FALSE(defaults->contains(QStringLiteral("selectedSettingsTab")));
     EXPECT_FALSE(opener->open(QStringLiteral("about")));  // no About box in this window
     for (const char* raw : {"general", "calendars", "notifications", "focus", "tasks", "accounts"})
         EXPECT_EQ(SettingsTabs::rawValue(*SettingsTabs::fromRawValue(QString::fromLatin1(raw))),

@@ -63,7 +63,10 @@ protected:
         environment.updateLabel = [this](Date) { ++labelUpdates; };
         environment.pomodoro = withFocusRow ? &pomodoro : nullptr;
         environment.bringMainWindowToFront = [this] { calls.append(QStringLiteral("front")); };
-        environment.openSettingsWindow = [this] { calls.append(QStringLiteral("settings")); };
+        // The panel's "Settings..." names no tab: the window shows its last one.
+        environment.openSettingsWindow = [this](const QString& tab) {
+            calls.append(tab.isEmpty() ? QStringLiteral("settings") : QStringLiteral("settings:") + tab);
+        };
         environment.quit = [this] { calls.append(QStringLiteral("quit")); };
         environment.recordActiveDay = [this] { ++activeDays; };
         environment.openLink = [this](const QUrl& url) {

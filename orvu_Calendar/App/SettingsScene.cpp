@@ -1,0 +1,15 @@
+#include "orvu_Calendar/App/SettingsScene.h"
+
+namespace orvu {
+
+SettingsScene::SettingsScene(SettingsWindow::Environment environment)
+    : m_environment(std::move(environment)) {}
+
+SettingsScene::~SettingsScene() = default;
+
+void SettingsScene::open(const QString& tab) {
+    if (!m_window) m_window = std::make_unique<SettingsWindow>(m_environment);
+    m_window->open(tab);
+}
+
+}  // namespace orvu

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Settings/SettingsTab.h"
+
+class QStackedWidget;
+class QTabBar;
+
+namespace orvu {
+
+class UserDefaults;
+
+// The settings window: a tab bar over one page per SettingsTab, each page
+// building its pane the first time it is shown. The content is 680 points
+// wide and every page at least 588 points tall.
+//
+// The tab shown is the stored text "selectedSettingsTab": a tab's raw value
+// opens that tab, the older "sidebar" General and "dataSync" Accounts, any
+// other text General; reading it writes nothing, so such a text stays stored
+// until the user clicks a tab, and a click stores the clicked tab's raw value.
+//
+// The window draws light or dark as "appearanceMode" says ("Light", "Dark",
+// or the desktop's scheme found when the window was made, for "Auto" and
+// anything else), following every later write of that key, and always with
+// the `system` theme, its font family and the standard text scale, whatever
+// the rest of Orvu uses.
+//
+// Pages carry the accessible name "settings-content-<raw value>". Main
+// thread only.
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kSelectedTabKey = "selectedSettingsTab";
+    static constexpr const char* kObjectName = "settings";
+    static constexpr int kContentWidth = 680;
+    static constexpr int kContentHeight = 500;
+    static constexpr int kPageMinimumHeight = kContentHeight + 88;
+
+    struct Environment {
+        std::shared_ptr<UserDefaults> defaults;
+        // The desktop's scheme, asked once when the window is made (absent:
+        // the application palette's window colour).
+        std::function<bool()> systemIsDark;
+        // The panes other parts build (absent: an empty pane, or an empty
+        // sheet or group where a pane hosts one).
+        std::function<QWidget*(QWidget* parent)> makeSidebarPane;
+        std::function<QWidget*(QWidget* parent)> makeTasksPane;
+        std::function<QWidget*(QWidget* parent)> makeDataAndSyncSections;
+    };
+
+    explicit SettingsWindow(Environment environment, QWidget* parent = nullptr);
+    ~SettingsWindow() override;
+
+    // Shows the window, raised and active, on `tab` (a raw value; a text
+    // naming no tab: General), storing it; an empty text keeps the stored tab.
+    void open(const QString& tab);
+
+    SettingsTab currentTab() const;
+    // The page of a tab, and its pane once built (null before).
+    QWidget* page(SettingsTab tab) const;
+    QWidget* pane(SettingsTab tab) const;
+    QTabBar* tabBar() const { return m_tabs; }
+    const AppTheme& theme() const { return m_theme; }
+
+    // The theme of the window for a stored appearance and the desktop's scheme.
+    static AppTheme windowTheme(const UserDefaults* defaults, bool systemIsDark);
+
+private:
+    void selectTab(SettingsTab tab);
+    void followStoredTab();
+    void applyTheme();
+    void buildPane(SettingsTab tab);
+    QWidget* makePane(SettingsTab tab, QWidget* parent);
+
+    Environment m_env;
+    bool m_systemIsDark = false;
+    AppTheme m_theme;
+    QTabBar* m_tabs = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    std::array<QWidget*, SettingsTabs::allCases.size()> m_panes{};
+    bool m_selecting = false;
+};
+
+}  // namespace orvu

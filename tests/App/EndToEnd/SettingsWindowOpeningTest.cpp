@@ -1,0 +1,219 @@
+// The controls that open the settings window, through the composed
+// application: the main-window scene over a real bootstrap, the delegate
+// whose hook opens the one settings window, and the tray panel beside it.
+// Each control opens the window on its own tab: the right sidebar's
+// "Customize in Settings…" on General, the editor's "Open Settings" on the
+// tab of the access it explains, the tray panel's "Settings..." on the tab
+// shown last; a second open raises the same window.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+
+#include "App/MainWindow/DemoMainWindowSupport.h"
+#include "OrvuCore/Preferences/RightSidebarLayout.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuSync/SyncManager.h"
+#include "Support/Coro.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
+#include "orvu_Calendar/App/SettingsScene.h"
+#include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarActionItem.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarRowView.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
+#include "orvu_Calendar/Sidebars/Widgets/RightSidebarEmptyStateView.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+
+namespace orvu {
+namespace {
+
+namespace demo = CalendarDemoFixtures;
+
+class SettingsWindowOpening : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+        SyncManager::Environment sync;
+        sync.clock = clock;
+        sync.defaults = defaults;
+        sync.connectivity = [] { return false; };
+        syncManager = std::make_unique<SyncManager>(sync);
+        std::shared_ptr<ManualClock> storeClock = clock;
+        bootstrap = std::make_unique<AppBootstrap>(
+            [storeClock]() -> std::shared_ptr<ModelContainer> { return demo::makeContainer(*storeClock); });
+        ServiceStartupEnvironment environment;
+        environment.clock = clock;
+        environment.defaults = defaults;
+        environment.syncManager = syncManager.get();
+        environment.tokens = std::make_shared<test::NoTokens>();
+        environment.accounts = std::make_shared<test::NoAccounts>();
+        environment.demoModeEnabled = true;
+        environment.unitTestRun = true;
+        startup = std::make_unique<ServiceStartup>(environment);
+        QObject::connect(bootstrap.get(), &AppBootstrap::stateChanged, startup.get(), [this] {
+            if (bootstrap->state() == AppBootstrap::State::ready)
+                startup->startServices(bootstrap->container());
+        });
+        SettingsWindow::Environment settingsEnvironment;
+        settingsEnvironment.defaults = defaults;
+        settingsEnvironment.systemIsDark = [] { return false; };
+        settings = std::make_unique<SettingsScene>(std::move(settingsEnvironment));
+        AppDelegateHooks hooks;
+        hooks.openSettingsWindow = [this](const QString& tab) { settings->open(tab); };
+        delegate = std::make_unique<AppDelegate>(clock, center, std::move(hooks));
+        context = std::make_unique<ApplicationContext>(ApplicationContext{
+            options, true, clock, defaults, center, *bootstrap, *syncManager, *startup, *delegate});
+    }
+
+    void TearDown() override {
+        panel.reset();
+        scene.reset();
+        settings.reset();
+        QApplication::setActiveWindow(nullptr);
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+
+    MainWindow& openCalendar() {
+        scene = std::make_unique<MainWindowScene>(*context);
+        test::run(bootstrap->start());
+        QApplication::processEvents();
+        return *scene->window();
+    }
+
+    SettingsWindow* settingsWindow() const { return settings->window(); }
+    QString storedTab() const {
+        return defaults->string(QStringLiteral("selectedSettingsTab")).value_or(QStringLiteral("(unset)"));
+    }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    NotificationCenter center;
+    CommandLineOptions options;
+    std::unique_ptr<SyncManager> syncManager;
+    std::unique_ptr<AppBootstrap> bootstrap;
+    std::unique_ptr<ServiceStartup> startup;
+    std::unique_ptr<SettingsScene> settings;
+    std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<ApplicationContext> context;
+    std::unique_ptr<MainWindowScene> scene;
+    std::unique_ptr<MenuBarMenu> panel;
+};
+
+TEST_F(SettingsWindowOpening, CustomizeInSettingsOpensGeneralOverAnyStoredTab) {
+    using Entry = RightSidebarLayout::Entry;
+    defaults->set(QString::fromLatin1(RightSidebarLayout::storageKey),
+                  RightSidebarLayout({Entry(RightSidebarWidget::agenda, false, 1),
+                                      Entry(RightSidebarWidget::tasks, false, 1),
+                                      Entry(RightSidebarWidget::pomodoro, false, 1)})
+                      .rawValue());
+    defaults->set(QStringLiteral("selectedSettingsTab"), QStringLiteral("tasks"));
+    MainWindow& window = openCalendar();
+    window.model().updateRightSidebar(
+        [](RightSidebarState& s) { s.content = RightSidebarContent::widgets(); });
+    QApplication::processEvents();
+    auto* empty = window.findChild<RightSidebarEmptyStateView*>();
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(empty->isVisible());
+    EXPECT_EQ(settingsWindow(), nullptr) << "the settings window is made on its first open";
+
+    QTest::mouseClick(empty->customizeButton(), Qt::LeftButton);
+    ASSERT_NE(settingsWindow(), nullptr);
+    EXPECT_TRUE(settingsWindow()->isVisible());
+    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::general);
+    EXPECT_EQ(storedTab(), QStringLiteral("general"));
+
+    // Once more after a click on another tab: the same window, on General again.
+    SettingsWindow* first = settingsWindow();
+    QTest::mouseClick(first->tabBar(), Qt::LeftButton, {},
+                      first->tabBar()->tabRect(static_cast<int>(SettingsTab::focus)).center());
+    ASSERT_EQ(first->currentTab(), SettingsTab::focus);
+    first->close();
+    QTest::mouseClick(empty->customizeButton(), Qt::LeftButton);
+    EXPECT_EQ(settingsWindow(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->currentTab(), SettingsTab::general);
+}
+
+TEST_F(SettingsWindowOpening, TheEditorsOpenSettingsOpensTheTabOfTheAccessItExplains) {
+    MainWindow& window = openCalendar();
+    const Date start = clock->now();
+    window.model().setEditorItem(EventEditorItem(nullptr, start, start.addingSeconds(3600), false,
+                                                 EventEditorEventType::event, QString()));
+    QApplication::processEvents();
+    EventEditorSheet* sheet = window.editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+
+    struct Case {
+        void (EventEditorSheet::*explain)(bool);
+        QMessageBox* (EventEditorSheet::*alert)() const;
+        SettingsTab opens;
+    };
+    const Case cases[] = {
+        {&EventEditorSheet::setShowLocationSettingsExplanation, &EventEditorSheet::locationSettingsAlert,
+         SettingsTab::notifications},
+        {&EventEditorSheet::setShowContactsSettingsExplanation, &EventEditorSheet::contactsSettingsAlert,
+         SettingsTab::general},
+    };
+    for (const Case& c : cases) {
+        (sheet->*c.explain)(true);
+        QMessageBox* alert = (sheet->*c.alert)();
+        ASSERT_NE(alert, nullptr);
+        alert->findChild<QPushButton*>(QStringLiteral("editorSettingsOpen"))->click();
+        QApplication::processEvents();
+        ASSERT_NE(settingsWindow(), nullptr);
+        EXPECT_TRUE(settingsWindow()->isVisible());
+        EXPECT_EQ(settingsWindow()->currentTab(), c.opens);
+        EXPECT_EQ(storedTab(), SettingsTabs::rawValue(c.opens));
+    }
+}
+
+TEST_F(SettingsWindowOpening, TheTrayPanelsSettingsItemOpensTheTabShownLast) {
+    defaults->set(QStringLiteral("selectedSettingsTab"), QStringLiteral("dataSync"));
+    openCalendar();
+    MenuBarMenu::Environment environment;
+    environment.clock = clock;
+    environment.notifications = &center;
+    // As the application hands it to the panel.
+    environment.openSettingsWindow = [this](const QString& tab) { delegate->openSettingsWindow(tab); };
+    panel = std::make_unique<MenuBarMenu>([] { return nullptr; }, std::move(environment));
+    panel->open();
+    MenuBarActionItem* item = nullptr;
+    for (MenuBarRowItem* row : panel->items())
+        if (auto* action = qobject_cast<MenuBarActionItem*>(row);
+            action && action->title() == QStringLiteral("Settings..."))
+            item = action;
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(item->rowView(), Qt::LeftButton, {}, item->rowView()->rect().center());
+    QApplication::processEvents();
+    ASSERT_NE(settingsWindow(), nullptr);
+    EXPECT_TRUE(settingsWindow()->isVisible());
+    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::accounts);
+    EXPECT_EQ(storedTab(), QStringLiteral("dataSync")) << "the older text stays until a tab is clicked";
+
+    // The launcher's "Settings…" does the same.
+    settingsWindow()->close();
+    delegate->launcherOpenSettings();
+    EXPECT_TRUE(settingsWindow()->isVisible());
+    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::accounts);
+}
+
+// "orvu.openSettings" from anywhere in the window: its "tab", General without one.
+TEST_F(SettingsWindowOpening, TheOpenSettingsCommandOpensItsTabAndGeneralWithoutOne) {
+    defaults->set(QStringLiteral("selectedSettingsTab"), QStringLiteral("focus"));
+    openCalendar();
+    center.post(QStringLiteral("orvu.openSettings"), {{QStringLiteral("tab"), QStringLiteral("tasks")}});
+    ASSERT_NE(settingsWindow(), nullptr);
+    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::tasks);
+    center.post(QStringLiteral("orvu.openSettings"));
+    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::general);
+}
+
+}  // namespace
+}  // namespace orvu
