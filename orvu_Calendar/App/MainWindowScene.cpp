@@ -5,6 +5,7 @@
 
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -130,6 +131,16 @@ void MainWindowScene::makeWindow() {
     if (m_context.meetingSignIns) {
         environment.hooks.connectZoom = m_context.meetingSignIns->connectZoom();
         environment.hooks.connectMicrosoft = m_context.meetingSignIns->connectMicrosoft();
+    }
+    if (ResponsivenessRecorder* recorder = m_context.responsivenessRecorder) {
+        environment.hooks.recordAction = [recorder](const QString& action) {
+            recorder->recordAction(action);
+        };
+        environment.hooks.recordQuery = [recorder](const QString& surface,
+                                                   const CalendarEventReader::Result& result,
+                                                   const CalendarEventReader::Request& request, bool cached) {
+            recorder->recordQuery(surface, result, request, cached);
+        };
     }
     m_window = std::make_unique<MainWindow>(std::move(environment));
     // A new user's first launch opens straight on the welcome card's size.

@@ -31,6 +31,7 @@ class PushChannel;
 class SessionPresenceSource;
 class SyncDelegate;
 class SyncManager;
+class ResponsivenessRecorder;
 class MeetingSignIns;
 class MenuBarManager;
 class TokenProvider;
@@ -79,6 +80,9 @@ struct ApplicationContext {
     // background run and tests that do not ask for it). The windows call it
     // once the calendar shows with no onboarding over it.
     std::function<void(QWidget* mainWindow)> offerAutostart;
+    // The run's responsiveness recorder, which the windows log their actions
+    // and presented queries to (absent: nothing is logged).
+    ResponsivenessRecorder* responsivenessRecorder = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a

@@ -18,6 +18,7 @@
 #include "OrvuFoundation/Files/AtomicFile.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
+#include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
 
@@ -82,6 +83,13 @@ void ResponsivenessReportWindow::install(ResponsivenessRecorder& recorder) {
         if (!*window) *window = std::make_unique<ResponsivenessReportWindow>(recorder);
         (*window)->present();
     });
+}
+
+void ResponsivenessReportWindow::setTheme(const AppTheme& theme) {
+    setPalette(themedPalette(palette(), theme, theme.palette.canvas));
+    QPalette text = themedPalette(m_text->palette(), theme, theme.palette.canvas);
+    text.setColor(QPalette::Base, theme.palette.canvas);
+    m_text->setPalette(text);
 }
 
 void ResponsivenessReportWindow::showReportText() {

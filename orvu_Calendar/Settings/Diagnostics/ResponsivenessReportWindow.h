@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QWidget>
 
+#include "OrvuUI/Theme/AppTheme.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -32,6 +34,9 @@ public:
     explicit ResponsivenessReportWindow(ResponsivenessRecorder& recorder, QWidget* parent = nullptr);
 
     static void install(ResponsivenessRecorder& recorder);
+
+    // The window's colours (the desktop's palette until set).
+    void setTheme(const AppTheme& theme);
 
     // Shows the current report, raised; nothing when it is empty.
     void present();
