@@ -5,6 +5,7 @@
 
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -141,6 +142,16 @@ void MainWindowScene::makeWindow() {
         environment.hooks.connectZoom = m_context.meetingSignIns->connectZoom();
         environment.hooks.connectMicrosoft = m_context.meetingSignIns->connectMicrosoft();
     }
+    if (ResponsivenessRecorder* recorder = m_context.responsivenessRecorder) {
+        environment.hooks.recordAction = [recorder](const QString& action) {
+            recorder->recordAction(action);
+        };
+        environment.hooks.recordQuery = [recorder](const QString& surface,
+                                                   const CalendarEventReader::Result& result,
+                                                   const CalendarEventReader::Request& request, bool cached) {
+            recorder->recordQuery(surface, result, request, cached);
+        };
+    }
     m_window = std::make_unique<MainWindow>(std::move(environment));
     // A new user's first launch opens straight on the welcome card's size.
     const bool welcomeCard = m_onboardingModel && m_onboardingModel->isPresented() &&
@@ -172,9 +183,11 @@ void MainWindowScene::installDeveloperSurfaces() {
     DeveloperMenu::Environment menu;
     menu.controller = m_developer.get();
     menu.center = &m_context.notifications;
-    menu.startResponsivenessRecording = m_context.responsiveness.start;
-    menu.stopResponsivenessRecording = m_context.responsiveness.stop;
-    menu.showResponsivenessReport = m_context.responsiveness.showReport;
+    if (ResponsivenessRecorder* recorder = m_context.responsivenessRecorder) {
+        menu.startResponsivenessRecording = [recorder] { recorder->start(); };
+        menu.stopResponsivenessRecording = [recorder] { recorder->stop(true); };
+        menu.showResponsivenessReport = [recorder] { recorder->showReport(); };
+    }
     new DeveloperMenu(m_window->menuBar(), std::move(menu), m_window.get());
 }
 

@@ -47,6 +47,8 @@
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/SettingsScene.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
+#include "orvu_Calendar/Settings/Diagnostics/ResponsivenessReportWindow.h"
 
 namespace orvu {
 
@@ -381,6 +383,19 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         if (bootstrap.state() == AppBootstrap::State::failed) startup.stopServices();
     });
 
+    // The run's responsiveness recorder, on the monotonic time the
+    // performance probe reads, with its report in the report window. Nothing
+    // here starts a recording.
+    ResponsivenessRecorder::Environment recorderEnvironment;
+    recorderEnvironment.isApplicationActive = [] {
+        return QGuiApplication::applicationState() == Qt::ApplicationActive;
+    };
+    ResponsivenessRecorder responsivenessRecorder(std::move(recorderEnvironment));
+    responsivenessRecorder.setSessionDescription(
+        QStringLiteral("Orvu %1 · Qt %2")
+            .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion())));
+    ResponsivenessReportWindow::install(responsivenessRecorder);
+
     ApplicationContext context{options,     demo,
                                clock,       defaults,
                                center,      bootstrap,
@@ -389,6 +404,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                &popovers,   services.meetingSignIns ? services.meetingSignIns() : nullptr,
                                services.onboarding ? &*services.onboarding : nullptr};
     context.menuBar = &menuBar;
+    context.responsivenessRecorder = &responsivenessRecorder;
     context.isTrayIconShown = [&tray] { return tray.isShown(); };
     context.notificationService = notifications.service();
     // "Run in the background at login" is asked once, over the main window,

@@ -33,6 +33,7 @@ class PushChannel;
 class SessionPresenceSource;
 class SyncDelegate;
 class SyncManager;
+class ResponsivenessRecorder;
 class MeetingSignIns;
 class MenuBarManager;
 class TokenProvider;
@@ -82,15 +83,11 @@ struct ApplicationContext {
     // once the calendar shows with no onboarding over it.
     std::function<void(QWidget* mainWindow)> offerAutostart;
     // Whether the main window gets the "Developer" menu (the build's
-    // ORVU_DEVELOPER_MENU), and the responsiveness recording it drives
-    // (absent: those items are disabled).
+    // ORVU_DEVELOPER_MENU); its recording items drive the recorder below.
     bool developerMenu = app_build::developerMenu;
-    struct ResponsivenessHooks {
-        std::function<void()> start;
-        std::function<void()> stop;
-        std::function<void()> showReport;
-    };
-    ResponsivenessHooks responsiveness;
+    // The run's responsiveness recorder, which the windows log their actions
+    // and presented queries to (absent: nothing is logged).
+    ResponsivenessRecorder* responsivenessRecorder = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a

@@ -8,20 +8,20 @@
 
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Grids/CalendarLabDrawingView.h"
-#include "orvu_Calendar/Grids/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 
 namespace orvu {
 
 QString CalendarLabWeekCanvas::caption() {
     return QCoreApplication::translate("CalendarLabWeekCanvas",
-                                       "AppKit week · Experimental · Read-only · Simplified event tiles; "
+                                       "Experimental week · Read-only · Simplified event tiles; "
                                        "tasks and secondary time zone are not shown");
 }
 
 bool CalendarLabWeekCanvas::shows(const ResponsivenessRecorder& recorder) {
-    return recorder.renderer() == ResponsivenessRecorder::Renderer::appKit;
+    return recorder.renderer() == ResponsivenessRecorder::Renderer::experimental;
 }
 
 CalendarLabWeekCanvas::CalendarLabWeekCanvas(QWidget* parent)

@@ -24,7 +24,7 @@ class UserDefaults;
 // vertically scrolling 24-hour grid, painted straight from the events with
 // simplified tiles. No editing, popovers, menus, tasks or second time zone;
 // only keyboard scrolling. The main window shows it in place of the week
-// grid exactly when `shows(recorder)` (the recorder's renderer is appKit,
+// grid exactly when `shows(recorder)` (the recorder's renderer is experimental,
 // which it is not until someone chooses it).
 //
 // update() rebuilds the content only when the date, the revision, the set of

@@ -4,11 +4,11 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/ViewData/FocusPlanState.h"
-#include "orvu_Calendar/Grids/ResponsivenessRecorder.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/FocusPlanState.h"
 
 namespace orvu {
 
@@ -17,8 +17,7 @@ GridPopoverPresenter::GridPopoverPresenter(std::shared_ptr<Clock> clock, Popover
     : QObject(parent),
       m_clock(std::move(clock)),
       m_registry(registry),
-      m_focusPlan(std::make_shared<FocusPlanState>()),
-      m_recorder(std::make_shared<ResponsivenessRecorder>()) {}
+      m_focusPlan(std::make_shared<FocusPlanState>()) {}
 
 GridPopoverPresenter::~GridPopoverPresenter() {
     if (m_clock)
@@ -36,7 +35,7 @@ void GridPopoverPresenter::setFocusPlanState(std::shared_ptr<FocusPlanState> pla
 }
 
 void GridPopoverPresenter::setResponsivenessRecorder(std::shared_ptr<ResponsivenessRecorder> recorder) {
-    m_recorder = recorder ? std::move(recorder) : std::make_shared<ResponsivenessRecorder>();
+    m_recorder = std::move(recorder);
 }
 
 QWidget* GridPopoverPresenter::positioningView(QWidget* view) const {
@@ -79,7 +78,7 @@ void GridPopoverPresenter::showEventDetail(const QString& eventID, const QColor&
     if (!target) return;
     const std::shared_ptr<Event> event = resolve(eventID);
     if (!event) return;
-    m_recorder->mark(QStringLiteral("Event popover"));
+    if (m_recorder) m_recorder->recordAction(QStringLiteral("Event popover"));
 
     const QPointer<GridPopoverPresenter> self(this);
     EventPopoverContentInputs inputs;

@@ -95,7 +95,7 @@ public:
     // The plan the focus-plan form edits; none gives the default without a plan.
     void setFocusPlanState(std::shared_ptr<FocusPlanState> plan);
     FocusPlanState& focusPlanState() const { return *m_focusPlan; }
-    // Told "Event popover" when event details show; none drops the marks.
+    // Told "Event popover" when event details show; none records nothing.
     void setResponsivenessRecorder(std::shared_ptr<ResponsivenessRecorder> recorder);
 
     // Shows `content` (the popover takes it) for `presented`, pointing at

@@ -44,6 +44,7 @@ CalendarColumn::CalendarColumn(Environment environment, MainWindowModel& model, 
     query.defaults = m_env.defaults;
     query.notifications = m_notifications;
     query.accounts = m_env.accounts;
+    query.recorders = m_env.recorders;
     QPointer<CalendarContentHost> host = m_content;
     // The pages' calendar, so the query counts days in the zone they show.
     query.calendar = [host, calendar = m_env.calendar] { return host ? host->calendar() : calendar; };

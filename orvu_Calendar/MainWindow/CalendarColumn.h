@@ -10,6 +10,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 
 class QVBoxLayout;
 
@@ -52,6 +53,8 @@ public:
         // The status overlay drawn over the calendar, which places itself
         // in the parent it is given (none: no overlay).
         std::function<QWidget*(QWidget* parent)> makeStatusOverlay;
+        // The responsiveness recorder's hooks for the query (each may be empty).
+        CalendarQueryLoader::Recorders recorders;
     };
 
     CalendarColumn(Environment environment, MainWindowModel& model, CalendarContentHost* content,

@@ -156,6 +156,7 @@ QWidget* CalendarContentHost::makeDayPage() {
     deps.goToToday = [this] { m_model.goToToday(); };
     deps.demoMode = m_env.demoMode;
     deps.openTaskEditor = m_env.openTaskEditor;
+    deps.recordAction = m_env.recordAction;
     deps.loadTaskChipsAndMerge = chipLoads();
     const std::shared_ptr<ModelContext> context = m_env.modelContext;
     deps.resolveEvent = [context](const QString& id) -> std::shared_ptr<Event> {
@@ -205,6 +206,7 @@ QWidget* CalendarContentHost::makeWeekPage() {
     environment.displayScale = devicePixelRatioF();
     environment.demoMode = m_env.demoMode;
     environment.openTaskEditor = m_env.openTaskEditor;
+    environment.recordAction = m_env.recordAction;
     auto* page = new WeekView(std::move(environment), m_env.calendar, m_model.selectedDate(), this);
     page->setTodayFlashToken(m_model.todayFlashToken());
     connect(page, &WeekView::selectedDateChanged, this, [this](Date date) { m_model.setSelectedDate(date); });

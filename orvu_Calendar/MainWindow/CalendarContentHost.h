@@ -71,6 +71,9 @@ public:
         bool demoMode = false;
         // Opens a task's editor (absent: a double click on a task opens none).
         TaskEditorOpener openTaskEditor;
+        // The responsiveness recorder's action log, handed to the pages'
+        // grids (absent: nothing is logged).
+        std::function<void(const QString& action)> recordAction;
     };
 
     CalendarContentHost(Environment environment, MainWindowModel& model, QWidget* parent = nullptr);

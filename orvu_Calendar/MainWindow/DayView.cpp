@@ -457,6 +457,7 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
     TimedGridActionRoutes routes;
     routes.view = m_timedGrid;
     routes.handler = m_deps.actions;
+    routes.recordAction = m_deps.recordAction;
     // A repeat drawn from its series' rule is not stored: a double click,
     // move or resize of it is refused in words.
     routes.resolveEvent = [resolve = m_deps.resolveEvent, context = m_deps.modelContext,

@@ -569,6 +569,7 @@ void MainWindow::buildCalendar() {
     content.demoMode = m_env.demoModeActive;
     if (const auto repository = m_model->repository()) content.taskChanges = repository->taskChanges();
     content.openTaskEditor = taskEditorOpener();
+    content.recordAction = m_env.hooks.recordAction;
 
     m_calendarPage = new QWidget(m_pages);
     m_calendarPage->setObjectName(QStringLiteral("calendarPage"));
@@ -587,6 +588,7 @@ void MainWindow::buildCalendar() {
     column.defaults = m_env.defaults;
     column.accounts = m_env.accounts;
     column.calendar = m_env.calendar;
+    column.recorders = {m_env.hooks.recordQuery, m_env.hooks.recordAction};
     column.makeDateHeader = [this](QWidget* parent) -> QWidget* {
         MainWindowDateHeader::Dependencies header;
         header.model = m_model.get();
@@ -907,6 +909,7 @@ QWidget* MainWindow::makeAgendaWidget(QWidget* parent) {
     if (m_env.demoModeActive) agenda.demoReferenceDate = DemoMode::referenceDate();
     agenda.hasMeetingApplication = hasMeetingApplication;
     agenda.theme = m_theme->theme();
+    agenda.recorders = {m_env.hooks.recordQuery, m_env.hooks.recordAction};
     return new AgendaWidget(std::move(agenda), parent);
 }
 

@@ -18,6 +18,7 @@
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
+#include "orvu_Calendar/ViewData/CalendarEventReader.h"
 
 class QLabel;
 class QPushButton;
@@ -126,6 +127,11 @@ public:
         // The responsiveness recorder's record of what the user just did
         // (absent: a debug line in the "MainWindow" log).
         std::function<void(const QString& action)> recordAction;
+        // The responsiveness recorder's line of each presented calendar query
+        // (absent: none is kept).
+        std::function<void(const QString& surface, const CalendarEventReader::Result&,
+                           const CalendarEventReader::Request&, bool cached)>
+            recordQuery;
         // The connect-account button of the left sidebar (absent: it does nothing).
         std::function<void()> connectAccount;
         // The editor's Zoom and Microsoft sign-ins for a Google account

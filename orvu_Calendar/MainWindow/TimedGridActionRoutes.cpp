@@ -136,6 +136,7 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
             if (routes.view) routes.view->clearPendingDrop();
             return;
         }
+        if (routes.recordAction) routes.recordAction(QStringLiteral("Event drag"));
         const Date oldStart = event->startDate();
         const Date oldEnd = event->endDate();
         routes.handler->moveEventInTime()(*event, target.startDate, target.endDate);
@@ -147,6 +148,7 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
             if (routes.view) routes.view->clearPendingDrop();
             return;
         }
+        if (routes.recordAction) routes.recordAction(QStringLiteral("Event resize"));
         const Date oldStart = event->startDate();
         const Date oldEnd = event->endDate();
         const auto resize =

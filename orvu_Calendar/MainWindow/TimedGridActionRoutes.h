@@ -98,6 +98,9 @@ struct TimedGridActionRoutes {
     std::function<void(const QString& key)> select;
     // Opens the task editor for a task id.
     TaskEditorOpener openTaskEditor;
+    // Told "Event drag" and "Event resize" when a gesture moves or resizes an
+    // event (absent: nothing is told).
+    std::function<void(const QString& action)> recordAction;
 
     WeekTimedGridActions actions() const;
     // The tooltip of a tile: over a tick the command it runs, "Mark as not

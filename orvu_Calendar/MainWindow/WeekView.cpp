@@ -199,6 +199,7 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
     TimedGridActionRoutes routes;
     routes.view = m_timed;
     routes.handler = m_env.actions;
+    routes.recordAction = m_env.recordAction;
     // A repeat drawn from its series' rule is not stored: a double click,
     // move or resize of it is refused in words.
     routes.resolveEvent = [this](const QString& eventID) -> std::shared_ptr<Event> {

@@ -117,6 +117,8 @@ public:
         bool demoMode = false;
         // Opens a task's editor (a double click on its block).
         TaskEditorOpener openTaskEditor;
+        // The responsiveness recorder's action log (absent: nothing is logged).
+        std::function<void(const QString& action)> recordAction;
     };
 
     // The calendars, accounts and store revision beside the render data.

@@ -77,7 +77,7 @@ CalendarQueryLoader::WorkHandle CalendarQueryLoader::load(const Request& request
         if (const auto* hit = cachedCovering(request.window)) {
             const auto cached = *hit;
             apply(cached);
-            if (m_recorders.recordQuery) m_recorders.recordQuery(*cached, request, true);
+            if (m_recorders.recordQuery) m_recorders.recordQuery(surface, *cached, request, true);
             startPrefetch(std::move(prefetch), request, generation);
             return nullptr;
         }
@@ -200,7 +200,7 @@ QCoro::Task<void> CalendarQueryLoader::runForeground(QPointer<CalendarQueryLoade
             auto shown = std::make_shared<const Result>(std::move(*result));
             self->apply(shown);
             self->m_foreground.reset();
-            if (self->m_recorders.recordQuery) self->m_recorders.recordQuery(*shown, request, false);
+            if (self->m_recorders.recordQuery) self->m_recorders.recordQuery(surface, *shown, request, false);
             const auto preview = std::exchange(self->m_waitingPreview, std::nullopt);
             if (!preview || !self->update(preview->event, preview->request))
                 self->startPrefetch(std::move(prefetch), request, work->generation);

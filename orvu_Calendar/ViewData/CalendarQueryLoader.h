@@ -65,8 +65,8 @@ public:
 
     // Diagnostics hooks (the responsiveness recorder); each may be empty.
     struct Recorders {
-        // A result shown for a request: read now, or taken from the cache.
-        std::function<void(const Result&, const Request&, bool cached)> recordQuery;
+        // A result shown for a request of a surface: read now, or taken from the cache.
+        std::function<void(const QString& surface, const Result&, const Request&, bool cached)> recordQuery;
         std::function<void(const QString& action)> recordAction;
     };
 

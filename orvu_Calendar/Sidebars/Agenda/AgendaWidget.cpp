@@ -61,6 +61,7 @@ AgendaWidget::AgendaWidget(Dependencies dependencies, QWidget* parent)
     queryEnvironment.accounts = m_deps.accounts;
     queryEnvironment.isApplicationActive = m_deps.isApplicationActive;
     queryEnvironment.calendar = m_deps.calendar;
+    queryEnvironment.recorders = m_deps.recorders;
     m_query = new EventQueryView(std::move(queryEnvironment),
                                  QueryWindow::Shape::sidebarAgenda(hiddenCalendarIDs()), m_today,
                                  [this](std::shared_ptr<const CalendarRenderData> data, quint64) {

@@ -19,6 +19,7 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaLayouts.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaServices.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTexts.h"
+#include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 
 class QClipboard;
 
@@ -85,6 +86,8 @@ public:
         // Opens the focus-scheduling popover for a free stretch.
         std::function<void(const AgendaFocusRequest& request, QWidget* anchor)> scheduleFocus;
         AppTheme theme = AppTheme::fallback();
+        // The responsiveness recorder's hooks for the agenda's query (each may be empty).
+        CalendarQueryLoader::Recorders recorders;
     };
 
     explicit AgendaWidget(Dependencies dependencies, QWidget* parent = nullptr);

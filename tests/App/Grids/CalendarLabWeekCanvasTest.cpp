@@ -12,10 +12,10 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/DateComponents.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Grids/CalendarLabDrawingView.h"
 #include "orvu_Calendar/Grids/CalendarLabWeekCanvas.h"
 #include "orvu_Calendar/ViewData/CalendarLabWeekContent.h"
-#include "orvu_Calendar/Grids/ResponsivenessRecorder.h"
 
 namespace orvu {
 namespace {
@@ -277,10 +277,10 @@ TEST_F(CalendarLabWeekTest, EqualUpdatesBuildOnce) {
 TEST_F(CalendarLabWeekTest, TheRendererIsOffUntilChosenAndScrollsByKeys) {
     ResponsivenessRecorder recorder;
     EXPECT_FALSE(CalendarLabWeekCanvas::shows(recorder));
-    EXPECT_EQ(ResponsivenessRecorder::rawValue(recorder.renderer()), QStringLiteral("SwiftUI"));
-    recorder.setRenderer(ResponsivenessRecorder::Renderer::appKit);
+    EXPECT_EQ(ResponsivenessRecorder::rawValue(recorder.renderer()), QStringLiteral("Standard"));
+    recorder.setRenderer(ResponsivenessRecorder::Renderer::experimental);
     EXPECT_TRUE(CalendarLabWeekCanvas::shows(recorder));
-    EXPECT_EQ(ResponsivenessRecorder::rawValue(recorder.renderer()), QStringLiteral("AppKit"));
+    EXPECT_EQ(ResponsivenessRecorder::rawValue(recorder.renderer()), QStringLiteral("Experimental"));
 
     CalendarLabWeekCanvas canvas;
     canvas.resize(800, 600);

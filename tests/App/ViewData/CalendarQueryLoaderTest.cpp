@@ -87,10 +87,14 @@ protected:
         StoreConfiguration::file(path), OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
     QStringList actions;
     std::vector<bool> queriesCached;
+    QStringList querySurfaces;
     CalendarQueryLoader loader{
-        container, CalendarQueryLoader::Recorders{
-                       [this](const auto&, const auto&, bool cached) { queriesCached.push_back(cached); },
-                       [this](const QString& action) { actions.push_back(action); }}};
+        container,
+        CalendarQueryLoader::Recorders{[this](const QString& surface, const auto&, const auto&, bool cached) {
+                                           queriesCached.push_back(cached);
+                                           querySurfaces.push_back(surface);
+                                       },
+                                       [this](const QString& action) { actions.push_back(action); }}};
 };
 
 TEST_F(CalendarQueryLoaderTest, TheSameRequestWhileItsReadRunsReturnsTheSameWorkAndIsThenServedFromMemory) {
@@ -139,6 +143,7 @@ TEST_F(CalendarQueryLoaderTest, PagingToAPrefetchedWeekShowsItAtOnceAndPrefetche
     EXPECT_EQ(loader.revision(), 2u);
     EXPECT_EQ(loader.result()->window, week(1));
     EXPECT_EQ(queriesCached, (std::vector<bool>{false, true}));
+    EXPECT_EQ(querySurfaces, QStringList(2, QStringLiteral("calendar_week_query")));
     EXPECT_FALSE(loader.foregroundWork());
     settle(loader);
     // The week after is read first; the three weeks around the shown one stay.

@@ -14,9 +14,9 @@
 #include "Support/Coro.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Shared/EventQueryView.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
-#include "orvu_Calendar/MainWindow/WeekView.h"
 
 namespace orvu {
 namespace {
@@ -68,7 +68,7 @@ protected:
         env.accounts = [this] { return accounts; };
         env.isApplicationActive = [this] { return active; };
         env.calendar = [] { return test::warsawCalendar(); };
-        env.recorders.recordQuery = [this](const auto&, const auto&, bool cached) {
+        env.recorders.recordQuery = [this](const QString&, const auto&, const auto&, bool cached) {
             (cached ? cachedShows : reads) += 1;
         };
         return env;

@@ -5,10 +5,11 @@
 
 #include "App/Grids/StripFixtures.h"
 #include "App/MainWindow/EventActionsFixture.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu::test {
 namespace {
@@ -33,6 +34,7 @@ protected:
         routes.view = view.get();
         routes.handler = &model->actions();
         routes.resolveEvent = [this](const QString& id) { return id == event->id() ? event : nullptr; };
+        routes.recordAction = [this](const QString& action) { recorder->recordAction(action); };
         gridActions = routes.actions();
         show();
     }
@@ -81,6 +83,8 @@ protected:
         return {found.front()->startDate(), found.front()->endDate()};
     }
 
+    std::unique_ptr<ResponsivenessRecorder> recorder =
+        std::make_unique<ResponsivenessRecorder>(ResponsivenessRecorder::Environment{clock, {}});
     std::unique_ptr<EventActionWiring> wiring;
     std::shared_ptr<Event> event;
     std::unique_ptr<WeekTimedGridView> view;
@@ -140,6 +144,29 @@ TEST_F(TimedGridMoveEndToEnd, ACancelledTimeQuestionPutsTheOldTimesBackAndTheDro
     clock->advance(std::chrono::seconds(2));
     EXPECT_FALSE(view->pendingDrop());
     EXPECT_NEAR(tileFrame().top(), before.top(), 0.5);
+}
+
+TEST_F(TimedGridMoveEndToEnd, ADragAndAResizeLogFixedNamesAndTheReportNeverNamesTheEvent) {
+    const QString title = QStringLiteral("Dentist with Sam");
+    event = addEvent(QStringLiteral("g2"), Shape::plain, kTen.addingSeconds(4 * 3600), title);
+    show();
+    recorder->start();
+    const QRectF before = tileFrame();
+    drag(before.center(), before.center() + QPointF(0, kHour));
+    show();
+    clock->advance(std::chrono::seconds(1));
+    const QRectF moved = tileFrame();
+    drag({moved.center().x(), moved.bottom() - 2}, {moved.center().x(), moved.bottom() - 2 + kHour});
+    settle();
+    recorder->stop(false);
+
+    EXPECT_EQ(storedTimes(), std::pair(kTen.addingSeconds(5 * 3600), kTen.addingSeconds(7 * 3600)));
+    QStringList names;
+    for (const auto& action : recorder->actions()) names << action.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Event drag"), QStringLiteral("Event resize")}));
+    EXPECT_TRUE(recorder->report().contains(QStringLiteral(" s · Event resize")));
+    EXPECT_FALSE(recorder->report().contains(QStringLiteral("Dentist")));
+    EXPECT_FALSE(recorder->report().contains(title));
 }
 
 }  // namespace
