@@ -9,6 +9,6 @@ set(ORVU_APP_LAYERS
     "headless|orvu_app_services|Runtime Diagnostics Services ViewData Notifications Push Focus"
     "widgets|orvu_app_shared|Shared"
     "widgets|orvu_app_views|Popovers Grids Editor Inspector TaskInspector Sidebars"
-    "widgets|orvu_app_windows|MainWindow MenuBar Onboarding"
+    "widgets|orvu_app_windows|Settings MainWindow MenuBar Onboarding"
     "widgets|orvu_app|App"
 )
