@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QLocale>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
@@ -80,12 +81,14 @@ QWidget* DataAndSyncSections::sectionHeader(const QString& title) {
 }
 
 void DataAndSyncSections::build() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // One form for the three sections, so their labels share one column.
+    m_form = new QFormLayout(this);
+    m_form->setContentsMargins(0, 0, 0, 0);
+    m_form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    m_form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // ---- Sync ----
-    layout->addWidget(sectionHeader(tr("Sync")));
-    auto* sync = new QFormLayout;
+    m_form->addRow(sectionHeader(tr("Sync")));
     auto* statusValue = new QWidget(this);
     auto* statusRow = new QHBoxLayout(statusValue);
     statusRow->setContentsMargins(0, 0, 0, 0);
@@ -102,11 +105,12 @@ void DataAndSyncSections::build() {
     statusRow->addWidget(m_indicator);
     statusRow->addWidget(m_spinner);
     statusRow->addWidget(m_status, 1);
-    sync->addRow(tr("Status"), statusValue);
+    m_form->addRow(tr("Status"), statusValue);
 
     m_lastSync = new QLabel(this);
     m_lastSync->setObjectName(QStringLiteral("data-last-sync"));
-    sync->addRow(tr("Last successful sync"), m_lastSync);
+    m_lastSync->setForegroundRole(QPalette::PlaceholderText);
+    m_form->addRow(tr("Last successful sync"), m_lastSync);
 
     m_progressRow = new QWidget(this);
     auto* progressLayout = new QVBoxLayout(m_progressRow);
@@ -118,7 +122,7 @@ void DataAndSyncSections::build() {
     m_progress->setTextVisible(false);
     progressLayout->addWidget(m_progressLabel);
     progressLayout->addWidget(m_progress);
-    sync->addRow(m_progressRow);
+    m_form->addRow(m_progressRow);
 
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("data-maintenance-error"));
@@ -126,26 +130,20 @@ void DataAndSyncSections::build() {
     m_error->setTextFormat(Qt::PlainText);
     {
         QFont font = m_error->font();
-        font.setPointSize(11);
+        font.setPointSizeF(font.pointSizeF() * 0.92);
         m_error->setFont(font);
         QPalette palette = m_error->palette();
         palette.setColor(QPalette::WindowText, QColor(0xd9, 0x30, 0x25));
         m_error->setPalette(palette);
     }
-    sync->addRow(m_error);
+    m_form->addRow(m_error);
 
-    m_updateModeRow = new QWidget(this);
-    auto* updateMode = new QFormLayout(m_updateModeRow);
-    updateMode->setContentsMargins(0, 0, 0, 0);
-    m_updateMode = new QLabel(tr("Live updates with a 30-minute fallback"), m_updateModeRow);
+    m_updateMode = new QLabel(tr("Live updates with a 30-minute fallback"), this);
     m_updateMode->setObjectName(QStringLiteral("data-update-mode"));
-    updateMode->addRow(tr("Update mode"), m_updateMode);
-    sync->addRow(m_updateModeRow);
+    m_updateMode->setForegroundRole(QPalette::PlaceholderText);
+    m_form->addRow(tr("Update mode"), m_updateMode);
 
-    m_intervalRow = new QWidget(this);
-    auto* interval = new QFormLayout(m_intervalRow);
-    interval->setContentsMargins(0, 0, 0, 0);
-    m_interval = new QComboBox(m_intervalRow);
+    m_interval = new QComboBox(this);
     m_interval->setObjectName(QStringLiteral("data-sync-interval"));
     m_interval->setAccessibleName(tr("Sync interval"));
     for (const int minutes : kIntervalChoices) m_interval->addItem(intervalTitle(minutes), minutes);
@@ -159,22 +157,19 @@ void DataAndSyncSections::build() {
     }
     m_interval->setCurrentIndex(index);
     connect(m_interval, &QComboBox::activated, this, &DataAndSyncSections::chooseInterval);
-    interval->addRow(tr("Sync interval"), m_interval);
-    sync->addRow(m_intervalRow);
-    layout->addLayout(sync);
+    m_form->addRow(tr("Sync interval"), m_interval);
 
     // ---- Settings sync ----
     if (m_environment.syncedSettings) {
-        layout->addWidget(sectionHeader(tr("Settings Sync")));
-        layout->addWidget(new SyncedSettingsRows(*m_environment.syncedSettings, true, this));
+        m_form->addRow(sectionHeader(tr("Settings Sync")));
+        m_form->addRow(new SyncedSettingsRows(*m_environment.syncedSettings, true, this));
     }
 
     // ---- Maintenance ----
-    layout->addWidget(sectionHeader(tr("Maintenance")));
-    auto* maintenance = new QFormLayout;
+    m_form->addRow(sectionHeader(tr("Maintenance")));
     const auto addRow = [&](const QString& title, const QString& help, QPushButton* button) {
         button->setAccessibleDescription(help);
-        maintenance->addRow(new SettingsLabel(title, help, this), button);
+        m_form->addRow(new SettingsLabel(title, help, this), button);
     };
     m_syncNow = smallButton(QStringLiteral("data-sync-now"), this);
     addRow(tr("Sync Now"), tr("Fetch the latest calendar and event changes."), m_syncNow);
@@ -194,8 +189,6 @@ void DataAndSyncSections::build() {
     m_diagnostics->setAccessibleName(tr("Open…"));
     addRow(tr("Sync Diagnostics"),
            tr("See what the sync knows about each calendar, and copy a report for support."), m_diagnostics);
-    layout->addLayout(maintenance);
-    layout->addStretch(1);
 
     connect(m_syncNow, &QPushButton::clicked, this, [this] { start(DataMaintenanceOperation::syncNow); });
     connect(m_reload, &QPushButton::clicked, this,
@@ -290,10 +283,7 @@ void DataAndSyncSections::refresh() {
             symbolIcon(m_indicatorSymbol, points, color).pixmap(QSize(kIndicatorPoints, kIndicatorPoints)));
     }
     m_status->setText(statusText());
-    QPalette statusPalette = palette();
-    if (available && !busy)
-        statusPalette.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
-    m_status->setPalette(statusPalette);
+    m_status->setForegroundRole(available && !busy ? QPalette::PlaceholderText : QPalette::WindowText);
 
     // Last success.
     const std::optional<Date> last = controller.lastSuccessfulSync();
@@ -302,18 +292,18 @@ void DataAndSyncSections::refresh() {
 
     // Progress, only with a fraction while an operation runs.
     const bool showsProgress = controller.activeOperation() && controller.progress();
-    m_progressRow->setVisible(showsProgress);
+    m_form->setRowVisible(m_progressRow, showsProgress);
     if (showsProgress) {
         m_progressLabel->setText(progressText());
         m_progress->setValue(int(*controller.progress() * 1000));
     }
 
-    m_error->setVisible(error.has_value());
+    m_form->setRowVisible(m_error, error.has_value());
     m_error->setText(error.value_or(QString()));
 
     const bool push = m_environment.syncManager && m_environment.syncManager->pushActive();
-    m_updateModeRow->setVisible(push);
-    m_intervalRow->setVisible(!push);
+    m_form->setRowVisible(m_updateMode, push);
+    m_form->setRowVisible(m_interval, !push);
 
     // Buttons and their running titles.
     const std::optional<DataMaintenanceOperation> active = controller.activeOperation();
@@ -329,6 +319,11 @@ void DataAndSyncSections::refresh() {
     title(DataMaintenanceOperation::forceResyncAllCalendars, tr("Resync…"), tr("Resyncing…"));
     title(DataMaintenanceOperation::rebuildLocalCalendarCache, tr("Rebuild…"), tr("Rebuilding…"));
     m_diagnostics->setEnabled(available);
+}
+
+void DataAndSyncSections::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) refresh();
 }
 
 void DataAndSyncSections::showEvent(QShowEvent* event) {

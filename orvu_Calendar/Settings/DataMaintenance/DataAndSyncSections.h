@@ -9,6 +9,7 @@
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceOperation.h"
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QMessageBox;
 class QProgressBar;
@@ -77,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();
@@ -87,6 +89,7 @@ private:
     void chooseInterval(int index);
 
     Environment m_environment;
+    QFormLayout* m_form = nullptr;
     QLabel* m_indicator = nullptr;
     QProgressBar* m_spinner = nullptr;
     QLabel* m_status = nullptr;
@@ -95,9 +98,7 @@ private:
     QLabel* m_progressLabel = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_error = nullptr;
-    QWidget* m_intervalRow = nullptr;
     QComboBox* m_interval = nullptr;
-    QWidget* m_updateModeRow = nullptr;
     QLabel* m_updateMode = nullptr;
     QPushButton* m_syncNow = nullptr;
     QPushButton* m_reload = nullptr;

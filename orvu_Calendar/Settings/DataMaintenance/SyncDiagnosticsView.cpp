@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsView.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -124,9 +125,7 @@ SyncDiagnosticsView::SyncDiagnosticsView(Environment environment, QWidget* paren
     m_empty = new QLabel(tr("No calendars are stored on this computer."), this);
     m_empty->setObjectName(QStringLiteral("emptyText"));
     m_empty->setAlignment(Qt::AlignCenter);
-    QPalette emptyPalette = m_empty->palette();
-    emptyPalette.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
-    m_empty->setPalette(emptyPalette);
+    m_empty->setForegroundRole(QPalette::PlaceholderText);
     m_content = new QStackedWidget(this);
     m_content->addWidget(m_table);
     m_content->addWidget(m_empty);
@@ -163,6 +162,12 @@ SyncDiagnosticsView::~SyncDiagnosticsView() = default;
 
 const QList<SyncDiagnosticsRow>& SyncDiagnosticsView::rows() const {
     return m_model->rows();
+}
+
+void SyncDiagnosticsView::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        m_model->setSecondaryColor(palette().color(QPalette::PlaceholderText));
 }
 
 void SyncDiagnosticsView::showEvent(QShowEvent* event) {

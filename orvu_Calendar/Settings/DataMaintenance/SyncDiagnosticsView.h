@@ -66,6 +66,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static QCoro::Task<void> runLoad(QPointer<SyncDiagnosticsView> self,

@@ -11,6 +11,8 @@
 #include <QtWidgets/QTableView>
 
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/SyncDiagnosticsReport.h"
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsTableModel.h"
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsView.h"
@@ -96,6 +98,38 @@ TEST(SyncDiagnosticsTableModel, TheOutcomeTextAndItsColourFollowTheRowsErrorFiel
     const QStringList titles = {"Calendar", "Sync", "Access", "Events", "Cursor", "Last sync", "This run"};
     for (int column = 0; column < titles.size(); ++column)
         EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), titles[column]);
+}
+
+TEST(SyncDiagnosticsTableModel, LastSyncCountsCalendarDaysAcrossTheSpringClockChange) {
+    const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")),
+                                   QStringLiteral("en_US"));
+    TimeZone::setCurrentForTesting(warsaw.timeZone());
+    const auto at = [&](int day, int hour) {
+        DateComponents parts;
+        parts.year = 2026;
+        parts.month = 3;
+        parts.day = day;
+        parts.hour = hour;
+        return *warsaw.date(parts);
+    };
+    const Date now = at(29, 12);  // the clocks went forward at 02:00 that night
+    struct Case {
+        Date synced;
+        const char* text;
+    };
+    const Case cases[] = {
+        {now.addingSeconds(-30), "just now"},
+        {now.addingSeconds(-60), "1 minute ago"},
+        {now.addingSeconds(-59 * 60), "59 minutes ago"},
+        {at(29, 0), "11 hours ago"},   // 12 wall-clock hours, one of them skipped
+        {at(28, 12), "23 hours ago"},  // a day of the calendar, 23 hours long
+        {at(28, 11), "yesterday"},
+        {at(27, 13), "2 days ago"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SyncDiagnosticsTableModel::relativeText(c.synced, now), QString::fromLatin1(c.text))
+            << c.text;
+    TimeZone::setCurrentForTesting(std::nullopt);
 }
 
 TEST(SyncDiagnosticsView, OpensLoadingThenShowsTheEmptyTextWithCopyDisabled) {
