@@ -290,14 +290,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         };
     if (!startupEnvironment.hooks.connectDataMaintenance) {
         startupEnvironment.hooks.connectDataMaintenance = [&dataMaintenance](SyncManager* manager) {
-            dataMaintenance.setService(std::make_shared<SyncManagerMaintenanceService>(manager));
-            for (const auto signal :
-                 {&SyncManager::isSyncingChanged, &SyncManager::isLoadingHistoryChanged,
-                  &SyncManager::isSyncingDateRangeChanged, &SyncManager::repositoryChanged})
-                QObject::connect(manager, signal, &dataMaintenance,
-                                 &DataMaintenanceController::engineStateDidChange, Qt::UniqueConnection);
-            dataMaintenance.setLastSuccessfulSync(manager->lastSuccessfulSyncDate());
-            dataMaintenance.refreshSnapshots();
+            SyncManagerMaintenanceService::connect(dataMaintenance, *manager);
         };
     }
     if (!startupEnvironment.hooks.refreshMaintenanceSnapshot)

@@ -1,10 +1,21 @@
 #include "orvu_Calendar/Settings/DataMaintenance/SyncManagerMaintenanceService.h"
 
 #include "OrvuSync/DataMaintenanceSyncError.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 
 namespace orvu {
 
 SyncManagerMaintenanceService::SyncManagerMaintenanceService(SyncManager* manager) : m_manager(manager) {}
+
+void SyncManagerMaintenanceService::connect(DataMaintenanceController& controller, SyncManager& manager) {
+    controller.setService(std::make_shared<SyncManagerMaintenanceService>(&manager));
+    for (const auto signal : {&SyncManager::isSyncingChanged, &SyncManager::isLoadingHistoryChanged,
+                              &SyncManager::isSyncingDateRangeChanged, &SyncManager::repositoryChanged})
+        QObject::connect(&manager, signal, &controller, &DataMaintenanceController::engineStateDidChange,
+                         Qt::UniqueConnection);
+    controller.setLastSuccessfulSync(manager.lastSuccessfulSyncDate());
+    controller.refreshSnapshots();
+}
 
 bool SyncManagerMaintenanceService::isConfigured() const {
     return m_manager && m_manager->hasRepository();

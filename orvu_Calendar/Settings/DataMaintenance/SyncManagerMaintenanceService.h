@@ -7,12 +7,19 @@
 
 namespace orvu {
 
+class DataMaintenanceController;
+
 // The sync manager as the data-maintenance controller's engine. Holds the
 // manager weakly: once it is gone the engine is unconfigured and idle, and
 // an operation refuses as not configured. Main thread only.
 class SyncManagerMaintenanceService : public DataMaintenanceServicing {
 public:
     explicit SyncManagerMaintenanceService(SyncManager* manager);
+
+    // Makes `manager` the controller's engine: the controller follows the
+    // manager's busy flags and store, takes its last successful sync and
+    // reads its snapshots. Calling it again for the same pair adds nothing.
+    static void connect(DataMaintenanceController& controller, SyncManager& manager);
 
     bool isConfigured() const override;
     bool hasAccounts() const override;

@@ -199,8 +199,16 @@ TEST_F(DataAndSyncSectionsOnGoogleTest, AConfirmedRebuildFetchesEverythingAgainA
     google.server().clearRequests();
 
     DataMaintenanceController controller({clock, [this] { return online; }});
-    controller.setService(std::make_shared<SyncManagerMaintenanceService>(manager.get()));
     controller.setIsBootstrapReady(true);
+    SyncManagerMaintenanceService::connect(controller, *manager);
+    EXPECT_TRUE(controller.hasAccountsSnapshot()) << "read from the engine";
+    EXPECT_EQ(controller.lastSuccessfulSync(), manager->lastSuccessfulSyncDate());
+    int engineChanges = 0;
+    QObject::connect(&controller, &DataMaintenanceController::stateChanged, [&] { ++engineChanges; });
+    manager->setIsLoadingHistory(true);
+    EXPECT_TRUE(controller.isBusy());
+    EXPECT_EQ(engineChanges, 1) << "the engine's flags reach the controller's followers";
+    manager->setIsLoadingHistory(false);
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     NotificationCenter center;
     DataAndSyncSections sections({&controller, manager.get(), defaults, &center, nullptr});
