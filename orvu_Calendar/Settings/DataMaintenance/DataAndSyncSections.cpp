@@ -84,12 +84,14 @@ void DataAndSyncSections::build() {
     // One form for the three sections, so their labels share one column.
     m_form = new QFormLayout(this);
     m_form->setContentsMargins(0, 0, 0, 0);
-    m_form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    // Buttons and the picker keep their size; the texts take the width.
+    m_form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     m_form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // ---- Sync ----
     m_form->addRow(sectionHeader(tr("Sync")));
     auto* statusValue = new QWidget(this);
+    statusValue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* statusRow = new QHBoxLayout(statusValue);
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->setSpacing(6);
@@ -110,6 +112,7 @@ void DataAndSyncSections::build() {
     m_lastSync = new QLabel(this);
     m_lastSync->setObjectName(QStringLiteral("data-last-sync"));
     m_lastSync->setForegroundRole(QPalette::PlaceholderText);
+    m_lastSync->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_form->addRow(tr("Last successful sync"), m_lastSync);
 
     m_progressRow = new QWidget(this);
@@ -124,7 +127,17 @@ void DataAndSyncSections::build() {
     progressLayout->addWidget(m_progress);
     m_form->addRow(m_progressRow);
 
-    m_error = new QLabel(this);
+    const QColor errorColor(0xd9, 0x30, 0x25);
+    m_errorRow = new QWidget(this);
+    auto* errorLayout = new QHBoxLayout(m_errorRow);
+    errorLayout->setContentsMargins(0, 0, 0, 0);
+    errorLayout->setSpacing(4);
+    auto* errorSymbol = new QLabel(m_errorRow);
+    // The bundled symbols have no filled exclamation circle: the filled triangle, in red.
+    errorSymbol->setPixmap(
+        symbolIcon(u"exclamationmark.triangle.fill", 11, errorColor).pixmap(QSize(11, 11)));
+    errorSymbol->setAlignment(Qt::AlignTop);
+    m_error = new QLabel(m_errorRow);
     m_error->setObjectName(QStringLiteral("data-maintenance-error"));
     m_error->setWordWrap(true);
     m_error->setTextFormat(Qt::PlainText);
@@ -133,14 +146,17 @@ void DataAndSyncSections::build() {
         font.setPointSizeF(font.pointSizeF() * 0.92);
         m_error->setFont(font);
         QPalette palette = m_error->palette();
-        palette.setColor(QPalette::WindowText, QColor(0xd9, 0x30, 0x25));
+        palette.setColor(QPalette::WindowText, errorColor);
         m_error->setPalette(palette);
     }
-    m_form->addRow(m_error);
+    errorLayout->addWidget(errorSymbol, 0, Qt::AlignTop);
+    errorLayout->addWidget(m_error, 1);
+    m_form->addRow(m_errorRow);
 
     m_updateMode = new QLabel(tr("Live updates with a 30-minute fallback"), this);
     m_updateMode->setObjectName(QStringLiteral("data-update-mode"));
     m_updateMode->setForegroundRole(QPalette::PlaceholderText);
+    m_updateMode->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_form->addRow(tr("Update mode"), m_updateMode);
 
     m_interval = new QComboBox(this);
@@ -298,7 +314,7 @@ void DataAndSyncSections::refresh() {
         m_progress->setValue(int(*controller.progress() * 1000));
     }
 
-    m_form->setRowVisible(m_error, error.has_value());
+    m_form->setRowVisible(m_errorRow, error.has_value());
     m_error->setText(error.value_or(QString()));
 
     const bool push = m_environment.syncManager && m_environment.syncManager->pushActive();

@@ -97,6 +97,7 @@ private:
     QWidget* m_progressRow = nullptr;
     QLabel* m_progressLabel = nullptr;
     QProgressBar* m_progress = nullptr;
+    QWidget* m_errorRow = nullptr;
     QLabel* m_error = nullptr;
     QComboBox* m_interval = nullptr;
     QLabel* m_updateMode = nullptr;

@@ -43,6 +43,7 @@ protected:
         return themedPalette(QApplication::palette(), theme, theme.palette.canvas);
     }
     void save(QWidget& widget, const QString& name) {
+        QCoreApplication::processEvents();  // the layout follows rows shown and hidden
         const QString failed = test::saveAtScales(widget, folder, name);
         ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     }
