@@ -34,7 +34,6 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
-#include "bench/Support/FixedTokens.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
@@ -49,6 +48,8 @@
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
+#include "bench/Support/DiagnosticsStore.h"
+#include "bench/Support/FixedTokens.h"
 
 namespace orvu {
 namespace {
@@ -118,37 +119,7 @@ void BM_ChipsByDay(benchmark::State& state) {
 void BM_DiagnosticsRows(benchmark::State& state) {
     Store store;
     const QString account = QStringLiteral("ada@example.com");
-    const int calendars = 20;
-    const int eventsPerCalendar = 10000;
-    {
-        ModelContext context(store.container);
-        const QString attendees = QStringLiteral(
-            R"([{"email":"ada@example.com","responseStatus":"%1"},{"email":"bob@example.com","responseStatus":"accepted"}])");
-        for (int c = 0; c < calendars; ++c) {
-            const QString googleID = QStringLiteral("cal-%1@group").arg(c);
-            context.insert(std::make_shared<Calendar>(Calendar::compoundID(googleID, account), googleID,
-                                                      QStringLiteral("Calendar %1").arg(c), "#123456", true,
-                                                      false, "owner", c, account));
-            context.insert(std::make_shared<CalendarSyncCheckpoint>(
-                googleID, account, QString("token"), kNow.addingSeconds(-30 * kDay),
-                kNow.addingSeconds(60 * kDay), std::nullopt, kNow, 1));
-            for (int i = 0; i < eventsPerCalendar; ++i) {
-                Event::Init init;
-                init.id = googleID + QStringLiteral("__e%1").arg(i);
-                init.calendarID = googleID;
-                init.title = QStringLiteral("Event %1").arg(i);
-                init.startDate = kNow.addingSeconds(kDay * ((i % 365) - 180) + 3600.0 * (i % 9));
-                init.endDate = init.startDate.addingSeconds(1800);
-                init.isAllDay = i % 20 == 0;
-                auto event = std::make_shared<Event>(init);
-                if (i % 3 == 0)
-                    event->setAttendeesJSON(attendees.arg(i % 9 == 0 ? QStringLiteral("needsAction")
-                                                                     : QStringLiteral("declined")));
-                context.insert(event);
-            }
-            context.save();
-        }
-    }
+    bench::seedDiagnosticsStore(store.container, account, kNow, 20, 10000);
     const QSet<QString> connected{account, QStringLiteral("bob@elsewhere.com")};
     qsizetype rows = 0;
     for (auto _ : state) {

@@ -15,6 +15,8 @@
 #include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
 #include "orvu_Calendar/Runtime/AppEventRequest.h"
 #include "orvu_Calendar/Runtime/RemoteNotifications.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceOperation.h"
+#include "orvu_Calendar/Settings/DataMaintenance/LauncherSyncController.h"
 #include "orvu_Calendar/Shared/KeyWindowKind.h"
 
 class QFile;
@@ -28,28 +30,6 @@ class EventClipboard;
 class ModelContainer;
 class NotificationCenter;
 class SingleInstance;
-
-// The data-maintenance operation the settings or the launcher menu is running.
-enum class DataMaintenanceOperation {
-    syncNow,
-    reloadEventHistory,
-    rebuildLocalCalendarCache,
-    forceResyncAllCalendars
-};
-
-// What the launcher menu's sync item reads from the data-maintenance controller.
-class LauncherSyncController {
-public:
-    virtual ~LauncherSyncController() = default;
-    virtual std::optional<DataMaintenanceOperation> activeOperation() const = 0;
-    // The sync service syncs, loads history or syncs a date range.
-    virtual bool isSyncServiceBusy() const = 0;
-    // An operation may start now: store ready, no onboarding, accounts, online, nothing running.
-    virtual bool isAvailable() const = 0;
-    // Runs "sync now"; `finished` runs once it ended, with the controller's
-    // error message (empty on success).
-    virtual void performSyncNow(std::function<void(const QString& errorMessage)> finished) = 0;
-};
 
 // The services the delegate calls that other parts of the application own.
 // Every hook may be left empty; an empty hook does nothing (or answers

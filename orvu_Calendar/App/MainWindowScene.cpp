@@ -11,14 +11,8 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventClipboard.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
-#include "orvu_Calendar/App/IdleHeapTrim.h"
 #include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
-#include "orvu_Calendar/Runtime/AppDelegateHandlers.h"
-#include "orvu_Calendar/Runtime/CommandLine.h"
-#include "orvu_Calendar/Runtime/MeetingSignIns.h"
-#include "orvu_Calendar/Runtime/RunModes.h"
-#include "orvu_Calendar/Runtime/StatusItemPolicy.h"
-#include "orvu_Calendar/Runtime/StoreRecovery.h"
+#include "orvu_Calendar/App/IdleHeapTrim.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
@@ -34,6 +28,13 @@
 #include "orvu_Calendar/Onboarding/OnboardingFlowPages.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
 #include "orvu_Calendar/Onboarding/OnboardingPersonalizationSession.h"
+#include "orvu_Calendar/Runtime/AppDelegateHandlers.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Runtime/MeetingSignIns.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
+#include "orvu_Calendar/Runtime/StatusItemPolicy.h"
+#include "orvu_Calendar/Runtime/StoreRecovery.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 #include "orvu_Calendar/Shared/MainWindowSizing.h"
 #include "orvu_Calendar/Sidebars/AccountConnectFlow.h"
 
@@ -65,8 +66,13 @@ MainWindowScene::MainWindowScene(ApplicationContext& context, QObject* parent)
     hooks.isDemoModeActive = [this] { return m_context.demoModeEnabled; };
     hooks.isQuietLaunch = [] { return isQuietLaunch(); };
     hooks.resetAndRestartBootstrap = [this] { static_cast<void>(m_context.bootstrap.resetAndRestart()); };
+    hooks.refreshMaintenanceSnapshot = [this] { refreshMaintenanceSnapshot(); };
     m_handlers = std::make_unique<MainWindowHandlers>(std::move(hooks));
     m_handlers->install(m_context.notifications, *m_context.defaults, NetworkMonitor::shared());
+    // Signing in or out changes whether data operations may run.
+    if (m_context.authentication)
+        connect(m_context.authentication.get(), &AuthenticationService::accountsChanged, this,
+                [this] { refreshMaintenanceSnapshot(); });
 
     AccountConnectFlow::Dependencies signIn;
     signIn.authentication = m_context.authentication;
@@ -77,7 +83,11 @@ MainWindowScene::MainWindowScene(ApplicationContext& context, QObject* parent)
     makeDeveloperController();
     makeOnboarding();
     makeWindow();
-    connect(&m_context.bootstrap, &AppBootstrap::stateChanged, this, [this] { followBootstrap(); });
+    refreshMaintenanceSnapshot();
+    connect(&m_context.bootstrap, &AppBootstrap::stateChanged, this, [this] {
+        refreshMaintenanceSnapshot();
+        followBootstrap();
+    });
     followBootstrap();
 }
 
@@ -104,6 +114,7 @@ void MainWindowScene::makeWindow() {
     environment.isTrayIconShown = m_context.isTrayIconShown;
     environment.notificationService = m_context.notificationService;
     environment.syncManager = &m_context.syncManager;
+    environment.dataMaintenance = m_context.dataMaintenance;
     environment.clipboard = m_clipboard.get();
     environment.intentBuffer = m_intentBuffer.get();
     environment.demoModeActive = m_context.demoModeEnabled;
@@ -215,6 +226,8 @@ void MainWindowScene::makeOnboarding() {
         offerAutostartWhenDue();
     };
     connect(m_onboardingModel.get(), &OnboardingFlowModel::isPresentedChanged, this, refresh);
+    connect(m_onboardingModel.get(), &OnboardingFlowModel::isPresentedChanged, this,
+            [this] { refreshMaintenanceSnapshot(); });
     connect(m_onboardingModel.get(), &OnboardingFlowModel::currentStepChanged, this, refresh);
 }
 
@@ -260,6 +273,12 @@ ContentView::OnboardingHooks MainWindowScene::onboardingHooks() {
         return m_onboardingView.data();
     };
     return hooks;
+}
+
+void MainWindowScene::refreshMaintenanceSnapshot() {
+    if (m_context.refreshMaintenanceSnapshot) m_context.refreshMaintenanceSnapshot();
+    if (m_context.dataMaintenance)
+        m_context.dataMaintenance->setIsOnboarding(m_onboardingModel && m_onboardingModel->isPresented());
 }
 
 void MainWindowScene::offerAutostartWhenDue() {

@@ -78,6 +78,8 @@ private:
     // The autostart question, once per scene, when the calendar shows with
     // no onboarding over it.
     void offerAutostartWhenDue();
+    // The data operations' snapshots of the launch, with the onboarding's.
+    void refreshMaintenanceSnapshot();
 
     ApplicationContext& m_context;
     std::unique_ptr<EventClipboard> m_clipboard;

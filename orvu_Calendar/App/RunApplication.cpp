@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuCore/Preferences/NetworkMonitor.h"
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuDesktop/DesktopLocation.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/StoreLock.h"
@@ -24,31 +26,35 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/SyncManager.h"
-#include "orvu_Calendar/Runtime/AppBootstrapStore.h"
-#include "orvu_Calendar/Runtime/AppBuildConfig.h"
-#include "orvu_Calendar/Runtime/RunModes.h"
-#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
-#include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
-#include "orvu_Calendar/Runtime/StatusItemPolicy.h"
-#include "orvu_Calendar/MenuBar/MenuBarManager.h"
-#include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
-#include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
-#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 #include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
-#include "OrvuFoundation/Net/HttpTransport.h"
-#include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/SettingsScene.h"
+#include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Settings/Diagnostics/ResponsivenessReportWindow.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/MenuBar/MenuBarManager.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
+#include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
+#include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/Runtime/AppBootstrapStore.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
+#include "orvu_Calendar/Runtime/StatusItemPolicy.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataOperationFailedAlert.h"
+#include "orvu_Calendar/Settings/DataMaintenance/SyncManagerMaintenanceService.h"
 
 namespace orvu {
 
@@ -219,11 +225,27 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     if (!settings.environment().defaults) settings.environment().defaults = defaults;
     if (!services.delegate.openSettingsWindow)
         services.delegate.openSettingsWindow = [&settings](const QString& tab) { settings.open(tab); };
+    // A failed launcher-menu sync says why over the main window.
+    AppDelegate* launcherDelegate = nullptr;
+    if (!services.delegate.showDataOperationFailed) {
+        services.delegate.showDataOperationFailed = [&launcherDelegate](const QString& message) {
+            showDataOperationFailedAlert(launcherDelegate ? launcherDelegate->mainWindow() : nullptr,
+                                         message);
+        };
+    }
     AppDelegate delegate(clock, center, services.delegate);
+    launcherDelegate = &delegate;
     delegate.attach(instance);
     if (services.connectRemoteNotifications) services.connectRemoteNotifications(delegate);
 
     SyncManager syncManager(SyncManager::Environment{clock, defaults, {}});
+    // The data operations of the settings, the menus and the toolbar; wired
+    // to the sync manager once the store is open.
+    DataMaintenanceController dataMaintenance(
+        {clock, [] { return !NetworkMonitor::shared() || NetworkMonitor::shared()->isConnected(); }});
+    delegate.setLauncherSyncController(&dataMaintenance);
+    const auto forgetLauncherController =
+        qScopeGuard([&delegate] { delegate.setLauncherSyncController(nullptr); });
     // The end of a suspend: the views' minute timers tick and the sync loop checks its next cycle.
     std::unique_ptr<SystemWakeMonitor> wakeMonitor;
     if (SessionPresenceSource* presence = services.sessionPresence ? services.sessionPresence() : nullptr) {
@@ -264,6 +286,24 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     };
     startupEnvironment.trace = trace;
     startupEnvironment.hooks = services.startup;
+    ServiceStartup* maintenanceStartup = nullptr;
+    // The controller's snapshots of the launch: the store, the accounts, a
+    // restricted run and the network (the windows add the onboarding).
+    const std::function<void()> refreshMaintenanceSnapshot =
+        [&dataMaintenance, &bootstrap, &maintenanceStartup, accounts = startupEnvironment.accounts] {
+            dataMaintenance.setIsBootstrapReady(bootstrap.state() == AppBootstrap::State::ready);
+            dataMaintenance.setHasAccountsSnapshot(accounts && !accounts->accounts().isEmpty());
+            dataMaintenance.setIsRestrictedRuntime(maintenanceStartup && maintenanceStartup->isRestricted());
+            dataMaintenance.setIsOnlineSnapshot(!NetworkMonitor::shared() ||
+                                                NetworkMonitor::shared()->isConnected());
+        };
+    if (!startupEnvironment.hooks.connectDataMaintenance) {
+        startupEnvironment.hooks.connectDataMaintenance = [&dataMaintenance](SyncManager* manager) {
+            SyncManagerMaintenanceService::connect(dataMaintenance, *manager);
+        };
+    }
+    if (!startupEnvironment.hooks.refreshMaintenanceSnapshot)
+        startupEnvironment.hooks.refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
     // The desktop's notifications: the centre delivers due reminders from the
     // start, in a background run too; the service follows the open store.
     ServiceStartup* startedServices = nullptr;
@@ -294,6 +334,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             [&menuBar](const std::shared_ptr<ModelContainer>& container) { menuBar.configure(container); };
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
+    maintenanceStartup = &startup;
     // Gone before the services are: a reschedule still finishing at quit
     // must not reach them.
     const auto forgetStartedServices = qScopeGuard([&startedServices] { startedServices = nullptr; });
@@ -404,7 +445,21 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                &popovers,   services.meetingSignIns ? services.meetingSignIns() : nullptr,
                                services.onboarding ? &*services.onboarding : nullptr};
     context.menuBar = &menuBar;
+    // The settings window's panes, over the services made above.
+    SettingsPaneServices paneServices;
+    paneServices.defaults = defaults;
+    paneServices.container = [&openedStore]() -> std::shared_ptr<ModelContainer> {
+        if (!openedStore || openedStore->state() != AppBootstrap::State::ready) return nullptr;
+        return openedStore->container();
+    };
+    paneServices.authentication = context.authentication;
+    paneServices.notifications = &center;
+    paneServices.dataMaintenance = &dataMaintenance;
+    paneServices.syncManager = &syncManager;
+    fillSettingsPanes(settings.environment(), paneServices);
     context.responsivenessRecorder = &responsivenessRecorder;
+    context.dataMaintenance = &dataMaintenance;
+    context.refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
     context.isTrayIconShown = [&tray] { return tray.isShown(); };
     context.notificationService = notifications.service();
     // "Run in the background at login" is asked once, over the main window,

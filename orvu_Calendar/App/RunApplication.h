@@ -21,6 +21,7 @@ namespace orvu {
 class AccountProvider;
 class AuthenticationService;
 class Clock;
+class DataMaintenanceController;
 class ConsentWriters;
 class Diagnostics;
 class DockDateIcon;
@@ -71,6 +72,10 @@ struct ApplicationContext {
     const OnboardingServices* onboarding = nullptr;
     // The tray's model, bound to the store once it is open.
     MenuBarManager* menuBar = nullptr;
+    // The data operations and the sync diagnostics switch (absent: none).
+    DataMaintenanceController* dataMaintenance = nullptr;
+    // Writes the controller's snapshots of the application's state.
+    std::function<void()> refreshMaintenanceSnapshot;
     // Whether the tray icon is really shown, so closing the window only hides it.
     std::function<bool()> isTrayIconShown;
     // The desktop notifications' service, which an edited event's travel

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/App/SettingsScene.h"
 
+
 namespace orvu {
 
 SettingsScene::SettingsScene(SettingsWindow::Environment environment)

@@ -25,14 +25,11 @@
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
-#include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EditorRepeatSection.h"
-#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/Inspector/Sections/People/PeopleSectionDependencies.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
@@ -45,7 +42,6 @@
 #include "orvu_Calendar/MainWindow/DraftGhostReveal.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/EditorSheetSections.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
 #include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
@@ -55,12 +51,11 @@
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
-#include "orvu_Calendar/Shared/MainWindowBlocking.h"
-#include "orvu_Calendar/MainWindow/MainWindowContacts.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
+#include "orvu_Calendar/MainWindow/MainWindowContacts.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
+#include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
@@ -74,14 +69,18 @@
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
-#include "orvu_Calendar/Shared/MeetingJoinAction.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddCalendarFacts.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsPresenter.h"
+#include "orvu_Calendar/Shared/MainWindowBlocking.h"
+#include "orvu_Calendar/Shared/MeetingJoinAction.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
@@ -90,6 +89,9 @@
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 
@@ -227,9 +229,19 @@ void MainWindow::makeMainMenu() {
     menu.defaults = m_env.defaults;
     menu.center = m_notifications;
     menu.opener = m_windowOpener.get();
-    menu.syncManager = m_env.quietLaunch ? nullptr : m_env.syncManager;
-    // Refresh needs an account to sync.
-    menu.canSync = [accounts = m_env.accounts] { return accounts && !accounts().isEmpty(); };
+    // A quiet launch is the controller's restricted runtime: it refuses there.
+    menu.dataMaintenance = m_env.dataMaintenance;
+    if (DataMaintenanceController* controller = m_env.dataMaintenance) {
+        menu.showSyncDiagnostics = [controller] { controller->setShowsSyncDiagnostics(true); };
+        SyncDiagnosticsView::Environment sheet;
+        SyncManager* syncManager = m_env.syncManager;
+        sheet.loadRows = [syncManager]() -> QCoro::Task<QList<SyncDiagnosticsRow>> {
+            if (!syncManager) return []() -> QCoro::Task<QList<SyncDiagnosticsRow>> { co_return {}; }();
+            return syncManager->diagnosticsRows();
+        };
+        sheet.now = [clock = m_env.clock] { return clock->now(); };
+        m_syncDiagnostics = new SyncDiagnosticsPresenter(*controller, std::move(sheet), this);
+    }
     menu.quit = [this] { requestQuit(); };
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
@@ -301,15 +313,17 @@ void MainWindow::navigate(int steps) {
 
 void MainWindow::refreshSyncState() {
     if (!m_toolbarBridge) return;
-    SyncManager* sync = m_env.syncManager;
-    const bool isSyncing = sync && sync->isSyncing();
-    const bool hasAccounts = m_env.accounts && !m_env.accounts().isEmpty();
-    m_toolbarBridge->setSyncState(isSyncing, !m_env.quietLaunch && sync && hasAccounts && !sync->isBusy());
+    const DataMaintenanceController* controller = m_env.dataMaintenance;
+    // The spinner also turns while the engine syncs on its own.
+    const bool isSyncing =
+        (controller && controller->activeOperation() == DataMaintenanceOperation::syncNow) ||
+        (m_env.syncManager && m_env.syncManager->isSyncing());
+    m_toolbarBridge->setSyncState(isSyncing, controller && controller->isAvailable());
 }
 
 void MainWindow::syncNow() {
-    if (m_env.quietLaunch || !m_env.syncManager) return;
-    static_cast<void>(m_env.syncManager->syncNow());
+    if (!m_env.dataMaintenance) return;
+    static_cast<void>(m_env.dataMaintenance->perform(DataMaintenanceOperation::syncNow));
 }
 
 // --- What the window shows ---------------------------------------------------
@@ -760,6 +774,9 @@ void MainWindow::buildCalendar() {
         connect(m_env.syncManager, &SyncManager::isLoadingHistoryChanged, this,
                 [this] { refreshSyncState(); });
     }
+    if (m_env.dataMaintenance)
+        connect(m_env.dataMaintenance, &DataMaintenanceController::stateChanged, this,
+                [this] { refreshSyncState(); });
     refreshSyncState();
 
     // The toolbar's badge: the invitations still waiting for a reply, counted

@@ -63,7 +63,9 @@ class MainWindowToolbar;
 class MainWindowToolbarBridge;
 class RightSidebarContentModifier;
 class WindowCloseInterceptor;
+class DataMaintenanceController;
 class EventClipboard;
+class SyncDiagnosticsPresenter;
 class FreeBusyService;
 class HttpTransport;
 struct EventDetailCardEnvironment;
@@ -146,6 +148,11 @@ public:
         NotificationCenter* notifications = nullptr;  // the default centre when null
         MainWindowDelegate* delegate = nullptr;
         SyncManager* syncManager = nullptr;
+        // The data operations: the toolbar's and the menu's refresh follow its
+        // availability and run "sync now" through it, and the window shows
+        // the sync diagnostics sheet while it asks for it (absent: refresh
+        // is disabled and no sheet shows).
+        DataMaintenanceController* dataMaintenance = nullptr;
         EventClipboard* clipboard = nullptr;
         // The events the automation commands queued for a main window.
         IntentEventBuffer* intentBuffer = nullptr;
@@ -194,6 +201,8 @@ public:
     ~MainWindow() override;
 
     MainWindowModel& model() const { return *m_model; }
+    // Shows the sync diagnostics sheet over this window (null without data operations).
+    SyncDiagnosticsPresenter* syncDiagnostics() const { return m_syncDiagnostics; }
     ThemeEnvironment& themeEnvironment() const { return *m_theme; }
     void setTheme(const AppTheme& theme);
 
@@ -358,6 +367,7 @@ private:
     MainWindowDateHeader* m_dateHeader = nullptr;  // in the calendar column
     MainWindowToolbar* m_toolbar = nullptr;
     MainWindowToolbarBridge* m_toolbarBridge = nullptr;
+    SyncDiagnosticsPresenter* m_syncDiagnostics = nullptr;
     MainSplitView* m_split = nullptr;
     CalendarSidebarArea* m_sidebarArea = nullptr;
     CalendarListSidebar* m_calendarList = nullptr;

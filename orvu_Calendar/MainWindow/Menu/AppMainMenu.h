@@ -24,7 +24,7 @@ class QWidget;
 namespace orvu {
 
 class CalendarSelectionMenuState;
-class SyncManager;
+class DataMaintenanceController;
 class UserDefaults;
 class WindowOpener;
 
@@ -57,10 +57,8 @@ public:
         std::shared_ptr<UserDefaults> defaults;
         NotificationCenter* center = nullptr;  // the default centre when null
         WindowOpener* opener = nullptr;
-        SyncManager* syncManager = nullptr;
-        // Whether a data operation may run besides the sync manager being
-        // idle (absent: it may).
-        std::function<bool()> canSync;
+        // View > Refresh runs "sync now" through it (absent: disabled).
+        DataMaintenanceController* dataMaintenance = nullptr;
         CalendarSelectionMenuState* selection = nullptr;  // the shared registry when null
         // The window that has the keyboard (absent: QApplication::activeWindow()).
         std::function<QWidget*()> keyWindow;
@@ -133,7 +131,6 @@ private:
     void openLink(const QUrl& url);
     bool hasSelectedEventMenuState(bool requireDelete) const;
     void refresh();
-    static QCoro::Task<void> runRefresh(QPointer<AppMainMenu> self, SyncManager* syncManager);
     void showFailure(const QString& message);
 
     std::vector<Section> fileAndEditSections();
@@ -149,7 +146,6 @@ private:
     QHash<QString, QMenu*> m_menus;
     QHash<QAction*, std::function<void(QAction&)>> m_validators;
     QPointer<QMessageBox> m_failureAlert;
-    bool m_refreshing = false;
 };
 
 }  // namespace orvu

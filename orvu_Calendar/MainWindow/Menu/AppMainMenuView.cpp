@@ -10,10 +10,11 @@
 #include <exception>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Typography/AppTextScale.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataOperationFailedAlert.h"
 
 namespace orvu {
 
@@ -184,52 +185,30 @@ void AppMainMenu::addViewMenuTail(QMenu* view) {
     Entry refreshEntry{QStringLiteral("refresh"), text("Refresh"), QKeySequence(Qt::Key_R),
                        [this] { refresh(); },
                        [this](QAction& action) {
-                           SyncManager* sync = m_deps.syncManager;
-                           const bool busy = m_refreshing || (sync && sync->isBusy());
-                           action.setText(busy ? text("Syncing…") : text("Refresh"));
-                           action.setEnabled(sync && !busy && (!m_deps.canSync || m_deps.canSync()));
+                           const DataMaintenanceController* controller = m_deps.dataMaintenance;
+                           const std::optional<DataMaintenanceOperation> active =
+                               controller ? controller->activeOperation() : std::nullopt;
+                           const bool syncing = active ? *active == DataMaintenanceOperation::syncNow
+                                                       : controller && controller->isBusy();
+                           action.setText(syncing ? text("Syncing…") : text("Refresh"));
+                           action.setEnabled(controller && controller->isAvailable());
                        }};
     addEntry(view, refreshEntry);
 }
 
 void AppMainMenu::refresh() {
-    SyncManager* sync = m_deps.syncManager;
-    if (!sync || m_refreshing || sync->isBusy()) return;
-    if (m_deps.canSync && !m_deps.canSync()) return;
-    runRefresh(QPointer<AppMainMenu>(this), sync);
-}
-
-QCoro::Task<void> AppMainMenu::runRefresh(QPointer<AppMainMenu> self, SyncManager* syncManager) {
-    self->m_refreshing = true;
-    QString failure;
-    try {
-        co_await syncManager->syncNow();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-        if (failure.isEmpty()) failure = text("The sync did not finish.");
-    } catch (...) {
-        failure = text("The sync did not finish.");
-    }
-    if (!self) co_return;
-    self->m_refreshing = false;
-    if (!failure.isEmpty()) self->showFailure(failure);
+    DataMaintenanceController* controller = m_deps.dataMaintenance;
+    if (!controller || !controller->isAvailable()) return;
+    QPointer<AppMainMenu> self(this);
+    controller->performSyncNow([self](const QString& failure) {
+        if (self && !failure.isEmpty()) self->showFailure(failure);
+    });
 }
 
 // Window-modal: the window stays usable behind the sheet, and no event loop nests.
 void AppMainMenu::showFailure(const QString& message) {
     if (m_failureAlert) m_failureAlert->deleteLater();
-    auto* alert = new QMessageBox(m_deps.window);
-    alert->setObjectName(QStringLiteral("dataOperationFailedAlert"));
-    alert->setIcon(QMessageBox::Critical);
-    alert->setText(text("Data Operation Failed"));
-    alert->setInformativeText(message);
-    alert->setTextFormat(Qt::PlainText);
-    alert->setStandardButtons(QMessageBox::Ok);
-    alert->button(QMessageBox::Ok)->setText(text("OK"));
-    alert->setWindowModality(Qt::WindowModal);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    m_failureAlert = alert;
-    alert->open();
+    m_failureAlert = showDataOperationFailedAlert(m_deps.window, message);
 }
 
 }  // namespace orvu

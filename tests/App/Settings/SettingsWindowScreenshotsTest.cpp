@@ -10,22 +10,34 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 
+#include "App/Settings/DataMaintenance/ScriptedMaintenanceEngine.h"
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContainer.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Settings/Accounts/AccountsSettingsTab.h"
 #include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 
 namespace orvu {
 namespace {
 
-// The window's environment as the application builds it: the panes that
-// other parts provide are plugged in here as they land.
-SettingsWindow::Environment screenshotEnvironment(std::shared_ptr<UserDefaults> defaults) {
+// The window's environment as the application builds it, its panes over an
+// idle data-maintenance controller with an engine and an account, and no
+// open store.
+SettingsWindow::Environment screenshotEnvironment(std::shared_ptr<UserDefaults> defaults,
+                                                  DataMaintenanceController& maintenance) {
     SettingsWindow::Environment environment;
-    environment.defaults = std::move(defaults);
+    environment.defaults = defaults;
     environment.systemIsDark = [] { return false; };
+    SettingsPaneServices services;
+    services.defaults = std::move(defaults);
+    services.container = [] { return std::shared_ptr<ModelContainer>(); };
+    services.dataMaintenance = &maintenance;
+    fillSettingsPanes(environment, services);
     return environment;
 }
 
@@ -52,7 +64,12 @@ TEST_F(SettingsWindowScreenshots, EveryTabTheSidebarSheetAndTheOpenAdvancedGroup
     for (const char* mode : {"Light", "Dark"}) {
         auto defaults = UserDefaults::inMemory();
         defaults->set(QStringLiteral("appearanceMode"), QString::fromLatin1(mode));
-        SettingsWindow window(screenshotEnvironment(defaults));
+        auto engine = std::make_shared<test::ScriptedMaintenanceEngine>();
+        DataMaintenanceController maintenance({std::make_shared<ManualClock>(), [] { return true; }});
+        maintenance.setService(engine);
+        maintenance.setIsBootstrapReady(true);
+        maintenance.setHasAccountsSnapshot(true);
+        SettingsWindow window(screenshotEnvironment(defaults, maintenance));
         for (const SettingsTab tab : SettingsTabs::allCases) {
             window.open(SettingsTabs::rawValue(tab));
             save(window, QStringLiteral("window-%1-%2").arg(SettingsTabs::rawValue(tab), schemeName(mode)));

@@ -9,14 +9,16 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QVBoxLayout>
 
+#include "App/Settings/DataMaintenance/ScriptedMaintenanceEngine.h"
+#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 
 namespace orvu {
 namespace {
@@ -46,7 +48,11 @@ protected:
         dependencies.defaults = defaults;
         dependencies.center = &center;
         dependencies.opener = opener.get();
-        dependencies.syncManager = &sync;
+        controller.setService(engine);
+        controller.setIsBootstrapReady(true);
+        controller.setHasAccountsSnapshot(true);
+        dependencies.dataMaintenance = &controller;
+        dependencies.showSyncDiagnostics = [this] { controller.setShowsSyncDiagnostics(true); };
         dependencies.selection = &selection;
         dependencies.keyWindow = [this] { return keyWindow; };
         dependencies.quit = [this] { ++quits; };
@@ -80,7 +86,9 @@ protected:
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     NotificationCenter center;
     ShortcutKeyMonitor monitor{center};
-    SyncManager sync{SyncManager::Environment{clock, defaults, {}}};
+    std::shared_ptr<test::ScriptedMaintenanceEngine> engine =
+        std::make_shared<test::ScriptedMaintenanceEngine>();
+    DataMaintenanceController controller{{clock, {}}};
     CalendarSelectionMenuState selection;
     QMainWindow window;
     QLineEdit* field = nullptr;
@@ -230,21 +238,36 @@ TEST_F(AppMainMenuTest, WidgetItemsShowHiddenWidgetsAndRevealTheSidebar) {
     EXPECT_FALSE(defaults->contains(QString::fromLatin1(AppMainMenu::kShowsRightSidebarKey)));
 }
 
-TEST_F(AppMainMenuTest, RefreshReadsSyncingWhileBusyAndFailsInAWindowModalAlert) {
-    sync.setIsLoadingHistory(true);
+TEST_F(AppMainMenuTest, RefreshFollowsTheDataOperationsAndFailsInAWindowModalAlert) {
+    engine->busy = true;  // the engine's own sync
     validate("view");
     EXPECT_EQ(action("refresh")->text(), QStringLiteral("Syncing…"));
     EXPECT_FALSE(action("refresh")->isEnabled());
-    sync.setIsLoadingHistory(false);
+    engine->busy = false;
+    controller.setIsOnlineSnapshot(false);
     validate("view");
     EXPECT_EQ(action("refresh")->text(), QStringLiteral("Refresh"));
+    EXPECT_FALSE(action("refresh")->isEnabled()) << "offline: no data operation may run";
+    controller.setIsOnlineSnapshot(true);
+    validate("view");
     ASSERT_TRUE(action("refresh")->isEnabled());
-    // No repository: the sync fails and says why.
+
+    engine->failure = std::make_exception_ptr(AppError::sync(QStringLiteral("Google did not answer.")));
     action("refresh")->trigger();
-    ASSERT_TRUE(test::spinUntil([&] { return menu->failureAlert() != nullptr; }));
+    EXPECT_EQ(engine->calls, std::vector<std::string>{"syncNow"});
+    validate("view");
+    EXPECT_EQ(action("refresh")->text(), QStringLiteral("Syncing…"));
+    EXPECT_FALSE(action("refresh")->isEnabled());
+    engine->finish();
+    ASSERT_NE(menu->failureAlert(), nullptr);
     EXPECT_EQ(menu->failureAlert()->text(), QStringLiteral("Data Operation Failed"));
-    EXPECT_FALSE(menu->failureAlert()->informativeText().isEmpty());
+    EXPECT_EQ(menu->failureAlert()->informativeText(), QStringLiteral("Sync failed: Google did not answer."));
     EXPECT_EQ(menu->failureAlert()->windowModality(), Qt::WindowModal);
+
+    validate("help");
+    ASSERT_TRUE(action("syncDiagnostics")->isEnabled());
+    action("syncDiagnostics")->trigger();
+    EXPECT_TRUE(controller.showsSyncDiagnostics());
 }
 
 // The opener hands the window the tab to show (none: the tab it showed

@@ -1,0 +1,29 @@
+#include "orvu_Calendar/Settings/SettingsPanes.h"
+
+#include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
+#include "orvu_Calendar/Settings/Sidebar/SidebarSettingsTab.h"
+#include "orvu_Calendar/Settings/Tasks/TasksSettingsTab.h"
+
+namespace orvu {
+
+void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsPaneServices& services) {
+    if (!environment.makeSidebarPane)
+        environment.makeSidebarPane = [defaults = services.defaults](QWidget* parent) -> QWidget* {
+            return new SidebarSettingsTab(SidebarSettingsTab::Environment{defaults}, parent);
+        };
+    if (!environment.makeTasksPane)
+        environment.makeTasksPane = [services](QWidget* parent) -> QWidget* {
+            TasksSettingsTab::Environment tasks;
+            tasks.defaults = services.defaults;
+            tasks.container = services.container;
+            tasks.authentication = services.authentication;
+            if (services.notifications) tasks.notifications = services.notifications;
+            return new TasksSettingsTab(std::move(tasks), parent);
+        };
+    if (!environment.makeDataAndSyncSections && services.dataMaintenance)
+        environment.makeDataAndSyncSections = DataAndSyncSections::factory(
+            {services.dataMaintenance, services.syncManager, services.defaults, services.notifications,
+             services.syncedSettings});
+}
+
+}  // namespace orvu

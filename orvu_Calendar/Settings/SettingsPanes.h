@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "orvu_Calendar/Settings/SettingsWindow.h"
+
+namespace orvu {
+
+class AuthenticationService;
+class DataMaintenanceController;
+class ModelContainer;
+class NotificationCenter;
+class SyncedSettings;
+class SyncManager;
+class UserDefaults;
+
+// What the panes other parts build work over.
+struct SettingsPaneServices {
+    std::shared_ptr<UserDefaults> defaults;
+    // The store now open; null while none is.
+    std::function<std::shared_ptr<ModelContainer>()> container;
+    std::shared_ptr<AuthenticationService> authentication;
+    NotificationCenter* notifications = nullptr;
+    DataMaintenanceController* dataMaintenance = nullptr;  // absent: no data-and-sync sections
+    SyncManager* syncManager = nullptr;
+    SyncedSettings* syncedSettings = nullptr;
+};
+
+// Fills the pane factories `environment` leaves empty with the application's
+// panes: the right-sidebar sheet, the tasks pane and the accounts pane's
+// data-and-sync sections.
+void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsPaneServices& services);
+
+}  // namespace orvu
