@@ -1,6 +1,5 @@
 #include "orvu_Calendar/App/SettingsScene.h"
 
-
 namespace orvu {
 
 SettingsScene::SettingsScene(SettingsWindow::Environment environment)

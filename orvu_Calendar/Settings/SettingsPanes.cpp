@@ -21,9 +21,9 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
             return new TasksSettingsTab(std::move(tasks), parent);
         };
     if (!environment.makeDataAndSyncSections && services.dataMaintenance)
-        environment.makeDataAndSyncSections = DataAndSyncSections::factory(
-            {services.dataMaintenance, services.syncManager, services.defaults, services.notifications,
-             services.syncedSettings});
+        environment.makeDataAndSyncSections =
+            DataAndSyncSections::factory({services.dataMaintenance, services.syncManager, services.defaults,
+                                          services.notifications, services.syncedSettings});
 }
 
 }  // namespace orvu

@@ -9,6 +9,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -27,6 +28,12 @@
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarRowView.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
+#include "orvu_Calendar/Settings/SettingsPanes.h"
+#include "orvu_Calendar/Settings/Sidebar/SidebarSettingsTab.h"
+#include "orvu_Calendar/Settings/Tasks/TasksSettingsTab.h"
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarEmptyStateView.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
@@ -64,6 +71,18 @@ protected:
         SettingsWindow::Environment settingsEnvironment;
         settingsEnvironment.defaults = defaults;
         settingsEnvironment.systemIsDark = [] { return false; };
+        // The panes as the application fills them.
+        maintenance = std::make_unique<DataMaintenanceController>(
+            DataMaintenanceController::Environment{clock, [] { return false; }});
+        SettingsPaneServices panes;
+        panes.defaults = defaults;
+        panes.container = [this]() -> std::shared_ptr<ModelContainer> {
+            return bootstrap->state() == AppBootstrap::State::ready ? bootstrap->container() : nullptr;
+        };
+        panes.notifications = &center;
+        panes.dataMaintenance = maintenance.get();
+        panes.syncManager = syncManager.get();
+        fillSettingsPanes(settingsEnvironment, panes);
         settings = std::make_unique<SettingsScene>(std::move(settingsEnvironment));
         AppDelegateHooks hooks;
         hooks.openSettingsWindow = [this](const QString& tab) { settings->open(tab); };
@@ -99,6 +118,7 @@ protected:
     std::unique_ptr<SyncManager> syncManager;
     std::unique_ptr<AppBootstrap> bootstrap;
     std::unique_ptr<ServiceStartup> startup;
+    std::unique_ptr<DataMaintenanceController> maintenance;
     std::unique_ptr<SettingsScene> settings;
     std::unique_ptr<AppDelegate> delegate;
     std::unique_ptr<ApplicationContext> context;
@@ -139,6 +159,35 @@ TEST_F(SettingsWindowOpening, CustomizeInSettingsOpensGeneralOverAnyStoredTab) {
     EXPECT_EQ(settingsWindow(), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->currentTab(), SettingsTab::general);
+}
+
+TEST_F(SettingsWindowOpening, TheTasksAndAccountsTabsHoldTheirPanesOverTheOpenStore) {
+    openCalendar();
+    delegate->openSettingsWindow(QStringLiteral("tasks"));
+    QApplication::processEvents();
+    ASSERT_NE(settingsWindow(), nullptr);
+    auto* tasks = qobject_cast<TasksSettingsTab*>(settingsWindow()->pane(SettingsTab::tasks));
+    ASSERT_NE(tasks, nullptr) << "the tasks tab holds the tasks pane";
+    EXPECT_FALSE(tasks->model().taskLists().empty()) << "over the open store's task lists";
+
+    defaults->set(QStringLiteral("settingsAdvancedExpanded.accounts"), true);
+    delegate->openSettingsWindow(QStringLiteral("accounts"));
+    QApplication::processEvents();
+    ASSERT_EQ(settingsWindow()->currentTab(), SettingsTab::accounts);
+    auto* sections = settingsWindow()->pane(SettingsTab::accounts)->findChild<DataAndSyncSections*>();
+    ASSERT_NE(sections, nullptr) << "the accounts pane's Advanced group holds the data-and-sync sections";
+    auto* syncNow = sections->findChild<QPushButton*>(QStringLiteral("data-sync-now"));
+    ASSERT_NE(syncNow, nullptr);
+    EXPECT_FALSE(syncNow->isEnabled()) << "no engine is wired to the controller here";
+
+    settingsWindow()->open(QStringLiteral("general"));
+    auto* general = qobject_cast<GeneralSettingsTab*>(settingsWindow()->pane(SettingsTab::general));
+    ASSERT_NE(general, nullptr);
+    general->showSidebarSheet();
+    ASSERT_NE(general->sidebarSheet(), nullptr);
+    EXPECT_NE(general->sidebarSheet()->findChild<SidebarSettingsTab*>(), nullptr)
+        << "Customize… shows the right-sidebar pane";
+    general->sidebarSheet()->reject();
 }
 
 TEST_F(SettingsWindowOpening, TheEditorsOpenSettingsOpensTheTabOfTheAccessItExplains) {

@@ -17,8 +17,8 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Settings/Accounts/AccountsSettingsTab.h"
-#include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 
