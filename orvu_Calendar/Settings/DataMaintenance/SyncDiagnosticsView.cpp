@@ -98,6 +98,9 @@ SyncDiagnosticsView::SyncDiagnosticsView(Environment environment, QWidget* paren
     m_table->setObjectName(QStringLiteral("diagnosticsTable"));
     m_table->setModel(m_model);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Nothing to pick in it: no row takes the focus or shows a current cell.
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSortingEnabled(false);
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);
