@@ -110,4 +110,11 @@ int SettingsSection::rowCount() const {
     return m_rows->count();
 }
 
+void SettingsSection::setRowVisible(QWidget* widget, bool visible) {
+    // Each row sits in a holder made by addRow, a direct child of the group.
+    QWidget* holder = widget;
+    while (holder && holder->parentWidget() != m_group) holder = holder->parentWidget();
+    if (holder) holder->setVisible(visible);
+}
+
 }  // namespace orvu

@@ -31,6 +31,10 @@ public:
     void addRow(const QString& label, QWidget* control);
     void addRow(QWidget* label, QWidget* control);
     int rowCount() const;
+    // Shows or hides the row that holds `widget` (a row, or a row's label or
+    // control); the group closes up around a hidden row and draws no rule for
+    // it. A widget of no row of this section is left as it is.
+    void setRowVisible(QWidget* widget, bool visible);
 
 private:
     void build(QWidget* header);

@@ -278,7 +278,9 @@ QString SyncedSettingsRows::switchHelp() {
 
 SyncedSettingsRows::SyncedSettingsRows(SyncedSettings& sync, bool isEmbedded, QWidget* parent)
     : QWidget(parent), m_sync(sync) {
+    // The host gives the margins: the rows line up with the rows around them.
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
 
     auto* switchRow = new QHBoxLayout;
     switchRow->addWidget(

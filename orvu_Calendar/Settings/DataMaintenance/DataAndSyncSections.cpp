@@ -3,7 +3,6 @@
 #include <QtCore/QEvent>
 #include <QtCore/QLocale>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
@@ -16,6 +15,8 @@
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/SettingsForm.h"
+#include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -70,28 +71,16 @@ std::function<QWidget*(QWidget*)> DataAndSyncSections::factory(Environment envir
         [environment](QWidget* parent) -> QWidget* { return new DataAndSyncSections(environment, parent); };
 }
 
-QWidget* DataAndSyncSections::sectionHeader(const QString& title) {
-    auto* header = new QLabel(title, this);
-    header->setObjectName(QStringLiteral("sectionHeader"));
-    QFont font = header->font();
-    font.setBold(true);
-    header->setFont(font);
-    header->setContentsMargins(0, 12, 0, 4);
-    return header;
-}
-
 void DataAndSyncSections::build() {
-    // One form for the three sections, so their labels share one column.
-    m_form = new QFormLayout(this);
-    m_form->setContentsMargins(0, 0, 0, 0);
-    // Buttons and the picker keep their size; the texts take the width.
-    m_form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    m_form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The three sections stacked as a settings form stacks its sections.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(SettingsForm::kSpacing);
 
     // ---- Sync ----
-    m_form->addRow(sectionHeader(tr("Sync")));
+    m_syncSection = new SettingsSection(tr("Sync"), this);
+    column->addWidget(m_syncSection);
     auto* statusValue = new QWidget(this);
-    statusValue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* statusRow = new QHBoxLayout(statusValue);
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->setSpacing(6);
@@ -106,14 +95,13 @@ void DataAndSyncSections::build() {
     m_status->setObjectName(QStringLiteral("data-status"));
     statusRow->addWidget(m_indicator);
     statusRow->addWidget(m_spinner);
-    statusRow->addWidget(m_status, 1);
-    m_form->addRow(tr("Status"), statusValue);
+    statusRow->addWidget(m_status);
+    m_syncSection->addRow(tr("Status"), statusValue);
 
     m_lastSync = new QLabel(this);
     m_lastSync->setObjectName(QStringLiteral("data-last-sync"));
     m_lastSync->setForegroundRole(QPalette::PlaceholderText);
-    m_lastSync->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_form->addRow(tr("Last successful sync"), m_lastSync);
+    m_syncSection->addRow(tr("Last successful sync"), m_lastSync);
 
     m_progressRow = new QWidget(this);
     auto* progressLayout = new QVBoxLayout(m_progressRow);
@@ -125,7 +113,7 @@ void DataAndSyncSections::build() {
     m_progress->setTextVisible(false);
     progressLayout->addWidget(m_progressLabel);
     progressLayout->addWidget(m_progress);
-    m_form->addRow(m_progressRow);
+    m_syncSection->addRow(m_progressRow);
 
     const QColor errorColor(0xd9, 0x30, 0x25);
     m_errorRow = new QWidget(this);
@@ -151,13 +139,12 @@ void DataAndSyncSections::build() {
     }
     errorLayout->addWidget(errorSymbol, 0, Qt::AlignTop);
     errorLayout->addWidget(m_error, 1);
-    m_form->addRow(m_errorRow);
+    m_syncSection->addRow(m_errorRow);
 
     m_updateMode = new QLabel(tr("Live updates with a 30-minute fallback"), this);
     m_updateMode->setObjectName(QStringLiteral("data-update-mode"));
     m_updateMode->setForegroundRole(QPalette::PlaceholderText);
-    m_updateMode->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_form->addRow(tr("Update mode"), m_updateMode);
+    m_syncSection->addRow(tr("Update mode"), m_updateMode);
 
     m_interval = new QComboBox(this);
     m_interval->setObjectName(QStringLiteral("data-sync-interval"));
@@ -173,19 +160,21 @@ void DataAndSyncSections::build() {
     }
     m_interval->setCurrentIndex(index);
     connect(m_interval, &QComboBox::activated, this, &DataAndSyncSections::chooseInterval);
-    m_form->addRow(tr("Sync interval"), m_interval);
+    m_syncSection->addRow(tr("Sync interval"), m_interval);
 
     // ---- Settings sync ----
     if (m_environment.syncedSettings) {
-        m_form->addRow(sectionHeader(tr("Settings Sync")));
-        m_form->addRow(new SyncedSettingsRows(*m_environment.syncedSettings, true, this));
+        auto* settingsSync = new SettingsSection(tr("Settings Sync"), this);
+        column->addWidget(settingsSync);
+        settingsSync->addRow(new SyncedSettingsRows(*m_environment.syncedSettings, true, this));
     }
 
     // ---- Maintenance ----
-    m_form->addRow(sectionHeader(tr("Maintenance")));
+    auto* maintenance = new SettingsSection(tr("Maintenance"), this);
+    column->addWidget(maintenance);
     const auto addRow = [&](const QString& title, const QString& help, QPushButton* button) {
         button->setAccessibleDescription(help);
-        m_form->addRow(new SettingsLabel(title, help, this), button);
+        maintenance->addRow(new SettingsLabel(title, help, this), button);
     };
     m_syncNow = smallButton(QStringLiteral("data-sync-now"), this);
     addRow(tr("Sync Now"), tr("Fetch the latest calendar and event changes."), m_syncNow);
@@ -205,6 +194,8 @@ void DataAndSyncSections::build() {
     m_diagnostics->setAccessibleName(tr("Open…"));
     addRow(tr("Sync Diagnostics"),
            tr("See what the sync knows about each calendar, and copy a report for support."), m_diagnostics);
+    // Extra height goes below the sections, never into them.
+    column->addStretch(1);
 
     connect(m_syncNow, &QPushButton::clicked, this, [this] { start(DataMaintenanceOperation::syncNow); });
     connect(m_reload, &QPushButton::clicked, this,
@@ -308,18 +299,18 @@ void DataAndSyncSections::refresh() {
 
     // Progress, only with a fraction while an operation runs.
     const bool showsProgress = controller.activeOperation() && controller.progress();
-    m_form->setRowVisible(m_progressRow, showsProgress);
+    m_syncSection->setRowVisible(m_progressRow, showsProgress);
     if (showsProgress) {
         m_progressLabel->setText(progressText());
         m_progress->setValue(int(*controller.progress() * 1000));
     }
 
-    m_form->setRowVisible(m_errorRow, error.has_value());
+    m_syncSection->setRowVisible(m_errorRow, error.has_value());
     m_error->setText(error.value_or(QString()));
 
     const bool push = m_environment.syncManager && m_environment.syncManager->pushActive();
-    m_form->setRowVisible(m_updateMode, push);
-    m_form->setRowVisible(m_interval, !push);
+    m_syncSection->setRowVisible(m_updateMode, push);
+    m_syncSection->setRowVisible(m_interval, !push);
 
     // Buttons and their running titles.
     const std::optional<DataMaintenanceOperation> active = controller.activeOperation();

@@ -9,7 +9,6 @@
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceOperation.h"
 
 class QComboBox;
-class QFormLayout;
 class QLabel;
 class QMessageBox;
 class QProgressBar;
@@ -19,6 +18,7 @@ namespace orvu {
 
 class DataMaintenanceController;
 class NotificationCenter;
+class SettingsSection;
 class SyncManager;
 class SyncedSettings;
 class UserDefaults;
@@ -27,10 +27,12 @@ class UserDefaults;
 // successful sync, progress, the error, the sync interval or the live-updates
 // text), "Settings Sync" (the keyring settings-sync rows) and "Maintenance"
 // (the four data operations, two behind a confirmation, and the sync
-// diagnostics). Every action goes to the data-maintenance controller; what it
-// shows is the controller's and the sync manager's state, followed through
-// their signals. Showing the sections refreshes the controller's snapshots,
-// and so does every new last-sync date of the engine.
+// diagnostics), each a SettingsSection whose rows that do not apply now
+// (progress, the error, the interval or live updates) are hidden. Every
+// action goes to the data-maintenance controller; what it shows is the
+// controller's and the sync manager's state, followed through their signals.
+// Showing the sections refreshes the controller's snapshots, and so does
+// every new last-sync date of the engine.
 //
 // The interval picker writes "syncIntervalMinutes" only when the user picks
 // another value (a missing key shows 5) and then posts
@@ -82,14 +84,13 @@ protected:
 
 private:
     void build();
-    QWidget* sectionHeader(const QString& title);
     void refresh();
     void start(DataMaintenanceOperation operation);
     void confirm(DataMaintenanceOperation operation);
     void chooseInterval(int index);
 
     Environment m_environment;
-    QFormLayout* m_form = nullptr;
+    SettingsSection* m_syncSection = nullptr;
     QLabel* m_indicator = nullptr;
     QProgressBar* m_spinner = nullptr;
     QLabel* m_status = nullptr;

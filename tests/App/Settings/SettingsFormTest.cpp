@@ -61,6 +61,39 @@ TEST(SettingsForm, TheDocumentFollowsTheViewportWidthAndItsContentHeight) {
     EXPECT_EQ(form.document()->width(), form.viewport()->width());
 }
 
+TEST(SettingsSection, ARowHiddenByItsControlTakesItsLabelAndItsHeightAlong) {
+    SettingsSection section(QStringLiteral("Sync"));
+    auto* interval = new QLabel(QStringLiteral("5 minutes"));
+    section.addRow(QStringLiteral("Interval"), interval);
+    auto* progress = new QLabel(QStringLiteral("Syncing…"));
+    section.addRow(progress);
+    section.addRow(QStringLiteral("Mode"), new QLabel(QStringLiteral("Live")));
+    section.show();
+    QApplication::processEvents();
+    const int full = section.sizeHint().height();
+    QLabel* title = nullptr;
+    for (QLabel* label : section.findChildren<QLabel*>())
+        if (label->buddy() == interval) title = label;
+    ASSERT_NE(title, nullptr);
+
+    section.setRowVisible(interval, false);
+    section.setRowVisible(progress, false);
+    QApplication::processEvents();  // the layouts settle on the event loop
+    EXPECT_FALSE(title->isVisibleTo(&section)) << "the label goes with its control";
+    EXPECT_FALSE(progress->isVisibleTo(&section));
+    EXPECT_EQ(section.sizeHint().height(), full - 2 * SettingsSection::kRowHeight);
+
+    QLabel outside(QStringLiteral("elsewhere"));
+    outside.show();
+    section.setRowVisible(&outside, false);
+    EXPECT_TRUE(outside.isVisible()) << "a widget of no row is left alone";
+    section.setRowVisible(interval, true);
+    section.setRowVisible(progress, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(title->isVisibleTo(&section));
+    EXPECT_EQ(section.sizeHint().height(), full);
+}
+
 TEST(SettingsAdvanced, AnUnwrittenGroupStartsClosedAndAClickOpensOnlyItsPane) {
     auto defaults = UserDefaults::inMemory();
     auto* accountsContent = new QLabel(QStringLiteral("accounts"));

@@ -43,7 +43,9 @@ protected:
         return themedPalette(QApplication::palette(), theme, theme.palette.canvas);
     }
     void save(QWidget& widget, const QString& name) {
-        QCoreApplication::processEvents();  // the layout follows rows shown and hidden
+        // The layouts follow rows shown and hidden, each nested layout (sections, group,
+        // row) on its own pass of the event loop.
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
         const QString failed = test::saveAtScales(widget, folder, name);
         ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     }
