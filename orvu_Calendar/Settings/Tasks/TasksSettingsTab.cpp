@@ -66,7 +66,7 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     auto* form = new SettingsForm(this);
     form->addRow(
         new SettingsScrollableHeader(tr("Tasks"),
-                                     tr("Choose which Google Tasks lists orvu shows, where they appear, "
+                                     tr("Choose which Google Tasks lists Orvu shows, where they appear, "
                                         "and what happens to finished and overdue work."),
                                      QStringLiteral("checklist"), this));
 

@@ -31,9 +31,6 @@ class DataMaintenanceScreenshots : public ::testing::Test {
 protected:
     void SetUp() override {
         TimeZone::setCurrentForTesting(TimeZone::utc());
-        controller.setService(engine);
-        controller.setIsBootstrapReady(true);
-        controller.setHasAccountsSnapshot(true);
     }
     void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
 
@@ -55,9 +52,6 @@ protected:
     NotificationCenter center;
     bool online = true;
     SyncManager sync{SyncManager::Environment{clock, defaults, [] { return true; }}};
-    std::shared_ptr<test::ScriptedMaintenanceEngine> engine =
-        std::make_shared<test::ScriptedMaintenanceEngine>();
-    DataMaintenanceController controller{{clock, [this] { return online; }}};
     QTemporaryDir temporary;
     QString folder = test::screenshotFolder(temporary, QStringLiteral("settings-shell"));
 };
@@ -66,6 +60,12 @@ TEST_F(DataMaintenanceScreenshots, SectionsIdleRunningOfflineAndFailed) {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const QString suffix =
             scheme == ColorScheme::light ? QStringLiteral("light") : QStringLiteral("dark");
+        // Each scheme starts from a controller that has run nothing yet.
+        auto engine = std::make_shared<test::ScriptedMaintenanceEngine>();
+        DataMaintenanceController controller{{clock, [this] { return online; }}};
+        controller.setService(engine);
+        controller.setIsBootstrapReady(true);
+        controller.setHasAccountsSnapshot(true);
         QWidget host;
         host.setPalette(paletteFor(scheme));
         host.setAutoFillBackground(true);
