@@ -3,21 +3,41 @@
 #include <QtWidgets/QApplication>
 #include <memory>
 
+#include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/App/AppDelegate.h"
-#include "orvu_Calendar/Runtime/CommandLine.h"
-#include "orvu_Calendar/App/RunApplication.h"
-#include "orvu_Calendar/Runtime/ServiceStartup.h"
-#include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/App/MainWindowScene.h"
+#include "orvu_Calendar/App/RunApplication.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
 
 namespace orvu::test {
+
+// The demo store, made with `clock` on the bootstrap's worker.
+inline AppBootstrap::ContainerFactory demoContainer(std::shared_ptr<Clock> clock) {
+    return [clock = std::move(clock)] { return CalendarDemoFixtures::makeContainer(*clock); };
+}
+
+// The start-up of a signed-out demo-mode unit-test run: no token, no account.
+inline ServiceStartupEnvironment signedOutDemoStartup(std::shared_ptr<Clock> clock,
+                                                      std::shared_ptr<UserDefaults> defaults) {
+    ServiceStartupEnvironment environment;
+    environment.clock = std::move(clock);
+    environment.defaults = std::move(defaults);
+    environment.tokens = std::make_shared<NoTokens>();
+    environment.accounts = std::make_shared<NoAccounts>();
+    environment.unitTestRun = true;
+    environment.demoModeEnabled = true;
+    return environment;
+}
 
 // The application with its main-window scene, composed as runApplication()
 // composes it (sync manager, store bootstrap, start-up that follows the
@@ -36,11 +56,13 @@ struct AppComposition {
     // Handed to the windows as the context's autostart question (empty: never asked).
     std::function<void(QWidget*)> offerAutostart;
 
-    // `startup`'s clock, defaults and sync manager are filled in here. With
-    // `onboarding` the scene shows the onboarding as the application does.
-    void compose(AppBootstrap::ContainerFactory makeContainer, ServiceStartupEnvironment environment,
-                 std::shared_ptr<AuthenticationService> authentication = nullptr, bool online = false,
-                 const OnboardingServices* onboarding = nullptr) {
+    // The services without any window: the sync manager (whose connectivity
+    // answers `online`), the bootstrap over `makeContainer` and the start-up
+    // that starts on a ready store and stops on a failed one. `environment`'s
+    // sync manager is filled in here. Nothing is opened: the caller adds its
+    // delegate, context and scene, then starts the bootstrap.
+    void composeServices(AppBootstrap::ContainerFactory makeContainer, ServiceStartupEnvironment environment,
+                         bool online = false) {
         SyncManager::Environment sync;
         sync.clock = environment.clock;
         sync.defaults = environment.defaults;
@@ -51,14 +73,23 @@ struct AppComposition {
         hooks.defaults = environment.defaults;
         bootstrap = std::make_unique<AppBootstrap>(std::move(makeContainer), hooks);
         environment.syncManager = syncManager.get();
-        const std::shared_ptr<Clock> clock = environment.clock;
-        const std::shared_ptr<UserDefaults> defaults = environment.defaults;
         startup = std::make_unique<ServiceStartup>(std::move(environment));
         QObject::connect(bootstrap.get(), &AppBootstrap::stateChanged, startup.get(), [this] {
             if (bootstrap->state() == AppBootstrap::State::ready)
                 startup->startServices(bootstrap->container());
             if (bootstrap->state() == AppBootstrap::State::failed) startup->stopServices();
         });
+    }
+
+    // composeServices(), then the delegate, context and scene, and the store
+    // is opened. `startup`'s clock and defaults serve them all. With
+    // `onboarding` the scene shows the onboarding as the application does.
+    void compose(AppBootstrap::ContainerFactory makeContainer, ServiceStartupEnvironment environment,
+                 std::shared_ptr<AuthenticationService> authentication = nullptr, bool online = false,
+                 const OnboardingServices* onboarding = nullptr) {
+        const std::shared_ptr<Clock> clock = environment.clock;
+        const std::shared_ptr<UserDefaults> defaults = environment.defaults;
+        composeServices(std::move(makeContainer), std::move(environment), online);
         delegate = std::make_unique<AppDelegate>(clock, center);
         context = std::make_unique<ApplicationContext>(
             ApplicationContext{options, false, clock, defaults, center, *bootstrap, *syncManager, *startup,

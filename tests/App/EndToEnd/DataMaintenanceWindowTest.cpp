@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include "App/AppComposition.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/Settings/DataMaintenance/ScriptedMaintenanceEngine.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -39,11 +40,7 @@ class DataMaintenanceWindowTest : public ::testing::Test {
 protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    NotificationCenter center;
-    CommandLineOptions options;
-    std::unique_ptr<SyncManager> syncManager;
-    std::unique_ptr<AppBootstrap> bootstrap;
-    std::unique_ptr<ServiceStartup> startup;
+    test::AppComposition app;
     std::unique_ptr<AppDelegate> delegate;
     std::shared_ptr<test::ScriptedMaintenanceEngine> engine =
         std::make_shared<test::ScriptedMaintenanceEngine>();
@@ -53,37 +50,21 @@ protected:
 
     void SetUp() override {
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
-        syncManager =
-            std::make_unique<SyncManager>(SyncManager::Environment{clock, defaults, [] { return false; }});
-        std::shared_ptr<ManualClock> storeClock = clock;
-        bootstrap = std::make_unique<AppBootstrap>(
-            [storeClock]() -> std::shared_ptr<ModelContainer> { return demo::makeContainer(*storeClock); });
-        ServiceStartupEnvironment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.syncManager = syncManager.get();
-        environment.tokens = std::make_shared<test::NoTokens>();
-        environment.accounts = std::make_shared<test::NoAccounts>();
-        environment.unitTestRun = true;
-        environment.demoModeEnabled = true;
-        startup = std::make_unique<ServiceStartup>(environment);
-        QObject::connect(bootstrap.get(), &AppBootstrap::stateChanged, startup.get(), [this] {
-            if (bootstrap->state() == AppBootstrap::State::ready)
-                startup->startServices(bootstrap->container());
-        });
-        delegate = std::make_unique<AppDelegate>(clock, center);
+        app.composeServices(test::demoContainer(clock), test::signedOutDemoStartup(clock, defaults));
+        delegate = std::make_unique<AppDelegate>(clock, app.center);
         controller =
             std::make_unique<DataMaintenanceController>(DataMaintenanceController::Environment{clock, {}});
         controller->setService(engine);
         controller->setHasAccountsSnapshot(true);
-        context = std::make_unique<ApplicationContext>(ApplicationContext{
-            options, false, clock, defaults, center, *bootstrap, *syncManager, *startup, *delegate});
+        context = std::make_unique<ApplicationContext>(
+            ApplicationContext{app.options, false, clock, defaults, app.center, *app.bootstrap,
+                               *app.syncManager, *app.startup, *delegate});
         context->dataMaintenance = controller.get();
         context->refreshMaintenanceSnapshot = [this] {
-            controller->setIsBootstrapReady(bootstrap->state() == AppBootstrap::State::ready);
+            controller->setIsBootstrapReady(app.bootstrap->state() == AppBootstrap::State::ready);
         };
         scene = std::make_unique<MainWindowScene>(*context);
-        test::run(bootstrap->start());
+        test::run(app.bootstrap->start());
         ASSERT_NE(scene->window()->toolbar(), nullptr);
     }
 
@@ -122,7 +103,7 @@ TEST_F(DataMaintenanceWindowTest, TheToolbarSyncButtonFollowsTheControllersAvail
 
 TEST_F(DataMaintenanceWindowTest, OpenShowsTheDiagnosticsSheetOverTheMainWindowAndDoneClosesIt) {
     // The sections as the settings window shows them, in a window of their own.
-    DataAndSyncSections sections({controller.get(), syncManager.get(), defaults, &center, nullptr});
+    DataAndSyncSections sections({controller.get(), app.syncManager.get(), defaults, &app.center, nullptr});
     sections.show();
     ASSERT_TRUE(sections.diagnosticsButton()->isEnabled());
     sections.diagnosticsButton()->click();

@@ -5,16 +5,17 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <atomic>
 #include <stdexcept>
 
-#include "App/MainWindow/DemoMainWindowSupport.h"
+#include "App/AppComposition.h"
 #include "App/FakeCrashReporterClient.h"
+#include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -24,73 +25,51 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/App/AppDelegate.h"
-#include "orvu_Calendar/Runtime/CommandLine.h"
-#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
-#include "orvu_Calendar/Diagnostics/Diagnostics.h"
-#include "orvu_Calendar/App/RunApplication.h"
-#include "orvu_Calendar/Runtime/ServiceStartup.h"
-#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
-#include "orvu_Calendar/MainWindow/MainWindow.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/App/MainWindowScene.h"
+#include "orvu_Calendar/App/RunApplication.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/DeveloperMenuController.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
-#include "orvu_Calendar/Diagnostics/DeveloperMenuController.h"
-#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
 
 namespace demo = CalendarDemoFixtures;
 
-using test::NoAccounts;
-using test::NoTokens;
-
 class MainWindowSceneTest : public ::testing::Test {
 protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    NotificationCenter center;
-    CommandLineOptions options;
     std::atomic<bool> failing{false};
-    std::unique_ptr<SyncManager> syncManager;
-    std::unique_ptr<AppBootstrap> bootstrap;
-    std::unique_ptr<ServiceStartup> startup;
+    test::AppComposition app;
     std::unique_ptr<AppDelegate> delegate;
     std::unique_ptr<ApplicationContext> context;
 
     void SetUp() override {
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
-        SyncManager::Environment sync;
-        sync.clock = clock;
-        sync.defaults = defaults;
-        sync.connectivity = [] { return false; };
-        syncManager = std::make_unique<SyncManager>(sync);
         std::shared_ptr<ManualClock> storeClock = clock;
-        bootstrap = std::make_unique<AppBootstrap>([this, storeClock]() -> std::shared_ptr<ModelContainer> {
-            if (failing) throw std::runtime_error("The disk went away.");
-            return demo::makeContainer(*storeClock);
-        });
-        ServiceStartupEnvironment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.syncManager = syncManager.get();
-        environment.tokens = std::make_shared<NoTokens>();
-        environment.accounts = std::make_shared<NoAccounts>();
-        environment.demoModeEnabled = true;
-        environment.unitTestRun = true;
-        startup = std::make_unique<ServiceStartup>(environment);
-        QObject::connect(bootstrap.get(), &AppBootstrap::stateChanged, startup.get(), [this] {
-            if (bootstrap->state() == AppBootstrap::State::ready)
-                startup->startServices(bootstrap->container());
-        });
-        delegate = std::make_unique<AppDelegate>(clock, center);
-        context = std::make_unique<ApplicationContext>(ApplicationContext{
-            options, true, clock, defaults, center, *bootstrap, *syncManager, *startup, *delegate});
+        app.composeServices(
+            [this, storeClock]() -> std::shared_ptr<ModelContainer> {
+                if (failing) throw std::runtime_error("The disk went away.");
+                return demo::makeContainer(*storeClock);
+            },
+            test::signedOutDemoStartup(clock, defaults));
+        delegate = std::make_unique<AppDelegate>(clock, app.center);
+        context = std::make_unique<ApplicationContext>(
+            ApplicationContext{app.options, true, clock, defaults, app.center, *app.bootstrap,
+                               *app.syncManager, *app.startup, *delegate});
     }
 
     void TearDown() override {
@@ -109,21 +88,23 @@ TEST_F(MainWindowSceneTest, OpeningThenTheCalendarOverTheStartUpsRepository) {
     EXPECT_EQ(window->statusLabel()->text(), QStringLiteral("Opening your calendar…"));
     EXPECT_EQ(window->toolbar(), nullptr);
 
-    test::run(bootstrap->start());
+    test::run(app.bootstrap->start());
     EXPECT_EQ(window->page(), MainWindow::Page::calendar);
     ASSERT_NE(window->toolbar(), nullptr);
     EXPECT_TRUE(window->toolbar()->isVisible());
-    ASSERT_NE(startup->repository(), nullptr);
-    EXPECT_EQ(window->model().repository(), startup->repository());
+    ASSERT_NE(app.startup->repository(), nullptr);
+    EXPECT_EQ(window->model().repository(), app.startup->repository());
 }
 
 TEST_F(MainWindowSceneTest, ANewUserMeetsTheWelcomeCardWhileTheStoreOpensAndAnyLaterStepWaitsForIt) {
     ProductAnalytics analytics(defaults);
-    Diagnostics diagnostics(std::make_shared<test::FakeCrashReporterClient>(), defaults, Diagnostics::Settings{});
+    Diagnostics diagnostics(std::make_shared<test::FakeCrashReporterClient>(), defaults,
+                            Diagnostics::Settings{});
     ConsentWriters consents(defaults, diagnostics, {});
     const OnboardingServices onboarding{&analytics, &diagnostics, &consents};
-    ApplicationContext real{options, false, clock,    defaults, center,  *bootstrap, *syncManager,
-                            *startup, *delegate, nullptr, nullptr, nullptr, &onboarding};
+    ApplicationContext real{app.options,      false,        clock,     defaults, app.center, *app.bootstrap,
+                            *app.syncManager, *app.startup, *delegate, nullptr,  nullptr,    nullptr,
+                            &onboarding};
     MainWindowScene scene(real);
     MainWindow* window = scene.window();
     ASSERT_NE(scene.onboardingModel(), nullptr);
@@ -139,7 +120,7 @@ TEST_F(MainWindowSceneTest, ANewUserMeetsTheWelcomeCardWhileTheStoreOpensAndAnyL
     EXPECT_EQ(window->page(), MainWindow::Page::status);
     EXPECT_EQ(window->statusLabel()->text(), QStringLiteral("Opening your calendar…"));
 
-    test::run(bootstrap->start());
+    test::run(app.bootstrap->start());
     EXPECT_EQ(window->page(), MainWindow::Page::onboarding);
     EXPECT_EQ(scene.onboardingModel()->currentStep(), OnboardingStep::connect);
 }
@@ -148,14 +129,14 @@ TEST_F(MainWindowSceneTest, AStoreThatFailsToOpenSaysWhyAndRetryOpensItAgain) {
     failing = true;
     MainWindowScene scene(*context);
     MainWindow* window = scene.window();
-    test::run(bootstrap->start());
+    test::run(app.bootstrap->start());
     EXPECT_EQ(window->page(), MainWindow::Page::status);
     EXPECT_TRUE(window->statusLabel()->text().contains(QStringLiteral("The disk went away.")));
     ASSERT_TRUE(window->retryButton()->isVisible());
 
     failing = false;
     window->retryButton()->click();
-    ASSERT_TRUE(test::spinUntil([&] { return bootstrap->state() == AppBootstrap::State::ready; }));
+    ASSERT_TRUE(test::spinUntil([&] { return app.bootstrap->state() == AppBootstrap::State::ready; }));
     EXPECT_EQ(scene.window()->page(), MainWindow::Page::calendar);
 }
 
@@ -171,7 +152,7 @@ QMenu* developerMenu(MainWindow* window) {
 TEST_F(MainWindowSceneTest, TheDeveloperMenuComesOnlyWithItsBuildSwitch) {
     {
         MainWindowScene scene(*context);
-        test::run(bootstrap->start());
+        test::run(app.bootstrap->start());
         EXPECT_EQ(developerMenu(scene.window()) != nullptr, app_build::developerMenu);
         EXPECT_FALSE(scene.window()->menuBar()->actions().isEmpty());
     }

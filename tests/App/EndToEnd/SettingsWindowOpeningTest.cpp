@@ -14,6 +14,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 
+#include "App/AppComposition.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -28,13 +29,13 @@
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarRowView.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 #include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Settings/Sidebar/SidebarSettingsTab.h"
 #include "orvu_Calendar/Settings/Tasks/TasksSettingsTab.h"
-#include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarEmptyStateView.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -47,27 +48,7 @@ class SettingsWindowOpening : public ::testing::Test {
 protected:
     void SetUp() override {
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
-        SyncManager::Environment sync;
-        sync.clock = clock;
-        sync.defaults = defaults;
-        sync.connectivity = [] { return false; };
-        syncManager = std::make_unique<SyncManager>(sync);
-        std::shared_ptr<ManualClock> storeClock = clock;
-        bootstrap = std::make_unique<AppBootstrap>(
-            [storeClock]() -> std::shared_ptr<ModelContainer> { return demo::makeContainer(*storeClock); });
-        ServiceStartupEnvironment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.syncManager = syncManager.get();
-        environment.tokens = std::make_shared<test::NoTokens>();
-        environment.accounts = std::make_shared<test::NoAccounts>();
-        environment.demoModeEnabled = true;
-        environment.unitTestRun = true;
-        startup = std::make_unique<ServiceStartup>(environment);
-        QObject::connect(bootstrap.get(), &AppBootstrap::stateChanged, startup.get(), [this] {
-            if (bootstrap->state() == AppBootstrap::State::ready)
-                startup->startServices(bootstrap->container());
-        });
+        app.composeServices(test::demoContainer(clock), test::signedOutDemoStartup(clock, defaults));
         SettingsWindow::Environment settingsEnvironment;
         settingsEnvironment.defaults = defaults;
         settingsEnvironment.systemIsDark = [] { return false; };
@@ -77,18 +58,20 @@ protected:
         SettingsPaneServices panes;
         panes.defaults = defaults;
         panes.container = [this]() -> std::shared_ptr<ModelContainer> {
-            return bootstrap->state() == AppBootstrap::State::ready ? bootstrap->container() : nullptr;
+            return app.bootstrap->state() == AppBootstrap::State::ready ? app.bootstrap->container()
+                                                                        : nullptr;
         };
-        panes.notifications = &center;
+        panes.notifications = &app.center;
         panes.dataMaintenance = maintenance.get();
-        panes.syncManager = syncManager.get();
+        panes.syncManager = app.syncManager.get();
         fillSettingsPanes(settingsEnvironment, panes);
         settings = std::make_unique<SettingsScene>(std::move(settingsEnvironment));
         AppDelegateHooks hooks;
         hooks.openSettingsWindow = [this](const QString& tab) { settings->open(tab); };
-        delegate = std::make_unique<AppDelegate>(clock, center, std::move(hooks));
-        context = std::make_unique<ApplicationContext>(ApplicationContext{
-            options, true, clock, defaults, center, *bootstrap, *syncManager, *startup, *delegate});
+        delegate = std::make_unique<AppDelegate>(clock, app.center, std::move(hooks));
+        context = std::make_unique<ApplicationContext>(
+            ApplicationContext{app.options, true, clock, defaults, app.center, *app.bootstrap,
+                               *app.syncManager, *app.startup, *delegate});
     }
 
     void TearDown() override {
@@ -101,7 +84,7 @@ protected:
 
     MainWindow& openCalendar() {
         scene = std::make_unique<MainWindowScene>(*context);
-        test::run(bootstrap->start());
+        test::run(app.bootstrap->start());
         QApplication::processEvents();
         return *scene->window();
     }
@@ -113,11 +96,7 @@ protected:
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    NotificationCenter center;
-    CommandLineOptions options;
-    std::unique_ptr<SyncManager> syncManager;
-    std::unique_ptr<AppBootstrap> bootstrap;
-    std::unique_ptr<ServiceStartup> startup;
+    test::AppComposition app;
     std::unique_ptr<DataMaintenanceController> maintenance;
     std::unique_ptr<SettingsScene> settings;
     std::unique_ptr<AppDelegate> delegate;
@@ -228,7 +207,7 @@ TEST_F(SettingsWindowOpening, TheTrayPanelsSettingsItemOpensTheTabShownLast) {
     openCalendar();
     MenuBarMenu::Environment environment;
     environment.clock = clock;
-    environment.notifications = &center;
+    environment.notifications = &app.center;
     // As the application hands it to the panel.
     environment.openSettingsWindow = [this](const QString& tab) { delegate->openSettingsWindow(tab); };
     panel = std::make_unique<MenuBarMenu>([] { return nullptr; }, std::move(environment));
@@ -257,10 +236,10 @@ TEST_F(SettingsWindowOpening, TheTrayPanelsSettingsItemOpensTheTabShownLast) {
 TEST_F(SettingsWindowOpening, TheOpenSettingsCommandOpensItsTabAndGeneralWithoutOne) {
     defaults->set(QStringLiteral("selectedSettingsTab"), QStringLiteral("focus"));
     openCalendar();
-    center.post(QStringLiteral("orvu.openSettings"), {{QStringLiteral("tab"), QStringLiteral("tasks")}});
+    app.center.post(QStringLiteral("orvu.openSettings"), {{QStringLiteral("tab"), QStringLiteral("tasks")}});
     ASSERT_NE(settingsWindow(), nullptr);
     EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::tasks);
-    center.post(QStringLiteral("orvu.openSettings"));
+    app.center.post(QStringLiteral("orvu.openSettings"));
     EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::general);
 }
 
