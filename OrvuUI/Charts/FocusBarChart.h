@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "OrvuUI/Charts/FocusReportSummary.h"
+#include "OrvuCore/Focus/FocusReportSummary.h"
 
 class QPainter;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OrvuUI/Charts/FocusReportSummary.h"
+#include "OrvuCore/Focus/FocusReportSummary.h"
 
 namespace orvu {
 namespace {

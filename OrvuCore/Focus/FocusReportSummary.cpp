@@ -1,4 +1,4 @@
-#include "OrvuUI/Charts/FocusReportSummary.h"
+#include "OrvuCore/Focus/FocusReportSummary.h"
 
 namespace orvu {
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include "OrvuFoundation/Json/Json.h"
+
+namespace orvu {
+
+// The app's appearance preferences as the raw texts the app stores; mapping
+// them to themes, schemes, text sizes and clock formats (and treating texts
+// outside the known sets) is the reader's. Equal over all five fields.
+struct WidgetAppearanceSnapshot {
+    QString appearanceModeRaw = QStringLiteral("Auto");
+    QString appThemeIDRaw = QStringLiteral("system");
+    QString appTextScaleRaw = QStringLiteral("standard");
+    QString timeFormatRaw = QStringLiteral("system");
+    bool applyAppThemeToWidgets = true;
+
+    // The five fallback values (what a default-constructed snapshot holds);
+    // readers use it when the appearance file is missing.
+    static WidgetAppearanceSnapshot fallback() { return {}; }
+
+    json::Value toJson() const;
+    // Lenient per key: a missing or null key takes its fallback value alone;
+    // a key of the wrong type throws json::DecodeError.
+    static WidgetAppearanceSnapshot fromJson(const json::Value& object, const QString& path);
+
+    bool operator==(const WidgetAppearanceSnapshot&) const = default;
+};
+
+}  // namespace orvu

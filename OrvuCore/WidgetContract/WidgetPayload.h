@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "OrvuCore/WidgetContract/WidgetEvent.h"
+
+namespace orvu {
+
+// The events file: the exported events in ascending order of start and the
+// instant of the export run.
+struct WidgetPayload {
+    std::vector<WidgetEvent> events;
+    Date exportedAt;
+
+    json::Value toJson() const;
+    // Throws json::DecodeError when any part of the file is unusable.
+    static WidgetPayload fromJson(const json::Value& object, const QString& path);
+};
+
+}  // namespace orvu
