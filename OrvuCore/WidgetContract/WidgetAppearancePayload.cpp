@@ -1,14 +1,16 @@
 #include "OrvuCore/WidgetContract/WidgetAppearancePayload.h"
 
 #include "OrvuCore/WidgetContract/WidgetJsonReading.h"
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 
 namespace orvu {
 
-json::Value WidgetAppearancePayload::toJson() const {
-    json::Value object = json::Value::object();
-    object["appearance"] = appearance.toJson();
-    object["exportedAt"] = json::fromDate(exportedAt);
-    return object;
+void WidgetAppearancePayload::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.key("appearance");
+    appearance.writeJson(writer);
+    writer.date("exportedAt", exportedAt);
+    writer.endObject();
 }
 
 WidgetAppearancePayload WidgetAppearancePayload::fromJson(const json::Value& object, const QString& path) {

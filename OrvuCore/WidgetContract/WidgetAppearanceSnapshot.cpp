@@ -1,17 +1,18 @@
 #include "OrvuCore/WidgetContract/WidgetAppearanceSnapshot.h"
 
 #include "OrvuCore/WidgetContract/WidgetJsonReading.h"
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 
 namespace orvu {
 
-json::Value WidgetAppearanceSnapshot::toJson() const {
-    json::Value object = json::Value::object();
-    object["appearanceModeRaw"] = json::fromString(appearanceModeRaw);
-    object["appThemeIDRaw"] = json::fromString(appThemeIDRaw);
-    object["appTextScaleRaw"] = json::fromString(appTextScaleRaw);
-    object["timeFormatRaw"] = json::fromString(timeFormatRaw);
-    object["applyAppThemeToWidgets"] = applyAppThemeToWidgets;
-    return object;
+void WidgetAppearanceSnapshot::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.string("appearanceModeRaw", appearanceModeRaw);
+    writer.string("appThemeIDRaw", appThemeIDRaw);
+    writer.string("appTextScaleRaw", appTextScaleRaw);
+    writer.string("timeFormatRaw", timeFormatRaw);
+    writer.boolean("applyAppThemeToWidgets", applyAppThemeToWidgets);
+    writer.endObject();
 }
 
 WidgetAppearanceSnapshot WidgetAppearanceSnapshot::fromJson(const json::Value& object, const QString& path) {

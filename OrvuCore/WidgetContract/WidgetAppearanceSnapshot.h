@@ -6,6 +6,8 @@
 
 namespace orvu {
 
+class WidgetJsonWriter;
+
 // The app's appearance preferences as the raw texts the app stores; mapping
 // them to themes, schemes, text sizes and clock formats (and treating texts
 // outside the known sets) is the reader's. Equal over all five fields.
@@ -20,7 +22,7 @@ struct WidgetAppearanceSnapshot {
     // readers use it when the appearance file is missing.
     static WidgetAppearanceSnapshot fallback() { return {}; }
 
-    json::Value toJson() const;
+    void writeJson(WidgetJsonWriter& writer) const;
     // Lenient per key: a missing or null key takes its fallback value alone;
     // a key of the wrong type throws json::DecodeError.
     static WidgetAppearanceSnapshot fromJson(const json::Value& object, const QString& path);

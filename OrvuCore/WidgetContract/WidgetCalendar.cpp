@@ -1,18 +1,19 @@
 #include "OrvuCore/WidgetContract/WidgetCalendar.h"
 
 #include "OrvuCore/WidgetContract/WidgetJsonReading.h"
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 
 namespace orvu {
 
-json::Value WidgetCalendar::toJson() const {
-    json::Value object = json::Value::object();
-    object["id"] = json::fromString(id);
-    object["googleID"] = json::fromString(googleID);
-    object["name"] = json::fromString(name);
-    object["colorHex"] = json::fromString(colorHex);
-    object["accountEmail"] = json::fromString(accountEmail);
-    object["isPrimary"] = isPrimary;
-    return object;
+void WidgetCalendar::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.string("id", id);
+    writer.string("googleID", googleID);
+    writer.string("name", name);
+    writer.string("colorHex", colorHex);
+    writer.string("accountEmail", accountEmail);
+    writer.boolean("isPrimary", isPrimary);
+    writer.endObject();
 }
 
 WidgetCalendar WidgetCalendar::fromJson(const json::Value& object, const QString& path) {

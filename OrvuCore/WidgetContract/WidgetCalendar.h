@@ -7,6 +7,8 @@
 
 namespace orvu {
 
+class WidgetJsonWriter;
+
 // One exported calendar (visible, with its events shown), identified by
 // `id`; equal and hashed over all six fields. A plain value.
 struct WidgetCalendar {
@@ -17,7 +19,7 @@ struct WidgetCalendar {
     QString accountEmail;
     bool isPrimary = false;
 
-    json::Value toJson() const;
+    void writeJson(WidgetJsonWriter& writer) const;
     // Throws json::DecodeError on a missing, null or mistyped key.
     static WidgetCalendar fromJson(const json::Value& object, const QString& path);
 

@@ -1,14 +1,15 @@
 #include "OrvuCore/WidgetContract/WidgetCalendarPayload.h"
 
 #include "OrvuCore/WidgetContract/WidgetJsonReading.h"
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 
 namespace orvu {
 
-json::Value WidgetCalendarPayload::toJson() const {
-    json::Value object = json::Value::object();
-    object["calendars"] = widgetListJson(calendars);
-    object["exportedAt"] = json::fromDate(exportedAt);
-    return object;
+void WidgetCalendarPayload::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.list("calendars", calendars);
+    writer.date("exportedAt", exportedAt);
+    writer.endObject();
 }
 
 WidgetCalendarPayload WidgetCalendarPayload::fromJson(const json::Value& object, const QString& path) {

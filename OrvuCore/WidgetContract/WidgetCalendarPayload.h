@@ -7,13 +7,15 @@
 
 namespace orvu {
 
+class WidgetJsonWriter;
+
 // The calendars file: the visible calendars whose events are shown, in the
 // store's order, and the instant of the export run.
 struct WidgetCalendarPayload {
     std::vector<WidgetCalendar> calendars;
     Date exportedAt;
 
-    json::Value toJson() const;
+    void writeJson(WidgetJsonWriter& writer) const;
     // Throws json::DecodeError when any part of the file is unusable.
     static WidgetCalendarPayload fromJson(const json::Value& object, const QString& path);
 };

@@ -1,6 +1,7 @@
 #include "OrvuCore/WidgetContract/WidgetEvent.h"
 
 #include "OrvuCore/WidgetContract/WidgetJsonReading.h"
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 #include "OrvuFoundation/Time/DateComponents.h"
 
 namespace orvu {
@@ -36,24 +37,24 @@ std::optional<WidgetEvent> WidgetEvent::upNext(const std::vector<WidgetEvent>& e
     return *best;
 }
 
-json::Value WidgetEvent::toJson() const {
-    json::Value object = json::Value::object();
-    object["id"] = json::fromString(id);
-    object["title"] = json::fromString(title);
-    object["startDate"] = json::fromDate(startDate);
-    object["endDate"] = json::fromDate(endDate);
-    object["isAllDay"] = isAllDay;
-    object["calendarID"] = json::fromString(calendarID);
-    object["calendarColorHex"] = json::fromString(calendarColorHex);
-    object["calendarName"] = json::fromString(calendarName);
-    object["hasConference"] = hasConference;
-    json::putIfPresent(object, "conferenceLink", conferenceLink);
-    json::putIfPresent(object, "location", location);
-    object["accountEmail"] = json::fromString(accountEmail);
-    json::putIfPresent(object, "googleEventID", googleEventID);
-    json::putIfPresent(object, "kind", kind);
-    json::putIfPresent(object, "responseStatus", responseStatus);
-    return object;
+void WidgetEvent::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.string("id", id);
+    writer.string("title", title);
+    writer.date("startDate", startDate);
+    writer.date("endDate", endDate);
+    writer.boolean("isAllDay", isAllDay);
+    writer.string("calendarID", calendarID);
+    writer.string("calendarColorHex", calendarColorHex);
+    writer.string("calendarName", calendarName);
+    writer.boolean("hasConference", hasConference);
+    writer.put("conferenceLink", conferenceLink);
+    writer.put("location", location);
+    writer.string("accountEmail", accountEmail);
+    writer.put("googleEventID", googleEventID);
+    writer.put("kind", kind);
+    writer.put("responseStatus", responseStatus);
+    writer.endObject();
 }
 
 WidgetEvent WidgetEvent::fromJson(const json::Value& object, const QString& path) {

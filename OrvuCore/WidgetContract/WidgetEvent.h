@@ -10,6 +10,8 @@
 
 namespace orvu {
 
+class WidgetJsonWriter;
+
 // One exported event as the widget program and the intents see it,
 // identified by `id`. A plain value.
 struct WidgetEvent {
@@ -44,7 +46,7 @@ struct WidgetEvent {
     static std::optional<WidgetEvent> upNext(const std::vector<WidgetEvent>& events, Date now,
                                              const GregorianCalendar& calendar);
 
-    json::Value toJson() const;
+    void writeJson(WidgetJsonWriter& writer) const;
     // Throws json::DecodeError on a missing, null or mistyped required key or
     // a date out of range; unknown keys are ignored.
     static WidgetEvent fromJson(const json::Value& object, const QString& path);

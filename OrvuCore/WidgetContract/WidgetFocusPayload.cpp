@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OrvuCore/WidgetContract/WidgetJsonReading.h"
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 
 namespace orvu {
 
@@ -23,14 +24,14 @@ FocusReportSummary reportFromJson(const json::Value& object, const char* key, co
 
 }  // namespace
 
-json::Value WidgetFocusPayload::Running::toJson() const {
-    json::Value object = json::Value::object();
-    json::putIfPresent(object, "title", title);
-    object["isBreak"] = isBreak;
-    object["isPaused"] = isPaused;
-    json::putIfPresent(object, "endsAt", endsAt);
-    object["remainingSeconds"] = remainingSeconds;
-    return object;
+void WidgetFocusPayload::Running::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.put("title", title);
+    writer.boolean("isBreak", isBreak);
+    writer.boolean("isPaused", isPaused);
+    writer.put("endsAt", endsAt);
+    writer.integer("remainingSeconds", remainingSeconds);
+    writer.endObject();
 }
 
 WidgetFocusPayload::Running WidgetFocusPayload::Running::fromJson(const json::Value& object,
@@ -45,12 +46,12 @@ WidgetFocusPayload::Running WidgetFocusPayload::Running::fromJson(const json::Va
     return running;
 }
 
-json::Value WidgetFocusPayload::NextBlock::toJson() const {
-    json::Value object = json::Value::object();
-    object["title"] = json::fromString(title);
-    object["start"] = json::fromDate(start);
-    object["end"] = json::fromDate(end);
-    return object;
+void WidgetFocusPayload::NextBlock::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.string("title", title);
+    writer.date("start", start);
+    writer.date("end", end);
+    writer.endObject();
 }
 
 WidgetFocusPayload::NextBlock WidgetFocusPayload::NextBlock::fromJson(const json::Value& object,
@@ -63,15 +64,21 @@ WidgetFocusPayload::NextBlock WidgetFocusPayload::NextBlock::fromJson(const json
     return block;
 }
 
-json::Value WidgetFocusPayload::toJson() const {
-    json::Value object = json::Value::object();
-    object["exportedAt"] = json::fromDate(exportedAt);
-    object["goalSeconds"] = goalSeconds;
-    object["today"] = today.toJson();
-    object["week"] = week.toJson();
-    if (running) object["running"] = running->toJson();
-    if (nextBlock) object["nextBlock"] = nextBlock->toJson();
-    return object;
+void WidgetFocusPayload::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.date("exportedAt", exportedAt);
+    writer.integer("goalSeconds", goalSeconds);
+    writer.value("today", today.toJson());
+    writer.value("week", week.toJson());
+    if (running) {
+        writer.key("running");
+        running->writeJson(writer);
+    }
+    if (nextBlock) {
+        writer.key("nextBlock");
+        nextBlock->writeJson(writer);
+    }
+    writer.endObject();
 }
 
 WidgetFocusPayload WidgetFocusPayload::fromJson(const json::Value& object, const QString& path) {

@@ -9,6 +9,8 @@
 
 namespace orvu {
 
+class WidgetJsonWriter;
+
 // The focus state the app exports for the focus widgets: today's and this
 // week's reports, the daily goal, the running timer and the next focus
 // block. Equal over all six fields. A plain value.
@@ -26,7 +28,7 @@ struct WidgetFocusPayload {
         // never negative, a negative stored value reads as 0.
         qint64 remainingSeconds = 0;
 
-        json::Value toJson() const;
+        void writeJson(WidgetJsonWriter& writer) const;
         static Running fromJson(const json::Value& object, const QString& path);
         bool operator==(const Running&) const = default;
     };
@@ -37,7 +39,7 @@ struct WidgetFocusPayload {
         Date start;
         Date end;
 
-        json::Value toJson() const;
+        void writeJson(WidgetJsonWriter& writer) const;
         static NextBlock fromJson(const json::Value& object, const QString& path);
         bool operator==(const NextBlock&) const = default;
     };
@@ -49,7 +51,7 @@ struct WidgetFocusPayload {
     std::optional<Running> running;
     std::optional<NextBlock> nextBlock;
 
-    json::Value toJson() const;
+    void writeJson(WidgetJsonWriter& writer) const;
     // Throws json::DecodeError on a missing, null or mistyped required key or
     // any date (the reports' included) out of range.
     static WidgetFocusPayload fromJson(const json::Value& object, const QString& path);

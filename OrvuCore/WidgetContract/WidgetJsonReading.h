@@ -36,12 +36,4 @@ std::vector<Record> requiredWidgetList(const json::Value& object, const char* ke
     return records;
 }
 
-// A JSON array of each record's toJson().
-template <typename Record>
-json::Value widgetListJson(const std::vector<Record>& records) {
-    json::Value array = json::Value::array();
-    for (const Record& record : records) array.push_back(record.toJson());
-    return array;
-}
-
 }  // namespace orvu

@@ -1,14 +1,15 @@
 #include "OrvuCore/WidgetContract/WidgetPayload.h"
 
 #include "OrvuCore/WidgetContract/WidgetJsonReading.h"
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 
 namespace orvu {
 
-json::Value WidgetPayload::toJson() const {
-    json::Value object = json::Value::object();
-    object["events"] = widgetListJson(events);
-    object["exportedAt"] = json::fromDate(exportedAt);
-    return object;
+void WidgetPayload::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.list("events", events);
+    writer.date("exportedAt", exportedAt);
+    writer.endObject();
 }
 
 WidgetPayload WidgetPayload::fromJson(const json::Value& object, const QString& path) {

@@ -6,13 +6,15 @@
 
 namespace orvu {
 
+class WidgetJsonWriter;
+
 // The events file: the exported events in ascending order of start and the
 // instant of the export run.
 struct WidgetPayload {
     std::vector<WidgetEvent> events;
     Date exportedAt;
 
-    json::Value toJson() const;
+    void writeJson(WidgetJsonWriter& writer) const;
     // Throws json::DecodeError when any part of the file is unusable.
     static WidgetPayload fromJson(const json::Value& object, const QString& path);
 };

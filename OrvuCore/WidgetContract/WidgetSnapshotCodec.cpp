@@ -1,5 +1,7 @@
 #include "OrvuCore/WidgetContract/WidgetSnapshotCodec.h"
 
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
+
 namespace orvu {
 
 namespace {
@@ -15,17 +17,24 @@ std::optional<Record> decodeRecord(const QByteArray& bytes) {
     }
 }
 
+template <typename Record>
+QByteArray encodeRecord(const Record& record) {
+    WidgetJsonWriter writer;
+    record.writeJson(writer);
+    return writer.bytes();
+}
+
 }  // namespace
 
 QByteArray WidgetSnapshotCodec<WidgetPayload>::encode(const WidgetPayload& record) {
-    return json::encode(record.toJson());
+    return encodeRecord(record);
 }
 std::optional<WidgetPayload> WidgetSnapshotCodec<WidgetPayload>::decode(const QByteArray& bytes) {
     return decodeRecord<WidgetPayload>(bytes);
 }
 
 QByteArray WidgetSnapshotCodec<WidgetCalendarPayload>::encode(const WidgetCalendarPayload& record) {
-    return json::encode(record.toJson());
+    return encodeRecord(record);
 }
 std::optional<WidgetCalendarPayload> WidgetSnapshotCodec<WidgetCalendarPayload>::decode(
     const QByteArray& bytes) {
@@ -33,14 +42,14 @@ std::optional<WidgetCalendarPayload> WidgetSnapshotCodec<WidgetCalendarPayload>:
 }
 
 QByteArray WidgetSnapshotCodec<WidgetTasksPayload>::encode(const WidgetTasksPayload& record) {
-    return json::encode(record.toJson());
+    return encodeRecord(record);
 }
 std::optional<WidgetTasksPayload> WidgetSnapshotCodec<WidgetTasksPayload>::decode(const QByteArray& bytes) {
     return decodeRecord<WidgetTasksPayload>(bytes);
 }
 
 QByteArray WidgetSnapshotCodec<WidgetAppearancePayload>::encode(const WidgetAppearancePayload& record) {
-    return json::encode(record.toJson());
+    return encodeRecord(record);
 }
 std::optional<WidgetAppearancePayload> WidgetSnapshotCodec<WidgetAppearancePayload>::decode(
     const QByteArray& bytes) {
@@ -48,7 +57,7 @@ std::optional<WidgetAppearancePayload> WidgetSnapshotCodec<WidgetAppearancePaylo
 }
 
 QByteArray WidgetSnapshotCodec<WidgetFocusPayload>::encode(const WidgetFocusPayload& record) {
-    return json::encode(record.toJson());
+    return encodeRecord(record);
 }
 std::optional<WidgetFocusPayload> WidgetSnapshotCodec<WidgetFocusPayload>::decode(const QByteArray& bytes) {
     return decodeRecord<WidgetFocusPayload>(bytes);

@@ -1,17 +1,18 @@
 #include "OrvuCore/WidgetContract/WidgetTask.h"
 
 #include "OrvuCore/WidgetContract/WidgetJsonReading.h"
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 
 namespace orvu {
 
-json::Value WidgetTask::toJson() const {
-    json::Value object = json::Value::object();
-    object["id"] = json::fromString(id);
-    object["title"] = json::fromString(title);
-    object["day"] = json::fromDate(day);
-    json::putIfPresent(object, "start", start);
-    json::putIfPresent(object, "end", end);
-    return object;
+void WidgetTask::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.string("id", id);
+    writer.string("title", title);
+    writer.date("day", day);
+    writer.put("start", start);
+    writer.put("end", end);
+    writer.endObject();
 }
 
 WidgetTask WidgetTask::fromJson(const json::Value& object, const QString& path) {

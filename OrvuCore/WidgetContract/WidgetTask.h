@@ -8,6 +8,8 @@
 
 namespace orvu {
 
+class WidgetJsonWriter;
+
 // One task on one calendar day (today or tomorrow), identified by `id`;
 // equal over all five fields. `start` and `end` are its slot on that day,
 // both absent for a task without one. A plain value.
@@ -18,7 +20,7 @@ struct WidgetTask {
     std::optional<Date> start;
     std::optional<Date> end;
 
-    json::Value toJson() const;
+    void writeJson(WidgetJsonWriter& writer) const;
     // Throws json::DecodeError on a missing, null or mistyped required key or
     // a date out of range.
     static WidgetTask fromJson(const json::Value& object, const QString& path);

@@ -1,14 +1,15 @@
 #include "OrvuCore/WidgetContract/WidgetTasksPayload.h"
 
 #include "OrvuCore/WidgetContract/WidgetJsonReading.h"
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 
 namespace orvu {
 
-json::Value WidgetTasksPayload::toJson() const {
-    json::Value object = json::Value::object();
-    object["tasks"] = widgetListJson(tasks);
-    object["exportedAt"] = json::fromDate(exportedAt);
-    return object;
+void WidgetTasksPayload::writeJson(WidgetJsonWriter& writer) const {
+    writer.beginObject();
+    writer.list("tasks", tasks);
+    writer.date("exportedAt", exportedAt);
+    writer.endObject();
 }
 
 WidgetTasksPayload WidgetTasksPayload::fromJson(const json::Value& object, const QString& path) {

@@ -69,6 +69,22 @@ TEST_F(WidgetSnapshotCodecTest, EveryFileRoundTripsThroughTheSharedFolder) {
     EXPECT_EQ(WidgetSnapshotCodec<WidgetPayload>::encode(*events), expected);
 }
 
+TEST_F(WidgetSnapshotCodecTest, TextsOfAnyKindAreWrittenInTheCanonicalFormAndReadBack) {
+    for (const QString& title :
+         {QStringLiteral("Zoë – «plan» 😀"), QStringLiteral("quote \" backslash \\ slash /"),
+          QStringLiteral("line\nbreak\ttab\u0001"), QString(), QString(QChar(0xD800))}) {
+        WidgetPayload payload = test::sampleEventsPayload();
+        payload.events[0].title = title;
+        payload.events[0].startDate = Date(-0.001);
+        const QByteArray bytes = WidgetSnapshotCodec<WidgetPayload>::encode(payload);
+        EXPECT_EQ(bytes, json::encode(json::parse(bytes))) << title.toStdString();
+        const auto decoded = WidgetSnapshotCodec<WidgetPayload>::decode(bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->events[0].title, QString::fromUtf8(title.toUtf8())) << title.toStdString();
+        EXPECT_EQ(decoded->events[0].startDate, Date(-0.001));
+    }
+}
+
 TEST_F(WidgetSnapshotCodecTest, WholeAndFractionalFormsOfADateAreOneInstantWrittenBare) {
     const auto whole = decodeText<WidgetAppearancePayload>(R"({"appearance":{},"exportedAt":86400})");
     const auto fractional = decodeText<WidgetAppearancePayload>(R"({"appearance":{},"exportedAt":86400.0})");
@@ -85,7 +101,7 @@ TEST_F(WidgetSnapshotCodecTest, WholeAndFractionalFormsOfADateAreOneInstantWritt
 
 TEST_F(WidgetSnapshotCodecTest, EscapedAndPlainSlashesReadAlike) {
     for (const char* link : {R"(https:\/\/zoom.us\/j\/1)", "https://zoom.us/j/1"}) {
-        Value document = test::sampleEventsPayload().toJson();
+        Value document = test::documentOf(test::sampleEventsPayload());
         document["events"][0]["conferenceLink"] = "placeholder";
         QByteArray text = json::encode(document);
         text.replace("\"placeholder\"", QByteArray(QByteArray("\"") + link + "\""));
@@ -116,28 +132,28 @@ void expectEachRequiredKeyFailsTheFile(const Value& valid, std::initializer_list
 
 TEST_F(WidgetSnapshotCodecTest, ARequiredKeyMissingNullOrMistypedFailsTheFile) {
     expectEachRequiredKeyFailsTheFile<WidgetPayload>(
-        test::sampleEventsPayload().toJson(),
+        test::documentOf(test::sampleEventsPayload()),
         {"/events", "/exportedAt", "/events/0/id", "/events/0/title", "/events/0/startDate",
          "/events/0/endDate", "/events/0/isAllDay", "/events/0/calendarID", "/events/0/calendarColorHex",
          "/events/0/calendarName", "/events/0/hasConference", "/events/0/accountEmail"});
     expectEachRequiredKeyFailsTheFile<WidgetCalendarPayload>(
-        test::sampleCalendarsPayload().toJson(),
+        test::documentOf(test::sampleCalendarsPayload()),
         {"/calendars", "/exportedAt", "/calendars/0/id", "/calendars/0/googleID", "/calendars/0/name",
          "/calendars/0/colorHex", "/calendars/0/accountEmail", "/calendars/0/isPrimary"});
     expectEachRequiredKeyFailsTheFile<WidgetTasksPayload>(
-        test::sampleTasksPayload().toJson(),
+        test::documentOf(test::sampleTasksPayload()),
         {"/tasks", "/exportedAt", "/tasks/0/id", "/tasks/0/title", "/tasks/0/day"});
-    expectEachRequiredKeyFailsTheFile<WidgetAppearancePayload>(test::sampleAppearancePayload().toJson(),
-                                                               {"/appearance", "/exportedAt"});
+    expectEachRequiredKeyFailsTheFile<WidgetAppearancePayload>(
+        test::documentOf(test::sampleAppearancePayload()), {"/appearance", "/exportedAt"});
     expectEachRequiredKeyFailsTheFile<WidgetFocusPayload>(
-        test::sampleFocusPayload().toJson(),
+        test::documentOf(test::sampleFocusPayload()),
         {"/exportedAt", "/goalSeconds", "/today", "/week", "/today/start", "/week/buckets",
          "/running/isBreak", "/running/isPaused", "/running/remainingSeconds", "/nextBlock/title",
          "/nextBlock/start", "/nextBlock/end"});
 }
 
 TEST_F(WidgetSnapshotCodecTest, OptionalKeysReadNullAsAbsentButFailOnAnotherType) {
-    Value event = test::sampleEventsPayload().toJson();
+    Value event = test::documentOf(test::sampleEventsPayload());
     event["events"][0]["conferenceLink"] = nullptr;
     event["events"][0]["unknownKey"] = Value::array({1, 2});
     const auto payload = decodeValue<WidgetPayload>(event);
@@ -145,13 +161,13 @@ TEST_F(WidgetSnapshotCodecTest, OptionalKeysReadNullAsAbsentButFailOnAnotherType
     EXPECT_FALSE(payload->events[0].conferenceLink.has_value());
     EXPECT_TRUE(payload->events[0].hasConference);  // as written
 
-    Value mistypedLocation = test::sampleEventsPayload().toJson();
+    Value mistypedLocation = test::documentOf(test::sampleEventsPayload());
     mistypedLocation["events"][0]["location"] = 4;
     EXPECT_FALSE(decodeValue<WidgetPayload>(mistypedLocation));
-    Value mistypedStart = test::sampleTasksPayload().toJson();
+    Value mistypedStart = test::documentOf(test::sampleTasksPayload());
     mistypedStart["tasks"][0]["start"] = "09:00";
     EXPECT_FALSE(decodeValue<WidgetTasksPayload>(mistypedStart));
-    Value mistypedRunning = test::sampleFocusPayload().toJson();
+    Value mistypedRunning = test::documentOf(test::sampleFocusPayload());
     mistypedRunning["running"] = true;
     EXPECT_FALSE(decodeValue<WidgetFocusPayload>(mistypedRunning));
 }
@@ -175,12 +191,12 @@ TEST_F(WidgetSnapshotCodecTest, AppearanceKeysFallBackOneByOne) {
 }
 
 TEST_F(WidgetSnapshotCodecTest, FocusRunningIsOptionalAndAPausedTimerKeepsItsSecondsLeft) {
-    Value idle = test::sampleFocusPayload().toJson();
+    Value idle = test::documentOf(test::sampleFocusPayload());
     idle.erase("running");
     ASSERT_TRUE(decodeValue<WidgetFocusPayload>(idle));
     EXPECT_FALSE(decodeValue<WidgetFocusPayload>(idle)->running.has_value());
 
-    Value paused = test::sampleFocusPayload().toJson();
+    Value paused = test::documentOf(test::sampleFocusPayload());
     paused["running"] =
         Value::parse(R"({"title":"Write","isBreak":false,"isPaused":true,"remainingSeconds":905})");
     const auto pausedPayload = decodeValue<WidgetFocusPayload>(paused);
@@ -196,7 +212,7 @@ TEST_F(WidgetSnapshotCodecTest, FocusRunningIsOptionalAndAPausedTimerKeepsItsSec
         std::optional<qint64> expected;
     } cases[] = {{"-20", 0}, {"905.0", 905}, {"905.5", std::nullopt}, {"1e19", std::nullopt}};
     for (const auto& c : cases) {
-        Value document = test::sampleFocusPayload().toJson();
+        Value document = test::documentOf(test::sampleFocusPayload());
         document["running"]["remainingSeconds"] = "placeholder";
         QByteArray text = json::encode(document);
         text.replace("\"placeholder\"", c.remaining);
@@ -226,7 +242,7 @@ TEST_F(WidgetSnapshotCodecTest, ADateThatIsNotFiniteOrLiesPast10000YearsFailsThe
         {"/today/buckets/0/start", "1e300", false},
     };
     for (const auto& c : cases) {
-        Value document = test::sampleFocusPayload().toJson();
+        Value document = test::documentOf(test::sampleFocusPayload());
         document[Value::json_pointer(c.pointer)] = "placeholder";
         QByteArray text = json::encode(document);
         text.replace("\"placeholder\"", c.number);
@@ -234,12 +250,12 @@ TEST_F(WidgetSnapshotCodecTest, ADateThatIsNotFiniteOrLiesPast10000YearsFailsThe
             << c.pointer << " = " << c.number;
     }
     for (const char* pointer : {"/exportedAt", "/events/0/startDate", "/events/0/endDate"}) {
-        Value document = test::sampleEventsPayload().toJson();
+        Value document = test::documentOf(test::sampleEventsPayload());
         document[Value::json_pointer(pointer)] = 1e300;
         EXPECT_FALSE(decodeValue<WidgetPayload>(document)) << pointer;
     }
     for (const char* pointer : {"/tasks/0/day", "/tasks/0/start", "/tasks/0/end"}) {
-        Value document = test::sampleTasksPayload().toJson();
+        Value document = test::documentOf(test::sampleTasksPayload());
         document[Value::json_pointer(pointer)] = -1e300;
         EXPECT_FALSE(decodeValue<WidgetTasksPayload>(document)) << pointer;
     }

@@ -66,4 +66,10 @@ inline WidgetFocusPayload sampleFocusPayload() {
     return payload;
 }
 
+// The JSON document of a whole file, to take apart in a test.
+template <typename Record>
+json::Value documentOf(const Record& record) {
+    return json::parse(WidgetSnapshotCodec<Record>::encode(record));
+}
+
 }  // namespace orvu::test

@@ -182,7 +182,9 @@ TEST_F(WidgetLoadersTest, AnEmptyEventsListIsAvailableWithItsExportTime) {
 TEST_F(WidgetLoadersTest, UnusableEventsFilesAreMissing) {
     const QByteArray valid = WidgetSnapshotCodec<WidgetPayload>::encode(test::sampleEventsPayload());
     // Valid JSON after white space: only the size keeps it from being read.
-    const auto padded = [&](qint64 size) -> QByteArray { return QByteArray(size - valid.size(), ' ') + valid; };
+    const auto padded = [&](qint64 size) -> QByteArray {
+        return QByteArray(size - valid.size(), ' ') + valid;
+    };
     struct Row {
         const char* situation;
         std::function<void(const WidgetLoadersTest&)> arrange;
@@ -195,7 +197,7 @@ TEST_F(WidgetLoadersTest, UnusableEventsFilesAreMissing) {
          [](const WidgetLoadersTest& t) { writeBytes(t.file("widget-events.json"), "{}"); }, false},
         {"one required key missing",
          [&](const WidgetLoadersTest& t) {
-             json::Value document = test::sampleEventsPayload().toJson();
+             json::Value document = test::documentOf(test::sampleEventsPayload());
              document["events"][0].erase("calendarID");
              writeBytes(t.file("widget-events.json"), json::encode(document));
          },
