@@ -34,8 +34,9 @@ DesktopColorScheme::DesktopColorScheme(std::optional<QDBusConnection> sessionBus
     : QObject(parent), m_bus(sessionBus ? *sessionBus : QDBusConnection::sessionBus()) {
     if (m_bus.isConnected()) {
         // Subscribed before the read, so no change after it is missed.
-        m_bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
-                      SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+        if (!m_bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"),
+                           this, SLOT(onSettingChanged(QDBusMessage))))
+            qCWarning(schemeLog()) << "The desktop portal's setting changes cannot be followed";
         readPortal();
     }
     if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
@@ -69,10 +70,13 @@ void DesktopColorScheme::readPortal() {
     m_portalPreference = preferenceFrom(reply.arguments().first());
 }
 
-void DesktopColorScheme::onSettingChanged(const QString& nameSpace, const QString& key,
-                                          const QDBusVariant& value) {
-    if (nameSpace != kAppearanceNamespace || key != kColorSchemeKey) return;
-    m_portalPreference = preferenceFrom(value.variant());
+void DesktopColorScheme::onSettingChanged(const QDBusMessage& message) {
+    // (namespace, key, value): the value is the setting's own, wrapped once.
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 3 || arguments.at(0).toString() != kAppearanceNamespace ||
+        arguments.at(1).toString() != kColorSchemeKey)
+        return;
+    m_portalPreference = preferenceFrom(arguments.at(2));
     update();
 }
 
