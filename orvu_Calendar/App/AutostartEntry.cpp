@@ -1,23 +1,13 @@
 #include "orvu_Calendar/App/AutostartEntry.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtWidgets/QMessageBox>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuFoundation/Files/AtomicFile.h"
-#include "OrvuFoundation/Files/XdgPaths.h"
-#include "OrvuFoundation/Logging/Log.h"
 
 namespace orvu {
 
 namespace {
-
-const QLoggingCategory& lcAutostart() {
-    return log::category("Notifications");
-}
 
 QString localized(const char* text) {
     return QCoreApplication::translate("AutostartEntry", text);
@@ -25,46 +15,32 @@ QString localized(const char* text) {
 
 }  // namespace
 
-AutostartEntry::AutostartEntry(QString path) : m_path(std::move(path)) {}
+AutostartEntry::AutostartEntry(QString path) : m_file(entry(), std::move(path)) {}
 
 QString AutostartEntry::defaultPath() {
-    return QDir(XdgPaths::configHome()).filePath(QStringLiteral("autostart/") + QLatin1String(kFileName));
+    return AutostartFile::defaultPath(QLatin1String(kFileName));
+}
+
+AutostartFile::Entry AutostartEntry::entry() {
+    AutostartFile::Entry entry;
+    entry.fileName = QLatin1String(kFileName);
+    entry.name = QStringLiteral("Orvu");
+    entry.comment = QStringLiteral("Delivers event reminders while no window is open");
+    entry.command = QStringLiteral("orvu --background");
+    entry.icon = QStringLiteral("app.quillet.orvu");
+    return entry;
 }
 
 QByteArray AutostartEntry::contents() {
-    return QByteArrayLiteral(
-        "[Desktop Entry]\n"
-        "Type=Application\n"
-        "Name=Orvu\n"
-        "Comment=Delivers event reminders while no window is open\n"
-        "Exec=orvu --background\n"
-        "Icon=app.quillet.orvu\n"
-        "Terminal=false\n"
-        "NoDisplay=true\n"
-        "X-GNOME-Autostart-enabled=true\n");
+    return AutostartFile::contents(entry()).value_or(QByteArray());
 }
 
 bool AutostartEntry::isEnabled() const {
-    return QFileInfo(m_path).isFile();
+    return m_file.isEnabled();
 }
 
 bool AutostartEntry::setEnabled(bool enabled) {
-    if (!enabled) {
-        if (!QFileInfo::exists(m_path) || QFile::remove(m_path)) return true;
-        qCWarning(lcAutostart()) << "The autostart entry could not be removed";
-        return false;
-    }
-    if (!XdgPaths::ensureDirectory(QFileInfo(m_path).absolutePath())) {
-        qCWarning(lcAutostart()) << "The autostart folder could not be made";
-        return false;
-    }
-    try {
-        AtomicFile::write(m_path, contents(), 0644);
-    } catch (const AtomicFileError& error) {
-        qCWarning(lcAutostart()) << "The autostart entry could not be written:" << error.what();
-        return false;
-    }
-    return true;
+    return m_file.setEnabled(enabled);
 }
 
 bool AutostartEntry::offerOnce(UserDefaults& defaults, const std::function<bool()>& ask) {
@@ -79,7 +55,7 @@ void AutostartEntry::offerOnceWithQuestion(std::shared_ptr<UserDefaults> default
     const QString key = QString::fromLatin1(kAskedKey);
     if (defaults->boolean(key).value_or(false)) return;
     QMessageBox* question = makeQuestion(parent);
-    const QString path = m_path;
+    const QString path = m_file.path();
     QObject::connect(question, &QMessageBox::finished, question, [question, defaults, path](int) {
         const bool background = question->clickedButton() == question->button(QMessageBox::Yes);
         AutostartEntry(path).offerOnce(*defaults, [background] { return background; });

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "OrvuDesktop/AutostartFile.h"
+
 class QMessageBox;
 class QWidget;
 
@@ -12,10 +14,10 @@ namespace orvu {
 
 class UserDefaults;
 
-// "Run in the background at login": an XDG autostart entry that starts
-// `orvu --background` when the user logs in, so reminders come while no
-// window is open. On: the entry is written (whole, atomically); off: it is
-// deleted. The user is asked once, at the first launch that knows the
+// "Run in the background at login": the application's XDG autostart entry
+// (an AutostartFile) that starts `orvu --background` when the user logs in,
+// so reminders come while no window is open. On: the entry is written
+// (whole, atomically); off: it is deleted. The user is asked once, at the first launch that knows the
 // choice; the answer is recorded under kAskedKey whatever it was.
 // Main thread only.
 //
@@ -29,8 +31,10 @@ public:
     explicit AutostartEntry(QString path = defaultPath());
 
     static QString defaultPath();
-    const QString& path() const { return m_path; }
+    const QString& path() const { return m_file.path(); }
 
+    // What the entry says: Orvu, started as `orvu --background`.
+    static AutostartFile::Entry entry();
     // The entry's text.
     static QByteArray contents();
     bool isEnabled() const;
@@ -49,7 +53,7 @@ public:
     static QMessageBox* makeQuestion(QWidget* parent);
 
 private:
-    QString m_path;
+    AutostartFile m_file;
 };
 
 }  // namespace orvu

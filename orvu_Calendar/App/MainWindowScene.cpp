@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "OrvuCore/Preferences/NetworkMonitor.h"
+#include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuFoundation/Async/Clock.h"
-#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -19,11 +19,12 @@
 #include "orvu_Calendar/Diagnostics/DeveloperMenuController.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
 #include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/DeveloperConfirmations.h"
-#include "orvu_Calendar/MainWindow/Menu/DeveloperMenu.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/MainWindow/Menu/DeveloperMenu.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowPages.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
@@ -167,7 +168,8 @@ void MainWindowScene::makeWindow() {
     // A new user's first launch opens straight on the welcome card's size.
     const bool welcomeCard = m_onboardingModel && m_onboardingModel->isPresented() &&
                              m_onboardingModel->currentStep() == OnboardingStep::welcome &&
-                             !m_context.demoModeEnabled && !m_context.options.uiTesting && !isRunningUnitTests();
+                             !m_context.demoModeEnabled && !m_context.options.uiTesting &&
+                             !isRunningUnitTests();
     m_window->resize(welcomeCard ? ContentView::kSetupContentSize : kDefaultSize);
     MainWindowModeConfigurator::centerWindowOnScreen(m_window.get());
     new IdleHeapTrim(m_window.get());
@@ -248,9 +250,7 @@ ContentView::OnboardingHooks MainWindowScene::onboardingHooks() {
         environment.analytics = m_context.onboarding->analytics;
         environment.clock = m_context.clock;
         // Made while the root content is built, before it can be asked.
-        environment.theme = m_content ? m_content->theme()
-                                      : ContentView::rootTheme(*m_context.defaults,
-                                                               ContentView::desktopIsDark(), true, false);
+        environment.theme = m_content ? m_content->theme() : onboardingTheme();
         OnboardingFlowPageServices pages;
         pages.model = model;
         pages.clock = m_context.clock;
@@ -262,17 +262,18 @@ ContentView::OnboardingHooks MainWindowScene::onboardingHooks() {
         pages.consents = m_context.onboarding->consents;
         ServiceStartup* startup = &m_context.startup;
         pages.store = [startup] { return startup->mainContext(); };
-        pages.theme = [this] {
-            return m_content ? m_content->theme()
-                             : ContentView::rootTheme(*m_context.defaults, ContentView::desktopIsDark(), true,
-                                                      false);
-        };
+        pages.theme = [this] { return m_content ? m_content->theme() : onboardingTheme(); };
         environment.pages = makeOnboardingFlowPages(std::move(pages));
         environment.showCalendar = [window] { window->showCalendarUnderOnboarding(); };
         m_onboardingView = new OnboardingFlowView(std::move(environment), window);
         return m_onboardingView.data();
     };
     return hooks;
+}
+
+AppTheme MainWindowScene::onboardingTheme() const {
+    const bool dark = m_context.colorScheme && m_context.colorScheme->isDark();
+    return ContentView::rootTheme(*m_context.defaults, dark, true, false);
 }
 
 void MainWindowScene::refreshMaintenanceSnapshot() {
@@ -370,6 +371,7 @@ void MainWindowScene::followBootstrap() {
         environment.defaults = m_context.defaults;
         environment.notifications = &m_context.notifications;
         environment.syncManager = &m_context.syncManager;
+        environment.colorScheme = m_context.colorScheme;
         std::shared_ptr<UserDefaults> defaults = m_context.defaults;
         environment.hasAccounts = [defaults] { return hasAccountsExitStatus(*defaults) == 0; };
         environment.demoModeActive = m_context.demoModeEnabled;

@@ -80,6 +80,8 @@ private:
     void offerAutostartWhenDue();
     // The data operations' snapshots of the launch, with the onboarding's.
     void refreshMaintenanceSnapshot();
+    // The onboarding's theme before the root content exists.
+    AppTheme onboardingTheme() const;
 
     ApplicationContext& m_context;
     std::unique_ptr<EventClipboard> m_clipboard;

@@ -3,26 +3,27 @@
 #include <QtCore/QUuid>
 
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
+#include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Security/Keychain.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
-#include "orvu_Calendar/Runtime/AppKeepAlive.h"
-#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
-#include "orvu_Calendar/Diagnostics/CrashReporterClient.h"
-#include "orvu_Calendar/Diagnostics/Diagnostics.h"
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
-#include "orvu_Calendar/Runtime/MeetingSignIns.h"
 #include "orvu_Calendar/App/PresencePublisher.h"
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/CrashReporterClient.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
 #include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
+#include "orvu_Calendar/MenuBar/DockDateIcon.h"
 #include "orvu_Calendar/Push/PushChannelService.h"
 #include "orvu_Calendar/Push/PushServices.h"
-#include "orvu_Calendar/Services/OrvuSyncDelegate.h"
+#include "orvu_Calendar/Runtime/AppKeepAlive.h"
+#include "orvu_Calendar/Runtime/MeetingSignIns.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
+#include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 
 namespace orvu {
 
@@ -128,7 +129,9 @@ ApplicationServices ProcessServices::applicationServices() {
         services.authentication = [this] { return m_authentication; };
         services.push = &m_push->service();
         services.connectRemoteNotifications = [this](AppDelegate& delegate) { m_push->connect(delegate); };
-        services.startup.registerForRemoteNotifications = [this] { m_push->registerForRemoteNotifications(); };
+        services.startup.registerForRemoteNotifications = [this] {
+            m_push->registerForRemoteNotifications();
+        };
         services.meetingSignIns = [this] {
             if (!m_meetingSignIns)
                 m_meetingSignIns =
@@ -162,6 +165,7 @@ ApplicationServices ProcessServices::applicationServices() {
     services.delegate.updateKeepAlive = [this] { m_keepAlive->update(); };
     services.delegate.startDatedIcon = [this] { startDatedIcon(); };
     services.datedIcon = [this] { return &datedIcon(); };
+    services.colorScheme = [this] { return &colorScheme(); };
     services.delegate.startSoftwareUpdate = [] { SoftwareUpdate().start(); };
     if (m_environment.presenceSink)
         services.startup.startPresencePublisher = [this] { startPresencePublisher(); };
@@ -191,6 +195,12 @@ SessionPresenceSource& ProcessServices::presenceSource() {
     return *m_presenceSource;
 }
 
+// Made once the application object exists (the windows or the dated icon ask first).
+DesktopColorScheme& ProcessServices::colorScheme() {
+    if (!m_colorScheme) m_colorScheme = std::make_unique<DesktopColorScheme>();
+    return *m_colorScheme;
+}
+
 // Made when the tray asks to follow it or when the launch starts it, whichever is first.
 DockDateIcon& ProcessServices::datedIcon() {
     if (!m_datedIcon) {
@@ -198,6 +208,7 @@ DockDateIcon& ProcessServices::datedIcon() {
         environment.clock = makeSystemClock();
         environment.defaults = m_environment.defaults;
         environment.presence = &presenceSource();
+        environment.colorScheme = &colorScheme();
         m_datedIcon = std::make_unique<DockDateIcon>(std::move(environment));
     }
     return *m_datedIcon;

@@ -10,6 +10,7 @@ namespace orvu {
 class AppKeepAlive;
 class AuthenticationService;
 class ConsentWriters;
+class DesktopColorScheme;
 class Diagnostics;
 class DockDateIcon;
 class MeetingSignIns;
@@ -29,7 +30,8 @@ class UserDefaults;
 // authentication step so its keychain restore starts before the store
 // opens), the Zoom and Microsoft sign-ins over the same pieces
 // (MeetingSignIns, made with the windows), the keep-alive guard, the dated
-// icon, the software-update check, the sync delegate that announces each
+// icon and the desktop's colour scheme it and the windows read, the
+// software-update check, the sync delegate that announces each
 // sync's start and end and, once a presence sink exists, the presence
 // publisher. Demo mode has no real
 // accounts: it gets no authentication service and its Google calls fail at
@@ -70,6 +72,7 @@ private:
     void startDatedIcon();
     DockDateIcon& datedIcon();
     SessionPresenceSource& presenceSource();
+    DesktopColorScheme& colorScheme();
 
     Environment m_environment;
     std::shared_ptr<Diagnostics> m_diagnostics;
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<AppKeepAlive> m_keepAlive;
     std::unique_ptr<SessionPresenceSource> m_presenceSource;
     std::unique_ptr<PresencePublisher> m_presence;
+    std::unique_ptr<DesktopColorScheme> m_colorScheme;
     std::unique_ptr<DockDateIcon> m_datedIcon;
 };
 

@@ -15,6 +15,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
+#include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuDesktop/DesktopLocation.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/StoreLock.h"
@@ -32,20 +33,18 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
+#include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
-#include "orvu_Calendar/MainWindow/ContentView.h"
-#include "orvu_Calendar/Notifications/AppNotifications.h"
-#include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
-#include "orvu_Calendar/App/SettingsScene.h"
-#include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
-#include "orvu_Calendar/Settings/Diagnostics/ResponsivenessReportWindow.h"
+#include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
+#include "orvu_Calendar/Notifications/AppNotifications.h"
+#include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Runtime/AppBootstrapStore.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
@@ -55,6 +54,8 @@
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataOperationFailedAlert.h"
 #include "orvu_Calendar/Settings/DataMaintenance/SyncManagerMaintenanceService.h"
+#include "orvu_Calendar/Settings/Diagnostics/ResponsivenessReportWindow.h"
+#include "orvu_Calendar/Settings/SettingsPanes.h"
 
 namespace orvu {
 
@@ -220,9 +221,18 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             return openedStore->container();
         };
     }
+    // The desktop's light/dark preference, one reader for every window.
+    std::unique_ptr<DesktopColorScheme> ownColorScheme;
+    DesktopColorScheme* desktopScheme = services.colorScheme ? services.colorScheme() : nullptr;
+    if (!desktopScheme) {
+        ownColorScheme = std::make_unique<DesktopColorScheme>();
+        desktopScheme = ownColorScheme.get();
+    }
     // The settings window, made on its first open.
     SettingsScene settings(services.settings);
     if (!settings.environment().defaults) settings.environment().defaults = defaults;
+    if (!settings.environment().systemIsDark)
+        settings.environment().systemIsDark = [desktopScheme] { return desktopScheme->isDark(); };
     if (!services.delegate.openSettingsWindow)
         services.delegate.openSettingsWindow = [&settings](const QString& tab) { settings.open(tab); };
     // A failed launcher-menu sync says why over the main window.
@@ -307,15 +317,21 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // The desktop's notifications: the centre delivers due reminders from the
     // start, in a background run too; the service follows the open store.
     ServiceStartup* startedServices = nullptr;
-    AppNotifications::Environment notificationEnvironment{
-        clock, defaults, &center, startupEnvironment.accounts, sources.storePath, demo,
-        [&delegate] { delegate.bringMainWindowToFront(); }, [&startedServices] { return startedServices; }};
+    AppNotifications::Environment notificationEnvironment{clock,
+                                                          defaults,
+                                                          &center,
+                                                          startupEnvironment.accounts,
+                                                          sources.storePath,
+                                                          demo,
+                                                          [&delegate] { delegate.bringMainWindowToFront(); },
+                                                          [&startedServices] { return startedServices; }};
     // Travel times: the desktop's location service (asked only when travel
     // time needs it) and the map servers the user names.
     if (!demo) {
         const DesktopLocation::Backend backend = DesktopLocation::backendForThisProcess();
-        notificationEnvironment.location = std::make_shared<DesktopLocationProvider>(std::make_shared<DesktopLocation>(
-            DesktopLocation::busFor(backend), backend, QString::fromLatin1(app_build::applicationID)));
+        notificationEnvironment.location =
+            std::make_shared<DesktopLocationProvider>(std::make_shared<DesktopLocation>(
+                DesktopLocation::busFor(backend), backend, QString::fromLatin1(app_build::applicationID)));
         notificationEnvironment.mapTransport = makeNetworkTransport(nullptr, clock);
     }
     AppNotifications notifications(std::move(notificationEnvironment));
@@ -352,7 +368,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     TrayStatusIcon::Environment trayEnvironment;
     trayEnvironment.isInserted = [&statusItemPolicy] { return statusItemPolicy.configuration().isInserted; };
     trayEnvironment.toolTip = [&menuBar] { return menuBar.statusText(); };
-    const GregorianCalendar trayCalendar = demo ? CalendarDemoFixtures::demoCalendar() : GregorianCalendar::current();
+    const GregorianCalendar trayCalendar =
+        demo ? CalendarDemoFixtures::demoCalendar() : GregorianCalendar::current();
     trayEnvironment.dayOfMonth = [&menuBar, trayCalendar]() -> std::optional<int> {
         return trayCalendar.components(CalendarComponent::Day, menuBar.labelDate()).day;
     };
@@ -372,26 +389,28 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     panelEnvironment.statusText = [&menuBar] { return menuBar.statusText(); };
     panelEnvironment.updateLabel = [&menuBar](Date now) { menuBar.updateLabel(now); };
     panelEnvironment.bringMainWindowToFront = [&delegate] { delegate.bringMainWindowToFront(); };
-    panelEnvironment.openSettingsWindow = [&delegate](const QString& tab) { delegate.openSettingsWindow(tab); };
+    panelEnvironment.openSettingsWindow = [&delegate](const QString& tab) {
+        delegate.openSettingsWindow(tab);
+    };
     panelEnvironment.quit = [&delegate] { delegate.requestQuit(); };
     panelEnvironment.recordActiveDay = services.delegate.recordActiveDay;
     panelEnvironment.hasMeetingApplication = &hasMeetingApplication;
-    panelEnvironment.colorScheme = [demo, defaults] {
+    panelEnvironment.colorScheme = [demo, defaults, desktopScheme] {
         return demo ? ColorScheme::light
-                    : ContentView::resolvedColorScheme(*defaults, ContentView::desktopIsDark());
+                    : ContentView::resolvedColorScheme(*defaults, desktopScheme->isDark());
     };
     panelEnvironment.mainContext = [&startup] { return startup.mainContext(); };
     panelEnvironment.quickAdd.clock = clock;
     panelEnvironment.quickAdd.defaults = defaults;
-    panelEnvironment.quickAdd.makeModel = MenuBarQuickAddView::editorModelFactory(
-        [&startup] { return startup.repository(); },
-        [clock, defaults, &center] {
-            EventEditorModel::Environment editor;
-            editor.clock = clock;
-            editor.defaults = defaults;
-            editor.notificationCenter = &center;
-            return editor;
-        });
+    panelEnvironment.quickAdd.makeModel =
+        MenuBarQuickAddView::editorModelFactory([&startup] { return startup.repository(); },
+                                                [clock, defaults, &center] {
+                                                    EventEditorModel::Environment editor;
+                                                    editor.clock = clock;
+                                                    editor.defaults = defaults;
+                                                    editor.notificationCenter = &center;
+                                                    return editor;
+                                                });
     if (demo)
         panelEnvironment.quickAdd.demoReferenceDate = [] {
             return std::optional<Date>(DemoMode::referenceDate());
@@ -437,14 +456,21 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion())));
     ResponsivenessReportWindow::install(responsivenessRecorder);
 
-    ApplicationContext context{options,     demo,
-                               clock,       defaults,
-                               center,      bootstrap,
-                               syncManager, startup,
-                               delegate,    services.authentication ? services.authentication() : nullptr,
-                               &popovers,   services.meetingSignIns ? services.meetingSignIns() : nullptr,
+    ApplicationContext context{options,
+                               demo,
+                               clock,
+                               defaults,
+                               center,
+                               bootstrap,
+                               syncManager,
+                               startup,
+                               delegate,
+                               services.authentication ? services.authentication() : nullptr,
+                               &popovers,
+                               services.meetingSignIns ? services.meetingSignIns() : nullptr,
                                services.onboarding ? &*services.onboarding : nullptr};
     context.menuBar = &menuBar;
+    context.colorScheme = desktopScheme;
     // The settings window's panes, over the services made above.
     SettingsPaneServices paneServices;
     paneServices.defaults = defaults;
@@ -475,11 +501,12 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     if (!options.background) {
         windows = windowFactory ? windowFactory(context) : nullptr;
     } else {
-        windowsOnRequest = center.addObserver(QStringLiteral("orvu.showMainWindow"), [&](const Notification&) {
-            if (windows || !windowFactory) return;
-            windows = windowFactory(context);
-            delegate.bringMainWindowToFront();
-        });
+        windowsOnRequest =
+            center.addObserver(QStringLiteral("orvu.showMainWindow"), [&](const Notification&) {
+                if (windows || !windowFactory) return;
+                windows = windowFactory(context);
+                delegate.bringMainWindowToFront();
+            });
     }
 
     delegate.finishLaunching();

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
-#include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/Runtime/LaunchSetup.h"
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
@@ -23,6 +23,7 @@ class AuthenticationService;
 class Clock;
 class DataMaintenanceController;
 class ConsentWriters;
+class DesktopColorScheme;
 class Diagnostics;
 class DockDateIcon;
 class ModelContainer;
@@ -72,6 +73,8 @@ struct ApplicationContext {
     const OnboardingServices* onboarding = nullptr;
     // The tray's model, bound to the store once it is open.
     MenuBarManager* menuBar = nullptr;
+    // The desktop's light/dark preference the windows follow (absent: light).
+    DesktopColorScheme* colorScheme = nullptr;
     // The data operations and the sync diagnostics switch (absent: none).
     DataMaintenanceController* dataMaintenance = nullptr;
     // Writes the controller's snapshots of the application's state.
@@ -125,6 +128,10 @@ struct ApplicationServices {
     // takes (absent: the tray draws its own dated symbol); asked once, before
     // the launch finishes starts it.
     std::function<DockDateIcon*()> datedIcon;
+    // The desktop's light/dark preference, which the dated icon reads too
+    // (absent: the run reads one of its own); asked once, after the
+    // application object exists.
+    std::function<DesktopColorScheme*()> colorScheme;
     // The demo data set's container (absent: the demo fixtures on the demo clock).
     std::function<std::shared_ptr<ModelContainer>()> demoContainer;
     // The notification service receives the open store before it is ready.

@@ -3,20 +3,20 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QPalette>
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
+#include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/AppThemeID.h"
 #include "OrvuUI/Theme/AppearanceMode.h"
 #include "OrvuUI/Typography/AppFontFamily.h"
 #include "OrvuUI/Typography/AppTextScale.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Runtime/AppKeepAlive.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
-#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 
 namespace orvu {
 
@@ -35,7 +35,10 @@ ContentView::ContentView(Environment environment, Window window, QObject* parent
       m_window(std::move(window)),
       m_windowWidget(m_window.widget),
       m_sizingSession(std::make_shared<MainWindowSizingSession>()) {
-    m_systemIsDark = m_env.systemIsDark ? m_env.systemIsDark() : desktopIsDark();
+    m_systemIsDark = readSystemIsDark();
+    if (m_env.colorScheme)
+        connect(m_env.colorScheme, &DesktopColorScheme::isDarkChanged, this,
+                [this] { refreshSystemAppearance(); });
     if (m_env.clock && m_windowWidget)
         m_configurator =
             std::make_unique<MainWindowModeConfigurator>(m_windowWidget.data(), m_sizingSession, m_env.clock,
@@ -123,8 +126,9 @@ bool ContentView::isLargeDebugStore(const QString& storePath) {
     return QFileInfo(storePath).fileName() == QLatin1String(LargeDatasetSeeder::kLargeStoreFileName);
 }
 
-bool ContentView::desktopIsDark() {
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+bool ContentView::readSystemIsDark() const {
+    if (m_env.systemIsDark) return m_env.systemIsDark();
+    return m_env.colorScheme && m_env.colorScheme->isDark();
 }
 
 bool ContentView::onboardingPresented() const {
@@ -162,7 +166,7 @@ void ContentView::refresh() {
 }
 
 void ContentView::refreshSystemAppearance() {
-    const bool dark = m_env.systemIsDark ? m_env.systemIsDark() : desktopIsDark();
+    const bool dark = readSystemIsDark();
     if (dark == m_systemIsDark) return;
     m_systemIsDark = dark;
     refresh();

@@ -18,6 +18,7 @@ class QWidget;
 namespace orvu {
 
 class Clock;
+class DesktopColorScheme;
 class MainWindowModeConfigurator;
 class PushChannel;
 class SyncManager;
@@ -78,7 +79,9 @@ public:
         bool unitTestRun = false;
         // The store file this run opened.
         QString storePath;
-        // The desktop's scheme (absent: read from the application's palette).
+        // The desktop's scheme, followed on its changes (absent: light).
+        DesktopColorScheme* colorScheme = nullptr;
+        // Takes the place of `colorScheme`'s answer where set.
         std::function<bool()> systemIsDark;
         OnboardingHooks onboarding;
         DiagnosticsHooks diagnostics;
@@ -112,8 +115,6 @@ public:
                                                              bool onboardingPresented,
                                                              bool onboardingOverCalendar);
     static bool isLargeDebugStore(const QString& storePath);
-    // The desktop's scheme as Qt sees it: a dark window colour is dark.
-    static bool desktopIsDark();
 
     // --- State ------------------------------------------------------------
 
@@ -143,6 +144,7 @@ private:
     bool onboardingPresented() const;
     bool largeDebugStoreOpen() const;
     bool quiet() const;
+    bool readSystemIsDark() const;
 
     Environment m_env;
     NotificationCenter* m_notifications;

@@ -8,6 +8,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPixmap>
 
+#include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "OrvuDockTile/DockTileRenderer.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -16,7 +17,6 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
-#include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/Shared/StatusItemImage.h"
 
 Q_LOGGING_CATEGORY(lcDockDateIcon, "app.quillet.orvu.DockDateIcon")
@@ -30,7 +30,8 @@ const QString kUpdaterName = QStringLiteral("orvu-dock-tile");
 QIcon iconOf(const QImage& tile) {
     QIcon icon;
     for (int size : {16, 22, 32, 48, 64, 128, 256, 512})
-        icon.addPixmap(QPixmap::fromImage(tile.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        icon.addPixmap(
+            QPixmap::fromImage(tile.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     return icon;
 }
 
@@ -50,7 +51,6 @@ DockDateIcon::DockDateIcon(Environment environment, QObject* parent)
 
 DockDateIcon::~DockDateIcon() {
     for (const QMetaObject::Connection& connection : m_connections) disconnect(connection);
-    if (m_started && qApp) qApp->removeEventFilter(this);
 }
 
 void DockDateIcon::registerDefaults(UserDefaults& defaults) {
@@ -61,7 +61,8 @@ void DockDateIcon::registerDefaults(UserDefaults& defaults) {
 DockIconChoice DockDateIcon::storedChoice(const UserDefaults& defaults) {
     DockIconChoice choice;
     const std::optional<QString> style = defaults.string(QString::fromLatin1(kStyleKey));
-    choice.style = style ? dockIconStyleFromRawValue(*style).value_or(DockIconStyle::modern) : DockIconStyle::modern;
+    choice.style =
+        style ? dockIconStyleFromRawValue(*style).value_or(DockIconStyle::modern) : DockIconStyle::modern;
     choice.showsDate = defaults.boolean(QString::fromLatin1(kShowsDateKey)).value_or(true);
     return choice;
 }
@@ -69,12 +70,14 @@ DockIconChoice DockDateIcon::storedChoice(const UserDefaults& defaults) {
 void DockDateIcon::start() {
     if (m_started) return;
     m_started = true;
-    m_tokens.push_back(m_notifications->addObserver(QString::fromLatin1(CalendarDayChangeNotifier::kNotification),
-                                                    [this](const Notification&) { refresh(); }));
+    m_tokens.push_back(
+        m_notifications->addObserver(QString::fromLatin1(CalendarDayChangeNotifier::kNotification),
+                                     [this](const Notification&) { refresh(); }));
     if (m_env.defaults) {
-        m_connections.push_back(connect(m_env.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
-            if (key == QLatin1String(kStyleKey) || key == QLatin1String(kShowsDateKey)) refresh();
-        }));
+        m_connections.push_back(
+            connect(m_env.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
+                if (key == QLatin1String(kStyleKey) || key == QLatin1String(kShowsDateKey)) refresh();
+            }));
     }
     if (m_env.presence) {
         m_wasAsleep = m_env.presence->state().systemAsleep;
@@ -85,27 +88,22 @@ void DockDateIcon::start() {
             if (resumed) refresh();
         }));
     }
-    // The desktop's scheme reaches the application as a new palette; a
-    // desktop that changes it unnoticed is read again on activation.
-    if (qApp) {
-        qApp->installEventFilter(this);
-        if (auto* gui = qobject_cast<QGuiApplication*>(qApp)) {
-            m_connections.push_back(
-                connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-                    if (state == Qt::ApplicationActive) refresh();
-                }));
-        }
+    // A desktop that changes its scheme unnoticed is read again on activation.
+    if (m_env.colorScheme)
+        m_connections.push_back(
+            connect(m_env.colorScheme, &DesktopColorScheme::isDarkChanged, this, [this] { refresh(); }));
+    if (auto* gui = qobject_cast<QGuiApplication*>(qApp)) {
+        m_connections.push_back(
+            connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) refresh();
+            }));
     }
     refresh();
 }
 
-bool DockDateIcon::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) refresh();
-    return QObject::eventFilter(watched, event);
-}
-
 bool DockDateIcon::isDark() const {
-    return m_env.isDark ? m_env.isDark() : ContentView::desktopIsDark();
+    if (m_env.isDark) return m_env.isDark();
+    return m_env.colorScheme && m_env.colorScheme->isDark();
 }
 
 QDate DockDateIcon::today() const {
@@ -196,7 +194,8 @@ QIcon DockDateIcon::applicationIcon() {
 QImage DockDateIcon::plainIconImage(std::optional<DockIconStyle> style, std::optional<bool> dark) const {
     const DockIconStyle shownStyle =
         style.value_or(m_env.defaults ? storedChoice(*m_env.defaults).style : DockIconStyle::modern);
-    if (const std::optional<QImage> tile = renderer().tileImage(shownStyle, false, today(), dark.value_or(isDark())))
+    if (const std::optional<QImage> tile =
+            renderer().tileImage(shownStyle, false, today(), dark.value_or(isDark())))
         return *tile;
     return applicationIcon().pixmap(DockTileRenderer::kTileSize).toImage();
 }

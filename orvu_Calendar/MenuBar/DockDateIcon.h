@@ -16,6 +16,7 @@
 namespace orvu {
 
 class Clock;
+class DesktopColorScheme;
 class DockTileRenderer;
 class SessionPresenceSource;
 class UserDefaults;
@@ -27,8 +28,8 @@ class UserDefaults;
 // closed: at its first update and whenever (style, shows date) changes.
 //
 // It refreshes on "orvu.calendarDayChanged", on resume from sleep, on a
-// change of the desktop's colour scheme (the application's palette or its
-// activation) and on a change of "dockIconStyle" or "dockIconShowsDate";
+// change of the desktop's colour scheme (the scheme's notice or the
+// application's activation) and on a change of "dockIconStyle" or "dockIconShowsDate";
 // the icon is set only when the style, the day or the appearance changed.
 // A tile that cannot be drawn restores the application's own icon; the
 // state is still kept, so the same state is not tried again.
@@ -52,7 +53,9 @@ public:
         NotificationCenter* notifications = nullptr;  // the default centre when null
         // Resume from sleep refreshes (absent: not watched).
         SessionPresenceSource* presence = nullptr;
-        // Whether the desktop's scheme is dark (absent: ContentView::desktopIsDark).
+        // The desktop's scheme, followed on its changes (absent: light).
+        DesktopColorScheme* colorScheme = nullptr;
+        // Takes the place of `colorScheme`'s answer where set.
         std::function<bool()> isDark;
         // Runs orvu-dock-tile --choice (absent: the program beside this one).
         std::function<void(const DockIconChoice&)> announce;
@@ -109,9 +112,6 @@ public:
 Q_SIGNALS:
     // The icon was set (a new tile, or the application's icon).
     void iconChanged();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool isDark() const;

@@ -66,9 +66,7 @@ SettingsWindow::SettingsWindow(Environment environment, QWidget* parent)
     : QWidget(parent, Qt::Window), m_env(std::move(environment)) {
     setObjectName(QString::fromLatin1(kObjectName));
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_systemIsDark = m_env.systemIsDark
-                         ? m_env.systemIsDark()
-                         : QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    m_systemIsDark = m_env.systemIsDark && m_env.systemIsDark();
     setFixedWidth(kContentWidth);
 
     auto* column = new QVBoxLayout(this);

@@ -43,8 +43,8 @@ public:
 
     struct Environment {
         std::shared_ptr<UserDefaults> defaults;
-        // The desktop's scheme, asked once when the window is made (absent:
-        // the application palette's window colour).
+        // The desktop's scheme (DesktopColorScheme's answer), asked once when
+        // the window is made (absent: light).
         std::function<bool()> systemIsDark;
         // The panes other parts build (absent: an empty pane, or an empty
         // sheet or group where a pane hosts one).

@@ -19,8 +19,8 @@
 #include "Support/Coro.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
-#include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
 
 namespace orvu {
 namespace {
@@ -28,9 +28,12 @@ namespace {
 class AutostartEntryTest : public ::testing::Test {
 protected:
     QTemporaryDir root;
-    QString entryPath() const { return QDir(root.path()).filePath(QStringLiteral("config/autostart/app.quillet.orvu.desktop")); }
+    QString entryPath() const {
+        return QDir(root.path()).filePath(QStringLiteral("config/autostart/app.quillet.orvu.desktop"));
+    }
 };
 
+// The writer's own behaviour (mode, removal, refusals) is AutostartFile's.
 TEST_F(AutostartEntryTest, TheEntryStartsABackgroundRunPassesTheValidatorAndGoesWhenOff) {
     AutostartEntry entry(entryPath());
     EXPECT_FALSE(entry.isEnabled());
@@ -39,8 +42,8 @@ TEST_F(AutostartEntryTest, TheEntryStartsABackgroundRunPassesTheValidatorAndGoes
     QFile file(entryPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
+    EXPECT_EQ(text, AutostartEntry::contents());
     EXPECT_TRUE(text.contains("\nExec=orvu --background\n")) << text.constData();
-    EXPECT_EQ(file.permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
 
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate is missing: run scripts/deps --install";
@@ -52,7 +55,6 @@ TEST_F(AutostartEntryTest, TheEntryStartsABackgroundRunPassesTheValidatorAndGoes
 
     ASSERT_TRUE(entry.setEnabled(false));
     EXPECT_FALSE(QFile::exists(entryPath()));
-    EXPECT_TRUE(entry.setEnabled(false));  // already off
     EXPECT_EQ(parseCommandLine({"orvu", "--background"}, root.path()).options->background, true);
 }
 
@@ -144,9 +146,10 @@ TEST(BackgroundRun, StartsWithoutAWindowDeliversADueReminderAndALaterLaunchShows
     {
         // A reminder the last run left pending, due a second after it was added.
         NotificationCenter posts;
-        DesktopNotificationCenter stored(QDBusConnection(QStringLiteral("orvu-no-bus")),
-                                         QDir(root.path()).filePath(QStringLiteral("XDG_DATA_HOME/orvu/notifications.db")),
-                                         makeSystemClock(), &posts);
+        DesktopNotificationCenter stored(
+            QDBusConnection(QStringLiteral("orvu-no-bus")),
+            QDir(root.path()).filePath(QStringLiteral("XDG_DATA_HOME/orvu/notifications.db")),
+            makeSystemClock(), &posts);
         stored.start();
         NotificationRequest reminder;
         reminder.identifier = QStringLiteral("orvu-event-review-0");

@@ -5,7 +5,8 @@
 //
 //   orvu-dock-tile --choice modern.date        remember the choice, then update
 //   orvu-dock-tile --update                    write today's icon
-//   orvu-dock-tile --render --style classic --kind date --date 2027-04-07 [--dark] [--size 256] --out tile.png
+//   orvu-dock-tile --render --style classic --kind date --date 2027-04-07
+//                  [--dark] [--size 256] --out tile.png
 //
 // Every run may add --resources FOLDER (artwork laid out as the embedded
 // one, for trying new artwork) and, with --choice and --update, --now
@@ -17,10 +18,8 @@
 // written, the icon files this program wrote are removed, so the installed
 // plain icon shows. Exit status: 0 done, 1 failed, 2 bad arguments.
 
-#include "OrvuDockTile/DockIconStyle.h"
-#include "OrvuDockTile/DockTileRenderer.h"
-#include "OrvuFoundation/Files/AtomicFile.h"
-#include "OrvuFoundation/Files/XdgPaths.h"
+#include <sys/stat.h>
+#include <utime.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCommandLineParser>
@@ -28,13 +27,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtDBus/QDBusConnection>
-#include <QtDBus/QDBusMessage>
-#include <QtDBus/QDBusVariant>
 #include <QtGui/QGuiApplication>
 #include <cstdio>
-#include <sys/stat.h>
-#include <utime.h>
+
+#include "OrvuDesktop/DesktopColorScheme.h"
+#include "OrvuDockTile/DockIconStyle.h"
+#include "OrvuDockTile/DockTileRenderer.h"
+#include "OrvuFoundation/Files/AtomicFile.h"
+#include "OrvuFoundation/Files/XdgPaths.h"
 
 #ifndef ORVU_DOCK_TILE_APPLICATION_ID
 #error "ORVU_DOCK_TILE_APPLICATION_ID names the icon file"
@@ -101,26 +101,6 @@ void touchThemeFolder() {
     ::utime(QFile::encodeName(themeFolder()).constData(), nullptr);
 }
 
-// Whether the desktop prefers a dark scheme, from the settings portal
-// (org.freedesktop.appearance color-scheme: 1 is dark). No portal: light.
-bool portalPrefersDark() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
-    call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
-    QVariant value = reply.arguments().first();
-    // Read wraps the value in one or two variants.
-    for (int depth = 0; depth < 3 && value.canConvert<QDBusVariant>(); ++depth)
-        value = value.value<QDBusVariant>().variant();
-    bool ok = false;
-    const uint scheme = value.toUInt(&ok);
-    return ok && scheme == 1;
-}
-
 DockIconChoice rememberedChoice() {
     QFile file(choicePath());
     if (!file.open(QIODevice::ReadOnly)) return DockIconChoice::parse(QString());
@@ -135,7 +115,8 @@ void removeIcons() {
 
 int update(DockTileRenderer& renderer, const QDateTime& now) {
     const DockIconChoice choice = rememberedChoice();
-    const bool dark = portalPrefersDark();
+    // The settings portal's preference (no portal: the offscreen palette, light).
+    const bool dark = DesktopColorScheme().isDark();
     const std::optional<QImage> tile = renderer.tileImage(choice.style, choice.showsDate, now.date(), dark);
     if (!tile) {
         removeIcons();
@@ -187,12 +168,14 @@ int run(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Keeps Orvu's icon showing today's date."));
     parser.addHelpOption();
-    const QCommandLineOption choiceOption(QStringLiteral("choice"),
-                                          QStringLiteral("Remember the icon choice (classic.date, classic.plain, "
-                                                         "modern.date, modern.plain), then update."),
-                                          QStringLiteral("STYLE.KIND"));
+    const QCommandLineOption choiceOption(
+        QStringLiteral("choice"),
+        QStringLiteral("Remember the icon choice (classic.date, classic.plain, "
+                       "modern.date, modern.plain), then update."),
+        QStringLiteral("STYLE.KIND"));
     const QCommandLineOption updateOption(QStringLiteral("update"), QStringLiteral("Write today's icon."));
-    const QCommandLineOption renderOption(QStringLiteral("render"), QStringLiteral("Render one tile to a file."));
+    const QCommandLineOption renderOption(QStringLiteral("render"),
+                                          QStringLiteral("Render one tile to a file."));
     const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("classic or modern."),
                                          QStringLiteral("STYLE"));
     const QCommandLineOption kindOption(QStringLiteral("kind"), QStringLiteral("date or plain."),
@@ -210,8 +193,8 @@ int run(const QStringList& arguments) {
     const QCommandLineOption resourcesOption(QStringLiteral("resources"),
                                              QStringLiteral("Take the artwork from this folder."),
                                              QStringLiteral("FOLDER"));
-    parser.addOptions({choiceOption, updateOption, renderOption, styleOption, kindOption, dateOption, darkOption,
-                       sizeOption, outOption, nowOption, resourcesOption});
+    parser.addOptions({choiceOption, updateOption, renderOption, styleOption, kindOption, dateOption,
+                       darkOption, sizeOption, outOption, nowOption, resourcesOption});
     if (!parser.parse(arguments)) {
         fail(parser.errorText());
         return 2;
@@ -220,7 +203,8 @@ int run(const QStringList& arguments) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
-    const int modes = int(parser.isSet(choiceOption)) + int(parser.isSet(updateOption)) + int(parser.isSet(renderOption));
+    const int modes =
+        int(parser.isSet(choiceOption)) + int(parser.isSet(updateOption)) + int(parser.isSet(renderOption));
     if (modes != 1 || !parser.positionalArguments().isEmpty()) {
         fail(QStringLiteral("give exactly one of --choice, --update and --render (see --help)"));
         return 2;
@@ -238,12 +222,13 @@ int run(const QStringList& arguments) {
         const int size = parser.isSet(sizeOption) ? parser.value(sizeOption).toInt(&sizeOk) : 1024;
         if (!style || (kind != u"date" && kind != u"plain") || !parser.isSet(outOption) ||
             (kind == u"date" && !date.isValid()) || !sizeOk || size < 16 || size > 1024) {
-            fail(QStringLiteral("--render needs --style classic|modern, --kind date|plain, --date YYYY-MM-DD "
-                                "for a date tile, --out FILE and a --size from 16 to 1024"));
+            fail(
+                QStringLiteral("--render needs --style classic|modern, --kind date|plain, --date YYYY-MM-DD "
+                               "for a date tile, --out FILE and a --size from 16 to 1024"));
             return 2;
         }
-        const std::optional<QImage> tile = renderer.tileImage(*style, kind == u"date", date.isValid() ? date : QDate(2001, 1, 1),
-                                                              parser.isSet(darkOption));
+        const std::optional<QImage> tile = renderer.tileImage(
+            *style, kind == u"date", date.isValid() ? date : QDate(2001, 1, 1), parser.isSet(darkOption));
         if (!tile) {
             fail(QStringLiteral("the tile could not be drawn (missing artwork or font)"));
             return 1;

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPalette>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+#include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/SyncManager.h"
+#include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/Runtime/AppKeepAlive.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
-#include "orvu_Calendar/MainWindow/ContentView.h"
 
 namespace orvu {
 namespace {
@@ -158,6 +161,39 @@ TEST_F(ContentViewTest, AppearanceNotificationAndPreferenceChangesRecomputeTheTh
     ASSERT_EQ(themes.size(), before + 2);
     EXPECT_EQ(themes.last().scheme, ColorScheme::dark);
     EXPECT_EQ(content->theme().scheme, ColorScheme::dark);
+}
+
+TEST_F(ContentViewTest, TheDesktopsSchemeChangeRethemesTheWindowUnlessTheStoredAppearanceForcesOne) {
+    const QPalette original = QGuiApplication::palette();
+    const auto setWindowColour = [&](const QColor& colour) {
+        QPalette palette = original;
+        palette.setColor(QPalette::Window, colour);
+        QGuiApplication::setPalette(palette);
+    };
+    setWindowColour(Qt::white);
+    // No portal on a bus that is not there: the palette decides.
+    DesktopColorScheme scheme(QDBusConnection(QStringLiteral("orvu-no-bus")));
+    ContentView::Environment environment;
+    environment.defaults = defaults;
+    environment.notifications = &center;
+    environment.colorScheme = &scheme;
+    ContentView::Window host;
+    host.setTheme = [this](const AppTheme& theme) { themes.append(theme); };
+    ContentView content(std::move(environment), std::move(host));
+    EXPECT_FALSE(content.systemIsDark());
+    EXPECT_EQ(content.theme().scheme, ColorScheme::light);
+
+    setWindowColour(QColor(30, 30, 30));
+    EXPECT_TRUE(content.systemIsDark());
+    EXPECT_EQ(content.theme().scheme, ColorScheme::dark);
+
+    defaults->set(QStringLiteral("appearanceMode"), QStringLiteral("Light"));
+    EXPECT_EQ(content.theme().scheme, ColorScheme::light);
+    setWindowColour(Qt::white);
+    setWindowColour(QColor(20, 20, 20));
+    EXPECT_TRUE(content.systemIsDark());
+    EXPECT_EQ(content.theme().scheme, ColorScheme::light);
+    QGuiApplication::setPalette(original);
 }
 
 TEST_F(ContentViewTest, LaunchEnablesPushByConsentAndStartsTheSyncLoopOnceWhenAnAccountExists) {

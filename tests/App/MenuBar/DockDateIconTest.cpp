@@ -1,15 +1,15 @@
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
-
 #include <gtest/gtest.h>
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
 
+#include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "OrvuDockTile/DockTileRenderer.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
+#include "orvu_Calendar/MenuBar/DockDateIcon.h"
 #include "orvu_Calendar/Shared/StatusItemImage.h"
 
 namespace orvu {
@@ -31,7 +31,8 @@ class DockDateIconTest : public ::testing::Test {
 protected:
     DockDateIconTest() {
         // Tuesday 6 April 2027, 12:00 local time.
-        clock = std::make_shared<ManualClock>(Date::fromQDateTime(QDateTime(QDate(2027, 4, 6), QTime(12, 0))));
+        clock =
+            std::make_shared<ManualClock>(Date::fromQDateTime(QDateTime(QDate(2027, 4, 6), QTime(12, 0))));
     }
 
     std::unique_ptr<DockDateIcon> makeIcon(DockTileRenderer* tileRenderer = nullptr) {
@@ -64,8 +65,9 @@ protected:
 
 TEST_F(DockDateIconTest, WithoutPreferencesShowsTheModernDateAndAnnouncesIt) {
     QStringList posted;
-    const NotificationCenter::Token token = notifications.addObserver(
-        QStringLiteral("app.quillet.orvu.dockIcon.modern.date"), [&](const Notification& n) { posted << n.name; });
+    const NotificationCenter::Token token =
+        notifications.addObserver(QStringLiteral("app.quillet.orvu.dockIcon.modern.date"),
+                                  [&](const Notification& n) { posted << n.name; });
     auto icon = makeIcon();
     icon->start();
     EXPECT_EQ(announced, QStringList{"modern.date"});
@@ -82,7 +84,8 @@ TEST_F(DockDateIconTest, WithoutPreferencesShowsTheModernDateAndAnnouncesIt) {
     const QImage tile = *renderer.tileImage(DockIconStyle::modern, true, QDate(2027, 4, 6), false);
     for (size_t i = 0; i < 3; ++i) {
         const int size = DockDateIcon::kTraySizes[i];
-        EXPECT_EQ(icon->trayImages()[i], tile.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        EXPECT_EQ(icon->trayImages()[i],
+                  tile.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 }
 
@@ -193,11 +196,14 @@ TEST_F(DockDateIconTest, TheDesktopsPaletteChangeRedrawsInItsScheme) {
     environment.announce = [this](const DockIconChoice& choice) { announced.append(choice.text()); };
     environment.setIcon = [this](const QIcon& icon) { icons.append(icon); };
     environment.renderer = &renderer;
-    DockDateIcon icon(std::move(environment));  // the scheme as the palette tells it
     const QPalette original = QGuiApplication::palette();
     QPalette light = original;
     light.setColor(QPalette::Window, Qt::white);
     QGuiApplication::setPalette(light);
+    // No portal on a bus that is not there: the scheme as the palette tells it.
+    DesktopColorScheme scheme(QDBusConnection(QStringLiteral("orvu-no-bus")));
+    environment.colorScheme = &scheme;
+    DockDateIcon icon(std::move(environment));
     icon.start();
     EXPECT_FALSE(icon.shown()->dark);
 
@@ -230,9 +236,11 @@ TEST_F(DockDateIconTest, AMissingTileRestoresTheApplicationsIconOnce) {
 TEST_F(DockDateIconTest, PlainIconImageFollowsTheStoredStyleAndTheScheme) {
     defaults->set(QStringLiteral("dockIconStyle"), QStringLiteral("classic"));
     auto icon = makeIcon();
-    EXPECT_EQ(icon->plainIconImage(), *renderer.tileImage(DockIconStyle::classic, false, QDate(2027, 4, 6), false));
+    EXPECT_EQ(icon->plainIconImage(),
+              *renderer.tileImage(DockIconStyle::classic, false, QDate(2027, 4, 6), false));
     dark = true;
-    EXPECT_EQ(icon->plainIconImage(), *renderer.tileImage(DockIconStyle::classic, false, QDate(2027, 4, 6), true));
+    EXPECT_EQ(icon->plainIconImage(),
+              *renderer.tileImage(DockIconStyle::classic, false, QDate(2027, 4, 6), true));
     EXPECT_EQ(icon->plainIconImage(DockIconStyle::modern, false),
               *renderer.tileImage(DockIconStyle::modern, false, QDate(2027, 4, 6), false));
 }
