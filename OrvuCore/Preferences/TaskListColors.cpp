@@ -1,11 +1,11 @@
 #include "OrvuCore/Preferences/TaskListColors.h"
 
-#include "OrvuCore/Preferences/ColorPaletteCache.h"
-#include "OrvuFoundation/Text/TextTransforms.h"
-
 #include <QtCore/QStringList>
-
 #include <algorithm>
+
+#include "OrvuCore/Preferences/ColorPaletteCache.h"
+#include "OrvuCore/Store/ColorHex.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
 
 namespace orvu {
 
@@ -17,8 +17,7 @@ QStringList splitOnceDroppingEmpty(const QString& line, QChar separator) {
     QStringList pieces;
     qsizetype start = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line.at(i) != separator)
-            continue;
+        if (line.at(i) != separator) continue;
         if (i > start) {
             pieces.append(line.mid(start, i - start));
             start = i + 1;
@@ -26,8 +25,7 @@ QStringList splitOnceDroppingEmpty(const QString& line, QChar separator) {
         }
         start = i + 1;
     }
-    if (start < line.size())
-        pieces.append(line.mid(start));
+    if (start < line.size()) pieces.append(line.mid(start));
     return pieces;
 }
 
@@ -47,22 +45,16 @@ QString escaped(const QString& text, bool escapeEquals) {
     return result;
 }
 
-int hexDigit(QChar c) {
-    if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
-    if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
-    return -1;
-}
-
 // Undoes escaped(); a "%" not followed by two hex digits stays as written.
 QString unescaped(const QString& text) {
     if (!text.contains(u'%')) return text;
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'%' && i + 2 < text.size() && hexDigit(text.at(i + 1)) >= 0 &&
-            hexDigit(text.at(i + 2)) >= 0) {
-            result += QChar(static_cast<char16_t>(hexDigit(text.at(i + 1)) * 16 + hexDigit(text.at(i + 2))));
+        if (text.at(i) == u'%' && i + 2 < text.size() && hexDigitValue(text.at(i + 1)) >= 0 &&
+            hexDigitValue(text.at(i + 2)) >= 0) {
+            result += QChar(
+                static_cast<char16_t>(hexDigitValue(text.at(i + 1)) * 16 + hexDigitValue(text.at(i + 2))));
             i += 2;
         } else {
             result += text.at(i);
@@ -82,7 +74,8 @@ std::map<QString, QString> TaskListColors::overrideHexes(const QString& override
     return result;
 }
 
-QString TaskListColors::setting(const std::optional<QString>& hex, const QString& listID, const QString& overrides) {
+QString TaskListColors::setting(const std::optional<QString>& hex, const QString& listID,
+                                const QString& overrides) {
     std::map<QString, QString> map = overrideHexes(overrides);
     if (hex && !hex->isEmpty())
         map[listID] = *hex;
@@ -121,8 +114,7 @@ QString TaskListColors::calendarPaletteHex(const QString& hex, const UserDefault
         {QStringLiteral("#616161"), QStringLiteral("19")},
     };
     const auto row = palette.find(hex.toLower());
-    if (row == palette.end())
-        return hex;
+    if (row == palette.end()) return hex;
     return ColorPaletteCache::calendarBackground(row->second, defaults).value_or(hex);
 }
 

@@ -1,9 +1,9 @@
 #include "OrvuCore/Store/ColorHex.h"
 
-#include "OrvuFoundation/Text/UnicodeCategories.h"
-
 #include <QtCore/QStringView>
 #include <QtCore/QTextBoundaryFinder>
+
+#include "OrvuFoundation/Text/UnicodeCategories.h"
 
 namespace orvu {
 namespace {
@@ -28,6 +28,8 @@ qsizetype graphemeCount(const QString& text) {
     return count;
 }
 
+}  // namespace
+
 int hexDigitValue(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9') return u - u'0';
@@ -35,8 +37,6 @@ int hexDigitValue(QChar c) {
     if (u >= u'A' && u <= u'F') return u - u'A' + 10;
     return -1;
 }
-
-}  // namespace
 
 std::optional<QColor> colorFromHex(const QString& text) {
     const QString trimmed = trimNonAlphanumerics(text);

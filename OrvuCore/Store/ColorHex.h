@@ -6,6 +6,9 @@
 
 namespace orvu {
 
+// The value of one hexadecimal digit of either case; -1 for any other character.
+int hexDigitValue(QChar c);
+
 // A colour from hexadecimal text such as "#33b679": characters that are not
 // Unicode letters, marks or digits are trimmed from both ends, the rest must
 // be exactly six user-perceived characters, and a hexadecimal number (an

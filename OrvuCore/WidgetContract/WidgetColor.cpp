@@ -1,18 +1,8 @@
 #include "OrvuCore/WidgetContract/WidgetColor.h"
 
+#include "OrvuCore/Store/ColorHex.h"
+
 namespace orvu {
-
-namespace {
-
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::optional<QColor> widgetColor(const QString& hex) {
     QStringView text = QStringView(hex).trimmed();
@@ -20,7 +10,7 @@ std::optional<QColor> widgetColor(const QString& hex) {
     if (text.size() != 6) return std::nullopt;
     int rgb = 0;
     for (const QChar c : text) {
-        const int digit = hexDigit(c);
+        const int digit = hexDigitValue(c);
         if (digit < 0) return std::nullopt;
         rgb = rgb * 16 + digit;
     }
