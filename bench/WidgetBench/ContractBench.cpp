@@ -3,9 +3,10 @@
 // plain parse of its text; encoding the records into the file's bytes,
 // against writing the already-parsed document back out. The codec's own
 // work (key look-ups, type and range checks, building records) is what the
-// ratios measure.
+// ratios measure. The agenda timeline over the same decoded events (every
+// entry up to midnight, sharing one list) is held to the decode's time.
 //
-//   build/release/bench/WidgetBench --benchmark_filter='EventsFile|PlainJson'
+//   build/release/bench/WidgetBench --benchmark_filter='EventsFile|PlainJson|AgendaTimeline'
 //       --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,9 @@
 #include <map>
 
 #include "OrvuCore/WidgetContract/WidgetSnapshotCodec.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuWidgetsExtensionDirect/Core/AgendaProvider.h"
 
 namespace {
 
@@ -108,9 +112,29 @@ void BM_PlainJsonWrite(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
+// The timeline of an agenda widget at the start of the events' first day:
+// 48 half-hour entries plus each later start and end before midnight.
+void BM_AgendaTimeline(benchmark::State& state) {
+    const Fixture& f = fixture(static_cast<int>(state.range(0)));
+    const auto clock = std::make_shared<orvu::ManualClock>(f.payload.events.front().startDate);
+    const orvu::AgendaProvider provider(
+        orvu::AgendaProvider::Kind::agenda,
+        {clock, orvu::GregorianCalendar(*orvu::TimeZone::named(QStringLiteral("Europe/Warsaw")), "pl_PL"),
+         QString()});
+    const orvu::LoadedWidgetEvents loaded{f.payload.events,
+                                          orvu::WidgetDataState::available(f.payload.exportedAt)};
+    const orvu::AgendaConfiguration configuration;
+    for (auto _ : state) {
+        orvu::AgendaTimeline timeline = provider.makeAgendaTimeline(
+            loaded, orvu::WidgetAppearanceSnapshot::fallback(), configuration, clock->now());
+        benchmark::DoNotOptimize(timeline);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_DecodeEventsFile)->Arg(200);
 BENCHMARK(BM_PlainJsonParse)->Arg(200);
 BENCHMARK(BM_EncodeEventsFile)->Arg(200);
 BENCHMARK(BM_PlainJsonWrite)->Arg(200);
+BENCHMARK(BM_AgendaTimeline)->Arg(200);
