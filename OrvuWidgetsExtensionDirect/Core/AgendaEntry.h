@@ -15,22 +15,13 @@ namespace orvu {
 // one timeline shares the same list. A plain value; cheap to copy.
 struct AgendaEntry {
     Date date;
-    std::shared_ptr<const std::vector<WidgetEvent>> events;  // never null
+    std::shared_ptr<const std::vector<WidgetEvent>> events =  // never null
+        std::make_shared<const std::vector<WidgetEvent>>();
     AgendaConfiguration configuration;
     WidgetAppearanceSnapshot appearance;
     WidgetDataState dataState = WidgetDataState::missing();
 
     const std::vector<WidgetEvent>& eventList() const { return *events; }
-};
-
-// The entries of one agenda timeline, ascending by date (at most
-// kMaximumEntries, the last one at `reloadAfter`), and the instant after
-// which the host asks the provider again.
-struct AgendaTimeline {
-    static constexpr std::size_t kMaximumEntries = 96;
-
-    std::vector<AgendaEntry> entries;
-    Date reloadAfter;
 };
 
 }  // namespace orvu

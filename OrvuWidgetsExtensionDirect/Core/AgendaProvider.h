@@ -7,6 +7,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuWidgetsExtensionDirect/Core/AgendaConfiguration.h"
 #include "OrvuWidgetsExtensionDirect/Core/AgendaEntry.h"
+#include "OrvuWidgetsExtensionDirect/Core/AgendaTimeline.h"
 #include "OrvuWidgetsExtensionDirect/Core/LoadedWidgetEvents.h"
 
 namespace orvu {

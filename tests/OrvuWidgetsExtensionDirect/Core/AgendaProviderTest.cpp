@@ -200,31 +200,45 @@ TEST_F(AgendaProviderTest, ClockChangeDaysEndAtTheirMidnight) {
 }
 
 TEST_F(AgendaProviderTest, SnapshotsKeepTheEventsOfTheirWindow) {
-    const Date today = at(2026, 6, 10, 9, 0);
-    writeEvents({
-        event("endsAtTodayStart", at(2026, 6, 9, 22, 0), at(2026, 6, 10, 0, 0)),
-        event("lateNight", at(2026, 6, 10, 23, 0), at(2026, 6, 11, 1, 0)),
-        event("tomorrowMidnight", at(2026, 6, 11, 0, 0), at(2026, 6, 11, 1, 0)),
-        event("dayAfterMidnight", at(2026, 6, 12, 0, 0), at(2026, 6, 12, 1, 0)),
-    });
-    m_clock->setNow(today);
-    struct Row {
-        AgendaDateRange range;
-        QStringList expected;
+    struct Day {
+        const char* situation;
+        int month;
+        int day;
     };
-    const Row rows[] = {
-        {AgendaDateRange::todayOnly, {"lateNight"}},
-        {AgendaDateRange::todayAndTomorrow, {"lateNight", "tomorrowMidnight"}},
-    };
-    for (const Row& row : rows) {
-        AgendaConfiguration configuration;
-        configuration.dateRange = row.range;
-        const AgendaEntry entry = provider().snapshot(configuration);
-        EXPECT_EQ(entry.date, today);
-        EXPECT_EQ(ids(entry.eventList()), row.expected) << agendaDateRangeRawValue(row.range).toStdString();
-        EXPECT_EQ(entry.configuration, configuration);
-        // The timeline's entries still hold every day's events.
-        EXPECT_EQ(provider().timeline(configuration).entries.front().eventList().size(), 4u);
+    // A summer day, and days whose tomorrow has 23 and 25 hours.
+    const Day days[] = {{"10 June", 6, 10}, {"28 March", 3, 28}, {"24 October", 10, 24}};
+    for (const Day& day : days) {
+        const Date today = at(2026, day.month, day.day, 9, 0);
+        const int m = day.month;
+        const int d = day.day;
+        writeEvents({
+            event("endsAtTodayStart", at(2026, m, d - 1, 22, 0), at(2026, m, d, 0, 0)),
+            event("lateNight", at(2026, m, d, 23, 0), at(2026, m, d + 1, 1, 0)),
+            event("tomorrowMidnight", at(2026, m, d + 1, 0, 0), at(2026, m, d + 1, 1, 0)),
+            event("tomorrowLate", at(2026, m, d + 1, 23, 30), at(2026, m, d + 1, 23, 45)),
+            event("dayAfterMidnight", at(2026, m, d + 2, 0, 0), at(2026, m, d + 2, 1, 0)),
+        });
+        m_clock->setNow(today);
+        struct Row {
+            AgendaDateRange range;
+            QStringList expected;
+        };
+        const Row rows[] = {
+            {AgendaDateRange::todayOnly, {"lateNight"}},
+            {AgendaDateRange::todayAndTomorrow, {"lateNight", "tomorrowMidnight", "tomorrowLate"}},
+        };
+        for (const Row& row : rows) {
+            AgendaConfiguration configuration;
+            configuration.dateRange = row.range;
+            const AgendaEntry entry = provider().snapshot(configuration);
+            EXPECT_EQ(entry.date, today);
+            EXPECT_EQ(ids(entry.eventList()), row.expected)
+                << day.situation << ", " << agendaDateRangeRawValue(row.range).toStdString();
+            EXPECT_EQ(entry.configuration, configuration);
+            // The timeline's entries still hold every day's events.
+            EXPECT_EQ(provider().timeline(configuration).entries.front().eventList().size(), 5u)
+                << day.situation;
+        }
     }
 }
 
