@@ -13,7 +13,8 @@ namespace orvu {
 
 // The bytes of one snapshot file and its top-level record, one
 // specialisation per file. encode() writes compact UTF-8 JSON with "/" as
-// "\/" and dates in their shortest form (86400, not 86400.0); it throws
+// "\/" and dates in their shortest form (an instant of 86400 seconds is
+// written 86400, not 86400.0); it throws
 // json::EncodeError for a value with no JSON form (a non-finite date).
 // decode() gives the whole record or nullopt, never a part of one: malformed
 // JSON, another top-level shape, a required key missing, null or mistyped,

@@ -1,6 +1,8 @@
 #include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QFile>
 #include <cerrno>
@@ -30,11 +32,19 @@ bool writeSnapshotFile(const QString& directory, const char* fileName, const cha
         logFailure(label, reason);
         return false;
     }
-    if (::chmod(QFile::encodeName(directory).constData(), kFolderMode) != 0) {
+    // The readers follow no link to the shared folder, so neither does the
+    // writer: a link is refused, and the folder is narrowed through the
+    // descriptor of the folder itself, never the link's target.
+    const int folder =
+        ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0 || ::fchmod(folder, kFolderMode) != 0) {
+        const int failure = errno;
+        if (folder >= 0) ::close(folder);
         logFailure(label, QStringLiteral("cannot make the folder private: ") +
-                              QString::fromLocal8Bit(strerror(errno)));
+                              QString::fromLocal8Bit(strerror(failure)));
         return false;
     }
+    ::close(folder);
     try {
         AtomicFile::write(directory + u'/' + QLatin1String(fileName), encode(), AtomicFile::kPrivateMode);
         return true;

@@ -3,6 +3,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <cmath>
 #include <limits>
@@ -102,6 +103,19 @@ TEST_F(WidgetSnapshotWriterTest, AFailedWriteKeepsTheOldFileAndLogsTheLabelNever
     blocker.close();
     EXPECT_FALSE(writeSnapshot(blocked + "/shared", test::sampleTasksPayload()));
     EXPECT_TRUE(capture.text().contains("tasks export failed: <private>")) << capture.text().toStdString();
+}
+
+TEST_F(WidgetSnapshotWriterTest, ALinkedSharedFolderIsRefusedAndItsTargetLeftAlone) {
+    const QString target = m_home.path() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0755), 0);
+    const QString folder = XdgPaths::appGroupDir();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+    ASSERT_TRUE(QFile::link(target, folder));
+
+    EXPECT_FALSE(writeSnapshot(folder, test::sampleEventsPayload()));
+    EXPECT_EQ(modeOf(target), 0755u) << "the link's target keeps its mode";
+    EXPECT_FALSE(QFile::exists(target + "/widget-events.json"));
 }
 
 }  // namespace
