@@ -1,0 +1,151 @@
+// orvu-widgets: Orvu's desktop widgets. Each placed widget is a small window
+// drawing the app's exported snapshot files; the gallery places them.
+//
+//   orvu-widgets                 the placed widgets (the gallery when none)
+//   orvu-widgets --gallery       the gallery, in the running instance if any
+//   orvu-widgets --autostart     the placed widgets only (the login entry)
+//   orvu-widgets --render KIND --family F --at ISO --snapshots DIR --out PNG
+//                [--dark] [--scale 1|2]
+//   orvu-widgets --autostart-entry   print the login entry's desktop file
+//
+// One instance per user session. Exit status: 0 done (also when another
+// instance took the request), 1 failed, 2 bad arguments.
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QProcessEnvironment>
+#include <QtDBus/QDBusConnection>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <cstdio>
+#include <variant>
+
+#include "OrvuCore/EventHelpers/OrvuDeepLink.h"
+#include "OrvuDesktop/AutostartFile.h"
+#include "OrvuDesktop/DesktopColorScheme.h"
+#include "OrvuDesktop/SingleInstance.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Grid/GridPlatform.h"
+#include "OrvuWidgetsExtensionDirect/Program/PlacedWidgetStore.h"
+#include "OrvuWidgetsExtensionDirect/Program/WidgetProgram.h"
+#include "OrvuWidgetsExtensionDirect/Program/WidgetRenderCommand.h"
+#include "OrvuWidgetsExtensionDirect/Program/WidgetStyles.h"
+
+#ifndef ORVU_WIDGETS_APPLICATION_ID
+#error "ORVU_WIDGETS_APPLICATION_ID names the app whose links the widgets open"
+#endif
+
+namespace orvu {
+namespace {
+
+const QString kInstanceID = QStringLiteral("app.quillet.orvu.Widgets");
+
+void say(std::FILE* stream, const QString& text) {
+    std::fprintf(stream, "%s\n", qPrintable(text));
+}
+
+QString usage() {
+    return QStringLiteral(
+        "Usage: orvu-widgets [--gallery | --autostart]\n"
+        "       orvu-widgets --render KIND --family F --at ISO --snapshots DIR --out PNG [--dark] [--scale "
+        "1|2]\n"
+        "       orvu-widgets --autostart-entry");
+}
+
+QString urlScheme() {
+    return OrvuDeepLink::scheme(QStringLiteral(ORVU_WIDGETS_APPLICATION_ID));
+}
+
+AutostartFile::Entry autostartEntry() {
+    return {.fileName = QStringLiteral("app.quillet.orvu.Widgets.desktop"),
+            .name = QStringLiteral("Orvu Widgets"),
+            .comment = QStringLiteral("Orvu's calendar and focus widgets on the desktop"),
+            .command = QStringLiteral("orvu-widgets --autostart"),
+            .icon = QStringLiteral(ORVU_WIDGETS_APPLICATION_ID)};
+}
+
+int render(int argc, char** argv, const QStringList& arguments) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const auto parsed = WidgetRenderCommand::parse(arguments);
+    if (const QString* reason = std::get_if<QString>(&parsed)) {
+        say(stderr, QStringLiteral("orvu-widgets: ") + *reason);
+        say(stderr, usage());
+        return WidgetRenderCommand::kExitBadArguments;
+    }
+    QString error;
+    const int status =
+        WidgetRenderCommand::run(std::get<WidgetRenderCommand::Request>(parsed), GridPlatform::standard(),
+                                 GregorianCalendar::current(), urlScheme(), &error);
+    if (status != WidgetRenderCommand::kExitDone) say(stderr, QStringLiteral("orvu-widgets: ") + error);
+    return status;
+}
+
+int run(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    if (arguments.value(0) == u"--render") return render(argc, argv, arguments);
+    if (arguments == QStringList{QStringLiteral("--help")} ||
+        arguments == QStringList{QStringLiteral("-h")}) {
+        say(stdout, usage());
+        return 0;
+    }
+    if (arguments == QStringList{QStringLiteral("--autostart-entry")}) {
+        const std::optional<QByteArray> text = AutostartFile::contents(autostartEntry());
+        if (!text) return 1;
+        std::fwrite(text->constData(), 1, std::size_t(text->size()), stdout);
+        return 0;
+    }
+    const bool gallery = arguments == QStringList{QStringLiteral("--gallery")};
+    const bool autostart = arguments == QStringList{QStringLiteral("--autostart")};
+    if (!arguments.isEmpty() && !gallery && !autostart) {
+        say(stderr, QStringLiteral("orvu-widgets: unknown arguments ") + arguments.join(u' '));
+        say(stderr, usage());
+        return 2;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orvu-widgets"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance(kInstanceID);
+    if (instance.start({}) == SingleInstance::Role::Forwarded) return 0;
+
+    DesktopColorScheme scheme;
+    WidgetProgram::Environment environment;
+    environment.clock = makeSystemClock();
+    environment.calendar = GregorianCalendar::current();
+    environment.urlScheme = urlScheme();
+    environment.defaults = UserDefaults::suite(QString::fromLatin1(PlacedWidgetStore::kSuiteName));
+    environment.platform = GridPlatform::standard();
+    environment.isDark = [&scheme] { return scheme.isDark(); };
+    environment.opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    environment.bus = QDBusConnection::sessionBus();
+    environment.placesItself = QGuiApplication::platformName() == u"xcb";
+    WidgetProgram program(std::move(environment));
+    QObject::connect(&scheme, &DesktopColorScheme::isDarkChanged, &program.styles(),
+                     &WidgetStyles::invalidate);
+    QObject::connect(&instance, &SingleInstance::activateRequested, &program,
+                     [&program] { program.showGallery(); });
+
+    // The login entry never opens the gallery on its own; with nothing
+    // placed there is nothing to show.
+    program.start(!autostart);
+    if (gallery) program.showGallery();
+    if (autostart && program.windows().empty()) return 0;
+    // Quits when the last window closes and no widget is placed.
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, [&program] {
+        if (program.windows().empty()) QCoreApplication::quit();
+    });
+    return application.exec();
+}
+
+}  // namespace
+}  // namespace orvu
+
+int main(int argc, char** argv) {
+    return orvu::run(argc, argv);
+}
