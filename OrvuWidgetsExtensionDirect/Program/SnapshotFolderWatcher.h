@@ -26,6 +26,7 @@ class SnapshotFolderWatcher : public QObject {
 public:
     enum class File : unsigned { events = 1, calendars = 2, tasks = 4, appearance = 8, focus = 16 };
     Q_DECLARE_FLAGS(Files, File)
+    Q_FLAG(Files)
 
     static constexpr Clock::Duration kQuiet = std::chrono::milliseconds(250);
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "OrvuCore/WidgetContract/WidgetEvent.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+
+namespace orvu::test {
+
+// Runs the event loop until `done` holds or `limitMs` of real time has
+// passed (file system notices and bus replies arrive through it); whether
+// `done` held.
+inline bool spinUntil(const std::function<bool()>& done, int limitMs = 2000) {
+    QDeadlineTimer deadline(limitMs);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Lets queued events (paints, late notices) run for a moment.
+inline void drainEvents(int ms = 100) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Europe/Warsaw with Monday weeks, a manual clock and a snapshot folder of
+// the test's own.
+struct WarsawTime {
+    GregorianCalendar calendar{*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US")};
+
+    Date at(int year, int month, int day, int hour, int minute, int second = 0) const {
+        DateComponents components;
+        components.year = year;
+        components.month = month;
+        components.day = day;
+        components.hour = hour;
+        components.minute = minute;
+        components.second = second;
+        return *calendar.date(components);
+    }
+    QString wallText(Date date) const {
+        const DateComponents parts =
+            calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
+        return QString::asprintf("%02d:%02d", *parts.hour, *parts.minute);
+    }
+};
+
+inline WidgetEvent makeEvent(const QString& id, Date start, Date end,
+                             const QString& calendarID = QStringLiteral("work")) {
+    WidgetEvent event;
+    event.id = id;
+    event.title = id;
+    event.startDate = start;
+    event.endDate = end;
+    event.calendarID = calendarID;
+    event.calendarColorHex = QStringLiteral("#4285F4");
+    event.calendarName = QStringLiteral("Work");
+    event.accountEmail = QStringLiteral("me@example.com");
+    return event;
+}
+
+}  // namespace orvu::test
