@@ -59,7 +59,7 @@ WidgetGallery::WidgetGallery(Environment environment, QWidget* parent)
     }
     column->addStretch();
     scroll->setWidget(content);
-    resize(820, 720);
+    resize(980, 760);
 
     if (m_environment.styles)
         connect(m_environment.styles, &WidgetStyles::changed, this, &WidgetGallery::redraw);
