@@ -19,9 +19,11 @@ get_property(orvu_shared_libraries GLOBAL PROPERTY ORVU_SHARED_LIBRARY_TARGETS)
 if(orvu_shared_libraries)
     install(TARGETS ${orvu_shared_libraries} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/orvu")
     set_target_properties(orvu PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
-    if(TARGET orvu-dock-tile)
-        set_target_properties(orvu-dock-tile PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
-    endif()
+    foreach(program orvu-dock-tile orvu-widgets)
+        if(TARGET ${program})
+            set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
+        endif()
+    endforeach()
 endif()
 install(FILES "${orvu_app_dir}/${ORVU_APPLICATION_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -83,4 +85,29 @@ if(TARGET orvu-dock-tile)
     install(FILES "${orvu_install_staging}/orvu-dock-tile.service" "${orvu_units_dir}/orvu-dock-tile.timer"
         DESTINATION "lib/systemd/user")
     add_dependencies(orvu orvu-dock-tile)
+endif()
+
+# The desktop widgets: orvu-widgets and its login entry, which the session
+# starts for every user (XDG autostart reads <sysconfdir>/xdg/autostart; with
+# the prefix /usr that is /etc/xdg/autostart). The entry is the text the
+# program's own AutostartFile writer makes (`orvu-widgets --autostart-entry`),
+# so it is written at build time by the built program.
+if(TARGET orvu-widgets)
+    install(TARGETS orvu-widgets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    set(orvu_widgets_entry "${orvu_install_staging}/app.quillet.orvu.Widgets.desktop")
+    add_custom_command(OUTPUT "${orvu_widgets_entry}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${orvu_install_staging}"
+        COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:orvu-widgets> --autostart-entry > "${orvu_widgets_entry}"
+        DEPENDS orvu-widgets
+        COMMENT "Writing the widgets' autostart entry"
+        VERBATIM)
+    add_custom_target(orvu_widgets_autostart DEPENDS "${orvu_widgets_entry}")
+    add_dependencies(orvu orvu_widgets_autostart)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_SYSCONFDIR}" OR CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+        set(orvu_autostart_dir "${CMAKE_INSTALL_FULL_SYSCONFDIR}/xdg/autostart")
+    else()
+        set(orvu_autostart_dir "${CMAKE_INSTALL_SYSCONFDIR}/xdg/autostart")
+    endif()
+    install(FILES "${orvu_widgets_entry}" DESTINATION "${orvu_autostart_dir}")
 endif()

@@ -44,8 +44,9 @@ set(desktop_file "${share}/applications/${id}.desktop")
 set(metainfo_file "${share}/metainfo/${id}.metainfo.xml")
 set(service_file "${share}/dbus-1/services/${id}.service")
 set(png_sizes 48 128 256)
+set(widgets_entry "${PREFIX}/etc/xdg/autostart/${id}.Widgets.desktop")
 set(expected_files "${PREFIX}/bin/orvu" "${desktop_file}" "${metainfo_file}" "${service_file}"
-    "${share}/icons/hicolor/scalable/apps/${id}.svg")
+    "${share}/icons/hicolor/scalable/apps/${id}.svg" "${PREFIX}/bin/orvu-widgets" "${widgets_entry}")
 foreach(size IN LISTS png_sizes)
     list(APPEND expected_files "${share}/icons/hicolor/${size}x${size}/apps/${id}.png")
 endforeach()
@@ -62,6 +63,18 @@ check("the installed orvu --help did not run (${help}): ${help_OUTPUT}" help STR
 check("orvu --help printed a warning: ${help_OUTPUT}" NOT help_OUTPUT MATCHES "QObject::|Warning|warning")
 check("orvu --help printed no usage: ${help_OUTPUT}" help_OUTPUT MATCHES "^Usage: orvu ")
 check("orvu --help does not end its last line: ${help_OUTPUT}" help_OUTPUT MATCHES "\n$")
+
+# The widgets program runs from the prefix too, and links neither the sync
+# engine nor the application.
+run(widgets_help "${PREFIX}/bin/orvu-widgets" --help)
+check("the installed orvu-widgets --help did not run (${widgets_help}): ${widgets_help_OUTPUT}"
+    widgets_help STREQUAL "0" AND widgets_help_OUTPUT MATCHES "^Usage: orvu-widgets ")
+find_program(readelf readelf)
+if(readelf)
+    run(widgets_needed "${readelf}" -d "${PREFIX}/bin/orvu-widgets")
+    check("orvu-widgets links the sync engine or the app: ${widgets_needed_OUTPUT}"
+        NOT widgets_needed_OUTPUT MATCHES "liborvu_(sync|app|google_api)")
+endif()
 
 # Each PNG icon is a PNG of its folder's size.
 foreach(size IN LISTS png_sizes)
@@ -91,6 +104,17 @@ file(STRINGS "${desktop_file}" icon_line REGEX "^Icon=")
 file(STRINGS "${desktop_file}" exec_line REGEX "^Exec=")
 check("the desktop entry's icon is '${icon_line}', not the installed ${id}" icon_line STREQUAL "Icon=${id}")
 check("the desktop entry runs '${exec_line}', not the installed orvu with its URLs" exec_line STREQUAL "Exec=orvu %U")
+
+# The widgets' login entry passes the validator too, starts the installed
+# program's autostart mode and stays out of menus.
+run(validate_widgets "${desktop_file_validate}" "${widgets_entry}")
+check("desktop-file-validate ${widgets_entry} (${validate_widgets}):\n${validate_widgets_OUTPUT}"
+    validate_widgets STREQUAL "0" AND NOT validate_widgets_OUTPUT MATCHES ".")
+file(STRINGS "${widgets_entry}" widgets_exec_line REGEX "^Exec=")
+file(STRINGS "${widgets_entry}" widgets_hidden_line REGEX "^NoDisplay=")
+check("the widgets' entry runs '${widgets_exec_line}', not orvu-widgets --autostart"
+    widgets_exec_line STREQUAL "Exec=orvu-widgets --autostart")
+check("the widgets' entry shows in menus (${widgets_hidden_line})" widgets_hidden_line STREQUAL "NoDisplay=true")
 
 # The metainfo passes AppStream's checks on its own and together with the
 # installed entry and icons, and its screenshot is one of docs/screenshots/.
