@@ -55,6 +55,7 @@ TEST_F(AgendaListViewsTest, TheMediumListShowsTheFirstRowCountThatFitsAndCountsT
         SCOPED_TRACE(testing::Message() << row.events << " events in " << row.height.value_or(138));
         const WidgetScene scene = medium(entry(at(6, 10, 8), afternoon(row.events)), row.height);
         EXPECT_EQ(rowIDs(scene), row.rows);
+        EXPECT_EQ(shapes(*find(scene, QStringLiteral("agenda.row.e0"))).front().rect.size(), QSizeF(3, 22));
         EXPECT_EQ(strings(scene, QStringLiteral("agenda.more")), row.more);
         if (const GridElement* more = find(scene, QStringLiteral("agenda.more"))) {
             EXPECT_EQ(more->frame.left(), 9);

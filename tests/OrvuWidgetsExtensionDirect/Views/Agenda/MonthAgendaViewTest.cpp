@@ -1,5 +1,6 @@
 #include "AgendaViewsFixture.h"
 #include "OrvuWidgetsExtensionDirect/Views/MonthAgendaWidgetView.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetAgendaEventRow.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetDrawing.h"
 
 namespace orvu::test {
@@ -49,6 +50,17 @@ TEST_F(MonthAgendaViewTest, TheUpcomingListShowsTheFirstRowCountThatFitsAndCount
         EXPECT_EQ(strings(scene, QStringLiteral("month.more")), row.more);
         EXPECT_EQ(scene.widgetURL, OrvuDeepLink::todayURL(kScheme));
     }
+
+    // The month's rows have the taller bar, and a meeting's pill joins it.
+    five[0] =
+        meeting(QStringLiteral("e0"), at(3, 29, 11), at(3, 29, 12), QStringLiteral("https://zoom.us/j/1"));
+    const WidgetScene scene = month(entry(at(3, 29, 10), five));
+    const GridElement* row = find(scene, QStringLiteral("agenda.row.e0"));
+    const GridElement* pill = find(scene, QStringLiteral("agenda.join.e0"));
+    ASSERT_TRUE(row && pill);
+    EXPECT_EQ(shapes(*row).front().rect.size(), QSizeF(3, 24));
+    EXPECT_EQ(scene.linkAt(pill->frame.center()), WidgetAgendaEventRow::joinURL(kScheme, five[0]));
+    EXPECT_EQ(scene.linkAt(row->frame.center()), WidgetAgendaEventRow::eventURL(kScheme, five[0]));
 }
 
 TEST_F(MonthAgendaViewTest, TodaysEventsStayListedUntilTheyEndAndAllDayEventsUntilTheDayEnds) {
