@@ -39,20 +39,24 @@ void WidgetAllDayStrip::add(const std::vector<Date>& dates, const std::vector<Wi
     const double rowHeight = height(context);
     const double midY = frame.top() + rowHeight / 2;
 
+    // The label keeps its whole text: a font wider than the gutter widens
+    // its box and moves the chips along.
     const GridFont label = labelFont(style);
+    const QString labelText = QCoreApplication::translate("WidgetAllDayStrip", "ALL-DAY");
+    const double labelWidth = std::max(kGutterWidth, GridTextLayout::layoutWidth(measurer, labelText, label));
     GridElement gutter;
     gutter.id = idPrefix + QStringLiteral(".allDay");
     gutter.kind = GridElementKind::rowLabel;
-    gutter.frame = QRectF(frame.left(), midY - label.lineHeight / 2, kGutterWidth, label.lineHeight);
-    gutter.parts.append(GridText::oneLine(QCoreApplication::translate("WidgetAllDayStrip", "ALL-DAY"), label,
-                                          style.color(palette.textSecondary),
-                                          QRectF(0, 0, kGutterWidth, label.lineHeight),
+    gutter.frame = QRectF(frame.left(), midY - label.lineHeight / 2, labelWidth, label.lineHeight);
+    gutter.parts.append(GridText::oneLine(labelText, label, style.color(palette.textSecondary),
+                                          QRectF(0, 0, labelWidth, label.lineHeight),
                                           GridText::Align::trailing));
     scene.scene.elements.append(std::move(gutter));
 
-    const std::size_t count = std::max<std::size_t>(dates.size(), 1);
-    const double cellsWidth = std::max(frame.width() - kGutterWidth - kSpacing, 0.0);
-    const double cellWidth = std::max((cellsWidth - kSpacing * static_cast<double>(count - 1)) / count, 0.0);
+    const double count = static_cast<double>(std::max<std::size_t>(dates.size(), 1));
+    const double cellsLeft = frame.left() + labelWidth + kSpacing;
+    const double cellsWidth = std::max(frame.right() - cellsLeft, 0.0);
+    const double cellWidth = std::max((cellsWidth - kSpacing * (count - 1)) / count, 0.0);
     const GridFont titleFont = WidgetFonts::font(style, 9, GridFontWeight::medium);
     const GridFont moreFont = WidgetFonts::font(style, 8, GridFontWeight::regular);
     const QColor primary = WidgetDrawing::primary(context);
@@ -65,9 +69,8 @@ void WidgetAllDayStrip::add(const std::vector<Date>& dates, const std::vector<Wi
         GridElement chip;
         chip.id = idPrefix + QStringLiteral(".allDay.") + QString::number(i);
         chip.kind = GridElementKind::allDayPill;
-        chip.frame =
-            QRectF(frame.left() + kGutterWidth + kSpacing + static_cast<double>(i) * (cellWidth + kSpacing),
-                   midY - kChipHeight / 2, cellWidth, kChipHeight);
+        chip.frame = QRectF(cellsLeft + static_cast<double>(i) * (cellWidth + kSpacing),
+                            midY - kChipHeight / 2, cellWidth, kChipHeight);
         QColor background = primary;
         background.setAlphaF(kBackgroundOpacity);
         chip.parts.append(

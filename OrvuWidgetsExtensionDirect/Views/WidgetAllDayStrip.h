@@ -11,7 +11,8 @@ namespace orvu {
 
 // The row above a timeline grid that names a day's all-day events: an
 // "ALL-DAY" label in the hour gutter and, per day, a chip with a dot in the
-// first event's colour, its title and "+N" for the others.
+// first event's colour, its title and "+N" for the others. The label's box
+// is the gutter's width, or the label's own where that is wider.
 struct WidgetAllDayStrip {
     static constexpr double kGutterWidth = 28;
     static constexpr double kSpacing = 10;

@@ -122,8 +122,12 @@ TEST_F(WidgetLargeTimelineTest, AllDayEventsGetAStripThatPushesTheGridDown) {
     const WidgetScene built = scene(entry(at(6, 10, 9), events, AgendaDateRange::todayAndTomorrow));
     const GridElement& chip = element(built, QStringLiteral("timeline.today.allDay.0"));
     EXPECT_EQ(texts(chip), (QStringList{"Retreat", "+2"}));
-    EXPECT_EQ(chip.frame, QRectF(28 + 10, kTodayGridTop, 161 - 38, 18));
-    EXPECT_EQ(texts(element(built, QStringLiteral("timeline.today.allDay"))), QStringList{"ALL-DAY"});
+    // "ALL-DAY" is 42 points wide here, wider than the 28-point gutter: its
+    // box widens rather than cutting it.
+    EXPECT_EQ(chip.frame, QRectF(42 + 10, kTodayGridTop, 161 - 52, 18));
+    const GridElement& label = element(built, QStringLiteral("timeline.today.allDay"));
+    EXPECT_EQ(texts(label), QStringList{"ALL-DAY"});
+    EXPECT_EQ(label.frame.width(), 42);
     const QList<GridShape> shapes = partsOf<GridShape>(chip);
     ASSERT_EQ(shapes.size(), 2);
     EXPECT_EQ(shapes.at(0).fill->qt, m_context.palette().surfaceElevated);
