@@ -60,6 +60,7 @@ void WidgetTimelineGrid::add(const std::vector<WidgetEvent>& events,
     const double columnWidth =
         std::max(1.0, frame.width() - kGutterWidth - kColumnSpacing * std::max(n - 1, 0.0)) / n;
     const QPointF origin = frame.topLeft();
+    const double lineLength = std::max(frame.width() - kGutterWidth, 0.0);
 
     // The gutter and lines follow the first column's window.
     const std::optional<WidgetHourWindow> rows =
@@ -88,9 +89,8 @@ void WidgetTimelineGrid::add(const std::vector<WidgetEvent>& events,
         GridElement line;
         line.id = idPrefix + QStringLiteral(".line.") + key;
         line.kind = GridElementKind::hourGrid;
-        line.frame = QRectF(origin.x() + kGutterWidth, origin.y() + y, frame.width() - kGutterWidth, 0);
-        line.parts.append(
-            GridLines{{QPointF(0, 0), QPointF(frame.width() - kGutterWidth, 0)}, lineGridColor, kLineWidth});
+        line.frame = QRectF(origin.x() + kGutterWidth, origin.y() + y, lineLength, 0);
+        line.parts.append(GridLines{{QPointF(0, 0), QPointF(lineLength, 0)}, lineGridColor, kLineWidth});
         scene.scene.elements.append(std::move(line));
     }
 
