@@ -17,7 +17,8 @@ namespace orvu {
 // blocks placed by TimedEventLayout (side by side, 8 points in per level of
 // overlap), and the now marker over today's column. Positions come from the
 // instants of the window (WidgetHourWindow), so every block sits at the
-// label of its start hour, on clock-change days too.
+// label of its start hour, on clock-change days too. The gutter's labels
+// and the lines follow the first date's window.
 //
 // Element ids, under `idPrefix`: ".hour.<hour>" (label), ".line.<hour>",
 // ".block.<event id>", ".now"; blocks of the second and later columns carry
