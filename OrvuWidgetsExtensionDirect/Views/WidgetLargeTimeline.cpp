@@ -8,15 +8,14 @@ namespace orvu {
 
 std::vector<WidgetTimelineDayColumn> WidgetLargeTimeline::columns(const AgendaEntry& entry,
                                                                   const GregorianCalendar& calendar) {
-    using Kind = WidgetTimelineDayColumn::Kind;
     const int hour =
         std::clamp(calendar.component(CalendarComponent::Hour, entry.date), 0, kLatestTodayStartHour);
     std::vector<WidgetTimelineDayColumn> columns{
-        {Kind::today, calendar.startOfDay(entry.date), entry.date, hour, kTodayHours, true}};
+        {WidgetDayKind::today, calendar.startOfDay(entry.date), entry.date, hour, kTodayHours, true}};
     if (entry.configuration.dateRange == AgendaDateRange::todayAndTomorrow) {
         if (const std::optional<Date> tomorrow = startOfDayAfter(calendar, entry.date, 1))
             columns.push_back(
-                {Kind::tomorrow, *tomorrow, entry.date, kTomorrowStartHour, kTomorrowHours, false});
+                {WidgetDayKind::tomorrow, *tomorrow, entry.date, kTomorrowStartHour, kTomorrowHours, false});
     }
     return columns;
 }

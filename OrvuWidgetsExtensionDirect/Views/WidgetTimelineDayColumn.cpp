@@ -9,14 +9,15 @@
 namespace orvu {
 
 QString WidgetTimelineDayColumn::idPrefix() const {
-    return kind == Kind::today ? QStringLiteral("timeline.today") : QStringLiteral("timeline.tomorrow");
+    return kind == WidgetDayKind::today ? QStringLiteral("timeline.today")
+                                        : QStringLiteral("timeline.tomorrow");
 }
 
 void WidgetTimelineDayColumn::add(const std::vector<WidgetEvent>& events,
                                   const WidgetAppearanceSnapshot& appearance, const QRectF& frame,
                                   const WidgetViewContext& context, WidgetScene& scene) const {
     const QString prefix = idPrefix();
-    const WidgetTimelineDayHeader header{kind == Kind::today, date};
+    const WidgetTimelineDayHeader header{kind, date};
     header.add(frame, prefix, context, scene);
     double y = frame.top() + header.height(context) + kSpacing;
 

@@ -6,6 +6,7 @@
 
 #include "OrvuCore/WidgetContract/WidgetAppearanceSnapshot.h"
 #include "OrvuCore/WidgetContract/WidgetEvent.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetDayKind.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetScene.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViewContext.h"
 
@@ -16,11 +17,9 @@ namespace orvu {
 // grid filling the rest of the height. Element ids begin with
 // "timeline.today" or "timeline.tomorrow".
 struct WidgetTimelineDayColumn {
-    enum class Kind { today, tomorrow };
-
     static constexpr double kSpacing = 6;
 
-    Kind kind = Kind::today;
+    WidgetDayKind kind = WidgetDayKind::today;
     Date date;           // the start of the day shown
     Date referenceDate;  // the entry's date: now
     int startHour = 0;

@@ -4,6 +4,8 @@
 
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/TextMeasurer.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetDayHeader.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetDayHeader.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetDrawing.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetFonts.h"
 
@@ -26,7 +28,7 @@ GridFont dayNumberFont(const GridStyle& style) {
 
 double WidgetTimelineDayHeader::height(const WidgetViewContext& context) const {
     const GridStyle& style = *context.style;
-    return labelFont(style).lineHeight + (isToday ? dayNumberFont(style).lineHeight : 0);
+    return labelFont(style).lineHeight + (kind == WidgetDayKind::today ? dayNumberFont(style).lineHeight : 0);
 }
 
 void WidgetTimelineDayHeader::add(const QRectF& frame, const QString& idPrefix,
@@ -34,8 +36,8 @@ void WidgetTimelineDayHeader::add(const QRectF& frame, const QString& idPrefix,
     const GridStyle& style = *context.style;
     const AppThemePalette& palette = context.palette();
     const GridFont label = labelFont(style);
-    const QString text = isToday ? WidgetDrawing::weekdayTitle(date, context.calendar)
-                                 : QCoreApplication::translate("WidgetTimelineDayHeader", "TOMORROW");
+    const bool isToday = kind == WidgetDayKind::today;
+    const QString text = WidgetDayHeader::label(kind, date, context.calendar);
     const QColor color = isToday ? WidgetDrawing::tint(WidgetDrawing::todayAccentColor(),
                                                        WidgetDrawing::primary(context), true, context)
                                  : palette.textSecondary;
@@ -47,7 +49,7 @@ void WidgetTimelineDayHeader::add(const QRectF& frame, const QString& idPrefix,
     header.parts.append(
         GridText::oneLine(text, label, style.color(color), QRectF(0, 0, frame.width(), label.lineHeight)));
     scene.scene.elements.append(std::move(header));
-    if (!isToday) return;
+    if (kind != WidgetDayKind::today) return;
 
     const GridFont number = dayNumberFont(style);
     const DateComponents parts =

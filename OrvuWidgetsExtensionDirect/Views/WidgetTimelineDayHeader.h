@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetDayKind.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetScene.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViewContext.h"
 
@@ -14,7 +15,7 @@ namespace orvu {
 struct WidgetTimelineDayHeader {
     static constexpr double kTracking = 0.25;
 
-    bool isToday = true;
+    WidgetDayKind kind = WidgetDayKind::today;
     Date date;  // the start of the column's day
 
     // The header's height.
