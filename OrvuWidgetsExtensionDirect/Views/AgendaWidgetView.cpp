@@ -1,11 +1,34 @@
 #include "OrvuWidgetsExtensionDirect/Views/AgendaWidgetView.h"
 
+#include "OrvuCore/EventHelpers/OrvuDeepLink.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetLargeTimeline.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetMediumAgenda.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetSmallAgenda.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetSnapshotUnavailableView.h"
+
 namespace orvu {
 
-WidgetScene AgendaWidgetView::scene(WidgetFamily /*family*/, const AgendaEntry& /*entry*/,
+namespace {
+
+WidgetScene content(WidgetFamily family, const AgendaEntry& entry, const WidgetViewContext& context) {
+    if (entry.dataState.isMissing()) return WidgetSnapshotUnavailableView::scene(entry.date, context);
+    switch (family) {
+        case WidgetFamily::small:
+            return WidgetSmallAgenda::scene(entry, context);
+        case WidgetFamily::large:
+            return WidgetLargeTimeline::scene(entry, context);
+        case WidgetFamily::medium:
+            break;
+    }
+    return WidgetMediumAgenda::scene(entry, context);
+}
+
+}  // namespace
+
+WidgetScene AgendaWidgetView::scene(WidgetFamily family, const AgendaEntry& entry,
                                     const WidgetViewContext& context) {
-    WidgetScene scene;
-    scene.scene.size = context.size;
+    WidgetScene scene = content(family, entry, context);
+    scene.widgetURL = OrvuDeepLink::todayURL(context.urlScheme);
     return scene;
 }
 

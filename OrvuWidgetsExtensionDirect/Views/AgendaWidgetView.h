@@ -7,7 +7,9 @@
 
 namespace orvu {
 
-// Being built: draws nothing yet.
+// The agenda widget's content: the unavailable view until the app has
+// exported its events, else the small, medium or large layout of the
+// family. A press outside the rows opens today in the app.
 struct AgendaWidgetView {
     static WidgetScene scene(WidgetFamily family, const AgendaEntry& entry, const WidgetViewContext& context);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "OrvuWidgetsExtensionDirect/Core/AgendaEntry.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetFamily.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetScene.h"
@@ -7,8 +9,15 @@
 
 namespace orvu {
 
-// Being built: draws nothing yet.
+// The month widget's content: the unavailable view until the app has
+// exported its events; else the month title ("month.title"), the month grid
+// of the entry's month, a rule, today's weekday ("month.today") and today's
+// remaining events as rows (3, 2 or 1, the first that fits the height), then
+// "+N more" ("month.more"), or "No upcoming events" ("month.empty"). A press
+// outside the rows opens today in the app.
 struct MonthAgendaWidgetView {
+    static constexpr std::array<int, 3> kRowCounts = {3, 2, 1};
+
     static WidgetScene scene(const AgendaEntry& entry, const WidgetViewContext& context);
 };
 
