@@ -84,6 +84,7 @@ void WidgetWindow::paintEvent(QPaintEvent* event) {
     const bool whole = dirty.contains(QRectF(rect()));
     m_renderer->paint(current, painter, whole ? std::nullopt : std::optional<QRectF>(dirty));
     ++m_paintCount;
+    m_lastPaintedArea = event->rect();
 }
 
 void WidgetWindow::updateTicking() {

@@ -66,6 +66,8 @@ public:
     // The theme the scene is drawn in.
     AppTheme theme() const;
     int paintCount() const { return m_paintCount; }
+    // The area the last paint covered.
+    QRect lastPaintedArea() const { return m_lastPaintedArea; }
     bool isTicking() const { return m_tickTimer != 0; }
 
     // A new configuration for the placed widget (agenda kinds).
@@ -102,6 +104,7 @@ private:
     double m_builtScale = 0;
     bool m_dirty = true;
     int m_paintCount = 0;
+    QRect m_lastPaintedArea;
     Clock::TimerId m_tickTimer = 0;
     Clock::TimerId m_positionTimer = 0;
 };

@@ -117,6 +117,9 @@ TEST_F(WidgetProgramTest, WithoutAnEventsFileAPlacedAgendaShowsTheUnavailableSta
     EXPECT_TRUE(entry.dataState.isMissing());
     EXPECT_EQ(entry.appearance, appearance);
     EXPECT_EQ(window->theme().id, AppThemeID::catppuccin);
+    const QList<GridElement>& elements = window->scene().scene.elements;
+    EXPECT_TRUE(std::any_of(elements.begin(), elements.end(),
+                            [](const GridElement& element) { return element.id == u"agenda.unavailable"; }));
     EXPECT_EQ(window->size(), WidgetFamilies::size(WidgetFamily::medium).toSize());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -300,6 +303,8 @@ TEST_F(WidgetProgramTest, TheCountdownRepaintsItsAreaEverySecondAndStopsAtZero) 
         const int before = window->paintCount();
         m_clock->advance(std::chrono::seconds(1));
         EXPECT_TRUE(test::spinUntil([&] { return window->paintCount() > before; }));
+        EXPECT_EQ(window->lastPaintedArea(), window->scene().tickingRect->toAlignedRect())
+            << "a tick repaints only the countdown";
         EXPECT_TRUE(window->isTicking());
     }
     m_clock->advance(std::chrono::seconds(1));
