@@ -63,6 +63,7 @@ public:
         environment.opener = [this](const QUrl& url) { m_opened.append(url); };
         environment.bus = m_bus.connect();
         environment.builder = std::move(builder);
+        environment.placesItself = m_placesItself;
         m_program = std::make_unique<WidgetProgram>(std::move(environment));
         return *m_program;
     }
@@ -103,6 +104,7 @@ public:
     std::shared_ptr<UserDefaults> m_defaults = UserDefaults::inMemory();
     QList<QUrl> m_opened;
     QPalette m_palette = QApplication::palette();
+    bool m_placesItself = false;
     std::unique_ptr<WidgetProgram> m_program;
 };
 
@@ -419,6 +421,26 @@ TEST_F(WidgetProgramTest, TheGalleryDrawsEveryKindInEveryFamilyAndItsButtonPlace
         });
         EXPECT_TRUE(named && described) << WidgetKinds::kindString(kind).toStdString();
     }
+}
+
+TEST_F(WidgetProgramTest, WhereProgramsPlaceTheirWindowsAWidgetKeepsBelowAndComesBackWhereItWasMoved) {
+    m_placesItself = true;
+    WidgetWindow* window = program().place(WidgetKind::focus, WidgetFamily::medium);
+    showAll();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+    const QString id = window->placed().id;
+    window->move(300, 200);
+    window->move(320, 240);
+    m_clock->advance(WidgetWindow::kPositionSaveDelay - std::chrono::milliseconds(1));
+    EXPECT_EQ(program().store().widget(id)->position, std::nullopt) << "a move is saved once it stops";
+    m_clock->advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(program().store().widget(id)->position, QPoint(320, 240));
+
+    m_program.reset();
+    program().start();
+    ASSERT_EQ(program().windows().size(), 1u);
+    EXPECT_EQ(program().windows()[0]->pos(), QPoint(320, 240));
+    EXPECT_EQ(program().gallery(), nullptr) << "with a widget placed, a start opens no gallery";
 }
 
 TEST_F(WidgetProgramTest, PlacedWidgetsComeBackWithTheirConfigurationAndPosition) {
