@@ -95,6 +95,7 @@ void WidgetProgram::removeWidget(const QString& id) {
     m_windows.erase(found);
     window->hide();
     window->deleteLater();
+    if (m_windows.empty() && !(m_gallery && m_gallery->isVisible())) Q_EMIT nothingShown();
 }
 
 void WidgetProgram::editWidget(const QString& id) {

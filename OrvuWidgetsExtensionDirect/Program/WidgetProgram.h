@@ -69,6 +69,11 @@ public:
     WidgetStyles& styles() const { return *m_styles; }
     const QString& directory() const { return m_directory; }
 
+Q_SIGNALS:
+    // The user removed the last placed widget while no gallery is open:
+    // nothing of the program is left on screen.
+    void nothingShown();
+
 private:
     WidgetWindow* open(const PlacedWidget& placed);
 

@@ -136,7 +136,9 @@ int run(int argc, char** argv) {
     program.start(!autostart);
     if (gallery) program.showGallery();
     if (autostart && program.windows().empty()) return 0;
-    // Quits when the last window closes and no widget is placed.
+    // Quits when nothing is left on screen: the last widget removed, or the
+    // gallery closed with no widget placed.
+    QObject::connect(&program, &WidgetProgram::nothingShown, &application, &QCoreApplication::quit);
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, [&program] {
         if (program.windows().empty()) QCoreApplication::quit();
     });

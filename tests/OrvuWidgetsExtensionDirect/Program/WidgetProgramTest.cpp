@@ -383,10 +383,14 @@ TEST_F(WidgetProgramTest, TheContextMenuEditsAgendaWidgetsAndRemovesAnyWidget) {
     agendaMenu->actions().at(0)->trigger();
     EXPECT_NE(program().editDialog(), nullptr);
     const QString focusID = focus->placed().id;
+    QSignalSpy nothingShown(&program(), &WidgetProgram::nothingShown);
     focusMenu->actions().at(0)->trigger();
     EXPECT_EQ(program().window(focusID), nullptr);
     EXPECT_EQ(program().store().widget(focusID), std::nullopt);
     EXPECT_EQ(program().store().widgets().size(), 1u);
+    EXPECT_EQ(nothingShown.count(), 0);
+    program().removeWidget(agenda->placed().id);
+    EXPECT_EQ(nothingShown.count(), 1) << "the last widget removed leaves nothing on screen";
 }
 
 TEST_F(WidgetProgramTest, TheGalleryDrawsEveryKindInEveryFamilyAndItsButtonPlacesOne) {
