@@ -80,6 +80,11 @@ QLabel* WidgetGallery::preview(WidgetKind kind, WidgetFamily family) const {
     return nullptr;
 }
 
+void WidgetGallery::setCalendar(const GregorianCalendar& calendar) {
+    m_environment.calendar = calendar;
+    redraw();
+}
+
 void WidgetGallery::redraw() {
     const double scale = devicePixelRatioF();
     const AgendaProvider::Environment agendaEnvironment{m_environment.clock, m_environment.calendar, {}};

@@ -37,6 +37,7 @@ public:
     QPushButton* addButton(WidgetKind kind, WidgetFamily family) const;
     // The preview of `kind` in `family` (null when not offered).
     QLabel* preview(WidgetKind kind, WidgetFamily family) const;
+    void setCalendar(const GregorianCalendar& calendar);
     // Draws every preview again from fresh sample entries.
     void redraw();
 

@@ -113,6 +113,12 @@ void WidgetProgram::editWidget(const QString& id) {
     m_editDialog->activateWindow();
 }
 
+void WidgetProgram::setCalendar(const GregorianCalendar& calendar) {
+    m_environment.calendar = calendar;
+    for (WidgetWindow* window : m_windows) window->setCalendar(calendar);
+    if (m_gallery) m_gallery->setCalendar(calendar);
+}
+
 void WidgetProgram::applyConfiguration(const QString& id, const AgendaConfiguration& configuration) {
     std::optional<PlacedWidget> stored = m_store.widget(id);
     if (!stored) return;

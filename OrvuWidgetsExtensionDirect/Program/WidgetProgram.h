@@ -59,6 +59,8 @@ public:
     // and applies what it shows.
     void editWidget(const QString& id);
     void applyConfiguration(const QString& id, const AgendaConfiguration& configuration);
+    // The computer's time zone changed: every widget and the gallery follow.
+    void setCalendar(const GregorianCalendar& calendar);
 
     const std::vector<WidgetWindow*>& windows() const { return m_windows; }
     WidgetWindow* window(const QString& id) const;

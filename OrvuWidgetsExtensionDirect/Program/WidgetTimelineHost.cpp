@@ -42,6 +42,11 @@ void WidgetTimelineHost::start() {
     m_clockCheck = m_environment.clock->startTimer(kClockCheckInterval, true, [this] { checkClock(); });
 }
 
+void WidgetTimelineHost::setCalendar(const GregorianCalendar& calendar) {
+    m_environment.calendar = calendar;
+    reload();
+}
+
 void WidgetTimelineHost::setConfiguration(const AgendaConfiguration& configuration) {
     if (configuration == m_configuration) return;
     m_configuration = configuration;

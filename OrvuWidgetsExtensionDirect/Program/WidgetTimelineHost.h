@@ -55,6 +55,8 @@ public:
     // How many times the provider was asked (start included).
     int reloadCount() const { return m_reloadCount; }
 
+    // A new calendar (the computer's time zone changed) asks again.
+    void setCalendar(const GregorianCalendar& calendar);
     // A new configuration asks again; the same one does nothing.
     void setConfiguration(const AgendaConfiguration& configuration);
     // Asks the provider again now.

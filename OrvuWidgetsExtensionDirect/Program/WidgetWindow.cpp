@@ -47,6 +47,11 @@ AppTheme WidgetWindow::theme() const {
     return m_environment.styles->theme(widgetEntryAppearance(m_host->entry()));
 }
 
+void WidgetWindow::setCalendar(const GregorianCalendar& calendar) {
+    m_environment.calendar = calendar;
+    m_host->setCalendar(calendar);
+}
+
 void WidgetWindow::setConfiguration(const AgendaConfiguration& configuration) {
     m_placed.configuration = configuration;
     m_host->setConfiguration(configuration);

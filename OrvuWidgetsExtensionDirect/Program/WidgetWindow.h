@@ -70,6 +70,8 @@ public:
     QRect lastPaintedArea() const { return m_lastPaintedArea; }
     bool isTicking() const { return m_tickTimer != 0; }
 
+    // The computer's time zone changed: the timeline and the scene follow it.
+    void setCalendar(const GregorianCalendar& calendar);
     // A new configuration for the placed widget (agenda kinds).
     void setConfiguration(const AgendaConfiguration& configuration);
     // What a left press at `point` (widget coordinates) does.

@@ -24,6 +24,7 @@
 #include "OrvuDesktop/AutostartFile.h"
 #include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuDesktop/SingleInstance.h"
+#include "OrvuDesktop/SystemTimeZoneWatcher.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -128,6 +129,10 @@ int run(int argc, char** argv) {
     WidgetProgram program(std::move(environment));
     QObject::connect(&scheme, &DesktopColorScheme::isDarkChanged, &program.styles(),
                      &WidgetStyles::invalidate);
+    SystemTimeZoneWatcher zones(nullptr);
+    QObject::connect(&zones, &SystemTimeZoneWatcher::zoneChanged, &program,
+                     [&program] { program.setCalendar(GregorianCalendar::current()); });
+    zones.start();
     QObject::connect(&instance, &SingleInstance::activateRequested, &program,
                      [&program] { program.showGallery(); });
 

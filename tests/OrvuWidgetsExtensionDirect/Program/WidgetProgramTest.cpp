@@ -447,6 +447,18 @@ TEST_F(WidgetProgramTest, WhereProgramsPlaceTheirWindowsAWidgetKeepsBelowAndCome
     EXPECT_EQ(program().gallery(), nullptr) << "with a widget placed, a start opens no gallery";
 }
 
+TEST_F(WidgetProgramTest, ANewTimeZoneMovesEveryWidgetsNextMidnight) {
+    WidgetWindow* agenda = program().place(WidgetKind::agenda, WidgetFamily::small);
+    WidgetWindow* focus = program().place(WidgetKind::focus, WidgetFamily::small);
+    EXPECT_EQ(agenda->host().reloadAfter(), m_time.at(2026, 6, 11, 0, 0));
+    const GregorianCalendar tokyo(*TimeZone::named(QStringLiteral("Asia/Tokyo")), QStringLiteral("en_US"));
+    program().setCalendar(tokyo);
+    // 09:10 in Warsaw (UTC+2) is 16:10 in Tokyo (UTC+9): midnight there comes
+    // seven hours before Warsaw's, and the focus reload at 00:01 with it.
+    EXPECT_EQ(agenda->host().reloadAfter(), m_time.at(2026, 6, 10, 17, 0));
+    EXPECT_EQ(focus->host().reloadAfter(), m_time.at(2026, 6, 10, 17, 1));
+}
+
 TEST_F(WidgetProgramTest, PlacedWidgetsComeBackWithTheirConfigurationAndPosition) {
     PlacedWidgetStore first(m_defaults);
     const PlacedWidget agenda = *first.add(WidgetKind::agenda, WidgetFamily::large);
