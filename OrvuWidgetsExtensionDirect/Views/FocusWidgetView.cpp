@@ -114,6 +114,12 @@ QUrl startURL(const WidgetViewContext& context) {
     return url.isValid() && !url.scheme().isEmpty() ? url : QUrl::fromLocalFile(QStringLiteral("/"));
 }
 
+std::optional<QString> countdownText(const FocusEntry& entry, const WidgetViewContext& context) {
+    const std::optional<WidgetFocusPayload::Running> running = entry.activeRunning();
+    if (!running || !running->endsAt) return std::nullopt;
+    return FocusCountdown::text(FocusCountdown::remainingSeconds(entry.date, *running->endsAt, context.now));
+}
+
 void buildFocusColumn(WidgetScene& scene, const FocusEntry& entry, const WidgetViewContext& context,
                       const Colors& colors, double width) {
     const GridStyle& style = *context.style;
@@ -185,11 +191,11 @@ void buildFocusColumn(WidgetScene& scene, const FocusEntry& entry, const WidgetV
         const GridFont big =
             WidgetFonts::font(style, FocusWidgetView::kSessionSize, GridFontWeight::semibold, true);
         if (running->endsAt) {
-            const qint64 left = FocusCountdown::remainingSeconds(entry.date, *running->endsAt, context.now);
             const double top = column.place(big.lineHeight);
             const QRectF frame(0, top, width, big.lineHeight);
-            elements.append(FocusElements::text(QStringLiteral("focus.session.countdown"),
-                                                FocusCountdown::text(left), big, colors.primary, frame));
+            const double cell = GridMeasuredWidth::width(style, QStringLiteral("0"), big);
+            elements.append(
+                FocusCountdown::elements(*countdownText(entry, context), big, colors.primary, frame, cell));
             scene.tickingRect = frame;
         } else {
             const GridFont pausedFont = FocusFonts::caption2(style);
@@ -255,6 +261,11 @@ void buildNextColumn(WidgetScene& scene, const FocusEntry& entry, const WidgetVi
 }
 
 }  // namespace
+
+bool FocusWidgetView::tick(WidgetScene& scene, const FocusEntry& entry, const WidgetViewContext& context) {
+    const std::optional<QString> text = countdownText(entry, context);
+    return text && FocusCountdown::retext(scene, *text);
+}
 
 QString FocusWidgetView::sessionTitle(const WidgetFocusPayload::Running& running) {
     if (running.isBreak) return tr("Break");

@@ -21,7 +21,8 @@ namespace orvu {
 // the widget has no widget-wide link.
 //
 // Element ids: "focus.label", "focus.today.caption", "focus.today.total",
-// "focus.session.title", "focus.session.countdown",
+// "focus.session.title", "focus.session.countdown" (read out as its text;
+// its characters are "focus.session.countdown.<i>"),
 // "focus.session.remaining", "focus.session.paused", "focus.goal.bar",
 // "focus.goal.text", "focus.start", "focus.next.caption", "focus.next.title",
 // "focus.next.time", "focus.next.empty".
@@ -40,6 +41,13 @@ struct FocusWidgetView {
     static constexpr double kTrackOpacity = 0.16;  // the quaternary foreground
 
     static WidgetScene scene(WidgetFamily family, const FocusEntry& entry, const WidgetViewContext& context);
+    // The host's once-a-second step: brings the countdown of `scene` (built
+    // by scene(), or WidgetViews::scene() around it, for the same entry and
+    // context but another `now`) to `context.now` in place. False, nothing
+    // changed, when the scene has no countdown or its text changed length
+    // (9:59 after 10:00, 59:59 after 1:00:00): then scene() builds it again. Either way only the
+    // scene's tickingRect needs repainting.
+    static bool tick(WidgetScene& scene, const FocusEntry& entry, const WidgetViewContext& context);
 
     // The session's title line: "Break" for a break, else its title, else
     // "Focus session".

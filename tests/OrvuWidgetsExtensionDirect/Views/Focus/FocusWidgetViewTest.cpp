@@ -123,7 +123,7 @@ TEST_F(FocusWidgetViewTest, TheSessionShowsItsCountdownOrItsTimeLeftWhilePaused)
             EXPECT_FALSE(shown.startFocusRect);
             EXPECT_TRUE(shown.links.isEmpty());
             if (row.countdown) {
-                EXPECT_EQ(text(shown, "focus.session.countdown"), QString::fromLatin1(row.countdown));
+                EXPECT_EQ(label(shown, "focus.session.countdown"), QString::fromLatin1(row.countdown));
                 ASSERT_TRUE(shown.tickingRect);
                 EXPECT_EQ(*shown.tickingRect,
                           shown.scene.element(QStringLiteral("focus.session.countdown"))->frame);
@@ -135,6 +135,55 @@ TEST_F(FocusWidgetViewTest, TheSessionShowsItsCountdownOrItsTimeLeftWhilePaused)
                 EXPECT_EQ(text(shown, "focus.session.paused"), QStringLiteral("Paused"));
             }
         }
+    }
+}
+
+TEST_F(FocusWidgetViewTest, ATickRewritesTheCountdownAsARebuildWouldDrawIt) {
+    const Date date = at(2026, 6, 10, 15, 0);
+    // 10:05 left at the entry's date.
+    const FocusEntry entry = entryWithSession(
+        date,
+        WidgetFocusPayload::Running{QStringLiteral("Deep work"), false, false, date.addingSeconds(605), 605});
+    for (const WidgetFamily family : {WidgetFamily::small, WidgetFamily::medium}) {
+        WidgetViewContext live = context(family, date);
+        WidgetScene content = FocusWidgetView::scene(family, entry, live);
+        WidgetScene whole = WidgetViews::scene(WidgetKind::focus, family, entry, live);
+        for (int second = 1; second <= 5; ++second) {
+            SCOPED_TRACE(second);
+            live.now = date.addingSeconds(second);
+            ASSERT_TRUE(FocusWidgetView::tick(content, entry, live));
+            EXPECT_EQ(content, FocusWidgetView::scene(family, entry, live));
+            ASSERT_TRUE(FocusWidgetView::tick(whole, entry, live));
+            EXPECT_EQ(whole, WidgetViews::scene(WidgetKind::focus, family, entry, live));
+        }
+        EXPECT_EQ(label(content, "focus.session.countdown"), QStringLiteral("10:00"));
+        // One character a cell, the cells side by side in the countdown's box.
+        const QRectF box = content.scene.element(QStringLiteral("focus.session.countdown"))->frame;
+        for (int index = 0; index < 5; ++index) {
+            const auto cell = content.scene.element(QStringLiteral("focus.session.countdown.%1").arg(index));
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(
+                text(content, QStringLiteral("focus.session.countdown.%1").arg(index).toLatin1().constData()),
+                QStringLiteral("10:00").mid(index, 1));
+            EXPECT_DOUBLE_EQ(cell->frame.left(), box.left() + index * 6.0);
+            EXPECT_TRUE(box.contains(cell->frame));
+        }
+        // 9:59 is a character shorter: the tick declines and the scene stays.
+        live.now = date.addingSeconds(6);
+        const WidgetScene before = content;
+        EXPECT_FALSE(FocusWidgetView::tick(content, entry, live));
+        EXPECT_EQ(content, before);
+        EXPECT_EQ(label(FocusWidgetView::scene(family, entry, live), "focus.session.countdown"),
+                  QStringLiteral("9:59"));
+    }
+    // Nothing ticks without a countdown.
+    const FocusEntry paused =
+        entryWithSession(date, WidgetFocusPayload::Running{std::nullopt, false, true, std::nullopt, 600});
+    const FocusEntry idle{date, std::nullopt, WidgetAppearanceSnapshot::fallback()};
+    for (const FocusEntry& still : {paused, idle}) {
+        WidgetScene shown = scene(WidgetFamily::small, still);
+        EXPECT_FALSE(
+            FocusWidgetView::tick(shown, still, context(WidgetFamily::small, date.addingSeconds(1))));
     }
 }
 
@@ -253,7 +302,9 @@ TEST_F(FocusWidgetViewTest, EveryStateFitsItsFamilyWithTheLabelOnTopAndTheRestAt
             // Blocks of the focus column do not overlap.
             QList<QRectF> column;
             for (const GridElement& element : shown.scene.elements)
-                if (element.frame.left() < bounds.width() / 2) column.append(element.frame);
+                if (element.frame.left() < bounds.width() / 2 &&
+                    !element.id.startsWith(QStringLiteral("focus.session.countdown.")))
+                    column.append(element.frame);
             for (qsizetype a = 0; a < column.size(); ++a)
                 for (qsizetype b = a + 1; b < column.size(); ++b)
                     EXPECT_FALSE(column[a].intersects(column[b])) << a << " and " << b;
@@ -284,7 +335,7 @@ TEST_F(FocusWidgetViewTest, OnAClockChangeDayTodaysFocusHoldsUntilMidnight) {
     WidgetFocusPayload::Running running{QStringLiteral("Deep work"), false, false, at(2026, 3, 29, 3, 30),
                                         3'600};
     const WidgetScene shown = scene(WidgetFamily::small, entryWithSession(at(2026, 3, 29, 1, 30), running));
-    EXPECT_EQ(text(shown, "focus.session.countdown"), QStringLiteral("1:00:00"));
+    EXPECT_EQ(label(shown, "focus.session.countdown"), QStringLiteral("1:00:00"));
 }
 
 TEST_F(FocusWidgetViewTest, TheWholeWidgetMovesTheTickingAndStartAreasInByTheMargin) {
