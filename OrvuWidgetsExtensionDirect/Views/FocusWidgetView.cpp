@@ -204,9 +204,13 @@ void buildFocusColumn(WidgetScene& scene, const FocusEntry& entry, const WidgetV
                                                 pausedFont, colors.secondary,
                                                 QRectF(0, pausedTop, width, pausedFont.lineHeight)));
             const QString remaining = FocusDurationFormat::shortText(running->remainingSeconds, locale);
-            const double top = column.stack(big.lineHeight);
-            elements.append(FocusElements::text(QStringLiteral("focus.session.remaining"), remaining, big,
-                                                colors.primary, QRectF(0, top, width, big.lineHeight)));
+            // Still, so in the proportional face; only the countdown keeps
+            // its digits in cells.
+            const GridFont still =
+                WidgetFonts::font(style, FocusWidgetView::kSessionSize, GridFontWeight::semibold);
+            const double top = column.stack(still.lineHeight);
+            elements.append(FocusElements::text(QStringLiteral("focus.session.remaining"), remaining, still,
+                                                colors.primary, QRectF(0, top, width, still.lineHeight)));
         }
         caption = FocusWidgetView::sessionTitle(*running);
         captionId = QStringLiteral("focus.session.title");

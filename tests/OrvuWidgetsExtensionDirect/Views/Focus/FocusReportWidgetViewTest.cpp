@@ -7,6 +7,7 @@
 #include "OrvuUI/Grid/GridPlatform.h"
 #include "OrvuUI/Grid/GridShape.h"
 #include "OrvuWidgetsExtensionDirect/Views/FocusReportWidgetView.h"
+#include "OrvuWidgetsExtensionDirect/Views/FocusWidgetView.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetRenderer.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViews.h"
 
@@ -226,6 +227,39 @@ TEST_F(FocusReportWidgetViewTest, TheDrawnWidgetShowsTheBarsInTheFocusColour) {
     const QImage image = renderer.image(shown);
     const QPointF middle = tallest->rect.center() + chart->frame.topLeft();
     EXPECT_EQ(image.pixelColor(middle.toPoint()).rgb(), FocusBarChart::focusColor().rgb());
+}
+
+TEST_F(FocusReportWidgetViewTest, AccentedWidgetsDrawTheFocusColourInTheAccent) {
+    const Date date = at(2026, 6, 10, 15, 0);
+    const FocusEntry entry{date, samplePayload(date), WidgetAppearanceSnapshot::fallback()};
+    WidgetViewContext accented = context(WidgetFamily::large, date);
+    accented.renderingMode = WidgetRenderingMode::accented;
+    const QColor accent = accented.palette().accent;
+    QColor fadedAccent = accent;
+    fadedAccent.setAlphaF(0.5f);
+
+    const WidgetScene report = FocusReportWidgetView::scene(WidgetFamily::large, entry, accented);
+    int focus = 0;
+    int pause = 0;
+    const auto chart = report.scene.element(QStringLiteral("report.chart"));
+    ASSERT_TRUE(chart);
+    for (const GridPart& part : chart->parts) {
+        const auto* shape = std::get_if<GridShape>(&part);
+        if (!shape || !shape->fill) continue;
+        EXPECT_NE(shape->fill->qt, FocusBarChart::focusColor());
+        if (shape->fill->qt == accent) ++focus;
+        if (shape->fill->qt == fadedAccent) ++pause;
+    }
+    EXPECT_EQ(std::make_pair(focus, pause), std::make_pair(6, 4));
+
+    accented.size = WidgetFamilies::contentSize(WidgetFamily::small);
+    const WidgetScene widget = FocusWidgetView::scene(WidgetFamily::small, entry, accented);
+    const auto label = widget.scene.element(QStringLiteral("focus.label"));
+    const auto* title = std::get_if<GridText>(&label->parts.back());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->color.qt, accent);
+    const auto bar = widget.scene.element(QStringLiteral("focus.goal.bar"));
+    EXPECT_EQ(std::get<GridShape>(bar->parts.back()).fill->qt, accent);
 }
 
 }  // namespace
