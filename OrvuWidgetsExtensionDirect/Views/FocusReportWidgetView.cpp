@@ -38,7 +38,7 @@ constexpr std::array<Count, 4> kCounts{{
     {"breaks", "Breaks", &FocusReportSummary::breaks},
 }};
 
-// The counts row at `top`, four equal cells; returns nothing.
+// The counts row at `top`: four cells sharing the width, label over value.
 void buildCounts(QList<GridElement>& elements, const FocusReportSummary& summary,
                  const WidgetViewContext& context, double top, double labelHeight, double valueHeight) {
     const GridStyle& style = *context.style;
