@@ -16,13 +16,14 @@
 #include "OrvuWidgetsExtensionDirect/Views/WidgetScene.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetThemeHost.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViewContext.h"
+#include "tests/OrvuWidgetsExtensionDirect/Views/WidgetSceneTestSupport.h"
 
 namespace orvu::test {
 
 // Europe/Warsaw in en_US, the fake measurer's style (every unit 6 points,
 // every line 15) and the direct edition's link scheme; scenes are read
 // back by element id.
-class FocusViewFixture {
+class FocusViewFixture : public WidgetSceneReading {
 public:
     FocusViewFixture()
         : m_style(WidgetThemeHost::style(
@@ -31,14 +32,7 @@ public:
               FakeTextMeasurer::platform())) {}
 
     Date at(int year, int month, int day, int hour, int minute, int second = 0) const {
-        DateComponents components;
-        components.year = year;
-        components.month = month;
-        components.day = day;
-        components.hour = hour;
-        components.minute = minute;
-        components.second = second;
-        return *m_calendar.date(components);
+        return wallTime(m_calendar, year, month, day, hour, minute, second);
     }
 
     WidgetViewContext context(WidgetFamily family, Date now) const {
@@ -71,7 +65,7 @@ public:
     }
 
     static bool has(const WidgetScene& scene, const char* id) {
-        return scene.scene.element(QString::fromLatin1(id)).has_value();
+        return WidgetSceneReading::has(scene, QString::fromLatin1(id));
     }
     // The first text of an element; nullopt without the element.
     static std::optional<QString> text(const WidgetScene& scene, const char* id) {
@@ -86,7 +80,7 @@ public:
         return element ? element->accessibilityLabel : std::nullopt;
     }
 
-    GregorianCalendar m_calendar{*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US")};
+    GregorianCalendar m_calendar = warsaw();
     std::shared_ptr<const GridStyle> m_style;
 };
 
