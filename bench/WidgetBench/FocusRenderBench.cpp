@@ -26,6 +26,7 @@
 #include "OrvuWidgetsExtensionDirect/Views/WidgetRenderer.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetThemeHost.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViews.h"
+#include "bench/WidgetBench/WidgetBenchDates.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr double kDevicePixelRatio = 2;
 constexpr double kSessionSeconds = 25 * 60;
 
 struct Fixture {
-    GregorianCalendar calendar{*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US")};
+    GregorianCalendar calendar = bench::widgetBenchCalendar();
     std::shared_ptr<const GridStyle> style = WidgetThemeHost::style(
         WidgetThemeHost::resolvedTheme(WidgetAppearanceSnapshot::fallback(), ColorScheme::light,
                                        WidgetRenderingMode::fullColor, true),
