@@ -152,21 +152,19 @@ QString FocusBarChart::accessibilityValue(const QString& locale) const {
     return FocusDurationFormat::shortText(m_summary.focusSeconds, locale);
 }
 
-void FocusBarChart::paint(QPainter& painter, const QRectF& bounds, const FocusBarChartStyle& style,
-                          const GregorianCalendar& calendar) const {
-    const Model chart = model(calendar);
-    const QFontMetricsF metrics(style.labelFont);
-
+FocusBarChart::Placement FocusBarChart::place(const Model& chart, const QRectF& bounds,
+                                              const LabelWidth& labelWidth, double labelHeight) const {
+    Placement placed;
     QRectF plot = bounds;
     if (m_showsAxes) {
-        double labelWidth = 0;
-        for (const auto& mark : chart.minuteMarks)
-            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(mark.label));
-        plot.setRight(bounds.right() - labelWidth - kAxisGap);
-        plot.setBottom(bounds.bottom() - metrics.height() - kAxisGap);
-        plot.setTop(bounds.top() + metrics.height() / 2.0);  // room for the top label
+        double widest = 0;
+        for (const auto& mark : chart.minuteMarks) widest = std::max(widest, labelWidth(mark.label));
+        plot.setRight(bounds.right() - widest - kAxisGap);
+        plot.setBottom(bounds.bottom() - labelHeight - kAxisGap);
+        plot.setTop(bounds.top() + labelHeight / 2.0);  // room for the top label
     }
-    if (!(plot.width() > 0) || !(plot.height() > 0)) return;
+    if (!(plot.width() > 0) || !(plot.height() > 0)) return placed;
+    placed.plot = plot;
 
     const double span = chart.timeEnd.secondsSince(chart.timeStart);
     const auto xOf = [&](Date date) {
@@ -177,23 +175,13 @@ void FocusBarChart::paint(QPainter& painter, const QRectF& bounds, const FocusBa
         return plot.bottom() - minutes / chart.minuteMaximum * plot.height();
     };
 
-    painter.save();
-    painter.setFont(style.labelFont);
-
     for (const auto& mark : chart.minuteMarks) {
         const double y = yOf(mark.minutes);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(style.gridColor, 1.0));
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(style.labelColor);
-        const QRectF labelRect(plot.right() + kAxisGap, y - metrics.height() / 2.0,
-                               bounds.right() - plot.right(), metrics.height());
-        painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, mark.label);
+        placed.rules.push_back({y,
+                                QRectF(plot.right() + kAxisGap, y - labelHeight / 2.0,
+                                       bounds.right() - plot.right(), labelHeight),
+                                mark.label});
     }
-
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
     for (const Bar& bar : chart.bars) {
         const double left = xOf(bar.binStart);
         const double slot = xOf(bar.binEnd) - left;
@@ -202,19 +190,48 @@ void FocusBarChart::paint(QPainter& painter, const QRectF& bounds, const FocusBa
         const double focusTop = yOf(bar.focusMinutes);
         const double breakTop = yOf(bar.focusMinutes + bar.breakMinutes);
         if (bar.focusMinutes > 0)
-            painter.fillRect(QRectF(x, focusTop, width, plot.bottom() - focusTop), focusColor());
+            placed.segments.push_back({QRectF(x, focusTop, width, plot.bottom() - focusTop), false});
         if (bar.breakMinutes > 0)
-            painter.fillRect(QRectF(x, breakTop, width, focusTop - breakTop), breakColor());
+            placed.segments.push_back({QRectF(x, breakTop, width, focusTop - breakTop), true});
     }
-
-    painter.setPen(style.labelColor);
     for (const auto& mark : chart.timeMarks) {
-        const double width = metrics.horizontalAdvance(mark.label);
+        const double width = labelWidth(mark.label);
         const double left =
             std::max(bounds.left(), std::min(xOf(mark.date) - width / 2.0, bounds.right() - width));
-        painter.drawText(QRectF(left, plot.bottom() + kAxisGap, width + 1.0, metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop, mark.label);
+        placed.timeLabels.push_back(
+            {QRectF(left, plot.bottom() + kAxisGap, width + 1.0, labelHeight), mark.label});
     }
+    return placed;
+}
+
+void FocusBarChart::paint(QPainter& painter, const QRectF& bounds, const FocusBarChartStyle& style,
+                          const GregorianCalendar& calendar) const {
+    const QFontMetricsF metrics(style.labelFont);
+    const Placement placed = place(
+        model(calendar), bounds, [&](const QString& label) { return metrics.horizontalAdvance(label); },
+        metrics.height());
+    if (placed.plot.isEmpty()) return;
+
+    painter.save();
+    painter.setFont(style.labelFont);
+
+    for (const auto& rule : placed.rules) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(style.gridColor, 1.0));
+        painter.drawLine(QPointF(placed.plot.left(), rule.y), QPointF(placed.plot.right(), rule.y));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(style.labelColor);
+        painter.drawText(rule.labelRect, Qt::AlignLeft | Qt::AlignVCenter, rule.label);
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    for (const auto& segment : placed.segments)
+        painter.fillRect(segment.rect, segment.isBreak ? breakColor() : focusColor());
+
+    painter.setPen(style.labelColor);
+    for (const auto& label : placed.timeLabels)
+        painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.label);
     painter.restore();
 }
 

@@ -4,10 +4,11 @@
 #include <QtCore/QString>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <functional>
 #include <vector>
 
-#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuCore/Focus/FocusReportSummary.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 
 class QPainter;
 
@@ -75,12 +76,43 @@ public:
         std::vector<MinuteMark> minuteMarks;
     };
 
+    // Where a model's parts land in a rectangle: the plot area, each bar's
+    // focus and break segments, each minute mark's grid line and label box,
+    // each time mark's label box. paint() draws exactly this; scene builders
+    // turn it into scene parts. Label boxes are one label line tall, minute
+    // labels centred on their line, time labels below the plot.
+    struct Placement {
+        struct Segment {
+            QRectF rect;
+            bool isBreak = false;
+        };
+        struct Rule {
+            double y = 0;  // the grid line across the plot
+            QRectF labelRect;
+            QString label;
+        };
+        struct Label {
+            QRectF rect;
+            QString label;
+        };
+        QRectF plot;  // empty when nothing fits: then every list is empty
+        std::vector<Segment> segments;
+        std::vector<Rule> rules;
+        std::vector<Label> timeLabels;
+    };
+    // The width of a label in the labels' font.
+    using LabelWidth = std::function<double(const QString&)>;
+
     explicit FocusBarChart(FocusReportSummary summary, bool showsAxes = true);
 
     const FocusReportSummary& summary() const { return m_summary; }
     bool showsAxes() const { return m_showsAxes; }
 
     Model model(const GregorianCalendar& calendar) const;
+    // `chart` (this chart's model) placed in `bounds`, with labels measured
+    // by `labelWidth` and `labelHeight` tall. Pure.
+    Placement place(const Model& chart, const QRectF& bounds, const LabelWidth& labelWidth,
+                    double labelHeight) const;
 
     // The label of a minutes-axis mark: its value in whole seconds (truncated
     // towards zero) as a short duration text; empty for a value that is not

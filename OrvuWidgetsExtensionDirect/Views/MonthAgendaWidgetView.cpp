@@ -29,11 +29,6 @@ constexpr double kMoreGap = 2;
 constexpr double kMoreIndent = 9;
 constexpr double kMoreOpacity = 0.7;
 
-QColor withOpacity(QColor color, double factor) {
-    color.setAlphaF(color.alphaF() * factor);
-    return color;
-}
-
 // The title, the grid and the rule, which every candidate shares; returns
 // the height they take.
 double placeMonth(WidgetScene& scene, const AgendaEntry& entry, const WidgetAgendaFonts& fonts,
@@ -55,9 +50,9 @@ double placeMonth(WidgetScene& scene, const AgendaEntry& entry, const WidgetAgen
     y += kDividerGap;
     GridElement divider = WidgetSceneParts::element(
         QStringLiteral("month.divider"), GridElementKind::columnRule, QRectF(0, y, width, kDividerHeight));
-    divider.parts.append(
-        GridShape::filled(GridShape::Rect{}, QRectF(0, 0, width, kDividerHeight),
-                          context.style->color(withOpacity(context.palette().border, kDividerOpacity))));
+    divider.parts.append(GridShape::filled(
+        GridShape::Rect{}, QRectF(0, 0, width, kDividerHeight),
+        context.style->color(WidgetDrawing::withOpacity(context.palette().border, kDividerOpacity))));
     scene.scene.elements.append(std::move(divider));
     return y + kDividerHeight + kDividerGap;
 }
@@ -106,8 +101,8 @@ WidgetFittedScene candidate(const WidgetScene& month, double top, const AgendaEn
         scene.scene.elements.append(WidgetSceneParts::textElement(
             QStringLiteral("month.more"), GridElementKind::moreLabel,
             QRectF(kMoreIndent, y, std::max(0.0, width - kMoreIndent), fonts.more.lineHeight),
-            WidgetMediumAgenda::moreText(left), fonts.more, withOpacity(palette.textSecondary, kMoreOpacity),
-            context));
+            WidgetMediumAgenda::moreText(left), fonts.more,
+            WidgetDrawing::withOpacity(palette.textSecondary, kMoreOpacity), context));
         y += fonts.more.lineHeight;
     }
     fitted.contentHeight = y;

@@ -32,6 +32,11 @@ QColor WidgetDrawing::tint(const QColor& fullColor, const QColor& otherwise, boo
     return accent;
 }
 
+QColor WidgetDrawing::withOpacity(QColor color, double factor) {
+    color.setAlphaF(color.alphaF() * factor);
+    return color;
+}
+
 QColor WidgetDrawing::primary(const WidgetViewContext& context) {
     return context.palette().textPrimary;
 }

@@ -27,6 +27,8 @@ struct WidgetDrawing {
     // `otherwise` for the rest, each keeping `otherwise`'s opacity.
     static QColor tint(const QColor& fullColor, const QColor& otherwise, bool accentable,
                        const WidgetViewContext& context);
+    // `color` with its opacity multiplied by `factor`.
+    static QColor withOpacity(QColor color, double factor);
     // The foreground the accented form draws in where full colour has its
     // own ("primary"): the palette's primary text colour.
     static QColor primary(const WidgetViewContext& context);

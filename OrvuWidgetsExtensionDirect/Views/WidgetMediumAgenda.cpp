@@ -6,6 +6,7 @@
 #include "OrvuWidgetsExtensionDirect/Views/WidgetAgendaEventRow.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetAgendaFonts.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetDayHeader.h"
+#include "OrvuWidgetsExtensionDirect/Views/WidgetDrawing.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetSceneParts.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetSmallAgenda.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViewThatFits.h"
@@ -48,8 +49,7 @@ WidgetFittedScene candidate(const AgendaEntry& entry, const WidgetAgendaDay& day
     }
     const int left = static_cast<int>(day.events.size()) - shown;
     if (left > 0) {
-        QColor color = palette.textSecondary;
-        color.setAlphaF(color.alphaF() * kMoreOpacity);
+        const QColor color = WidgetDrawing::withOpacity(palette.textSecondary, kMoreOpacity);
         scene.scene.elements.append(WidgetSceneParts::textElement(
             QStringLiteral("agenda.more"), GridElementKind::moreLabel,
             QRectF(kMoreIndent, y, std::max(0.0, width - kMoreIndent), fonts.more.lineHeight),

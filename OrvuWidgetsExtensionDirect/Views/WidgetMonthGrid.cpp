@@ -21,11 +21,6 @@ constexpr double kWeekNumberOpacity = 0.55;
 constexpr double kOutsideOpacity = 0.35;
 constexpr double kTodayCircleOpacity = 0.18;
 
-QColor withOpacity(QColor color, double factor) {
-    color.setAlphaF(color.alphaF() * factor);
-    return color;
-}
-
 }  // namespace
 
 QString WidgetMonthGrid::dayID(Date day, const GregorianCalendar& calendar) {
@@ -76,7 +71,8 @@ double WidgetMonthGrid::place(WidgetScene& scene, Date now, const std::vector<Wi
             QRectF(origin.x(), y + (weekHeight - fonts.weekNumber.lineHeight) / 2, kWeekNumberWidth,
                    fonts.weekNumber.lineHeight),
             QString::number(weekNumber), fonts.weekNumber,
-            withOpacity(palette.textSecondary, kWeekNumberOpacity), context, 1, GridText::Align::center));
+            WidgetDrawing::withOpacity(palette.textSecondary, kWeekNumberOpacity), context, 1,
+            GridText::Align::center));
 
         for (std::size_t i = first; i < std::min(days.size(), first + kDaysPerWeek); ++i) {
             const Date day = days[i];
@@ -94,13 +90,14 @@ double WidgetMonthGrid::place(WidgetScene& scene, Date now, const std::vector<Wi
             if (isToday) {
                 const QColor circle = WidgetDrawing::tint(
                     WidgetDrawing::todayAccentColor(),
-                    withOpacity(WidgetDrawing::primary(context), kTodayCircleOpacity), true, context);
+                    WidgetDrawing::withOpacity(WidgetDrawing::primary(context), kTodayCircleOpacity), true,
+                    context);
                 cell.parts.append(GridShape::filled(GridShape::Circle{}, box, context.style->color(circle)));
             }
             const QColor number =
                 isToday   ? (context.isFullColor() ? QColor(Qt::white) : WidgetDrawing::primary(context))
                 : inMonth ? palette.textPrimary
-                          : withOpacity(palette.textSecondary, kOutsideOpacity);
+                          : WidgetDrawing::withOpacity(palette.textSecondary, kOutsideOpacity);
             const GridFont& font = isToday ? fonts.gridToday : fonts.gridDay;
             cell.parts.append(GridText::oneLine(
                 QString::number(parts.day.value_or(0)), font, context.style->color(number),
@@ -114,7 +111,7 @@ double WidgetMonthGrid::place(WidgetScene& scene, Date now, const std::vector<Wi
                 double x = (columnWidth - rowWidth) / 2;
                 const double dotTop = box.bottom() + kCellSpacing + (kDotRowHeight - kDotSize) / 2;
                 for (int dot = 0; dot < dots; ++dot) {
-                    const QColor color = withOpacity(
+                    const QColor color = WidgetDrawing::withOpacity(
                         WidgetDrawing::tint(
                             WidgetDrawing::eventColor(*dayEvents[static_cast<std::size_t>(dot)], palette),
                             WidgetDrawing::primary(context), true, context),

@@ -5,7 +5,6 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/TextMeasurer.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetDayHeader.h"
-#include "OrvuWidgetsExtensionDirect/Views/WidgetDayHeader.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetDrawing.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetFonts.h"
 

@@ -70,9 +70,7 @@ void WidgetTimelineGrid::add(const std::vector<WidgetEvent>& events,
 
     const GridFont labelFont = WidgetFonts::font(style, 8, GridFontWeight::medium, true);
     const GridColor labelColor = style.color(palette.textSecondary);
-    QColor lineColor = palette.border;
-    lineColor.setAlphaF(lineColor.alphaF() * kLineOpacity);
-    const GridColor lineGridColor = style.color(lineColor);
+    const GridColor lineGridColor = style.color(WidgetDrawing::withOpacity(palette.border, kLineOpacity));
     for (const WidgetHourWindow::Mark& mark : rows->marks) {
         const double y = kVerticalInset + rows->offset(mark.instant, usableHeight);
         const QString key = QString::number(mark.hour);

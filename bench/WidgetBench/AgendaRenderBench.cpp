@@ -18,6 +18,7 @@
 #include "OrvuWidgetsExtensionDirect/Views/WidgetRenderer.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetThemeHost.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViews.h"
+#include "bench/WidgetBench/WidgetBenchDates.h"
 
 namespace {
 
@@ -25,20 +26,6 @@ using namespace orvu;
 
 constexpr double kDevicePixelRatio = 2;
 const QStringList kColours = {"#D50000", "#33B679", "#F6BF26", "#8E24AA", "#039BE5", "#0B8043"};
-
-GregorianCalendar benchCalendar() {
-    return GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US"));
-}
-
-Date wallTime(const GregorianCalendar& calendar, int day, int hour, int minute) {
-    DateComponents components;
-    components.year = 2026;
-    components.month = 6;
-    components.day = day;
-    components.hour = hour;
-    components.minute = minute;
-    return *calendar.date(components);
-}
 
 WidgetEvent makeEvent(int index, Date start, Date end, bool allDay) {
     WidgetEvent event;
@@ -64,30 +51,30 @@ AgendaEntry realisticEntry(const GregorianCalendar& calendar) {
     std::vector<WidgetEvent> events;
     for (int i = 0; i < 20; ++i) {
         const bool allDay = i < 2;
-        const Date start =
-            allDay ? wallTime(calendar, 10, 0, 0) : wallTime(calendar, 10, 9 + i / 2, (i % 2) * 30);
-        const Date end = allDay ? wallTime(calendar, 11, 0, 0)
-                                : wallTime(calendar, 10, 9 + (i + 1) / 2, ((i + 1) % 2) * 30);
+        const Date start = allDay ? bench::juneTime(calendar, 10, 0, 0)
+                                  : bench::juneTime(calendar, 10, 9 + i / 2, (i % 2) * 30);
+        const Date end = allDay ? bench::juneTime(calendar, 11, 0, 0)
+                                : bench::juneTime(calendar, 10, 9 + (i + 1) / 2, ((i + 1) % 2) * 30);
         events.push_back(makeEvent(i, start, end, allDay));
     }
     for (int i = 0; i < 200; ++i) {
         const int day = 1 + i % 30;
         if (day == 10) continue;
         const int hour = 8 + (i / 30) % 10;
-        events.push_back(makeEvent(100 + i, wallTime(calendar, day, hour, 0),
-                                   wallTime(calendar, day, hour + 1, 0), false));
+        events.push_back(makeEvent(100 + i, bench::juneTime(calendar, day, hour, 0),
+                                   bench::juneTime(calendar, day, hour + 1, 0), false));
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const WidgetEvent& a, const WidgetEvent& b) { return a.startDate < b.startDate; });
     AgendaEntry entry;
-    entry.date = wallTime(calendar, 10, 9, 30);
+    entry.date = bench::juneTime(calendar, 10, 9, 30);
     entry.events = std::make_shared<const std::vector<WidgetEvent>>(std::move(events));
     entry.dataState = WidgetDataState::available(entry.date);
     return entry;
 }
 
 void renderWidget(benchmark::State& state, WidgetKind kind, WidgetFamily family) {
-    const GregorianCalendar calendar = benchCalendar();
+    const GregorianCalendar calendar = bench::widgetBenchCalendar();
     const AgendaEntry entry = realisticEntry(calendar);
     const AppTheme theme = WidgetThemeHost::resolvedTheme(entry.appearance, ColorScheme::light,
                                                           WidgetRenderingMode::fullColor, true);

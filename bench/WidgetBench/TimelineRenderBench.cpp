@@ -15,20 +15,11 @@
 #include "OrvuWidgetsExtensionDirect/Views/WidgetLargeTimeline.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetRenderer.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetThemeHost.h"
+#include "bench/WidgetBench/WidgetBenchDates.h"
 
 namespace {
 
 using namespace orvu;
-
-Date at(const GregorianCalendar& calendar, int day, int hour, int minute) {
-    DateComponents components;
-    components.year = 2026;
-    components.month = 6;
-    components.day = day;
-    components.hour = hour;
-    components.minute = minute;
-    return *calendar.date(components);
-}
 
 // Half the events in today's window (14:00 to 18:00), half in tomorrow's
 // (09:00 to 16:00), starting every 12 or 20 minutes so they overlap in
@@ -42,9 +33,9 @@ AgendaEntry makeEntry(const GregorianCalendar& calendar, int count) {
         WidgetEvent event;
         event.id = QStringLiteral("acct__primary__evt%1").arg(i);
         event.title = QStringLiteral("Project sync %1 – planning review").arg(i);
-        event.startDate = at(calendar, today ? 10 : 11, startMinutes / 60, startMinutes % 60);
-        event.endDate = at(calendar, today ? 10 : 11, (startMinutes + 45 + (i % 4) * 15) / 60,
-                           (startMinutes + 45 + (i % 4) * 15) % 60);
+        event.startDate = bench::juneTime(calendar, today ? 10 : 11, startMinutes / 60, startMinutes % 60);
+        event.endDate = bench::juneTime(calendar, today ? 10 : 11, (startMinutes + 45 + (i % 4) * 15) / 60,
+                                        (startMinutes + 45 + (i % 4) * 15) % 60);
         event.calendarColorHex = i % 5 == 0 ? QStringLiteral("#0B8043") : QStringLiteral("#3F51B5");
         if (i % 3 == 0) event.conferenceLink = QStringLiteral("https://meet.google.com/abc-defg-%1").arg(i);
         event.accountEmail = QStringLiteral("person@example.com");
@@ -55,15 +46,15 @@ AgendaEntry makeEntry(const GregorianCalendar& calendar, int count) {
             WidgetEvent allDay;
             allDay.id = QStringLiteral("allday%1-%2").arg(day).arg(k);
             allDay.title = QStringLiteral("Conference day %1").arg(k + 1);
-            allDay.startDate = at(calendar, day, 0, 0);
-            allDay.endDate = at(calendar, day + 1, 0, 0);
+            allDay.startDate = bench::juneTime(calendar, day, 0, 0);
+            allDay.endDate = bench::juneTime(calendar, day + 1, 0, 0);
             allDay.isAllDay = true;
             allDay.calendarColorHex = QStringLiteral("#E67C73");
             events.push_back(allDay);
         }
     }
     AgendaEntry entry;
-    entry.date = at(calendar, 10, 14, 25);
+    entry.date = bench::juneTime(calendar, 10, 14, 25);
     entry.events = std::make_shared<const std::vector<WidgetEvent>>(std::move(events));
     entry.configuration.dateRange = AgendaDateRange::todayAndTomorrow;
     entry.appearance.timeFormatRaw = QStringLiteral("24h");
@@ -73,8 +64,7 @@ AgendaEntry makeEntry(const GregorianCalendar& calendar, int count) {
 void BM_RenderTimeline(benchmark::State& state, WidgetFamily family) {
     WidgetViewContext context;
     context.style = WidgetThemeHost::style(AppTheme::fallback(), GridPlatform::standard());
-    context.calendar =
-        GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US"));
+    context.calendar = bench::widgetBenchCalendar();
     context.urlScheme = OrvuDeepLink::directScheme;
     context.size = WidgetFamilies::contentSize(family);
     const AgendaEntry entry = makeEntry(context.calendar, static_cast<int>(state.range(0)));

@@ -16,25 +16,20 @@
 #include "OrvuWidgetsExtensionDirect/Views/WidgetThemeHost.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViewContext.h"
 #include "tests/OrvuUI/Grid/FakeTextMeasurer.h"
+#include "tests/OrvuWidgetsExtensionDirect/Views/WidgetSceneTestSupport.h"
 
 namespace orvu::test {
 
 // Agenda scenes over the fake measurer (6 points a unit, lines 15 high) in
 // Europe/Warsaw with en_US names and Sunday weeks, drawn from (0, 0) in a
 // family's content area, with the direct edition's link scheme.
-class AgendaViewsFixture : public ::testing::Test {
+class AgendaViewsFixture : public ::testing::Test, public WidgetSceneReading {
 public:
     static inline const QString kScheme = OrvuDeepLink::directScheme;
 
     // A wall-clock time of 2026 in Warsaw.
     Date at(int month, int day, int hour, int minute = 0) const {
-        DateComponents components;
-        components.year = 2026;
-        components.month = month;
-        components.day = day;
-        components.hour = hour;
-        components.minute = minute;
-        return *m_calendar.date(components);
+        return wallTime(m_calendar, 2026, month, day, hour, minute);
     }
 
     static WidgetEvent event(const QString& id, Date start, Date end, bool allDay = false,
@@ -85,30 +80,8 @@ public:
         return made;
     }
 
-    static const GridElement* find(const WidgetScene& scene, const QString& id) {
-        for (const GridElement& element : scene.scene.elements)
-            if (element.id == id) return &element;
-        return nullptr;
-    }
-    // The ids of the elements whose id starts with `prefix`, in scene order.
-    static QStringList ids(const WidgetScene& scene, const QString& prefix) {
-        QStringList found;
-        for (const GridElement& element : scene.scene.elements)
-            if (element.id.startsWith(prefix)) found << element.id;
-        return found;
-    }
-    static std::vector<GridText> texts(const GridElement& element) {
-        std::vector<GridText> found;
-        for (const GridPart& part : element.parts)
-            if (const auto* text = std::get_if<GridText>(&part)) found.push_back(*text);
-        return found;
-    }
-    static std::vector<GridShape> shapes(const GridElement& element) {
-        std::vector<GridShape> found;
-        for (const GridPart& part : element.parts)
-            if (const auto* shape = std::get_if<GridShape>(&part)) found.push_back(*shape);
-        return found;
-    }
+    static QList<GridText> texts(const GridElement& element) { return partsOf<GridText>(element); }
+    static QList<GridShape> shapes(const GridElement& element) { return partsOf<GridShape>(element); }
     // The strings of the element's texts; empty for a missing element.
     static QStringList strings(const WidgetScene& scene, const QString& id) {
         QStringList found;
@@ -121,7 +94,7 @@ public:
         return color;
     }
 
-    GregorianCalendar m_calendar{*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US")};
+    GregorianCalendar m_calendar = warsaw();
 };
 
 }  // namespace orvu::test

@@ -11,31 +11,25 @@
 #include "OrvuWidgetsExtensionDirect/Views/WidgetFamily.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetThemeHost.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViewContext.h"
+#include "tests/OrvuWidgetsExtensionDirect/Views/WidgetSceneTestSupport.h"
 
 namespace orvu::test {
 
 // Scenes of the timeline over the fake measurer (every font 15 points a
 // line, 6 points a character) in Warsaw, large content area, full colour.
-class TimelineTest : public ::testing::Test {
+class TimelineTest : public ::testing::Test, public WidgetSceneReading {
 public:
     static constexpr double kLine = 15;
 
     TimelineTest() {
         m_context.style = WidgetThemeHost::style(AppTheme::fallback(), FakeTextMeasurer::platform());
-        m_context.calendar =
-            GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US"));
+        m_context.calendar = warsaw();
         m_context.urlScheme = OrvuDeepLink::directScheme;
         m_context.size = WidgetFamilies::contentSize(WidgetFamily::large);
     }
 
     Date at(int month, int day, int hour, int minute = 0) const {
-        DateComponents components;
-        components.year = 2026;
-        components.month = month;
-        components.day = day;
-        components.hour = hour;
-        components.minute = minute;
-        return *m_context.calendar.date(components);
+        return wallTime(m_context.calendar, 2026, month, day, hour, minute);
     }
     static WidgetEvent event(const QString& id, Date start, Date end, bool allDay = false) {
         WidgetEvent event;
@@ -48,28 +42,11 @@ public:
         return event;
     }
 
-    static QStringList ids(const WidgetScene& scene, const QString& prefix) {
-        QStringList found;
-        for (const GridElement& element : scene.scene.elements)
-            if (element.id.startsWith(prefix)) found << element.id;
-        return found;
-    }
     static const GridElement& element(const WidgetScene& scene, const QString& id) {
-        for (const GridElement& element : scene.scene.elements)
-            if (element.id == id) return element;
+        if (const GridElement* found = find(scene, id)) return *found;
         ADD_FAILURE() << "no element " << id.toStdString();
         static const GridElement none;
         return none;
-    }
-    static bool has(const WidgetScene& scene, const QString& id) {
-        return scene.scene.element(id).has_value();
-    }
-    template <typename Part>
-    static QList<Part> partsOf(const GridElement& element) {
-        QList<Part> found;
-        for (const GridPart& part : element.parts)
-            if (const auto* typed = std::get_if<Part>(&part)) found << *typed;
-        return found;
     }
     static QStringList texts(const GridElement& element) {
         QStringList found;
