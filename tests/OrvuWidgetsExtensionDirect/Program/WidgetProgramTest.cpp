@@ -226,19 +226,6 @@ TEST_F(WidgetProgramTest, OnlyLinksTheAppRoutesAreOpened) {
     EXPECT_EQ(m_opened, (QList<QUrl>{QUrl(QStringLiteral("orvu://today"))}));
 }
 
-// A focus scene with a "Start" control and, while a session runs, a
-// ticking countdown area.
-WidgetScene focusSceneWithStart(WidgetKind kind, WidgetFamily family, const WidgetEntry& entry,
-                                WidgetViewContext context) {
-    WidgetScene scene = WidgetViews::scene(kind, family, entry, context);
-    scene.startFocusRect = QRectF(20, 100, 60, 30);
-    const auto* focus = std::get_if<FocusEntry>(&entry);
-    if (focus && focus->payload && focus->payload->running && focus->payload->running->endsAt &&
-        *focus->payload->running->endsAt > context.now)
-        scene.tickingRect = QRectF(20, 20, 100, 30);
-    return scene;
-}
-
 TEST_F(WidgetProgramTest, StartAsksTheAppOnceAndOpensTheFocusLinkOnlyWhenNothingAnswers) {
     struct Row {
         const char* answer;  // nullptr: no service
@@ -272,14 +259,15 @@ TEST_F(WidgetProgramTest, StartAsksTheAppOnceAndOpensTheFocusLinkOnlyWhenNothing
         environment.styles = &styles;
         environment.opener = [this](const QUrl& url) { m_opened.append(url); };
         environment.focusStarter = &starter;
-        environment.builder = focusSceneWithStart;
         PlacedWidget placed;
         placed.id = QStringLiteral("focus");
         placed.kind = WidgetKind::focus;
         placed.family = WidgetFamily::small;
         WidgetWindow window(placed, environment);
         QSignalSpy finished(&starter, &FocusStarter::finished);
-        window.press(QPointF(50, 115));
+        const std::optional<QRectF> start = window.scene().startFocusRect;
+        ASSERT_TRUE(start) << "an idle focus widget offers Start";
+        window.press(start->center());
         ASSERT_TRUE(test::spinUntil([&] { return finished.count() == 1; }, 5000));
         EXPECT_EQ(finished.at(0).at(0).value<FocusStarter::Outcome>(), row.outcome);
         if (service) {
@@ -297,7 +285,7 @@ TEST_F(WidgetProgramTest, TheCountdownRepaintsItsAreaEverySecondAndStopsAtZero) 
     running.remainingSeconds = 3;
     payload.running = running;
     writeFocus(payload);
-    WidgetWindow* window = program(focusSceneWithStart).place(WidgetKind::focus, WidgetFamily::small);
+    WidgetWindow* window = program().place(WidgetKind::focus, WidgetFamily::small);
     showAll();
     ASSERT_TRUE(window->isTicking());
     for (int second = 1; second <= 2; ++second) {
