@@ -8,6 +8,7 @@
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuWidgetsExtensionDirect/Program/FocusStarter.h"
 #include "OrvuWidgetsExtensionDirect/Program/WidgetStyles.h"
+#include "OrvuWidgetsExtensionDirect/Views/FocusWidgetView.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetRenderer.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetViews.h"
 
@@ -68,17 +69,24 @@ void WidgetWindow::rebuild() {
     const WidgetEntry& entry = m_host->entry();
     const WidgetStyles::Drawing drawing = m_environment.styles->drawing(widgetEntryAppearance(entry), scale);
     m_renderer = drawing.renderer;
-    WidgetViewContext context;
-    context.style = drawing.style;
-    context.renderingMode = WidgetRenderingMode::fullColor;
-    context.calendar = m_environment.calendar;
-    context.urlScheme = m_environment.urlScheme;
-    context.size = WidgetFamilies::contentSize(m_placed.family);
-    context.now = m_environment.clock->now();
-    m_scene = m_environment.builder ? m_environment.builder(m_placed.kind, m_placed.family, entry, context)
-                                    : WidgetViews::scene(m_placed.kind, m_placed.family, entry, context);
+    m_context.style = drawing.style;
+    m_context.renderingMode = WidgetRenderingMode::fullColor;
+    m_context.calendar = m_environment.calendar;
+    m_context.urlScheme = m_environment.urlScheme;
+    m_context.size = WidgetFamilies::contentSize(m_placed.family);
+    m_context.now = m_environment.clock->now();
+    m_scene = m_environment.builder ? m_environment.builder(m_placed.kind, m_placed.family, entry, m_context)
+                                    : WidgetViews::scene(m_placed.kind, m_placed.family, entry, m_context);
     m_builtScale = scale;
     m_dirty = false;
+}
+
+bool WidgetWindow::retickCountdown() {
+    if (m_dirty || m_environment.builder || m_placed.kind != WidgetKind::focus) return false;
+    const auto* focus = std::get_if<FocusEntry>(&m_host->entry());
+    if (!focus) return false;
+    m_context.now = m_environment.clock->now();
+    return FocusWidgetView::tick(m_scene, *focus, m_context);
 }
 
 void WidgetWindow::paintEvent(QPaintEvent* event) {
@@ -103,7 +111,9 @@ void WidgetWindow::updateTicking() {
 }
 
 void WidgetWindow::tick() {
-    m_dirty = true;
+    // A countdown whose text keeps its length is rewritten in place; any
+    // other change builds the scene again.
+    if (!retickCountdown()) m_dirty = true;
     const std::optional<QRectF> area = scene().tickingRect;
     if (area)
         update(area->toAlignedRect());

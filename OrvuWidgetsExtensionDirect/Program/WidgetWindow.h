@@ -95,6 +95,9 @@ private:
     void rebuild();
     void updateTicking();
     void tick();
+    // Rewrites a running focus countdown for now in the scene as built;
+    // false when the scene must be built again instead.
+    bool retickCountdown();
     void open(const QUrl& url);
     bool countdownIsOver() const;
 
@@ -103,6 +106,8 @@ private:
     std::unique_ptr<WidgetTimelineHost> m_host;
     std::shared_ptr<WidgetRenderer> m_renderer;
     WidgetScene m_scene;
+    // What m_scene was built with; the countdown tick reuses it.
+    WidgetViewContext m_context;
     double m_builtScale = 0;
     bool m_dirty = true;
     int m_paintCount = 0;
