@@ -12,6 +12,7 @@
 #include "OrvuSync/EventClipboard.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
+#include "orvu_Calendar/App/DesktopWidgetsLauncher.h"
 #include "orvu_Calendar/App/IdleHeapTrim.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -148,6 +149,11 @@ void MainWindowScene::makeWindow() {
     environment.hooks.openSettingsWindow = [&delegate](const QString& tab) {
         delegate.openSettingsWindow(tab);
     };
+    if (const std::optional<QString> widgets = DesktopWidgetsLauncher::findProgram()) {
+        environment.hooks.openDesktopWidgets = [program = *widgets] {
+            return DesktopWidgetsLauncher::openGallery(program);
+        };
+    }
     AccountConnectFlow* connectFlow = m_connectFlow.get();
     environment.hooks.connectAccount = [connectFlow] { connectFlow->connectAccount(); };
     if (m_context.meetingSignIns) {

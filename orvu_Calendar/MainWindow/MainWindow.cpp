@@ -242,6 +242,7 @@ void MainWindow::makeMainMenu() {
         sheet.now = [clock = m_env.clock] { return clock->now(); };
         m_syncDiagnostics = new SyncDiagnosticsPresenter(*controller, std::move(sheet), this);
     }
+    menu.openDesktopWidgets = m_env.hooks.openDesktopWidgets;
     menu.quit = [this] { requestQuit(); };
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
@@ -469,8 +470,8 @@ void MainWindow::makeEventActions() {
     sections.context = m_store.mainContext.get();
     sections.rooms = roomCache();
     // The editor's place card is the event card's, read from the same setting.
-    sections.makeMapPreview = [self = QPointer<MainWindow>(this)](const QString& location,
-                                                                  QWidget* parent) -> EventLocationMapPreview* {
+    sections.makeMapPreview = [self = QPointer<MainWindow>(this)](
+                                  const QString& location, QWidget* parent) -> EventLocationMapPreview* {
         return self ? self->makeLocationPreview(location, parent) : nullptr;
     };
     sections.availabilityLoader = MainWindowAvailability::popoverLoader(availabilitySources());
@@ -863,8 +864,9 @@ EventLocationMapPreview* MainWindow::makeLocationPreview(const QString& location
     if (!m_placeTransport) m_placeTransport = makeNetworkTransport(nullptr, m_env.clock);
     auto search = PlaceSearch::fromDefaults(*m_env.defaults, m_placeTransport);
     if (!search->isAvailable()) return nullptr;
-    return new EventLocationMapPreview(location, std::move(search), MapPreviewSettings::fromDefaults(*m_env.defaults),
-                                       m_theme->theme(), parent);
+    return new EventLocationMapPreview(location, std::move(search),
+                                       MapPreviewSettings::fromDefaults(*m_env.defaults), m_theme->theme(),
+                                       parent);
 }
 
 InvitationsPane* MainWindow::makeInvitationsPane() {

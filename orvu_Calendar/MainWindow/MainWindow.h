@@ -134,6 +134,9 @@ public:
         std::function<void(const QString& surface, const CalendarEventReader::Result&,
                            const CalendarEventReader::Request&, bool cached)>
             recordQuery;
+        // Opens the desktop widgets' gallery; false when it could not (absent:
+        // the Window menu offers no Desktop Widgets item).
+        std::function<bool()> openDesktopWidgets;
         // The connect-account button of the left sidebar (absent: it does nothing).
         std::function<void()> connectAccount;
         // The editor's Zoom and Microsoft sign-ins for a Google account

@@ -263,6 +263,19 @@ std::vector<AppMainMenu::Section> AppMainMenu::goEventFocusSections() {
     return {go, event, focus};
 }
 
+void AppMainMenu::showDesktopWidgetsFailure() {
+    if (m_failureAlert) m_failureAlert->deleteLater();
+    m_failureAlert = new QMessageBox(m_deps.window);
+    m_failureAlert->setIcon(QMessageBox::Warning);
+    m_failureAlert->setText(text("Couldn't Open Desktop Widgets"));
+    m_failureAlert->setInformativeText(text(
+        "Orvu couldn't start its desktop widgets. Try again, or reinstall Orvu if this keeps happening."));
+    m_failureAlert->setStandardButtons(QMessageBox::Ok);
+    m_failureAlert->setWindowModality(Qt::WindowModal);
+    m_failureAlert->setAttribute(Qt::WA_DeleteOnClose);
+    m_failureAlert->open();
+}
+
 std::vector<AppMainMenu::Section> AppMainMenu::windowAndHelpSections() {
     Section window{QStringLiteral("window"), text("&Window"), {}};
     window.entries = {
@@ -293,14 +306,29 @@ std::vector<AppMainMenu::Section> AppMainMenu::windowAndHelpSections() {
               },
               {}},
         std::nullopt,
-        Entry{QStringLiteral("mainWindow"),
-              text("Orvu"),
-              QKeySequence(QStringLiteral("Ctrl+0")),
-              [this] {
-                  if (m_deps.opener) m_deps.opener->open(QString::fromLatin1(WindowOpener::kMainWindowID));
-              },
-              {}},
     };
+    if (m_deps.openDesktopWidgets) {
+        window.entries.push_back(Entry{QStringLiteral("desktopWidgets"),
+                                       text("Desktop Widgets…"),
+                                       {},
+                                       [this] {
+                                           if (m_deps.openDesktopWidgets()) return;
+                                           showDesktopWidgetsFailure();
+                                       },
+                                       {}});
+        window.entries.push_back(std::nullopt);
+    }
+    window.entries.insert(window.entries.end(), {
+                                                    Entry{QStringLiteral("mainWindow"),
+                                                          text("Orvu"),
+                                                          QKeySequence(QStringLiteral("Ctrl+0")),
+                                                          [this] {
+                                                              if (m_deps.opener)
+                                                                  m_deps.opener->open(QString::fromLatin1(
+                                                                      WindowOpener::kMainWindowID));
+                                                          },
+                                                          {}},
+                                                });
 
     Section help{QStringLiteral("help"), text("&Help"), {}};
     const auto link = [this](const QString& id, const QString& title, const QUrl& url) {

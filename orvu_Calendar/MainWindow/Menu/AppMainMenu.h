@@ -68,6 +68,9 @@ public:
         std::function<void()> joinNextMeeting;
         // Help > Sync Diagnostics… (absent: disabled).
         std::function<void()> showSyncDiagnostics;
+        // Window > Desktop Widgets…: opens the desktop widgets' gallery; false
+        // when it could not (an alert says so). Absent: the item is not shown.
+        std::function<bool()> openDesktopWidgets;
         // Where Help's links go (absent: openExternalLink, https only).
         LinkOpener openLink;
         // Whether the window has a step to undo or redo (absent: it may);
@@ -132,6 +135,7 @@ private:
     bool hasSelectedEventMenuState(bool requireDelete) const;
     void refresh();
     void showFailure(const QString& message);
+    void showDesktopWidgetsFailure();
 
     std::vector<Section> fileAndEditSections();
     Section viewSection();

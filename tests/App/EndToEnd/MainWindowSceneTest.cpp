@@ -26,6 +26,7 @@
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/App/DesktopWidgetsLauncher.h"
 #include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/RunApplication.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
@@ -35,6 +36,7 @@
 #include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
@@ -149,6 +151,17 @@ QMenu* developerMenu(MainWindow* window) {
 // The build's switch (off in the ci and release builds) decides whether the
 // window gets the menu; with it on, the menu's crash item asks over the main
 // window itself.
+// The build puts orvu-widgets in its tools folder, beside this program's,
+// as an install puts it beside Orvu: the Window menu then offers it.
+TEST_F(MainWindowSceneTest, TheWindowMenuOpensTheDesktopWidgetsTheBuildMade) {
+    ASSERT_TRUE(DesktopWidgetsLauncher::findProgram().has_value());
+    MainWindowScene scene(*context);
+    QAction* item = scene.window()->mainMenu()->action(QStringLiteral("desktopWidgets"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(scene.window()->mainMenu()->menu(QStringLiteral("window"))->actions().contains(item));
+    EXPECT_EQ(item->text(), QStringLiteral("Desktop Widgets…"));
+}
+
 TEST_F(MainWindowSceneTest, TheDeveloperMenuComesOnlyWithItsBuildSwitch) {
     {
         MainWindowScene scene(*context);

@@ -58,9 +58,10 @@ protected:
         dependencies.quit = [this] { ++quits; };
         menu = std::make_unique<AppMainMenu>(std::move(dependencies));
 
-        for (const char* name : {"orvu.newCalendar", "orvu.importICS", "orvu.shareAvailability",
-                                 "orvu.searchEvents", "orvu.toggleLeftSidebar", "orvu.toggleRightSidebar",
-                                 "orvu.navigateToday", "orvu.refreshCalendar", "orvu.editSelectedEvent", "orvu.deleteSelectedEvent"})
+        for (const char* name :
+             {"orvu.newCalendar", "orvu.importICS", "orvu.shareAvailability", "orvu.searchEvents",
+              "orvu.toggleLeftSidebar", "orvu.toggleRightSidebar", "orvu.navigateToday",
+              "orvu.refreshCalendar", "orvu.editSelectedEvent", "orvu.deleteSelectedEvent"})
             tokens.push_back(center.addObserver(QString::fromLatin1(name),
                                                 [this](const Notification& n) { posted.append(n.name); }));
         window.show();
@@ -268,6 +269,41 @@ TEST_F(AppMainMenuTest, RefreshFollowsTheDataOperationsAndFailsInAWindowModalAle
     ASSERT_TRUE(action("syncDiagnostics")->isEnabled());
     action("syncDiagnostics")->trigger();
     EXPECT_TRUE(controller.showsSyncDiagnostics());
+}
+
+// Window > Desktop Widgets… is there only with a way to open them, and says
+// so in a window-modal alert when they could not be opened.
+TEST_F(AppMainMenuTest, DesktopWidgetsOpenTheirGalleryAndAFailedStartIsSaid) {
+    EXPECT_EQ(menu->action(QStringLiteral("desktopWidgets")), nullptr) << "no widgets program: no item";
+
+    bool starts = false;
+    int opens = 0;
+    AppMainMenu::Dependencies dependencies;
+    dependencies.window = &window;
+    dependencies.defaults = defaults;
+    dependencies.center = &center;
+    dependencies.opener = opener.get();
+    dependencies.openDesktopWidgets = [&] {
+        ++opens;
+        return starts;
+    };
+    AppMainMenu withWidgets(std::move(dependencies));
+    QAction* item = withWidgets.action(QStringLiteral("desktopWidgets"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Desktop Widgets…"));
+    EXPECT_TRUE(withWidgets.menu(QStringLiteral("window"))->actions().contains(item));
+
+    starts = true;
+    item->trigger();
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(withWidgets.failureAlert(), nullptr);
+
+    starts = false;
+    item->trigger();
+    EXPECT_EQ(opens, 2);
+    ASSERT_NE(withWidgets.failureAlert(), nullptr);
+    EXPECT_EQ(withWidgets.failureAlert()->text(), QStringLiteral("Couldn't Open Desktop Widgets"));
+    EXPECT_EQ(withWidgets.failureAlert()->windowModality(), Qt::WindowModal);
 }
 
 // The opener hands the window the tab to show (none: the tab it showed
