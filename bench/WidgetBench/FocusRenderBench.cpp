@@ -41,7 +41,7 @@ struct Fixture {
         WidgetThemeHost::resolvedTheme(WidgetAppearanceSnapshot::fallback(), ColorScheme::light,
                                        WidgetRenderingMode::fullColor, true),
         GridPlatform::standard(), kDevicePixelRatio);
-    Date now = Date(788'918'400.0 + 15 * 3'600);  // mid-afternoon
+    Date now = bench::juneTime(calendar, 10, 16, 0);  // mid-afternoon
 
     WidgetViewContext context() const {
         WidgetViewContext made;

@@ -20,21 +20,22 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuWidgetsExtensionDirect/Program/SnapshotFolderWatcher.h"
 #include "OrvuWidgetsExtensionDirect/Program/WidgetProgram.h"
+#include "bench/WidgetBench/WidgetBenchDates.h"
 
 namespace {
 
 using namespace orvu;
 
-// A working day of 40 events from the start of `day`, a few of them with
-// meeting links, one all-day.
-WidgetPayload dayOfEvents(Date day, int serial) {
+// A working day of 40 events from 08:00 on 10 June, a quarter of an hour
+// apart, a few of them with meeting links, one all-day.
+WidgetPayload dayOfEvents(const GregorianCalendar& calendar, int serial) {
     WidgetPayload payload;
-    payload.exportedAt = day.addingSeconds(serial);
+    payload.exportedAt = bench::juneTime(calendar, 10, 0, 0).addingSeconds(serial);
     for (int i = 0; i < 40; ++i) {
         WidgetEvent event;
         event.id = QStringLiteral("evt%1-%2").arg(i).arg(serial);
         event.title = QStringLiteral("Meeting %1").arg(i);
-        event.startDate = day.addingSeconds(8 * 3600.0 + i * 900.0);
+        event.startDate = bench::juneTime(calendar, 10, 8 + i / 4, (i % 4) * 15);
         event.endDate = event.startDate.addingSeconds(1800);
         event.isAllDay = i == 0;
         event.calendarID = i % 2 ? QStringLiteral("work") : QStringLiteral("home");
@@ -61,16 +62,9 @@ bool spinUntil(const std::function<bool()>& done) {
 
 void BM_ReloadAfterRename(benchmark::State& state) {
     QTemporaryDir folder;
-    const GregorianCalendar calendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")),
-                                     QStringLiteral("en_US"));
-    DateComponents parts;
-    parts.year = 2026;
-    parts.month = 6;
-    parts.day = 10;
-    parts.hour = 0;
-    const Date day = *calendar.date(parts);
-    auto clock = std::make_shared<ManualClock>(day.addingSeconds(9 * 3600.0 + 600));
-    writeSnapshot(folder.path(), dayOfEvents(day, 0));
+    const GregorianCalendar calendar = bench::widgetBenchCalendar();
+    auto clock = std::make_shared<ManualClock>(bench::juneTime(calendar, 10, 9, 10));
+    writeSnapshot(folder.path(), dayOfEvents(calendar, 0));
 
     WidgetProgram::Environment environment;
     environment.clock = clock;
@@ -100,7 +94,7 @@ void BM_ReloadAfterRename(benchmark::State& state) {
     int serial = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        writeSnapshot(folder.path(), dayOfEvents(day, ++serial));
+        writeSnapshot(folder.path(), dayOfEvents(calendar, ++serial));
         const bool noticed = spinUntil([&] { return program.watcher().isSettling(); });
         std::vector<int> before;
         for (WidgetWindow* window : program.windows()) before.push_back(window->paintCount());
