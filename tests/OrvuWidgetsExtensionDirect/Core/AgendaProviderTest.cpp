@@ -10,6 +10,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuWidgetsExtensionDirect/Core/AgendaProvider.h"
 #include "OrvuWidgetsExtensionDirect/Core/AgendaSampleEvents.h"
+#include "tests/OrvuWidgetsExtensionDirect/WidgetTestTime.h"
 
 namespace orvu {
 namespace {
@@ -23,19 +24,9 @@ public:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
 
     Date at(int year, int month, int day, int hour, int minute) const {
-        DateComponents components;
-        components.year = year;
-        components.month = month;
-        components.day = day;
-        components.hour = hour;
-        components.minute = minute;
-        return *m_calendar.date(components);
+        return test::wallTime(m_calendar, year, month, day, hour, minute);
     }
-    QString wallText(Date date) const {
-        const DateComponents parts =
-            m_calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
-        return QString::asprintf("%02d:%02d", *parts.hour, *parts.minute);
-    }
+    QString wallText(Date date) const { return test::wallText(m_calendar, date); }
     QStringList wallTexts(const AgendaTimeline& timeline) const {
         QStringList texts;
         for (const AgendaEntry& entry : timeline.entries) texts << wallText(entry.date);

@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuWidgetsExtensionDirect/Core/FocusProvider.h"
 #include "OrvuWidgetsExtensionDirect/Core/GoalBar.h"
+#include "tests/OrvuWidgetsExtensionDirect/WidgetTestTime.h"
 
 namespace orvu {
 namespace {
@@ -17,15 +18,7 @@ GregorianCalendar calendarIn(const char* zone) {
     return GregorianCalendar(*TimeZone::named(QString::fromLatin1(zone)), QStringLiteral("pl_PL"));
 }
 
-Date wallTime(const GregorianCalendar& calendar, int year, int month, int day, int hour, int minute) {
-    DateComponents components;
-    components.year = year;
-    components.month = month;
-    components.day = day;
-    components.hour = hour;
-    components.minute = minute;
-    return *calendar.date(components);
-}
+using test::wallTime;
 
 // Europe/Warsaw, a snapshot folder of its own and a clock the test sets. The
 // folder holds no focus file until a test writes one.

@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "tests/OrvuWidgetsExtensionDirect/WidgetTestTime.h"
 
 namespace orvu::test {
 
@@ -32,28 +33,6 @@ inline void drainEvents(int ms = 100) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
-
-// Europe/Warsaw with Monday weeks, a manual clock and a snapshot folder of
-// the test's own.
-struct WarsawTime {
-    GregorianCalendar calendar{*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US")};
-
-    Date at(int year, int month, int day, int hour, int minute, int second = 0) const {
-        DateComponents components;
-        components.year = year;
-        components.month = month;
-        components.day = day;
-        components.hour = hour;
-        components.minute = minute;
-        components.second = second;
-        return *calendar.date(components);
-    }
-    QString wallText(Date date) const {
-        const DateComponents parts =
-            calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
-        return QString::asprintf("%02d:%02d", *parts.hour, *parts.minute);
-    }
-};
 
 inline WidgetEvent makeEvent(const QString& id, Date start, Date end,
                              const QString& calendarID = QStringLiteral("work")) {

@@ -7,26 +7,14 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetScene.h"
+#include "tests/OrvuWidgetsExtensionDirect/WidgetTestTime.h"
 
 namespace orvu::test {
 
 // What the widget view tests share: Warsaw in en_US (Sunday weeks), its wall
 // clock, and reading a scene back by element id.
 struct WidgetSceneReading {
-    static GregorianCalendar warsaw() {
-        return GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US"));
-    }
-    static Date wallTime(const GregorianCalendar& calendar, int year, int month, int day, int hour,
-                         int minute = 0, int second = 0) {
-        DateComponents components;
-        components.year = year;
-        components.month = month;
-        components.day = day;
-        components.hour = hour;
-        components.minute = minute;
-        components.second = second;
-        return *calendar.date(components);
-    }
+    static GregorianCalendar warsaw() { return WarsawTime().calendar; }
 
     // The topmost element with this id, or null.
     static const GridElement* find(const WidgetScene& scene, const QString& id) {
