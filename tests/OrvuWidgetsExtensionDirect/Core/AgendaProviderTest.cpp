@@ -10,7 +10,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuWidgetsExtensionDirect/Core/AgendaProvider.h"
 #include "OrvuWidgetsExtensionDirect/Core/AgendaSampleEvents.h"
-#include "tests/OrvuWidgetsExtensionDirect/WidgetTestTime.h"
+#include "tests/OrvuWidgetsExtensionDirect/WidgetTestSupport.h"
 
 namespace orvu {
 namespace {

@@ -9,7 +9,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuWidgetsExtensionDirect/Core/FocusProvider.h"
 #include "OrvuWidgetsExtensionDirect/Core/GoalBar.h"
-#include "tests/OrvuWidgetsExtensionDirect/WidgetTestTime.h"
+#include "tests/OrvuWidgetsExtensionDirect/WidgetTestSupport.h"
 
 namespace orvu {
 namespace {

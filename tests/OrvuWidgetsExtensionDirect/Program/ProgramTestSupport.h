@@ -12,7 +12,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "tests/OrvuWidgetsExtensionDirect/WidgetTestTime.h"
+#include "tests/OrvuWidgetsExtensionDirect/WidgetTestSupport.h"
 
 namespace orvu::test {
 
@@ -36,15 +36,8 @@ inline void drainEvents(int ms = 100) {
 
 inline WidgetEvent makeEvent(const QString& id, Date start, Date end,
                              const QString& calendarID = QStringLiteral("work")) {
-    WidgetEvent event;
-    event.id = id;
-    event.title = id;
-    event.startDate = start;
-    event.endDate = end;
+    WidgetEvent event = widgetTestEvent(id, start, end);
     event.calendarID = calendarID;
-    event.calendarColorHex = QStringLiteral("#4285F4");
-    event.calendarName = QStringLiteral("Work");
-    event.accountEmail = QStringLiteral("me@example.com");
     return event;
 }
 

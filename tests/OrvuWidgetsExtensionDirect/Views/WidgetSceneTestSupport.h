@@ -7,7 +7,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetScene.h"
-#include "tests/OrvuWidgetsExtensionDirect/WidgetTestTime.h"
+#include "tests/OrvuWidgetsExtensionDirect/WidgetTestSupport.h"
 
 namespace orvu::test {
 

@@ -34,17 +34,7 @@ public:
 
     static WidgetEvent event(const QString& id, Date start, Date end, bool allDay = false,
                              const QString& hex = QStringLiteral("#4285F4")) {
-        WidgetEvent event;
-        event.id = id;
-        event.title = id;
-        event.startDate = start;
-        event.endDate = end;
-        event.isAllDay = allDay;
-        event.calendarID = QStringLiteral("work");
-        event.calendarColorHex = hex;
-        event.calendarName = QStringLiteral("Work");
-        event.accountEmail = QStringLiteral("ada@example.com");
-        return event;
+        return widgetTestEvent(id, start, end, allDay, hex);
     }
     static WidgetEvent meeting(const QString& id, Date start, Date end, const QString& link,
                                const QString& account = QStringLiteral("ada@example.com")) {

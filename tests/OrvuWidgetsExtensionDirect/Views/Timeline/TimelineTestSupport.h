@@ -32,14 +32,7 @@ public:
         return wallTime(m_context.calendar, 2026, month, day, hour, minute);
     }
     static WidgetEvent event(const QString& id, Date start, Date end, bool allDay = false) {
-        WidgetEvent event;
-        event.id = id;
-        event.title = id;
-        event.startDate = start;
-        event.endDate = end;
-        event.isAllDay = allDay;
-        event.calendarColorHex = QStringLiteral("#3366CC");
-        return event;
+        return widgetTestEvent(id, start, end, allDay, QStringLiteral("#3366CC"));
     }
 
     static const GridElement& element(const WidgetScene& scene, const QString& id) {

@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 
+#include "OrvuCore/WidgetContract/WidgetEvent.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 
@@ -25,6 +26,22 @@ inline QString wallText(const GregorianCalendar& calendar, Date date) {
     const DateComponents parts =
         calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
     return QString::asprintf("%02d:%02d", *parts.hour, *parts.minute);
+}
+
+// A timed (or all-day) event of the "work" calendar, titled by its id.
+inline WidgetEvent widgetTestEvent(const QString& id, Date start, Date end, bool allDay = false,
+                                   const QString& hex = QStringLiteral("#4285F4")) {
+    WidgetEvent event;
+    event.id = id;
+    event.title = id;
+    event.startDate = start;
+    event.endDate = end;
+    event.isAllDay = allDay;
+    event.calendarID = QStringLiteral("work");
+    event.calendarColorHex = hex;
+    event.calendarName = QStringLiteral("Work");
+    event.accountEmail = QStringLiteral("ada@example.com");
+    return event;
 }
 
 // Europe/Warsaw in en_US (Sunday weeks), the widget tests' usual zone.
