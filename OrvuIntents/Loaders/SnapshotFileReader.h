@@ -6,11 +6,9 @@
 
 namespace orvu {
 
-// Reads one snapshot file whole without changing anything on disk. Answers
-// nullopt, never blocking and following no symbolic link, when `directory`
-// or the file is missing or a symbolic link, the file is not a regular file
-// (a FIFO, a device, a folder), cannot be read, or holds more than kMaxBytes.
-// Safe on any thread.
+// Reads one snapshot file whole through RegularFileReader, so a missing,
+// linked, irregular, unreadable or oversized file answers nullopt at once
+// and nothing on disk changes. Safe on any thread.
 class SnapshotFileReader {
 public:
     static constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
