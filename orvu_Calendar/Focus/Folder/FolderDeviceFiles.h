@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace orvu {
+
+// The files of a synced focus folder on disk, below its "orvu-focus" root:
+//   devices/<device>/records/<type>/<name>.rec   one record, FolderRecordFile
+//   devices/<device>/deletions/<name>.del        one deletion marker
+// Each device writes only its own folder, every file by atomic rename, 0600
+// in 0700 folders. Reading skips what a sync program or another writer may
+// leave: names outside FolderNames, copies ("name (1).rec"), temporary
+// files, symbolic links, anything not a regular file or over kMaxFileBytes.
+// Safe on any thread; nothing here decrypts.
+class FolderDeviceFiles {
+public:
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+    struct Entry {
+        QString type;  // empty for a deletion marker
+        QString name;
+        QByteArray bytes;
+    };
+
+    explicit FolderDeviceFiles(QString root);
+
+    const QString& root() const { return m_root; }
+    // The devices with a folder of a valid name, sorted.
+    QStringList devices() const;
+    // The device's record files, by type then name.
+    QList<Entry> records(const QString& device) const;
+    // The device's deletion markers, by name.
+    QList<Entry> deletions(const QString& device) const;
+
+    // False, with the reason in `error`, when a name is not valid or a
+    // folder or the file cannot be written; the old file then stays.
+    bool writeRecord(const QString& device, const QString& type, const QString& name, const QByteArray& bytes,
+                     QString* error = nullptr) const;
+    bool writeDeletion(const QString& device, const QString& name, const QByteArray& bytes,
+                       QString* error = nullptr) const;
+    // Removes a record file; true when it is gone (or never was).
+    bool removeRecord(const QString& device, const QString& type, const QString& name) const;
+
+private:
+    QString deviceFolder(const QString& device) const;
+    // The device's folder and the devices folder are folders, not links.
+    bool hasRealFolder(const QString& device) const;
+
+    QString m_root;
+};
+
+}  // namespace orvu
