@@ -1,5 +1,7 @@
 #include "OrvuCore/Focus/FocusSessionStore.h"
 
+#include <QtCore/QHash>
+
 #include "OrvuCore/Focus/FocusCalendarKey.h"
 #include "OrvuCore/Focus/FocusSessionMerge.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -58,6 +60,32 @@ std::shared_ptr<FocusSession> FocusSessionStore::upsert(const FocusSessionRecord
     auto inserted = std::make_shared<FocusSession>(record);
     context.insert(inserted);
     return inserted;
+}
+
+std::vector<std::shared_ptr<FocusSession>> FocusSessionStore::upsert(
+    const std::vector<FocusSessionRecord>& records, ModelContext& context) {
+    QList<Value> names;
+    names.reserve(qsizetype(records.size()));
+    for (const FocusSessionRecord& record : records) names.push_back(Value(record.recordName));
+    FetchDescriptor descriptor;
+    descriptor.predicate = Predicate::field(QStringLiteral("recordName")).in(names);
+    QHash<QString, std::shared_ptr<FocusSession>> byName;
+    for (std::shared_ptr<FocusSession>& row : context.fetch<FocusSession>(descriptor))
+        byName.emplace(row->recordName(), std::move(row));
+
+    std::vector<std::shared_ptr<FocusSession>> rows;
+    rows.reserve(records.size());
+    for (const FocusSessionRecord& record : records) {
+        std::shared_ptr<FocusSession>& row = byName[record.recordName];
+        if (!row) {
+            row = std::make_shared<FocusSession>(record);
+            context.insert(row);
+        } else if (!row->isTombstone()) {
+            row->apply(record);
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 std::shared_ptr<FocusSession> FocusSessionStore::row(const QString& recordName, ModelContext& context) {

@@ -39,6 +39,12 @@ public:
     // Inserts a row for a new name, applies the record to a live row, leaves a
     // tombstone as it is; returns the row.
     static std::shared_ptr<FocusSession> upsert(const FocusSessionRecord& record, ModelContext& context);
+    // The same for a batch, as if each record were upserted in turn (a name
+    // given twice ends with its last live values), with one look-up for all
+    // names: a context holding many unsaved rows tests each of them once per
+    // fetch. Returns the rows in the records' order.
+    static std::vector<std::shared_ptr<FocusSession>> upsert(const std::vector<FocusSessionRecord>& records,
+                                                             ModelContext& context);
     // The row of exactly this name (case-sensitive), live or not.
     static std::shared_ptr<FocusSession> row(const QString& recordName, ModelContext& context);
     // The live sessions with endDate >= start and startDate < end, earliest

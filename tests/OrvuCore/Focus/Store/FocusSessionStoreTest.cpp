@@ -101,6 +101,35 @@ TEST_F(FocusSessionStoreTest, UpsertKeepsOneRowPerNameAndNeverAltersATombstone) 
     EXPECT_EQ(FocusSessionStore::row("S1", context())->record(), tombstone);
 }
 
+TEST_F(FocusSessionStoreTest, ABatchUpsertEndsAsTheSameUpsertsOneByOne) {
+    const auto record = [](const QString& name, qint64 focus) {
+        FocusSessionRecord r = session(name, kNow, kNow.addingSeconds(1500));
+        r.focusSeconds = focus;
+        return r;
+    };
+    FocusSessionStore::upsert(record("stored", 100), context());
+    FocusSessionStore::upsert(record("deleted", 100), context());
+    context().save();
+    FocusSessionStore::applyRemoteDeletion("deleted", kNow.addingSeconds(1600), context());
+    FocusSessionStore::upsert(record("unsaved", 100), context());
+    const FocusSessionRecord tombstone = FocusSessionStore::row("deleted", context())->record();
+
+    const std::vector<FocusSessionRecord> batch = {record("stored", 200), record("new", 300),
+                                                   record("deleted", 400), record("unsaved", 500),
+                                                   record("new", 600)};
+    const auto rows = FocusSessionStore::upsert(batch, context());
+    ASSERT_EQ(rows.size(), batch.size());
+    EXPECT_EQ(rows[1], rows[4]) << "a name given twice is one row";
+    EXPECT_EQ(*rows[0], *FocusSessionStore::row("stored", context()));
+    context().save();
+    reopen();
+    EXPECT_EQ(rowCount(), 4);
+    EXPECT_EQ(FocusSessionStore::row("stored", context())->record(), record("stored", 200));
+    EXPECT_EQ(FocusSessionStore::row("new", context())->record(), record("new", 600));
+    EXPECT_EQ(FocusSessionStore::row("unsaved", context())->record(), record("unsaved", 500));
+    EXPECT_EQ(FocusSessionStore::row("deleted", context())->record(), tombstone);
+}
+
 TEST_F(FocusSessionStoreTest, OverlapTakesLiveSessionsTouchingTheIntervalEarliestFirst) {
     const auto at = [](int hour, int minute = 0) { return warsaw(2026, 3, 2, hour, minute); };
     FocusSessionStore::upsert(session("after", at(11), at(11, 30)), context());
@@ -168,6 +197,7 @@ TEST_F(FocusSessionStoreTest, AFailedFetchStopsEveryWriteAndReadsAsEmpty) {
 
     const FocusSessionRecord fresh = session("S2", kNow, kNow.addingSeconds(600));
     EXPECT_THROW(FocusSessionStore::upsert(fresh, context()), PersistenceError);
+    EXPECT_THROW(FocusSessionStore::upsert(std::vector{fresh}, context()), PersistenceError);
     EXPECT_THROW(FocusSessionStore::applyRemote(fresh, std::nullopt, context()), PersistenceError);
     EXPECT_THROW(FocusSessionStore::applyRemoteDeletion("S1", kNow, context()), PersistenceError);
     EXPECT_THROW(FocusSessionStore::clearHistory(context(), kNow), PersistenceError);
