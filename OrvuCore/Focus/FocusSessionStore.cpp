@@ -35,7 +35,7 @@ Result readOrEmpty(const char* operation, Read&& read, Result empty = {}) {
     try {
         return read();
     } catch (const PersistenceError& error) {
-        qCWarning(log::category("FocusStore"))
+        qCWarning(log::category("Store"))
             << "focus session read" << operation << "failed, read as empty:" << error.domain() << error.code()
             << error.message();
         return empty;

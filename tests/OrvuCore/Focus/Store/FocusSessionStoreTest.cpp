@@ -145,24 +145,30 @@ TEST_F(FocusSessionStoreTest, OverlapTakesLiveSessionsTouchingTheIntervalEarlies
               (QStringList{"ending-at-start", "across"}));
 }
 
-TEST_F(FocusSessionStoreTest, OverlapOfTheShortDayWhenWarsawSetsItsClockForward) {
-    // 29 March 2026: 02:00 becomes 03:00, the day has 23 hours.
-    const GregorianCalendar::DateInterval day =
-        *kWarsaw.dateInterval(CalendarComponent::Day, warsaw(2026, 3, 29, 12));
-    ASSERT_EQ(day.durationSeconds, 23 * 3600);
-    FocusSessionStore::upsert(
-        session("over-midnight", warsaw(2026, 3, 28, 23, 30), warsaw(2026, 3, 29, 0, 30)), context());
-    FocusSessionStore::upsert(
-        session("across-the-change", warsaw(2026, 3, 29, 1, 30), warsaw(2026, 3, 29, 3, 30)), context());
-    FocusSessionStore::upsert(session("late", warsaw(2026, 3, 29, 23, 30), warsaw(2026, 3, 29, 23, 55)),
-                              context());
-    FocusSessionStore::upsert(session("next-midnight", warsaw(2026, 3, 30, 0), warsaw(2026, 3, 30, 0, 25)),
-                              context());
-    FocusSessionStore::upsert(session("day-before", warsaw(2026, 3, 28, 10), warsaw(2026, 3, 28, 11)),
-                              context());
-    context().save();
-    EXPECT_EQ(namesOf(FocusSessionStore::records(day, context())),
-              (QStringList{"over-midnight", "across-the-change", "late"}));
+TEST_F(FocusSessionStoreTest, OverlapOfADayOfWarsawWhenItsClockChanges) {
+    // 29 March 2026 (02:00 becomes 03:00) has 23 hours, 25 October 2026
+    // (03:00 becomes 02:00) 25; a calendar day is the interval, never 24 hours.
+    struct Case {
+        int month, day;
+        double hours;
+    };
+    for (const Case& c : {Case{3, 29, 23}, Case{10, 25, 25}}) {
+        const auto at = [&](int dayOffset, int hour, int minute) {
+            return warsaw(2026, c.month, c.day + dayOffset, hour, minute);
+        };
+        const GregorianCalendar::DateInterval day =
+            *kWarsaw.dateInterval(CalendarComponent::Day, at(0, 12, 0));
+        ASSERT_EQ(day.durationSeconds, c.hours * 3600) << c.month;
+        const QString tag = QString::number(c.month) + "-";
+        FocusSessionStore::upsert(session(tag + "day-before", at(-1, 10, 0), at(-1, 11, 0)), context());
+        FocusSessionStore::upsert(session(tag + "over-midnight", at(-1, 23, 30), at(0, 0, 30)), context());
+        FocusSessionStore::upsert(session(tag + "across-the-change", at(0, 1, 30), at(0, 3, 30)), context());
+        FocusSessionStore::upsert(session(tag + "late", at(0, 23, 30), at(0, 23, 55)), context());
+        FocusSessionStore::upsert(session(tag + "next-midnight", at(1, 0, 0), at(1, 0, 25)), context());
+        context().save();
+        EXPECT_EQ(namesOf(FocusSessionStore::records(day, context())),
+                  (QStringList{tag + "over-midnight", tag + "across-the-change", tag + "late"}));
+    }
 }
 
 TEST_F(FocusSessionStoreTest, ClearingTombstonesEveryLiveRowOnceAndKeepsOldTombstones) {
