@@ -82,7 +82,7 @@ const EntitySchema& FocusSession::entitySchema() {
         s.name = QStringLiteral("FocusSession");
         s.fields = {
             {.name = "recordName", .type = FieldType::Text},
-            {.name = "startDate", .type = FieldType::Date},
+            {.name = "startDate", .type = FieldType::Date, .indexed = true},
             {.name = "endDate", .type = FieldType::Date},
             {.name = "focusSeconds", .type = FieldType::Integer, .defaultValue = 0},
             {.name = "breakSeconds", .type = FieldType::Integer, .defaultValue = 0},
@@ -98,8 +98,13 @@ const EntitySchema& FocusSession::entitySchema() {
             {.name = "deviceID", .type = FieldType::Text, .defaultValue = QString()},
             {.name = "devicePlatform", .type = FieldType::Text, .defaultValue = QString()},
             {.name = "modifiedAt", .type = FieldType::Date},
-            {.name = "isTombstone", .type = FieldType::Bool, .defaultValue = false},
+            {.name = "isTombstone", .type = FieldType::Bool, .defaultValue = false, .indexed = true},
         };
+        // startDate: the sessions overlapping an interval (FocusSessionStore::records).
+        // deviceID, isTombstone: this device's live sessions (liveOwnRecords).
+        // isTombstone: every live session (clearHistory, liveRecordNames).
+        // The names' unique index is kept by the store's open (OrvuModelContainerFactory).
+        s.compoundIndexes = {{QStringLiteral("deviceID"), QStringLiteral("isTombstone")}};
         s.makeRecord = &makeRestoredRecord<FocusSession>;
         return s;
     }();

@@ -57,9 +57,12 @@ struct FocusSessionRecord {
     bool operator==(const FocusSessionRecord&) const = default;
 };
 
-// The store row of one focus session, with the same eighteen fields. No
-// unique field and no index; the focus store keeps one live row per name.
-// Used on the thread of its context.
+// The store row of one focus session, with the same eighteen fields. One row
+// per name: FocusSessionStore looks a name up before it inserts, and a store
+// opened by OrvuModelContainerFactory holds a UNIQUE index on `recordName`
+// (not a unique field of the runtime, whose insert would land on, and so
+// revive, a tombstone), so a second row of a name fails its save. Used on the
+// thread of its context.
 class FocusSession : public PersistentModel {
 public:
     enum Field : int {

@@ -6,7 +6,7 @@ namespace orvu {
 
 std::vector<VersionedSchema> OrvuMigrationPlan::schemas() {
     return {OrvuSchemaV1::schema(), OrvuSchemaV2::schema(), OrvuSchemaV3::schema(), OrvuSchemaV4::schema(),
-            OrvuSchemaV5::schema(), OrvuSchemaV6::schema(), OrvuSchemaV7::schema()};
+            OrvuSchemaV5::schema(), OrvuSchemaV6::schema(), OrvuSchemaV7::schema(), OrvuSchemaV8::schema()};
 }
 
 std::vector<MigrationStage> OrvuMigrationPlan::stages() {
@@ -17,6 +17,7 @@ std::vector<MigrationStage> OrvuMigrationPlan::stages() {
         MigrationStage::lightweight(OrvuSchemaV4::versionIdentifier(), OrvuSchemaV5::versionIdentifier()),
         MigrationStage::lightweight(OrvuSchemaV5::versionIdentifier(), OrvuSchemaV6::versionIdentifier()),
         MigrationStage::lightweight(OrvuSchemaV6::versionIdentifier(), OrvuSchemaV7::versionIdentifier()),
+        MigrationStage::lightweight(OrvuSchemaV7::versionIdentifier(), OrvuSchemaV8::versionIdentifier()),
     };
 }
 

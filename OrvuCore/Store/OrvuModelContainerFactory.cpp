@@ -1,6 +1,9 @@
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUuid>
 #include <algorithm>
@@ -129,17 +132,61 @@ void probe(const std::shared_ptr<ModelContainer>& container) {
         context->fetchCount(*entity);
 }
 
+// The UNIQUE index on FocusSession's names. The runtime's unique fields
+// upsert (an insert of a name lands on its row, a tombstone included), so the
+// index is the store's own: a second row of a name fails its save.
+constexpr const char* kFocusSessionNameIndex = "FocusSession_recordName_once";
+
+// Makes the names' index where the file lacks it, in one transaction of its
+// own: of the rows of one name (a store before 8.0.0 could hold several)
+// the one modified last stays, on equal times a tombstone, then the row
+// written last. A file that has the index is only read. Runs on an open
+// container's file, so the migration's integrity check has run; throws
+// PersistenceError (domain "SQLite").
+void keepOneFocusSessionPerName(const QString& storePath) {
+    try {
+        SQLite::Database db(QFile::encodeName(storePath).toStdString(), SQLite::OPEN_READWRITE);
+        db.setBusyTimeout(5000);
+        const auto hasIndex = [&] {
+            SQLite::Statement query(db, "SELECT 1 FROM sqlite_schema WHERE type = 'index' AND name = ?");
+            query.bind(1, kFocusSessionNameIndex);
+            return query.executeStep();
+        };
+        if (hasIndex()) return;
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        if (hasIndex()) return;
+        const int removed = db.exec(
+            "DELETE FROM \"FocusSession\" WHERE \"_pk\" IN (SELECT \"_pk\" FROM (SELECT \"_pk\", "
+            "row_number() "
+            "OVER (PARTITION BY \"recordName\" ORDER BY \"modifiedAt\" DESC, \"isTombstone\" DESC, \"_pk\" "
+            "DESC) "
+            "AS place FROM \"FocusSession\") WHERE place > 1)");
+        db.exec(std::string("CREATE UNIQUE INDEX \"") + kFocusSessionNameIndex +
+                "\" ON \"FocusSession\"(\"recordName\")");
+        transaction.commit();
+        if (removed > 0)
+            qCInfo(log::category("Store"))
+                << "kept one focus session per name; removed" << removed << "older rows";
+    } catch (const SQLite::Exception& error) {
+        throw PersistenceError(
+            error.getErrorCode(), error.getExtendedErrorCode(), errno,
+            QStringLiteral("cannot index focus session names: ") + QString::fromUtf8(error.what()));
+    }
+}
+
 std::shared_ptr<ModelContainer> openStagedAndProbe(const StoreConfiguration& configuration, Stage& stage) {
     stage = Stage::migrate;
-    auto container = ModelContainer::open(configuration, OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+    auto container = ModelContainer::open(configuration, OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
+    keepOneFocusSessionPerName(configuration.path);
     stage = Stage::open;
     probe(container);
     return container;
 }
 
 std::shared_ptr<ModelContainer> openInPlaceAndProbe(const StoreConfiguration& configuration) {
-    const VersionedSchema unversioned{SchemaVersion{1, 0, 0}, OrvuSchemaV7::models()};
+    const VersionedSchema unversioned{SchemaVersion{1, 0, 0}, OrvuSchemaV8::models()};
     auto container = ModelContainer::open(configuration, unversioned);
+    keepOneFocusSessionPerName(configuration.path);
     probe(container);
     return container;
 }
@@ -191,7 +238,7 @@ void pruneInPlaceSnapshots(const QString& storePath, const QString& version) {
 // there is no file yet.
 std::optional<CompatibilityProbe> probeStore(const QString& storePath) {
     if (!QFileInfo::exists(storePath)) return std::nullopt;
-    return ModelContainer::probeCompatibility(storePath, OrvuSchemaV7::schema());
+    return ModelContainer::probeCompatibility(storePath, OrvuSchemaV8::schema());
 }
 
 bool probeNeedsSnapshot(const std::optional<CompatibilityProbe>& probe) {

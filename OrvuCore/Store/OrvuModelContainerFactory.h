@@ -19,7 +19,9 @@ namespace orvu {
 // this build does not know (a later release's) is refused as `newer` before
 // any snapshot or attempt, so nothing of this build writes into it; the
 // in-place attempt upgrades only a store without a version record (or one
-// at its own old version). Stateless; runs on the caller's thread
+// at its own old version). Either open then gives FocusSession's names their
+// UNIQUE index where the file lacks it, keeping of the rows of one name the
+// one modified last (see OrvuSchemaV8). Stateless; runs on the caller's thread
 // and may block on file copies and the migration: call it off the main thread.
 //
 // Damage of the file found while opening, by either attempt, gives the kind
@@ -31,7 +33,7 @@ namespace orvu {
 class OrvuModelContainerFactory {
 public:
     // The text form of the current schema version; snapshots are taken under it.
-    static constexpr const char* kCurrentMigrationIdentifier = "7.0.0";
+    static constexpr const char* kCurrentMigrationIdentifier = "8.0.0";
     static QString currentMigrationIdentifier() { return QString::fromLatin1(kCurrentMigrationIdentifier); }
 
     // "$XDG_DATA_HOME/orvu/default.store".

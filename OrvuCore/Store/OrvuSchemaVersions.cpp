@@ -56,4 +56,8 @@ std::vector<const EntitySchema*> OrvuSchemaV7::models() {
     return OrvuSchemaV6::models();
 }
 
+std::vector<const EntitySchema*> OrvuSchemaV8::models() {
+    return OrvuSchemaV7::models();
+}
+
 }  // namespace orvu

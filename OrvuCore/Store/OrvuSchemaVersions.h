@@ -6,7 +6,7 @@
 
 namespace orvu {
 
-// The seven versions of the store schema. Each lists the one current
+// The eight versions of the store schema. Each lists the one current
 // definition of its record types, so versions differ in which types they hold
 // and, from V6 on, in the columns a version added to a type it shares; each
 // adds and none removes. Every list is a complete schema
@@ -54,11 +54,20 @@ struct OrvuSchemaV6 {
     static VersionedSchema schema() { return {versionIdentifier(), models()}; }
 };
 
-// The current schema.
 struct OrvuSchemaV7 {
     static SchemaVersion versionIdentifier() { return {7, 0, 0}; }
     // V6's types; Calendar gains `defaultReminderMinutesJSON` (absent on the
     // rows V6 wrote, until the next calendar list).
+    static std::vector<const EntitySchema*> models();
+    static VersionedSchema schema() { return {versionIdentifier(), models()}; }
+};
+
+// The current schema.
+struct OrvuSchemaV8 {
+    static SchemaVersion versionIdentifier() { return {8, 0, 0}; }
+    // V7's types; FocusSession holds one row per `recordName` (a UNIQUE index
+    // that OrvuModelContainerFactory makes, after keeping of the rows of one
+    // name the latest modified) and the indexes of its reads.
     static std::vector<const EntitySchema*> models();
     static VersionedSchema schema() { return {versionIdentifier(), models()}; }
 };

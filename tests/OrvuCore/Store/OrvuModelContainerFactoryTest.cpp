@@ -203,11 +203,11 @@ TEST_F(FactoryTest, NewStoreIsCreatedAtCurrentVersionWithoutSnapshot) {
     EXPECT_TRUE(container->appliedStages().empty());
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
     auto context = container->makeContext();
-    for (const EntitySchema* entity : OrvuSchemaV7::models()) EXPECT_EQ(context->fetchCount(*entity), 0);
+    for (const EntitySchema* entity : OrvuSchemaV8::models()) EXPECT_EQ(context->fetchCount(*entity), 0);
     EXPECT_FALSE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
 }
 
-TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV7WithRowsUnchangedAndOneSnapshot) {
+TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV8WithRowsUnchangedAndOneSnapshot) {
     const V1Rows before = writeStore(m_storePath, OrvuSchemaV1::schema());
     const QByteArray originalStore = readBytes(m_storePath);
     ASSERT_TRUE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
@@ -222,17 +222,17 @@ TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV7WithRowsUnchangedAndOneSnapshot) {
         EXPECT_EQ(after.calendars, before.calendars);
         EXPECT_EQ(after.states, before.states);
         EXPECT_EQ(after.eventCalendars, (QStringList{"primary__me@example.com", "-"}));
-        for (const EntitySchema* entity : OrvuSchemaV7::models()) {
+        for (const EntitySchema* entity : OrvuSchemaV8::models()) {
             if (OrvuSchemaV1::schema().contains(*entity)) continue;
             EXPECT_EQ(context->fetchCount(*entity), 0) << entity->name.toStdString();
         }
     }
 
-    const QString snapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "7.0.0");
+    const QString snapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "8.0.0");
     ASSERT_TRUE(OrvuStoreSnapshot::isComplete(snapshot));
     const auto manifest = OrvuStoreSnapshot::readManifest(snapshot);
     ASSERT_TRUE(manifest.has_value());
-    EXPECT_EQ(manifest->migrationIdentifier, "7.0.0");
+    EXPECT_EQ(manifest->migrationIdentifier, "8.0.0");
     EXPECT_EQ(manifest->sourceFilename, "default.store");
     EXPECT_EQ(manifest->createdAt, kNow);
     EXPECT_EQ(readBytes(snapshot + "/default.store"), originalStore);
@@ -260,7 +260,8 @@ TEST_F(FactoryTest, StoreAtV4PassesOnlyTheStagesAfterIt) {
     const std::vector<MigrationStage> expected{
         MigrationStage::lightweight(OrvuSchemaV4::versionIdentifier(), OrvuSchemaV5::versionIdentifier()),
         MigrationStage::lightweight(OrvuSchemaV5::versionIdentifier(), OrvuSchemaV6::versionIdentifier()),
-        MigrationStage::lightweight(OrvuSchemaV6::versionIdentifier(), OrvuSchemaV7::versionIdentifier())};
+        MigrationStage::lightweight(OrvuSchemaV6::versionIdentifier(), OrvuSchemaV7::versionIdentifier()),
+        MigrationStage::lightweight(OrvuSchemaV7::versionIdentifier(), OrvuSchemaV8::versionIdentifier())};
     EXPECT_EQ(container->appliedStages(), expected);
     auto context = container->makeContext();
     EXPECT_EQ(dumpRows(*context, FocusLink::entitySchema()), linksBefore);
@@ -318,6 +319,10 @@ const Lookup kLookups[] = {
     {R"(SELECT * FROM "Event" WHERE "travelSourceEventID"=?)", "Event_travelSourceEventID_index"},
     {R"(SELECT "calendarID" FROM "Event" WHERE "googleEventID"=? AND "calendarID" IS NOT ?)",
      "Event_googleEventID_index"},
+    {R"(SELECT * FROM "FocusSession" WHERE "recordName"=? LIMIT 1)", "FocusSession_recordName_once"},
+    {R"(SELECT * FROM "FocusSession" WHERE "deviceID"=? AND "isTombstone"=?)",
+     "FocusSession_deviceID_isTombstone_index"},
+    {R"(SELECT "recordName" FROM "FocusSession" WHERE "isTombstone"=?)", "FocusSession_isTombstone_index"},
 };
 
 TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUnchanged) {
@@ -353,19 +358,19 @@ TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUn
     const QString allIndexes = "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name";
     const QStringList indexesBefore = plainRows(m_storePath, allIndexes);
     QStringList rowsBefore;
-    for (const EntitySchema* entity : OrvuSchemaV7::models())
+    for (const EntitySchema* entity : OrvuSchemaV8::models())
         rowsBefore << plainRows(m_storePath, "SELECT * FROM \"" + entity->name + "\" ORDER BY \"_pk\"");
     ASSERT_EQ(rowsBefore.size(), 8);
     EXPECT_FALSE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
 
     {
         auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
-        EXPECT_EQ(container->openedFromVersion(), OrvuSchemaV7::versionIdentifier());
+        EXPECT_EQ(container->openedFromVersion(), OrvuSchemaV8::versionIdentifier());
         EXPECT_TRUE(container->appliedStages().empty());
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
     QStringList rowsAfter;
-    for (const EntitySchema* entity : OrvuSchemaV7::models())
+    for (const EntitySchema* entity : OrvuSchemaV8::models())
         rowsAfter << plainRows(m_storePath, "SELECT * FROM \"" + entity->name + "\" ORDER BY \"_pk\"");
     EXPECT_EQ(rowsAfter, rowsBefore);
     QStringList expectedIndexes = indexesBefore;
@@ -482,8 +487,8 @@ TEST_F(FactoryTest, DamagedStoreGivesClearErrorAndIsNeverOverwritten) {
         QTemporaryDir dir;
         const QString storePath = dir.filePath("default.store");
         writeStore(storePath, OrvuSchemaV1::schema());
-        OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);  // takes the 7.0.0 snapshot
-        const QString snapshot = OrvuStoreSnapshot::snapshotPath(storePath, "7.0.0");
+        OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);  // takes the 8.0.0 snapshot
+        const QString snapshot = OrvuStoreSnapshot::snapshotPath(storePath, "8.0.0");
         const QByteArray snapshotCopy = readBytes(snapshot + "/default.store");
         const QByteArray snapshotManifest = readBytes(snapshot + "/manifest.json");
         c.damage(storePath);
@@ -549,7 +554,7 @@ TEST_F(FactoryTest, GarbageIndexPageIsReportedAsDamageWhereItIsMetAndTheStoreIsN
             EXPECT_EQ(QString::fromUtf8(e.what()),
                       "Orvu could not open its calendar data (damaged). Please try again.");
             // The outbox table itself is intact: its rows stay readable.
-            auto container = ModelContainer::open(StoreConfiguration::file(storePath), OrvuSchemaV7::schema(),
+            auto container = ModelContainer::open(StoreConfiguration::file(storePath), OrvuSchemaV8::schema(),
                                                   OrvuMigrationPlan::plan());
             auto reader = container->makeContext();
             EXPECT_EQ(outboxIDs(*reader), (QStringList{"m1", "m2", "m3"})) << c.name;
@@ -711,9 +716,9 @@ qint64 eventsTitledInSnapshot(const QString& snapshotDirectory, const QString& t
 // earlier migration does not hold the changes made since.
 TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
     writeStore(m_storePath, OrvuSchemaV1::schema());
-    OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);  // snapshot "7.0.0" of V1
+    OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);  // snapshot "8.0.0" of V1
     {
-        auto container = ModelContainer::open(StoreConfiguration::file(m_storePath), OrvuSchemaV7::schema(),
+        auto container = ModelContainer::open(StoreConfiguration::file(m_storePath), OrvuSchemaV8::schema(),
                                               OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         context->insert(makeEvent("later"));
@@ -731,7 +736,7 @@ TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
         QStringList fresh;
         QDir backups(m_dir.filePath("OrvuStoreBackups/default"));
         for (const QString& name : backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (name.startsWith("7.0.0.in-place-")) fresh << backups.filePath(name);
+            if (name.startsWith("8.0.0.in-place-")) fresh << backups.filePath(name);
         ASSERT_EQ(fresh.size(), std::min(attempt, 2)) << attempt;
         const QString newest = QString::number(static_cast<qint64>(std::floor(at.unixSeconds() * 1000.0)));
         EXPECT_TRUE(std::any_of(fresh.begin(), fresh.end(), [&](const QString& d) {
@@ -742,7 +747,7 @@ TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
             EXPECT_EQ(eventsTitledInSnapshot(directory, "Standup later"), 1) << directory.toStdString();
         }
     }
-    const QString versionSnapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "7.0.0");
+    const QString versionSnapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "8.0.0");
     EXPECT_EQ(eventsTitledInSnapshot(versionSnapshot, "Standup e1"), 1);
     EXPECT_EQ(eventsTitledInSnapshot(versionSnapshot, "Standup later"), 0);
 }
@@ -794,7 +799,7 @@ TEST(FactoryClassification, ErrorDescriptionNamesOnlyTheKind) {
     const OrvuStoreOpenError error(Kind::diskFull, "SQLite", 13, Stage::migrate, QString("SQLite"), 13);
     EXPECT_EQ(error.errorDescription(),
               "Orvu could not open its calendar data (diskFull). Please try again.");
-    EXPECT_EQ(OrvuModelContainerFactory::currentMigrationIdentifier(), "7.0.0");
+    EXPECT_EQ(OrvuModelContainerFactory::currentMigrationIdentifier(), "8.0.0");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 #include <map>
+#include <set>
 
 #include "OrvuCore/Store/OrvuCoreResources.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
@@ -25,13 +26,13 @@ TEST(OrvuSchemaVersions, EachVersionAddsRecordTypesInOrder) {
     const QStringList v4 = v3 + QStringList{"FocusLink"};
     const QStringList v5 = v4 + QStringList{"FocusSession"};
     const std::vector<VersionedSchema> schemas = OrvuMigrationPlan::schemas();
-    const QStringList expected[] = {v1, v2, v3, v4, v5, v5, v5};
+    const QStringList expected[] = {v1, v2, v3, v4, v5, v5, v5, v5};
     ASSERT_EQ(schemas.size(), std::size(expected));
     for (int i = 0; i < int(std::size(expected)); ++i) {
         EXPECT_EQ(names(schemas[size_t(i)].models), expected[i]);
         EXPECT_EQ(schemas[size_t(i)].versionIdentifier, (SchemaVersion{i + 1, 0, 0}));
     }
-    EXPECT_EQ(OrvuSchemaV7::versionIdentifier().toString(), "7.0.0");
+    EXPECT_EQ(OrvuSchemaV8::versionIdentifier().toString(), "8.0.0");
 
     const std::vector<MigrationStage> stages = OrvuMigrationPlan::stages();
     ASSERT_EQ(stages.size(), schemas.size() - 1);
@@ -55,15 +56,22 @@ TEST(OrvuSchemaVersions, EveryRecordTypePublishesItsLookupIndexesInOrder) {
         {"TaskSyncCheckpoint", {}},
         {"DirectoryRoom", {}},
         {"FocusLink", {{"eventID"}, {"calendarID"}}},
-        {"FocusSession", {}},
+        {"FocusSession", {{"deviceID", "isTombstone"}}},
     };
-    for (const EntitySchema* entity : OrvuSchemaV7::models()) {
+    const std::set<QString> indexedFields = {"FocusSession.startDate", "FocusSession.isTombstone"};
+    for (const EntitySchema* entity : OrvuSchemaV8::models()) {
         if (entity->name == "Event") continue;
         const auto found = expected.find(entity->name);
         ASSERT_NE(found, expected.end()) << entity->name.toStdString();
         EXPECT_EQ(entity->compoundIndexes, found->second) << entity->name.toStdString();
-        for (const FieldSpec& field : entity->fields)
-            EXPECT_FALSE(field.indexed) << entity->name.toStdString() << "." << field.name.toStdString();
+        for (const FieldSpec& field : entity->fields) {
+            const QString name = entity->name + "." + field.name;
+            EXPECT_EQ(field.indexed, indexedFields.contains(name)) << name.toStdString();
+            // The runtime's unique field would upsert onto, and revive, a tombstone.
+            if (entity->name == "FocusSession") {
+                EXPECT_FALSE(field.unique) << name.toStdString();
+            }
+        }
     }
 }
 
