@@ -38,7 +38,7 @@ const QString kAccount = QStringLiteral("ada@example.com");
 const QString kQuery = QStringLiteral("boa");
 
 std::shared_ptr<ModelContainer> openStore(const QString& path) {
-    return ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+    return ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                 OrvuMigrationPlan::plan());
 }
 

@@ -74,7 +74,7 @@ public:
     static constexpr const char* kSeriesID = "weekly";
 
     EditorStore() {
-        container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV7::schema(),
+        container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV8::schema(),
                                          OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         calendarStore = std::make_shared<CalendarStore>(container, clock, defaults);

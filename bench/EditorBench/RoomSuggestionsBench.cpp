@@ -30,7 +30,7 @@ const QString kQuery = QStringLiteral("boa");
 struct RoomStore {
     explicit RoomStore(int count) {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("rooms.store")),
-                                         OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         context = std::make_shared<ModelContext>(container);
         QList<GoogleCalendarResource> resources;
         for (int i = 0; i < count; ++i) {

@@ -35,7 +35,7 @@ BlockingStore& store() {
         UserDefaults::setStandardForTesting(UserDefaults::inMemory());
         auto* s = new BlockingStore;
         s->container = ModelContainer::open(StoreConfiguration::file(s->dir.filePath("blocking.store")),
-                                            OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                            OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         auto context = s->container->makeContext();
         for (int c = 0; c < kCalendars; ++c) {
             const QString id = QStringLiteral("cal%1").arg(c);

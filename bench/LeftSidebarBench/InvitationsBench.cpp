@@ -57,7 +57,7 @@ struct BenchStore {
 std::unique_ptr<BenchStore> makeStore(int count, int invitationEvery, bool filled) {
     useInMemoryPreferences();
     auto store = std::make_unique<BenchStore>();
-    store->container = ModelContainer::open(StoreConfiguration::file(store->path()), OrvuSchemaV7::schema(),
+    store->container = ModelContainer::open(StoreConfiguration::file(store->path()), OrvuSchemaV8::schema(),
                                             OrvuMigrationPlan::plan());
     auto context = store->container->makeContext();
     std::vector<std::shared_ptr<Calendar>> calendars;

@@ -76,7 +76,7 @@ struct NavigationStore {
 
     explicit NavigationStore(int perWeek) {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("nav.store"))),
-                                         OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         for (int c = 0; c < kCalendars; ++c)
             context->insert(std::make_shared<Calendar>(Calendar::compoundID(calendarID(c), kAccount),

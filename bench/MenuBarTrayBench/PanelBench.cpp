@@ -80,7 +80,7 @@ struct Panel {
         environment.statusText = [this] { return status; };
         environment.pomodoro = &pomodoro;
         environment.windowKind = int(MenuBarPanelWindow::Kind::popup);
-        store = ModelContainer::open(StoreConfiguration::memory(), OrvuSchemaV7::schema(),
+        store = ModelContainer::open(StoreConfiguration::memory(), OrvuSchemaV8::schema(),
                                      OrvuMigrationPlan::plan());
         menu = std::make_unique<MenuBarMenu>([this] { return store; }, std::move(environment));
     }

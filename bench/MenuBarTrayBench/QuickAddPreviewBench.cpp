@@ -67,7 +67,7 @@ struct QuickAddStore {
     QuickAddStore() {
         container =
             ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("quick-add.store"))),
-                                 OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                 OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         calendarStore = std::make_shared<CalendarStore>(container, clock, defaults);
         repository = std::make_shared<CalendarRepository>(

@@ -43,7 +43,7 @@ struct ImportStore {
 
     explicit ImportStore(int count) {
         {
-            auto writer = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+            auto writer = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                                OrvuMigrationPlan::plan());
             auto context = writer->makeContext();
             for (int c = 0; c < kCalendars; ++c) {
@@ -79,7 +79,7 @@ struct ImportStore {
             }
             context->save();
         }
-        container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+        container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                          OrvuMigrationPlan::plan());
     }
 };

@@ -70,7 +70,7 @@ struct ContextStore {
     explicit ContextStore(int count) {
         container =
             ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("bench.store"))),
-                                 OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                 OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         for (int i = 0; i < kCalendars; ++i) {
             const QString googleID = calendarGoogleID(i);

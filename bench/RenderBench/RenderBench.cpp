@@ -139,7 +139,7 @@ struct ReadStore {
 
     explicit ReadStore(int count) {
         const QString path = dir.filePath(QStringLiteral("render.store"));
-        container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+        container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                          OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         for (int c = 0; c < kCalendars; ++c)

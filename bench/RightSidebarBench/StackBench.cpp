@@ -107,7 +107,7 @@ struct Pane {
 
     Pane() {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("pane.store"))),
-                                         OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         model = std::make_unique<MainWindowModel>(MainWindowModel::Dependencies{defaults, clock, false});
         RightSidebarPanes panes;
         RightSidebarWidgetsView::Dependencies widgets;

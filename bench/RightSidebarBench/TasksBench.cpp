@@ -46,7 +46,7 @@ struct TasksStore {
     explicit TasksStore(int count) {
         container =
             ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("bench.store"))),
-                                 OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                 OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         const QString lists[] = {QStringLiteral("inbox"), QStringLiteral("work"), QStringLiteral("archive")};
         for (const QString& list : lists)

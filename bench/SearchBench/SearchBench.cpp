@@ -108,7 +108,7 @@ Store& store(int count = 20000) {
     });
     folders.push_back(s->dir.path());
     s->path = s->dir.filePath(QStringLiteral("search.store"));
-    s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV7::schema(),
+    s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV8::schema(),
                                         OrvuMigrationPlan::plan());
     auto context = s->container->makeContext();
     // The eight calendars the events belong to, all shown in the search view.

@@ -64,7 +64,7 @@ struct DiagnosticsWorld {
 
     DiagnosticsWorld(int calendars, int eventsPerCalendar) {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("bench.store")),
-                                         OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         bench::seedDiagnosticsStore(container, kAccount, kNow, calendars, eventsPerCalendar);
         mainContext = std::make_shared<ModelContext>(container);
         CalendarRepository::Environment environment;

@@ -73,7 +73,7 @@ std::vector<std::shared_ptr<Event>> makeEvents(int count, double spanSeconds) {
 }
 
 std::shared_ptr<ModelContainer> openStore(const QString& path) {
-    return ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+    return ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                 OrvuMigrationPlan::plan());
 }
 

@@ -42,7 +42,7 @@ public:
 
     // The store's file is `fileName` in the temp dir.
     explicit RepositoryBenchStore(const QString& fileName) : m_fileName(fileName) {
-        container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV7::schema(),
+        container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV8::schema(),
                                          OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         calendarStore = std::make_shared<CalendarStore>(container, clock, defaults);

@@ -28,7 +28,7 @@ struct SpacedEventsStore {
     SpacedEventsStore(const QString& fileName, int events, double spacingSeconds, Date base,
                       const QString& account, const std::function<void(Event&, int)>& adjust = {}) {
         path = dir.filePath(fileName);
-        container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+        container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                          OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         for (const char* id : {"work", "home"})

@@ -96,7 +96,7 @@ struct Store {
     std::unique_ptr<ModelContext> context;
     Store() {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("bench.store")),
-                                         OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         context = std::make_unique<ModelContext>(container);
     }
     QString path() const { return dir.filePath("bench.store"); }

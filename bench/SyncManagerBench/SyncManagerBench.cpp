@@ -63,7 +63,7 @@ struct Store {
     std::shared_ptr<ModelContainer> container;
     Store() {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("bench.store")),
-                                         OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     }
 };
 

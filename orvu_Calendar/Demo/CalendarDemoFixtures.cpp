@@ -108,7 +108,7 @@ std::shared_ptr<ModelContainer> makeContainer(const Clock& clock) {
 std::shared_ptr<ModelContainer> makeContainer(const Clock& clock, const StoreConfiguration& configuration) {
     std::shared_ptr<ModelContainer> container;
     try {
-        container = ModelContainer::open(configuration, OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+        container = ModelContainer::open(configuration, OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     } catch (const std::exception& error) {
         throw DemoContainerError(DemoContainerError::Stage::open, describe(error));
     }

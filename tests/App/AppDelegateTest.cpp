@@ -573,7 +573,7 @@ TEST_F(AppDelegateTest, LauncherNewEventPostsAfterTwoTenths) {
 
 TEST_F(AppDelegateTest, SearchResultOpensTheEventWithItsStartWhenTheStoreHasIt) {
     auto container = ModelContainer::open(StoreConfiguration::file(m_dir.filePath("search.store")),
-                                          OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                          OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     {
         ModelContext context(container);
         Event::Init init;

@@ -179,7 +179,7 @@ TEST_F(CalendarDemoFixturesTest, TwoContainersOnOneClockAreEqualRowByRow) {
     ASSERT_NE(first, second);
     auto a = first->makeContext();
     auto b = second->makeContext();
-    for (const EntitySchema* entity : OrvuSchemaV7::models()) {
+    for (const EntitySchema* entity : OrvuSchemaV8::models()) {
         FetchDescriptor byID;
         byID.sortBy = {SortDescriptor::forward(QStringLiteral("id"))};
         const bool hasID = std::any_of(entity->fields.begin(), entity->fields.end(),
@@ -207,7 +207,7 @@ TEST_F(CalendarDemoFixturesTest, FailedSaveThrowsAndLeavesNothingStored) {
     const QString path = directory.filePath(QStringLiteral("demo.store"));
     {
         // Create the store, then reopen it without saving allowed.
-        ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+        ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                              OrvuMigrationPlan::plan());
     }
     StoreConfiguration readOnly = StoreConfiguration::file(path);
@@ -219,7 +219,7 @@ TEST_F(CalendarDemoFixturesTest, FailedSaveThrowsAndLeavesNothingStored) {
         EXPECT_EQ(error.stage(), DemoContainerError::Stage::save);
         EXPECT_FALSE(error.reason().isEmpty());
     }
-    const auto reopened = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+    const auto reopened = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                                OrvuMigrationPlan::plan());
     auto context = reopened->makeContext();
     EXPECT_EQ(context->fetchCount<Calendar>(), 0);

@@ -722,7 +722,7 @@ TEST_F(CalendarRepositoryFieldEditTest, APendingRowWrittenByTheOldSchemaStillRep
     executeOutside(
         "ALTER TABLE PendingSyncMutation DROP COLUMN changedFieldsJSON;"
         "UPDATE orvu_store_metadata SET value = '5.0.0' WHERE key = 'versionIdentifier';");
-    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV7::schema(),
+    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV8::schema(),
                                        OrvuMigrationPlan::plan());
     ASSERT_EQ(m_container->appliedStages().size(), 2u);  // 5 -> 6 -> 7
     m_context = std::make_unique<ModelContext>(m_container);

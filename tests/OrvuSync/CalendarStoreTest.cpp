@@ -28,7 +28,7 @@ const QString kMe = "me@example.com";
 class CalendarStoreTest : public ::testing::Test {
 protected:
     std::shared_ptr<ModelContainer> openContainer(const QString& name = "default.store") {
-        return ModelContainer::open(StoreConfiguration::file(m_dir.filePath(name)), OrvuSchemaV7::schema(),
+        return ModelContainer::open(StoreConfiguration::file(m_dir.filePath(name)), OrvuSchemaV8::schema(),
                                     OrvuMigrationPlan::plan());
     }
 

@@ -30,7 +30,7 @@ class CalendarSyncCheckpointStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_defaults = UserDefaults::inMemory();
-        m_container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV7::schema(),
+        m_container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV8::schema(),
                                            OrvuMigrationPlan::plan());
         m_context = std::make_unique<ModelContext>(m_container);
     }

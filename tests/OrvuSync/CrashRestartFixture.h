@@ -227,7 +227,7 @@ public:
     // A new process opens the same file; the current life stays as it is.
     void open() {
         Life life;
-        life.container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV7::schema(),
+        life.container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV8::schema(),
                                               OrvuMigrationPlan::plan());
         life.mainContext = std::make_shared<ModelContext>(life.container);
         life.store = std::make_shared<CalendarStore>(life.container, clock, defaults);

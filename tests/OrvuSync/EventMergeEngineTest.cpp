@@ -427,7 +427,7 @@ TEST_F(EventMergeEngineTest, LiveTombstoneHoldsATwinBackUntil900SecondsHavePasse
     // The store file is opened again; the tombstones live in the preferences.
     m_reader.reset();
     m_context.reset();
-    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV7::schema(),
+    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV8::schema(),
                                        OrvuMigrationPlan::plan());
     m_context = std::make_unique<ModelContext>(m_container);
     m_reader = std::make_unique<ModelContext>(m_container);

@@ -271,7 +271,7 @@ TEST_F(PendingChangeQueueTest, RowsFoundThroughRememberedKeysReadWhatTheStoreHol
          false, false},
         {"another connection of the file removed the row",
          [&](const QString& id) {
-             auto other = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV7::schema(),
+             auto other = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV8::schema(),
                                                OrvuMigrationPlan::plan());
              ModelContext remover(other);
              remover.removeAll<PendingSyncMutation>(P::field("id") == id);
@@ -460,7 +460,7 @@ TEST_F(PendingChangeQueueTest, SendsLeftInFlightByACrashAreReleasedAfterReopenin
     m_context.reset();
     m_container.reset();
 
-    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV7::schema(),
+    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV8::schema(),
                                        OrvuMigrationPlan::plan());
     m_context = std::make_unique<ModelContext>(m_container);
     PendingChangeQueueClaims restarted;

@@ -341,7 +341,7 @@ public:
 
     void open() {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("writes.store")),
-                                         OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         store = std::make_shared<CalendarStore>(container, clock, defaults);
         repository = std::make_unique<CalendarRepository>(

@@ -256,7 +256,7 @@ public:
 
     void open() {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("day.store")),
-                                         OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         store = std::make_shared<CalendarStore>(container, clock, defaults);
         auto environment = fakeGoogleEnvironment(google, clock, defaults, center, transport, limiter);

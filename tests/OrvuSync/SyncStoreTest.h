@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         m_defaults = UserDefaults::inMemory();
         UserDefaults::setStandardForTesting(m_defaults);
-        m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV7::schema(),
+        m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV8::schema(),
                                            OrvuMigrationPlan::plan());
         m_context = std::make_unique<ModelContext>(m_container);
     }

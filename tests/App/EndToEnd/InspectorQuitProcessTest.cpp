@@ -43,7 +43,7 @@ constexpr const char* kChildDirectory = "ORVU_INSPECTOR_QUIT_CHILD";
 constexpr const char* kChildMode = "ORVU_INSPECTOR_QUIT_MODE";
 
 std::shared_ptr<ModelContainer> openStore(const QString& path) {
-    return ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+    return ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                 OrvuMigrationPlan::plan());
 }
 

@@ -91,7 +91,7 @@ protected:
         mainContext.reset();
         m_context.reset();
         m_container.reset();
-        m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV7::schema(),
+        m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV8::schema(),
                                            OrvuMigrationPlan::plan());
         m_context = std::make_unique<ModelContext>(m_container);
         makeRepository();

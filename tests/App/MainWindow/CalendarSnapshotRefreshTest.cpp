@@ -67,7 +67,7 @@ protected:
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("snapshot.store"));
     std::shared_ptr<ModelContainer> container = ModelContainer::open(
-        StoreConfiguration::file(path), OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+        StoreConfiguration::file(path), OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     std::shared_ptr<ModelContext> context = container->makeContext();
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(test::at("2027-04-01T07:41:00Z"));
     MainWindowModel model{MainWindowModel::Dependencies{UserDefaults::inMemory(), clock, false, {}}};

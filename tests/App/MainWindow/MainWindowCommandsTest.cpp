@@ -152,7 +152,7 @@ TEST(MainWindowCommands, UndoWhileInspectingAsksTheInspectorOnlyAndRedoAlwaysUse
     Fixture f;
     QTemporaryDir dir;
     auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("undo.store")),
-                                          OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                          OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     auto context = std::make_shared<ModelContext>(container);
     auto repository = std::make_shared<CalendarRepository>(context, container, nullptr, nullptr);
     int undone = 0;
@@ -265,7 +265,7 @@ TEST(MainWindowCommands, TaskListsReloadSortedByTitleAndTheTaskTimeNoteOpensOnce
     Fixture f;
     QTemporaryDir dir;
     auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("tasks.store")),
-                                          OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                          OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     auto context = std::make_shared<ModelContext>(container);
     for (const char* title : {"beta", "alpha 10", "Alpha", "alpha 9"})
         context->insert(std::make_shared<TaskList>(QString::fromLatin1(title), "me@example.com",

@@ -31,7 +31,7 @@ struct Fixture {
 
     void giveRepository() {
         auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("calendars.store")),
-                                              OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                              OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         model.setRepository(std::make_shared<CalendarRepository>(std::make_shared<ModelContext>(container),
                                                                  container, nullptr, nullptr));
     }

@@ -135,7 +135,7 @@ public:
     CountStore()
         : container(
               ModelContainer::open(StoreConfiguration::file(m_dir.filePath(QStringLiteral("count.store"))),
-                                   OrvuSchemaV7::schema(), OrvuMigrationPlan::plan())),
+                                   OrvuSchemaV8::schema(), OrvuMigrationPlan::plan())),
           context(std::make_shared<ModelContext>(container)) {}
 
     void addCalendar(const QString& name) {

@@ -38,7 +38,7 @@ protected:
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("search.store"));
     std::shared_ptr<ModelContainer> container =
-        ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+        ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     std::shared_ptr<SerialQueue> reader = std::make_shared<SerialQueue>(QStringLiteral("search.reader"));
 
     void insert(const QString& id, Date start, Date end) {
@@ -169,7 +169,7 @@ TEST_F(SearchSnapshotTest, TheRecordsReadAreThoseOfTheStoredEvents) {
         context->save();
     };
     const std::shared_ptr<ModelContainer> stores[] = {
-        container, ModelContainer::open(StoreConfiguration::memory(), OrvuSchemaV7::schema(), OrvuMigrationPlan::plan())};
+        container, ModelContainer::open(StoreConfiguration::memory(), OrvuSchemaV8::schema(), OrvuMigrationPlan::plan())};
     for (const auto& store : stores) {
         SCOPED_TRACE(store->configuration().inMemory ? "in memory" : "in a file");
         fill(*store);

@@ -215,7 +215,7 @@ TEST_F(TaskInspectorControllerTest, ClosingTheInspectorWhileTheSendIsOnItsWaySti
 TEST_F(TaskInspectorControllerTest, AnEditWhoseProcessIsKilledBeforeItsSendIsSentAtTheNextStart) {
     const QString path = storePath();
     const QByteArray child = test::runInChild([path]() -> QByteArray {
-        auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+        auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                               OrvuMigrationPlan::plan());
         ModelContext context(container);
         auto clock = std::make_shared<ManualClock>();

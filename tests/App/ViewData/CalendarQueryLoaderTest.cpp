@@ -84,7 +84,7 @@ protected:
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("loader.store"));
     std::shared_ptr<ModelContainer> container = ModelContainer::open(
-        StoreConfiguration::file(path), OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+        StoreConfiguration::file(path), OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     QStringList actions;
     std::vector<bool> queriesCached;
     QStringList querySurfaces;

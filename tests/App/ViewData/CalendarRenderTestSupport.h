@@ -34,7 +34,7 @@ class RenderStore {
 public:
     std::shared_ptr<ModelContainer> container =
         ModelContainer::open(StoreConfiguration::file(m_dir.filePath(QStringLiteral("render.store"))),
-                             OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                             OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
 };
 
 inline Date at(const char* iso) {

@@ -42,7 +42,7 @@ protected:
     DirectoryRoomCacheTest() : m_directory(m_google) {
         m_clock->setNow(kStart);
         m_container = ModelContainer::open(StoreConfiguration::file(m_dir.filePath("rooms.store")),
-                                           OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                           OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         m_context = std::make_shared<ModelContext>(m_container);
         auto limiter = std::make_shared<GoogleDirectoryRateLimiter>(m_clock);
         m_cache = std::make_unique<DirectoryRoomCache>(

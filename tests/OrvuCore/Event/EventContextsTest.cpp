@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         EventRulesTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        m_container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV7::schema(),
+        m_container = ModelContainer::open(StoreConfiguration::file(path()), OrvuSchemaV8::schema(),
                                            OrvuMigrationPlan::plan());
         m_main = m_container->makeContext();
         m_main->insert(std::make_shared<Event>(baseInit("cal__e1")));

@@ -197,7 +197,7 @@ TEST_F(EventRecordTest, OverrideStoreReadsLenientlyAndMovesRawData) {
 TEST_F(EventRecordTest, ZoneOverridesStayWithTheRecordThatHoldsTheIdAfterTheSave) {
     QTemporaryDir dir;
     auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("events.store")),
-                                          OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                          OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     auto context = container->makeContext();
     auto insertZoned = [&](const QString& id, const std::optional<QString>& startZone) {
         Event::Init init = baseInit(id);
@@ -255,7 +255,7 @@ TEST_F(EventRecordTest, ZoneOverridesStayWithTheRecordThatHoldsTheIdAfterTheSave
 TEST_F(EventRecordTest, ASavedDeletionRemovesOverridesNoEventHoldsAndTheSweepTheRest) {
     QTemporaryDir dir;
     auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("events.store")),
-                                          OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                          OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     auto context = container->makeContext();
     auto calendar =
         std::make_shared<Calendar>("cal__me", "cal", "Work", "#4285f4", true, false, "owner", 0, "me");
@@ -303,7 +303,7 @@ TEST_F(EventRecordTest, LoadedRecordHasTransientFlagCleared) {
     QTemporaryDir dir;
     const QString path = dir.filePath("events.store");
     {
-        auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+        auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                               OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         auto event = std::make_shared<Event>(baseInit());
@@ -312,7 +312,7 @@ TEST_F(EventRecordTest, LoadedRecordHasTransientFlagCleared) {
         context->insert(event);
         context->save();
     }
-    auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+    auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                           OrvuMigrationPlan::plan());
     auto context = container->makeContext();
     const auto loaded = context->fetch<Event>();

@@ -24,7 +24,7 @@ protected:
         m_defaults = UserDefaults::inMemory();
         UserDefaults::setStandardForTesting(m_defaults);
         m_container = ModelContainer::open(StoreConfiguration::file(m_dir.filePath("rules.store")),
-                                           OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                           OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         m_context = std::make_unique<ModelContext>(m_container);
     }
     void TearDown() override {

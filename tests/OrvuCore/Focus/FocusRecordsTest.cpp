@@ -66,7 +66,7 @@ TEST(FocusSession, RowHoldsTheRecordThroughTheStore) {
     QTemporaryDir dir;
     const QString path = dir.filePath("focus.store");
     {
-        auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+        auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                               OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         auto row = std::make_shared<FocusSession>(sampleRecord());
@@ -76,7 +76,7 @@ TEST(FocusSession, RowHoldsTheRecordThroughTheStore) {
                                                     QString("task-1"), QString("list-1"), kStart));
         context->save();
     }
-    auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV7::schema(),
+    auto container = ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(),
                                           OrvuMigrationPlan::plan());
     auto context = container->makeContext();
     const auto rows = context->fetch<FocusSession>();

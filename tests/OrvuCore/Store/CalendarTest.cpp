@@ -81,7 +81,7 @@ protected:
     void SetUp() override {
         UserDefaults::setStandardForTesting(UserDefaults::inMemory());
         m_container = ModelContainer::open(StoreConfiguration::file(m_dir.filePath("calendars.store")),
-                                           OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                           OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
         m_context = m_container->makeContext();
     }
     void TearDown() override { UserDefaults::setStandardForTesting(nullptr); }

@@ -40,7 +40,7 @@ TEST(TaskSchedule, EndIsAtLeastOneMinuteAfterTheStart) {
 TEST(TaskSchedule, FirstRowOfDuplicatesIsTheMostRecentlyUpdatedWhateverTheInsertOrder) {
     QTemporaryDir dir;
     auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("tasks.store")),
-                                          OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                          OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     auto context = container->makeContext();
     for (int minutes : {15, 90, 45}) {
         const Date updated = kNineThirty.addingSeconds(minutes == 90 ? 600 : minutes);

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     UserDefaults::setStandardForTesting(defaults);
     auto clock = std::make_shared<ManualClock>(now);
     NotificationCenter center;
-    auto container = ModelContainer::open(StoreConfiguration::file(arguments[kStore]), OrvuSchemaV7::schema(),
+    auto container = ModelContainer::open(StoreConfiguration::file(arguments[kStore]), OrvuSchemaV8::schema(),
                                           OrvuMigrationPlan::plan());
     auto mainContext = std::make_shared<ModelContext>(container);
     auto store = std::make_shared<CalendarStore>(container, clock, defaults);

@@ -101,7 +101,7 @@ protected:
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     test::InMemoryStandardDefaults standard;
     std::shared_ptr<ModelContainer> container = ModelContainer::open(
-        StoreConfiguration::file(path), OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+        StoreConfiguration::file(path), OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     NotificationCenter center;
     QStringList accounts{QStringLiteral("Me@Example.com")};
     bool active = true;

@@ -91,7 +91,7 @@ TEST_F(PaneScreenshotsTest, SidebarSheet) {
 TEST_F(PaneScreenshotsTest, TasksPane) {
     QTemporaryDir storeDir;
     const auto container = ModelContainer::open(StoreConfiguration::file(storeDir.filePath("orvu.store")),
-                                                OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                                                OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     {
         ModelContext writer(container);
         const struct {

@@ -53,7 +53,7 @@ protected:
     std::shared_ptr<ModelContainer> openStore(bool allowsSave) const {
         StoreConfiguration configuration = StoreConfiguration::file(dir.filePath("orvu.store"));
         configuration.allowsSave = allowsSave;
-        return ModelContainer::open(configuration, OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+        return ModelContainer::open(configuration, OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     }
     QString insertList(const QString& googleID, const QString& account, const QString& title, bool shows) {
         auto list = std::make_shared<TaskList>(googleID, account, title, std::nullopt, shows);

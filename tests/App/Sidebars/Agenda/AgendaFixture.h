@@ -97,7 +97,7 @@ protected:
     QTemporaryDir dir;
     std::shared_ptr<ModelContainer> container =
         ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("agenda.store"))),
-                             OrvuSchemaV7::schema(), OrvuMigrationPlan::plan());
+                             OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     std::shared_ptr<ModelContext> mainContext{container->makeContext()};
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     std::shared_ptr<ManualClock> clock;
