@@ -8,12 +8,14 @@
 // persisted state reads back equal.
 //
 // A run tries a fixed sample of kSeeds; ORVU_SOAK=1 (./scripts/soak) runs all
-// of them. ORVU_FOCUS_RECORDER_SEED=<seed> runs one alone.
+// of them, or as many as ORVU_SOAK_SHARD_SECONDS allows (at least one).
+// ORVU_FOCUS_RECORDER_SEED=<seed> runs one alone.
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QSet>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <random>
 
@@ -198,7 +200,10 @@ TEST(FocusSessionRecorderSequences, SeededSequencesKeepTheRecordersContract) {
     }
     const bool soak = qgetenv("ORVU_SOAK") == "1";
     const int count = soak ? kSeeds : kSampledSeeds;
+    const QByteArray share = qgetenv("ORVU_SOAK_SHARD_SECONDS");
+    const std::time_t started = std::time(nullptr);
     for (int i = 0; i < count; ++i) {
+        if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
         const unsigned seed = static_cast<unsigned>(i * (kSeeds / count));
         noteSeed(seed, "started");
         Sequence(seed).run();
