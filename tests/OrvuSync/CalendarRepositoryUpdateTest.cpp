@@ -724,7 +724,7 @@ TEST_F(CalendarRepositoryFieldEditTest, APendingRowWrittenByTheOldSchemaStillRep
         "UPDATE orvu_store_metadata SET value = '5.0.0' WHERE key = 'versionIdentifier';");
     m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV8::schema(),
                                        OrvuMigrationPlan::plan());
-    ASSERT_EQ(m_container->appliedStages().size(), 2u);  // 5 -> 6 -> 7
+    ASSERT_EQ(m_container->appliedStages().size(), 3u);  // 5 -> 6 -> 7 -> 8
     m_context = std::make_unique<ModelContext>(m_container);
     makeRepository();
     ASSERT_EQ(rows().size(), 1u);
