@@ -25,6 +25,7 @@
 #include "OrvuSync/SyncActor.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleRecurrence.h"
+#include "Support/SoakLog.h"
 #include "Support/SwitchableTransport.h"
 #include "Support/SyncDriver.h"
 #include "Support/TestHttpServer.h"
@@ -46,25 +47,6 @@ namespace orvu::test {
 // run of one seed) ran none for the soak, which fails it.
 inline bool soakRun() {
     return qgetenv("ORVU_SOAK") == "1";
-}
-
-inline void noteSoakSeed(const char* variable, unsigned seed, const char* what) {
-    const QByteArray path = qgetenv("ORVU_SOAK_LOG");
-    if (path.isEmpty()) return;
-    // One short append per line: the shards run in processes side by side.
-    if (std::FILE* log = std::fopen(path.constData(), "a")) {
-        std::fprintf(log, "%s=%u %s\n", variable, seed, what);
-        std::fclose(log);
-    }
-}
-
-inline void noteSoakShard(const char* variable, int shard, int ran) {
-    const QByteArray path = qgetenv("ORVU_SOAK_LOG");
-    if (path.isEmpty()) return;
-    if (std::FILE* log = std::fopen(path.constData(), "a")) {
-        std::fprintf(log, "%s shard=%d ran=%d\n", variable, shard, ran);
-        std::fclose(log);
-    }
 }
 
 inline int failedPartsSoFar() {

@@ -21,6 +21,7 @@
 
 #include "OrvuCore/Focus/FocusSessionRecorder.h"
 #include "RecorderDriver.h"
+#include "Support/SoakLog.h"
 
 namespace orvu::test {
 namespace {
@@ -29,16 +30,6 @@ constexpr int kSeeds = 10'000;
 constexpr int kSampledSeeds = 200;
 constexpr int kStepsPerSequence = 120;
 constexpr const char* kSeedVariable = "ORVU_FOCUS_RECORDER_SEED";
-
-// One line per seed for ./scripts/soak's tally, as its other suites write.
-void noteSeed(unsigned seed, const char* what) {
-    const QByteArray path = qgetenv("ORVU_SOAK_LOG");
-    if (path.isEmpty()) return;
-    if (std::FILE* log = std::fopen(path.constData(), "a")) {
-        std::fprintf(log, "%s=%u %s\n", kSeedVariable, seed, what);
-        std::fclose(log);
-    }
-}
 
 class Sequence {
 public:
@@ -205,10 +196,10 @@ TEST(FocusSessionRecorderSequences, SeededSequencesKeepTheRecordersContract) {
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
         const unsigned seed = static_cast<unsigned>(i * (kSeeds / count));
-        noteSeed(seed, "started");
+        test::noteSoakSeed(kSeedVariable, seed, "started");
         Sequence(seed).run();
         const bool failed = HasFailure();
-        noteSeed(seed, failed ? "failed" : "passed");
+        test::noteSoakSeed(kSeedVariable, seed, failed ? "failed" : "passed");
         if (failed) {
             ADD_FAILURE() << "failing seed: " << seed << " (rerun it alone with " << kSeedVariable << "="
                           << seed << ")";
