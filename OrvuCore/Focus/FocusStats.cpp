@@ -14,8 +14,6 @@ namespace {
 
 using Scope = FocusReportSummary::Scope;
 
-constexpr double kSecondsPerDay = 86400.0;
-
 // Counts from other devices are not trusted to stay small.
 qint64 addSaturating(qint64 total, qint64 value) {
     qint64 sum = 0;
@@ -165,10 +163,9 @@ FocusStats::Period FocusStats::baseline(Period period, const GregorianCalendar& 
     return {*back, period.start};
 }
 
-qint64 FocusStats::dayCount(Period period) {
-    const double days = period.end.secondsSince(period.start) / kSecondsPerDay + 0.5;
-    if (!(days >= 1)) return 1;
-    return static_cast<qint64>(std::min(days, 1e15));
+qint64 FocusStats::dayCount(Period period, const GregorianCalendar& calendar) {
+    if (!(period.end > period.start)) return 1;
+    return std::max<qint64>(1, calendar.dayDifference(period.start, period.end));
 }
 
 double FocusStats::overlapFraction(Date sessionStart, Date sessionEnd, Period range) {
@@ -258,7 +255,7 @@ FocusReportSummary FocusStats::summary(Scope scope, Date instant, std::span<cons
     result.dailyFocusSeconds = scope == Scope::day
                                    ? result.focusSeconds
                                    : FocusSeconds::whole(static_cast<double>(result.focusSeconds) /
-                                                         static_cast<double>(dayCount(period)));
+                                                         static_cast<double>(dayCount(period, calendar)));
     result.calendars = calendarTotals.shares(calendars);
     return result;
 }

@@ -64,8 +64,9 @@ public:
     // days (the start itself when the calendar cannot move it) to its start.
     static Period baseline(Period period, const GregorianCalendar& calendar);
 
-    // Whole days of the period, at least 1 (a week is 7 across a clock change).
-    static qint64 dayCount(Period period);
+    // Calendar days of the period, at least 1 (a week is 7 across a clock
+    // change).
+    static qint64 dayCount(Period period, const GregorianCalendar& calendar);
 
     // The share of the session's seconds that falls into [range.start,
     // range.end]: the overlap over the span, or 1 or 0 for a session with no

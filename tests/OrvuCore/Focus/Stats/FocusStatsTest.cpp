@@ -110,8 +110,8 @@ TEST(FocusStats, DaysHaveOneBucketPerClockHourAndWeeksSevenDaysFromTheFirstWeekd
                 EXPECT_EQ(calendar.component(CalendarComponent::Hour, bucket.start), 0);
                 EXPECT_EQ(calendar.component(CalendarComponent::Minute, bucket.start), 0);
             }
-            EXPECT_EQ(FocusStats::dayCount({week.start, week.end}), 7);
-            EXPECT_EQ(FocusStats::dayCount({day.start, day.end}), 1);
+            EXPECT_EQ(FocusStats::dayCount({week.start, week.end}, calendar), 7);
+            EXPECT_EQ(FocusStats::dayCount({day.start, day.end}, calendar), 1);
         }
     }
 }
