@@ -156,6 +156,28 @@ TEST_F(FocusSyncStateFile, TheFileHoldsTheRequiredMapsAlwaysAndTheOptionalMember
     EXPECT_TRUE(maps.presence.empty());
 }
 
+TEST(FocusSyncState, SystemFieldsAreWrittenAsTheEncoderWritesTheirBase64) {
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b) everyByte.append(static_cast<char>(b));
+    const QByteArray bytes[] = {
+        QByteArray(), QByteArray(1, '\0'), QByteArray(2, '\xff'), QByteArray("\xfb\xff\xbf", 3),
+        everyByte,    everyByte + "a",     everyByte + "ab",
+    };
+    FocusSyncState state;
+    json::Value members = json::Value::object();
+    for (const QByteArray& value : bytes) {
+        const QString name = QStringLiteral("NAME/%1").arg(value.size());
+        state.systemFields[name] = value;
+    }
+    for (const auto& [name, value] : state.systemFields)
+        members[name.toStdString()] = value.toBase64().toStdString();
+    json::Value expected = json::Value::object();
+    expected["systemFields"] = members;
+    expected["presence"] = json::Value::object();
+    EXPECT_EQ(state.encoded(), json::encode(expected));
+    EXPECT_EQ(FocusSyncState::decode(state.encoded()), state);
+}
+
 TEST_F(FocusSyncStateFile, WhatDoesNotDecodeLoadsAsTheEmptyStateAndLogsNoIdentifier) {
     const char* const texts[] = {
         "",
