@@ -13,8 +13,9 @@
 namespace orvu {
 
 // A state file that could not be written. The file at the path still holds
-// what it held before. `reason` names the failed step and no path, record
-// or device.
+// what it held before. `reason` names the failed step, never a record or a
+// device; it may name a folder, so it is logged as a private value and
+// never shown.
 class FocusSyncStateError : public std::exception {
 public:
     explicit FocusSyncStateError(QString reason);
