@@ -60,8 +60,8 @@ void PresencePublisher::decide(bool active) {
 }
 
 PresenceLease PresencePublisher::lease(bool active, Date now) const {
-    return {m_deviceID, kPlatform, active,
-            active ? now.addingSeconds(static_cast<double>(kLeaseLength.count())) : now, now};
+    return active ? PresenceLease::active(m_deviceID, kPlatform, now)
+                  : PresenceLease::inactive(m_deviceID, kPlatform, now);
 }
 
 void PresencePublisher::publish(bool active, Date now) {

@@ -6,23 +6,13 @@
 #include <memory>
 #include <optional>
 
+#include "OrvuCore/Focus/Cloud/PresenceLease.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
 
 class SessionPresenceSource;
-
-// A device's presence as the focus sync shares it with the user's other
-// devices: active until `activeUntil`, written at `updatedAt`.
-struct PresenceLease {
-    QString deviceID;
-    QString platform;
-    bool isActive = false;
-    Date activeUntil;
-    Date updatedAt;
-    bool operator==(const PresenceLease&) const = default;
-};
 
 // Where presence leases go: the focus sync stores the lease as this device's
 // presence and uploads it.
@@ -49,9 +39,8 @@ class PresencePublisher : public QObject {
 
 public:
     static constexpr auto kTickInterval = std::chrono::seconds(30);
-    static constexpr auto kIdleLimit = std::chrono::seconds(300);
-    static constexpr auto kRenewAfter = std::chrono::seconds(180);
-    static constexpr auto kLeaseLength = std::chrono::seconds(480);
+    static constexpr auto kIdleLimit = PresenceLease::kIdleLimit;
+    static constexpr auto kRenewAfter = PresenceLease::kRenewInterval;
     static constexpr auto kFinalLeaseTimeout = std::chrono::milliseconds(1500);
     static inline const QString kPlatform = QStringLiteral("linux");
 
