@@ -19,12 +19,9 @@ bool FocusCalendarKey::isOpaque(const QString& key) {
     return true;
 }
 
-QString FocusCalendarKey::opaque(const QString& calendarID) {
-    return text::sha256Hex(QStringLiteral("app.quillet.orvu.focus.calendar.v1:") + calendarID);
-}
-
-QString FocusCalendarKey::comparable(const QString& calendarIDOrKey) {
-    return isOpaque(calendarIDOrKey) ? calendarIDOrKey : opaque(calendarIDOrKey);
+QString FocusCalendarKey::opaque(const QString& calendarIDOrKey) {
+    if (isOpaque(calendarIDOrKey)) return calendarIDOrKey;
+    return text::sha256Hex(QStringLiteral("app.quillet.orvu.focus.calendar.v1:") + calendarIDOrKey);
 }
 
 }  // namespace orvu

@@ -11,12 +11,11 @@ namespace orvu {
 struct FocusCalendarKey {
     // Exactly 64 lower-case hexadecimal digits (upper-case ones do not count).
     static bool isOpaque(const QString& key);
-    // SHA-256 of "app.quillet.orvu.focus.calendar.v1:" + the id, as 64
-    // lower-case hexadecimal digits.
-    static QString opaque(const QString& calendarID);
-    // The key an id is compared under: an opaque key as it is, any other
-    // text through opaque().
-    static QString comparable(const QString& calendarIDOrKey);
+    // The key of a calendar id: SHA-256 of
+    // "app.quillet.orvu.focus.calendar.v1:" + the id, as 64 lower-case
+    // hexadecimal digits. A text that is already a key (a session fetched
+    // from another device) stays as it is, so raw ids and keys compare as one.
+    static QString opaque(const QString& calendarIDOrKey);
 };
 
 }  // namespace orvu

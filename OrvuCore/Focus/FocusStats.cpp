@@ -51,7 +51,7 @@ public:
         if (const auto found = m_slotByID.constFind(*calendarID); found != m_slotByID.constEnd()) {
             slot = *found;
         } else {
-            const QString key = FocusCalendarKey::comparable(*calendarID);
+            const QString key = FocusCalendarKey::opaque(*calendarID);
             const auto same =
                 std::find_if(m_totals.begin(), m_totals.end(), [&](const Total& t) { return t.key == key; });
             slot = static_cast<int>(same - m_totals.begin());
@@ -110,7 +110,7 @@ private:
         QHash<QString, QString> resolved;
         resolved.reserve(static_cast<qsizetype>(ids.size()));
         for (const QString& id : ids) {
-            const QString key = FocusCalendarKey::comparable(id);
+            const QString key = FocusCalendarKey::opaque(id);
             if (!resolved.contains(key)) resolved.insert(key, id);
         }
         return resolved;

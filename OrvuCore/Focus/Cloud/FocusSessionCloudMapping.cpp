@@ -50,7 +50,7 @@ CloudRecord FocusSessionCloudMapping::cloudRecord(const FocusSessionRecord& sess
     record.setValue(kManualInterruptions, session.manualInterruptions);
     record.setValue(kTasksCompleted, session.tasksCompleted);
     if (session.calendarID && !session.calendarID->isEmpty())
-        record.setValue(kCalendarID, FocusCalendarKey::comparable(*session.calendarID));
+        record.setValue(kCalendarID, FocusCalendarKey::opaque(*session.calendarID));
     else
         record.removeValue(kCalendarID);
     record.setValue(kDeviceID, session.deviceID);

@@ -17,8 +17,10 @@ TEST(FocusCalendarKey, TheKeyIsTheNamespacedDigestAndOnlyLowerCaseDigestsAreOpaq
     EXPECT_FALSE(FocusCalendarKey::isOpaque(key.left(63)));
     EXPECT_FALSE(FocusCalendarKey::isOpaque(key + QLatin1Char('0')));
     EXPECT_FALSE(FocusCalendarKey::isOpaque(QStringLiteral("primary")));
-    // The raw id and its key compare as one.
-    EXPECT_EQ(FocusCalendarKey::comparable(QStringLiteral("primary")), FocusCalendarKey::comparable(key));
+    // A key stays a key, so the raw id and its key compare as one; upper-case
+    // digits are an id like any other.
+    EXPECT_EQ(FocusCalendarKey::opaque(key), key);
+    EXPECT_NE(FocusCalendarKey::opaque(key.toUpper()), key.toUpper());
 }
 
 TEST(FocusSeconds, WholeSecondsRoundHalvesAwayFromZeroAndNeverGoBelowZero) {

@@ -58,8 +58,8 @@ inline FocusReportSummary rescanSummary(FocusReportSummary::Scope scope, Date in
     std::sort(ids.begin(), ids.end(), scalarOrder);
     QHash<QString, QString> resolved;
     for (const QString& id : ids)
-        if (!resolved.contains(FocusCalendarKey::comparable(id)))
-            resolved.insert(FocusCalendarKey::comparable(id), id);
+        if (!resolved.contains(FocusCalendarKey::opaque(id)))
+            resolved.insert(FocusCalendarKey::opaque(id), id);
 
     QHash<QString, QString> keyOf;  // the same raw id hashes once
     std::vector<std::pair<std::optional<QString>, double>> perKey;
@@ -74,7 +74,7 @@ inline FocusReportSummary rescanSummary(FocusReportSummary::Scope scope, Date in
         if (record->calendarID && !record->calendarID->isEmpty()) {
             auto found = keyOf.find(*record->calendarID);
             if (found == keyOf.end())
-                found = keyOf.insert(*record->calendarID, FocusCalendarKey::comparable(*record->calendarID));
+                found = keyOf.insert(*record->calendarID, FocusCalendarKey::opaque(*record->calendarID));
             key = *found;
         }
         auto slot =
