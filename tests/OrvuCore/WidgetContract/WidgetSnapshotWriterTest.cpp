@@ -13,6 +13,7 @@
 #include "OrvuFoundation/Files/ScopedEnvironment.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "Support/LogCapture.h"
 
 namespace orvu {
 namespace {
@@ -28,30 +29,6 @@ QByteArray contents(const QString& path) {
 }
 
 // Collects what the process logs while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        current() = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() {
-        qInstallMessageHandler(m_previous);
-        current() = nullptr;
-    }
-    const QString& text() const { return m_text; }
-
-private:
-    static LogCapture*& current() {
-        static LogCapture* capture = nullptr;
-        return capture;
-    }
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (current()) current()->m_text += message + u'\n';
-    }
-    QtMessageHandler m_previous = nullptr;
-    QString m_text;
-};
-
 class WidgetSnapshotWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,7 +67,7 @@ TEST_F(WidgetSnapshotWriterTest, AFailedWriteKeepsTheOldFileAndLogsTheLabelNever
     WidgetPayload unwritable = test::sampleEventsPayload();
     unwritable.events[0].title = QStringLiteral("Secret offsite");
     unwritable.events[0].endDate = Date(std::numeric_limits<double>::infinity());
-    LogCapture capture;
+    test::LogCapture capture;
     EXPECT_FALSE(writeSnapshot(folder, unwritable));
     EXPECT_EQ(contents(folder + "/widget-events.json"), before);
     EXPECT_TRUE(capture.text().contains("events export failed: <private>")) << capture.text().toStdString();

@@ -14,6 +14,7 @@
 #include "OrvuCore/Focus/Cloud/FocusCloud.h"
 #include "OrvuCore/Focus/Cloud/FocusSyncState.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "Support/LogCapture.h"
 
 namespace orvu {
 namespace {
@@ -84,32 +85,6 @@ public:
 private:
     rlimit m_previous{};
     sighandler_t m_previousHandler = SIG_DFL;
-};
-
-class LogCapture {
-public:
-    LogCapture() {
-        current() = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() {
-        qInstallMessageHandler(m_previous);
-        current() = nullptr;
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    const QString& text() const { return m_text; }
-
-private:
-    static LogCapture*& current() {
-        static LogCapture* capture = nullptr;
-        return capture;
-    }
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (current()) current()->m_text += message + u'\n';
-    }
-    QtMessageHandler m_previous = nullptr;
-    QString m_text;
 };
 
 class FocusSyncStateFile : public ::testing::Test {
@@ -201,7 +176,7 @@ TEST_F(FocusSyncStateFile, WhatDoesNotDecodeLoadsAsTheEmptyStateAndLogsNoIdentif
     };
     const bool showed = log::showsPrivateValues();
     log::setShowsPrivateValuesForTesting(true);
-    LogCapture log;
+    test::LogCapture log;
     for (const char* text : texts) {
         writeFile(m_dir.filePath("state.json"), QByteArray(text));
         EXPECT_EQ(FocusSyncState::load(m_dir.filePath("state.json")), FocusSyncState()) << text;
