@@ -55,7 +55,10 @@ PreparedStore prepare(int count) {
     return prepared;
 }
 
-void BM_SessionUpsert(benchmark::State& state) {
+// Times `write` of the prepared upserts into a freshly opened store and its
+// save, each iteration on a new copy of the file.
+template <typename Write>
+void timeUpserts(benchmark::State& state, Write write) {
     const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -63,7 +66,7 @@ void BM_SessionUpsert(benchmark::State& state) {
         auto container = OrvuModelContainerFactory::makePersistentContainer(prepared.path, kStart);
         auto context = container->makeContext();
         state.ResumeTiming();
-        FocusSessionStore::upsert(prepared.upserts, *context);
+        write(prepared.upserts, *context);
         context->save();
         state.PauseTiming();
         context.reset();
@@ -73,28 +76,21 @@ void BM_SessionUpsert(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_SessionUpsert(benchmark::State& state) {
+    timeUpserts(state, [](const auto& upserts, ModelContext& context) {
+        FocusSessionStore::upsert(upserts, context);
+    });
+}
 BENCHMARK(BM_SessionUpsert)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The same 1000 upserts one call each: every look-up tests the context's
 // unsaved rows again, so a batch of n costs n^2 / 2 tests. No bar; it tells
 // why a writer of many sessions hands them over as one batch.
 void BM_SessionUpsertEach(benchmark::State& state) {
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        PreparedStore prepared = prepare(count);
-        auto container = OrvuModelContainerFactory::makePersistentContainer(prepared.path, kStart);
-        auto context = container->makeContext();
-        state.ResumeTiming();
-        for (const FocusSessionRecord& record : prepared.upserts) FocusSessionStore::upsert(record, *context);
-        context->save();
-        state.PauseTiming();
-        context.reset();
-        container.reset();
-        prepared.dir.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    timeUpserts(state, [](const auto& upserts, ModelContext& context) {
+        for (const FocusSessionRecord& record : upserts) FocusSessionStore::upsert(record, context);
+    });
 }
 BENCHMARK(BM_SessionUpsertEach)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
