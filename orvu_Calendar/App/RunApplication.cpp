@@ -38,6 +38,7 @@
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
+#include "orvu_Calendar/Focus/FocusWidgetExporter.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
@@ -348,6 +349,24 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     if (!startupEnvironment.hooks.configureMenuBar)
         startupEnvironment.hooks.configureMenuBar =
             [&menuBar](const std::shared_ptr<ModelContainer>& container) { menuBar.configure(container); };
+    // The focus widgets' file: first exported once the store is open in an
+    // ordinary launch, then whenever what the focus widgets show changes.
+    FocusWidgetExporter::Environment focusExportEnvironment;
+    focusExportEnvironment.clock = clock;
+    focusExportEnvironment.defaults = defaults;
+    focusExportEnvironment.calendar = [] { return GregorianCalendar::current(); };
+    FocusWidgetExporter focusWidgetExporter(std::move(focusExportEnvironment));
+    if (!startupEnvironment.hooks.scheduleFocusWidgetExport) {
+        startupEnvironment.hooks.scheduleFocusWidgetExport = [&focusWidgetExporter, &startedServices,
+                                                              accounts = startupEnvironment.accounts] {
+            if (startedServices) focusWidgetExporter.setContainer(startedServices->container());
+            focusWidgetExporter.setConnectedAccounts([accounts] {
+                const QStringList emails = accounts->accounts();
+                return QSet<QString>(emails.begin(), emails.end());
+            });
+            focusWidgetExporter.scheduleExport();
+        };
+    }
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
     maintenanceStartup = &startup;
