@@ -13,6 +13,13 @@
 namespace orvu {
 
 bool PrivateFolder::prepare(const QString& path, QString* error) {
+    // Already this user's own folder, 0700, no link in its place: left as it
+    // is, since narrowing it again changes its inode and costs the next
+    // atomic write's folder flush a journal commit.
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_uid == ::geteuid() && (status.st_mode & 07777) == kMode)
+        return true;
     if (!XdgPaths::ensureDirectory(path, error)) return false;
     const int folder =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

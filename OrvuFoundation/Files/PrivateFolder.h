@@ -7,7 +7,8 @@ namespace orvu {
 // Readies a folder for files only this user may read: makes it and its
 // missing parents (0700), refuses a symbolic link in its place, and narrows
 // the folder itself to 0700 through its own descriptor, never a link's
-// target. False, with the reason in `error`, when any step fails.
+// target; a folder already so is left untouched. False, with the reason in
+// `error`, when any step fails.
 struct PrivateFolder {
     static constexpr unsigned kMode = 0700;
 

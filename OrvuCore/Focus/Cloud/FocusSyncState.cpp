@@ -140,15 +140,6 @@ private:
     std::string m_scratch;
 };
 
-// Already this user's own folder with mode 0700 and no link in its place:
-// left as it is, since narrowing it again would change its inode on every
-// save and cost the atomic write's folder flush a journal commit.
-bool isPrivateFolder(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::geteuid() && (status.st_mode & 07777) == PrivateFolder::kMode;
-}
-
 bool isOwnRegularFile(const QString& path) {
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
@@ -257,8 +248,7 @@ void FocusSyncState::save(const QString& path) const {
         throw FocusSyncStateError(QStringLiteral("the state file has no name"));
     QString reason;
     const QString folder = info.absolutePath();
-    if (!isPrivateFolder(folder) && !PrivateFolder::prepare(folder, &reason))
-        throw FocusSyncStateError(reason);
+    if (!PrivateFolder::prepare(folder, &reason)) throw FocusSyncStateError(reason);
     QByteArray bytes;
     try {
         bytes = encoded();
