@@ -95,6 +95,21 @@ std::optional<int> FakeCloudServer::makeZone() {
     return std::nullopt;
 }
 
+FocusCloudBackend::Sent FakeCloudServer::applyOverwrite(const CloudRecord& record) {
+    FocusCloudBackend::Sent sent;
+    if (!m_zoneExists) {
+        sent.failedSaves.append({record.recordName(), FocusCloudCode::zoneNotFound, std::nullopt});
+        return sent;
+    }
+    CloudRecord stored = record;
+    ++m_sequence;
+    stored.setBackendData("t" + QByteArray::number(m_sequence));
+    m_records.insert_or_assign(record.recordName(), stored);
+    m_log.push_back({m_sequence, record.recordName(), QString()});
+    sent.saved.append(stored);
+    return sent;
+}
+
 FocusCloudBackend::Sent FakeCloudServer::apply(const QList<CloudRecord>& saves, const QStringList& deletes) {
     FocusCloudBackend::Sent sent;
     for (const CloudRecord& incoming : saves) {
@@ -185,6 +200,17 @@ QCoro::Task<FocusCloudBackend::Sent> FakeCloudBackend::send(QList<CloudRecord> s
         co_return failed;
     }
     co_return m_server.apply(saves, deletes);
+}
+
+QCoro::Task<FocusCloudBackend::Sent> FakeCloudBackend::overwrite(CloudRecord record) {
+    co_await m_server.waitWhileHeld();
+    m_server.countRequest();
+    if (const std::optional<int> code = m_server.takeRequestFailure()) {
+        Sent failed;
+        failed.failure = code;
+        co_return failed;
+    }
+    co_return m_server.applyOverwrite(record);
 }
 
 }  // namespace orvu::test

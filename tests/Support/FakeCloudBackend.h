@@ -45,6 +45,8 @@ public:
     FocusCloudBackend::Fetched changesSince(const QByteArray& token) const;
     std::optional<int> makeZone();
     FocusCloudBackend::Sent apply(const QList<CloudRecord>& saves, const QStringList& deletes);
+    // Stores the record whatever the tag of the copy held.
+    FocusCloudBackend::Sent applyOverwrite(const CloudRecord& record);
     void countRequest() { ++m_requests; }
 
 Q_SIGNALS:
@@ -84,6 +86,7 @@ public:
     QCoro::Task<Fetched> fetchChanges(QByteArray token) override;
     QCoro::Task<std::optional<int>> saveZone() override;
     QCoro::Task<Sent> send(QList<CloudRecord> saves, QStringList deletes) override;
+    QCoro::Task<Sent> overwrite(CloudRecord record) override;
 
 private:
     FakeCloudServer& m_server;

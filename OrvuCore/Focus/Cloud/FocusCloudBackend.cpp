@@ -45,4 +45,10 @@ QCoro::Task<FocusCloudBackend::Sent> NoAccountBackend::send(QList<CloudRecord>, 
     co_return sent;
 }
 
+QCoro::Task<FocusCloudBackend::Sent> NoAccountBackend::overwrite(CloudRecord) {
+    Sent sent;
+    sent.failure = FocusCloudCode::notAuthenticated;
+    co_return sent;
+}
+
 }  // namespace orvu

@@ -82,6 +82,10 @@ public:
     // Makes the zone when it is missing; nullopt on success, else a code.
     virtual QCoro::Task<std::optional<int>> saveZone() = 0;
     virtual QCoro::Task<Sent> send(QList<CloudRecord> saves, QStringList deletes) = 0;
+    // Saves one record over the backend's copy whatever its tag (or makes
+    // it), for the lease written while the program quits. Still fails
+    // without the zone or the account.
+    virtual QCoro::Task<Sent> overwrite(CloudRecord record) = 0;
 
 Q_SIGNALS:
     // Something may have changed at the backend: fetch soon.
@@ -102,6 +106,7 @@ public:
     QCoro::Task<Fetched> fetchChanges(QByteArray token) override;
     QCoro::Task<std::optional<int>> saveZone() override;
     QCoro::Task<Sent> send(QList<CloudRecord> saves, QStringList deletes) override;
+    QCoro::Task<Sent> overwrite(CloudRecord record) override;
 };
 
 }  // namespace orvu
