@@ -101,9 +101,17 @@ std::vector<FocusSessionRecord> FocusSessionStore::records(const GregorianCalend
                                Predicate::field(QStringLiteral("startDate")) < Value(overlapping.end());
         descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate"))};
         // Without statistics the store would take the isTombstone index, which
-        // holds nearly every row; the start bounds the range.
+        // holds nearly every row; the start bounds the range. The hint is only
+        // for speed: a file that lacks the index (dropped behind the open
+        // store's back) fails the hinted statement, and is read again without it.
         descriptor.indexedBy = {QStringLiteral("startDate")};
-        return recordsOf(context.fetch<FocusSession>(descriptor));
+        try {
+            return recordsOf(context.fetch<FocusSession>(descriptor));
+        } catch (const PersistenceError& error) {
+            if (!error.isSqlite()) throw;
+            descriptor.indexedBy.clear();
+            return recordsOf(context.fetch<FocusSession>(descriptor));
+        }
     });
 }
 
