@@ -83,8 +83,8 @@ public:
     // Persists the recorder, stages the records worth keeping and flushes.
     void commit(const QList<FocusSessionRecord>& records);
     // Writes the stage. True when nothing is left staged afterwards (also
-    // when there was nothing to write); false without a context or when the
-    // write failed.
+    // when there was nothing to write); false when the write failed or the
+    // staged records wait for a context.
     bool flush();
     // The records waiting for a write, in the order they were first staged.
     const std::vector<FocusSessionRecord>& staged() const { return m_unsaved; }
