@@ -9,6 +9,30 @@
 #include "OrvuFoundation/Async/WallClockTimer.h"
 #include "OrvuFoundation/Logging/Log.h"
 
+// What the engine decides beyond its header:
+// - A send request carries at most kBatchLimit changes in their order, and
+//   never two changes of one record (the second waits for the next request).
+//   A change tried once by a send and added again meanwhile waits for the
+//   next send (the send delay the addition armed), so a delegate that adds
+//   back every refused save cannot spin.
+// - A whole request refused with a code that is not transient is told as
+//   every change of it failing with that code, and those changes leave the
+//   list. A failed zone save that is not transient leaves the list too; the
+//   records after it then meet the missing zone and are told as such.
+// - Transient failures are told in SentRecordZoneChanges too (their changes
+//   stay pending). A send that ends without a transient failure resets the
+//   back-off; while a retry is due, additions do not send sooner, but
+//   sendChanges() does.
+// - A fetch tells FetchedDatabaseChanges only when a zone was deleted and
+//   FetchedRecordZoneChanges only when a record changed; the new token and its
+//   StateUpdate come after them. A failed fetch keeps the token and is tried
+//   again at the next trigger.
+// - Any account change forgets the change token (the next fetch asks for
+//   everything); pending changes stay. Only an answer of no account is a
+//   sign-out: an account that cannot be reached for now keeps its
+//   fingerprint and tells nothing.
+// - Consecutive StateUpdates nobody has seen yet collapse into the newest.
+
 namespace orvu {
 
 namespace {

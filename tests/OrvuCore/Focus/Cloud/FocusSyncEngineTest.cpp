@@ -50,6 +50,7 @@ public:
 
     std::optional<CloudRecord> recordToSave(const QString& recordName) override {
         asked.append(recordName);
+        if (onAsk) onAsk(recordName);
         if (declined.contains(recordName)) return std::nullopt;
         CloudRecord record(FocusCloud::kSessionType, recordName, FocusCloud::kZoneName);
         record.setValue(QStringLiteral("focusSeconds"), qint64{1500});
@@ -83,6 +84,7 @@ public:
     QStringList asked;
     std::map<QString, QByteArray> tags;
     std::function<void(const FocusSyncEvent::Event&)> reaction;
+    std::function<void(const QString&)> onAsk;
 
 private:
     test::FakeCloudBackend m_backend;
@@ -164,11 +166,18 @@ TEST_F(FocusSyncEngineTest, AnEqualChangeKeepsItsPlaceAndARemovedOneComesBackLas
 TEST_F(FocusSyncEngineTest, ADeclinedSaveIsDroppedAndTheRestOfItsBatchIsSent) {
     Device& device = started();
     device.declined = {"GONE"};
+    // Building one record, the delegate removes another change of the batch.
+    device.onAsk = [&](const QString& name) {
+        if (name == "A") device.engine->remove(FocusPendingChange::deleteRecord("OLD"));
+    };
     device.engine->add(saves({"A", "GONE", "B"}));
+    device.engine->add({FocusPendingChange::deleteRecord("OLD")});
+    m_server.apply({CloudRecord(FocusCloud::kSessionType, "OLD", FocusCloud::kZoneName)}, {});
     test::run(device.engine->sendChanges());
     EXPECT_EQ(device.asked, (QStringList{"A", "GONE", "B"}));
     EXPECT_TRUE(device.engine->pendingChanges().empty());
     EXPECT_FALSE(m_server.records().contains("GONE"));
+    EXPECT_TRUE(m_server.records().contains("OLD")) << "a removed deletion is not sent";
     ASSERT_EQ(device.eventsOf<FocusSyncEvent::SentRecordZoneChanges>().size(), 1u);
     EXPECT_EQ(device.eventsOf<FocusSyncEvent::SentRecordZoneChanges>()[0].saved.size(), 2);
 
@@ -576,6 +585,12 @@ TEST_F(FocusSyncEngineTest, ZoneDeletionsAreToldWithTheirReasonBeforeTheRecordCh
 
 TEST_F(FocusSyncEngineTest, AccountChangesAreToldAsSignInSignOutAndSwitchThenTheState) {
     Device& device = started();
+    // The token belongs to the account it was fetched from.
+    std::vector<bool> tokenAtChange;
+    device.reaction = [&](const FocusSyncEvent::Event& event) {
+        if (std::holds_alternative<FocusSyncEvent::AccountChange>(event))
+            tokenAtChange.push_back(device.engine->state().changeToken.has_value());
+    };
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -603,6 +618,7 @@ TEST_F(FocusSyncEngineTest, AccountChangesAreToldAsSignInSignOutAndSwitchThenThe
         }
         device.events.clear();
     }
+    EXPECT_EQ(tokenAtChange, (std::vector<bool>{false, false, false}));
     EXPECT_EQ(device.engine->state().account, FocusSyncEngineState::accountFingerprint("ACCOUNT-2"));
     EXPECT_FALSE(json::encode(device.engine->state().toJson()).contains("ACCOUNT"));
 }
