@@ -22,7 +22,9 @@
 // - Transient failures are told in SentRecordZoneChanges too (their changes
 //   stay pending). A send that ends without a transient failure resets the
 //   back-off; while a retry is due, additions do not send sooner, but
-//   sendChanges() does.
+//   sendChanges() does. With nothing left pending no retry is due and the
+//   back-off is zero.
+// - A save the delegate removes while it builds the record is declined too.
 // - A fetch tells FetchedDatabaseChanges only when a zone was deleted and
 //   FetchedRecordZoneChanges only when a record changed; the new token and its
 //   StateUpdate come after them. A failed fetch keeps the token and is tried
@@ -255,7 +257,9 @@ struct EngineCore : std::enable_shared_from_this<EngineCore> {
 
     void remove(const FocusPendingChange& change) {
         addedAgain.remove(keyOf(change));
-        if (erase({keyOf(change)})) deliverStateUpdate();
+        if (!erase({keyOf(change)})) return;
+        if (pending.empty()) resetBackOff();
+        deliverStateUpdate();
     }
 
     void close() {
@@ -426,7 +430,8 @@ struct EngineCore : std::enable_shared_from_this<EngineCore> {
                 std::optional<CloudRecord> record;
                 if (self->delegate) record = self->delegate->recordToSave(change.recordName);
                 if (self->closed) co_return;
-                if (!record || record->recordName() != change.recordName) {
+                // Removed while it was built: declined as well.
+                if (!record || record->recordName() != change.recordName || !self->isPending(change)) {
                     declined.insert(keyOf(change));
                     continue;
                 }
@@ -496,7 +501,8 @@ struct EngineCore : std::enable_shared_from_this<EngineCore> {
             if (transientFailure) break;
         }
         if (self->closed) co_return;
-        if (transientFailure)
+        // No retry is due for changes removed meanwhile.
+        if (transientFailure && !self->pending.empty())
             self->armBackOff();
         else
             self->resetBackOff();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
 #include "OrvuCore/Focus/Cloud/FocusCloud.h"
@@ -14,6 +16,7 @@
 #include "Support/Coro.h"
 #include "Support/FakeCloudBackend.h"
 #include "Support/LogCapture.h"
+#include "Support/SoakLog.h"
 
 namespace orvu {
 namespace {
@@ -35,11 +38,17 @@ class Device : public FocusSyncEngine::Delegate {
 public:
     Device(test::FakeCloudServer& server, std::shared_ptr<ManualClock> clock, NotificationCenter* center,
            std::optional<FocusSyncEngineState> state = std::nullopt)
-        : m_backend(server) {
-        engine = std::make_unique<FocusSyncEngine>(
-            FocusSyncEngine::Environment{std::move(clock), &m_backend, center, this, std::move(state)});
+        : m_clock(std::move(clock)), m_center(center), m_backend(server) {
+        reopen(std::move(state));
     }
     ~Device() override { engine.reset(); }
+
+    // A new engine in place of the old one, as at the next launch.
+    void reopen(std::optional<FocusSyncEngineState> state) {
+        engine.reset();
+        engine = std::make_unique<FocusSyncEngine>(
+            FocusSyncEngine::Environment{m_clock, &m_backend, m_center, this, std::move(state)});
+    }
 
     void handleEvent(const FocusSyncEvent::Event& event) override {
         events.push_back(event);
@@ -87,6 +96,8 @@ public:
     std::function<void(const QString&)> onAsk;
 
 private:
+    std::shared_ptr<ManualClock> m_clock;
+    NotificationCenter* m_center;
     test::FakeCloudBackend m_backend;
 };
 
@@ -166,9 +177,11 @@ TEST_F(FocusSyncEngineTest, AnEqualChangeKeepsItsPlaceAndARemovedOneComesBackLas
 TEST_F(FocusSyncEngineTest, ADeclinedSaveIsDroppedAndTheRestOfItsBatchIsSent) {
     Device& device = started();
     device.declined = {"GONE"};
-    // Building one record, the delegate removes another change of the batch.
+    // Building records, the delegate removes another change of the batch,
+    // and the very save it builds.
     device.onAsk = [&](const QString& name) {
         if (name == "A") device.engine->remove(FocusPendingChange::deleteRecord("OLD"));
+        if (name == "B") device.engine->remove(FocusPendingChange::saveRecord("B"));
     };
     device.engine->add(saves({"A", "GONE", "B"}));
     device.engine->add({FocusPendingChange::deleteRecord("OLD")});
@@ -178,8 +191,9 @@ TEST_F(FocusSyncEngineTest, ADeclinedSaveIsDroppedAndTheRestOfItsBatchIsSent) {
     EXPECT_TRUE(device.engine->pendingChanges().empty());
     EXPECT_FALSE(m_server.records().contains("GONE"));
     EXPECT_TRUE(m_server.records().contains("OLD")) << "a removed deletion is not sent";
+    EXPECT_FALSE(m_server.records().contains("B")) << "a save removed while built is not sent";
     ASSERT_EQ(device.eventsOf<FocusSyncEvent::SentRecordZoneChanges>().size(), 1u);
-    EXPECT_EQ(device.eventsOf<FocusSyncEvent::SentRecordZoneChanges>()[0].saved.size(), 2);
+    EXPECT_EQ(device.eventsOf<FocusSyncEvent::SentRecordZoneChanges>()[0].saved.size(), 1);
 
     // A batch of only declined saves makes no request.
     device.declined = {"X", "Y"};
@@ -313,6 +327,16 @@ TEST_F(FocusSyncEngineTest, AddsWaitForADueRetryAndSendChangesGoesAtOnce) {
     EXPECT_EQ(device.engine->currentBackOff(), Clock::Duration::zero());
     m_clock->advance(1h);
     EXPECT_EQ(m_server.sends(), 4) << "the retry that was due is gone";
+
+    // Nothing is due once the changes that failed are removed.
+    m_server.failNextSave("D", FocusCloudCode::quotaExceeded);
+    device.engine->add(saves({"D"}));
+    test::run(device.engine->sendChanges());
+    EXPECT_EQ(device.engine->currentBackOff(), FocusSyncEngine::kFirstBackOff);
+    device.engine->remove(FocusPendingChange::saveRecord("D"));
+    EXPECT_EQ(device.engine->currentBackOff(), Clock::Duration::zero());
+    m_clock->advance(1h);
+    EXPECT_EQ(m_server.sends(), 5);
 }
 
 TEST_F(FocusSyncEngineTest, OtherFailuresLeaveTheListAndReachTheDelegateOnceWithTheirCodes) {
@@ -683,6 +707,305 @@ TEST_F(FocusSyncEngineTest, AnEngineGoneWhileARequestIsHeldLeavesItsCallersAndTh
     ASSERT_TRUE(test::spinUntil([&] { return m_server.records().contains("A"); }));
     m_clock->advance(1h);
     EXPECT_EQ(device.events.size(), events);
+}
+
+// Seeded scripts of what a device's sync and its backend do to one engine:
+// additions and removals of saves and deletions, declined records, sends,
+// refusals of every class (of one record or a whole request), held answers
+// with changes made meanwhile, sign-outs and sign-ins, wakes, restarts from
+// the last told state, and time passing. The delegate answers refusals as
+// the sync does (a conflict or a missing record is saved again, a missing
+// zone is made first). After every step: no change is pending twice, the
+// last told state is the engine's, the back-off is one of its steps, no
+// pending change left the list without being told, removed or declined, and
+// no request went out while signed out. At the end, with the faults over,
+// everything is sent and the backend holds what the events said it does.
+//
+// A run tries a fixed sample of kScriptSeeds; ORVU_SOAK=1 runs all of them,
+// or as many as ORVU_SOAK_SHARD_SECONDS allows (at least one).
+// ORVU_FOCUS_ENGINE_SEED=<seed> runs one alone.
+constexpr int kScriptSeeds = 20'000;
+constexpr int kSampledScripts = 200;
+constexpr const char* kScriptSeedVariable = "ORVU_FOCUS_ENGINE_SEED";
+
+class EngineScript {
+public:
+    explicit EngineScript(unsigned seed) : m_random(seed) {}
+
+    void run() {
+        m_server.makeZone();
+        m_device.reaction = [this](const FocusSyncEvent::Event& event) { react(event); };
+        m_device.onAsk = [this](const QString& name) {
+            m_declinedAsked.insert(name);
+            if (m_removeWhileBuilding && pick(4) == 0) removeSome();
+        };
+        m_device.engine->start();
+        m_told = m_device.engine->state();
+        for (int step = 0; step < 60 && !::testing::Test::HasFailure(); ++step) {
+            SCOPED_TRACE(step);
+            this->step();
+        }
+        finish();
+    }
+
+private:
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+
+    QString someName() { return QStringLiteral("R%1").arg(pick(8)); }
+
+    FocusPendingChange someChange() {
+        switch (pick(6)) {
+            case 0:
+                return FocusPendingChange::saveZone();
+            case 1:
+            case 2:
+                return FocusPendingChange::deleteRecord(someName());
+            default:
+                return FocusPendingChange::saveRecord(someName());
+        }
+    }
+
+    int someCode() {
+        const int codes[] = {FocusCloudCode::quotaExceeded,       FocusCloudCode::networkFailure,
+                             FocusCloudCode::serverRecordChanged, FocusCloudCode::unknownItem,
+                             FocusCloudCode::zoneNotFound,        10};
+        return codes[pick(std::size(codes))];
+    }
+
+    void removeSome() {
+        if (m_device.engine->pendingChanges().empty()) return;
+        const auto& pending = m_device.engine->pendingChanges();
+        const FocusPendingChange change =
+            pending[static_cast<std::size_t>(pick(static_cast<int>(pending.size())))];
+        m_removed.push_back(change);
+        m_device.engine->remove(change);
+    }
+
+    void react(const FocusSyncEvent::Event& event) {
+        if (const auto* update = std::get_if<FocusSyncEvent::StateUpdate>(&event)) m_told = update->state;
+        if (const auto* change = std::get_if<FocusSyncEvent::AccountChange>(&event);
+            change && change->type != AccountType::signIn)
+            m_device.tags.clear();
+        const auto* sent = std::get_if<FocusSyncEvent::SentRecordZoneChanges>(&event);
+        if (!sent) return;
+        for (const CloudRecord& record : sent->saved) {
+            m_toldAway.insert(keyOf(FocusPendingChange::saveRecord(record.recordName())));
+            m_onServer[record.recordName()] = true;
+        }
+        for (const QString& name : sent->deleted) {
+            m_toldAway.insert(keyOf(FocusPendingChange::deleteRecord(name)));
+            m_onServer[name] = false;
+        }
+        for (const FocusCloudBackend::Failure& failure : sent->failedDeletes)
+            if (FocusCloudCode::classify(failure.code) != FocusCloudCode::Class::transient)
+                m_toldAway.insert(keyOf(FocusPendingChange::deleteRecord(failure.recordName)));
+        for (const FocusCloudBackend::Failure& failure : sent->failedSaves) {
+            const auto save = FocusPendingChange::saveRecord(failure.recordName);
+            switch (FocusCloudCode::classify(failure.code)) {
+                case FocusCloudCode::Class::transient:
+                    break;
+                case FocusCloudCode::Class::conflict:
+                    m_toldAway.insert(keyOf(save));
+                    if (failure.serverRecord)
+                        m_device.tags[failure.recordName] = failure.serverRecord->backendData();
+                    m_device.engine->add({save});
+                    break;
+                case FocusCloudCode::Class::missingZone:
+                    m_toldAway.insert(keyOf(save));
+                    m_device.tags.erase(failure.recordName);
+                    m_device.engine->add({FocusPendingChange::saveZone(), save});
+                    break;
+                case FocusCloudCode::Class::missingRecord:
+                    m_toldAway.insert(keyOf(save));
+                    m_device.tags.erase(failure.recordName);
+                    m_device.engine->add({save});
+                    break;
+                case FocusCloudCode::Class::other:
+                    m_toldAway.insert(keyOf(save));
+                    break;
+            }
+        }
+    }
+
+    static QString keyOf(const FocusPendingChange& change) {
+        return QString::number(static_cast<int>(change.kind)) + u':' + change.recordName;
+    }
+
+    // The account comes back empty; the engine sends what waited at once.
+    void signIn() {
+        m_onServer.clear();
+        m_signedOut = false;
+        m_server.switchAccount(m_server.accountID());
+    }
+
+    void step() {
+        const std::vector<FocusPendingChange> before = m_device.engine->pendingChanges();
+        const int zoneSaves = m_server.zoneSaves();
+        const int requests = m_server.fetches() + m_server.sends() + m_server.zoneSaves();
+        m_toldAway.clear();
+        m_removed.clear();
+        m_declinedAsked.clear();
+        m_removeWhileBuilding = pick(3) == 0;
+        m_device.declined.clear();
+        if (pick(3) == 0) m_device.declined.insert(someName());
+
+        switch (pick(14)) {
+            case 0:
+            case 1:
+            case 2: {
+                std::vector<FocusPendingChange> changes;
+                for (int i = pick(4); i >= 0; --i) changes.push_back(someChange());
+                m_device.engine->add(changes);
+                break;
+            }
+            case 3:
+                removeSome();
+                break;
+            case 4:
+            case 5:
+                test::run(m_device.engine->sendChanges());
+                break;
+            case 6:
+                m_server.failNextSave(someName(), someCode());
+                break;
+            case 7:
+                m_server.failNextRequests(1 + pick(2),
+                                          pick(2) == 0 ? FocusCloudCode::requestRateLimited : 10);
+                break;
+            case 8: {
+                const std::chrono::milliseconds steps[] = {500ms, 2s, 10s, 45s, 5min, 20min};
+                m_clock->advance(steps[pick(std::size(steps))]);
+                break;
+            }
+            case 9:
+                if (!m_server.isHeld()) {
+                    // Answers wait while more changes come, then arrive.
+                    m_server.hold();
+                    QCoro::Task<void> sending = m_device.engine->sendChanges();
+                    std::vector<FocusPendingChange> changes;
+                    for (int i = pick(3); i >= 0; --i) changes.push_back(someChange());
+                    m_device.engine->add(changes);
+                    if (pick(2) == 0) removeSome();
+                    if (pick(2) == 0) Q_EMIT m_server.changed();
+                    m_server.release();
+                    test::run(std::move(sending));
+                    test::run(m_device.engine->fetchChanges());
+                }
+                break;
+            case 10:
+                if (m_signedOut) {
+                    signIn();
+                } else if (pick(3) == 0) {
+                    m_server.signOut();
+                    m_signedOut = true;
+                }
+                break;
+            case 11:
+                m_center.post(QString::fromLatin1(WallClockTimer::kSystemDidWake));
+                break;
+            case 12:
+                // The next launch starts from the state last told.
+                m_device.reopen(FocusSyncEngineState::fromJson(json::parse(json::encode(m_told.toJson()))));
+                EXPECT_EQ(m_device.engine->pendingChanges(), m_told.pendingChanges);
+                m_device.engine->start();
+                break;
+            case 13:
+                Q_EMIT m_server.changed();
+                break;
+        }
+        check(before, zoneSaves, requests);
+    }
+
+    void check(const std::vector<FocusPendingChange>& before, int zoneSaves, int requests) {
+        const std::vector<FocusPendingChange>& pending = m_device.engine->pendingChanges();
+        QSet<QString> keys;
+        for (const FocusPendingChange& change : pending) {
+            EXPECT_FALSE(keys.contains(keyOf(change))) << "pending twice: " << keyOf(change).toStdString();
+            keys.insert(keyOf(change));
+        }
+        EXPECT_EQ(m_told, m_device.engine->state()) << "the last told state is the engine's";
+
+        const Clock::Duration backOff = m_device.engine->currentBackOff();
+        bool stepOfBackOff = backOff == Clock::Duration::zero();
+        for (Clock::Duration at = FocusSyncEngine::kFirstBackOff; at <= FocusSyncEngine::kMaxBackOff; at *= 2)
+            stepOfBackOff = stepOfBackOff || backOff == at;
+        stepOfBackOff = stepOfBackOff || backOff == FocusSyncEngine::kMaxBackOff;
+        EXPECT_TRUE(stepOfBackOff) << std::chrono::duration_cast<std::chrono::seconds>(backOff).count();
+
+        for (const FocusPendingChange& change : before) {
+            if (keys.contains(keyOf(change))) continue;
+            const QString key = keyOf(change);
+            const bool removed = std::find(m_removed.begin(), m_removed.end(), change) != m_removed.end();
+            const bool declined = change.kind == FocusPendingChange::Kind::saveRecord &&
+                                  m_declinedAsked.contains(change.recordName) &&
+                                  m_device.declined.contains(change.recordName);
+            const bool zoneMade =
+                change.kind == FocusPendingChange::Kind::saveZone && m_server.zoneSaves() > zoneSaves;
+            EXPECT_TRUE(removed || declined || zoneMade || m_toldAway.contains(key))
+                << "a change left untold: " << key.toStdString();
+        }
+        if (m_signedOut) {
+            EXPECT_EQ(m_server.fetches() + m_server.sends() + m_server.zoneSaves(), requests)
+                << "a request while signed out";
+        }
+    }
+
+    void finish() {
+        if (::testing::Test::HasFailure()) return;
+        if (m_server.isHeld()) m_server.release();
+        if (m_signedOut) signIn();
+        m_device.onAsk = nullptr;
+        m_device.declined.clear();
+        for (int round = 0; round < 100 && !m_device.engine->pendingChanges().empty(); ++round) {
+            m_clock->advance(FocusSyncEngine::kMaxBackOff);
+            test::run(m_device.engine->sendChanges());
+        }
+        EXPECT_TRUE(m_device.engine->pendingChanges().empty());
+        EXPECT_EQ(m_device.engine->currentBackOff(), Clock::Duration::zero());
+        for (int i = 0; i < 8; ++i) {
+            const QString name = QStringLiteral("R%1").arg(i);
+            const auto told = m_onServer.find(name);
+            EXPECT_EQ(m_server.records().contains(name), told != m_onServer.end() && told->second)
+                << name.toStdString();
+        }
+    }
+
+    std::mt19937 m_random;
+    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
+    test::FakeCloudServer m_server{FocusCloud::kZoneName};
+    NotificationCenter m_center;
+    Device m_device{m_server, m_clock, &m_center};
+    FocusSyncEngineState m_told;
+    std::map<QString, bool> m_onServer;
+    QSet<QString> m_toldAway;
+    std::vector<FocusPendingChange> m_removed;
+    QSet<QString> m_declinedAsked;
+    bool m_removeWhileBuilding = false;
+    bool m_signedOut = false;
+};
+
+TEST(FocusSyncEngineScripts, SeededScriptsLoseNoChangeAndEndWithEverythingSent) {
+    if (const QByteArray only = qgetenv(kScriptSeedVariable); !only.isEmpty()) {
+        EngineScript(only.toUInt()).run();
+        return;
+    }
+    const bool soak = qgetenv("ORVU_SOAK") == "1";
+    const int count = soak ? kScriptSeeds : kSampledScripts;
+    const QByteArray share = qgetenv("ORVU_SOAK_SHARD_SECONDS");
+    const std::time_t started = std::time(nullptr);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
+        const unsigned seed = static_cast<unsigned>(i * (kScriptSeeds / count));
+        test::noteSoakSeed(kScriptSeedVariable, seed, "started");
+        EngineScript(seed).run();
+        const bool failed = ::testing::Test::HasFailure();
+        test::noteSoakSeed(kScriptSeedVariable, seed, failed ? "failed" : "passed");
+        if (failed) {
+            ADD_FAILURE() << "failing seed: " << seed << " (rerun it alone with " << kScriptSeedVariable
+                          << "=" << seed << ")";
+            return;
+        }
+    }
 }
 
 }  // namespace
