@@ -173,13 +173,17 @@ struct EngineCore : std::enable_shared_from_this<EngineCore> {
     void drain() {
         if (delivering) return;
         const std::shared_ptr<EngineCore> keep = shared_from_this();
+        // A handler that throws leaves the rest queued for the next drain.
+        struct Delivering {
+            bool& flag;
+            ~Delivering() { flag = false; }
+        } guard{delivering};
         delivering = true;
         while (!events.empty() && !closed) {
             const FocusSyncEvent::Event event = std::move(events.front());
             events.pop_front();
             if (delegate) delegate->handleEvent(event);
         }
-        delivering = false;
     }
 
     void deliverStateUpdate() {
@@ -553,7 +557,8 @@ void FocusSyncEngine::start() {
             [weak = std::weak_ptr<EngineCore>(m_impl->core)](const Notification&) {
                 if (const std::shared_ptr<EngineCore> alive = weak.lock(); alive && !alive->closed)
                     alive->ask(Work::fetch);
-            });
+            },
+            thread());
     }
     core->fetchTimer = core->clock->startTimer(kFetchInterval, true, core->onTimer(nullptr, Work::fetch));
     core->accountWanted = true;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "OrvuCore/Focus/Cloud/FocusCloud.h"
 #include "OrvuCore/Focus/Cloud/FocusSyncEngine.h"
@@ -530,6 +531,14 @@ TEST_F(FocusSyncEngineTest, EachFetchTriggerCausesOneFetch) {
         EXPECT_EQ(m_server.requests(), requests + c.requests) << c.what;
         m_clock->advance(FocusSyncEngine::kFetchInterval / 2 - 1s);
     }
+}
+
+TEST_F(FocusSyncEngineTest, AWakePostedFromAnotherThreadFetchesOnTheEnginesThread) {
+    started();
+    const int before = m_server.fetches();
+    std::thread([this] { m_center.post(QString::fromLatin1(WallClockTimer::kSystemDidWake)); }).join();
+    EXPECT_EQ(m_server.fetches(), before) << "not on the posting thread";
+    ASSERT_TRUE(test::spinUntil([&] { return m_server.fetches() == before + 1; }));
 }
 
 TEST_F(FocusSyncEngineTest, TriggersDuringAFetchCollapseIntoOneMoreFetch) {
