@@ -176,6 +176,7 @@ QCoro::Task<FocusCloudBackend::Account> FakeCloudBackend::account() {
 QCoro::Task<FocusCloudBackend::Fetched> FakeCloudBackend::fetchChanges(QByteArray token) {
     co_await m_server.waitWhileHeld();
     m_server.countRequest();
+    ++m_server.m_fetches;
     if (const std::optional<int> code = m_server.takeRequestFailure()) {
         Fetched failed;
         failed.failure = code;
@@ -187,6 +188,7 @@ QCoro::Task<FocusCloudBackend::Fetched> FakeCloudBackend::fetchChanges(QByteArra
 QCoro::Task<std::optional<int>> FakeCloudBackend::saveZone() {
     co_await m_server.waitWhileHeld();
     m_server.countRequest();
+    ++m_server.m_zoneSaves;
     if (const std::optional<int> code = m_server.takeRequestFailure()) co_return code;
     co_return m_server.makeZone();
 }
@@ -194,6 +196,7 @@ QCoro::Task<std::optional<int>> FakeCloudBackend::saveZone() {
 QCoro::Task<FocusCloudBackend::Sent> FakeCloudBackend::send(QList<CloudRecord> saves, QStringList deletes) {
     co_await m_server.waitWhileHeld();
     m_server.countRequest();
+    ++m_server.m_sends;
     if (const std::optional<int> code = m_server.takeRequestFailure()) {
         Sent failed;
         failed.failure = code;

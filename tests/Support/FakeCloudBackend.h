@@ -25,6 +25,10 @@ public:
     bool zoneExists() const { return m_zoneExists; }
     const std::map<QString, CloudRecord>& records() const { return m_records; }
     int requests() const { return m_requests; }
+    // Of those, the fetches, the send requests and the zone saves.
+    int fetches() const { return m_fetches; }
+    int sends() const { return m_sends; }
+    int zoneSaves() const { return m_zoneSaves; }
 
     void failNextSave(const QString& recordName, int code);
     void failNextRequests(int count, int code);
@@ -67,6 +71,9 @@ private:
     bool m_zoneExists = false;
     bool m_held = false;
     int m_requests = 0;
+    int m_fetches = 0;
+    int m_sends = 0;
+    int m_zoneSaves = 0;
     qint64 m_sequence = 0;
     std::map<QString, CloudRecord> m_records;
     std::vector<Change> m_log;

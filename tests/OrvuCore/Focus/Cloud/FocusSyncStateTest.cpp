@@ -14,6 +14,7 @@
 #include "OrvuCore/Focus/Cloud/FocusCloud.h"
 #include "OrvuCore/Focus/Cloud/FocusSyncState.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Text/Hashing.h"
 #include "Support/LogCapture.h"
 
 namespace orvu {
@@ -32,7 +33,8 @@ FocusSyncState fullState() {
     state.engineState = FocusSyncEngineState{
         QByteArray("token\x01\xfe", 7),
         {FocusPendingChange::saveZone(), FocusPendingChange::saveRecord("NAME-2"),
-         FocusPendingChange::deleteRecord("NAME-1"), FocusPendingChange::saveRecord("presence-DEVICE-A")}};
+         FocusPendingChange::deleteRecord("NAME-1"), FocusPendingChange::saveRecord("presence-DEVICE-A")},
+        FocusSyncEngineState::accountFingerprint("ACCOUNT-1")};
     state.systemFields["NAME-2"] = archiveOf(FocusCloud::kSessionType, "NAME-2", "tag-2");
     state.systemFields["presence-DEVICE-B"] =
         archiveOf(FocusCloud::kPresenceType, "presence-DEVICE-B", "tag-b");
@@ -107,6 +109,7 @@ TEST_F(FocusSyncStateFile, AStateReadsBackEqualAfterEachRestartWithItsPendingCha
     loaded.engineState->pendingChanges.erase(loaded.engineState->pendingChanges.begin());
     loaded.engineState->pendingChanges.push_back(FocusPendingChange::saveRecord("NAME-3"));
     loaded.engineState->changeToken.reset();
+    loaded.engineState->account = FocusSyncEngineState::accountFingerprint("ACCOUNT-2");
     loaded.systemFields.erase("NAME-2");
     loaded.save(path());
     EXPECT_EQ(FocusSyncState::load(path()), loaded);
@@ -122,6 +125,18 @@ TEST_F(FocusSyncStateFile, TheFileHoldsTheRequiredMapsAlwaysAndTheOptionalMember
     EXPECT_EQ(full["clearedAt"], json::Value(kAt.secondsSinceReferenceDate() + 0.5));
     EXPECT_EQ(full["presence"]["DEVICE-B"]["platform"], "linux");
     EXPECT_EQ(full["engineState"]["pendingChanges"][0], json::parse(R"({"kind":"saveZone"})"));
+    EXPECT_EQ(full["engineState"]["account"],
+              json::fromString(FocusSyncEngineState::accountFingerprint("ACCOUNT-1")));
+
+    // A state written before the account was kept reads without one.
+    writeFile(m_dir.filePath("older.json"),
+              R"({"engineState":{"changeToken":"AQI=","pendingChanges":[{"kind":"saveZone"}]},)"
+              R"("systemFields":{},"presence":{}})");
+    const FocusSyncState older = FocusSyncState::load(m_dir.filePath("older.json"));
+    ASSERT_TRUE(older.engineState.has_value());
+    EXPECT_EQ(older.engineState->changeToken, QByteArray("\x01\x02"));
+    EXPECT_EQ(older.engineState->pendingChanges, std::vector{FocusPendingChange::saveZone()});
+    EXPECT_FALSE(older.engineState->account.has_value());
 
     writeFile(m_dir.filePath("maps.json"), R"({"systemFields":{"N":"e30="},"presence":{}})");
     const FocusSyncState maps = FocusSyncState::load(m_dir.filePath("maps.json"));
@@ -153,6 +168,19 @@ TEST(FocusSyncState, SystemFieldsAreWrittenAsTheEncoderWritesTheirBase64) {
     EXPECT_EQ(FocusSyncState::decode(state.encoded()), state);
 }
 
+TEST(FocusSyncEngineState, TheAccountIsKeptAsAFingerprintThatTellsAccountsApartWithoutTheirIds) {
+    const QString first = FocusSyncEngineState::accountFingerprint("ACCOUNT-1");
+    EXPECT_EQ(first, text::sha256Hex(QStringLiteral("app.quillet.orvu.focus.account.v1:ACCOUNT-1")));
+    EXPECT_EQ(first, FocusSyncEngineState::accountFingerprint("ACCOUNT-1"));
+    EXPECT_NE(first, FocusSyncEngineState::accountFingerprint("ACCOUNT-2"));
+    EXPECT_NE(first, FocusSyncEngineState::accountFingerprint("account-1"));
+
+    FocusSyncEngineState state{std::nullopt, {}, first};
+    const QByteArray encoded = json::encode(state.toJson());
+    EXPECT_FALSE(encoded.contains("ACCOUNT")) << encoded.toStdString();
+    EXPECT_EQ(FocusSyncEngineState::fromJson(json::parse(encoded)), state);
+}
+
 TEST_F(FocusSyncStateFile, WhatDoesNotDecodeLoadsAsTheEmptyStateAndLogsNoIdentifier) {
     const char* const texts[] = {
         "",
@@ -173,6 +201,15 @@ TEST_F(FocusSyncStateFile, WhatDoesNotDecodeLoadsAsTheEmptyStateAndLogsNoIdentif
         R"({"engineState":{"pendingChanges":[{"kind":"saveRecord","recordName":""}]},"systemFields":{},)"
         R"("presence":{}})",
         R"({"engineState":{"changeToken":"%%","pendingChanges":[]},"systemFields":{},"presence":{}})",
+        R"({"engineState":{"pendingChanges":[],"account":"SECRET-ACCOUNT"},"systemFields":{},"presence":{}})",
+        R"({"engineState":{"pendingChanges":[],"account":7},"systemFields":{},"presence":{}})",
+        // Upper-case digits, and one digit short.
+        R"({"engineState":{"pendingChanges":[],"account":")"
+        "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF"
+        R"("},"systemFields":{},"presence":{}})",
+        R"({"engineState":{"pendingChanges":[],"account":")"
+        "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcde"
+        R"("},"systemFields":{},"presence":{}})",
     };
     const bool showed = log::showsPrivateValues();
     log::setShowsPrivateValuesForTesting(true);
