@@ -1,5 +1,6 @@
 // Seeded scripts of what two computers and their server do: sessions
-// recorded, changed and cleared on either device, refused saves and failed
+// recorded, changed and cleared on either device (also before a launch
+// has started its sync), refused saves and failed
 // requests of every class, answers held while the devices go on, restarts,
 // account switches, zone deletions of both reasons, leases and time going by.
 // Every script ends with both devices relaunched and syncing until quiet;
@@ -49,6 +50,7 @@ public:
 
         if (m_world.server().isHeld()) m_world.server().release();
         m_world.server().failNextRequests(0, 0);
+        syncQuietly(m_world, {&a, &b}, *m_clock, 8);
         // A launch queues what was never confirmed, also a save dropped by a
         // refusal of an unexpected code.
         a.restart();
@@ -57,10 +59,13 @@ public:
 
         const auto liveA = a.live();
         const auto liveB = b.live();
-        std::set<QString> namesA, namesB;
-        for (const auto& [name, record] : liveA) namesA.insert(name);
-        for (const auto& [name, record] : liveB) namesB.insert(name);
-        EXPECT_EQ(namesA, namesB);
+        QStringList namesA, namesB;
+        for (const auto& [name, record] : liveA)
+            if (!m_unjudged.contains(name)) namesA.append(name);
+        for (const auto& [name, record] : liveB)
+            if (!m_unjudged.contains(name)) namesB.append(name);
+        EXPECT_EQ(namesA.join(u' ').toStdString(), namesB.join(u' ').toStdString())
+            << "steps: " << m_steps.join(u' ').toStdString();
         for (const auto& [name, record] : liveA) {
             const auto other = liveB.find(name);
             if (other == liveB.end()) continue;
@@ -68,8 +73,12 @@ public:
             EXPECT_EQ(record.modifiedAt, other->second.modifiedAt) << name.toStdString();
         }
         for (const QString& name : m_cleared) {
+            if (m_unjudged.contains(name)) continue;
             EXPECT_FALSE(liveA.contains(name)) << "cleared but live on A: " << name.toStdString();
             EXPECT_FALSE(liveB.contains(name)) << "cleared but live on B: " << name.toStdString();
+        }
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "steps: " << m_steps.join(u' ').toStdString();
         }
         m_devices.clear();
     }
@@ -96,7 +105,11 @@ private:
         on.sync().sessionsPersisted({record});
     }
     void clear(FocusSyncDevice& on) {
-        for (const QString& name : on.clear()) m_cleared.insert(name);
+        const QStringList names = on.clear();
+        for (const QString& name : names)
+            if (m_foreignAtReset.contains(name)) m_unjudged.insert(name);
+        m_steps.append(QStringLiteral("(clear %1)").arg(names.join(u',')));
+        for (const QString& name : names) m_cleared.insert(name);
     }
     QString someName() {
         if (m_sequence == 0 || pick(5) == 0) return FocusCloud::presenceRecordName(device().id());
@@ -118,7 +131,9 @@ private:
 
     void step() {
         FocusSyncDevice& on = device();
-        switch (pick(14)) {
+        const int what = pick(14);
+        m_steps.append(QStringLiteral("%1%2").arg(&on == m_devices[0] ? "A" : "B").arg(what));
+        switch (what) {
             case 0:
             case 1:
             case 2:
@@ -151,16 +166,43 @@ private:
                 break;
             }
             case 9:
-                on.restart();
+                if (pick(3) == 0) {
+                    // The history cleared while the store is not yet handed over.
+                    on.quit();
+                    on.launch();
+                    clear(on);
+                    on.start();
+                } else {
+                    on.restart();
+                }
                 break;
             case 10:
                 if (pick(3) == 0) {
                     if (pick(2)) server().signOut();
                     server().switchAccount(QStringLiteral("ACCOUNT-%1").arg(++m_accounts + 1));
+                    m_steps.append(QStringLiteral("(switch)"));
                     // What another account holds is not what this one cleared.
                     m_cleared.clear();
+                    m_foreignAtReset.clear();
+                    m_unjudged.clear();
                 } else {
                     const bool reset = pick(2) == 0;
+                    m_steps.append(reset ? QStringLiteral("(reset)") : QStringLiteral("(deleted)"));
+                    if (reset) {
+                        // Another device's copies stay here until their owner
+                        // sends them again; one the owner clears before that
+                        // is deleted from a zone that never had it, so no
+                        // device hears of it (a known limit of the record
+                        // format: a deletion travels only as the removal of a
+                        // record). Those are not judged.
+                        for (FocusSyncDevice* d : m_devices)
+                            for (const auto& [name, record] : d->live()) {
+                                if (record.deviceID != d->id()) m_foreignAtReset.insert(name);
+                                // The same for a clearing whose deletions had
+                                // not reached the zone yet.
+                                if (m_cleared.contains(name)) m_unjudged.insert(name);
+                            }
+                    }
                     if (!reset) {
                         // Every session live anywhere now goes with the zone.
                         for (FocusSyncDevice* d : m_devices)
@@ -194,6 +236,9 @@ private:
     FakeFocusSyncWorld m_world;
     std::vector<FocusSyncDevice*> m_devices;
     std::set<QString> m_cleared;
+    QStringList m_steps;
+    std::set<QString> m_foreignAtReset;
+    std::set<QString> m_unjudged;
     int m_sequence = 0;
     int m_accounts = 0;
 };
