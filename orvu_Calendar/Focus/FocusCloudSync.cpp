@@ -18,6 +18,9 @@ namespace orvu {
 
 namespace {
 
+// How many fetched sessions are merged between two saves of the store.
+constexpr int kMergesPerSave = 16;
+
 const QLoggingCategory& logCategory() {
     return log::category("FocusCloudSync");
 }
@@ -333,8 +336,12 @@ void FocusCloudSync::keepOwnSystemFields(const CloudRecord& record, const QStrin
 void FocusCloudSync::applyFetchedChanges(const QList<CloudRecord>& modified, const QStringList& deleted) {
     if (!m_context) return;
     std::vector<FocusPendingChange> deleteRemote;
+    int merged = 0;
     for (const CloudRecord& record : modified) {
         if (record.recordType() == FocusCloud::kSessionType) {
+            // Every look-up of a name tests the context's unsaved rows, so a
+            // long fetch is saved as it goes rather than only at its end.
+            if (++merged % kMergesPerSave == 0) saveContext();
             const std::optional<FocusSessionRecord> session =
                 FocusSessionCloudMapping::fromCloudRecord(record);
             if (!session) continue;
