@@ -226,9 +226,8 @@ void FocusCloudSync::refreshAccountStatus() {
     }
     auto ask = [](QPointer<FocusCloudSync> self, QPointer<FocusCloudBackend> backend) -> QCoro::Task<void> {
         const FocusCloudBackend::Account account = co_await backend->account();
+        // The engine logs the status it gets; this answer only feeds isAvailable().
         if (!self) co_return;
-        qCInfo(logCategory()).noquote()
-            << QStringLiteral("account status %1").arg(static_cast<int>(account.status));
         self->setAvailable(account.status == FocusCloudBackend::AccountStatus::available);
     };
     static_cast<void>(ask(QPointer<FocusCloudSync>(this), QPointer<FocusCloudBackend>(backend)));
