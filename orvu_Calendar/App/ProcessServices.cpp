@@ -1,8 +1,7 @@
 #include "orvu_Calendar/App/ProcessServices.h"
 
-#include <QtCore/QUuid>
-
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
+#include "OrvuCore/Focus/FocusDeviceIdentity.h"
 #include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -34,12 +33,6 @@ public:
     void disableAutomaticTermination(const QString&) override {}
     void enableAutomaticTermination(const QString&) override {}
 };
-
-namespace {
-
-constexpr const char* kPresenceDeviceKey = "focusPresenceDeviceID";
-
-}  // namespace
 
 ProcessServices::ProcessServices(Environment environment, QObject* parent)
     : QObject(parent), m_environment(std::move(environment)) {
@@ -169,17 +162,26 @@ ApplicationServices ProcessServices::applicationServices() {
     services.delegate.startSoftwareUpdate = [] { SoftwareUpdate().start(); };
     if (m_environment.presenceSink)
         services.startup.startPresencePublisher = [this] { startPresencePublisher(); };
+    services.presencePublisher = [this](PresenceSink* sink) {
+        if (!sink) {
+            m_presence.reset();
+            m_environment.presenceSink = nullptr;
+            return;
+        }
+        if (m_presence) return;
+        m_environment.presenceSink = sink;
+        startPresencePublisher();
+    };
     return services;
 }
 
 void ProcessServices::startPresencePublisher() {
     if (m_presence) return;
-    UserDefaults& defaults = *m_environment.defaults;
-    QString deviceID = defaults.string(QString::fromLatin1(kPresenceDeviceKey)).value_or(QString());
-    if (deviceID.isEmpty()) {
-        deviceID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-        defaults.set(QString::fromLatin1(kPresenceDeviceKey), deviceID);
-    }
+    // The device the focus sync knows as this one, so the other computers
+    // take the lease for this computer's and this one never takes its own.
+    const QString deviceID = FocusDeviceIdentity::current(QString::fromLatin1(FocusDeviceIdentity::kPlatform),
+                                                          *m_environment.defaults)
+                                 .id;
     m_presence = std::make_unique<PresencePublisher>(deviceID, presenceSource(), *m_environment.presenceSink,
                                                      makeSystemClock());
     m_presence->start();

@@ -50,8 +50,9 @@ public:
         std::shared_ptr<UserDefaults> defaults;  // absent: the standard suite
         // The account service (absent outside demo mode: the process's shared one).
         std::shared_ptr<AuthenticationService> authentication;
-        // Where presence leases go (absent: no publisher runs; the focus
-        // cloud sync provides it).
+        // Where presence leases go (absent: no publisher runs until the
+        // launch hands over the focus sync's sink through
+        // ApplicationServices::presencePublisher).
         PresenceSink* presenceSink = nullptr;
     };
 

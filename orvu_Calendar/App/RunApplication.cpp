@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "OrvuCore/Focus/Cloud/FocusCloudBackend.h"
+#include "OrvuCore/Focus/FocusDeviceIdentity.h"
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
@@ -33,11 +35,14 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
+#include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
+#include "orvu_Calendar/Focus/CrossDevicePresence.h"
+#include "orvu_Calendar/Focus/FocusCloudSync.h"
 #include "orvu_Calendar/Focus/FocusWidgetExporter.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
@@ -64,6 +69,13 @@ namespace {
 
 // SQLite's memory across the process's connections.
 constexpr std::size_t kStoreCacheBudget = 24 * 1024 * 1024;
+
+// The one place the focus sync's backend is chosen: a computer without a
+// synced focus folder set up sends nothing (the folder backend's set-up
+// decides here once it exists).
+std::unique_ptr<FocusCloudBackend> makeFocusCloudBackend() {
+    return std::make_unique<NoAccountBackend>();
+}
 
 // Until the accounts are wired in: no account is connected.
 class NoAccounts : public AccountProvider {
@@ -367,8 +379,57 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             focusWidgetExporter.scheduleExport();
         };
     }
+    // The focus sessions' sync with the user's other computers, made when an
+    // ordinary launch starts it with the store; the presence publisher's
+    // leases go through it.
+    std::unique_ptr<CrossDevicePresence> crossDevicePresence;
+    std::unique_ptr<FocusCloudBackend> focusCloudBackend;
+    std::unique_ptr<FocusCloudSync> focusCloudSync;
+    std::unique_ptr<FocusPresenceSink> focusPresenceSink;
+    if (!startupEnvironment.hooks.startFocusCloudSync) {
+        startupEnvironment.hooks.startFocusCloudSync =
+            [&crossDevicePresence, &focusCloudBackend, &focusCloudSync, &focusPresenceSink,
+             &focusWidgetExporter, &center, clock, defaults](ModelContext* context) {
+                if (!focusCloudSync) {
+                    CrossDevicePresence::Environment presence;
+                    presence.clock = clock;
+                    presence.ownDeviceID = FocusDeviceIdentity::current(
+                                               QString::fromLatin1(FocusDeviceIdentity::kPlatform), *defaults)
+                                               .id;
+                    crossDevicePresence = std::make_unique<CrossDevicePresence>(std::move(presence));
+                    focusCloudBackend = makeFocusCloudBackend();
+                    FocusCloudSync::Environment environment;
+                    environment.clock = clock;
+                    environment.center = &center;
+                    environment.defaults = defaults;
+                    environment.statePath = XdgPaths::orvuDataDir() + QStringLiteral("/FocusSync/state.json");
+                    environment.backend = focusCloudBackend.get();
+                    environment.presence = crossDevicePresence.get();
+                    environment.requestWidgetExport = [&focusWidgetExporter] {
+                        focusWidgetExporter.scheduleExport();
+                    };
+                    focusCloudSync = std::make_unique<FocusCloudSync>(std::move(environment));
+                    focusPresenceSink = std::make_unique<FocusPresenceSink>(*focusCloudSync);
+                }
+                focusCloudSync->start(context);
+            };
+    }
+    if (!startupEnvironment.hooks.startPresencePublisher && services.presencePublisher) {
+        startupEnvironment.hooks.startPresencePublisher = [&focusPresenceSink,
+                                                           start = services.presencePublisher] {
+            if (focusPresenceSink) start(focusPresenceSink.get());
+        };
+    }
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
+    // The publisher stops, and the focus sync ends (writing its state), before
+    // the store's context they use goes with the services.
+    const auto endFocusCloudSync =
+        qScopeGuard([&focusCloudSync, &focusPresenceSink, stop = services.presencePublisher] {
+            if (stop && focusPresenceSink) stop(nullptr);
+            focusPresenceSink.reset();
+            focusCloudSync.reset();
+        });
     maintenanceStartup = &startup;
     // Gone before the services are: a reschedule still finishing at quit
     // must not reach them.

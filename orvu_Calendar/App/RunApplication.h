@@ -30,6 +30,7 @@ class ModelContainer;
 class NotificationCenter;
 class NotificationService;
 class PopoverRegistry;
+class PresenceSink;
 class ProductAnalytics;
 class PushChannel;
 class SessionPresenceSource;
@@ -124,6 +125,9 @@ struct ApplicationServices {
     // system-did-wake notification and a wake of the sync loop (absent: no
     // wake is noticed); asked once, after the services exist.
     std::function<SessionPresenceSource*()> sessionPresence;
+    // Starts the presence publisher over the sink the focus sync provides;
+    // null stops it, before the sink goes (absent: no publisher runs).
+    std::function<void(PresenceSink*)> presencePublisher;
     // The dated application icon, whose every new drawing the tray icon
     // takes (absent: the tray draws its own dated symbol); asked once, before
     // the launch finishes starts it.
