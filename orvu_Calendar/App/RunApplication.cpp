@@ -43,6 +43,7 @@
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Focus/CrossDevicePresence.h"
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
+#include "orvu_Calendar/Focus/FocusSessionLog.h"
 #include "orvu_Calendar/Focus/FocusWidgetExporter.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
@@ -414,6 +415,25 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                 focusCloudSync->start(context);
             };
     }
+    // The one focus session log: the timer's sessions reach the store through
+    // it once the store is open, and what it writes or clears goes on to the
+    // widgets' file and, once started, to the sync (sessions written before
+    // that are sent by the sync's start, which queues every unsent one).
+    FocusSessionLog focusSessionLog(defaults, clock);
+    focusSessionLog.setDidWrite([&focusWidgetExporter] { focusWidgetExporter.scheduleExport(); });
+    focusSessionLog.setDidPersist([&focusCloudSync](const QList<FocusSessionRecord>& records) {
+        if (focusCloudSync)
+            focusCloudSync->sessionsPersisted(
+                std::vector<FocusSessionRecord>(records.begin(), records.end()));
+    });
+    focusSessionLog.setDidClear([&focusCloudSync, clock](const QStringList& recordNames) {
+        if (focusCloudSync) focusCloudSync->historyCleared(recordNames, clock->now());
+    });
+    if (!startupEnvironment.hooks.setPomodoroContext) {
+        startupEnvironment.hooks.setPomodoroContext = [&focusSessionLog](ModelContext* context) {
+            focusSessionLog.setModelContext(context);
+        };
+    }
     if (!startupEnvironment.hooks.startPresencePublisher && services.presencePublisher) {
         startupEnvironment.hooks.startPresencePublisher = [&focusPresenceSink,
                                                            start = services.presencePublisher] {
@@ -422,10 +442,12 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     }
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
-    // The publisher stops, and the focus sync ends (writing its state), before
-    // the store's context they use goes with the services.
-    const auto endFocusCloudSync =
-        qScopeGuard([&focusCloudSync, &focusPresenceSink, stop = services.presencePublisher] {
+    // The session log lets go of the store's context, the publisher stops and
+    // the focus sync ends (writing its state) before that context goes with
+    // the services.
+    const auto endFocusCloudSync = qScopeGuard(
+        [&focusCloudSync, &focusPresenceSink, &focusSessionLog, stop = services.presencePublisher] {
+            focusSessionLog.setModelContext(nullptr);
             if (stop && focusPresenceSink) stop(nullptr);
             focusPresenceSink.reset();
             focusCloudSync.reset();

@@ -398,6 +398,14 @@ void FocusCloudSync::handleSentChanges(const FocusSyncEvent::SentRecordZoneChang
                                            .arg(sent.deleted.size())
                                            .arg(sent.failedSaves.size());
     for (const FocusCloudBackend::Failure& failure : sent.failedSaves) handleFailedSave(failure);
+    // A deletion refused for want of the zone (sent before this device heard
+    // the zone was reset) is sent again once the zone is back: the other
+    // devices may still hold the session and hear of its deletion only so.
+    for (const FocusCloudBackend::Failure& failure : sent.failedDeletes) {
+        if (m_engine && FocusCloudCode::classify(failure.code) == FocusCloudCode::Class::missingZone)
+            m_engine->add(
+                {FocusPendingChange::saveZone(), FocusPendingChange::deleteRecord(failure.recordName)});
+    }
     scheduleStateSave();
 }
 

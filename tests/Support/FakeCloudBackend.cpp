@@ -69,7 +69,13 @@ std::optional<int> FakeCloudServer::takeSaveFailure(const QString& recordName) {
 
 FocusCloudBackend::Fetched FakeCloudServer::changesSince(const QByteArray& token) const {
     FocusCloudBackend::Fetched fetched;
-    const qint64 since = token.isEmpty() ? 0 : token.toLongLong();
+    fetched.token = QByteArray::number(m_sequence);
+    if (token.isEmpty()) {
+        // A first fetch gets what the zone holds, not its history.
+        for (const auto& [name, record] : m_records) fetched.modified.append(record);
+        return fetched;
+    }
+    const qint64 since = token.toLongLong();
     std::set<QString> seen;
     for (const Change& change : m_log) {
         if (change.sequence <= since) continue;
@@ -86,7 +92,6 @@ FocusCloudBackend::Fetched FakeCloudServer::changesSince(const QByteArray& token
         else
             fetched.deleted.append(name);
     }
-    fetched.token = QByteArray::number(m_sequence);
     return fetched;
 }
 
@@ -153,7 +158,10 @@ FocusCloudBackend::Sent FakeCloudServer::apply(const QList<CloudRecord>& saves, 
             sent.failedDeletes.append({name, FocusCloudCode::zoneNotFound, std::nullopt});
             continue;
         }
-        if (m_records.erase(name) > 0) m_log.push_back({++m_sequence, name, QString()});
+        // Told to the other devices even when the zone does not hold it: a
+        // device may keep a copy from before the zone was reset.
+        m_records.erase(name);
+        m_log.push_back({++m_sequence, name, QString()});
         sent.deleted.append(name);
     }
     if (!sent.saved.isEmpty() || !sent.deleted.isEmpty()) Q_EMIT changed();

@@ -38,7 +38,9 @@ struct FocusCloudCode {
 // a record without a tag must create it; with a tag it must find that tag.
 // Each fails alone with serverRecordChanged (and the backend's copy) when
 // they do not hold, unknownItem when a tagged record is gone, zoneNotFound
-// without the zone. GUI thread; the tasks run on it.
+// without the zone. A deletion reaches the other devices' next fetches even
+// when the zone does not hold the record, since a device may still keep a
+// copy from before the zone was reset. GUI thread; the tasks run on it.
 class FocusCloudBackend : public QObject {
     Q_OBJECT
 public:
@@ -77,7 +79,8 @@ public:
     ~FocusCloudBackend() override = default;
 
     virtual QCoro::Task<Account> account() = 0;
-    // Changes since `token` (everything for an empty one).
+    // Changes since `token`. An empty token gets what the zone holds now,
+    // without its history: no deletions and no zone deletions.
     virtual QCoro::Task<Fetched> fetchChanges(QByteArray token) = 0;
     // Makes the zone when it is missing; nullopt on success, else a code.
     virtual QCoro::Task<std::optional<int>> saveZone() = 0;

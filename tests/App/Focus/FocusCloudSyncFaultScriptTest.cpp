@@ -60,10 +60,8 @@ public:
         const auto liveA = a.live();
         const auto liveB = b.live();
         QStringList namesA, namesB;
-        for (const auto& [name, record] : liveA)
-            if (!m_unjudged.contains(name)) namesA.append(name);
-        for (const auto& [name, record] : liveB)
-            if (!m_unjudged.contains(name)) namesB.append(name);
+        for (const auto& [name, record] : liveA) namesA.append(name);
+        for (const auto& [name, record] : liveB) namesB.append(name);
         EXPECT_EQ(namesA.join(u' ').toStdString(), namesB.join(u' ').toStdString())
             << "steps: " << m_steps.join(u' ').toStdString();
         for (const auto& [name, record] : liveA) {
@@ -73,7 +71,6 @@ public:
             EXPECT_EQ(record.modifiedAt, other->second.modifiedAt) << name.toStdString();
         }
         for (const QString& name : m_cleared) {
-            if (m_unjudged.contains(name)) continue;
             EXPECT_FALSE(liveA.contains(name)) << "cleared but live on A: " << name.toStdString();
             EXPECT_FALSE(liveB.contains(name)) << "cleared but live on B: " << name.toStdString();
         }
@@ -106,8 +103,6 @@ private:
     }
     void clear(FocusSyncDevice& on) {
         const QStringList names = on.clear();
-        for (const QString& name : names)
-            if (m_foreignAtReset.contains(name)) m_unjudged.insert(name);
         m_steps.append(QStringLiteral("(clear %1)").arg(names.join(u',')));
         for (const QString& name : names) m_cleared.insert(name);
     }
@@ -183,30 +178,19 @@ private:
                     m_steps.append(QStringLiteral("(switch)"));
                     // What another account holds is not what this one cleared.
                     m_cleared.clear();
-                    m_foreignAtReset.clear();
-                    m_unjudged.clear();
                 } else {
                     const bool reset = pick(2) == 0;
                     m_steps.append(reset ? QStringLiteral("(reset)") : QStringLiteral("(deleted)"));
-                    if (reset) {
-                        // Another device's copies stay here until their owner
-                        // sends them again; one the owner clears before that
-                        // is deleted from a zone that never had it, so no
-                        // device hears of it (a known limit of the record
-                        // format: a deletion travels only as the removal of a
-                        // record). Those are not judged.
-                        for (FocusSyncDevice* d : m_devices)
-                            for (const auto& [name, record] : d->live()) {
-                                if (record.deviceID != d->id()) m_foreignAtReset.insert(name);
-                                // The same for a clearing whose deletions had
-                                // not reached the zone yet.
-                                if (m_cleared.contains(name)) m_unjudged.insert(name);
-                            }
-                    }
                     if (!reset) {
-                        // Every session live anywhere now goes with the zone.
-                        for (FocusSyncDevice* d : m_devices)
+                        // Every session live on a device that has fetched
+                        // from this account goes with the zone. One that has
+                        // not (a first fetch sees the zone as it is, not its
+                        // history) never hears of it and sends its own again.
+                        for (FocusSyncDevice* d : m_devices) {
+                            const FocusSyncEngine* engine = d->sync().engine();
+                            if (!engine || !engine->state().changeToken) continue;
                             for (const auto& [name, record] : d->live()) m_cleared.insert(name);
+                        }
                     }
                     server().deleteZone(reset ? FocusCloudSync::kEncryptedDataReset
                                               : QStringLiteral("userDeletedZone"));
@@ -237,8 +221,6 @@ private:
     std::vector<FocusSyncDevice*> m_devices;
     std::set<QString> m_cleared;
     QStringList m_steps;
-    std::set<QString> m_foreignAtReset;
-    std::set<QString> m_unjudged;
     int m_sequence = 0;
     int m_accounts = 0;
 };

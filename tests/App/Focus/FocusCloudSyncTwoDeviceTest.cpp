@@ -363,6 +363,25 @@ TEST_F(FocusCloudSyncTwoDevices, AZoneDeletionKeepsOrRemovesSessionsByItsReason)
     }
 }
 
+// After an encrypted-data reset B still keeps A's session, which the new
+// zone never held. A clears it before hearing of the reset: its deletion is
+// refused for want of the zone, sent again once the zone is back, and still
+// reaches B.
+TEST_F(FocusCloudSyncTwoDevices, AClearingAfterAResetStillReachesTheDeviceHoldingACopy) {
+    startBoth();
+    m_a->record(QStringLiteral("A1"), m_clock->now(), 1500);
+    quiet();
+    ASSERT_TRUE(m_b->live().contains(QStringLiteral("A1")));
+
+    server().deleteZone(FocusCloudSync::kEncryptedDataReset);
+    EXPECT_EQ(m_a->clear(), QStringList{QStringLiteral("A1")});
+    run(m_a->sync().engine()->sendChanges());
+    quiet();
+    EXPECT_TRUE(m_a->live().empty());
+    EXPECT_TRUE(m_b->live().empty());
+    EXPECT_FALSE(onServer(QStringLiteral("A1")).has_value());
+}
+
 // A's lease, published through the sync, shows on B; a deletion of A's
 // presence record removes it there.
 TEST_F(FocusCloudSyncTwoDevices, ALeaseOfOneDeviceShowsOnTheOther) {
