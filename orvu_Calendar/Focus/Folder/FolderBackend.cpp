@@ -150,90 +150,148 @@ QCoro::Task<std::pair<std::optional<FolderBackend::Ready>, int>> FolderBackend::
     co_return std::pair{Ready{*m_key, *status.epoch}, 0};
 }
 
-QHash<QString, FolderBackend::NameState> FolderBackend::scan(const Ready& ready) {
-    if (m_cacheKey != ready.key) {
-        m_cache.clear();
-        m_cacheKey = ready.key;
-    }
-    QHash<QString, Cached> next;
-    int skipped = 0;
-    const auto look = [&](const QString& device, const FolderDeviceFiles::Listed& listed) -> const Cached& {
-        const auto known = m_cache.constFind(listed.path);
-        if (known != m_cache.constEnd() && known->listed.sameFileAs(listed))
-            return *next.insert(listed.path, *known);
-        Cached cached;
-        cached.listed = listed;
-        const std::optional<QByteArray> bytes = m_files.read(listed);
-        const std::optional<FolderRecordFile::Header> peeked =
-            bytes ? FolderRecordFile::peek(*bytes) : std::nullopt;
-        if (peeked) cached.epoch = peeked->epoch;
-        // Files of another epoch are not the folder's: not opened.
-        if (peeked && peeked->epoch == ready.epoch.epoch) {
-            const std::optional<FolderRecordFile::Opened> opened = FolderRecordFile::open(*bytes, ready.key);
-            const bool isMarker = listed.type.isEmpty();
-            const QString expectedType = isMarker ? QLatin1String(kMarkerType) : listed.type;
-            if (opened && opened->header.type == expectedType && opened->header.name == listed.name &&
-                opened->header.writer == device) {
-                cached.tag = FolderRecordFile::changeTag(*bytes);
-                try {
-                    const json::Value values = json::parse(opened->values);
-                    if (isMarker) {
-                        cached.tags = stringsOf(values, "tags");
+std::shared_ptr<const FolderBackend::Cached> FolderBackend::cachedFile(
+    const QString& device, const FolderDeviceFiles::Listed& listed, const Ready& ready, int& skipped) const {
+    const auto known = m_cache.constFind(listed.path);
+    if (known != m_cache.constEnd() && (*known)->listed.sameFileAs(listed)) return *known;
+    auto made = std::make_shared<Cached>();
+    Cached& cached = *made;
+    cached.listed = listed;
+    const std::optional<QByteArray> bytes = m_files.read(listed);
+    const std::optional<FolderRecordFile::Header> peeked =
+        bytes ? FolderRecordFile::peek(*bytes) : std::nullopt;
+    if (peeked) cached.epoch = peeked->epoch;
+    // Files of another epoch are not the folder's: not opened.
+    if (peeked && peeked->epoch == ready.epoch.epoch) {
+        const std::optional<FolderRecordFile::Opened> opened = FolderRecordFile::open(*bytes, ready.key);
+        const bool isMarker = listed.type.isEmpty();
+        const QString expectedType = isMarker ? QLatin1String(kMarkerType) : listed.type;
+        if (opened && opened->header.type == expectedType && opened->header.name == listed.name &&
+            opened->header.writer == device) {
+            cached.tag = FolderRecordFile::changeTag(*bytes);
+            try {
+                const json::Value values = json::parse(opened->values);
+                if (isMarker) {
+                    cached.tags = stringsOf(values, "tags");
+                    cached.valid = true;
+                } else {
+                    CloudRecord record = CloudRecord::fromJson(json::requiredObject(values, "record"));
+                    if (record.recordType() == listed.type && record.recordName() == listed.name) {
+                        record.setBackendData(cached.tag.toLatin1());
+                        cached.record = std::move(record);
+                        cached.replaces = stringsOf(values, "replaces");
                         cached.valid = true;
-                    } else {
-                        CloudRecord record = CloudRecord::fromJson(json::requiredObject(values, "record"));
-                        if (record.recordType() == listed.type && record.recordName() == listed.name) {
-                            record.setBackendData(cached.tag.toLatin1());
-                            cached.record = std::move(record);
-                            cached.replaces = stringsOf(values, "replaces");
-                            cached.valid = true;
-                        }
                     }
-                } catch (const json::DecodeError&) {
                 }
+            } catch (const json::DecodeError&) {
             }
-            if (!cached.valid) ++skipped;
-        } else if (!peeked && bytes) {
-            ++skipped;
         }
-        return *next.insert(listed.path, std::move(cached));
-    };
-
-    QHash<QString, NameState> names;
-    for (const QString& device : m_files.devices()) {
-        for (const FolderDeviceFiles::Listed& listed : m_files.listRecords(device)) {
-            const Cached& cached = look(device, listed);
-            if (!cached.valid || cached.epoch != ready.epoch.epoch) continue;
-            names[listed.name].copies.insert(device,
-                                             Copy{listed.type, cached.tag, cached.replaces, *cached.record});
-        }
-        for (const FolderDeviceFiles::Listed& listed : m_files.listDeletions(device)) {
-            const Cached& cached = look(device, listed);
-            if (!cached.valid || cached.epoch != ready.epoch.epoch) continue;
-            NameState& state = names[listed.name];
-            for (const QString& tag : cached.tags) state.deletedTags.insert(tag);
-            if (device == m_environment.deviceID) state.ownMarkerTags = cached.tags;
-        }
+        if (!cached.valid) ++skipped;
+    } else if (!peeked && bytes) {
+        ++skipped;
     }
-    m_cache = std::move(next);
+    return made;
+}
+
+void FolderBackend::prepareCache(const Ready& ready) {
+    if (m_cacheKey == ready.key) return;
+    m_cache.clear();
+    m_cacheKey = ready.key;
+}
+
+void FolderBackend::add(NameState& state, const QString& device, std::shared_ptr<const Cached> cached,
+                        const Ready& ready) const {
+    if (!cached->valid || cached->epoch != ready.epoch.epoch) return;
+    if (cached->listed.type.isEmpty()) {
+        for (const QString& tag : cached->tags) state.deletedTags.insert(tag);
+        if (device == m_environment.deviceID) state.ownMarkerTags = cached->tags;
+    } else {
+        state.copies.append({device, std::move(cached)});
+    }
+}
+
+void FolderBackend::logSkipped(int skipped) {
     if (skipped > 0)
         qCWarning(logCategory()).noquote()
             << "focus folder: files skipped that do not open with the key or do not match their place:"
             << skipped;
+}
+
+QHash<QString, FolderBackend::NameState> FolderBackend::statesOf(const QStringList& names,
+                                                                 const Ready& ready) {
+    prepareCache(ready);
+    QHash<QString, NameState> states;
+    int skipped = 0;
+    for (const QString& device : m_files.devices()) {
+        const QStringList types = m_files.types(device);
+        for (const QString& name : names) {
+            NameState& state = states[name];
+            const auto take = [&](const std::optional<FolderDeviceFiles::Listed>& listed) {
+                if (!listed) return;
+                std::shared_ptr<const Cached> cached = cachedFile(device, *listed, ready, skipped);
+                m_cache.insert(listed->path, cached);
+                add(state, device, std::move(cached), ready);
+            };
+            for (const QString& type : types) take(m_files.findRecord(device, type, name));
+            take(m_files.findDeletion(device, name));
+        }
+    }
+    logSkipped(skipped);
+    return states;
+}
+
+QHash<QString, FolderBackend::NameState> FolderBackend::scan(const Ready& ready) {
+    prepareCache(ready);
+    QHash<QString, std::shared_ptr<const Cached>> next;
+    next.reserve(m_cache.size());
+    int skipped = 0;
+    QHash<QString, NameState> names;
+    names.reserve(m_cache.size());
+    for (const QString& device : m_files.devices()) {
+        for (const QList<FolderDeviceFiles::Listed>& files :
+             {m_files.listRecords(device), m_files.listDeletions(device)}) {
+            for (const FolderDeviceFiles::Listed& listed : files) {
+                std::shared_ptr<const Cached> cached = cachedFile(device, listed, ready, skipped);
+                next.insert(listed.path, cached);
+                add(names[listed.name], device, std::move(cached), ready);
+            }
+        }
+    }
+    m_cache = std::move(next);
+    logSkipped(skipped);
     return names;
 }
 
-const FolderBackend::Copy* FolderBackend::newest(const NameState& state) {
-    QSet<QString> replaced;
-    QList<const Copy*> live;
-    for (const Copy& copy : state.copies) {
-        if (state.deletedTags.contains(copy.tag)) continue;
-        live.append(&copy);
-        for (const QString& tag : copy.replaces) replaced.insert(tag);
+std::shared_ptr<const FolderBackend::Cached> FolderBackend::NameState::copyOf(const QString& device) const {
+    for (const auto& [writer, copy] : copies)
+        if (writer == device) return copy;
+    return nullptr;
+}
+
+void FolderBackend::NameState::setCopy(const QString& device, std::shared_ptr<const Cached> copy) {
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        if (copies[i].first != device) continue;
+        if (copy)
+            copies[i].second = std::move(copy);
+        else
+            copies.remove(i);
+        return;
     }
-    const Copy* best = nullptr;
+    if (copy) copies.append({device, std::move(copy)});
+}
+
+const FolderBackend::Cached* FolderBackend::newest(const NameState& state) {
+    if (state.copies.size() == 1 && state.deletedTags.isEmpty()) return state.copies.front().second.get();
+    QSet<QString> replaced;
+    QVarLengthArray<const Cached*, 4> live;
+    for (const auto& [device, copy] : state.copies) {
+        if (state.deletedTags.contains(copy->tag)) continue;
+        live.append(copy.get());
+        for (const QString& tag : copy->replaces) replaced.insert(tag);
+    }
+    const Cached* best = nullptr;
     for (const bool unreplacedOnly : {true, false}) {
-        for (const Copy* copy : live)
+        for (const Cached* copy : live)
             if ((!unreplacedOnly || !replaced.contains(copy->tag)) && (!best || copy->tag > best->tag))
                 best = copy;
         if (best) break;
@@ -252,7 +310,7 @@ QCoro::Task<FocusCloudBackend::Fetched> FolderBackend::fetchChanges(QByteArray t
     Snapshot snapshot;
     snapshot.reserve(names.size());
     for (auto state = names.constBegin(); state != names.constEnd(); ++state) {
-        const Copy* copy = newest(*state);
+        const Cached* copy = newest(*state);
         if (copy)
             snapshot.insert(state.key(), copy->tag);
         else if (!state->deletedTags.isEmpty())
@@ -284,13 +342,16 @@ QCoro::Task<FocusCloudBackend::Fetched> FolderBackend::fetchChanges(QByteArray t
         if (entry->isEmpty()) {
             fetched.deleted.append(entry.key());
         } else {
-            const Copy* copy = newest(names[entry.key()]);
-            fetched.modified.append(copy->record);
+            fetched.modified.append(*newest(names[entry.key()])->record);
         }
     }
     std::sort(fetched.deleted.begin(), fetched.deleted.end());
 
-    if (m_snapshots.empty() || m_snapshots.rbegin()->second != snapshot) {
+    // Nothing reported against the latest listing, and as many names: the same.
+    const bool same = base && !m_snapshots.empty() && base == &m_snapshots.rbegin()->second &&
+                      fetched.modified.isEmpty() && fetched.deleted.isEmpty() &&
+                      base->size() == snapshot.size();
+    if (!same && (m_snapshots.empty() || m_snapshots.rbegin()->second != snapshot)) {
         m_snapshots.emplace(++m_generation, std::move(snapshot));
         while (m_snapshots.size() > kRememberedListings) m_snapshots.erase(m_snapshots.begin());
     }
@@ -321,7 +382,7 @@ std::optional<FocusCloudBackend::Failure> FolderBackend::save(const CloudRecord&
         record.recordType() == QLatin1String(kMarkerType))
         return Failure{name, kRefusedName, std::nullopt};
     NameState& state = names[name];
-    const Copy* current = newest(state);
+    const Cached* current = newest(state);
     if (!whateverTag) {
         const QByteArray& tag = record.backendData();
         if (current && (tag.isEmpty() || current->tag.toLatin1() != tag))
@@ -330,8 +391,8 @@ std::optional<FocusCloudBackend::Failure> FolderBackend::save(const CloudRecord&
     }
     // The new copy replaces every live copy this device sees.
     QStringList replaces;
-    for (const Copy& copy : state.copies)
-        if (!state.deletedTags.contains(copy.tag)) replaces << copy.tag;
+    for (const auto& [device, copy] : state.copies)
+        if (!state.deletedTags.contains(copy->tag)) replaces << copy->tag;
     replaces.sort();
     const std::optional<QByteArray> bytes =
         FolderRecordFile::seal(record.recordType(), name, m_environment.deviceID, ready.epoch.epoch,
@@ -342,13 +403,25 @@ std::optional<FocusCloudBackend::Failure> FolderBackend::save(const CloudRecord&
             << "focus folder: a record not written:" << log::privateValue(withoutNames(reason));
         return Failure{name, FocusCloudCode::accountTemporarilyUnavailable, std::nullopt};
     }
-    const auto own = state.copies.constFind(m_environment.deviceID);
-    if (own != state.copies.constEnd() && own->type != record.recordType())
-        m_files.removeRecord(m_environment.deviceID, own->type, name);
+    const std::shared_ptr<const Cached> own = state.copyOf(m_environment.deviceID);
+    if (own && own->listed.type != record.recordType())
+        m_files.removeRecord(m_environment.deviceID, own->listed.type, name);
     CloudRecord saved = record;
     saved.setBackendData(FolderRecordFile::changeTag(*bytes).toLatin1());
-    state.copies.insert(m_environment.deviceID,
-                        Copy{record.recordType(), QString::fromLatin1(saved.backendData()), replaces, saved});
+    auto written = std::make_shared<Cached>();
+    written->listed.type = record.recordType();
+    written->valid = true;
+    written->epoch = ready.epoch.epoch;
+    written->tag = QString::fromLatin1(saved.backendData());
+    written->replaces = replaces;
+    written->record = saved;
+    // A later fetch need not read back what this device wrote.
+    if (std::optional<FolderDeviceFiles::Listed> listed =
+            m_files.findRecord(m_environment.deviceID, record.recordType(), name)) {
+        written->listed = *listed;
+        m_cache.insert(listed->path, written);
+    }
+    state.setCopy(m_environment.deviceID, std::move(written));
     sent.saved.append(saved);
     return std::nullopt;
 }
@@ -357,7 +430,9 @@ QCoro::Task<FocusCloudBackend::Sent> FolderBackend::send(QList<CloudRecord> save
     const auto [ready, code] = co_await this->ready();
     if (!ready) co_return failedWhole(code);
     const bool zone = m_files.hasDevice(m_environment.deviceID);
-    QHash<QString, NameState> names = scan(*ready);
+    QStringList wanted = deletes;
+    for (const CloudRecord& record : saves) wanted << record.recordName();
+    QHash<QString, NameState> names = statesOf(wanted, *ready);
     Sent sent;
     for (const CloudRecord& record : saves) {
         if (!zone && FolderNames::isValid(record.recordName()) && FolderNames::isValid(record.recordType())) {
@@ -378,8 +453,8 @@ QCoro::Task<FocusCloudBackend::Sent> FolderBackend::send(QList<CloudRecord> save
         }
         NameState& state = names[name];
         QStringList tags = state.ownMarkerTags;
-        for (const Copy& copy : state.copies)
-            if (!state.deletedTags.contains(copy.tag) && !tags.contains(copy.tag)) tags << copy.tag;
+        for (const auto& [device, copy] : state.copies)
+            if (!state.deletedTags.contains(copy->tag) && !tags.contains(copy->tag)) tags << copy->tag;
         if (tags.size() > state.ownMarkerTags.size()) {
             tags.sort();
             json::Value values = json::Value::object();
@@ -398,10 +473,9 @@ QCoro::Task<FocusCloudBackend::Sent> FolderBackend::send(QList<CloudRecord> save
             for (const QString& tag : tags) state.deletedTags.insert(tag);
             state.ownMarkerTags = tags;
         }
-        const auto own = state.copies.constFind(m_environment.deviceID);
-        if (own != state.copies.constEnd()) {
-            m_files.removeRecord(m_environment.deviceID, own->type, name);
-            state.copies.remove(m_environment.deviceID);
+        if (const std::shared_ptr<const Cached> own = state.copyOf(m_environment.deviceID)) {
+            m_files.removeRecord(m_environment.deviceID, own->listed.type, name);
+            state.setCopy(m_environment.deviceID, nullptr);
         }
         sent.deleted.append(name);
     }
@@ -417,7 +491,7 @@ QCoro::Task<FocusCloudBackend::Sent> FolderBackend::overwrite(CloudRecord record
         sent.failedSaves.append({record.recordName(), FocusCloudCode::zoneNotFound, std::nullopt});
         co_return sent;
     }
-    QHash<QString, NameState> names = scan(*ready);
+    QHash<QString, NameState> names = statesOf({record.recordName()}, *ready);
     if (std::optional<Failure> failure = save(record, true, *ready, names, sent))
         sent.failedSaves.append(std::move(*failure));
     co_return sent;

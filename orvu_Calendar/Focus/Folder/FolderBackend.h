@@ -3,6 +3,7 @@
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <QtCore/QVarLengthArray>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -83,17 +84,13 @@ private:
         std::optional<CloudRecord> record;  // with its tag
         QStringList tags;                   // a marker's
     };
-    struct Copy {
-        QString type;
-        QString tag;
-        QStringList replaces;
-        CloudRecord record;
-    };
     // Every device's copies and markers of one record name in this epoch.
     struct NameState {
-        QHash<QString, Copy> copies;  // by device
+        QVarLengthArray<std::pair<QString, std::shared_ptr<const Cached>>, 2> copies;  // by device
         QSet<QString> deletedTags;
         QStringList ownMarkerTags;
+        std::shared_ptr<const Cached> copyOf(const QString& device) const;
+        void setCopy(const QString& device, std::shared_ptr<const Cached> copy);
     };
     struct Ready {
         QByteArray key;
@@ -106,7 +103,16 @@ private:
     QCoro::Task<std::pair<std::optional<Ready>, int>> ready();
     // Reads what changed since the last scan; the names' states.
     QHash<QString, NameState> scan(const Ready& ready);
-    static const Copy* newest(const NameState& state);
+    // The states of a few names, looked up file by file.
+    QHash<QString, NameState> statesOf(const QStringList& names, const Ready& ready);
+    // The file as last read when it has not changed since, else read now.
+    std::shared_ptr<const Cached> cachedFile(const QString& device, const FolderDeviceFiles::Listed& listed,
+                                             const Ready& ready, int& skipped) const;
+    void prepareCache(const Ready& ready);
+    void add(NameState& state, const QString& device, std::shared_ptr<const Cached> cached,
+             const Ready& ready) const;
+    static void logSkipped(int skipped);
+    static const Cached* newest(const NameState& state);
     std::optional<Failure> save(const CloudRecord& record, bool whateverTag, const Ready& ready,
                                 QHash<QString, NameState>& names, Sent& sent);
     void checkAccount();
@@ -120,7 +126,7 @@ private:
     std::optional<QByteArray> m_key;
     QString m_keyAccount;
     QByteArray m_cacheKey;
-    QHash<QString, Cached> m_cache;  // by path
+    QHash<QString, std::shared_ptr<const Cached>> m_cache;  // by path
     QString m_instance;
     qint64 m_generation = 0;
     std::map<qint64, Snapshot> m_snapshots;  // the last few, by generation

@@ -52,6 +52,23 @@ qint64 nanoseconds(const struct timespec& time) {
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
+std::optional<FolderDeviceFiles::Listed> listedFile(const QString& folder, const QString& type,
+                                                    const QString& name, const QString& suffix) {
+    if (!FolderNames::isValid(name)) return std::nullopt;
+    struct stat status {};
+    const QString path = folder + u'/' + name + suffix;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > FolderDeviceFiles::kMaxFileBytes)
+        return std::nullopt;
+    return FolderDeviceFiles::Listed{type,
+                                     name,
+                                     path,
+                                     qint64(status.st_size),
+                                     nanoseconds(status.st_mtim),
+                                     nanoseconds(status.st_ctim),
+                                     quint64(status.st_ino)};
+}
+
 // The files of `folder` called exactly "<valid name><suffix>", unread.
 QList<FolderDeviceFiles::Listed> listedIn(const QString& folder, const QString& type, const QString& suffix) {
     QList<FolderDeviceFiles::Listed> found;
@@ -157,6 +174,33 @@ QList<FolderDeviceFiles::Listed> FolderDeviceFiles::listRecords(const QString& d
 QList<FolderDeviceFiles::Listed> FolderDeviceFiles::listDeletions(const QString& device) const {
     if (!FolderNames::isValid(device) || !hasRealFolder(device)) return {};
     return listedIn(deviceFolder(device) + QStringLiteral("/deletions"), QString(), kDeletionSuffix);
+}
+
+QStringList FolderDeviceFiles::types(const QString& device) const {
+    if (!FolderNames::isValid(device) || !hasRealFolder(device)) return {};
+    QStringList found;
+    for (const QString& type : entriesOf(deviceFolder(device) + QStringLiteral("/records"), true))
+        if (FolderNames::isValid(type)) found.append(type);
+    return found;
+}
+
+std::optional<FolderDeviceFiles::Listed> FolderDeviceFiles::findRecord(const QString& device,
+                                                                       const QString& type,
+                                                                       const QString& name) const {
+    if (!FolderNames::isValid(device) || !FolderNames::isValid(type) || !hasRealFolder(device))
+        return std::nullopt;
+    const QString folder = deviceFolder(device) + QStringLiteral("/records/") + type;
+    if (!isRealFolder(deviceFolder(device) + QStringLiteral("/records")) || !isRealFolder(folder))
+        return std::nullopt;
+    return listedFile(folder, type, name, kRecordSuffix);
+}
+
+std::optional<FolderDeviceFiles::Listed> FolderDeviceFiles::findDeletion(const QString& device,
+                                                                         const QString& name) const {
+    if (!FolderNames::isValid(device) || !hasRealFolder(device)) return std::nullopt;
+    const QString folder = deviceFolder(device) + QStringLiteral("/deletions");
+    if (!isRealFolder(folder)) return std::nullopt;
+    return listedFile(folder, QString(), name, kDeletionSuffix);
 }
 
 std::optional<QByteArray> FolderDeviceFiles::read(const Listed& file) const {

@@ -54,6 +54,12 @@ public:
     // The same files as records() and deletions() without reading them.
     QList<Listed> listRecords(const QString& device) const;
     QList<Listed> listDeletions(const QString& device) const;
+    // The device's record types (folders of valid names), sorted.
+    QStringList types(const QString& device) const;
+    // One file as a listing would find it; nullopt when it is not there as
+    // an exact, regular file of a valid name.
+    std::optional<Listed> findRecord(const QString& device, const QString& type, const QString& name) const;
+    std::optional<Listed> findDeletion(const QString& device, const QString& name) const;
     // One listed file's bytes; nullopt when it is gone, no longer a regular
     // file or too large.
     std::optional<QByteArray> read(const Listed& file) const;
