@@ -101,7 +101,8 @@ void BM_FolderAtomicWrite(benchmark::State& bench) {
     const int count = static_cast<int>(bench.range(0));
     Folder folder;
     folder.fill(1);
-    const QString type = folder.dir.path() + QStringLiteral("/orvu-focus/devices/DEVICE-A/records/FocusSession");
+    const QString type =
+        folder.dir.path() + QStringLiteral("/orvu-focus/devices/DEVICE-A/records/FocusSession");
     const QByteArray bytes(QFileInfo(QDir(type).entryInfoList(QDir::Files).first()).size(), 'x');
     for (auto _ : bench)
         for (int i = 0; i < count; ++i) AtomicFile::write(type + QString::asprintf("/%08X.rec", i), bytes);
