@@ -48,6 +48,45 @@ QList<FolderDeviceFiles::Entry> filesIn(const QString& folder, const QString& ty
     return found;
 }
 
+qint64 nanoseconds(const struct timespec& time) {
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+std::optional<FolderDeviceFiles::Listed> listedFile(const QString& folder, const QString& type,
+                                                    const QString& name, const QString& suffix) {
+    if (!FolderNames::isValid(name)) return std::nullopt;
+    struct stat status {};
+    const QString path = folder + u'/' + name + suffix;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > FolderDeviceFiles::kMaxFileBytes)
+        return std::nullopt;
+    return FolderDeviceFiles::Listed{type,
+                                     name,
+                                     path,
+                                     qint64(status.st_size),
+                                     nanoseconds(status.st_mtim),
+                                     nanoseconds(status.st_ctim),
+                                     quint64(status.st_ino)};
+}
+
+// The files of `folder` called exactly "<valid name><suffix>", unread.
+QList<FolderDeviceFiles::Listed> listedIn(const QString& folder, const QString& type, const QString& suffix) {
+    QList<FolderDeviceFiles::Listed> found;
+    struct stat status {};
+    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) return {};
+    for (const QString& fileName : QDir(folder).entryList(
+             QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const std::optional<QString> name = FolderNames::nameOfFile(fileName, suffix);
+        if (!name) continue;
+        const QString path = folder + u'/' + fileName;
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        if (status.st_size > FolderDeviceFiles::kMaxFileBytes) continue;
+        found.append({type, *name, path, qint64(status.st_size), nanoseconds(status.st_mtim),
+                      nanoseconds(status.st_ctim), quint64(status.st_ino)});
+    }
+    return found;
+}
+
 bool fail(QString* error, const QString& reason) {
     if (error) *error = reason;
     return false;
@@ -121,6 +160,63 @@ QList<FolderDeviceFiles::Entry> FolderDeviceFiles::records(const QString& device
 QList<FolderDeviceFiles::Entry> FolderDeviceFiles::deletions(const QString& device) const {
     if (!FolderNames::isValid(device) || !hasRealFolder(device)) return {};
     return filesIn(deviceFolder(device) + QStringLiteral("/deletions"), QString(), kDeletionSuffix);
+}
+
+QList<FolderDeviceFiles::Listed> FolderDeviceFiles::listRecords(const QString& device) const {
+    if (!FolderNames::isValid(device) || !hasRealFolder(device)) return {};
+    const QString folder = deviceFolder(device) + QStringLiteral("/records");
+    QList<Listed> found;
+    for (const QString& type : entriesOf(folder, true))
+        if (FolderNames::isValid(type)) found.append(listedIn(folder + u'/' + type, type, kRecordSuffix));
+    return found;
+}
+
+QList<FolderDeviceFiles::Listed> FolderDeviceFiles::listDeletions(const QString& device) const {
+    if (!FolderNames::isValid(device) || !hasRealFolder(device)) return {};
+    return listedIn(deviceFolder(device) + QStringLiteral("/deletions"), QString(), kDeletionSuffix);
+}
+
+QStringList FolderDeviceFiles::types(const QString& device) const {
+    if (!FolderNames::isValid(device) || !hasRealFolder(device)) return {};
+    QStringList found;
+    for (const QString& type : entriesOf(deviceFolder(device) + QStringLiteral("/records"), true))
+        if (FolderNames::isValid(type)) found.append(type);
+    return found;
+}
+
+std::optional<FolderDeviceFiles::Listed> FolderDeviceFiles::findRecord(const QString& device,
+                                                                       const QString& type,
+                                                                       const QString& name) const {
+    if (!FolderNames::isValid(device) || !FolderNames::isValid(type) || !hasRealFolder(device))
+        return std::nullopt;
+    const QString folder = deviceFolder(device) + QStringLiteral("/records/") + type;
+    if (!isRealFolder(deviceFolder(device) + QStringLiteral("/records")) || !isRealFolder(folder))
+        return std::nullopt;
+    return listedFile(folder, type, name, kRecordSuffix);
+}
+
+std::optional<FolderDeviceFiles::Listed> FolderDeviceFiles::findDeletion(const QString& device,
+                                                                         const QString& name) const {
+    if (!FolderNames::isValid(device) || !hasRealFolder(device)) return std::nullopt;
+    const QString folder = deviceFolder(device) + QStringLiteral("/deletions");
+    if (!isRealFolder(folder)) return std::nullopt;
+    return listedFile(folder, QString(), name, kDeletionSuffix);
+}
+
+std::optional<QByteArray> FolderDeviceFiles::read(const Listed& file) const {
+    const qsizetype slash = file.path.lastIndexOf(u'/');
+    if (slash < 0) return std::nullopt;
+    return RegularFileReader::read(file.path.left(slash), file.path.mid(slash + 1), kMaxFileBytes);
+}
+
+bool FolderDeviceFiles::hasDevice(const QString& device) const {
+    return FolderNames::isValid(device) && hasRealFolder(device);
+}
+
+bool FolderDeviceFiles::makeDevice(const QString& device, QString* error) const {
+    if (!FolderNames::isValid(device)) return fail(error, QStringLiteral("not a folder name"));
+    if (!isRealFolder(m_root)) return fail(error, QStringLiteral("the folder is missing"));
+    return !privateChain(m_root, {QStringLiteral("devices"), device}, error).isEmpty();
 }
 
 bool FolderDeviceFiles::writeRecord(const QString& device, const QString& type, const QString& name,

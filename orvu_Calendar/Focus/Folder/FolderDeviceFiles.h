@@ -4,6 +4,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <optional>
 
 namespace orvu {
 
@@ -24,6 +25,22 @@ public:
         QString name;
         QByteArray bytes;
     };
+    // A file as a listing finds it, unread: what tells a changed file from
+    // the one read before (a rename into place changes the inode, a rewrite
+    // the size or times).
+    struct Listed {
+        QString type;  // empty for a deletion marker
+        QString name;
+        QString path;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        quint64 inode = 0;
+        bool sameFileAs(const Listed& other) const {
+            return size == other.size && modifiedNs == other.modifiedNs && changedNs == other.changedNs &&
+                   inode == other.inode;
+        }
+    };
 
     explicit FolderDeviceFiles(QString root);
 
@@ -34,6 +51,23 @@ public:
     QList<Entry> records(const QString& device) const;
     // The device's deletion markers, by name.
     QList<Entry> deletions(const QString& device) const;
+    // The same files as records() and deletions() without reading them.
+    QList<Listed> listRecords(const QString& device) const;
+    QList<Listed> listDeletions(const QString& device) const;
+    // The device's record types (folders of valid names), sorted.
+    QStringList types(const QString& device) const;
+    // One file as a listing would find it; nullopt when it is not there as
+    // an exact, regular file of a valid name.
+    std::optional<Listed> findRecord(const QString& device, const QString& type, const QString& name) const;
+    std::optional<Listed> findDeletion(const QString& device, const QString& name) const;
+    // One listed file's bytes; nullopt when it is gone, no longer a regular
+    // file or too large.
+    std::optional<QByteArray> read(const Listed& file) const;
+    // The device's folder exists as a real folder.
+    bool hasDevice(const QString& device) const;
+    // Makes the device's folder (0700) below an existing root; never the
+    // root itself. False, with the reason in `error`, when it cannot.
+    bool makeDevice(const QString& device, QString* error = nullptr) const;
 
     // False, with the reason in `error`, when a name is not valid or a
     // folder or the file cannot be written; the old file then stays.

@@ -131,3 +131,65 @@ TEST_F(FolderDeviceFilesTest, AWriteNeverGoesThroughALinkPutInPlaceOfAFolder) {
 
 }  // namespace
 }  // namespace orvu
+
+namespace orvu {
+namespace {
+
+class FolderDeviceFilesListingTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString root = folder.path() + QStringLiteral("/orvu-focus");
+    FolderDeviceFiles files{root};
+};
+
+TEST_F(FolderDeviceFilesListingTest, AListingFindsWhatAReadFindsAndTellsARewrittenFileApart) {
+    ASSERT_TRUE(files.writeRecord(QStringLiteral("DEV-A"), QStringLiteral("FocusSession"),
+                                  QStringLiteral("S1"), "one"));
+    ASSERT_TRUE(files.writeDeletion(QStringLiteral("DEV-A"), QStringLiteral("S0"), "gone"));
+    const QString type = root + QStringLiteral("/devices/DEV-A/records/FocusSession");
+    for (const QString& copy :
+         {QStringLiteral("S1 (1).rec"), QStringLiteral("S1.rec.tmp"), QStringLiteral(".S2.rec")})
+        ASSERT_TRUE(QFile::copy(type + QStringLiteral("/S1.rec"), type + u'/' + copy));
+    ASSERT_EQ(::symlink(QFile::encodeName(type + QStringLiteral("/S1.rec")).constData(),
+                        QFile::encodeName(type + QStringLiteral("/S3.rec")).constData()),
+              0);
+
+    const auto listed = files.listRecords(QStringLiteral("DEV-A"));
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].type + u':' + listed[0].name, QStringLiteral("FocusSession:S1"));
+    EXPECT_EQ(files.read(listed[0]), QByteArray("one"));
+    ASSERT_EQ(files.listDeletions(QStringLiteral("DEV-A")).size(), 1);
+    EXPECT_EQ(files.types(QStringLiteral("DEV-A")), QStringList{QStringLiteral("FocusSession")});
+
+    // One file by name: only the exact, regular one.
+    const auto found =
+        files.findRecord(QStringLiteral("DEV-A"), QStringLiteral("FocusSession"), QStringLiteral("S1"));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_TRUE(found->sameFileAs(listed[0]));
+    EXPECT_FALSE(
+        files.findRecord(QStringLiteral("DEV-A"), QStringLiteral("FocusSession"), QStringLiteral("S3")));
+    EXPECT_FALSE(
+        files.findRecord(QStringLiteral("DEV-A"), QStringLiteral("FocusSession"), QStringLiteral("../S1")));
+    EXPECT_TRUE(files.findDeletion(QStringLiteral("DEV-A"), QStringLiteral("S0")).has_value());
+
+    // A rewrite of the same size is another file (renamed into place).
+    ASSERT_TRUE(files.writeRecord(QStringLiteral("DEV-A"), QStringLiteral("FocusSession"),
+                                  QStringLiteral("S1"), "two"));
+    const auto rewritten = files.listRecords(QStringLiteral("DEV-A"));
+    ASSERT_EQ(rewritten.size(), 1);
+    EXPECT_FALSE(rewritten[0].sameFileAs(listed[0]));
+}
+
+TEST_F(FolderDeviceFilesListingTest, ADevicesFolderIsMadeOnlyBelowAnExistingRoot) {
+    EXPECT_FALSE(files.makeDevice(QStringLiteral("DEV-A")));
+    EXPECT_FALSE(QFileInfo::exists(root));
+    ASSERT_TRUE(QDir().mkpath(root));
+    EXPECT_FALSE(files.makeDevice(QStringLiteral("..")));
+    ASSERT_TRUE(files.makeDevice(QStringLiteral("DEV-A")));
+    EXPECT_TRUE(files.hasDevice(QStringLiteral("DEV-A")));
+    EXPECT_TRUE(files.makeDevice(QStringLiteral("DEV-A")));  // again: no failure
+    EXPECT_FALSE(files.hasDevice(QStringLiteral("DEV-B")));
+}
+
+}  // namespace
+}  // namespace orvu
