@@ -78,6 +78,33 @@ TEST_P(FocusCloudBackendConformance, ASavedRecordReachesTheOtherDeviceOnceAndADe
     EXPECT_EQ(after.deleted, QStringList{QStringLiteral("S1")});
 }
 
+// A deletion is told even of a record the zone never held (another device
+// may keep a copy from before a reset); a first fetch sees what the zone
+// holds, none of its history.
+TEST_P(FocusCloudBackendConformance, EveryDeletionIsToldButAFirstFetchSeesNoHistory) {
+    ASSERT_EQ(test::run(world->deviceA().saveZone()), std::nullopt);
+    ASSERT_EQ(test::run(world->deviceB().saveZone()), std::nullopt);
+    const auto first = test::run(world->deviceB().fetchChanges({}));
+    ASSERT_FALSE(first.failure.has_value());
+
+    ASSERT_EQ(test::run(world->deviceA().send(
+                            {session(QStringLiteral("S1"), 600), session(QStringLiteral("S2"), 300)}, {}))
+                  .saved.size(),
+              2);
+    const auto deleted = test::run(world->deviceA().send({}, {QStringLiteral("S1"), QStringLiteral("S9")}));
+    EXPECT_EQ(deleted.deleted, (QStringList{QStringLiteral("S1"), QStringLiteral("S9")}));
+    EXPECT_TRUE(deleted.failedDeletes.isEmpty());
+
+    const auto since = test::run(world->deviceB().fetchChanges(first.token));
+    EXPECT_EQ(names(since.modified), QStringList{QStringLiteral("S2")});
+    EXPECT_EQ(since.deleted, (QStringList{QStringLiteral("S1"), QStringLiteral("S9")}));
+
+    const auto fresh = test::run(world->deviceB().fetchChanges({}));
+    EXPECT_EQ(names(fresh.modified), QStringList{QStringLiteral("S2")});
+    EXPECT_TRUE(fresh.deleted.isEmpty());
+    EXPECT_TRUE(fresh.zoneDeletions.isEmpty());
+}
+
 TEST_P(FocusCloudBackendConformance, ASaveMustKnowTheRecordsTagAndAGoneRecordIsUnknown) {
     ASSERT_EQ(test::run(world->deviceA().saveZone()), std::nullopt);
     ASSERT_EQ(test::run(world->deviceB().saveZone()), std::nullopt);

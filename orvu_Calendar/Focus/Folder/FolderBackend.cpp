@@ -204,7 +204,11 @@ void FolderBackend::add(NameState& state, const QString& device, std::shared_ptr
     if (!cached->valid || cached->epoch != ready.epoch.epoch) return;
     if (cached->listed.type.isEmpty()) {
         for (const QString& tag : cached->tags) state.deletedTags.insert(tag);
-        if (device == m_environment.deviceID) state.ownMarkerTags = cached->tags;
+        state.marked = true;
+        if (device == m_environment.deviceID) {
+            state.ownMarkerTags = cached->tags;
+            state.ownMarked = true;
+        }
     } else {
         state.copies.append({device, std::move(cached)});
     }
@@ -313,7 +317,7 @@ QCoro::Task<FocusCloudBackend::Fetched> FolderBackend::fetchChanges(QByteArray t
         const Cached* copy = newest(*state);
         if (copy)
             snapshot.insert(state.key(), copy->tag);
-        else if (!state->deletedTags.isEmpty())
+        else if (state->marked)
             snapshot.insert(state.key(), QString());
         // A copy gone without a marker says nothing.
     }
@@ -340,7 +344,8 @@ QCoro::Task<FocusCloudBackend::Fetched> FolderBackend::fetchChanges(QByteArray t
             if (entry->isEmpty() && before != base->constEnd() && before->isEmpty()) continue;
         }
         if (entry->isEmpty()) {
-            fetched.deleted.append(entry.key());
+            // A first fetch gets what the folder holds, not its history.
+            if (!token.isEmpty()) fetched.deleted.append(entry.key());
         } else {
             fetched.modified.append(*newest(names[entry.key()])->record);
         }
@@ -455,7 +460,7 @@ QCoro::Task<FocusCloudBackend::Sent> FolderBackend::send(QList<CloudRecord> save
         QStringList tags = state.ownMarkerTags;
         for (const auto& [device, copy] : state.copies)
             if (!state.deletedTags.contains(copy->tag) && !tags.contains(copy->tag)) tags << copy->tag;
-        if (tags.size() > state.ownMarkerTags.size()) {
+        if (tags.size() > state.ownMarkerTags.size() || !state.ownMarked) {
             tags.sort();
             json::Value values = json::Value::object();
             values["tags"] = arrayOf(tags);
@@ -472,6 +477,7 @@ QCoro::Task<FocusCloudBackend::Sent> FolderBackend::send(QList<CloudRecord> save
             }
             for (const QString& tag : tags) state.deletedTags.insert(tag);
             state.ownMarkerTags = tags;
+            state.marked = state.ownMarked = true;
         }
         if (const std::shared_ptr<const Cached> own = state.copyOf(m_environment.deviceID)) {
             m_files.removeRecord(m_environment.deviceID, own->listed.type, name);

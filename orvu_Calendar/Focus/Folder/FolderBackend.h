@@ -89,6 +89,11 @@ private:
         QVarLengthArray<std::pair<QString, std::shared_ptr<const Cached>>, 2> copies;  // by device
         QSet<QString> deletedTags;
         QStringList ownMarkerTags;
+        // A deletion marker names the record (it may name no tag: a deletion
+        // of a record this folder never held, told to the devices that may
+        // hold a copy from before a reset).
+        bool marked = false;
+        bool ownMarked = false;
         std::shared_ptr<const Cached> copyOf(const QString& device) const;
         void setCopy(const QString& device, std::shared_ptr<const Cached> copy);
     };
