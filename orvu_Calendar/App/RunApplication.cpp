@@ -30,6 +30,7 @@
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/AccountProvider.h"
@@ -45,6 +46,8 @@
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 #include "orvu_Calendar/Focus/FocusWidgetExporter.h"
+#include "orvu_Calendar/Focus/Folder/FocusFolderSetup.h"
+#include "orvu_Calendar/Focus/Folder/FolderBackend.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
@@ -71,11 +74,16 @@ namespace {
 // SQLite's memory across the process's connections.
 constexpr std::size_t kStoreCacheBudget = 24 * 1024 * 1024;
 
-// The one place the focus sync's backend is chosen: a computer without a
-// synced focus folder set up sends nothing (the folder backend's set-up
-// decides here once it exists).
-std::unique_ptr<FocusCloudBackend> makeFocusCloudBackend() {
-    return std::make_unique<NoAccountBackend>();
+// The one place the focus sync's backend is chosen: the synced focus folder
+// once one is set up on this computer; without one nothing is sent.
+std::unique_ptr<FocusCloudBackend> makeFocusCloudBackend(const std::shared_ptr<Clock>& clock,
+                                                         const UserDefaults& defaults,
+                                                         const QString& deviceID) {
+    const QString folder =
+        defaults.string(QString::fromLatin1(FocusFolderSetup::kFolderDefaultsKey)).value_or(QString());
+    if (folder.isEmpty()) return std::make_unique<NoAccountBackend>();
+    return std::make_unique<FolderBackend>(
+        FolderBackend::Environment{clock, makeSystemKeychain(), folder, deviceID});
 }
 
 // Until the accounts are wired in: no account is connected.
@@ -397,8 +405,9 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                     presence.ownDeviceID = FocusDeviceIdentity::current(
                                                QString::fromLatin1(FocusDeviceIdentity::kPlatform), *defaults)
                                                .id;
+                    const QString deviceID = presence.ownDeviceID;
                     crossDevicePresence = std::make_unique<CrossDevicePresence>(std::move(presence));
-                    focusCloudBackend = makeFocusCloudBackend();
+                    focusCloudBackend = makeFocusCloudBackend(clock, *defaults, deviceID);
                     FocusCloudSync::Environment environment;
                     environment.clock = clock;
                     environment.center = &center;

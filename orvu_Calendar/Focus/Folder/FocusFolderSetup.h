@@ -27,6 +27,10 @@ class FocusFolderSetup {
 public:
     static constexpr const char* kKeychainService = "app.quillet.orvu.focus-folder";
     static constexpr const char* kRootName = "orvu-focus";
+    // The defaults key naming the folder the focus sync uses (absent: none).
+    // Whoever runs create or join writes it once that succeeds, and removes
+    // it with leave; the key itself never goes there.
+    static constexpr const char* kFolderDefaultsKey = "orvu.focus.syncFolder";
 
     enum class JoinResult { joined, wrongCode, notSetUp, keyringFailed };
     enum class Availability { available, temporarilyUnavailable, unavailable };
