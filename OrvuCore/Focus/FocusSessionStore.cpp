@@ -126,10 +126,14 @@ qint64 FocusSessionStore::clearHistory(ModelContext& context, Date clearedAt) {
     return qint64(rows.size());
 }
 
-FocusSessionStore::RemoteOutcome FocusSessionStore::applyRemote(const FocusSessionRecord& remote,
-                                                                std::optional<Date> clearedAt,
-                                                                ModelContext& context) {
-    if (const std::shared_ptr<FocusSession> existing = lookUp(remote.recordName, context)) {
+namespace {
+
+// Merges `remote` into the row of its name (null: none).
+FocusSessionStore::RemoteOutcome mergeRemote(const std::shared_ptr<FocusSession>& existing,
+                                             const FocusSessionRecord& remote, std::optional<Date> clearedAt,
+                                             ModelContext& context, std::shared_ptr<FocusSession>* inserted) {
+    using RemoteOutcome = FocusSessionStore::RemoteOutcome;
+    if (existing) {
         if (existing->isTombstone()) return RemoteOutcome::deleteRemote;
         const FocusSessionRecord local = existing->record();
         if (!FocusSessionMerge::remoteWins(local, remote)) return RemoteOutcome::unchanged;
@@ -146,10 +150,45 @@ FocusSessionStore::RemoteOutcome FocusSessionStore::applyRemote(const FocusSessi
         return RemoteOutcome::updated;
     }
     if (clearedAt && remote.modifiedAt <= *clearedAt) return RemoteOutcome::deleteRemote;
-    FocusSessionRecord inserted = remote;
-    inserted.isTombstone = false;
-    context.insert(std::make_shared<FocusSession>(inserted));
+    FocusSessionRecord copy = remote;
+    copy.isTombstone = false;
+    auto row = std::make_shared<FocusSession>(copy);
+    context.insert(row);
+    if (inserted) *inserted = std::move(row);
     return RemoteOutcome::inserted;
+}
+
+// Names looked up in one statement at most.
+constexpr qsizetype kNamesPerLookUp = 500;
+
+}  // namespace
+
+FocusSessionStore::RemoteOutcome FocusSessionStore::applyRemote(const FocusSessionRecord& remote,
+                                                                std::optional<Date> clearedAt,
+                                                                ModelContext& context) {
+    return mergeRemote(lookUp(remote.recordName, context), remote, clearedAt, context, nullptr);
+}
+
+std::vector<FocusSessionStore::RemoteOutcome> FocusSessionStore::applyRemote(
+    const std::vector<FocusSessionRecord>& remotes, std::optional<Date> clearedAt, ModelContext& context) {
+    QHash<QString, std::shared_ptr<FocusSession>> byName;
+    for (std::size_t first = 0; first < remotes.size(); first += std::size_t(kNamesPerLookUp)) {
+        const std::size_t end = std::min(remotes.size(), first + std::size_t(kNamesPerLookUp));
+        QList<Value> names;
+        names.reserve(qsizetype(end - first));
+        for (std::size_t i = first; i < end; ++i) names.push_back(Value(remotes[i].recordName));
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field(QStringLiteral("recordName")).in(names);
+        for (std::shared_ptr<FocusSession>& row : context.fetch<FocusSession>(descriptor))
+            byName.insert(row->recordName(), std::move(row));
+    }
+    std::vector<RemoteOutcome> outcomes;
+    outcomes.reserve(remotes.size());
+    for (const FocusSessionRecord& remote : remotes) {
+        std::shared_ptr<FocusSession>& row = byName[remote.recordName];
+        outcomes.push_back(mergeRemote(row, remote, clearedAt, context, &row));
+    }
+    return outcomes;
 }
 
 bool FocusSessionStore::applyRemoteDeletion(const QString& recordName, Date at, ModelContext& context) {

@@ -63,6 +63,12 @@ public:
     // `clearedAt` answers deleteRemote; any other is inserted.
     static RemoteOutcome applyRemote(const FocusSessionRecord& remote, std::optional<Date> clearedAt,
                                      ModelContext& context);
+    // The same for many copies, in order, with one look-up for a few hundred
+    // names: the outcomes are those of applying each in turn (a name twice
+    // merges its second copy into the first). Throws as a look-up does,
+    // before anything is merged.
+    static std::vector<RemoteOutcome> applyRemote(const std::vector<FocusSessionRecord>& remotes,
+                                                  std::optional<Date> clearedAt, ModelContext& context);
     // Turns the live row of the name into a tombstone modified `at`; false
     // when there is none (no row, or a tombstone already).
     static bool applyRemoteDeletion(const QString& recordName, Date at, ModelContext& context);

@@ -18,9 +18,6 @@ namespace orvu {
 
 namespace {
 
-// How many fetched sessions are merged between two saves of the store.
-constexpr int kMergesPerSave = 16;
-
 const QLoggingCategory& logCategory() {
     return log::category("FocusCloudSync");
 }
@@ -334,26 +331,13 @@ void FocusCloudSync::keepOwnSystemFields(const CloudRecord& record, const QStrin
 
 void FocusCloudSync::applyFetchedChanges(const QList<CloudRecord>& modified, const QStringList& deleted) {
     if (!m_context) return;
-    std::vector<FocusPendingChange> deleteRemote;
-    int merged = 0;
+    std::vector<FocusSessionRecord> sessions;
     for (const CloudRecord& record : modified) {
         if (record.recordType() == FocusCloud::kSessionType) {
-            // Every look-up of a name tests the context's unsaved rows, so a
-            // long fetch is saved as it goes rather than only at its end.
-            if (++merged % kMergesPerSave == 0) saveContext();
-            const std::optional<FocusSessionRecord> session =
-                FocusSessionCloudMapping::fromCloudRecord(record);
+            std::optional<FocusSessionRecord> session = FocusSessionCloudMapping::fromCloudRecord(record);
             if (!session) continue;
             keepOwnSystemFields(record, session->deviceID);
-            try {
-                const FocusSessionStore::RemoteOutcome outcome =
-                    FocusSessionStore::applyRemote(*session, m_state.clearedAt, *m_context);
-                if (outcome == FocusSessionStore::RemoteOutcome::deleteRemote)
-                    deleteRemote.push_back(FocusPendingChange::deleteRecord(record.recordName()));
-            } catch (const std::exception& error) {
-                qCWarning(logCategory()).noquote()
-                    << "fetched session not merged:" << log::privateValue(errorText(error));
-            }
+            sessions.push_back(std::move(*session));
         } else if (record.recordType() == FocusCloud::kPresenceType) {
             const std::optional<PresenceLease> lease = PresenceLease::fromCloudRecord(record);
             if (!lease) continue;
@@ -365,6 +349,21 @@ void FocusCloudSync::applyFetchedChanges(const QList<CloudRecord>& modified, con
             m_state.presence.insert_or_assign(lease->deviceID, *lease);
             if (m_environment.presence) m_environment.presence->put(*lease);
         }
+    }
+    // The sessions merge in one pass, each as if alone and in order.
+    std::vector<FocusPendingChange> deleteRemote;
+    try {
+        const std::vector<FocusSessionStore::RemoteOutcome> outcomes =
+            FocusSessionStore::applyRemote(sessions, m_state.clearedAt, *m_context);
+        for (std::size_t i = 0; i < sessions.size(); ++i) {
+            if (outcomes[i] == FocusSessionStore::RemoteOutcome::deleteRemote)
+                deleteRemote.push_back(FocusPendingChange::deleteRecord(sessions[i].recordName));
+        }
+    } catch (const std::exception& error) {
+        // A look-up failed before anything merged: the fetch's sessions are
+        // left out, as a merge's failures are.
+        qCWarning(logCategory()).noquote()
+            << "fetched sessions not merged:" << log::privateValue(errorText(error));
     }
     const Date now = m_environment.clock->now();
     for (const QString& name : deleted) {

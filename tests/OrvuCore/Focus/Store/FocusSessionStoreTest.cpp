@@ -322,6 +322,52 @@ TEST_F(FocusSessionStoreTest, ApplyRemoteInsertsUpdatesAndAnswersDeletedSessions
               (QStringList{"S", "after-clearing", "never-cleared"}));
 }
 
+// Many fetched copies merge in one pass as they would one after another,
+// across look-ups of several hundred names, a name twice included.
+TEST_F(FocusSessionStoreTest, ApplyRemoteOfManyCopiesMergesEachAsAlone) {
+    for (const char* name : {"tomb", "live", "newer", "late"})
+        FocusSessionStore::upsert(session(name, kNow, kNow.addingSeconds(600)), context());
+    context().save();
+    FocusSessionStore::applyRemoteDeletion("tomb", kNow.addingSeconds(700), context());
+    context().save();
+    const Date localModified = FocusSessionStore::row("live", context())->record().modifiedAt;
+    const Date clearedAt = kNow.addingSeconds(3000);
+
+    struct Case {
+        QString name;
+        double modifiedAfterLocal;  // against the local rows' modifiedAt
+        Outcome outcome;
+    };
+    std::vector<Case> cases = {
+        {"tomb", 5000, Outcome::deleteRemote},
+        {"live", -1, Outcome::unchanged},
+        {"newer", 1, Outcome::updated},
+        {"fresh", 4000, Outcome::inserted},
+        {"fresh", 4001, Outcome::updated},
+        {"old", 0, Outcome::deleteRemote},
+    };
+    for (int i = 0; i < 600; ++i)
+        cases.push_back({QStringLiteral("n%1").arg(i), 4000, Outcome::inserted});
+    cases.push_back({"late", -1, Outcome::unchanged});
+
+    std::vector<FocusSessionRecord> remotes;
+    for (const Case& c : cases) {
+        FocusSessionRecord remote = session(c.name, kNow, kNow.addingSeconds(900), "device-B");
+        remote.modifiedAt = localModified.addingSeconds(c.modifiedAfterLocal);
+        remotes.push_back(remote);
+    }
+    const std::vector<Outcome> outcomes = FocusSessionStore::applyRemote(remotes, clearedAt, context());
+    ASSERT_EQ(outcomes.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(outcomes[i], cases[i].outcome) << cases[i].name.toStdString();
+    context().save();
+    reopen();
+    EXPECT_EQ(FocusSessionStore::row("fresh", context())->record().modifiedAt, localModified.addingSeconds(4001));
+    EXPECT_EQ(FocusSessionStore::row("newer", context())->record().endDate, kNow.addingSeconds(900));
+    EXPECT_EQ(FocusSessionStore::row("late", context())->record().endDate, kNow.addingSeconds(600));
+    EXPECT_EQ(FocusSessionStore::liveRecordNames(context()).size(), 4 + 600);
+}
+
 TEST_F(FocusSessionStoreTest, ARemoteCopyNeverRevivesATombstone) {
     FocusSessionStore::upsert(session("cleared", kNow, kNow.addingSeconds(600)), context());
     FocusSessionStore::upsert(session("deleted", kNow, kNow.addingSeconds(600)), context());
