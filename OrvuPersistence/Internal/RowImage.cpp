@@ -342,6 +342,35 @@ RowImage RowImage::readPacked(const SqliteStatement& statement, int column, cons
     return image;
 }
 
+Value RowImage::columnValue(const SqliteStatement& statement, int column, const FieldSpec& spec) {
+    sqlite3_stmt* row = statement.handle();
+    if (sqlite3_column_type(row, column) == SQLITE_NULL) return spec.optional ? Value() : spec.initialValue();
+    switch (spec.type) {
+        case FieldType::Text: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+            return Value(QString::fromUtf8(text, text ? sqlite3_column_bytes(row, column) : 0));
+        }
+        case FieldType::Data: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(row, column));
+            const int size = data ? sqlite3_column_bytes(row, column) : 0;
+            // Present but empty bytes stay present.
+            return Value(size ? QByteArray(data, size) : QByteArray(""));
+        }
+        case FieldType::Bool:
+            return Value(sqlite3_column_int64(row, column) != 0);
+        case FieldType::Integer:
+            return Value(static_cast<qint64>(sqlite3_column_int64(row, column)));
+        case FieldType::Double:
+            return Value(sqlite3_column_double(row, column));
+        case FieldType::Date:
+            return Value(Date(sqlite3_column_double(row, column)));
+        case FieldType::ToOne:
+        case FieldType::ToMany:
+            break;
+    }
+    return Value();
+}
+
 qint64 RowImage::takeKey(int field) {
     const qint64 key =
         kinds()[field] == Kind::Integer ? static_cast<qint64>(m_block[static_cast<size_t>(field)]) : 0;
