@@ -343,27 +343,28 @@ RowImage RowImage::readPacked(const SqliteStatement& statement, int column, cons
 }
 
 Value RowImage::columnValue(const SqliteStatement& statement, int column, const FieldSpec& spec) {
-    sqlite3_stmt* row = statement.handle();
-    if (sqlite3_column_type(row, column) == SQLITE_NULL) return spec.optional ? Value() : spec.initialValue();
+    // One column call; the value calls take no connection lock.
+    sqlite3_value* value = sqlite3_column_value(statement.handle(), column);
+    if (sqlite3_value_type(value) == SQLITE_NULL) return spec.optional ? Value() : spec.initialValue();
     switch (spec.type) {
         case FieldType::Text: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-            return Value(QString::fromUtf8(text, text ? sqlite3_column_bytes(row, column) : 0));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return Value(QString::fromUtf8(text, text ? sqlite3_value_bytes(value) : 0));
         }
         case FieldType::Data: {
-            const auto* data = static_cast<const char*>(sqlite3_column_blob(row, column));
-            const int size = data ? sqlite3_column_bytes(row, column) : 0;
+            const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+            const int size = data ? sqlite3_value_bytes(value) : 0;
             // Present but empty bytes stay present.
             return Value(size ? QByteArray(data, size) : QByteArray(""));
         }
         case FieldType::Bool:
-            return Value(sqlite3_column_int64(row, column) != 0);
+            return Value(sqlite3_value_int64(value) != 0);
         case FieldType::Integer:
-            return Value(static_cast<qint64>(sqlite3_column_int64(row, column)));
+            return Value(static_cast<qint64>(sqlite3_value_int64(value)));
         case FieldType::Double:
-            return Value(sqlite3_column_double(row, column));
+            return Value(sqlite3_value_double(value));
         case FieldType::Date:
-            return Value(Date(sqlite3_column_double(row, column)));
+            return Value(Date(sqlite3_value_double(value)));
         case FieldType::ToOne:
         case FieldType::ToMany:
             break;

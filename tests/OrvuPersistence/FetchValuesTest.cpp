@@ -44,6 +44,7 @@ protected:
         full->setValue(Sample::kMaybeBlob, QByteArray(""));
         context->insert(full);
         context->insert(std::make_shared<Sample>("bare"));
+        context->insert(std::make_shared<Sample>("odd"));
         context->save();
     }
 
@@ -141,12 +142,17 @@ TEST_F(FetchValuesTest, ValuesOfEveryTypeReadAsARecordReadsThem) {
     // A required field NULL behind the store reads as its initial value,
     // as a record reads it; an absent optional field is a null value.
     executeOutside("UPDATE \"Sample\" SET \"name\" = NULL, \"count\" = NULL WHERE \"id\" = 'bare'");
+    // Values of another storage class than their column's convert as SQLite
+    // converts them, the same way for both reads.
+    executeOutside(
+        "UPDATE \"Sample\" SET \"name\" = 42, \"count\" = '12', \"ratio\" = '2.5', \"flag\" = 'yes', "
+        "\"blob\" = 'text', \"maybeWhen\" = '7', \"maybeName\" = x'4869' WHERE \"id\" = 'odd'");
     std::vector<QString> fields;
     for (const FieldSpec& field : Sample::entitySchema().fields) fields.push_back(field.name);
     FetchDescriptor byId{{}, {SortDescriptor::forward("id")}};
     auto context = m_container->makeContext();
     const auto rows = context->fetchValues<Sample>(byId, fields);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows, viaRecords(*m_container->makeContext(), Sample::entitySchema(), byId, fields));
 
     const std::vector<Value>& bare = rows[0];
@@ -163,6 +169,10 @@ TEST_F(FetchValuesTest, ValuesOfEveryTypeReadAsARecordReadsThem) {
     EXPECT_EQ(full[Sample::kMaybeCount], Value(0));
     EXPECT_EQ(full[Sample::kMaybeRatio], Value(2.5));
     EXPECT_EQ(full[Sample::kMaybeBlob], Value(QByteArray("")));  // empty, yet present
+    const std::vector<Value>& odd = rows[2];
+    EXPECT_EQ(odd[Sample::kName], Value("42"));
+    EXPECT_EQ(odd[Sample::kCount], Value(12));
+    EXPECT_EQ(odd[Sample::kMaybeName], Value("Hi"));
 }
 
 TEST_F(FetchValuesTest, UnknownNamesAndRelationshipsAreRefused) {
