@@ -150,9 +150,12 @@ std::vector<FocusSessionRecord> FocusSessionStore::records(const GregorianCalend
                                Predicate::field(QStringLiteral("startDate")) < Value(overlapping.end());
         descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate"))};
         // Without statistics the store would take the isTombstone index, which
-        // holds nearly every row; the start bounds the range. The hint is only
-        // for speed: a file that lacks the index (dropped behind the open
-        // store's back) fails the hinted statement, and is read again without it.
+        // holds nearly every row; the start bounds the range and gives the
+        // order. When the period holds nearly every row (a young store) the
+        // walk through the index costs about what a scan and a sort cost; with
+        // a long history it reads only the period. The hint is only for speed:
+        // a file that lacks the index (dropped behind the open store's back)
+        // fails the hinted statement, and is read again without it.
         descriptor.indexedBy = {QStringLiteral("startDate")};
         // The values are read without making rows: the caller keeps none.
         try {
