@@ -194,7 +194,7 @@ quint64 ContextState::checkGeneration() {
 }
 
 std::shared_ptr<PersistentModel> ContextState::relatedModel(const QString& entityName, qint64 key,
-                                                           quint64 generation) {
+                                                            quint64 generation) {
     if (generation != 0 && std::this_thread::get_id() == thread) {
         receiveCommits();
         if (const EntitySchema* entity = containerState->schema.entity(entityName))
@@ -589,6 +589,24 @@ void bindAll(SqliteStatement& statement, const std::vector<Value>& values, int f
     for (const Value& v : values) statement.bind(parameter++, v);
 }
 
+// " FROM <table> [INDEXED BY <index>] [WHERE <filter>]" of a fetch.
+std::string fromClause(const EntitySchema& entity, const EntityTable& table,
+                       const FetchDescriptor& descriptor, const persistence::CompiledPredicate& compiled) {
+    std::string sql = " FROM " + table.quotedName.toStdString();
+    if (!descriptor.indexedBy.empty()) {
+        const QString index = persistence::declaredIndexName(entity, descriptor.indexedBy);
+        if (index.isEmpty())
+            throw PersistenceError(
+                PersistenceError::Code::InvalidSchema,
+                QStringLiteral("%1 declares no index over (%2)")
+                    .arg(entity.name, QStringList(descriptor.indexedBy.begin(), descriptor.indexedBy.end())
+                                          .join(QStringLiteral(", "))));
+        sql += " INDEXED BY " + persistence::quoteIdentifier(index).toStdString();
+    }
+    if (!compiled.where.empty()) sql += " WHERE " + compiled.where;
+    return sql;
+}
+
 // Writes some fields of a stored record. The statement of the last field set
 // is kept, so a save that changes the same fields of many records prepares
 // one statement.
@@ -731,18 +749,7 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
     if (projection) partial.emplace(PartialRead{*projection, nullptr, {}});
 
     std::string sql = "SELECT " + (projection ? projection->table.selectColumns : table.selectColumns) +
-                      " FROM " + table.quotedName.toStdString();
-    if (!descriptor.indexedBy.empty()) {
-        const QString index = persistence::declaredIndexName(entity, descriptor.indexedBy);
-        if (index.isEmpty())
-            throw PersistenceError(
-                PersistenceError::Code::InvalidSchema,
-                QStringLiteral("%1 declares no index over (%2)")
-                    .arg(entity.name, QStringList(descriptor.indexedBy.begin(), descriptor.indexedBy.end())
-                                          .join(QStringLiteral(", "))));
-        sql += " INDEXED BY " + persistence::quoteIdentifier(index).toStdString();
-    }
-    if (!compiled.where.empty()) sql += " WHERE " + compiled.where;
+                      fromClause(entity, table, descriptor, compiled);
     if (!keyOrderHere) sql += persistence::compileOrder(entity, descriptor.sortBy);
     if (sqlLimit) sql += " LIMIT ? OFFSET ?";
 
@@ -827,6 +834,86 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
         size_t(*descriptor.fetchLimit) < result.size())
         result.resize(static_cast<size_t>(*descriptor.fetchLimit));
     return result;
+}
+
+std::vector<std::vector<Value>> ModelContext::fetchValues(const EntitySchema& entity,
+                                                          const FetchDescriptor& descriptor,
+                                                          const std::vector<QString>& fields) {
+    std::vector<std::vector<Value>> result;
+    fetchValues(entity, descriptor, fields,
+                [&result](std::vector<Value>& row) { result.push_back(std::move(row)); });
+    return result;
+}
+
+void ModelContext::fetchValues(const EntitySchema& entity, const FetchDescriptor& descriptor,
+                               const std::vector<QString>& fields, const ValueRowReader& onRow) {
+    requireThread(*m_state);
+    const EntityTable& table = tableFor(*m_state, entity);
+    std::vector<int> indexes;
+    indexes.reserve(fields.size());
+    for (const QString& name : fields) {
+        const auto field = std::find_if(entity.fields.begin(), entity.fields.end(),
+                                        [&](const FieldSpec& f) { return f.name == name; });
+        if (field == entity.fields.end())
+            throw PersistenceError(PersistenceError::Code::InvalidSchema,
+                                   QStringLiteral("%1 has no field %2 to read").arg(entity.name, name));
+        if (field->type == FieldType::ToOne || field->type == FieldType::ToMany)
+            throw PersistenceError(
+                PersistenceError::Code::InvalidSchema,
+                QStringLiteral("%1.%2 is a relationship, not a stored value").arg(entity.name, name));
+        indexes.push_back(static_cast<int>(field - entity.fields.begin()));
+    }
+    m_state->receiveCommits();
+
+    std::vector<Value> row;
+    if (descriptor.includePendingChanges && m_state->hasPending(entity)) {
+        for (const std::shared_ptr<PersistentModel>& record : fetch(entity, descriptor)) {
+            row.resize(indexes.size());
+            for (size_t i = 0; i < indexes.size(); ++i) row[i] = record->value(indexes[i]);
+            onRow(row);
+        }
+        return;
+    }
+
+    const persistence::CompiledPredicate compiled =
+        persistence::compilePredicate(entity, descriptor.predicate);
+    const bool sqlLimit = descriptor.fetchLimit || descriptor.fetchOffset > 0;
+    // As in fetch(): without sort keys, offset or limit the rows are put in
+    // row-key order here, so SQLite takes the plan that serves the filter
+    // best; they are then held until the read ends.
+    const bool keyOrderHere = descriptor.sortBy.empty() && !sqlLimit;
+    std::string sql = std::string("SELECT \"") + persistence::kRowKeyColumn + '"';
+    for (const int f : indexes) sql += ',' + table.quotedColumns[static_cast<size_t>(f)];
+    sql += fromClause(entity, table, descriptor, compiled);
+    if (!keyOrderHere) sql += persistence::compileOrder(entity, descriptor.sortBy);
+    if (sqlLimit) sql += " LIMIT ? OFFSET ?";
+
+    std::vector<std::pair<qint64, std::vector<Value>>> held;
+    {
+        SqliteStatement& statement = m_state->statement(sql);
+        StatementUse use{statement};
+        bindAll(statement, compiled.values);
+        if (sqlLimit) {
+            const int next = static_cast<int>(compiled.values.size()) + 1;
+            statement.bindInteger(next,
+                                  descriptor.fetchLimit ? std::max<qint64>(0, *descriptor.fetchLimit) : -1);
+            statement.bindInteger(next + 1, std::max<qint64>(0, descriptor.fetchOffset));
+        }
+        while (statement.step()) {
+            row.resize(indexes.size());
+            for (size_t i = 0; i < indexes.size(); ++i)
+                row[i] = persistence::RowImage::columnValue(statement, static_cast<int>(i) + 1,
+                                                            entity.fields[static_cast<size_t>(indexes[i])]);
+            if (keyOrderHere)
+                held.emplace_back(statement.columnInteger(0), std::move(row));
+            else
+                onRow(row);
+        }
+    }
+    if (!keyOrderHere) return;
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(held.begin(), held.end(), byKey)) std::sort(held.begin(), held.end(), byKey);
+    for (auto& [key, values] : held) onRow(values);
 }
 
 std::shared_ptr<PersistentModel> ModelContext::fetchFirst(const EntitySchema& entity,

@@ -114,6 +114,42 @@ public:
         for (auto& r : rows) out.push_back(std::static_pointer_cast<T>(std::move(r)));
         return out;
     }
+    // The values of `fields`, in that order, of every record the descriptor
+    // selects, in the order the fetch would return the records (predicate,
+    // sort keys, offset, limit and `indexedBy` as fetch() takes them;
+    // `propertiesToFetch` is not used). An absent value of an optional field
+    // is a null Value; a NULL in a required field reads as the field's
+    // initial value, as a record would read it.
+    //
+    // No records are made: while the context has no unsaved changes of the
+    // type (or `includePendingChanges` is false) the values are read from the
+    // stored rows as another context's latest commit left them, and records
+    // the context holds are neither made nor refreshed. With unsaved changes
+    // of the type included, the values are those of the records fetch()
+    // returns, so they always agree with a fetch.
+    //
+    // A name that is no field of the record type, or a ToOne or ToMany field,
+    // throws PersistenceError(InvalidSchema) before anything is read.
+    std::vector<std::vector<Value>> fetchValues(const EntitySchema& entity, const FetchDescriptor& descriptor,
+                                                const std::vector<QString>& fields);
+    template <typename T>
+    std::vector<std::vector<Value>> fetchValues(const FetchDescriptor& descriptor,
+                                                const std::vector<QString>& fields) {
+        return fetchValues(T::entitySchema(), descriptor, fields);
+    }
+    // The same values given to `onRow` one record at a time, in the same
+    // order, for a caller that turns them into something else: `row` is
+    // reused for the next record (move a value out to keep it). `onRow` must
+    // not use the context; an exception it throws ends the read and
+    // propagates.
+    using ValueRowReader = std::function<void(std::vector<Value>& row)>;
+    void fetchValues(const EntitySchema& entity, const FetchDescriptor& descriptor,
+                     const std::vector<QString>& fields, const ValueRowReader& onRow);
+    template <typename T>
+    void fetchValues(const FetchDescriptor& descriptor, const std::vector<QString>& fields,
+                     const ValueRowReader& onRow) {
+        fetchValues(T::entitySchema(), descriptor, fields, onRow);
+    }
     // The first record that matches, as a fetch without sort keys limited to
     // one record finds it (unsaved changes included), or null. While the
     // context has no unsaved changes of the type, only the row key is read

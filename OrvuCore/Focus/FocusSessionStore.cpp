@@ -49,6 +49,55 @@ std::vector<FocusSessionRecord> recordsOf(const std::vector<std::shared_ptr<Focu
     return records;
 }
 
+// Every field of a session, in the schema's order, so that a value's
+// position is its FocusSession::Field.
+const std::vector<QString>& allFields() {
+    static const std::vector<QString> names = [] {
+        std::vector<QString> list;
+        for (const FieldSpec& field : FocusSession::entitySchema().fields) list.push_back(field.name);
+        return list;
+    }();
+    return names;
+}
+
+std::optional<QString> optionalText(const Value& value) {
+    return value.isNull() ? std::nullopt : std::optional<QString>(value.toText());
+}
+
+// The record of a session's values read by allFields(), as FocusSession::record()
+// reads the same row.
+FocusSessionRecord recordOf(const std::vector<Value>& v) {
+    using F = FocusSession::Field;
+    FocusSessionRecord r;
+    r.recordName = v[F::kRecordName].toText();
+    r.startDate = v[F::kStartDate].toDate();
+    r.endDate = v[F::kEndDate].toDate();
+    r.focusSeconds = v[F::kFocusSeconds].toInteger();
+    r.breakSeconds = v[F::kBreakSeconds].toInteger();
+    r.breakCount = v[F::kBreakCount].toInteger();
+    r.pauseCount = v[F::kPauseCount].toInteger();
+    r.endedEarly = v[F::kEndedEarly].toBool();
+    r.manualInterruptions = v[F::kManualInterruptions].toInteger();
+    r.tasksCompleted = v[F::kTasksCompleted].toInteger();
+    r.taskGoogleID = optionalText(v[F::kTaskGoogleID]);
+    r.taskListGoogleID = optionalText(v[F::kTaskListGoogleID]);
+    r.blockEventID = optionalText(v[F::kBlockEventID]);
+    r.calendarID = optionalText(v[F::kCalendarID]);
+    r.deviceID = v[F::kDeviceID].toText();
+    r.devicePlatform = v[F::kDevicePlatform].toText();
+    r.modifiedAt = v[F::kModifiedAt].toDate();
+    r.isTombstone = v[F::kIsTombstone].toBool();
+    return r;
+}
+
+// The sessions the descriptor selects, read as values.
+std::vector<FocusSessionRecord> recordsFor(const FetchDescriptor& descriptor, ModelContext& context) {
+    std::vector<FocusSessionRecord> records;
+    context.fetchValues<FocusSession>(
+        descriptor, allFields(), [&records](std::vector<Value>& row) { records.push_back(recordOf(row)); });
+    return records;
+}
+
 }  // namespace
 
 std::shared_ptr<FocusSession> FocusSessionStore::upsert(const FocusSessionRecord& record,
@@ -101,16 +150,20 @@ std::vector<FocusSessionRecord> FocusSessionStore::records(const GregorianCalend
                                Predicate::field(QStringLiteral("startDate")) < Value(overlapping.end());
         descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate"))};
         // Without statistics the store would take the isTombstone index, which
-        // holds nearly every row; the start bounds the range. The hint is only
-        // for speed: a file that lacks the index (dropped behind the open
-        // store's back) fails the hinted statement, and is read again without it.
+        // holds nearly every row; the start bounds the range and gives the
+        // order. When the period holds nearly every row (a young store) the
+        // walk through the index costs about what a scan and a sort cost; with
+        // a long history it reads only the period. The hint is only for speed:
+        // a file that lacks the index (dropped behind the open store's back)
+        // fails the hinted statement, and is read again without it.
         descriptor.indexedBy = {QStringLiteral("startDate")};
+        // The values are read without making rows: the caller keeps none.
         try {
-            return recordsOf(context.fetch<FocusSession>(descriptor));
+            return recordsFor(descriptor, context);
         } catch (const PersistenceError& error) {
             if (!error.isSqlite()) throw;
             descriptor.indexedBy.clear();
-            return recordsOf(context.fetch<FocusSession>(descriptor));
+            return recordsFor(descriptor, context);
         }
     });
 }

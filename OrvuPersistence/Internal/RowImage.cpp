@@ -342,6 +342,36 @@ RowImage RowImage::readPacked(const SqliteStatement& statement, int column, cons
     return image;
 }
 
+Value RowImage::columnValue(const SqliteStatement& statement, int column, const FieldSpec& spec) {
+    // One column call; the value calls take no connection lock.
+    sqlite3_value* value = sqlite3_column_value(statement.handle(), column);
+    if (sqlite3_value_type(value) == SQLITE_NULL) return spec.optional ? Value() : spec.initialValue();
+    switch (spec.type) {
+        case FieldType::Text: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return Value(QString::fromUtf8(text, text ? sqlite3_value_bytes(value) : 0));
+        }
+        case FieldType::Data: {
+            const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+            const int size = data ? sqlite3_value_bytes(value) : 0;
+            // Present but empty bytes stay present.
+            return Value(size ? QByteArray(data, size) : QByteArray(""));
+        }
+        case FieldType::Bool:
+            return Value(sqlite3_value_int64(value) != 0);
+        case FieldType::Integer:
+            return Value(static_cast<qint64>(sqlite3_value_int64(value)));
+        case FieldType::Double:
+            return Value(sqlite3_value_double(value));
+        case FieldType::Date:
+            return Value(Date(sqlite3_value_double(value)));
+        case FieldType::ToOne:
+        case FieldType::ToMany:
+            break;
+    }
+    return Value();
+}
+
 qint64 RowImage::takeKey(int field) {
     const qint64 key =
         kinds()[field] == Kind::Integer ? static_cast<qint64>(m_block[static_cast<size_t>(field)]) : 0;

@@ -63,6 +63,10 @@ public:
     // Copies the packed row in `column` of the current row of `statement`.
     // Throws PersistenceError when the value is not a packed row of `table`.
     static RowImage readPacked(const SqliteStatement& statement, int column, const EntityTable& table);
+    // The value of a field of type `spec` in `column` of the current row of
+    // `statement`, decoded as take() decodes the same column from an image.
+    // Not for ToOne or ToMany fields.
+    static Value columnValue(const SqliteStatement& statement, int column, const FieldSpec& spec);
 
     // True while some field is still held here, not yet taken.
     bool holdsAny() const { return m_held > 0; }

@@ -3,6 +3,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <string>
+#include <vector>
 
 #include "OrvuCore/Focus/FocusCalendarKey.h"
 #include "OrvuCore/Focus/FocusSessionMerge.h"
@@ -168,6 +170,56 @@ TEST_F(FocusSessionStoreTest, OverlapOfADayOfWarsawWhenItsClockChanges) {
         context().save();
         EXPECT_EQ(namesOf(FocusSessionStore::records(day, context())),
                   (QStringList{tag + "over-midnight", tag + "across-the-change", tag + "late"}));
+    }
+}
+
+// The indexes of the session table whose first column is startDate.
+std::vector<std::string> startDateIndexes(SQLite::Database& db) {
+    SQLite::Statement indexes(
+        db,
+        "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'FocusSession' "
+        "AND sql LIKE '%(\"startDate\"%'");
+    std::vector<std::string> names;
+    while (indexes.executeStep()) names.push_back(indexes.getColumn(0).getString());
+    return names;
+}
+
+TEST_F(FocusSessionStoreTest, ThePeriodReadsWholeSessionsWithOrWithoutItsStartDateIndex) {
+    const auto at = [](int hour, int minute = 0) { return warsaw(2026, 3, 2, hour, minute); };
+    // Every field differs from its neighbours, so a value read into the
+    // wrong field shows.
+    const FocusSessionRecord detailed("detailed", at(9), at(9, 25), 1200, 300, 2, 3, true, 4, 5, "task-1",
+                                      "list-1", std::nullopt, "work@example.com", "device-A", "linux",
+                                      at(9, 26), false);
+    const FocusSessionRecord bare = session("bare", at(11), at(11, 30), "device-B");
+    const GregorianCalendar::DateInterval day = *kWarsaw.dateInterval(CalendarComponent::Day, at(12));
+
+    for (const bool dropIndex : {false, true}) {
+        SCOPED_TRACE(dropIndex ? "index dropped behind the open store" : "index in place");
+        reopen();
+        FocusSessionStore::upsert(
+            {detailed, bare, session("later", warsaw(2026, 3, 4, 9), warsaw(2026, 3, 4, 10))}, context());
+        context().save();
+        // A first read prepares the hinted statement the later ones reuse.
+        EXPECT_EQ(FocusSessionStore::records(day, context()), (std::vector{detailed, bare}));
+        if (dropIndex) {
+            SQLite::Database db(QFile::encodeName(m_path).toStdString(), SQLite::OPEN_READWRITE);
+            const std::vector<std::string> names = startDateIndexes(db);
+            ASSERT_EQ(names.size(), 1u);
+            db.exec("DROP INDEX \"" + names.front() + "\"");
+        }
+        EXPECT_EQ(FocusSessionStore::records(day, context()), (std::vector{detailed, bare}));
+
+        // Unsaved changes of the period count too.
+        const FocusSessionRecord added = session("added", at(10), at(10, 25));
+        FocusSessionStore::upsert(added, context());
+        ASSERT_TRUE(FocusSessionStore::applyRemoteDeletion("bare", at(13), context()));
+        EXPECT_EQ(FocusSessionStore::records(day, context()), (std::vector{detailed, added}));
+        context().save();
+        EXPECT_EQ(FocusSessionStore::records(day, context()), (std::vector{detailed, added}));
+        FocusSessionStore::clearHistory(context(), at(14));
+        FocusSessionStore::dropForeignSessions("nobody", context());
+        context().save();
     }
 }
 
