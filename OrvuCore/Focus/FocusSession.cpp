@@ -139,25 +139,37 @@ void FocusSession::apply(const FocusSessionRecord& r) {
 }
 
 FocusSessionRecord FocusSession::record() const {
+    return recordOf([this](int field) -> const Value& { return value(field); });
+}
+
+FocusSessionRecord FocusSession::recordOf(const std::vector<Value>& values) {
+    return recordOf([&values](int field) -> const Value& { return values[std::size_t(field)]; });
+}
+
+FocusSessionRecord FocusSession::recordOf(const std::function<const Value&(int)>& valueAt) {
+    const auto optionalText = [&valueAt](int field) {
+        const Value& value = valueAt(field);
+        return value.isNull() ? std::nullopt : std::optional<QString>(value.toText());
+    };
     FocusSessionRecord r;
-    r.recordName = text(kRecordName);
-    r.startDate = date(kStartDate);
-    r.endDate = date(kEndDate);
-    r.focusSeconds = integer(kFocusSeconds);
-    r.breakSeconds = integer(kBreakSeconds);
-    r.breakCount = integer(kBreakCount);
-    r.pauseCount = integer(kPauseCount);
-    r.endedEarly = boolean(kEndedEarly);
-    r.manualInterruptions = integer(kManualInterruptions);
-    r.tasksCompleted = integer(kTasksCompleted);
+    r.recordName = valueAt(kRecordName).toText();
+    r.startDate = valueAt(kStartDate).toDate();
+    r.endDate = valueAt(kEndDate).toDate();
+    r.focusSeconds = valueAt(kFocusSeconds).toInteger();
+    r.breakSeconds = valueAt(kBreakSeconds).toInteger();
+    r.breakCount = valueAt(kBreakCount).toInteger();
+    r.pauseCount = valueAt(kPauseCount).toInteger();
+    r.endedEarly = valueAt(kEndedEarly).toBool();
+    r.manualInterruptions = valueAt(kManualInterruptions).toInteger();
+    r.tasksCompleted = valueAt(kTasksCompleted).toInteger();
     r.taskGoogleID = optionalText(kTaskGoogleID);
     r.taskListGoogleID = optionalText(kTaskListGoogleID);
     r.blockEventID = optionalText(kBlockEventID);
     r.calendarID = optionalText(kCalendarID);
-    r.deviceID = text(kDeviceID);
-    r.devicePlatform = text(kDevicePlatform);
-    r.modifiedAt = date(kModifiedAt);
-    r.isTombstone = boolean(kIsTombstone);
+    r.deviceID = valueAt(kDeviceID).toText();
+    r.devicePlatform = valueAt(kDevicePlatform).toText();
+    r.modifiedAt = valueAt(kModifiedAt).toDate();
+    r.isTombstone = valueAt(kIsTombstone).toBool();
     return r;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuPersistence/PersistentModel.h"
@@ -95,6 +97,9 @@ public:
     // Copies all eighteen fields, recordName included.
     void apply(const FocusSessionRecord& record);
     FocusSessionRecord record() const;
+    // The record of a row's values read without making the row, one per
+    // field in Field order (as ModelContext::fetchValues reads them all).
+    static FocusSessionRecord recordOf(const std::vector<Value>& values);
 
     QString recordName() const { return text(kRecordName); }
     Date startDate() const { return date(kStartDate); }
@@ -103,6 +108,10 @@ public:
     void setModifiedAt(Date v) { setValue(kModifiedAt, v); }
     bool isTombstone() const { return boolean(kIsTombstone); }
     void setIsTombstone(bool v) { setValue(kIsTombstone, v); }
+
+private:
+    // The one mapping of values to a record, for a row and for values alike.
+    static FocusSessionRecord recordOf(const std::function<const Value&(int)>& valueAt);
 };
 
 }  // namespace orvu

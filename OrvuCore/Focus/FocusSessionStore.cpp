@@ -60,41 +60,12 @@ const std::vector<QString>& allFields() {
     return names;
 }
 
-std::optional<QString> optionalText(const Value& value) {
-    return value.isNull() ? std::nullopt : std::optional<QString>(value.toText());
-}
-
-// The record of a session's values read by allFields(), as FocusSession::record()
-// reads the same row.
-FocusSessionRecord recordOf(const std::vector<Value>& v) {
-    using F = FocusSession::Field;
-    FocusSessionRecord r;
-    r.recordName = v[F::kRecordName].toText();
-    r.startDate = v[F::kStartDate].toDate();
-    r.endDate = v[F::kEndDate].toDate();
-    r.focusSeconds = v[F::kFocusSeconds].toInteger();
-    r.breakSeconds = v[F::kBreakSeconds].toInteger();
-    r.breakCount = v[F::kBreakCount].toInteger();
-    r.pauseCount = v[F::kPauseCount].toInteger();
-    r.endedEarly = v[F::kEndedEarly].toBool();
-    r.manualInterruptions = v[F::kManualInterruptions].toInteger();
-    r.tasksCompleted = v[F::kTasksCompleted].toInteger();
-    r.taskGoogleID = optionalText(v[F::kTaskGoogleID]);
-    r.taskListGoogleID = optionalText(v[F::kTaskListGoogleID]);
-    r.blockEventID = optionalText(v[F::kBlockEventID]);
-    r.calendarID = optionalText(v[F::kCalendarID]);
-    r.deviceID = v[F::kDeviceID].toText();
-    r.devicePlatform = v[F::kDevicePlatform].toText();
-    r.modifiedAt = v[F::kModifiedAt].toDate();
-    r.isTombstone = v[F::kIsTombstone].toBool();
-    return r;
-}
-
 // The sessions the descriptor selects, read as values.
 std::vector<FocusSessionRecord> recordsFor(const FetchDescriptor& descriptor, ModelContext& context) {
     std::vector<FocusSessionRecord> records;
-    context.fetchValues<FocusSession>(
-        descriptor, allFields(), [&records](std::vector<Value>& row) { records.push_back(recordOf(row)); });
+    context.fetchValues<FocusSession>(descriptor, allFields(), [&records](std::vector<Value>& row) {
+        records.push_back(FocusSession::recordOf(row));
+    });
     return records;
 }
 
