@@ -607,6 +607,28 @@ std::string fromClause(const EntitySchema& entity, const EntityTable& table,
     return sql;
 }
 
+// Everything after a fetch's column list: the FROM clause, then the order
+// (unless the rows are put in key order here) and a LIMIT to bind.
+std::string fetchClauses(const EntitySchema& entity, const EntityTable& table,
+                         const FetchDescriptor& descriptor, const persistence::CompiledPredicate& compiled,
+                         bool keyOrderHere, bool sqlLimit) {
+    std::string sql = fromClause(entity, table, descriptor, compiled);
+    if (!keyOrderHere) sql += persistence::compileOrder(entity, descriptor.sortBy);
+    if (sqlLimit) sql += " LIMIT ? OFFSET ?";
+    return sql;
+}
+
+// Binds a fetch's filter values, then its limit and offset when the SQL
+// holds them.
+void bindFetch(SqliteStatement& statement, const persistence::CompiledPredicate& compiled,
+               const FetchDescriptor& descriptor, bool sqlLimit) {
+    bindAll(statement, compiled.values);
+    if (!sqlLimit) return;
+    const int next = static_cast<int>(compiled.values.size()) + 1;
+    statement.bindInteger(next, descriptor.fetchLimit ? std::max<qint64>(0, *descriptor.fetchLimit) : -1);
+    statement.bindInteger(next + 1, std::max<qint64>(0, descriptor.fetchOffset));
+}
+
 // Writes some fields of a stored record. The statement of the last field set
 // is kept, so a save that changes the same fields of many records prepares
 // one statement.
@@ -749,21 +771,13 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
     if (projection) partial.emplace(PartialRead{*projection, nullptr, {}});
 
     std::string sql = "SELECT " + (projection ? projection->table.selectColumns : table.selectColumns) +
-                      fromClause(entity, table, descriptor, compiled);
-    if (!keyOrderHere) sql += persistence::compileOrder(entity, descriptor.sortBy);
-    if (sqlLimit) sql += " LIMIT ? OFFSET ?";
+                      fetchClauses(entity, table, descriptor, compiled, keyOrderHere, sqlLimit);
 
     std::vector<std::shared_ptr<PersistentModel>> rows;
     {
         SqliteStatement& statement = m_state->statement(sql);
         StatementUse use{statement};
-        bindAll(statement, compiled.values);
-        if (sqlLimit) {
-            const int next = static_cast<int>(compiled.values.size()) + 1;
-            statement.bindInteger(next,
-                                  descriptor.fetchLimit ? std::max<qint64>(0, *descriptor.fetchLimit) : -1);
-            statement.bindInteger(next + 1, std::max<qint64>(0, descriptor.fetchOffset));
-        }
+        bindFetch(statement, compiled, descriptor, sqlLimit);
         if (descriptor.fetchLimit && *descriptor.fetchLimit > 0 && *descriptor.fetchLimit < 100000)
             rows.reserve(static_cast<size_t>(*descriptor.fetchLimit));
         persistence::IdentityMap& registered = m_state->identity[&entity];
@@ -884,21 +898,13 @@ void ModelContext::fetchValues(const EntitySchema& entity, const FetchDescriptor
     const bool keyOrderHere = descriptor.sortBy.empty() && !sqlLimit;
     std::string sql = std::string("SELECT \"") + persistence::kRowKeyColumn + '"';
     for (const int f : indexes) sql += ',' + table.quotedColumns[static_cast<size_t>(f)];
-    sql += fromClause(entity, table, descriptor, compiled);
-    if (!keyOrderHere) sql += persistence::compileOrder(entity, descriptor.sortBy);
-    if (sqlLimit) sql += " LIMIT ? OFFSET ?";
+    sql += fetchClauses(entity, table, descriptor, compiled, keyOrderHere, sqlLimit);
 
     std::vector<std::pair<qint64, std::vector<Value>>> held;
     {
         SqliteStatement& statement = m_state->statement(sql);
         StatementUse use{statement};
-        bindAll(statement, compiled.values);
-        if (sqlLimit) {
-            const int next = static_cast<int>(compiled.values.size()) + 1;
-            statement.bindInteger(next,
-                                  descriptor.fetchLimit ? std::max<qint64>(0, *descriptor.fetchLimit) : -1);
-            statement.bindInteger(next + 1, std::max<qint64>(0, descriptor.fetchOffset));
-        }
+        bindFetch(statement, compiled, descriptor, sqlLimit);
         while (statement.step()) {
             row.resize(indexes.size());
             for (size_t i = 0; i < indexes.size(); ++i)

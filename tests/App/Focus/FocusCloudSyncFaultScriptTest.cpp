@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
-#include <ctime>
 #include <random>
 #include <set>
 
@@ -21,7 +20,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "Support/Coro.h"
 #include "Support/FocusSyncDevices.h"
-#include "Support/SoakLog.h"
+#include "Support/SeededSuite.h"
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
 
 namespace orvu::test {
@@ -226,27 +225,7 @@ private:
 };
 
 TEST(FocusCloudSyncFaultScripts, SeededScriptsConvergeWithNoClearedSessionLive) {
-    if (const QByteArray only = qgetenv(kSeedVariable); !only.isEmpty()) {
-        FaultScript(only.toUInt()).run();
-        return;
-    }
-    const bool soak = qgetenv("ORVU_SOAK") == "1";
-    const int count = soak ? kScripts : kSampledScripts;
-    const QByteArray share = qgetenv("ORVU_SOAK_SHARD_SECONDS");
-    const std::time_t started = std::time(nullptr);
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
-        const unsigned seed = static_cast<unsigned>(i * (kScripts / count));
-        noteSoakSeed(kSeedVariable, seed, "started");
-        FaultScript(seed).run();
-        const bool failed = ::testing::Test::HasFailure();
-        noteSoakSeed(kSeedVariable, seed, failed ? "failed" : "passed");
-        if (failed) {
-            ADD_FAILURE() << "failing seed: " << seed << " (rerun it alone with " << kSeedVariable << "="
-                          << seed << ")";
-            return;
-        }
-    }
+    runSeededSuite(kSeedVariable, kScripts, kSampledScripts, [](unsigned seed) { FaultScript(seed).run(); });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,7 +16,7 @@
 #include "Support/Coro.h"
 #include "Support/FakeCloudBackend.h"
 #include "Support/LogCapture.h"
-#include "Support/SoakLog.h"
+#include "Support/SeededSuite.h"
 
 namespace orvu {
 namespace {
@@ -994,27 +993,8 @@ private:
 };
 
 TEST(FocusSyncEngineScripts, SeededScriptsLoseNoChangeAndEndWithEverythingSent) {
-    if (const QByteArray only = qgetenv(kScriptSeedVariable); !only.isEmpty()) {
-        EngineScript(only.toUInt()).run();
-        return;
-    }
-    const bool soak = qgetenv("ORVU_SOAK") == "1";
-    const int count = soak ? kScriptSeeds : kSampledScripts;
-    const QByteArray share = qgetenv("ORVU_SOAK_SHARD_SECONDS");
-    const std::time_t started = std::time(nullptr);
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
-        const unsigned seed = static_cast<unsigned>(i * (kScriptSeeds / count));
-        test::noteSoakSeed(kScriptSeedVariable, seed, "started");
-        EngineScript(seed).run();
-        const bool failed = ::testing::Test::HasFailure();
-        test::noteSoakSeed(kScriptSeedVariable, seed, failed ? "failed" : "passed");
-        if (failed) {
-            ADD_FAILURE() << "failing seed: " << seed << " (rerun it alone with " << kScriptSeedVariable
-                          << "=" << seed << ")";
-            return;
-        }
-    }
+    test::runSeededSuite(kScriptSeedVariable, kScriptSeeds, kSampledScripts,
+                   [](unsigned seed) { EngineScript(seed).run(); });
 }
 
 }  // namespace

@@ -15,13 +15,12 @@
 
 #include <QtCore/QSet>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <random>
 
 #include "OrvuCore/Focus/FocusSessionRecorder.h"
 #include "RecorderDriver.h"
-#include "Support/SoakLog.h"
+#include "Support/SeededSuite.h"
 
 namespace orvu::test {
 namespace {
@@ -185,27 +184,7 @@ private:
 };
 
 TEST(FocusSessionRecorderSequences, SeededSequencesKeepTheRecordersContract) {
-    if (const QByteArray only = qgetenv(kSeedVariable); !only.isEmpty()) {
-        Sequence(only.toUInt()).run();
-        return;
-    }
-    const bool soak = qgetenv("ORVU_SOAK") == "1";
-    const int count = soak ? kSeeds : kSampledSeeds;
-    const QByteArray share = qgetenv("ORVU_SOAK_SHARD_SECONDS");
-    const std::time_t started = std::time(nullptr);
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
-        const unsigned seed = static_cast<unsigned>(i * (kSeeds / count));
-        test::noteSoakSeed(kSeedVariable, seed, "started");
-        Sequence(seed).run();
-        const bool failed = HasFailure();
-        test::noteSoakSeed(kSeedVariable, seed, failed ? "failed" : "passed");
-        if (failed) {
-            ADD_FAILURE() << "failing seed: " << seed << " (rerun it alone with " << kSeedVariable << "="
-                          << seed << ")";
-            return;
-        }
-    }
+    runSeededSuite(kSeedVariable, kSeeds, kSampledSeeds, [](unsigned seed) { Sequence(seed).run(); });
 }
 
 }  // namespace
