@@ -144,10 +144,7 @@ void BM_RawSqliteInsert(benchmark::State& state) {
         auto dir = std::make_unique<QTemporaryDir>();
         const QString path = dir->filePath(QStringLiteral("rooms.store"));
         openStore(path).reset();  // the store's own tables and indexes
-        auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE);
-        // The store's own connection settings.
-        db->exec("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
-                 "PRAGMA cache_size=-32768;");
+        auto db = bench::openLikeTheStore(path.toStdString());
         state.ResumeTiming();
         {
             SQLite::Transaction transaction(*db);

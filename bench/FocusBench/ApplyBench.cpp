@@ -23,6 +23,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "bench/Support/RawSqliteRow.h"
 #include "orvu_Calendar/Focus/CrossDevicePresence.h"
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
 
@@ -107,11 +108,7 @@ void BM_RawFetchedInsert(benchmark::State& state) {
         auto dir = std::make_unique<QTemporaryDir>();
         const QString path = dir->filePath(QStringLiteral("default.store"));
         OrvuModelContainerFactory::makePersistentContainer(path, kStart).reset();
-        auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE);
-        // The store's own connection settings.
-        db->exec(
-            "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
-            "PRAGMA cache_size=-32768;");
+        auto db = bench::openLikeTheStore(path.toStdString());
         state.ResumeTiming();
         {
             SQLite::Transaction transaction(*db);

@@ -20,6 +20,7 @@
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "bench/Support/RawSqliteRow.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 
 namespace orvu {
@@ -96,11 +97,7 @@ void BM_RawLogCommit(benchmark::State& state) {
         const QString storePath = dir->filePath(QStringLiteral("default.store"));
         OrvuModelContainerFactory::makePersistentContainer(storePath, kStart).reset();
         const QString defaultsPath = dir->filePath(QStringLiteral("standard.json"));
-        auto db = std::make_unique<SQLite::Database>(storePath.toStdString(), SQLite::OPEN_READWRITE);
-        // The store's own connection settings.
-        db->exec(
-            "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
-            "PRAGMA cache_size=-32768;");
+        auto db = bench::openLikeTheStore(storePath.toStdString());
         state.ResumeTiming();
         {
             SQLite::Statement upsert(*db, upsertSql);

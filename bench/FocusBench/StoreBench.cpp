@@ -19,6 +19,7 @@
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "bench/Support/RawSqliteRow.h"
 
 namespace orvu {
 namespace {
@@ -148,11 +149,7 @@ void BM_RawSessionUpsert(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         PreparedStore prepared = prepare(count);
-        auto db = std::make_unique<SQLite::Database>(prepared.path.toStdString(), SQLite::OPEN_READWRITE);
-        // The store's own connection settings.
-        db->exec(
-            "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
-            "PRAGMA cache_size=-32768;");
+        auto db = bench::openLikeTheStore(prepared.path.toStdString());
         state.ResumeTiming();
         {
             SQLite::Transaction transaction(*db);

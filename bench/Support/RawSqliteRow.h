@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@
 #include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu::bench {
+
+// A plain connection to the store file at `path`, with the store's own
+// connection settings, for the baselines that write it directly.
+inline std::unique_ptr<SQLite::Database> openLikeTheStore(const std::string& path) {
+    auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
+    db->exec(
+        "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
+        "PRAGMA cache_size=-32768;");
+    return db;
+}
 
 // Every row the statement gives, its first N columns read as text: the
 // plain reading a store read is measured against.
@@ -44,7 +55,8 @@ inline std::string rawInsertStatement(const EntitySchema& schema) {
 }
 
 // Binds the record's stored fields, in schema order, to rawInsertStatement's placeholders.
-inline void bindStoredFields(SQLite::Statement& insert, const PersistentModel& record, const EntitySchema& schema) {
+inline void bindStoredFields(SQLite::Statement& insert, const PersistentModel& record,
+                             const EntitySchema& schema) {
     int column = 1;
     for (size_t i = 0; i < schema.fields.size(); ++i) {
         if (schema.fields[i].isRelationship()) continue;
