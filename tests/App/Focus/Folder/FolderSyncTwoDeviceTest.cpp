@@ -247,6 +247,7 @@ TEST_P(FolderSyncTwoDevices, AFolderRenamedAwayIsTemporarilyUnavailableAndTombst
 // until it joins with the new code (the old one is refused). Then B hears
 // of the reset too, sends its own sessions again, and both converge.
 TEST_P(FolderSyncTwoDevices, ANewKeyAfterALostOneIsAResetThatKeepsEverySession) {
+    LogCapture log;
     startBoth();
     m_a->record(QStringLiteral("A1"), m_clock->now(), 1500);
     m_b->record(QStringLiteral("B1"), m_clock->now(), 1200);
@@ -274,6 +275,22 @@ TEST_P(FolderSyncTwoDevices, ANewKeyAfterALostOneIsAResetThatKeepsEverySession) 
     EXPECT_EQ(namesOf(m_b->live()), all);
     EXPECT_EQ(inFolder(0), all);
     EXPECT_EQ(inFolder(1), all);
+
+    // Neither key nor code reached a log or a state file.
+    m_a->quit();
+    m_b->quit();
+    QByteArray kept = log.text().toUtf8();
+    for (FocusSyncDevice* device : {m_a.get(), m_b.get()}) {
+        QFile state(device->statePath());
+        ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+        kept += state.readAll();
+    }
+    const std::optional<QByteArray> key = run(m_world->folders().keyringA->read(
+        QString::fromLatin1(FocusFolderSetup::kKeychainService), created->accountID));
+    ASSERT_TRUE(key.has_value());
+    for (const QByteArray& secret :
+         {oldCode.toUtf8(), created->setupCode.toUtf8(), *key, key->toHex(), key->toBase64()})
+        EXPECT_FALSE(kept.contains(secret));
 }
 
 // A flipped byte in one of A's files on B's copy: B skips that file (only
