@@ -14,6 +14,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <ctime>
+#include <map>
 #include <random>
 #include <set>
 
@@ -73,7 +74,7 @@ public:
             EXPECT_EQ(record.focusSeconds, other->second.focusSeconds) << name.toStdString();
             EXPECT_EQ(record.modifiedAt, other->second.modifiedAt) << name.toStdString();
         }
-        for (const QString& name : m_cleared) {
+        for (const auto& [name, at] : m_cleared) {
             EXPECT_FALSE(liveA.contains(name)) << "cleared but live on A: " << name.toStdString();
             EXPECT_FALSE(liveB.contains(name)) << "cleared but live on B: " << name.toStdString();
         }
@@ -104,12 +105,16 @@ private:
         on.sync().sessionsPersisted({record});
         // A change made after a clearing this device has not heard of yet
         // is newer than the clearing, and wins over it.
-        if (m_cleared.erase(record.recordName) > 0) m_steps.append(QStringLiteral("(revived)"));
+        if (const auto cleared = m_cleared.find(record.recordName);
+            cleared != m_cleared.end() && record.modifiedAt > cleared->second) {
+            m_cleared.erase(cleared);
+            m_steps.append(QStringLiteral("(revived)"));
+        }
     }
     void clear(FocusSyncDevice& on) {
         const QStringList names = on.clear();
         m_steps.append(QStringLiteral("(clear %1)").arg(names.join(u',')));
-        for (const QString& name : names) m_cleared.insert(name);
+        for (const QString& name : names) m_cleared.insert_or_assign(name, m_clock->now());
     }
 
     void step() {
@@ -170,7 +175,7 @@ private:
     std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>(Date(800'000'000));
     FolderSyncWorld m_world;
     std::vector<FocusSyncDevice*> m_devices;
-    std::set<QString> m_cleared;
+    std::map<QString, Date> m_cleared;  // by name: when it was last cleared
     QStringList m_steps;
     int m_sequence = 0;
 };
