@@ -132,11 +132,14 @@ void syncQuietly(FocusSyncWorld& world, const std::vector<FocusSyncDevice*>& dev
     for (int round = 0; round < rounds; ++round) {
         // Past the longest back-off, so every retry is due.
         clock.advance(FocusSyncEngine::kMaxBackOff + std::chrono::seconds(1));
+        const bool settling = round + 2 >= rounds;
         for (FocusSyncDevice* device : devices) {
             if (!device->isRunning() || !device->sync().engine()) continue;
-            world.carry();
+            settling ? world.settle() : world.carry();
+            QCoreApplication::processEvents();
             run(device->sync().engine()->sendChanges());
-            world.carry();
+            settling ? world.settle() : world.carry();
+            QCoreApplication::processEvents();
             run(device->sync().engine()->fetchChanges());
             QCoreApplication::processEvents();
         }

@@ -40,8 +40,11 @@ public:
     virtual ~FocusSyncWorld() = default;
     // The backend of device `index` (0, 1, …); lives as long as the world.
     virtual FocusCloudBackend& backend(int index) = 0;
-    // Moves what the devices wrote to where the others read it.
+    // Moves some of what the devices wrote to where the others read it (a
+    // backend that delays may carry only part of it).
     virtual void carry() {}
+    // Moves all of it.
+    virtual void settle() { carry(); }
 };
 using FocusSyncWorldFactory = std::function<std::unique_ptr<FocusSyncWorld>()>;
 
@@ -110,7 +113,9 @@ private:
 };
 
 // Sends and fetches on every running device, round after round, past any
-// back-off, until the devices are quiet (nothing pending, nothing new).
+// back-off, until the devices are quiet (nothing pending, nothing new). The
+// world carries between the requests; in the last two rounds it settles, so
+// a world that delays still converges.
 void syncQuietly(FocusSyncWorld& world, const std::vector<FocusSyncDevice*>& devices, ManualClock& clock,
                  int rounds = 6);
 

@@ -72,7 +72,7 @@ FolderBackend::FolderBackend(Environment environment, QObject* parent)
     if (m_environment.clock) {
         m_poll = m_environment.clock->startTimer(kPollInterval, true, [this] {
             watchFolders();
-            checkAccount();
+            if (!checkAccount() && m_keyRefused) Q_EMIT accountChanged();
             Q_EMIT changed();
         });
     }
@@ -104,16 +104,20 @@ QString FolderBackend::withoutNames(QString reason) const {
         .replace(m_environment.deviceID, QStringLiteral("<device>"));
 }
 
-void FolderBackend::checkAccount() {
+bool FolderBackend::checkAccount() {
     const std::optional<FolderAccountFiles::Account> now = FolderAccountFiles(m_root).account();
-    if (m_accountSeen && *m_accountSeen == now) return;
+    if (m_accountSeen && *m_accountSeen == now) return false;
     m_accountSeen = now;
     Q_EMIT accountChanged();
+    return true;
 }
 
 QCoro::Task<FocusFolderSetup::Status> FolderBackend::currentStatus() {
     const std::optional<FolderAccountFiles::Account> account = FolderAccountFiles(m_root).account();
-    if (!account) co_return FocusFolderSetup::status(m_environment.folder, std::nullopt);
+    if (!account) {
+        m_keyRefused = false;
+        co_return FocusFolderSetup::status(m_environment.folder, std::nullopt);
+    }
     const bool keyFits = m_key && m_keyAccount == account->accountID &&
                          FolderCipher::checksEqual(FolderCipher::keyCheck(*m_key), account->keyCheck);
     if (!keyFits) {
@@ -121,7 +125,9 @@ QCoro::Task<FocusFolderSetup::Status> FolderBackend::currentStatus() {
         m_key = co_await m_setup.storedKey(account->accountID);
         m_keyAccount = account->accountID;
     }
-    co_return FocusFolderSetup::status(m_environment.folder, m_key);
+    FocusFolderSetup::Status status = FocusFolderSetup::status(m_environment.folder, m_key);
+    m_keyRefused = status.availability == FocusFolderSetup::Availability::unavailable;
+    co_return status;
 }
 
 QCoro::Task<FocusCloudBackend::Account> FolderBackend::account() {

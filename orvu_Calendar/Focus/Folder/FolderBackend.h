@@ -45,7 +45,9 @@ class Keychain;
 //
 // GUI thread. `changed` comes from a watcher on the folders and a poll
 // every kPollInterval on the clock; `accountChanged` when the account
-// file's id, check or readability changes. Nothing here logs the key, a
+// file's id, check or readability changes, and from the poll while the last
+// answer found no fitting key here (one may have been joined since: the
+// keyring tells nobody). Nothing here logs the key, a
 // value, a record name, a device or an account id.
 class FolderBackend final : public FocusCloudBackend {
     Q_OBJECT
@@ -120,7 +122,8 @@ private:
     static const Cached* newest(const NameState& state);
     std::optional<Failure> save(const CloudRecord& record, bool whateverTag, const Ready& ready,
                                 QHash<QString, NameState>& names, Sent& sent);
-    void checkAccount();
+    // Emits accountChanged when the account file changed; true then.
+    bool checkAccount();
     QString withoutNames(QString reason) const;
     void watchFolders();
 
@@ -138,6 +141,7 @@ private:
     QFileSystemWatcher m_watcher;
     Clock::TimerId m_poll = 0;
     std::optional<std::optional<FolderAccountFiles::Account>> m_accountSeen;
+    bool m_keyRefused = false;
 };
 
 }  // namespace orvu

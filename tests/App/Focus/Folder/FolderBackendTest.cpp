@@ -287,5 +287,44 @@ TEST_F(FolderBackendTest, ThePollTellsOfChangesAndTheAccountFileOfASwitch) {
     EXPECT_EQ(test::run(world.a->account()).status, AccountStatus::temporarilyUnavailable);
 }
 
+// A computer that has not joined yet, or whose key the folder refuses, is
+// asked again by every poll: joining changes only the keyring, which tells
+// nobody. Once the key fits, the poll is quiet again.
+TEST_F(FolderBackendTest, ThePollAsksTheAccountAgainWhileNoKeyHereFits) {
+    for (const bool oldKey : {false, true}) {
+        SCOPED_TRACE(oldKey ? "a key the folder refuses" : "no key");
+        test::FolderWorld fresh;
+        ASSERT_TRUE(fresh.created.has_value());
+        const std::shared_ptr<InMemoryKeychain> keyring = makeInMemoryKeychain();
+        if (oldKey) {
+            ASSERT_EQ(test::run(FocusFolderSetup(keyring).join(fresh.pathA, fresh.created->setupCode)),
+                      FocusFolderSetup::JoinResult::joined);
+        }
+        const std::unique_ptr<FolderBackend> later =
+            fresh.makeBackend(keyring, fresh.pathA, QStringLiteral("DEVICE-C"));
+        std::optional<FocusFolderSetup::Created> again;
+        if (oldKey) {
+            again = test::run(FocusFolderSetup(fresh.keyringA).create(fresh.pathA));
+            ASSERT_TRUE(again.has_value());
+        }
+        int accounts = 0;
+        QObject::connect(later.get(), &FocusCloudBackend::accountChanged, [&] { ++accounts; });
+        EXPECT_EQ(test::run(later->account()).status,
+                  oldKey ? AccountStatus::couldNotDetermine : AccountStatus::noAccount);
+        fresh.clock->advance(FolderBackend::kPollInterval);
+        EXPECT_EQ(accounts, 1);
+
+        ASSERT_EQ(test::run(FocusFolderSetup(keyring).join(
+                      fresh.pathA, oldKey ? again->setupCode : fresh.created->setupCode)),
+                  FocusFolderSetup::JoinResult::joined);
+        fresh.clock->advance(FolderBackend::kPollInterval);
+        EXPECT_EQ(accounts, 2);
+        EXPECT_EQ(test::run(later->account()).status, AccountStatus::available);
+        fresh.clock->advance(FolderBackend::kPollInterval);
+        fresh.clock->advance(FolderBackend::kPollInterval);
+        EXPECT_EQ(accounts, 2);
+    }
+}
+
 }  // namespace
 }  // namespace orvu

@@ -19,8 +19,11 @@ struct FolderWorld {
     static inline const QString kDeviceA = QStringLiteral("DEVICE-A");
     static inline const QString kDeviceB = QStringLiteral("DEVICE-B");
 
-    // `folderB` empty: both devices see one folder.
-    explicit FolderWorld(QString folderA = {}, QString folderB = {}) {
+    // `folderB` empty: both devices see one folder. `useClock` absent: a
+    // manual clock of the world's own.
+    explicit FolderWorld(QString folderA = {}, QString folderB = {},
+                         std::shared_ptr<ManualClock> useClock = nullptr) {
+        if (useClock) clock = std::move(useClock);
         pathA = folderA.isEmpty() ? synced.path() : folderA;
         pathB = folderB.isEmpty() ? pathA : folderB;
         created = test::run(FocusFolderSetup(keyringA).create(pathA));
