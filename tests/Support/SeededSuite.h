@@ -3,6 +3,7 @@
 // `count` runs, or all `count` with ORVU_SOAK=1 (./scripts/soak, whose
 // ORVU_SOAK_SHARD_SECONDS ends a shard early). Each seed is noted for the
 // soak tally, and the first failing one stops the run and is named.
+// Returns how many seeds ran.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,16 +16,17 @@
 
 namespace orvu::test {
 
-inline void runSeededSuite(const char* variable, int count, int sampled,
-                           const std::function<void(unsigned)>& run) {
+inline int runSeededSuite(const char* variable, int count, int sampled,
+                          const std::function<void(unsigned)>& run) {
     if (const QByteArray only = qgetenv(variable); !only.isEmpty()) {
         run(only.toUInt());
-        return;
+        return 1;
     }
     const int runs = qgetenv("ORVU_SOAK") == "1" ? count : sampled;
     const QByteArray share = qgetenv("ORVU_SOAK_SHARD_SECONDS");
     const std::time_t started = std::time(nullptr);
-    for (int i = 0; i < runs; ++i) {
+    int ran = 0;
+    for (int i = 0; i < runs; ++i, ++ran) {
         if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
         const unsigned seed = static_cast<unsigned>(i * (count / runs));
         noteSoakSeed(variable, seed, "started");
@@ -34,9 +36,10 @@ inline void runSeededSuite(const char* variable, int count, int sampled,
         if (failed) {
             ADD_FAILURE() << "failing seed: " << seed << " (rerun it alone with " << variable << "=" << seed
                           << ")";
-            return;
+            return ran + 1;
         }
     }
+    return ran;
 }
 
 }  // namespace orvu::test

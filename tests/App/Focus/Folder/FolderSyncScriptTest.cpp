@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
-#include <ctime>
 #include <map>
 #include <random>
 #include <set>
@@ -22,7 +21,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "Support/Coro.h"
 #include "Support/FocusSyncDevices.h"
-#include "Support/SoakLog.h"
+#include "Support/SeededSuite.h"
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
 #include "tests/App/Focus/Folder/FolderSyncWorld.h"
 
@@ -181,30 +180,13 @@ private:
 };
 
 TEST(FolderSyncScripts, SeededScriptsOverACopiedFolderConvergeWithNoClearedSessionLive) {
-    if (const QByteArray only = qgetenv(kSeedVariable); !only.isEmpty()) {
-        FolderScript(only.toUInt()).run();
-        return;
-    }
-    const bool soak = qgetenv("ORVU_SOAK") == "1";
-    const int count = soak ? kScripts : kSampledScripts;
-    const QByteArray share = qgetenv("ORVU_SOAK_SHARD_SECONDS");
-    const std::time_t started = std::time(nullptr);
     Left left;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
-        const unsigned seed = static_cast<unsigned>(i * (kScripts / count));
-        noteSoakSeed(kSeedVariable, seed, "started");
+    const int ran = runSeededSuite(kSeedVariable, kScripts, kSampledScripts, [&left](unsigned seed) {
         const Left script = FolderScript(seed).run();
         left.temporaries += script.temporaries;
         left.conflicts += script.conflicts;
-        const bool failed = ::testing::Test::HasFailure();
-        noteSoakSeed(kSeedVariable, seed, failed ? "failed" : "passed");
-        if (failed) {
-            ADD_FAILURE() << "failing seed: " << seed << " (rerun it alone with " << kSeedVariable << "="
-                          << seed << ")";
-            return;
-        }
-    }
+    });
+    if (ran < 2 || ::testing::Test::HasFailure()) return;
     // The devices read folders holding both on the way.
     EXPECT_GT(left.temporaries, 0);
     EXPECT_GT(left.conflicts, 0);
