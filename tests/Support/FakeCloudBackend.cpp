@@ -70,26 +70,25 @@ std::optional<int> FakeCloudServer::takeSaveFailure(const QString& recordName) {
 FocusCloudBackend::Fetched FakeCloudServer::changesSince(const QByteArray& token) const {
     FocusCloudBackend::Fetched fetched;
     fetched.token = QByteArray::number(m_sequence);
-    if (token.isEmpty()) {
-        // A first fetch gets what the zone holds, not its history.
-        for (const auto& [name, record] : m_records) fetched.modified.append(record);
-        return fetched;
-    }
-    const qint64 since = token.toLongLong();
-    std::set<QString> seen;
+    // A first fetch gets what the zone holds and what was deleted in it,
+    // without the zone's own history; a later one also the zone deletions
+    // since its token, which cover the records they took.
+    const qint64 since = token.isEmpty() ? 0 : token.toLongLong();
+    std::map<QString, bool> lastDeleted;  // name -> its last change since was a deletion
     for (const Change& change : m_log) {
-        if (change.sequence <= since) continue;
         if (change.recordName.isEmpty()) {
-            fetched.zoneDeletions.append({m_zoneName, change.zoneDeletionReason});
+            lastDeleted.clear();
+            if (change.sequence > since && !token.isEmpty())
+                fetched.zoneDeletions.append({m_zoneName, change.zoneDeletionReason});
             continue;
         }
-        seen.insert(change.recordName);
+        if (change.sequence > since) lastDeleted.insert_or_assign(change.recordName, change.deleted);
     }
-    for (const QString& name : seen) {
+    for (const auto& [name, deleted] : lastDeleted) {
         const auto record = m_records.find(name);
         if (record != m_records.end())
             fetched.modified.append(record->second);
-        else
+        else if (deleted)
             fetched.deleted.append(name);
     }
     return fetched;
@@ -161,7 +160,7 @@ FocusCloudBackend::Sent FakeCloudServer::apply(const QList<CloudRecord>& saves, 
         // Told to the other devices even when the zone does not hold it: a
         // device may keep a copy from before the zone was reset.
         m_records.erase(name);
-        m_log.push_back({++m_sequence, name, QString()});
+        m_log.push_back({++m_sequence, name, QString(), true});
         sent.deleted.append(name);
     }
     if (!sent.saved.isEmpty() || !sent.deleted.isEmpty()) Q_EMIT changed();

@@ -63,6 +63,7 @@ private:
         qint64 sequence = 0;
         QString recordName;          // empty for a zone deletion
         QString zoneDeletionReason;  // set for a zone deletion
+        bool deleted = false;        // the record was deleted (else saved)
     };
 
     QString m_zoneName;

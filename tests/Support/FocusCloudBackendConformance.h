@@ -80,8 +80,8 @@ TEST_P(FocusCloudBackendConformance, ASavedRecordReachesTheOtherDeviceOnceAndADe
 
 // A deletion is told even of a record the zone never held (another device
 // may keep a copy from before a reset); a first fetch sees what the zone
-// holds, none of its history.
-TEST_P(FocusCloudBackendConformance, EveryDeletionIsToldButAFirstFetchSeesNoHistory) {
+// holds and what was deleted in it, but not the zone's own deletions.
+TEST_P(FocusCloudBackendConformance, EveryDeletionIsToldAndAFirstFetchSeesNoZoneDeletion) {
     ASSERT_EQ(test::run(world->deviceA().saveZone()), std::nullopt);
     ASSERT_EQ(test::run(world->deviceB().saveZone()), std::nullopt);
     const auto first = test::run(world->deviceB().fetchChanges({}));
@@ -101,7 +101,7 @@ TEST_P(FocusCloudBackendConformance, EveryDeletionIsToldButAFirstFetchSeesNoHist
 
     const auto fresh = test::run(world->deviceB().fetchChanges({}));
     EXPECT_EQ(names(fresh.modified), QStringList{QStringLiteral("S2")});
-    EXPECT_TRUE(fresh.deleted.isEmpty());
+    EXPECT_EQ(fresh.deleted, (QStringList{QStringLiteral("S1"), QStringLiteral("S9")}));
     EXPECT_TRUE(fresh.zoneDeletions.isEmpty());
 }
 

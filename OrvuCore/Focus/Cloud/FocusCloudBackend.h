@@ -79,8 +79,10 @@ public:
     ~FocusCloudBackend() override = default;
 
     virtual QCoro::Task<Account> account() = 0;
-    // Changes since `token`. An empty token gets what the zone holds now,
-    // without its history: no deletions and no zone deletions.
+    // Changes since `token`. An empty token gets what the zone holds now and
+    // the deletions made in it, but no zone deletions: a first fetch has no
+    // use for the zone's own history, and an old deletion taken as new would
+    // take every session with it.
     virtual QCoro::Task<Fetched> fetchChanges(QByteArray token) = 0;
     // Makes the zone when it is missing; nullopt on success, else a code.
     virtual QCoro::Task<std::optional<int>> saveZone() = 0;

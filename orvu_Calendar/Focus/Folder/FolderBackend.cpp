@@ -350,8 +350,7 @@ QCoro::Task<FocusCloudBackend::Fetched> FolderBackend::fetchChanges(QByteArray t
             if (entry->isEmpty() && before != base->constEnd() && before->isEmpty()) continue;
         }
         if (entry->isEmpty()) {
-            // A first fetch gets what the folder holds, not its history.
-            if (!token.isEmpty()) fetched.deleted.append(entry.key());
+            fetched.deleted.append(entry.key());
         } else {
             fetched.modified.append(*newest(names[entry.key()])->record);
         }

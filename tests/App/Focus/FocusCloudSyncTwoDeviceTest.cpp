@@ -363,6 +363,29 @@ TEST_F(FocusCloudSyncTwoDevices, AZoneDeletionKeepsOrRemovesSessionsByItsReason)
     }
 }
 
+// A session changed just before a reset, after B last fetched, is not taken
+// for deleted by B: the reset covers the records it took, and keeps them.
+TEST_F(FocusCloudSyncTwoDevices, AResetKeepsASessionChangedJustBeforeIt) {
+    startBoth();
+    m_a->record(QStringLiteral("A1"), m_clock->now(), 1500);
+    quiet();
+    ASSERT_TRUE(m_b->live().contains(QStringLiteral("A1")));
+
+    // Changed on the server, then the zone reset, before B fetches again.
+    server().hold();
+    FocusSessionRecord changed = *onServer(QStringLiteral("A1"));
+    changed.focusSeconds = 1600;
+    changed.modifiedAt = m_clock->now().addingSeconds(60);
+    server().apply(
+        {FocusSessionCloudMapping::cloudRecord(changed, server().records().at(QStringLiteral("A1")))}, {});
+    server().deleteZone(FocusCloudSync::kEncryptedDataReset);
+    server().release();
+    quiet();
+    EXPECT_TRUE(m_a->live().contains(QStringLiteral("A1")));
+    EXPECT_TRUE(m_b->live().contains(QStringLiteral("A1")));
+    EXPECT_TRUE(onServer(QStringLiteral("A1")).has_value());
+}
+
 // After an encrypted-data reset B still keeps A's session, which the new
 // zone never held. A clears it before hearing of the reset: its deletion is
 // refused for want of the zone, sent again once the zone is back, and still

@@ -3,13 +3,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <ctime>
 #include <random>
 #include <set>
 
 #include "OrvuCore/Focus/Cloud/FocusCloud.h"
 #include "Support/FolderCopier.h"
-#include "Support/SoakLog.h"
+#include "Support/SeededSuite.h"
 #include "tests/App/Focus/Folder/FolderWorld.h"
 
 namespace orvu::test {
@@ -203,31 +202,14 @@ TEST(FolderCopier, CarriesLateOutOfOrderAndLeavesTemporaryFilesAndConflictCopies
 }
 
 TEST(FolderCopier, TwoDevicesExchangeRecordsThroughItAndConverge) {
-    if (const QByteArray only = qgetenv(kSeedVariable); !only.isEmpty()) {
-        runSeed(only.toUInt());
-        return;
-    }
-    const bool soak = qgetenv("ORVU_SOAK") == "1";
-    const int count = soak ? kSeeds : kSampledSeeds;
-    const QByteArray share = qgetenv("ORVU_SOAK_SHARD_SECONDS");
-    const std::time_t started = std::time(nullptr);
     int temporaries = 0;
     int conflicts = 0;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
-        const unsigned seed = static_cast<unsigned>(i * (kSeeds / count));
-        noteSoakSeed(kSeedVariable, seed, "started");
+    const int ran = runSeededSuite(kSeedVariable, kSeeds, kSampledSeeds, [&](unsigned seed) {
         const Left left = runSeed(seed);
         temporaries += left.temporaries;
         conflicts += left.conflicts;
-        const bool failed = ::testing::Test::HasFailure();
-        noteSoakSeed(kSeedVariable, seed, failed ? "failed" : "passed");
-        if (failed) {
-            ADD_FAILURE() << "failing seed: " << seed << " (rerun it alone with " << kSeedVariable << "="
-                          << seed << ")";
-            return;
-        }
-    }
+    });
+    if (ran < 2 || ::testing::Test::HasFailure()) return;
     // The devices read folders holding both on the way.
     EXPECT_GT(temporaries, 0);
     EXPECT_GT(conflicts, 0);

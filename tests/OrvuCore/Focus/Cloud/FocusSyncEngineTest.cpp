@@ -593,10 +593,13 @@ TEST_F(FocusSyncEngineTest, ZoneDeletionsAreToldWithTheirReasonBeforeTheRecordCh
         SCOPED_TRACE(reason.toStdString());
         Device& device = started();
         device.events.clear();
-        // A record and the zone's deletion reach one fetch together.
+        // A record, the zone's deletion and a record of the zone made again
+        // reach one fetch together; the deletion covers the first record.
         m_server.hold();
         m_server.apply({CloudRecord(FocusCloud::kSessionType, "A", FocusCloud::kZoneName)}, {});
         m_server.deleteZone(reason);
+        m_server.makeZone();
+        m_server.apply({CloudRecord(FocusCloud::kSessionType, "B", FocusCloud::kZoneName)}, {});
         m_server.release();
         ASSERT_TRUE(test::spinUntil([&] { return device.events.size() >= 3; }));
 
@@ -608,7 +611,9 @@ TEST_F(FocusSyncEngineTest, ZoneDeletionsAreToldWithTheirReasonBeforeTheRecordCh
         EXPECT_EQ(deletions->deletions[0].reason, reason);
         const auto* records = std::get_if<FocusSyncEvent::FetchedRecordZoneChanges>(&device.events[1]);
         ASSERT_NE(records, nullptr);
-        EXPECT_EQ(records->deleted, QStringList{"A"});
+        ASSERT_EQ(records->modified.size(), 1);
+        EXPECT_EQ(records->modified[0].recordName(), QStringLiteral("B"));
+        EXPECT_TRUE(records->deleted.isEmpty());
         EXPECT_TRUE(std::holds_alternative<FocusSyncEvent::StateUpdate>(device.events[2]));
         expectStateTold(device);
         m_device.reset();
