@@ -23,17 +23,7 @@ Date wholeMinute(Date date) {
 }  // namespace
 
 int FocusScheduling::preferredMinutes(PomodoroMode mode) {
-    switch (mode) {
-        case PomodoroMode::quick:
-            return 5;
-        case PomodoroMode::shortMode:
-            return 15;
-        case PomodoroMode::standard:
-            return 25;
-        case PomodoroMode::extended:
-            return 45;
-    }
-    return 25;
+    return PomodoroModes::focusMinutes(mode);
 }
 
 FocusScheduling::StartNowPlan FocusScheduling::startNowPlan(Date now, int sessionMinutes,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroMode.h"
 #include "orvu_Calendar/ViewData/FocusTimeSlot.h"
 
 namespace orvu {
@@ -15,9 +16,6 @@ namespace orvu {
 class Calendar;
 class Event;
 class ModelContext;
-
-// The pomodoro timer's session lengths, as the start-now action reads them.
-enum class PomodoroMode { quick, shortMode, standard, extended };
 
 namespace FocusScheduling {
 

@@ -55,9 +55,6 @@ private:
 
 namespace {
 
-constexpr PomodoroMode kModes[] = {PomodoroMode::quick, PomodoroMode::brief, PomodoroMode::standard,
-                                   PomodoroMode::extended};
-
 MenuBarFlatButton* roundButton(const QString& symbol, double pointSize, int side, const QString& label,
                                std::function<void()> onPress, QWidget* parent, bool secondaryTint) {
     auto* button = new MenuBarFlatButton(parent);
@@ -98,7 +95,7 @@ MenuBarFocusView::MenuBarFocusView(bool isIdle, bool isRunning, bool isBreak, Po
         top->addStretch(1);
         auto* picker = new QHBoxLayout;
         picker->setSpacing(2);
-        for (const PomodoroMode each : kModes) {
+        for (const PomodoroMode each : PomodoroModes::all) {
             const bool selected = each == mode;
             auto* button = new MenuBarFlatButton(this);
             button->setText(MenuBarPomodoroState::modeText(each));

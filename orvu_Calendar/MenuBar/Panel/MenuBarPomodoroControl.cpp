@@ -25,31 +25,11 @@ QString MenuBarPomodoroState::signature() const {
 }
 
 QString MenuBarPomodoroState::modeText(PomodoroMode mode) {
-    switch (mode) {
-        case PomodoroMode::quick:
-            return QStringLiteral("5/1");
-        case PomodoroMode::brief:
-            return QStringLiteral("15/3");
-        case PomodoroMode::standard:
-            return QStringLiteral("25/5");
-        case PomodoroMode::extended:
-            return QStringLiteral("45/15");
-    }
-    return QStringLiteral("25/5");
+    return PomodoroModes::rawValue(mode);
 }
 
 int MenuBarPomodoroState::phaseSeconds(PomodoroMode mode, bool isBreak) {
-    switch (mode) {
-        case PomodoroMode::quick:
-            return isBreak ? 60 : 300;
-        case PomodoroMode::brief:
-            return isBreak ? 180 : 900;
-        case PomodoroMode::standard:
-            return isBreak ? 300 : 1500;
-        case PomodoroMode::extended:
-            return isBreak ? 900 : 2700;
-    }
-    return 1500;
+    return PomodoroModes::phaseSeconds(mode, isBreak);
 }
 
 AgendaPomodoroControl::AgendaPomodoroControl(const AgendaPomodoroSource& source, std::shared_ptr<Clock> clock)

@@ -9,8 +9,6 @@ namespace orvu {
 
 class Clock;
 
-using PomodoroMode = AgendaPomodoroClock::Mode;
-
 // The focus timer as the tray panel's focus row reads it at one moment.
 struct MenuBarPomodoroState {
     bool isRunning = false;

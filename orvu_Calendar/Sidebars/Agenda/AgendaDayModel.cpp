@@ -60,7 +60,7 @@ std::vector<CalendarRenderEvent> AgendaDayModel::Day::chips() const {
 
 std::optional<FocusTimeRange> AgendaDayModel::focusSession(const AgendaPomodoroClock& clock) {
     if (!clock.deadline || clock.isBreak) return std::nullopt;
-    return FocusTimeRange{clock.deadline->addingSeconds(-AgendaPomodoroClock::focusSeconds(clock.mode)),
+    return FocusTimeRange{clock.deadline->addingSeconds(-double(PomodoroModes::focusSeconds(clock.mode))),
                           *clock.deadline};
 }
 

@@ -4,22 +4,18 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroMode.h"
 
 namespace orvu {
 
 // What the agenda reads of the pomodoro timer: the phase length setting,
 // whether the running phase is a break, and its deadline while a phase runs.
 struct AgendaPomodoroClock {
-    enum class Mode { quick, brief, standard, extended };
-
-    Mode mode = Mode::standard;
+    PomodoroMode mode = PomodoroMode::standard;
     bool isBreak = false;
     std::optional<Date> deadline;
 
     bool operator==(const AgendaPomodoroClock&) const = default;
-
-    // The length of a focus phase: 300, 900, 1500 or 2700 seconds.
-    static double focusSeconds(Mode mode);
 };
 
 // Where the agenda reads the pomodoro timer from; `clockChanged` makes it

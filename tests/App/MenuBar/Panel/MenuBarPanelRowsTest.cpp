@@ -218,7 +218,7 @@ TEST(MenuBarPanelRows, TheAgendaClockReadsAsRunningUntilItsDeadline) {
     EXPECT_TRUE(control.state().isIdle());
     EXPECT_EQ(control.state().formattedTime(), QStringLiteral("25:00"));
 
-    source.value = {AgendaPomodoroClock::Mode::quick, true, clock->now().addingSeconds(30.2)};
+    source.value = {PomodoroMode::quick, true, clock->now().addingSeconds(30.2)};
     const MenuBarPomodoroState onBreak = control.state();
     EXPECT_TRUE(onBreak.isRunning);
     EXPECT_TRUE(onBreak.isBreak);

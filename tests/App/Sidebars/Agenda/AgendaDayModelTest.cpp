@@ -147,12 +147,12 @@ TEST_F(AgendaDayModelTest, ARunningFocusPhaseIsTheSessionAndABreakIsNone) {
     };
     const Date tenTwentyFive = test::at("2026-03-23T09:25:00Z");
     const Case cases[] = {
-        {{AgendaPomodoroClock::Mode::standard, false, tenTwentyFive},
+        {{PomodoroMode::standard, false, tenTwentyFive},
          FocusTimeRange{test::at("2026-03-23T09:00:00Z"), tenTwentyFive}},
-        {{AgendaPomodoroClock::Mode::quick, false, tenTwentyFive},
+        {{PomodoroMode::quick, false, tenTwentyFive},
          FocusTimeRange{test::at("2026-03-23T09:20:00Z"), tenTwentyFive}},
-        {{AgendaPomodoroClock::Mode::standard, true, tenTwentyFive}, std::nullopt},
-        {{AgendaPomodoroClock::Mode::extended, false, std::nullopt}, std::nullopt},
+        {{PomodoroMode::standard, true, tenTwentyFive}, std::nullopt},
+        {{PomodoroMode::extended, false, std::nullopt}, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(AgendaDayModel::focusSession(c.clock), c.expected);
 

@@ -308,12 +308,12 @@ TEST_F(AgendaWidgetTest, APomodoroPhaseShowsAtOnceAsTheFocusSession) {
     AgendaPrimaryCard* card = layoutOf<AgendaLargeLayout>(agenda)->today()->card();
     EXPECT_EQ(card->titleText(), "standup");
     // A standard phase started at 09:35 ends at 10:00.
-    pomodoro.set({AgendaPomodoroClock::Mode::standard, false, test::at("2026-03-23T09:00:00Z")});
+    pomodoro.set({PomodoroMode::standard, false, test::at("2026-03-23T09:00:00Z")});
     EXPECT_EQ(card->titleText(), "Focus session");
     EXPECT_EQ(card->detailText(), "Until 10:00 · next: standup 10:00");
     EXPECT_EQ(card->accentColor(), focusAccentColor());
     EXPECT_TRUE(card->showsProgress());
-    pomodoro.set({AgendaPomodoroClock::Mode::standard, true, test::at("2026-03-23T09:00:00Z")});
+    pomodoro.set({PomodoroMode::standard, true, test::at("2026-03-23T09:00:00Z")});
     EXPECT_EQ(card->titleText(), "standup");
 }
 
