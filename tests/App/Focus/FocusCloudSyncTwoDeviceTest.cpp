@@ -396,9 +396,14 @@ TEST_F(FocusCloudSyncTwoDevices, AClearingAfterAResetStillReachesTheDeviceHoldin
     quiet();
     ASSERT_TRUE(m_b->live().contains(QStringLiteral("A1")));
 
-    server().deleteZone(FocusCloudSync::kEncryptedDataReset);
+    // A's deletion is on its way when the zone is reset, and reaches the
+    // server after it.
+    server().hold();
     EXPECT_EQ(m_a->clear(), QStringList{QStringLiteral("A1")});
-    run(m_a->sync().engine()->sendChanges());
+    QCoro::Task<void> sending = m_a->sync().engine()->sendChanges();
+    server().deleteZone(FocusCloudSync::kEncryptedDataReset);
+    server().release();
+    run(std::move(sending));
     quiet();
     EXPECT_TRUE(m_a->live().empty());
     EXPECT_TRUE(m_b->live().empty());
