@@ -59,7 +59,7 @@ void PomodoroTickLabelView::setStyle(const Style& style) {
     if (m_style.kind == style.kind && m_style.size == style.size) return;
     m_style = style;
     m_line.reset();
-    if (model()) render(model()->at(clock()->now()));
+    if (model()) renderModel(model()->at(clock()->now()));
     updateGeometry();
     update();
 }
@@ -118,7 +118,7 @@ QSize PomodoroTickLabelView::minimumSizeHint() const {
     return QSize(static_cast<int>(std::ceil(full.width() * kSmallestScale)), full.height());
 }
 
-void PomodoroTickLabelView::render(const PomodoroWidgetModel& model) {
+void PomodoroTickLabelView::renderModel(const PomodoroWidgetModel& model) {
     const PomodoroDisplayState state = model.displayState();
     const QString text = textOf(model, m_style);
     const QColor color = m_style.kind == Style::Kind::time && state.asPaused()
@@ -128,8 +128,10 @@ void PomodoroTickLabelView::render(const PomodoroWidgetModel& model) {
     const QString help = model.exactTimeHint();
     if (help != toolTip()) setToolTip(help);
     if (text != m_text) {
+        // Digits in cells of one width: a countdown mostly keeps its size, and then its layout.
+        const bool resized = measure(text) != measure(m_text);
         m_text = text;
-        updateGeometry();
+        if (resized) updateGeometry();
         update();
     }
     if (color != m_color) {

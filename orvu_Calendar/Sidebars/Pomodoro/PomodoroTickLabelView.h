@@ -18,8 +18,8 @@ class PomodoroClockFont;
 // further (the rest is clipped); the view never draws a background and
 // draws its text from its top-left corner.
 //
-// The size hint is the unshrunk text; the text invalidates size and paint
-// only when it changes, the colour only the paint. Accessible as static
+// The size hint is the unshrunk text; a changed text repaints, and asks for
+// a new layout only when its size changed; a changed colour only repaints. Accessible as static
 // text whose value is the model's spoken description, and only while it
 // shows a text. GUI thread only.
 class PomodoroTickLabelView : public PomodoroTickingView {
@@ -75,7 +75,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void render(const PomodoroWidgetModel& model) override;
+    void renderModel(const PomodoroWidgetModel& model) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
