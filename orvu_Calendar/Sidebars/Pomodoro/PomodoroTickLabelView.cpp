@@ -5,15 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroClockFont.h"
 
 namespace orvu {
 
 namespace {
-
-// Not translated: the separator of the title's parts.
-const QString kSeparator = QStringLiteral(" \u00B7 ");
 
 // Static text whose value is the spoken description; hidden from assistive
 // technology while the line shows nothing.
@@ -72,21 +68,8 @@ void PomodoroTickLabelView::setTypography(const AppTypography& typography) {
     update();
 }
 
-QString PomodoroTickLabelView::titleOf(const PomodoroWidgetModel& model) {
-    const PomodoroDisplayState state = model.displayState();
-    const QString time = model.timeText().value_or(QString());
-    if (state.asReady()) return tr("Ready");
-    if (const auto* running = state.asRunning())
-        return (running->isBreak ? tr("Break") : tr("Focus")) + kSeparator + time;
-    if (state.asPaused()) return tr("Paused · %1").arg(time);
-    const auto* checkIn = state.asCheckIn();
-    QString title = checkIn->endedBreak ? tr("Break over") : tr("Focus done");
-    if (const auto over = PomodoroTexts::overtime(checkIn->overtime)) title += kSeparator + *over;
-    return title;
-}
-
 QString PomodoroTickLabelView::textOf(const PomodoroWidgetModel& model, const Style& style) {
-    if (style.kind == Style::Kind::title) return titleOf(model).toUpper();
+    if (style.kind == Style::Kind::title) return model.clockTitle();
     return model.timeText().value_or(QString());
 }
 

@@ -58,11 +58,8 @@ public:
     const QString& spoken() const { return m_spoken; }
 
     // The line's text for a model: the time text (empty when there is none),
-    // or the title, upper-cased.
+    // or the model's clock title.
     static QString textOf(const PomodoroWidgetModel& model, const Style& style);
-    // The title line before upper-casing: "Ready"; "Focus · 24:59"; "Paused ·
-    // 12:34"; "Focus done · +1 min over" (the overtime from a minute on).
-    static QString titleOf(const PomodoroWidgetModel& model);
     // The font and spacing the line measures and draws with.
     const TabularDigitText& line() const;
     // The unshrunk size of a text: whole pixels, one line high even when empty.

@@ -66,7 +66,7 @@ TEST(PomodoroTickLabelViewTest, TheTitleNamesTheStateWithItsTime) {
     };
     const Case cases[] = {
         {"ready", PomodoroClock{}, "READY"},
-        {"running focus", running(1499.2), "FOCUS \u00B7 24:60"},
+        {"running focus", running(1499.2), "FOCUS \u00B7 25:00"},
         {"running break", running(299, true), "BREAK \u00B7 4:59"},
         {"paused", paused(754), "PAUSED \u00B7 12:34"},
         {"check-in 59 s after", checkIn(59), "FOCUS DONE"},
@@ -75,9 +75,7 @@ TEST(PomodoroTickLabelViewTest, TheTitleNamesTheStateWithItsTime) {
     };
     for (const Case& c : cases) {
         const PomodoroWidgetModel model = modelOf(c.clock);
-        QString expected = c.title;
-        if (QString(c.name) == "running focus") expected = "FOCUS \u00B7 " + *model.timeText();
-        EXPECT_EQ(PomodoroTickLabelView::textOf(model, Style::title()), expected) << c.name;
+        EXPECT_EQ(PomodoroTickLabelView::textOf(model, Style::title()), c.title) << c.name;
     }
     EXPECT_EQ(PomodoroTickLabelView::textOf(modelOf(paused(754)), Style::time(28)), "12:34");
     EXPECT_EQ(PomodoroTickLabelView::textOf(modelOf(checkIn(61)), Style::time(28)), QString());
