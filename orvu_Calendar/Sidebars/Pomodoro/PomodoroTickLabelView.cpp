@@ -107,7 +107,14 @@ void PomodoroTickLabelView::renderModel(const PomodoroWidgetModel& model) {
     const QColor color = m_style.kind == Style::Kind::time && state.asPaused()
                              ? model.secondaryColor
                              : palette().color(QPalette::WindowText);
-    m_spoken = model.spokenDescription();
+    const QString spoken = model.spokenDescription();
+    if (spoken != m_spoken) {
+        m_spoken = spoken;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
     const QString help = model.exactTimeHint();
     if (help != toolTip()) setToolTip(help);
     if (text != m_text) {
@@ -121,6 +128,11 @@ void PomodoroTickLabelView::renderModel(const PomodoroWidgetModel& model) {
         m_color = color;
         update();
     }
+}
+
+void PomodoroTickLabelView::changeEvent(QEvent* event) {
+    PomodoroTickingView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && model()) renderModel(model()->at(clock()->now()));
 }
 
 void PomodoroTickLabelView::paintEvent(QPaintEvent*) {

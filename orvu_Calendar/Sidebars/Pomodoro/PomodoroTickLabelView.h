@@ -74,6 +74,8 @@ public:
 protected:
     void renderModel(const PomodoroWidgetModel& model) override;
     void paintEvent(QPaintEvent* event) override;
+    // A new palette brings a new primary colour.
+    void changeEvent(QEvent* event) override;
 
 private:
     PomodoroClockFont& m_fonts;

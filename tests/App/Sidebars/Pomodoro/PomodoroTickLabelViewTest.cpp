@@ -95,6 +95,10 @@ TEST(PomodoroTickLabelViewTest, APausedTimeIsSecondaryAndTheHelpTextBecomesTheTo
 
     label.setModel(modelOf(running(600)));
     EXPECT_EQ(label.color(), label.palette().color(QPalette::WindowText));
+    QPalette themed = label.palette();
+    themed.setColor(QPalette::WindowText, QColor(200, 40, 40));
+    label.setPalette(themed);  // a theme change: the running time takes the new primary colour
+    EXPECT_EQ(label.color(), QColor(200, 40, 40));
     label.setModel(modelOf(PomodoroClock{}));
     EXPECT_TRUE(label.toolTip().isEmpty());
     EXPECT_TRUE(label.text().isEmpty());
