@@ -249,15 +249,15 @@ bool PomodoroService::extendBlockEnd(qint64 minutes, Date now) {
 }
 
 void PomodoroService::skip() {
+    const Date now = m_env.clock->now();
     stopTicking();
     cancelPendingPhaseAlert();
     PomodoroClock next = m_clock;
     if (next.block)
-        next.skipBlockPhase(m_env.clock->now());
+        next.skipBlockPhase(now);
     else
         restIn(next, !next.isBreak);
     setClock(next);
-    const Date now = m_env.clock->now();
     checkpoint(now);
     save();
     if (m_clock.isRunning()) {
@@ -268,22 +268,23 @@ void PomodoroService::skip() {
 }
 
 void PomodoroService::stop() {
-    if (m_clock.block) recordEndedBlock();
+    const Date now = m_env.clock->now();
+    if (m_clock.block) recordEndedBlock(now);
     stopTicking();
     cancelPendingPhaseAlert();
     PomodoroClock ready = m_clock;
     ready.becomeReadyFocus();
     setClock(ready);
-    const Date now = m_env.clock->now();
     checkpoint(now);
     save();
     publish();
 }
 
-void PomodoroService::recordEndedBlock() {
+// Remembered so that the focus-block runtime does not offer the block again.
+void PomodoroService::recordEndedBlock(Date now) {
     const FocusBlockSession block = *m_clock.block;
-    FocusBlockEndedStore(m_env.defaults).record(block.eventID, block.start, block.end, m_env.clock->now());
-    if (m_env.clock->now() >= block.end && m_blockWindowDidClose) m_blockWindowDidClose();
+    FocusBlockEndedStore(m_env.defaults).record(block.eventID, block.start, block.end, now);
+    if (now >= block.end && m_blockWindowDidClose) m_blockWindowDidClose();
 }
 
 bool PomodoroService::setMode(PomodoroMode mode) {

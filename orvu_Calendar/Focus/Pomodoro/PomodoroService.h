@@ -268,7 +268,7 @@ private:
     bool inLastBlockPhase() const;
 
     bool extendBlockEnd(qint64 minutes, Date now);
-    void recordEndedBlock();
+    void recordEndedBlock(Date now);
     void preparePhase(bool isBreak);
     void runQueuedOnce(const QString& key, std::function<void()> work);
 
