@@ -586,8 +586,9 @@ void PomodoroService::schedulePhaseAlert(Date now) {
     setCompletionAlertIsScheduled(true);
     if (!m_env.alerts) return;
     const quint64 generation = m_alertGeneration;
+    PomodoroPhaseAlert alert = phaseAlert(now);
     try {
-        m_env.alerts->schedulePhaseAlert(phaseAlert(now), m_clock.deadline->secondsSince(now));
+        m_env.alerts->schedulePhaseAlert(alert, m_clock.deadline->secondsSince(now));
     } catch (const NotificationRequestError& error) {
         qCWarning(logCategory).noquote() << "the phase alert was refused:" << error.what();
         // Handled in the next turn, as an answer of the centre would be: a
@@ -595,18 +596,24 @@ void PomodoroService::schedulePhaseAlert(Date now) {
         QPointer<PomodoroService> self(this);
         QMetaObject::invokeMethod(
             this,
-            [self, generation] {
-                if (self) self->phaseAlertRefused(generation);
+            [self, generation, alert = std::move(alert)] {
+                if (self) self->phaseAlertRefused(generation, alert);
             },
             Qt::QueuedConnection);
     }
 }
 
-void PomodoroService::phaseAlertRefused(quint64 generation) {
+// The refused alert itself is posted, since it tells of the phase that
+// ended; the clock has moved on to the next phase by now.
+void PomodoroService::phaseAlertRefused(quint64 generation, const PomodoroPhaseAlert& alert) {
     if (generation != m_alertGeneration) return;
     setCompletionAlertIsScheduled(false);
-    // The phase ended while its alert was thought to be scheduled.
-    if (!m_clock.isRunning()) postPhaseAlert(m_env.clock->now());
+    if (m_clock.isRunning() || !m_env.alerts) return;
+    try {
+        m_env.alerts->postPhaseAlert(alert);
+    } catch (const std::exception& error) {
+        qCWarning(logCategory).noquote() << "the phase alert could not be posted:" << error.what();
+    }
 }
 
 void PomodoroService::cancelPendingPhaseAlert() {

@@ -264,7 +264,7 @@ private:
     void schedulePhaseAlert(Date now);
     void cancelPendingPhaseAlert();
     void postPhaseAlert(Date now);
-    void phaseAlertRefused(quint64 generation);
+    void phaseAlertRefused(quint64 generation, const PomodoroPhaseAlert& alert);
     bool inLastBlockPhase() const;
 
     bool extendBlockEnd(qint64 minutes, Date now);

@@ -84,6 +84,8 @@ TEST_F(PomodoroServiceTest, ARefusalHeardAfterThePhaseEndedPostsTheAlertThen) {
     ASSERT_TRUE(m_service->clock().checkIn.has_value());
     runQueued();
     ASSERT_EQ(m_alerts.posted.size(), 1u);
+    EXPECT_EQ(m_alerts.posted[0].clock, PomodoroServiceTest::runningClock(kTen.addingSeconds(1500)))
+        << "the refused alert, which tells of the focus phase that ended";
     EXPECT_FALSE(m_service->completionAlertIsScheduled());
 }
 
