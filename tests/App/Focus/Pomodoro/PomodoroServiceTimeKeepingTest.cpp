@@ -182,5 +182,35 @@ TEST_F(PomodoroServiceTest, AtMostOneTimerOfEachKindRuns) {
     EXPECT_EQ(m_clock->pendingTimerCount(), 1u) << "the check-in's end";
 }
 
+// Europe/Warsaw moves its clocks from 02:00 to 03:00 on 2026-03-29 (01:00
+// UTC). Phases, check-ins and block extensions count elapsed seconds, so a
+// phase begun at 01:50 on the wall clock ends at 03:15 after its real 25
+// minutes, and its check-in half an hour after that.
+TEST_F(PomodoroServiceTest, APhaseAcrossTheSpringForwardJumpRunsItsRealLength) {
+    const Date start = *Date::fromIso8601(QStringLiteral("2026-03-29T01:50:00+01:00"));
+    m_clock->setNow(start);
+    launch();
+    m_service->start();
+    advance(1499);
+    EXPECT_EQ(m_service->timeRemaining(), 1);
+    advance(1);
+    ASSERT_TRUE(m_service->clock().checkIn.has_value());
+    EXPECT_EQ(m_service->clock().checkIn->endedAt,
+              *Date::fromIso8601(QStringLiteral("2026-03-29T03:15:00+02:00")));
+    EXPECT_EQ(m_service->checkInTimer(), *Date::fromIso8601(QStringLiteral("2026-03-29T03:45:00+02:00")));
+
+    // A block from 01:50:15.5 to 03:20:15.5 (30 real minutes), extended by 10
+    // in its last phase, asks for the next whole minute: 03:31.
+    m_service->stop();
+    std::vector<Date> asked;
+    m_service->setExtendBlockEvent([&](const FocusBlockSession&, Date end) {
+        asked.push_back(end);
+        return true;
+    });
+    m_service->startBlock(block(start.addingSeconds(15.5), {30}), m_clock->now());
+    EXPECT_TRUE(m_service->extend(10));
+    EXPECT_EQ(asked, std::vector<Date>{*Date::fromIso8601(QStringLiteral("2026-03-29T03:31:00+02:00"))});
+}
+
 }  // namespace
 }  // namespace orvu::test
