@@ -47,7 +47,7 @@ void BM_TickCheckpoint(benchmark::State& state) {
     service.start();
     for (auto _ : state) {
         state.PauseTiming();
-        if (service.timeRemaining() < 120) service.extend(PomodoroService::kMaximumMinutes);
+        if (service.timeRemaining() < 120) service.extend(PomodoroClock::kMaxMinutes);
         clock->advance(std::chrono::seconds(59));
         const qsizetype before = log.staged().size();
         state.ResumeTiming();

@@ -86,10 +86,9 @@ class PomodoroService : public QObject, public PomodoroControl {
 public:
     static constexpr int kTickSeconds = 1;
     static constexpr int kTicksPerCheckpoint = 60;
-    static constexpr double kCheckInLifetimeSeconds = 1800;
     static constexpr double kNoteLifetimeSeconds = 10;
+    // Minute counts of extend() and reset(): 1...PomodoroClock::kMaxMinutes.
     static constexpr qint64 kMinimumMinutes = 1;
-    static constexpr qint64 kMaximumMinutes = 1440;
 
     static constexpr const char* kActionBreak = "POMODORO_BREAK";
     static constexpr const char* kActionFocus = "POMODORO_FOCUS";
