@@ -75,9 +75,11 @@ PomodoroService::PomodoroService(Environment environment, FocusSessionLog& focus
 
     if (m_env.center)
         m_wake = m_env.center->addObserver(
-            QString::fromLatin1(WallClockTimer::kSystemDidWake), [this](const Notification&) {
+            QString::fromLatin1(WallClockTimer::kSystemDidWake),
+            [this](const Notification&) {
                 runQueuedOnce(QStringLiteral("resync"), [this] { resync(m_env.clock->now()); });
-            });
+            },
+            thread());
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive)
