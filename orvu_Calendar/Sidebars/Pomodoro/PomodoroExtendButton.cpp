@@ -1,0 +1,35 @@
+#include "orvu_Calendar/Sidebars/Pomodoro/PomodoroExtendButton.h"
+
+namespace orvu {
+
+PomodoroExtendButton::PomodoroExtendButton(int minutes, const AppTheme& theme, QWidget* parent)
+    : SidebarActionButton(title(minutes), symbolFor(minutes), theme.palette.textPrimary, theme, parent),
+      m_minutes(minutes) {
+    setAccessibleName(spokenTitle(minutes));
+}
+
+QString PomodoroExtendButton::symbolFor(int minutes) {
+    return minutes == 15 ? QStringLiteral("goforward.15") : QStringLiteral("goforward.5");
+}
+
+QString PomodoroExtendButton::title(int minutes) {
+    return tr("+%1 min").arg(minutes);
+}
+
+QString PomodoroExtendButton::spokenTitle(int minutes) {
+    return tr("Add %1 minutes").arg(minutes);
+}
+
+void PomodoroExtendButton::setConflictText(const std::optional<QString>& conflict) {
+    if (conflict == m_conflict) return;
+    m_conflict = conflict;
+    const QString shown = conflict ? *conflict : title(m_minutes);
+    setText(shown);
+    setAccessibleName(conflict ? *conflict : spokenTitle(m_minutes));
+    setToolTip(conflict ? *conflict : QString());
+    setEnabled(!conflict);
+    updateGeometry();
+    update();
+}
+
+}  // namespace orvu

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
+
+namespace orvu {
+
+// The timer's extend button for a fixed number of minutes ("goforward.15"
+// for 15, else "goforward.5"): "+N min", spoken "Add N minutes". When an
+// extension would run the focus block into another event, the button shows
+// and speaks that conflict text instead and is disabled, its tooltip saying
+// why. The host connects `clicked` to extending by `minutes()`. Main thread
+// only.
+class PomodoroExtendButton : public SidebarActionButton {
+    Q_OBJECT
+public:
+    PomodoroExtendButton(int minutes, const AppTheme& theme, QWidget* parent = nullptr);
+
+    int minutes() const { return m_minutes; }
+    // The already translated conflict text, or none.
+    void setConflictText(const std::optional<QString>& conflict);
+    bool hasConflict() const { return m_conflict.has_value(); }
+
+    static QString symbolFor(int minutes);
+    static QString title(int minutes);
+    static QString spokenTitle(int minutes);
+
+private:
+    int m_minutes;
+    std::optional<QString> m_conflict;
+};
+
+}  // namespace orvu
