@@ -59,7 +59,8 @@ PomodoroPhaseHeader::Content PomodoroPhaseHeader::Content::of(const PomodoroWidg
     content.title = model.headerTitle();
     content.symbol = model.phaseSymbol();
     content.tint = model.phaseTint();
-    if (const auto* checkIn = model.displayState().asCheckIn()) {
+    const PomodoroDisplayState state = model.displayState();
+    if (const auto* checkIn = state.asCheckIn()) {
         content.checkIn = true;
         content.overtimeText = PomodoroTexts::overtime(checkIn->overtime);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <QtCore/QVariantAnimation>
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include <optional>
@@ -9,7 +10,6 @@
 #include "OrvuUI/Theme/AppTheme.h"
 
 class QLabel;
-class QVariantAnimation;
 
 namespace orvu {
 
