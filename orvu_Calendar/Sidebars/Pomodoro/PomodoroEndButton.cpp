@@ -1,11 +1,21 @@
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroEndButton.h"
 
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
+
 namespace orvu {
 
 PomodoroEndButton::PomodoroEndButton(bool hasBlock, const AppTheme& theme, QWidget* parent)
     : SidebarActionButton(title(hasBlock), QStringLiteral("stop.fill"), theme.palette.textPrimary, theme,
                           parent) {
     setAccessibleName(text());
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_end) m_end();
+    });
+}
+
+void PomodoroEndButton::setModel(const PomodoroWidgetModel& model) {
+    m_end = model.actions.end;
+    setHasBlock(model.clock.block.has_value());
 }
 
 QString PomodoroEndButton::title(bool hasBlock) {

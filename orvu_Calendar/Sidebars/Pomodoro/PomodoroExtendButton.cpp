@@ -1,11 +1,21 @@
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroExtendButton.h"
 
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
+
 namespace orvu {
 
 PomodoroExtendButton::PomodoroExtendButton(int minutes, const AppTheme& theme, QWidget* parent)
     : SidebarActionButton(title(minutes), symbolFor(minutes), theme.palette.textPrimary, theme, parent),
       m_minutes(minutes) {
     setAccessibleName(spokenTitle(minutes));
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_extend) m_extend(m_minutes);
+    });
+}
+
+void PomodoroExtendButton::setModel(const PomodoroWidgetModel& model) {
+    m_extend = model.actions.extend;
+    setConflictText(model.extensionConflictText());
 }
 
 QString PomodoroExtendButton::symbolFor(int minutes) {

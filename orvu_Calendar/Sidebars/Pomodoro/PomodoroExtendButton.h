@@ -1,23 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 
 namespace orvu {
 
+struct PomodoroWidgetModel;
+
 // The timer's extend button for a fixed number of minutes ("goforward.15"
 // for 15, else "goforward.5"): "+N min", spoken "Add N minutes". When an
 // extension would run the focus block into another event, the button shows
 // and speaks that conflict text instead and is disabled, its tooltip saying
-// why. The host connects `clicked` to extending by `minutes()`. Main thread
-// only.
+// why. A click runs the `extend` action of the last model with `minutes()`.
+// Main thread only.
 class PomodoroExtendButton : public SidebarActionButton {
     Q_OBJECT
 public:
     PomodoroExtendButton(int minutes, const AppTheme& theme, QWidget* parent = nullptr);
 
     int minutes() const { return m_minutes; }
+    // The model's conflict text and its extend action.
+    void setModel(const PomodoroWidgetModel& model);
     // The already translated conflict text, or none.
     void setConflictText(const std::optional<QString>& conflict);
     bool hasConflict() const { return m_conflict.has_value(); }
@@ -29,6 +34,7 @@ public:
 private:
     int m_minutes;
     std::optional<QString> m_conflict;
+    std::function<void(int)> m_extend;
 };
 
 }  // namespace orvu

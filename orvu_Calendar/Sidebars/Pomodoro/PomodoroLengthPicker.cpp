@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 
 namespace orvu {
 
@@ -96,6 +97,11 @@ PomodoroLengthPicker::PomodoroLengthPicker(const AppTheme& theme, QWidget* paren
         m_segments.append(segment);
     }
     refreshSegments();
+}
+
+void PomodoroLengthPicker::setModel(const PomodoroWidgetModel& model) {
+    onSelect = model.actions.setMode;
+    setSelection(model.clock.mode);
 }
 
 void PomodoroLengthPicker::setSelection(PomodoroMode mode) {

@@ -11,6 +11,8 @@ class QAbstractButton;
 
 namespace orvu {
 
+struct PomodoroWidgetModel;
+
 // The focus-length picker: one segment per mode (5, 15, 25, 45 in the
 // locale's digits, size 13) stretched across a rounded track, the selected
 // one semibold on a 14 % primary-colour fill and checked for accessibility.
@@ -27,6 +29,9 @@ public:
 
     explicit PomodoroLengthPicker(const AppTheme& theme, QWidget* parent = nullptr);
 
+    // The clock's mode as the selection, and the `setMode` action as
+    // `onSelect`.
+    void setModel(const PomodoroWidgetModel& model);
     void setSelection(PomodoroMode mode);
     PomodoroMode selection() const { return m_selection; }
     void setTheme(const AppTheme& theme);

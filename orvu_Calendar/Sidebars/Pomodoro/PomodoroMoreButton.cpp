@@ -3,6 +3,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {
@@ -23,8 +24,9 @@ PomodoroMoreButton::PomodoroMoreButton(const AppTheme& theme, QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, &PomodoroMoreButton::showMenu);
 }
 
-void PomodoroMoreButton::setFacts(const PomodoroMoreMenuFacts& facts) {
-    m_facts = facts;
+void PomodoroMoreButton::setModel(const PomodoroWidgetModel& model) {
+    m_facts = PomodoroMoreMenuFacts::of(model);
+    m_actions = model.actions;
 }
 
 void PomodoroMoreButton::setIncludesExtend(bool includesExtend) {
@@ -41,11 +43,10 @@ QMenu* PomodoroMoreButton::makeMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QColor symbolColor = m_theme.palette.textPrimary;
-    const QPointer<PomodoroMoreButton> self(this);
     for (const PomodoroMoreMenuEntry& entry : PomodoroMoreMenuEntries::build(*m_facts, m_includesExtend)) {
         if (entry.separatorBefore) menu->addSeparator();
-        QAction* action = menu->addAction(entry.title, menu, [self, entry] {
-            if (self && self->onChoose) self->onChoose(entry);
+        QAction* action = menu->addAction(entry.title, menu, [actions = m_actions, entry] {
+            PomodoroMoreMenuEntries::run(entry, actions);
         });
         if (!entry.symbol.isEmpty()) action->setIcon(symbolIcon(entry.symbol, kMenuSymbolSize, symbolColor));
         if (entry.mode) {

@@ -2,6 +2,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
+
 namespace orvu {
 
 namespace {
@@ -25,7 +27,56 @@ QString endTitle(const PomodoroMoreMenuFacts& facts) {
     return facts.hasBlock ? tr("End Block") : tr("End");
 }
 
+void call(const std::function<void()>& callback) {
+    if (callback) callback();
+}
+
 }  // namespace
+
+PomodoroMoreMenuFacts PomodoroMoreMenuFacts::of(const PomodoroWidgetModel& model) {
+    const PomodoroDisplayState display = model.displayState();
+    PomodoroMoreMenuFacts facts;
+    if (display.asRunning())
+        facts.state = State::running;
+    else if (display.asPaused())
+        facts.state = State::paused;
+    else if (display.asCheckIn())
+        facts.state = State::checkIn;
+    facts.mode = model.clock.mode;
+    facts.atRest = model.clock.isAtRest();
+    facts.isBreak = model.clock.isBreak;
+    facts.extendMinutes = model.extendMinutes();
+    facts.canSkip = model.canSkip();
+    facts.canMarkDistracted = model.canMarkDistracted();
+    facts.hasBlock = model.clock.block.has_value();
+    facts.blockHasTask =
+        facts.hasBlock && model.clock.block->taskGoogleID && model.clock.block->taskListGoogleID;
+    return facts;
+}
+
+void PomodoroMoreMenuEntries::run(const PomodoroMoreMenuEntry& entry, const PomodoroActions& actions) {
+    using Command = PomodoroMoreMenuCommand;
+    switch (entry.command) {
+        case Command::extend:
+            if (actions.extend) actions.extend(entry.minutes);
+            return;
+        case Command::setMode:
+            if (actions.setMode && entry.mode) actions.setMode(*entry.mode);
+            return;
+        case Command::distracted:
+            return call(actions.distracted);
+        case Command::skip:
+            return call(actions.skip);
+        case Command::markDone:
+            return call(actions.markDone);
+        case Command::showInCalendar:
+            return call(actions.showInCalendar);
+        case Command::end:
+            return call(actions.end);
+        case Command::showReport:
+            return call(actions.showReport);
+    }
+}
 
 QString PomodoroMoreMenuEntries::lengthTitle(PomodoroMode mode) {
     return tr("%1 min focus · %2 min break")

@@ -4,9 +4,12 @@
 #include <QtCore/QString>
 #include <optional>
 
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroActions.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroMode.h"
 
 namespace orvu {
+
+struct PomodoroWidgetModel;
 
 // What the timer's "more" menu needs to know of one panel snapshot, read
 // once when the menu is built so that every entry sees the same state.
@@ -27,6 +30,9 @@ struct PomodoroMoreMenuFacts {
     bool blockHasTask = false;
 
     bool operator==(const PomodoroMoreMenuFacts&) const = default;
+
+    // The facts of the display state of the model's clock at its moment.
+    static PomodoroMoreMenuFacts of(const PomodoroWidgetModel& model);
 };
 
 // The command an entry of the more menu runs.
@@ -71,6 +77,9 @@ struct PomodoroMoreMenuEntries {
     static QList<PomodoroMoreMenuEntry> build(const PomodoroMoreMenuFacts& facts, bool includesExtend);
     // "5 min focus · 1 min break" and so on, from the mode's lengths.
     static QString lengthTitle(PomodoroMode mode);
+    // Runs the entry's command through `actions`, with the entry's argument;
+    // an empty callback does nothing.
+    static void run(const PomodoroMoreMenuEntry& entry, const PomodoroActions& actions);
 };
 
 }  // namespace orvu

@@ -5,6 +5,7 @@
 #include <QtGui/QPainterPath>
 #include <cmath>
 
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {
@@ -24,8 +25,7 @@ QPainterPath capsule(const QRectF& rect) {
 }  // namespace
 
 QColor PomodoroPhaseButton::labelColor(const QColor& fill) {
-    const QColor rgb = fill.toRgb();
-    return AppThemePalette::onAccentColor(rgb.redF(), rgb.greenF(), rgb.blueF());
+    return PomodoroWidgetModel::labelColor(fill);
 }
 
 PomodoroPhaseButton::PomodoroPhaseButton(Form form, const AppTheme& theme, QWidget* parent)

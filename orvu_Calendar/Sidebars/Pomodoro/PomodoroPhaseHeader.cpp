@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "OrvuUI/Symbols/SymbolRenderer.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarSectionTitle.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroMoreButton.h"
 
@@ -52,6 +54,19 @@ private:
 
 }  // namespace
 
+PomodoroPhaseHeader::Content PomodoroPhaseHeader::Content::of(const PomodoroWidgetModel& model) {
+    Content content;
+    content.title = model.headerTitle();
+    content.symbol = model.phaseSymbol();
+    content.tint = model.phaseTint();
+    const PomodoroDisplayState state = model.displayState();
+    if (const auto* checkIn = state.asCheckIn()) {
+        content.checkIn = true;
+        content.overtimeText = PomodoroTexts::overtime(checkIn->overtime);
+    }
+    return content;
+}
+
 PomodoroPhaseHeader::PomodoroPhaseHeader(bool showsMenu, const AppTheme& theme,
                                          const ReduceMotionSetting& reduceMotion, QWidget* parent)
     : QWidget(parent), m_theme(theme), m_reduceMotion(reduceMotion) {
@@ -80,6 +95,11 @@ PomodoroPhaseHeader::PomodoroPhaseHeader(bool showsMenu, const AppTheme& theme,
         row->addWidget(m_more);
     }
     applyTheme();
+}
+
+void PomodoroPhaseHeader::setModel(const PomodoroWidgetModel& model) {
+    if (m_more) m_more->setModel(model);
+    setContent(Content::of(model));
 }
 
 void PomodoroPhaseHeader::setContent(const Content& content) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <QtCore/QVariantAnimation>
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include <optional>
@@ -9,11 +10,11 @@
 #include "OrvuUI/Theme/AppTheme.h"
 
 class QLabel;
-class QVariantAnimation;
 
 namespace orvu {
 
 class PomodoroMoreButton;
+struct PomodoroWidgetModel;
 class SidebarSectionTitle;
 
 // The first line of the timer panel: the title (upper-cased section-title
@@ -38,6 +39,10 @@ public:
         std::optional<QString> overtimeText;
 
         bool operator==(const Content&) const = default;
+
+        // The header's title, symbol and tint, and the check-in's waiting
+        // time, of the display state of the model's clock at its moment.
+        static Content of(const PomodoroWidgetModel& model);
     };
 
     static constexpr int kSpacing = 6;
@@ -48,6 +53,9 @@ public:
     PomodoroPhaseHeader(bool showsMenu, const AppTheme& theme, const ReduceMotionSetting& reduceMotion,
                         QWidget* parent = nullptr);
 
+    // The content of the model; the more button keeps the model for its
+    // next click.
+    void setModel(const PomodoroWidgetModel& model);
     void setContent(const Content& content);
     const Content& content() const { return m_content; }
     void setTheme(const AppTheme& theme);

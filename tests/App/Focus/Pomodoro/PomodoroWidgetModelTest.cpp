@@ -138,6 +138,28 @@ TEST(PomodoroWidgetModel, EachDisplayStateShowsItsTextsAndOffers) {
     }
 }
 
+TEST(PomodoroWidgetModel, TheClockTitleNamesTheStateAndItsTimeInCapitals) {
+    const struct {
+        const char* name;
+        PomodoroClock clock;
+        bool exact;
+        const char* title;
+    } cases[] = {
+        {"ready", PomodoroClock{}, true, "READY"},
+        {"running, exact", runningClock(24 + 59.0 / 60), true, "FOCUS · 24:59"},
+        {"running, rounded", runningClock(24.5), false, "FOCUS · ~25 MINS"},
+        {"running break", runningClock(3, true), true, "BREAK · 3:00"},
+        {"paused break", pausedClock(600, kThree, true), false, "PAUSED · ~10 MINS"},
+        {"focus done, a minute over", checkInClock(1, false), false, "FOCUS DONE · +1 MIN OVER"},
+        {"break over, under a minute", checkInClock(0.5, true), false, "BREAK OVER"},
+    };
+    for (const auto& c : cases) {
+        Model model = modelOf(c.clock);
+        model.showsExactTime = c.exact;
+        EXPECT_EQ(model.clockTitle(), QString::fromUtf8(c.title)) << c.name;
+    }
+}
+
 TEST(PomodoroWidgetModel, ThePhaseFlagPicksTintSymbolNameAndCheckInQuestion) {
     const struct {
         const char* name;
