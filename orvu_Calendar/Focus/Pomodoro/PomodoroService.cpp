@@ -249,15 +249,15 @@ bool PomodoroService::extendBlockEnd(qint64 minutes, Date now) {
 }
 
 void PomodoroService::skip() {
+    const Date now = m_env.clock->now();
     stopTicking();
     cancelPendingPhaseAlert();
     PomodoroClock next = m_clock;
     if (next.block)
-        next.skipBlockPhase(m_env.clock->now());
+        next.skipBlockPhase(now);
     else
         restIn(next, !next.isBreak);
     setClock(next);
-    const Date now = m_env.clock->now();
     checkpoint(now);
     save();
     if (m_clock.isRunning()) {
@@ -268,22 +268,23 @@ void PomodoroService::skip() {
 }
 
 void PomodoroService::stop() {
-    if (m_clock.block) recordEndedBlock();
+    const Date now = m_env.clock->now();
+    if (m_clock.block) recordEndedBlock(now);
     stopTicking();
     cancelPendingPhaseAlert();
     PomodoroClock ready = m_clock;
     ready.becomeReadyFocus();
     setClock(ready);
-    const Date now = m_env.clock->now();
     checkpoint(now);
     save();
     publish();
 }
 
-void PomodoroService::recordEndedBlock() {
+// Remembered so that the focus-block runtime does not offer the block again.
+void PomodoroService::recordEndedBlock(Date now) {
     const FocusBlockSession block = *m_clock.block;
-    FocusBlockEndedStore(m_env.defaults).record(block.eventID, block.start, block.end, m_env.clock->now());
-    if (m_env.clock->now() >= block.end && m_blockWindowDidClose) m_blockWindowDidClose();
+    FocusBlockEndedStore(m_env.defaults).record(block.eventID, block.start, block.end, now);
+    if (now >= block.end && m_blockWindowDidClose) m_blockWindowDidClose();
 }
 
 bool PomodoroService::setMode(PomodoroMode mode) {
@@ -585,8 +586,9 @@ void PomodoroService::schedulePhaseAlert(Date now) {
     setCompletionAlertIsScheduled(true);
     if (!m_env.alerts) return;
     const quint64 generation = m_alertGeneration;
+    PomodoroPhaseAlert alert = phaseAlert(now);
     try {
-        m_env.alerts->schedulePhaseAlert(phaseAlert(now), m_clock.deadline->secondsSince(now));
+        m_env.alerts->schedulePhaseAlert(alert, m_clock.deadline->secondsSince(now));
     } catch (const NotificationRequestError& error) {
         qCWarning(logCategory).noquote() << "the phase alert was refused:" << error.what();
         // Handled in the next turn, as an answer of the centre would be: a
@@ -594,18 +596,24 @@ void PomodoroService::schedulePhaseAlert(Date now) {
         QPointer<PomodoroService> self(this);
         QMetaObject::invokeMethod(
             this,
-            [self, generation] {
-                if (self) self->phaseAlertRefused(generation);
+            [self, generation, alert = std::move(alert)] {
+                if (self) self->phaseAlertRefused(generation, alert);
             },
             Qt::QueuedConnection);
     }
 }
 
-void PomodoroService::phaseAlertRefused(quint64 generation) {
+// The refused alert itself is posted, since it tells of the phase that
+// ended; the clock has moved on to the next phase by now.
+void PomodoroService::phaseAlertRefused(quint64 generation, const PomodoroPhaseAlert& alert) {
     if (generation != m_alertGeneration) return;
     setCompletionAlertIsScheduled(false);
-    // The phase ended while its alert was thought to be scheduled.
-    if (!m_clock.isRunning()) postPhaseAlert(m_env.clock->now());
+    if (m_clock.isRunning() || !m_env.alerts) return;
+    try {
+        m_env.alerts->postPhaseAlert(alert);
+    } catch (const std::exception& error) {
+        qCWarning(logCategory).noquote() << "the phase alert could not be posted:" << error.what();
+    }
 }
 
 void PomodoroService::cancelPendingPhaseAlert() {

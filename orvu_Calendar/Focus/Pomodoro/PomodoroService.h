@@ -264,11 +264,11 @@ private:
     void schedulePhaseAlert(Date now);
     void cancelPendingPhaseAlert();
     void postPhaseAlert(Date now);
-    void phaseAlertRefused(quint64 generation);
+    void phaseAlertRefused(quint64 generation, const PomodoroPhaseAlert& alert);
     bool inLastBlockPhase() const;
 
     bool extendBlockEnd(qint64 minutes, Date now);
-    void recordEndedBlock();
+    void recordEndedBlock(Date now);
     void preparePhase(bool isBreak);
     void runQueuedOnce(const QString& key, std::function<void()> work);
 
