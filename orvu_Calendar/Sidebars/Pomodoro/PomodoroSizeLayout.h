@@ -44,7 +44,7 @@ public:
 
     // `clock` drives the self-ticking parts the layout places.
     PomodoroSizeLayout(std::shared_ptr<Clock> clock, const AppTheme& theme,
-                       const ReduceMotionSetting& reduceMotion, QWidget* parent);
+                       const ReduceMotionSetting& reduceMotion, QWidget* parent = nullptr);
 
     void setModel(const PomodoroWidgetModel& model);
     void setTheme(const AppTheme& theme);
