@@ -33,7 +33,7 @@ void restIn(PomodoroClock& clock, bool isBreak) {
 }
 
 bool minutesInRange(qint64 minutes) {
-    return minutes >= PomodoroService::kMinimumMinutes && minutes <= PomodoroService::kMaximumMinutes;
+    return minutes >= PomodoroService::kMinimumMinutes && minutes <= PomodoroClock::kMaxMinutes;
 }
 
 }  // namespace
@@ -60,7 +60,8 @@ PomodoroService::PomodoroService(Environment environment, FocusSessionLog& focus
         save();
         changed = true;
     }
-    if (m_clock.checkIn && now.secondsSince(m_clock.checkIn->endedAt) >= kCheckInLifetimeSeconds) {
+    if (m_clock.checkIn &&
+        now.secondsSince(m_clock.checkIn->endedAt) >= PomodoroClock::kCheckInExpirySeconds) {
         PomodoroClock ready = m_clock;
         ready.becomeReadyFocus();
         setClock(ready);
@@ -74,9 +75,11 @@ PomodoroService::PomodoroService(Environment environment, FocusSessionLog& focus
 
     if (m_env.center)
         m_wake = m_env.center->addObserver(
-            QString::fromLatin1(WallClockTimer::kSystemDidWake), [this](const Notification&) {
+            QString::fromLatin1(WallClockTimer::kSystemDidWake),
+            [this](const Notification&) {
                 runQueuedOnce(QStringLiteral("resync"), [this] { resync(m_env.clock->now()); });
-            });
+            },
+            thread());
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive)
@@ -301,7 +304,7 @@ bool PomodoroService::setMode(PomodoroMode mode) {
 }
 
 bool PomodoroService::reset(std::optional<qint64> minutes) {
-    if (minutes) minutes = std::clamp(*minutes, kMinimumMinutes, kMaximumMinutes);
+    if (minutes) minutes = std::clamp(*minutes, kMinimumMinutes, PomodoroClock::kMaxMinutes);
     PomodoroClock fresh = m_clock;
     if (!fresh.reset(minutes)) return false;
     setClock(fresh);
@@ -311,13 +314,15 @@ bool PomodoroService::reset(std::optional<qint64> minutes) {
 }
 
 std::optional<QString> PomodoroService::requestExtend(qint64 minutes) {
-    if (!minutesInRange(minutes)) return tr("Extend by 1 to 1440 minutes.");
+    if (!minutesInRange(minutes))
+        return tr("Extend by %1 to %2 minutes.").arg(kMinimumMinutes).arg(PomodoroClock::kMaxMinutes);
     if (!extend(minutes)) return tr("There is no phase to extend.");
     return std::nullopt;
 }
 
 std::optional<QString> PomodoroService::requestReset(std::optional<qint64> minutes) {
-    if (minutes && !minutesInRange(*minutes)) return tr("Focus for 1 to 1440 minutes.");
+    if (minutes && !minutesInRange(*minutes))
+        return tr("Focus for %1 to %2 minutes.").arg(kMinimumMinutes).arg(PomodoroClock::kMaxMinutes);
     if (!reset(minutes)) return tr("The timer is running or paused.");
     return std::nullopt;
 }
@@ -349,8 +354,8 @@ void PomodoroService::preparePhase(bool isBreak) {
     stopTicking();
     cancelPendingPhaseAlert();
     PomodoroClock prepared = m_clock;
-    restIn(prepared, isBreak);
-    prepared.block.reset();
+    prepared.becomeReadyFocus();
+    if (isBreak) restIn(prepared, true);
     setClock(prepared);
     checkpoint(m_env.clock->now());
     save();
@@ -495,7 +500,7 @@ void PomodoroService::completePhase(Date now, bool alertNeeded) {
     bool suppressed = !alertNeeded;
     if (m_externalBlockEndAlerts && inLastBlockPhase()) suppressed = true;
     // A phase that ended half an hour ago or more ends silently.
-    if (now.secondsSince(*m_clock.deadline) >= kCheckInLifetimeSeconds) suppressed = true;
+    if (now.secondsSince(*m_clock.deadline) >= PomodoroClock::kCheckInExpirySeconds) suppressed = true;
     if (suppressed) {
         setCompletionAlertIsScheduled(false);
     } else {
@@ -535,7 +540,8 @@ void PomodoroService::resync(Date now) {
 }
 
 void PomodoroService::expireStaleCheckIn(Date at) {
-    if (!m_clock.checkIn || at.secondsSince(m_clock.checkIn->endedAt) < kCheckInLifetimeSeconds) return;
+    if (!m_clock.checkIn || at.secondsSince(m_clock.checkIn->endedAt) < PomodoroClock::kCheckInExpirySeconds)
+        return;
     const bool hadBlock = m_clock.block.has_value();
     PomodoroClock ready = m_clock;
     ready.becomeReadyFocus();
@@ -549,7 +555,8 @@ void PomodoroService::expireStaleCheckIn(Date at) {
 void PomodoroService::armCheckInTimer() {
     const std::optional<Date> before = m_checkInTimer->instant();
     if (m_clock.checkIn)
-        m_checkInTimer->schedule(m_clock.checkIn->endedAt.addingSeconds(kCheckInLifetimeSeconds));
+        m_checkInTimer->schedule(
+            m_clock.checkIn->endedAt.addingSeconds(PomodoroClock::kCheckInExpirySeconds));
     else
         m_checkInTimer->cancel();
     if (m_checkInTimer->instant() != before) Q_EMIT checkInTimerChanged();

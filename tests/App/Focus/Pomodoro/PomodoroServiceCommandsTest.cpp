@@ -276,6 +276,9 @@ TEST_F(PomodoroServiceTest, TheKeepAliveAndThePublishedListenersSeeTheRunningSta
     std::vector<bool> seen;
     QObject::connect(m_service.get(), &PomodoroService::published,
                      [&] { seen.push_back(m_service->pomodoroRunning()); });
+    int blockSessionCalls = 0, runningStateCalls = 0;
+    m_service->setBlockSessionDidChange([&] { ++blockSessionCalls; });
+    m_service->setRunningStateDidChange([&] { ++runningStateCalls; });
     m_service->start();
     m_service->pause();
     m_service->start();
@@ -283,6 +286,10 @@ TEST_F(PomodoroServiceTest, TheKeepAliveAndThePublishedListenersSeeTheRunningSta
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(m_keepAliveSaw, seen);
     EXPECT_EQ(m_exports, 4);
+    EXPECT_EQ(blockSessionCalls, 4);
+    EXPECT_EQ(runningStateCalls, 4);
+    EXPECT_EQ(m_focusSwitch, (std::vector<bool>{true, false}))
+        << "the system Focus follows the recorded session: on at the start, off at the stop";
 }
 
 struct ActionCase {

@@ -71,6 +71,18 @@ TEST_F(PomodoroServiceTest, EverySixtiethTickWritesASnapshotOfTheSessionAndNoOth
     EXPECT_EQ(storedSessions().at(name).focusSeconds, 120);
 }
 
+TEST_F(PomodoroServiceTest, SnapshotsTakenBeforeTheStoreIsOpenAreWrittenWhenItIsHandedOver) {
+    launch();
+    m_service->setModelContext(nullptr);
+    m_service->start();
+    const QString name = m_log->recorder().draft()->recordName;
+    advance(120);
+    EXPECT_TRUE(storedSessions().empty());
+    m_service->setModelContext(m_context.get());
+    ASSERT_EQ(storedSessions().count(name), 1u);
+    EXPECT_EQ(storedSessions().at(name).focusSeconds, 120);
+}
+
 // An alert that could not be scheduled leaves the phase's end to post it.
 TEST_F(PomodoroServiceTest, APhaseEndingHalfAnHourLateEndsSilentlyAndOneEndingSoonerPostsItsAlert) {
     for (const auto& [lateBy, posts] : {std::pair{1799.0, true}, std::pair{1800.0, false}}) {
@@ -180,6 +192,36 @@ TEST_F(PomodoroServiceTest, AtMostOneTimerOfEachKindRuns) {
     advance(1500);
     ASSERT_TRUE(m_service->clock().checkIn.has_value());
     EXPECT_EQ(m_clock->pendingTimerCount(), 1u) << "the check-in's end";
+}
+
+// Europe/Warsaw moves its clocks from 02:00 to 03:00 on 2026-03-29 (01:00
+// UTC). Phases, check-ins and block extensions count elapsed seconds, so a
+// phase begun at 01:50 on the wall clock ends at 03:15 after its real 25
+// minutes, and its check-in half an hour after that.
+TEST_F(PomodoroServiceTest, APhaseAcrossTheSpringForwardJumpRunsItsRealLength) {
+    const Date start = *Date::fromIso8601(QStringLiteral("2026-03-29T01:50:00+01:00"));
+    m_clock->setNow(start);
+    launch();
+    m_service->start();
+    advance(1499);
+    EXPECT_EQ(m_service->timeRemaining(), 1);
+    advance(1);
+    ASSERT_TRUE(m_service->clock().checkIn.has_value());
+    EXPECT_EQ(m_service->clock().checkIn->endedAt,
+              *Date::fromIso8601(QStringLiteral("2026-03-29T03:15:00+02:00")));
+    EXPECT_EQ(m_service->checkInTimer(), *Date::fromIso8601(QStringLiteral("2026-03-29T03:45:00+02:00")));
+
+    // A block from 01:50:15.5 to 03:20:15.5 (30 real minutes), extended by 10
+    // in its last phase, asks for the next whole minute: 03:31.
+    m_service->stop();
+    std::vector<Date> asked;
+    m_service->setExtendBlockEvent([&](const FocusBlockSession&, Date end) {
+        asked.push_back(end);
+        return true;
+    });
+    m_service->startBlock(block(start.addingSeconds(15.5), {30}), m_clock->now());
+    EXPECT_TRUE(m_service->extend(10));
+    EXPECT_EQ(asked, std::vector<Date>{*Date::fromIso8601(QStringLiteral("2026-03-29T03:31:00+02:00"))});
 }
 
 }  // namespace
