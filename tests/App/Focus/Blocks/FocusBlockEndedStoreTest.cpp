@@ -3,6 +3,7 @@
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Focus/FocusBlockEndedStore.h"
 
 namespace orvu {
@@ -69,6 +70,21 @@ TEST_F(FocusBlockEndedStoreTest, RecordingDropsEntriesThatEndedADayOfSecondsAgo)
     const QVariantMap stored = m_defaults->dictionary(kKey).value_or(QVariantMap());
     EXPECT_EQ(stored.keys(),
               (QStringList{QStringLiteral("integers"), QStringLiteral("new"), QStringLiteral("recent")}));
+}
+
+// Europe/Warsaw's clocks jump from 02:00 to 03:00 on 2026-03-29: from noon
+// on the 28th to noon on the 29th only 23 hours pass, so an entry that ended
+// at noon the day before is kept, and one that ended at 11:00 (24 hours) goes.
+TEST_F(FocusBlockEndedStoreTest, PruningCountsElapsedSecondsAcrossAClockChange) {
+    const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
+    const auto local = [&](int day, int hour) {
+        return *warsaw.date(DateComponents{.year = 2026, .month = 3, .day = day, .hour = hour});
+    };
+    m_store.record(QStringLiteral("noon"), local(28, 11), local(28, 12), local(28, 12));
+    m_store.record(QStringLiteral("eleven"), local(28, 10), local(28, 11), local(28, 12));
+    m_store.record(QStringLiteral("today"), local(29, 11), local(29, 12), local(29, 12));
+    const QVariantMap stored = m_defaults->dictionary(kKey).value_or(QVariantMap());
+    EXPECT_EQ(stored.keys(), (QStringList{QStringLiteral("noon"), QStringLiteral("today")}));
 }
 
 TEST_F(FocusBlockEndedStoreTest, ReadingNeverPrunesAndOtherShapesReadAsEmpty) {

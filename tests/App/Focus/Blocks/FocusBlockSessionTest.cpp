@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "orvu_Calendar/Focus/FocusBlockSession.h"
 
 namespace orvu {
@@ -19,12 +21,18 @@ TEST(FocusBlockSession, PhasesPairFocusAndBreakAndTheLastFocusTakesTheRest) {
         PomodoroMode mode;
         QList<int> phases;
     } cases[] = {
-        {60, PomodoroMode::standard, {25, 5, 30}},  {40, PomodoroMode::standard, {25, 5, 10}},
-        {39, PomodoroMode::standard, {39}},         {120, PomodoroMode::standard, {25, 5, 25, 5, 25, 5, 30}},
-        {16, PomodoroMode::quick, {5, 1, 10}},      {15, PomodoroMode::quick, {15}},
-        {28, PomodoroMode::shortMode, {15, 3, 10}}, {70, PomodoroMode::extended, {45, 15, 10}},
-        {1, PomodoroMode::standard, {1}},           {0, PomodoroMode::standard, {1}},
+        {60, PomodoroMode::standard, {25, 5, 30}},
+        {40, PomodoroMode::standard, {25, 5, 10}},
+        {39, PomodoroMode::standard, {39}},
+        {120, PomodoroMode::standard, {25, 5, 25, 5, 25, 5, 30}},
+        {16, PomodoroMode::quick, {5, 1, 10}},
+        {15, PomodoroMode::quick, {15}},
+        {28, PomodoroMode::shortMode, {15, 3, 10}},
+        {70, PomodoroMode::extended, {45, 15, 10}},
+        {1, PomodoroMode::standard, {1}},
+        {0, PomodoroMode::standard, {1}},
         {-30, PomodoroMode::standard, {1}},
+        {std::numeric_limits<qint64>::min(), PomodoroMode::standard, {1}},
     };
     for (const auto& c : cases) {
         const QList<BlockPhase> phases = FocusBlockSession::makePhases(c.minutes, c.mode);
@@ -32,6 +40,24 @@ TEST(FocusBlockSession, PhasesPairFocusAndBreakAndTheLastFocusTakesTheRest) {
         for (qsizetype i = 0; i < phases.size(); ++i)
             EXPECT_EQ(phases[i].isBreak, i % 2 == 1) << c.minutes << " phase " << i;
     }
+}
+
+// A window of weeks (a mistaken event) is cut as one week, and its last focus
+// phase still runs to the block's end.
+TEST(FocusBlockSession, AHugeWindowIsCutAsAWeekAndItsLastPhaseRunsToTheEnd) {
+    for (qint64 minutes :
+         {FocusBlockSession::kMaxCutMinutes, qint64(60 * 24 * 365), std::numeric_limits<qint64>::max()}) {
+        const QList<BlockPhase> phases = FocusBlockSession::makePhases(minutes, PomodoroMode::standard);
+        qint64 total = 0;
+        for (const BlockPhase& phase : phases) total += phase.minutes;
+        EXPECT_EQ(total, FocusBlockSession::kMaxCutMinutes) << minutes;
+        EXPECT_FALSE(phases.last().isBreak);
+    }
+    FocusBlockSession session = FocusBlockSession::make(
+        FocusBlockSnapshot{.eventID = QStringLiteral("e"), .start = kStart, .end = kStart.addingSeconds(1e8)},
+        QStringLiteral("T"), PomodoroMode::quick);
+    EXPECT_EQ(session.phases.size(), 2 * ((FocusBlockSession::kMaxCutMinutes - 10) / 6) + 1);
+    EXPECT_EQ(session.phase(kStart.addingSeconds(9e7)).end, session.end);
 }
 
 TEST(FocusBlockSession, MakingASessionCopiesTheBlockAndCutsItsWholeMinutes) {
