@@ -103,7 +103,7 @@ QSize PomodoroBarView::sizeHint() const {
     return QSize(static_cast<int>(kDefaultWidth), static_cast<int>(std::ceil(height)));
 }
 
-void PomodoroBarView::render(const PomodoroWidgetModel& model) {
+void PomodoroBarView::renderModel(const PomodoroWidgetModel& model) {
     m_snapshot = model;
     update();
 }

@@ -83,7 +83,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void render(const PomodoroWidgetModel& model) override;
+    void renderModel(const PomodoroWidgetModel& model) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -5,15 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroClockFont.h"
 
 namespace orvu {
 
 namespace {
-
-// Not translated: the separator of the title's parts.
-const QString kSeparator = QStringLiteral(" \u00B7 ");
 
 // Static text whose value is the spoken description; hidden from assistive
 // technology while the line shows nothing.
@@ -59,7 +55,7 @@ void PomodoroTickLabelView::setStyle(const Style& style) {
     if (m_style.kind == style.kind && m_style.size == style.size) return;
     m_style = style;
     m_line.reset();
-    if (model()) render(model()->at(clock()->now()));
+    if (model()) renderModel(model()->at(clock()->now()));
     updateGeometry();
     update();
 }
@@ -72,21 +68,8 @@ void PomodoroTickLabelView::setTypography(const AppTypography& typography) {
     update();
 }
 
-QString PomodoroTickLabelView::titleOf(const PomodoroWidgetModel& model) {
-    const PomodoroDisplayState state = model.displayState();
-    const QString time = model.timeText().value_or(QString());
-    if (state.asReady()) return tr("Ready");
-    if (const auto* running = state.asRunning())
-        return (running->isBreak ? tr("Break") : tr("Focus")) + kSeparator + time;
-    if (state.asPaused()) return tr("Paused · %1").arg(time);
-    const auto* checkIn = state.asCheckIn();
-    QString title = checkIn->endedBreak ? tr("Break over") : tr("Focus done");
-    if (const auto over = PomodoroTexts::overtime(checkIn->overtime)) title += kSeparator + *over;
-    return title;
-}
-
 QString PomodoroTickLabelView::textOf(const PomodoroWidgetModel& model, const Style& style) {
-    if (style.kind == Style::Kind::title) return titleOf(model).toUpper();
+    if (style.kind == Style::Kind::title) return model.clockTitle();
     return model.timeText().value_or(QString());
 }
 
@@ -118,24 +101,38 @@ QSize PomodoroTickLabelView::minimumSizeHint() const {
     return QSize(static_cast<int>(std::ceil(full.width() * kSmallestScale)), full.height());
 }
 
-void PomodoroTickLabelView::render(const PomodoroWidgetModel& model) {
+void PomodoroTickLabelView::renderModel(const PomodoroWidgetModel& model) {
     const PomodoroDisplayState state = model.displayState();
     const QString text = textOf(model, m_style);
     const QColor color = m_style.kind == Style::Kind::time && state.asPaused()
                              ? model.secondaryColor
                              : palette().color(QPalette::WindowText);
-    m_spoken = model.spokenDescription();
+    const QString spoken = model.spokenDescription();
+    if (spoken != m_spoken) {
+        m_spoken = spoken;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
     const QString help = model.exactTimeHint();
     if (help != toolTip()) setToolTip(help);
     if (text != m_text) {
+        // Digits in cells of one width: a countdown mostly keeps its size, and then its layout.
+        const bool resized = measure(text) != measure(m_text);
         m_text = text;
-        updateGeometry();
+        if (resized) updateGeometry();
         update();
     }
     if (color != m_color) {
         m_color = color;
         update();
     }
+}
+
+void PomodoroTickLabelView::changeEvent(QEvent* event) {
+    PomodoroTickingView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && model()) renderModel(model()->at(clock()->now()));
 }
 
 void PomodoroTickLabelView::paintEvent(QPaintEvent*) {

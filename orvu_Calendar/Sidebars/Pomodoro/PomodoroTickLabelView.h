@@ -18,8 +18,8 @@ class PomodoroClockFont;
 // further (the rest is clipped); the view never draws a background and
 // draws its text from its top-left corner.
 //
-// The size hint is the unshrunk text; the text invalidates size and paint
-// only when it changes, the colour only the paint. Accessible as static
+// The size hint is the unshrunk text; a changed text repaints, and asks for
+// a new layout only when its size changed; a changed colour only repaints. Accessible as static
 // text whose value is the model's spoken description, and only while it
 // shows a text. GUI thread only.
 class PomodoroTickLabelView : public PomodoroTickingView {
@@ -58,11 +58,8 @@ public:
     const QString& spoken() const { return m_spoken; }
 
     // The line's text for a model: the time text (empty when there is none),
-    // or the title, upper-cased.
+    // or the model's clock title.
     static QString textOf(const PomodoroWidgetModel& model, const Style& style);
-    // The title line before upper-casing: "Ready"; "Focus · 24:59"; "Paused ·
-    // 12:34"; "Focus done · +1 min over" (the overtime from a minute on).
-    static QString titleOf(const PomodoroWidgetModel& model);
     // The font and spacing the line measures and draws with.
     const TabularDigitText& line() const;
     // The unshrunk size of a text: whole pixels, one line high even when empty.
@@ -75,8 +72,10 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void render(const PomodoroWidgetModel& model) override;
+    void renderModel(const PomodoroWidgetModel& model) override;
     void paintEvent(QPaintEvent* event) override;
+    // A new palette brings a new primary colour.
+    void changeEvent(QEvent* event) override;
 
 private:
     PomodoroClockFont& m_fonts;

@@ -11,11 +11,11 @@ PomodoroTickingView::~PomodoroTickingView() {
 
 void PomodoroTickingView::setModel(const PomodoroWidgetModel& model) {
     m_model = model;
-    render(m_model->at(m_clock->now()));
+    renderModel(m_model->at(m_clock->now()));
     reschedule();
 }
 
-void PomodoroTickingView::render(const PomodoroWidgetModel&) {}
+void PomodoroTickingView::renderModel(const PomodoroWidgetModel&) {}
 
 void PomodoroTickingView::reschedule() {
     if (!isVisible() || !m_model) {
@@ -66,7 +66,7 @@ void PomodoroTickingView::arm() {
 void PomodoroTickingView::tick() {
     if (!m_schedule || !m_model) return;
     arm();  // first, so render() may change the model or stop the ticking
-    render(m_model->at(m_clock->now()));
+    renderModel(m_model->at(m_clock->now()));
 }
 
 }  // namespace orvu

@@ -14,7 +14,7 @@ namespace orvu {
 // the bars): it keeps the last model it was given and, while that model's
 // phase counts down and the view is shown, redraws itself on a tick grid
 // anchored at the deadline (PomodoroTickSchedule), so the panel around it is
-// not rebuilt every second. Each tick hands render() the stored model at the
+// not rebuilt every second. Each tick hands renderModel() the stored model at the
 // clock's current time; a tick never changes the schedule.
 //
 // One timer of the injected clock at a time, armed for the next grid point
@@ -42,7 +42,7 @@ public:
 
 protected:
     // Draws from `model` (the stored one at the current time); nothing here.
-    virtual void render(const PomodoroWidgetModel& model);
+    virtual void renderModel(const PomodoroWidgetModel& model);
     // Starts, keeps or stops the tick timer for the stored model and visibility.
     void reschedule();
     const std::shared_ptr<Clock>& clock() const { return m_clock; }
