@@ -64,6 +64,11 @@ TEST(PomodoroPhaseHeader, ShowsTheTitleUpperCasedAndTheWaitingTimeOnlyInACheckIn
               fixture.header.moreButton()->x())
         << "the waiting time sits at the trailing edge, before the more button";
     EXPECT_FALSE(fixture.header.moreButton()->includesExtend());
+
+    const int width = fixture.header.overtimeLabel()->sizeHint().width();
+    fixture.header.setContent(checkIn(QStringLiteral("+1 min over")));
+    EXPECT_EQ(fixture.header.overtimeLabel()->sizeHint().width(), width)
+        << "digits stand in cells of one width";
 }
 
 TEST(PomodoroPhaseHeader, DrawsThePhaseSymbolInThePhaseColour) {
