@@ -1,7 +1,9 @@
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroTickLabelView.h"
 
+#include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -107,16 +109,16 @@ void PomodoroTickLabelView::renderModel(const PomodoroWidgetModel& model) {
     const QColor color = m_style.kind == Style::Kind::time && state.asPaused()
                              ? model.secondaryColor
                              : palette().color(QPalette::WindowText);
-    const QString spoken = model.spokenDescription();
-    if (spoken != m_spoken) {
-        m_spoken = spoken;
-        if (QAccessible::isActive()) {
+    // The spoken and help texts format durations and clock times: they are
+    // worked out when asked for, not on every tick.
+    if (QAccessible::isActive()) {
+        const QString spoken = model.spokenDescription();
+        if (spoken != m_lastSpoken) {
+            m_lastSpoken = spoken;
             QAccessibleEvent event(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
     }
-    const QString help = model.exactTimeHint();
-    if (help != toolTip()) setToolTip(help);
     if (text != m_text) {
         // Digits in cells of one width: a countdown mostly keeps its size, and then its layout.
         const bool resized = measure(text) != measure(m_text);
@@ -128,6 +130,26 @@ void PomodoroTickLabelView::renderModel(const PomodoroWidgetModel& model) {
         m_color = color;
         update();
     }
+}
+
+QString PomodoroTickLabelView::spoken() const {
+    return model() ? model()->at(clock()->now()).spokenDescription() : QString();
+}
+
+QString PomodoroTickLabelView::helpText() const {
+    return model() ? model()->at(clock()->now()).exactTimeHint() : QString();
+}
+
+bool PomodoroTickLabelView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return PomodoroTickingView::event(event);
+    const QString help = helpText();
+    if (help.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), help, this);
+    }
+    return true;
 }
 
 void PomodoroTickLabelView::changeEvent(QEvent* event) {

@@ -55,7 +55,11 @@ public:
 
     const QString& text() const { return m_text; }
     const QColor& color() const { return m_color; }
-    const QString& spoken() const { return m_spoken; }
+    // The model's spoken description and help text ("24:59 left") at the
+    // clock's current time; empty without a model. Worked out when asked
+    // for (by assistive technology, by a tool-tip event), not on each tick.
+    QString spoken() const;
+    QString helpText() const;
 
     // The line's text for a model: the time text (empty when there is none),
     // or the model's clock title.
@@ -76,6 +80,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // A new palette brings a new primary colour.
     void changeEvent(QEvent* event) override;
+    // The help text as the tool tip, while there is one.
+    bool event(QEvent* event) override;
 
 private:
     PomodoroClockFont& m_fonts;
@@ -83,7 +89,7 @@ private:
     AppTypography m_typography;
     QString m_text;
     QColor m_color;
-    QString m_spoken;
+    QString m_lastSpoken;                            // told to assistive technology
     mutable std::optional<TabularDigitText> m_line;  // for m_style and m_typography
 };
 

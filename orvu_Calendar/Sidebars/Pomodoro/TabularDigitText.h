@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QPointF>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGlyphRun>
+#include <QtGui/QRawFont>
+#include <array>
 
 class QPainter;
 
@@ -17,9 +21,11 @@ namespace orvu {
 // are drawn in runs with the font's own shaping. `letterSpacing` (pixels)
 // follows every character, digits included.
 //
-// Any view that shows a changing number can use it. A plain value; build
-// one per font and reuse it (it measures the digits once). GUI thread, like
-// the painter and font metrics it uses.
+// Any view that shows a changing number can use it. Build one per font and
+// reuse it: it looks up the digits' glyphs once and shapes each run of other
+// characters once (a countdown repaints without shaping), so a tick costs
+// about what one plain text draw does. GUI thread, like the painter and the
+// font machinery it uses.
 //
 //   const TabularDigitText line(font);
 //   line.draw(painter, QPointF(0, 0), QStringLiteral("24:59"));
@@ -44,9 +50,21 @@ public:
     static bool isCellDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 private:
+    struct ShapedRun {
+        QList<QGlyphRun> glyphs;  // positions from the run's top-left corner
+        double advance = 0;
+    };
+    const ShapedRun& shaped(const QString& part) const;
+
     QFont m_font;
     QFontMetricsF m_metrics;
+    double m_letterSpacing = 0;
+    QRawFont m_rawFont;
+    QList<quint32> m_digitGlyphs;  // of 0 to 9
+    bool m_hasDigitGlyphs = false;
+    std::array<double, 10> m_digitAdvance{};
     double m_cell = 0;
+    mutable QHash<QString, ShapedRun> m_runs;
 };
 
 }  // namespace orvu

@@ -2,7 +2,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAccessible>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QPaintEvent>
+#include <QtWidgets/QToolTip>
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -85,12 +87,19 @@ TEST(PomodoroTickLabelViewTest, TheTitleNamesTheStateWithItsTime) {
 
 TEST(PomodoroTickLabelViewTest, APausedTimeIsSecondaryAndTheHelpTextBecomesTheToolTip) {
     auto clock = std::make_shared<ManualClock>(kNow);
-    PomodoroTickLabelView label(clock);
+    QWidget host;
+    host.show();
+    PomodoroTickLabelView& label = *new PomodoroTickLabelView(clock, &host);
+    label.show();
     label.setStyle(Style::time(28));
     const PomodoroWidgetModel pausedModel = modelOf(paused(754));
     label.setModel(pausedModel);
     EXPECT_EQ(label.color(), pausedModel.secondaryColor);
-    EXPECT_EQ(label.toolTip(), pausedModel.exactTimeHint());
+    EXPECT_EQ(label.helpText(), pausedModel.exactTimeHint());
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&label, &help);
+    EXPECT_EQ(QToolTip::text(), pausedModel.exactTimeHint());
+    QToolTip::hideText();
     EXPECT_EQ(label.spoken(), pausedModel.spokenDescription());
 
     label.setModel(modelOf(running(600)));
@@ -100,7 +109,7 @@ TEST(PomodoroTickLabelViewTest, APausedTimeIsSecondaryAndTheHelpTextBecomesTheTo
     label.setPalette(themed);  // a theme change: the running time takes the new primary colour
     EXPECT_EQ(label.color(), QColor(200, 40, 40));
     label.setModel(modelOf(PomodoroClock{}));
-    EXPECT_TRUE(label.toolTip().isEmpty());
+    EXPECT_TRUE(label.helpText().isEmpty());
     EXPECT_TRUE(label.text().isEmpty());
 
     label.setStyle(Style::title());

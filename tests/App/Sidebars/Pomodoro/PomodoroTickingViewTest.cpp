@@ -163,6 +163,22 @@ TEST_F(PomodoroTickingViewTest, APassedDeadlineStillSetKeepsTheWholeSecondGrid) 
     EXPECT_NEAR(ticks[1], -4, 1e-6);
 }
 
+TEST_F(PomodoroTickingViewTest, ACountdownAcrossTheSpringClockChangeTicksEverySecond) {
+    // 2026-03-29 01:59:55 in Warsaw (CET); at 02:00 the clock shows 03:00 CEST.
+    const Date beforeJump = Date::fromUnixSeconds(1774745995.0);
+    clock->setNow(beforeJump);
+    PomodoroWidgetModel model = runningModel(0);
+    model.now = beforeJump;
+    model.clock.deadline = beforeJump.addingSeconds(10.5);
+    model.calendar =
+        GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US"));
+    view->setModel(model);
+    const auto ticks = ticksDuring(10s);
+    ASSERT_EQ(ticks.size(), 10u) << "one tick per second of real time, none for the hour the clock skips";
+    EXPECT_NEAR(ticks.front(), 10, 1e-6);
+    EXPECT_NEAR(ticks.back(), 1, 1e-6);
+}
+
 TEST_F(PomodoroTickingViewTest, ADestroyedViewsTickDoesNothing) {
     view->setModel(runningModel(30));
     ASSERT_EQ(clock->pendingTimerCount(), 1u);

@@ -33,9 +33,10 @@ TEST(TabularDigitTextTest, EveryDigitTakesTheSameCellSoCountdownsKeepTheirWidth)
     EXPECT_DOUBLE_EQ(line.width("1"), line.digitCellWidth());
     const QFontMetricsF metrics(line.font());
     EXPECT_GE(line.digitCellWidth(), metrics.horizontalAdvance(QStringLiteral("8")));
-    EXPECT_DOUBLE_EQ(line.width(QStringLiteral("~25 MIN")),
-                     2 * line.digitCellWidth() + metrics.horizontalAdvance(QStringLiteral("~")) +
-                         metrics.horizontalAdvance(QStringLiteral(" MIN")));
+    EXPECT_NEAR(line.width(QStringLiteral("~25 MIN")),
+                2 * line.digitCellWidth() + metrics.horizontalAdvance(QStringLiteral("~")) +
+                    metrics.horizontalAdvance(QStringLiteral(" MIN")),
+                0.5);
     EXPECT_EQ(line.size(QString()).width(), 0);
     EXPECT_GT(line.size(QString()).height(), 0);
 }
