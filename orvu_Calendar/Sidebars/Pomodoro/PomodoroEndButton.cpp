@@ -1,12 +1,24 @@
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroEndButton.h"
 
+#include "OrvuUI/Symbols/SymbolTable.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 
 namespace orvu {
 
+namespace {
+
+// Left out, leaving no empty space, while the bundle lacks it.
+const QString kSymbol = QStringLiteral("stop.fill");
+
+}  // namespace
+
+}  // namespace orvu
+
+namespace orvu {
+
 PomodoroEndButton::PomodoroEndButton(bool hasBlock, const AppTheme& theme, QWidget* parent)
-    : SidebarActionButton(title(hasBlock), QStringLiteral("stop.fill"), theme.palette.textPrimary, theme,
-                          parent) {
+    : SidebarActionButton(title(hasBlock), SymbolTable::contains(kSymbol) ? kSymbol : QString(),
+                          theme.palette.textPrimary, theme, parent) {
     setAccessibleName(text());
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_end) m_end();

@@ -10,7 +10,8 @@ struct PomodoroWidgetModel;
 
 // The timer's end button: "End", or "End Block" while the clock carries a
 // focus block, with the stop symbol, as a sidebar action button tinted in
-// the primary text colour. A click runs the `end` action of the last model.
+// the primary text colour of the theme it is made with (a new theme means a
+// new button). A click runs the `end` action of the last model.
 // Main thread only.
 class PomodoroEndButton : public SidebarActionButton {
     Q_OBJECT

@@ -1,11 +1,26 @@
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroExtendButton.h"
 
+#include "OrvuUI/Symbols/SymbolTable.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 
 namespace orvu {
 
+namespace {
+
+// A symbol the bundle lacks leaves no empty space before the title.
+QString drawnSymbol(const QString& name) {
+    return SymbolTable::contains(name) ? name : QString();
+}
+
+}  // namespace
+
+}  // namespace orvu
+
+namespace orvu {
+
 PomodoroExtendButton::PomodoroExtendButton(int minutes, const AppTheme& theme, QWidget* parent)
-    : SidebarActionButton(title(minutes), symbolFor(minutes), theme.palette.textPrimary, theme, parent),
+    : SidebarActionButton(title(minutes), drawnSymbol(symbolFor(minutes)), theme.palette.textPrimary, theme,
+                          parent),
       m_minutes(minutes) {
     setAccessibleName(spokenTitle(minutes));
     connect(this, &QAbstractButton::clicked, this, [this] {

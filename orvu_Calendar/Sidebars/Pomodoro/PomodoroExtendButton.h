@@ -13,8 +13,9 @@ struct PomodoroWidgetModel;
 // for 15, else "goforward.5"): "+N min", spoken "Add N minutes". When an
 // extension would run the focus block into another event, the button shows
 // and speaks that conflict text instead and is disabled, its tooltip saying
-// why. A click runs the `extend` action of the last model with `minutes()`.
-// Main thread only.
+// why. Tinted in the primary text colour of the theme it is made with (a new
+// theme means a new button). A click runs the `extend` action of the last
+// model with `minutes()`. Main thread only.
 class PomodoroExtendButton : public SidebarActionButton {
     Q_OBJECT
 public:

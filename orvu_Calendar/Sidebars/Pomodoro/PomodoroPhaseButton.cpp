@@ -5,6 +5,7 @@
 #include <QtGui/QPainterPath>
 #include <cmath>
 
+#include "OrvuUI/Symbols/SymbolTable.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -46,7 +47,7 @@ void PomodoroPhaseButton::setLabel(const QString& title, const QString& symbol, 
     const bool resized = title != text() || symbol != m_symbol;
     setText(title);
     setAccessibleName(title);
-    m_symbol = symbol;
+    m_symbol = SymbolTable::contains(symbol) ? symbol : QString();
     m_fill = fill;
     if (resized) updateGeometry();
     update();

@@ -11,6 +11,7 @@
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarSectionTitle.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroMoreButton.h"
+#include "orvu_Calendar/Sidebars/Pomodoro/TabularDigitText.h"
 
 namespace orvu {
 
@@ -52,6 +53,24 @@ private:
     double m_lift = 0;
 };
 
+// The check-in's waiting time, its digits in cells of one width so the line
+// keeps its place as the minutes count up.
+class OvertimeLabel final : public QLabel {
+public:
+    explicit OvertimeLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+    QSize sizeHint() const override { return TabularDigitText(font()).size(text()).toSize(); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabularDigitText line(font());
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        line.draw(painter, QPointF(0, (height() - line.lineHeight()) / 2), text());
+    }
+};
+
 }  // namespace
 
 PomodoroPhaseHeader::Content PomodoroPhaseHeader::Content::of(const PomodoroWidgetModel& model) {
@@ -85,8 +104,7 @@ PomodoroPhaseHeader::PomodoroPhaseHeader(bool showsMenu, const AppTheme& theme,
     titleRow->addWidget(m_icon, 0, Qt::AlignVCenter);
     row->addLayout(titleRow, 1);
     row->addSpacing(kMinimumGap);
-    m_overtime = new QLabel(this);
-    m_overtime->setTextFormat(Qt::PlainText);
+    m_overtime = new OvertimeLabel(this);
     m_overtime->hide();
     row->addWidget(m_overtime);
     if (showsMenu) {

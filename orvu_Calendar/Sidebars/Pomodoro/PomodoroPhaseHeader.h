@@ -64,6 +64,7 @@ public:
     PomodoroMoreButton* moreButton() const { return m_more; }
     QLabel* overtimeLabel() const { return m_overtime; }
     SidebarSectionTitle* titleLabel() const { return m_title; }
+    QWidget* phaseIcon() const { return m_icon; }
     // The bounces started so far, and the one still moving (nullptr when
     // the symbol is still).
     int bounceCount() const { return m_bounces; }

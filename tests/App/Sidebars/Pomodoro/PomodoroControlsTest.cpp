@@ -238,6 +238,20 @@ TEST(PomodoroActionRow, ARowWhileItFitsThenAColumnWithTheSmallerControlsSideBySi
     EXPECT_GT(narrow.row->heightForWidth(needed - 1), narrow.row->heightForWidth(needed));
 }
 
+TEST(PomodoroActionRow, AControlThatGrowsWhileShownRearrangesTheRow) {
+    RowFixture fixture;
+    const int width = fixture.row->rowWidth() + 20;
+    fixture.resizeTo(width);
+    ASSERT_EQ(fixture.row->arrangement(), PomodoroActionRow::Arrangement::row);
+    fixture.extend->setConflictText(QStringLiteral("Ends at 10:50 — Quarterly planning review next"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(fixture.row->rowWidth(), width);
+    EXPECT_EQ(fixture.row->arrangement(), PomodoroActionRow::Arrangement::column);
+    EXPECT_EQ(fixture.extend->y(), fixture.primary->height() + PomodoroActionRow::kSpacing)
+        << "placed again without a resize";
+    EXPECT_EQ(fixture.extend->size(), fixture.extend->sizeHint());
+}
+
 TEST(PomodoroActionRow, AHiddenControlTakesNoRoom) {
     RowFixture fixture;
     const int both = fixture.row->rowWidth();

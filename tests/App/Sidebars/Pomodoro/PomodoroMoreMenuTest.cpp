@@ -230,6 +230,21 @@ TEST(PomodoroMoreButton, AClickBeforeTheFirstModelShowsNothing) {
     EXPECT_EQ(button.openMenu(), nullptr);
 }
 
+TEST(PomodoroMoreButton, SpaceOnTheFocusedButtonOpensTheMenu) {
+    PomodoroMoreButton button(AppTheme::fallback());
+    button.setIncludesExtend(true);
+    button.setModel(modelOf(running(true)));
+    button.show();
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Space);
+    QMenu* menu = openPopup();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("+5 min"))
+        << "the menu beside the primary button";
+    menu->close();
+    QCoreApplication::processEvents();
+}
+
 TEST(PomodoroMoreButton, AnOpenMenuKeepsItsEntriesAndRunsTheActionsItWasBuiltWith) {
     QStringList calls;
     PomodoroWidgetModel first = modelOf(readyFocus());

@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QVariantAnimation>
+#include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 
 #include "orvu_Calendar/Sidebars/Kit/SidebarSectionTitle.h"
@@ -63,6 +64,37 @@ TEST(PomodoroPhaseHeader, ShowsTheTitleUpperCasedAndTheWaitingTimeOnlyInACheckIn
               fixture.header.moreButton()->x())
         << "the waiting time sits at the trailing edge, before the more button";
     EXPECT_FALSE(fixture.header.moreButton()->includesExtend());
+
+    const int width = fixture.header.overtimeLabel()->sizeHint().width();
+    fixture.header.setContent(checkIn(QStringLiteral("+1 min over")));
+    EXPECT_EQ(fixture.header.overtimeLabel()->sizeHint().width(), width)
+        << "digits stand in cells of one width";
+}
+
+TEST(PomodoroPhaseHeader, DrawsThePhaseSymbolInThePhaseColour) {
+    const QColor green = QColor::fromRgbF(0.19f, 0.82f, 0.35f);
+    for (const QColor& tint : {kFocusOrange, green}) {
+        HeaderFixture fixture;
+        PomodoroPhaseHeader::Content content = running();
+        content.symbol = QStringLiteral("cup.and.saucer.fill");
+        content.tint = tint;
+        fixture.header.setContent(content);
+        fixture.show();
+        QWidget* icon = fixture.header.phaseIcon();
+        QImage image(icon->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        icon->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int tinted = 0;
+        int other = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() < 250) continue;
+                (pixel.rgb() == tint.rgb() ? tinted : other) += 1;
+            }
+        EXPECT_GT(tinted, 4) << tint.name().toStdString();
+        EXPECT_EQ(other, 0) << "every solid pixel is the phase colour";
+    }
 }
 
 TEST(PomodoroPhaseHeader, WithoutTheMenuTheWaitingTimeReachesTheTrailingEdge) {
