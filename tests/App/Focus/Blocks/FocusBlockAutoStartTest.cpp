@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Focus/FocusBlockAutoStart.h"
+
+namespace orvu {
+namespace {
+
+using AutoStart = FocusBlockAutoStart;
+using Trigger = AutoStart::Trigger;
+using Decision = AutoStart::Decision;
+
+const Date kTen = Date::fromIso8601(QStringLiteral("2026-05-04T10:00:00Z")).value();
+
+Date at(int minutesAfterTen) {
+    return kTen.addingSeconds(minutesAfterTen * 60.0);
+}
+
+FocusBlockSnapshot block(const char* id, int fromMinute, int toMinute) {
+    FocusBlockSnapshot snapshot;
+    snapshot.eventID = QString::fromLatin1(id);
+    snapshot.title = QStringLiteral("Write");
+    snapshot.start = at(fromMinute);
+    snapshot.end = at(toMinute);
+    return snapshot;
+}
+
+std::optional<QString> idOf(const std::optional<FocusBlockSnapshot>& snapshot) {
+    if (!snapshot) return std::nullopt;
+    return snapshot->eventID;
+}
+
+TEST(FocusBlockAutoStart, ABlockIsOnFromItsStartUntilJustBeforeItsEndAndTiesGoToTheFirstEventID) {
+    const std::vector<FocusBlockSnapshot> blocks = {
+        block("b", 0, 50),
+        block("a", 0, 30),
+        block("c", 50, 80),
+        block("d", 120, 150),
+    };
+    const struct {
+        int minute;
+        std::optional<QString> current, next;
+        std::optional<Date> wake;
+    } cases[] = {
+        {-10, std::nullopt, QStringLiteral("a"), at(0)},
+        {0, QStringLiteral("a"), QStringLiteral("c"), at(30)},  // a start is current, not next
+        {30, QStringLiteral("b"), QStringLiteral("c"), at(50)},
+        {50, QStringLiteral("c"), QStringLiteral("d"),
+         at(80)},  // back to back: the later block at the boundary
+        {90, std::nullopt, QStringLiteral("d"), at(120)},
+        {150, std::nullopt, std::nullopt, std::nullopt},  // at its end a block is over
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(idOf(AutoStart::currentBlock(at(c.minute), blocks)), c.current) << c.minute;
+        EXPECT_EQ(idOf(AutoStart::nextBlock(at(c.minute), blocks)), c.next) << c.minute;
+        EXPECT_EQ(AutoStart::nextWake(at(c.minute), blocks), c.wake) << c.minute;
+    }
+    EXPECT_FALSE(AutoStart::currentBlock(kTen, {}));
+    EXPECT_FALSE(AutoStart::nextWake(kTen, {}));
+}
+
+TEST(FocusBlockAutoStart, TheTriggerRawValuesAreStable) {
+    EXPECT_EQ(int(Trigger::blockStart), 0);
+    EXPECT_EQ(int(Trigger::launch), 1);
+    EXPECT_EQ(int(Trigger::activation), 2);
+    EXPECT_EQ(int(Trigger::wake), 3);
+    EXPECT_EQ(int(Trigger::mutation), 4);
+}
+
+// Every combination of trigger, stored preference, block on or not, block
+// ended or not and timer occupancy. Only a boundary, launch, activation or
+// wake with the preference not off and a fresh block on acts, and only on a
+// timer without a block session: an idle one starts, a plain one asks.
+TEST(FocusBlockAutoStart, TheDecisionTableOverEveryTriggerPreferenceBlockAndOccupancy) {
+    const Trigger triggers[] = {Trigger::blockStart, Trigger::launch, Trigger::activation, Trigger::wake,
+                                Trigger::mutation};
+    const struct {
+        const char* name;
+        std::optional<QVariant> stored;
+        bool on;
+    } preferences[] = {
+        {"on", QVariant(true), true},
+        {"off", QVariant(false), false},
+        {"missing", std::nullopt, true},
+        {"not a boolean", QVariant(QStringLiteral("no")), true},
+    };
+    const PomodoroOccupancy occupancies[] = {PomodoroOccupancy::block(QStringLiteral("x")),
+                                             PomodoroOccupancy::blockCheckIn(QStringLiteral("x")),
+                                             PomodoroOccupancy::idle(), PomodoroOccupancy::free()};
+    const FocusBlockSnapshot on = block("on", 0, 50);
+    int starts = 0, asks = 0;
+    for (const Trigger trigger : triggers)
+        for (const auto& preference : preferences) {
+            const auto defaults = UserDefaults::inMemory();
+            if (preference.stored)
+                defaults->set(QString::fromLatin1(AutoStart::kAutoStartKey), *preference.stored);
+            const bool autoStart = AutoStart::autoStartEnabled(*defaults);
+            ASSERT_EQ(autoStart, preference.on) << preference.name;
+            for (const auto& current :
+                 {std::optional<FocusBlockSnapshot>(on), std::optional<FocusBlockSnapshot>()})
+                for (const bool ended : {false, true})
+                    for (const auto& occupancy : occupancies) {
+                        const bool acts = trigger != Trigger::mutation && preference.on && current && !ended;
+                        Decision expected = Decision::none();
+                        if (acts && occupancy.kind == PomodoroOccupancy::Kind::idle)
+                            expected = {Decision::Kind::start, on};
+                        if (acts && occupancy.kind == PomodoroOccupancy::Kind::free)
+                            expected = {Decision::Kind::askSwitch, on};
+                        const Decision decision =
+                            AutoStart::decide(trigger, autoStart, current, ended, occupancy);
+                        EXPECT_EQ(decision, expected)
+                            << int(trigger) << " " << preference.name << " current " << bool(current)
+                            << " ended " << ended << " occupancy " << int(occupancy.kind);
+                        starts += decision.kind == Decision::Kind::start;
+                        asks += decision.kind == Decision::Kind::askSwitch;
+                    }
+        }
+    // Four triggers times three preferences that read as on.
+    EXPECT_EQ(starts, 12);
+    EXPECT_EQ(asks, 12);
+}
+
+TEST(FocusBlockAutoStart, ASwitchQuestionStaysOnlyWhileItsBlockIsOnAndAPlainPomodoroRuns) {
+    const FocusBlockSnapshot asked = block("asked", 0, 50);
+    const struct {
+        const char* name;
+        std::optional<FocusBlockSnapshot> current;
+        PomodoroOccupancy occupancy;
+        bool clears;
+    } cases[] = {
+        {"still on, still free", asked, PomodoroOccupancy::free(), false},
+        {"the free session stopped", asked, PomodoroOccupancy::idle(), true},
+        {"the block ended", std::nullopt, PomodoroOccupancy::free(), true},
+        {"another block is on", block("other", 0, 50), PomodoroOccupancy::free(), true},
+        {"the block session started", asked, PomodoroOccupancy::block(QStringLiteral("asked")), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AutoStart::clearsSwitchPrompt(asked, c.current, c.occupancy), c.clears) << c.name;
+}
+
+// A 60-minute block 10:00-11:00 finished early.
+TEST(FocusBlockAutoStart, FinishingABlockEarlyOffersItsRestFromTenMinutesInWhenTenMinutesOrMoreRemain) {
+    const Date start = at(0), end = at(60);
+    const struct {
+        const char* name;
+        Date finished;
+        std::optional<AutoStart::FreeRest> rest;
+    } cases[] = {
+        {"+5", at(5), AutoStart::FreeRest{at(10), end}},
+        {"+20", at(20), AutoStart::FreeRest{at(20), end}},
+        {"+20:30 rounds up", at(20).addingSeconds(30), AutoStart::FreeRest{at(21), end}},
+        {"+50 leaves exactly ten", at(50), AutoStart::FreeRest{at(50), end}},
+        {"+50:01 leaves under ten", at(50).addingSeconds(1), std::nullopt},
+        {"+55", at(55), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AutoStart::freeRest(start, end, c.finished), c.rest) << c.name;
+}
+
+}  // namespace
+}  // namespace orvu
