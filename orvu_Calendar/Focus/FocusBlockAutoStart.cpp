@@ -68,20 +68,34 @@ FocusBlockAutoStart::Decision FocusBlockAutoStart::decide(Trigger trigger, bool 
     return Decision::none();
 }
 
-bool FocusBlockAutoStart::clearsSwitchPrompt(const FocusBlockSnapshot& promptBlock,
-                                             const std::optional<FocusBlockSnapshot>& current,
-                                             const PomodoroOccupancy& occupancy) {
-    const bool stillAsked =
-        current && current->eventID == promptBlock.eventID && occupancy.kind == PomodoroOccupancy::Kind::free;
+PomodoroOccupancy PomodoroOccupancy::of(const PomodoroClock::BlockStatus& status) {
+    switch (status.kind) {
+        case PomodoroClock::BlockStatus::Kind::inBlock:
+            return block(status.eventID);
+        case PomodoroClock::BlockStatus::Kind::blockEnded:
+            return blockCheckIn(status.eventID);
+        case PomodoroClock::BlockStatus::Kind::noBlock:
+            break;
+    }
+    return status.active ? free() : idle();
+}
+
+bool FocusBlockAutoStart::clearsPrompt(const std::optional<PomodoroPrompt>& prompt,
+                                       const std::optional<FocusBlockSnapshot>& current,
+                                       const PomodoroOccupancy& occupancy) {
+    const auto* question = prompt ? prompt->asSwitchToBlock() : nullptr;
+    if (!question) return false;
+    const bool stillAsked = current && current->eventID == question->block.eventID &&
+                            occupancy.kind == PomodoroOccupancy::Kind::free;
     return !stillAsked;
 }
 
-std::optional<FocusBlockAutoStart::FreeRest> FocusBlockAutoStart::freeRest(Date blockStart, Date blockEnd,
-                                                                           Date now) {
+std::optional<PomodoroPrompt> FocusBlockAutoStart::freeRest(const QString& eventID, Date blockStart,
+                                                            Date blockEnd, Date now) {
     const Date nextMinute = Date::fromUnixSeconds(std::ceil(now.unixSeconds() / 60.0) * 60.0);
     const Date from = std::max(blockStart.addingSeconds(kFreeRestEarliestAfterStartSeconds), nextMinute);
     if (!(blockEnd.secondsSince(from) >= kFreeRestMinimumSeconds)) return std::nullopt;
-    return FreeRest{from, blockEnd};
+    return PomodoroPrompt::freeRest(eventID, from, blockEnd);
 }
 
 }  // namespace orvu

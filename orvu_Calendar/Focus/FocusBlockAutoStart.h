@@ -6,6 +6,8 @@
 
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuSync/FocusBlockSnapshot.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroClock.h"
+#include "orvu_Calendar/Focus/PomodoroPrompt.h"
 
 namespace orvu {
 
@@ -28,6 +30,9 @@ struct PomodoroOccupancy {
     }
     static PomodoroOccupancy idle() { return {Kind::idle, {}}; }
     static PomodoroOccupancy free() { return {Kind::free, {}}; }
+    // From the clock's standing towards blocks: inBlock is block, blockEnded
+    // blockCheckIn, noBlock free when it runs or is paused, else idle.
+    static PomodoroOccupancy of(const PomodoroClock::BlockStatus& status);
 
     bool operator==(const PomodoroOccupancy&) const = default;
 };
@@ -58,13 +63,6 @@ public:
         bool operator==(const Decision&) const = default;
     };
 
-    // The time of an early finish that may go back to the calendar.
-    struct FreeRest {
-        Date from;
-        Date until;
-        bool operator==(const FreeRest&) const = default;
-    };
-
     // The preference "focus.startPomodoroAutomatically": a stored boolean, true
     // when missing or of another type.
     static constexpr const char* kAutoStartKey = "focus.startPomodoroAutomatically";
@@ -88,16 +86,18 @@ public:
     static Decision decide(Trigger trigger, bool autoStart, const std::optional<FocusBlockSnapshot>& current,
                            bool isEnded, const PomodoroOccupancy& occupancy);
 
-    // Whether a pending switch question for `promptBlock` must be cleared:
-    // unless that block is still on and a plain pomodoro still runs.
-    static bool clearsSwitchPrompt(const FocusBlockSnapshot& promptBlock,
-                                   const std::optional<FocusBlockSnapshot>& current,
-                                   const PomodoroOccupancy& occupancy);
+    // Prompt upkeep, run before each decision: whether the pending prompt must
+    // be cleared. Only a switch question is, unless its block is still on and
+    // a plain pomodoro still runs; other prompts are left alone.
+    static bool clearsPrompt(const std::optional<PomodoroPrompt>& prompt,
+                             const std::optional<FocusBlockSnapshot>& current,
+                             const PomodoroOccupancy& occupancy);
 
-    // The rest of a block finished at `now`: from the later of start + 10
-    // minutes and `now` rounded up to the whole minute, until the block's end;
-    // nullopt when less than ten minutes would be freed.
-    static std::optional<FreeRest> freeRest(Date blockStart, Date blockEnd, Date now);
+    // The offer after a block finished early at `now`: its rest from the later
+    // of start + 10 minutes and `now` rounded up to the whole minute, until
+    // the block's end; nullopt when less than ten minutes would be freed.
+    static std::optional<PomodoroPrompt> freeRest(const QString& eventID, Date blockStart, Date blockEnd,
+                                                  Date now);
 };
 
 }  // namespace orvu

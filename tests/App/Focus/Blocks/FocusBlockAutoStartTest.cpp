@@ -120,40 +120,73 @@ TEST(FocusBlockAutoStart, TheDecisionTableOverEveryTriggerPreferenceBlockAndOccu
     EXPECT_EQ(asks, 12);
 }
 
+TEST(FocusBlockAutoStart, OccupancyFollowsTheClocksStandingTowardsBlocks) {
+    using Status = PomodoroClock::BlockStatus;
+    const struct {
+        Status status;
+        PomodoroOccupancy occupancy;
+    } cases[] = {
+        {{Status::Kind::inBlock, QStringLiteral("b"), false}, PomodoroOccupancy::block(QStringLiteral("b"))},
+        {{Status::Kind::blockEnded, QStringLiteral("b"), false},
+         PomodoroOccupancy::blockCheckIn(QStringLiteral("b"))},
+        {{Status::Kind::noBlock, {}, true}, PomodoroOccupancy::free()},
+        {{Status::Kind::noBlock, {}, false}, PomodoroOccupancy::idle()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PomodoroOccupancy::of(c.status), c.occupancy) << int(c.status.kind);
+
+    // Through real clocks: a paused plain pomodoro is free, a fresh one idle.
+    PomodoroClock clock;
+    EXPECT_EQ(PomodoroOccupancy::of(clock.blockStatus()), PomodoroOccupancy::idle());
+    clock.start(kTen);
+    clock.pause(at(1));
+    EXPECT_EQ(PomodoroOccupancy::of(clock.blockStatus()), PomodoroOccupancy::free());
+}
+
 TEST(FocusBlockAutoStart, ASwitchQuestionStaysOnlyWhileItsBlockIsOnAndAPlainPomodoroRuns) {
     const FocusBlockSnapshot asked = block("asked", 0, 50);
+    const auto question = std::optional(PomodoroPrompt::switchToBlock(asked));
     const struct {
         const char* name;
+        std::optional<PomodoroPrompt> prompt;
         std::optional<FocusBlockSnapshot> current;
         PomodoroOccupancy occupancy;
         bool clears;
     } cases[] = {
-        {"still on, still free", asked, PomodoroOccupancy::free(), false},
-        {"the free session stopped", asked, PomodoroOccupancy::idle(), true},
-        {"the block ended", std::nullopt, PomodoroOccupancy::free(), true},
-        {"another block is on", block("other", 0, 50), PomodoroOccupancy::free(), true},
-        {"the block session started", asked, PomodoroOccupancy::block(QStringLiteral("asked")), true},
+        {"still on, still free", question, asked, PomodoroOccupancy::free(), false},
+        {"the free session stopped", question, asked, PomodoroOccupancy::idle(), true},
+        {"the block ended", question, std::nullopt, PomodoroOccupancy::free(), true},
+        {"another block is on", question, block("other", 0, 50), PomodoroOccupancy::free(), true},
+        {"the block session started", question, asked, PomodoroOccupancy::block(QStringLiteral("asked")),
+         true},
+        {"no prompt", std::nullopt, std::nullopt, PomodoroOccupancy::idle(), false},
+        {"a note is left alone", PomodoroPrompt::note(QStringLiteral("Block moved")), std::nullopt,
+         PomodoroOccupancy::idle(), false},
+        {"a free-rest offer is left alone", PomodoroPrompt::freeRest(QStringLiteral("asked"), at(20), at(50)),
+         std::nullopt, PomodoroOccupancy::idle(), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AutoStart::clearsSwitchPrompt(asked, c.current, c.occupancy), c.clears) << c.name;
+        EXPECT_EQ(AutoStart::clearsPrompt(c.prompt, c.current, c.occupancy), c.clears) << c.name;
 }
 
 // A 60-minute block 10:00-11:00 finished early.
 TEST(FocusBlockAutoStart, FinishingABlockEarlyOffersItsRestFromTenMinutesInWhenTenMinutesOrMoreRemain) {
+    const QString id = QStringLiteral("block");
     const Date start = at(0), end = at(60);
+    const auto offer = [&](Date from) { return std::optional(PomodoroPrompt::freeRest(id, from, end)); };
     const struct {
         const char* name;
         Date finished;
-        std::optional<AutoStart::FreeRest> rest;
+        std::optional<PomodoroPrompt> prompt;
     } cases[] = {
-        {"+5", at(5), AutoStart::FreeRest{at(10), end}},
-        {"+20", at(20), AutoStart::FreeRest{at(20), end}},
-        {"+20:30 rounds up", at(20).addingSeconds(30), AutoStart::FreeRest{at(21), end}},
-        {"+50 leaves exactly ten", at(50), AutoStart::FreeRest{at(50), end}},
+        {"+5", at(5), offer(at(10))},
+        {"+20", at(20), offer(at(20))},
+        {"+20:30 rounds up", at(20).addingSeconds(30), offer(at(21))},
+        {"+50 leaves exactly ten", at(50), offer(at(50))},
         {"+50:01 leaves under ten", at(50).addingSeconds(1), std::nullopt},
         {"+55", at(55), std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(AutoStart::freeRest(start, end, c.finished), c.rest) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(AutoStart::freeRest(id, start, end, c.finished), c.prompt) << c.name;
 }
 
 }  // namespace
