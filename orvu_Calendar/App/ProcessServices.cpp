@@ -81,6 +81,10 @@ ProcessServices::~ProcessServices() {
     AuthenticationService::setShared(nullptr);
 }
 
+bool ProcessServices::keepsAlive() const {
+    return m_keepAlive->shouldKeepAlive();
+}
+
 ApplicationServices ProcessServices::applicationServices() {
     ApplicationServices services;
     const bool demo = m_environment.demoModeEnabled;

@@ -67,6 +67,8 @@ public:
     ConsentWriters& consentWriters() const { return *m_consents; }
     ProductAnalytics& analytics() const { return *m_analytics; }
     const std::shared_ptr<AuthenticationService>& authentication() const { return m_authentication; }
+    // Whether the keep-alive guard now wants the process kept alive.
+    bool keepsAlive() const;
 
 private:
     class NoAutomaticTermination;
