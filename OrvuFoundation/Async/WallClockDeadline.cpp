@@ -70,7 +70,8 @@ void WallClockDeadline::fire() {
     disarm();
     const Date at = *m_at;
     m_at.reset();
-    if (m_onFire) m_onFire(at);
+    // A copy: the callback may destroy this deadline, and with it m_onFire.
+    if (const Callback onFire = m_onFire) onFire(at);
 }
 
 }  // namespace orvu

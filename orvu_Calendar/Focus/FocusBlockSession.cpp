@@ -19,7 +19,7 @@ Date addingMinutes(Date from, int minutes) {
 QList<BlockPhase> FocusBlockSession::makePhases(qint64 minutes, PomodoroMode mode) {
     const qint64 focus = PomodoroModes::focusMinutes(mode);
     const qint64 rest = PomodoroModes::breakMinutes(mode);
-    qint64 remaining = std::max<qint64>(minutes, 1);
+    qint64 remaining = std::clamp<qint64>(minutes, 1, kMaxCutMinutes);
     QList<BlockPhase> phases;
     while (remaining >= focus + rest + 10) {
         phases.append({.isBreak = false, .minutes = int(focus)});
@@ -32,10 +32,11 @@ QList<BlockPhase> FocusBlockSession::makePhases(qint64 minutes, PomodoroMode mod
 
 FocusBlockSession FocusBlockSession::make(const FocusBlockSnapshot& block, const QString& title,
                                           PomodoroMode mode) {
-    const double seconds = block.end.secondsSince(block.start);
-    // Block lengths are bounded by the calendar (finite dates); the clamp only
-    // keeps a nonsense window from overflowing the phase count.
-    const qint64 minutes = qint64(std::clamp(std::trunc(seconds / 60.0), -1.0, 1e9));
+    const double minutesLong = std::trunc(block.end.secondsSince(block.start) / 60.0);
+    // Calendar blocks have finite dates; the clamp only keeps a nonsense
+    // window from overflowing the conversion.
+    const qint64 minutes =
+        std::isfinite(minutesLong) ? qint64(std::clamp(minutesLong, -1.0, double(kMaxCutMinutes) + 1)) : 1;
     return FocusBlockSession{.eventID = block.eventID,
                              .title = title,
                              .taskGoogleID = block.taskGoogleID,

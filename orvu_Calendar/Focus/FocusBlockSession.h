@@ -44,8 +44,12 @@ struct FocusBlockSession {
     // The block of `minutes` cut by the mode's focus and break minutes: pairs
     // of focus and break while at least focus + break + 10 minutes are left,
     // then one last focus phase of the rest. A length below 1 counts as 1, so
-    // there is always at least one phase and the last is always focus.
+    // there is always at least one phase and the last is always focus; a
+    // length above kMaxCutMinutes is cut as kMaxCutMinutes (the last phase
+    // runs to the block's end whatever its minutes say).
     static QList<BlockPhase> makePhases(qint64 minutes, PomodoroMode mode);
+    // A week of minutes: a few thousand phases at most (quick cuts 5 + 1).
+    static constexpr qint64 kMaxCutMinutes = 7 * 24 * 60;
     // A session of the block at phase 0: ids, account, window and task copied
     // from the snapshot, `title` as given, phases cut from the block's length
     // in whole minutes (truncated) under `mode`.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OrvuFoundation/Logging/Log.h"
-
 namespace orvu {
 
 namespace {
@@ -166,9 +164,7 @@ PomodoroClock PomodoroClock::fromJson(const json::Value& object) {
 std::optional<PomodoroClock> PomodoroClock::decode(const QByteArray& utf8) {
     try {
         return fromJson(json::parse(utf8));
-    } catch (const json::DecodeError& error) {
-        qCDebug(log::category("PomodoroClock")).noquote()
-            << "stored clock does not decode at" << error.path() << ":" << error.reason();
+    } catch (const json::DecodeError&) {
         return std::nullopt;
     }
 }

@@ -66,7 +66,8 @@ struct PomodoroClock {
     bool isIdle() const { return !deadline && !pausedAt; }
     // No deadline, no block, and frozenRemaining the full length of the phase.
     bool isAtRest() const;
-    // Standard focus at rest without check-in: the clock a fresh timer has.
+    // Standard focus at rest without check-in or pause: the clock a fresh
+    // timer has (a clock paused at its full length is kept, not forgotten).
     bool isDefault() const;
     // Whole seconds left at `now`: frozenRemaining (at least 0) when not
     // running, else ceil(deadline - now - 0.001 s), 0 when not positive.
@@ -97,7 +98,8 @@ struct PomodoroClock {
     bool advanceBlockPhases(Date phaseEnd, Date now);
     // Adds minutes to the running or paused phase, or reopens the ended phase
     // of a check-in for `minutes` from now. False, changing nothing, for a
-    // count outside 1...kMaxMinutes or a ready phase at rest.
+    // count outside 1...kMaxMinutes, a ready phase at rest, or a length a
+    // stored clock could not hold. The block's end is the caller's to move.
     bool extend(qint64 minutes, Date now);
     // Back to a ready focus phase of the mode without block, only when idle
     // (false otherwise). With a count, the phase is min(max(minutes, 1), the

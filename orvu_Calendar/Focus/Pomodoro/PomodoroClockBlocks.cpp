@@ -8,7 +8,7 @@ namespace orvu {
 // Phase ends are real minutes after the phase's begin inside the block's
 // absolute window (FocusBlockSession), so cursor + minutes x 60 s is right.
 bool PomodoroClock::advanceBlockPhases(Date phaseEnd, Date now) {
-    if (!block) return false;
+    if (!block || block->phaseIndex < 0) return false;
     FocusBlockSession session = *block;
     Date cursor = phaseEnd;
     const int last = int(session.phases.size()) - 1;

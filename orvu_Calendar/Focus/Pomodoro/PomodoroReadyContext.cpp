@@ -24,7 +24,7 @@ std::optional<PomodoroReadyContext> PomodoroReadyContext::make(
     const std::optional<PomodoroNextEvent>& nextEvent, PomodoroMode mode, Date now) {
     if (!nextEvent) return std::nullopt;
     const double minutes = std::trunc(nextEvent->startDate.secondsSince(now) / 60.0);
-    if (!(minutes > 0)) return std::nullopt;
+    if (!std::isfinite(minutes) || !(minutes > 0)) return std::nullopt;
     if (minutes >= kFreeUntilMinutes) return PomodoroReadyContext(FreeUntil{nextEvent->startDate});
     const int whole = static_cast<int>(minutes);
     if (whole >= PomodoroModes::focusMinutes(mode)) return PomodoroReadyContext(Free{*nextEvent, whole});

@@ -40,9 +40,9 @@ public:
 
     explicit PomodoroReadyContext(Value value) : m_value(std::move(value)) {}
 
-    // nullopt without an event, or when it starts within the current minute
-    // or has begun. Minutes are real elapsed minutes, not wall-clock ones, so
-    // a clock change between now and the event does not stretch them.
+    // nullopt without an event, when it starts within the current minute or
+    // has begun, or when its start is not a finite date. Minutes are real elapsed minutes, not wall-clock
+    // ones, so a clock change between now and the event does not stretch them.
     static std::optional<PomodoroReadyContext> make(const std::optional<PomodoroNextEvent>& nextEvent,
                                                     PomodoroMode mode, Date now);
 

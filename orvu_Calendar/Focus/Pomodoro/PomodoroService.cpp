@@ -33,7 +33,7 @@ void restIn(PomodoroClock& clock, bool isBreak) {
 }
 
 bool minutesInRange(qint64 minutes) {
-    return minutes >= PomodoroService::kMinimumMinutes && minutes <= PomodoroService::kMaximumMinutes;
+    return minutes >= PomodoroService::kMinimumMinutes && minutes <= PomodoroClock::kMaxMinutes;
 }
 
 }  // namespace
@@ -60,7 +60,8 @@ PomodoroService::PomodoroService(Environment environment, FocusSessionLog& focus
         save();
         changed = true;
     }
-    if (m_clock.checkIn && now.secondsSince(m_clock.checkIn->endedAt) >= kCheckInLifetimeSeconds) {
+    if (m_clock.checkIn &&
+        now.secondsSince(m_clock.checkIn->endedAt) >= PomodoroClock::kCheckInExpirySeconds) {
         PomodoroClock ready = m_clock;
         ready.becomeReadyFocus();
         setClock(ready);
@@ -249,15 +250,15 @@ bool PomodoroService::extendBlockEnd(qint64 minutes, Date now) {
 }
 
 void PomodoroService::skip() {
+    const Date now = m_env.clock->now();
     stopTicking();
     cancelPendingPhaseAlert();
     PomodoroClock next = m_clock;
     if (next.block)
-        next.skipBlockPhase(m_env.clock->now());
+        next.skipBlockPhase(now);
     else
         restIn(next, !next.isBreak);
     setClock(next);
-    const Date now = m_env.clock->now();
     checkpoint(now);
     save();
     if (m_clock.isRunning()) {
@@ -268,22 +269,23 @@ void PomodoroService::skip() {
 }
 
 void PomodoroService::stop() {
-    if (m_clock.block) recordEndedBlock();
+    const Date now = m_env.clock->now();
+    if (m_clock.block) recordEndedBlock(now);
     stopTicking();
     cancelPendingPhaseAlert();
     PomodoroClock ready = m_clock;
     ready.becomeReadyFocus();
     setClock(ready);
-    const Date now = m_env.clock->now();
     checkpoint(now);
     save();
     publish();
 }
 
-void PomodoroService::recordEndedBlock() {
+// Remembered so that the focus-block runtime does not offer the block again.
+void PomodoroService::recordEndedBlock(Date now) {
     const FocusBlockSession block = *m_clock.block;
-    FocusBlockEndedStore(m_env.defaults).record(block.eventID, block.start, block.end, m_env.clock->now());
-    if (m_env.clock->now() >= block.end && m_blockWindowDidClose) m_blockWindowDidClose();
+    FocusBlockEndedStore(m_env.defaults).record(block.eventID, block.start, block.end, now);
+    if (now >= block.end && m_blockWindowDidClose) m_blockWindowDidClose();
 }
 
 bool PomodoroService::setMode(PomodoroMode mode) {
@@ -300,7 +302,7 @@ bool PomodoroService::setMode(PomodoroMode mode) {
 }
 
 bool PomodoroService::reset(std::optional<qint64> minutes) {
-    if (minutes) minutes = std::clamp(*minutes, kMinimumMinutes, kMaximumMinutes);
+    if (minutes) minutes = std::clamp(*minutes, kMinimumMinutes, PomodoroClock::kMaxMinutes);
     PomodoroClock fresh = m_clock;
     if (!fresh.reset(minutes)) return false;
     setClock(fresh);
@@ -310,13 +312,15 @@ bool PomodoroService::reset(std::optional<qint64> minutes) {
 }
 
 std::optional<QString> PomodoroService::requestExtend(qint64 minutes) {
-    if (!minutesInRange(minutes)) return tr("Extend by 1 to 1440 minutes.");
+    if (!minutesInRange(minutes))
+        return tr("Extend by %1 to %2 minutes.").arg(kMinimumMinutes).arg(PomodoroClock::kMaxMinutes);
     if (!extend(minutes)) return tr("There is no phase to extend.");
     return std::nullopt;
 }
 
 std::optional<QString> PomodoroService::requestReset(std::optional<qint64> minutes) {
-    if (minutes && !minutesInRange(*minutes)) return tr("Focus for 1 to 1440 minutes.");
+    if (minutes && !minutesInRange(*minutes))
+        return tr("Focus for %1 to %2 minutes.").arg(kMinimumMinutes).arg(PomodoroClock::kMaxMinutes);
     if (!reset(minutes)) return tr("The timer is running or paused.");
     return std::nullopt;
 }
@@ -348,8 +352,8 @@ void PomodoroService::preparePhase(bool isBreak) {
     stopTicking();
     cancelPendingPhaseAlert();
     PomodoroClock prepared = m_clock;
-    restIn(prepared, isBreak);
-    prepared.block.reset();
+    prepared.becomeReadyFocus();
+    if (isBreak) restIn(prepared, true);
     setClock(prepared);
     checkpoint(m_env.clock->now());
     save();
@@ -494,7 +498,7 @@ void PomodoroService::completePhase(Date now, bool alertNeeded) {
     bool suppressed = !alertNeeded;
     if (m_externalBlockEndAlerts && inLastBlockPhase()) suppressed = true;
     // A phase that ended half an hour ago or more ends silently.
-    if (now.secondsSince(*m_clock.deadline) >= kCheckInLifetimeSeconds) suppressed = true;
+    if (now.secondsSince(*m_clock.deadline) >= PomodoroClock::kCheckInExpirySeconds) suppressed = true;
     if (suppressed) {
         setCompletionAlertIsScheduled(false);
     } else {
@@ -534,7 +538,8 @@ void PomodoroService::resync(Date now) {
 }
 
 void PomodoroService::expireStaleCheckIn(Date at) {
-    if (!m_clock.checkIn || at.secondsSince(m_clock.checkIn->endedAt) < kCheckInLifetimeSeconds) return;
+    if (!m_clock.checkIn || at.secondsSince(m_clock.checkIn->endedAt) < PomodoroClock::kCheckInExpirySeconds)
+        return;
     const bool hadBlock = m_clock.block.has_value();
     PomodoroClock ready = m_clock;
     ready.becomeReadyFocus();
@@ -548,7 +553,8 @@ void PomodoroService::expireStaleCheckIn(Date at) {
 void PomodoroService::armCheckInTimer() {
     const std::optional<Date> before = m_checkInTimer->instant();
     if (m_clock.checkIn)
-        m_checkInTimer->schedule(m_clock.checkIn->endedAt.addingSeconds(kCheckInLifetimeSeconds));
+        m_checkInTimer->schedule(
+            m_clock.checkIn->endedAt.addingSeconds(PomodoroClock::kCheckInExpirySeconds));
     else
         m_checkInTimer->cancel();
     if (m_checkInTimer->instant() != before) Q_EMIT checkInTimerChanged();
@@ -585,8 +591,9 @@ void PomodoroService::schedulePhaseAlert(Date now) {
     setCompletionAlertIsScheduled(true);
     if (!m_env.alerts) return;
     const quint64 generation = m_alertGeneration;
+    PomodoroPhaseAlert alert = phaseAlert(now);
     try {
-        m_env.alerts->schedulePhaseAlert(phaseAlert(now), m_clock.deadline->secondsSince(now));
+        m_env.alerts->schedulePhaseAlert(alert, m_clock.deadline->secondsSince(now));
     } catch (const NotificationRequestError& error) {
         qCWarning(logCategory).noquote() << "the phase alert was refused:" << error.what();
         // Handled in the next turn, as an answer of the centre would be: a
@@ -594,18 +601,24 @@ void PomodoroService::schedulePhaseAlert(Date now) {
         QPointer<PomodoroService> self(this);
         QMetaObject::invokeMethod(
             this,
-            [self, generation] {
-                if (self) self->phaseAlertRefused(generation);
+            [self, generation, alert = std::move(alert)] {
+                if (self) self->phaseAlertRefused(generation, alert);
             },
             Qt::QueuedConnection);
     }
 }
 
-void PomodoroService::phaseAlertRefused(quint64 generation) {
+// The refused alert itself is posted, since it tells of the phase that
+// ended; the clock has moved on to the next phase by now.
+void PomodoroService::phaseAlertRefused(quint64 generation, const PomodoroPhaseAlert& alert) {
     if (generation != m_alertGeneration) return;
     setCompletionAlertIsScheduled(false);
-    // The phase ended while its alert was thought to be scheduled.
-    if (!m_clock.isRunning()) postPhaseAlert(m_env.clock->now());
+    if (m_clock.isRunning() || !m_env.alerts) return;
+    try {
+        m_env.alerts->postPhaseAlert(alert);
+    } catch (const std::exception& error) {
+        qCWarning(logCategory).noquote() << "the phase alert could not be posted:" << error.what();
+    }
 }
 
 void PomodoroService::cancelPendingPhaseAlert() {

@@ -47,9 +47,9 @@ class UserDefaults;
 // command reads "now" from the clock once per step and never counts time: a
 // running phase ends at its absolute deadline.
 //
-// The properties notify only when a write changes their value; the tick
-// changes timeRemaining only, so between commands a listener hears
-// remainingChanged at most once a second and nothing else.
+// The properties notify only when a write changes their value; a tick that
+// does not end its phase changes timeRemaining only, so while a phase runs a
+// listener hears remainingChanged at most once a second and nothing else.
 //
 // Minute counts reach the service from the automation entries (D-Bus, the
 // command line): reset() clamps them to 1…1440 (0 and below give 60 s),
@@ -59,8 +59,10 @@ class UserDefaults;
 //
 // GUI thread only; app-owned, one instance. Work that arrives from the
 // notification centre, the wake post or activation runs as a queued call
-// guarded by a QPointer, so it runs after the current turn's work; the same
-// queued command reached twice in one turn runs once.
+// that is dropped once the service is gone, so it runs after the current
+// turn's work; the same queued command reached twice in one turn runs once.
+// The ticks and the one-shots run on the injected clock's timers, which the
+// service cancels when it is destroyed.
 class PomodoroService : public QObject, public PomodoroControl {
     Q_OBJECT
     Q_PROPERTY(
@@ -86,10 +88,9 @@ class PomodoroService : public QObject, public PomodoroControl {
 public:
     static constexpr int kTickSeconds = 1;
     static constexpr int kTicksPerCheckpoint = 60;
-    static constexpr double kCheckInLifetimeSeconds = 1800;
     static constexpr double kNoteLifetimeSeconds = 10;
+    // Minute counts of extend() and reset(): 1...PomodoroClock::kMaxMinutes.
     static constexpr qint64 kMinimumMinutes = 1;
-    static constexpr qint64 kMaximumMinutes = 1440;
 
     static constexpr const char* kActionBreak = "POMODORO_BREAK";
     static constexpr const char* kActionFocus = "POMODORO_FOCUS";
@@ -264,11 +265,11 @@ private:
     void schedulePhaseAlert(Date now);
     void cancelPendingPhaseAlert();
     void postPhaseAlert(Date now);
-    void phaseAlertRefused(quint64 generation);
+    void phaseAlertRefused(quint64 generation, const PomodoroPhaseAlert& alert);
     bool inLastBlockPhase() const;
 
     bool extendBlockEnd(qint64 minutes, Date now);
-    void recordEndedBlock();
+    void recordEndedBlock(Date now);
     void preparePhase(bool isBreak);
     void runQueuedOnce(const QString& key, std::function<void()> work);
 

@@ -18,11 +18,14 @@ PomodoroSessionStore::PomodoroSessionStore(std::shared_ptr<UserDefaults> default
 std::optional<PomodoroClock> PomodoroSessionStore::load() const {
     const std::optional<QByteArray> bytes = m_defaults->data(QString::fromLatin1(kKey));
     if (!bytes) return std::nullopt;
-    std::optional<PomodoroClock> clock = PomodoroClock::decode(*bytes);
-    if (!clock)
-        qCWarning(logCategory()) << "stored pomodoro clock does not decode; starting from the default clock,"
-                                 << "the stored bytes stay until the next save";
-    return clock;
+    try {
+        return PomodoroClock::fromJson(json::parse(*bytes));
+    } catch (const json::DecodeError& error) {
+        qCWarning(logCategory()).noquote()
+            << "stored pomodoro clock does not decode at" << error.path() << "(" << error.reason()
+            << "); the stored bytes stay until the next save";
+        return std::nullopt;
+    }
 }
 
 bool PomodoroSessionStore::save(const PomodoroClock& clock) {

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -267,6 +268,24 @@ std::optional<QString> PomodoroWidgetModel::subtitle() const {
 QString PomodoroWidgetModel::checkInQuestion() const {
     if (blockHasTask()) return tr("%1 — done?").arg(clock.block->title);
     return isBreakPhase() ? tr("Ready to go back?") : tr("What next?");
+}
+
+QString PomodoroWidgetModel::clockTitle() const {
+    const auto state = displayState();
+    const QString separator = QStringLiteral(" · ");
+    QString title;
+    if (state.asReady()) {
+        title = tr("Ready");
+    } else if (const auto* running = state.asRunning()) {
+        title = (running->isBreak ? tr("Break") : tr("Focus")) + separator + timeText().value_or(QString());
+    } else if (state.asPaused()) {
+        title = tr("Paused · %1").arg(timeText().value_or(QString()));
+    } else {
+        const auto& checkIn = *state.asCheckIn();
+        title = checkIn.endedBreak ? tr("Break over") : tr("Focus done");
+        if (const auto over = PomodoroTexts::overtime(checkIn.overtime)) title += separator + *over;
+    }
+    return QLocale(calendar.locale()).toUpper(title);
 }
 
 QString PomodoroWidgetModel::spokenDescription() const {

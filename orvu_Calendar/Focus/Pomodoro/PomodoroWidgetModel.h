@@ -116,6 +116,9 @@ struct PomodoroWidgetModel {
     // or in a check-in.
     std::optional<QString> subtitle() const;
     QString checkInQuestion() const;
+    // The self-ticking title line, upper-cased in the calendar's locale:
+    // "READY", "FOCUS · 24:59", "PAUSED · ~10 MIN", "FOCUS DONE · +5 MIN OVER".
+    QString clockTitle() const;
     // The accessible description of the whole timer.
     QString spokenDescription() const;
     // The block's running focus round and its number of rounds; none without

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroReadyContext.h"
@@ -25,6 +27,10 @@ TEST(PomodoroReadyContext, TheNextEventDecidesBetweenFreeUntilFreeAndTheLongestP
         {"no event", PomodoroMode::standard, std::nullopt, std::nullopt},
         {"already begun", PomodoroMode::standard, -60, std::nullopt},
         {"within this minute", PomodoroMode::standard, 59.9, std::nullopt},
+        {"a start that is no date", PomodoroMode::standard, std::numeric_limits<double>::infinity(),
+         std::nullopt},
+        {"a start that is not a number", PomodoroMode::standard, std::numeric_limits<double>::quiet_NaN(),
+         std::nullopt},
         {"two hours away", PomodoroMode::standard, 7200, Context::FreeUntil{kNow.addingSeconds(7200)}},
         {"just under two hours", PomodoroMode::standard, 7199.9, Context::Free{eventIn(7199.9), 119}},
         {"exactly the focus length", PomodoroMode::standard, 1500, Context::Free{eventIn(1500), 25}},
