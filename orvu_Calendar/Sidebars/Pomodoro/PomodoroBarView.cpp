@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroClockFont.h"
-#include "orvu_Calendar/Sidebars/Pomodoro/TabularDigitText.h"
 
 namespace orvu {
 
@@ -57,6 +56,7 @@ void PomodoroBarView::setKind(const Kind& kind) {
 void PomodoroBarView::setTypography(const AppTypography& typography) {
     if (m_typography == typography) return;
     m_typography = typography;
+    m_labelLine.reset();
     update();
 }
 
@@ -149,7 +149,8 @@ void PomodoroBarView::paintPhase(QPainter& painter, const PomodoroWidgetModel& m
 
 void PomodoroBarView::paintLabels(QPainter& painter, const PomodoroWidgetModel& model, double top,
                                   double width) {
-    const TabularDigitText line(m_fonts.font(m_typography, false, kLabelSize, QFont::Normal));
+    if (!m_labelLine) m_labelLine.emplace(m_fonts.font(m_typography, false, kLabelSize, QFont::Normal));
+    const TabularDigitText& line = *m_labelLine;
     painter.setPen(model.secondaryColor);
     const double middle = top + kLabelRowHeight / 2;
     for (const PlacedMark& placed : placedMarks(model.barMarks(), width)) {

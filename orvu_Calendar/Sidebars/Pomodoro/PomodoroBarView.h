@@ -6,6 +6,7 @@
 
 #include "OrvuUI/Typography/AppTypography.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroTickingView.h"
+#include "orvu_Calendar/Sidebars/Pomodoro/TabularDigitText.h"
 
 namespace orvu {
 
@@ -94,6 +95,7 @@ private:
     Kind m_kind = Kind::thin();
     AppTypography m_typography;
     std::optional<PomodoroWidgetModel> m_snapshot;
+    std::optional<TabularDigitText> m_labelLine;  // for m_typography
 };
 
 }  // namespace orvu
