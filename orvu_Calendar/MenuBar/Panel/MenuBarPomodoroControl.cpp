@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OrvuFoundation/Async/Clock.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 
 namespace orvu {
 
@@ -32,23 +32,34 @@ int MenuBarPomodoroState::phaseSeconds(PomodoroMode mode, bool isBreak) {
     return PomodoroModes::phaseSeconds(mode, isBreak);
 }
 
-AgendaPomodoroControl::AgendaPomodoroControl(const AgendaPomodoroSource& source, std::shared_ptr<Clock> clock)
-    : m_source(source), m_clock(std::move(clock)) {}
-
-MenuBarPomodoroState AgendaPomodoroControl::state() const {
-    const AgendaPomodoroClock reading = m_source.clock();
+MenuBarPomodoroState PomodoroServiceControl::state() const {
     MenuBarPomodoroState state;
-    state.mode = reading.mode;
-    state.isBreak = reading.isBreak;
-    state.phaseDurationSeconds = MenuBarPomodoroState::phaseSeconds(reading.mode, reading.isBreak);
-    state.timeRemainingSeconds = state.phaseDurationSeconds;
-    if (reading.deadline) {
-        state.isRunning = true;
-        const double left =
-            reading.deadline->secondsSinceReferenceDate() - m_clock->now().secondsSinceReferenceDate();
-        state.timeRemainingSeconds = std::clamp(int(std::ceil(left)), 0, state.phaseDurationSeconds);
-    }
+    state.isRunning = m_service.isRunning();
+    state.isBreak = m_service.isBreak();
+    state.mode = m_service.mode();
+    state.timeRemainingSeconds = m_service.timeRemaining();
+    state.phaseDurationSeconds = m_service.phaseDuration();
     return state;
+}
+
+void PomodoroServiceControl::start() {
+    m_service.start();
+}
+
+void PomodoroServiceControl::pause() {
+    m_service.pause();
+}
+
+void PomodoroServiceControl::skip() {
+    m_service.skip();
+}
+
+void PomodoroServiceControl::stop() {
+    m_service.stop();
+}
+
+void PomodoroServiceControl::setMode(PomodoroMode mode) {
+    m_service.setMode(mode);
 }
 
 }  // namespace orvu
