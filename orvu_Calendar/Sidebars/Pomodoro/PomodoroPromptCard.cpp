@@ -37,7 +37,8 @@ PomodoroPromptCard::Content PomodoroPromptCard::contentFor(const PomodoroPrompt&
 void PomodoroPromptCard::setPrompt(const PomodoroPrompt& prompt, PomodoroActions actions) {
     m_actions = std::move(actions);
     const Content content = contentFor(prompt);
-    if (content == m_content && (m_confirm != nullptr) == !content.isNote) return;
+    if (m_built && content == m_content) return;
+    m_built = true;
     m_content = content;
     rebuild();
 }
@@ -50,8 +51,12 @@ void PomodoroPromptCard::setTheme(const AppTheme& theme) {
 
 void PomodoroPromptCard::rebuild() {
     auto* column = static_cast<QVBoxLayout*>(layout());
-    delete m_confirm;
-    delete m_decline;
+    // Freed later: the prompt may change from a click on these very buttons.
+    for (QWidget* button : {static_cast<QWidget*>(m_confirm), static_cast<QWidget*>(m_decline)}) {
+        if (!button) continue;
+        button->hide();
+        button->deleteLater();
+    }
     m_confirm = nullptr;
     m_decline = nullptr;
     while (column->count() > 1) delete column->takeAt(1);

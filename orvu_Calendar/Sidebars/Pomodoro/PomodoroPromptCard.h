@@ -64,6 +64,7 @@ private:
 
     AppTheme m_theme;
     Content m_content;
+    bool m_built = false;
     PomodoroActions m_actions;
     QLabel* m_text = nullptr;
     PomodoroPhaseButton* m_confirm = nullptr;

@@ -191,7 +191,6 @@ void PomodoroTimerLayout::startRefresh() {
     const PomodoroClock& clock = m_inputs.clock;
     if (clock.isRunning()) return;
     const Date now = m_deps.clock->now();
-    m_refreshClock = clock;
     m_refreshAnchor = clock.checkIn ? clock.checkIn->endedAt : clock.pausedAt.value_or(now);
     armRefresh(nextRefresh(*m_refreshAnchor, now));
 }
@@ -215,7 +214,6 @@ void PomodoroTimerLayout::stopRefresh() {
     m_refreshTimer.reset();
     m_nextRefresh.reset();
     m_refreshAnchor.reset();
-    m_refreshClock.reset();
 }
 
 }  // namespace orvu

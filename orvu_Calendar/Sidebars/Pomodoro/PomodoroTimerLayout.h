@@ -130,10 +130,8 @@ private:
     std::array<PomodoroSizeLayout*, 4> m_layouts{};
     PomodoroSizeClass m_sizeClass = PomodoroSizeClass::collapsed;
     double m_height = 0;
-    // The minute refresh: its anchor, the clock it was started for, its next
-    // moment and its timer.
+    // The minute refresh: its anchor, its next moment and its timer.
     std::optional<Date> m_refreshAnchor;
-    std::optional<PomodoroClock> m_refreshClock;
     std::optional<Date> m_nextRefresh;
     std::optional<Clock::TimerId> m_refreshTimer;
 };

@@ -51,7 +51,10 @@ class RecordingBlockActions : public FocusBlockActions {
 public:
     void endSession() override { calls.push_back(QStringLiteral("endSession")); }
     void markBlockTaskDone() override { calls.push_back(QStringLiteral("markBlockTaskDone")); }
-    void confirmSwitchToBlock() override { calls.push_back(QStringLiteral("confirmSwitchToBlock")); }
+    void confirmSwitchToBlock() override {
+        calls.push_back(QStringLiteral("confirmSwitchToBlock"));
+        if (afterConfirmingSwitch) afterConfirmingSwitch();
+    }
     void declineSwitchToBlock() override { calls.push_back(QStringLiteral("declineSwitchToBlock")); }
     void confirmFreeRest() override { calls.push_back(QStringLiteral("confirmFreeRest")); }
     void declineFreeRest() override { calls.push_back(QStringLiteral("declineFreeRest")); }
@@ -60,6 +63,7 @@ public:
         answers.push_back(std::move(done));
     }
 
+    std::function<void()> afterConfirmingSwitch;
     QStringList calls;
     std::vector<int> asked;
     std::vector<std::function<void(std::optional<PomodoroNextEvent>)>> answers;

@@ -3,6 +3,7 @@
 // clock rests, the event an extension would run into).
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
@@ -135,6 +136,25 @@ TEST_F(PomodoroPanelTest, APromptsButtonsAnswerThroughTheBlockRuntimeAndANoteIsC
         m_service->setPrompt(std::nullopt);
         m_view.reset();
     }
+}
+
+TEST_F(PomodoroPanelTest, AnAnswerThatPutsAnotherPromptReplacesTheCardUnderItsOwnButton) {
+    RecordingBlockActions blocks;
+    blocks.afterConfirmingSwitch = [this] { m_service->showNote(QStringLiteral("Switched")); };
+    FocusBlockSnapshot started;
+    started.eventID = QStringLiteral("block2");
+    started.title = QStringLiteral("Writing");
+    started.start = panelAt(10, 0);
+    started.end = panelAt(11, 0);
+    showPanel(300, &blocks);
+    m_service->setPrompt(PomodoroPrompt::switchToBlock(started));
+    PomodoroPromptCard* card = m_view->timerLayout()->promptCard();
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(m_view->timerLayout()->promptCard(), nullptr);
+    EXPECT_TRUE(m_view->timerLayout()->promptCard()->content().isNote);
+    EXPECT_EQ(m_view->timerLayout()->promptCard()->textLabel()->text(), QStringLiteral("Switched"));
 }
 
 TEST_F(PomodoroPanelTest, WithoutTheBlockRuntimeAnAnswerClearsThePrompt) {
