@@ -115,7 +115,7 @@ protected:
         environment.defaults = m_defaults;
         environment.notifications = &m_center;
         environment.reduceMotion = &m_reduceMotion;
-        environment.calendar = [] { return panelCalendar(); };
+        environment.calendar = [this] { return m_calendar; };
         return environment;
     }
 
@@ -203,6 +203,7 @@ protected:
     std::unique_ptr<ModelContext> m_context;
     NotificationCenter m_center;
     StoredReduceMotionSetting m_reduceMotion;
+    GregorianCalendar m_calendar = panelCalendar();
     std::unique_ptr<FocusSessionLog> m_log;
     std::unique_ptr<PomodoroService> m_service;
     std::unique_ptr<PomodoroTimerView> m_view;

@@ -223,5 +223,23 @@ TEST_F(PomodoroPanelTest, TheNextEventIsLookedUpOnlyWhileTheClockRestsAndTheLast
     EXPECT_EQ(m_view->nextEvent()->startDate, panelAt(10, 30));
 }
 
+TEST_F(PomodoroPanelTest, TheNextEventIsLookedForUntilTheEndOfTheCalendarDayAlsoOnAShortDay) {
+    // Warsaw springs forward on 29 March 2026: that day has 23 hours, so
+    // its end is midnight local time, not 24 hours after its start.
+    m_calendar =
+        GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_GB"));
+    const auto local = [](const char* text) { return *Date::fromIso8601(QString::fromLatin1(text)); };
+    m_clock->setNow(local("2026-03-29T10:00:00+02:00"));
+    launch();
+    insertEvent(QStringLiteral("After midnight"), local("2026-03-30T00:30:00+02:00"));
+    showPanel(300);
+    EXPECT_FALSE(m_view->nextEvent().has_value()) << "tomorrow's event is not today's next";
+
+    insertEvent(QStringLiteral("Late"), local("2026-03-29T23:30:00+02:00"));
+    advance(60);
+    ASSERT_TRUE(m_view->nextEvent().has_value());
+    EXPECT_EQ(m_view->nextEvent()->title, QStringLiteral("Late"));
+}
+
 }  // namespace
 }  // namespace orvu::test
