@@ -75,9 +75,11 @@ PomodoroService::PomodoroService(Environment environment, FocusSessionLog& focus
 
     if (m_env.center)
         m_wake = m_env.center->addObserver(
-            QString::fromLatin1(WallClockTimer::kSystemDidWake), [this](const Notification&) {
+            QString::fromLatin1(WallClockTimer::kSystemDidWake),
+            [this](const Notification&) {
                 runQueuedOnce(QStringLiteral("resync"), [this] { resync(m_env.clock->now()); });
-            });
+            },
+            thread());
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive)
@@ -234,17 +236,20 @@ bool PomodoroService::extend(qint64 minutes) {
 
 // The block part of an extension that would pass the block's end: the
 // block's event is asked to end at the next whole minute of the new end.
-// Minutes here are elapsed time, so the projected end is an instant, and a
-// whole minute of Unix time is a whole minute of every zone's clock.
+// Minutes here are elapsed time, so the projected end is an instant; a whole
+// minute of Unix time is a whole minute on the clocks of today's zones. The
+// hook may tell the service about the moved event before it returns; the
+// extension goes on from the clock as it stood when it was asked.
 bool PomodoroService::extendBlockEnd(qint64 minutes, Date now) {
-    const FocusBlockSession& block = *m_clock.block;
-    const std::optional<Date> projected = m_clock.extendedEnd(minutes, now);
+    const PomodoroClock asked = m_clock;
+    const FocusBlockSession& block = *asked.block;
+    const std::optional<Date> projected = asked.extendedEnd(minutes, now);
     if (!projected || *projected <= block.end) return true;
     const Date rounded = Date::fromUnixSeconds(std::ceil(projected->unixSeconds() / 60.0) * 60.0);
     const Date newEnd = rounded >= block.end ? rounded : block.end;
     if (!m_extendBlockEvent || !m_extendBlockEvent(block, newEnd)) return false;
-    PomodoroClock moved = m_clock;
-    if (moved.block) moved.block->end = newEnd;
+    PomodoroClock moved = asked;
+    moved.block->end = newEnd;
     setClock(moved);
     return true;
 }

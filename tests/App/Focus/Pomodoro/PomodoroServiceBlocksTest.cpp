@@ -53,6 +53,22 @@ TEST_F(PomodoroServiceBlockTest, ExtendingPastTheBlocksEndAsksForTheNextWholeMin
     EXPECT_EQ(m_service->clock().block->end, at(10, 47));
 }
 
+// The runtime may report the moved event while it answers.
+TEST_F(PomodoroServiceBlockTest, AnExtensionWhoseEventChangeIsReportedDuringTheAskStillAddsItsMinutesOnce) {
+    m_clock->setNow(at(10, 31));
+    m_service->startBlock(kBlock, at(10, 31));
+    m_service->setExtendBlockEvent([this](const FocusBlockSession& session, Date newEnd) {
+        FocusBlockSnapshot moved = snapshotOf(session);
+        moved.end = newEnd;
+        m_service->blockEventDidChange(moved, m_clock->now());
+        return true;
+    });
+    EXPECT_TRUE(m_service->extend(5));
+    EXPECT_EQ(m_service->clock().deadline, at(10, 45));
+    EXPECT_EQ(m_service->clock().block->end, at(10, 45));
+    EXPECT_EQ(storedClock(), m_service->clock());
+}
+
 TEST_F(PomodoroServiceBlockTest, AnExtensionInsideTheBlockOrOfAPauseNeverAsks) {
     m_service->startBlock(kBlock, kTen);  // phase 0 to 10:25
     EXPECT_TRUE(m_service->extend(5));

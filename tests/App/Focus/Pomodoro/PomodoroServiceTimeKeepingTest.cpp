@@ -71,6 +71,18 @@ TEST_F(PomodoroServiceTest, EverySixtiethTickWritesASnapshotOfTheSessionAndNoOth
     EXPECT_EQ(storedSessions().at(name).focusSeconds, 120);
 }
 
+TEST_F(PomodoroServiceTest, SnapshotsTakenBeforeTheStoreIsOpenAreWrittenWhenItIsHandedOver) {
+    launch();
+    m_service->setModelContext(nullptr);
+    m_service->start();
+    const QString name = m_log->recorder().draft()->recordName;
+    advance(120);
+    EXPECT_TRUE(storedSessions().empty());
+    m_service->setModelContext(m_context.get());
+    ASSERT_EQ(storedSessions().count(name), 1u);
+    EXPECT_EQ(storedSessions().at(name).focusSeconds, 120);
+}
+
 // An alert that could not be scheduled leaves the phase's end to post it.
 TEST_F(PomodoroServiceTest, APhaseEndingHalfAnHourLateEndsSilentlyAndOneEndingSoonerPostsItsAlert) {
     for (const auto& [lateBy, posts] : {std::pair{1799.0, true}, std::pair{1800.0, false}}) {
