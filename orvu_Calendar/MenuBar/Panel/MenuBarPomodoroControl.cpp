@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
 
 namespace orvu {
 
 QString MenuBarPomodoroState::formattedTime() const {
-    const int left = std::max(0, timeRemainingSeconds);
-    return QStringLiteral("%1:%2")
-        .arg(left / 60, 2, 10, QLatin1Char('0'))
-        .arg(left % 60, 2, 10, QLatin1Char('0'));
+    return PomodoroTexts::minutesSeconds(timeRemainingSeconds);
 }
 
 double MenuBarPomodoroState::progress() const {
