@@ -115,6 +115,7 @@ void MainWindowScene::makeWindow() {
     environment.delegate = &m_context.delegate;
     environment.isTrayIconShown = m_context.isTrayIconShown;
     environment.notificationService = m_context.notificationService;
+    environment.pomodoro = m_context.pomodoro;
     environment.syncManager = &m_context.syncManager;
     environment.dataMaintenance = m_context.dataMaintenance;
     environment.clipboard = m_clipboard.get();

@@ -61,8 +61,8 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
     m_syncDelegate = std::make_shared<OrvuSyncDelegate>();
     m_terminationSwitch = std::make_unique<NoAutomaticTermination>();
     const bool demo = m_environment.demoModeEnabled;
-    m_keepAlive = std::make_unique<AppKeepAlive>(*m_terminationSwitch, *m_environment.defaults, [demo] {
-        return AppKeepAlive::Inputs{demo, false};
+    m_keepAlive = std::make_unique<AppKeepAlive>(*m_terminationSwitch, *m_environment.defaults, [this, demo] {
+        return AppKeepAlive::Inputs{demo, m_pomodoroRunning && m_pomodoroRunning()};
     });
     // The tray choice and the live-updates consent change what the guard decides.
     connect(m_environment.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
@@ -79,6 +79,10 @@ ProcessServices::~ProcessServices() {
     // where a network manager that has spoken https logs "No TLS backend is
     // available" as it goes.
     AuthenticationService::setShared(nullptr);
+}
+
+bool ProcessServices::keepsAlive() const {
+    return m_keepAlive->shouldKeepAlive();
 }
 
 ApplicationServices ProcessServices::applicationServices() {
@@ -156,6 +160,10 @@ ApplicationServices ProcessServices::applicationServices() {
     services.sessionPresence = [this] { return &presenceSource(); };
     services.syncDelegate = m_syncDelegate;
     services.delegate.updateKeepAlive = [this] { m_keepAlive->update(); };
+    services.watchPomodoroRunning = [this](std::function<bool()> running) {
+        m_pomodoroRunning = std::move(running);
+        m_keepAlive->update();
+    };
     services.delegate.startDatedIcon = [this] { startDatedIcon(); };
     services.datedIcon = [this] { return &datedIcon(); };
     services.colorScheme = [this] { return &colorScheme(); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <functional>
 #include <memory>
 
 #include "orvu_Calendar/App/RunApplication.h"
@@ -66,6 +67,8 @@ public:
     ConsentWriters& consentWriters() const { return *m_consents; }
     ProductAnalytics& analytics() const { return *m_analytics; }
     const std::shared_ptr<AuthenticationService>& authentication() const { return m_authentication; }
+    // Whether the keep-alive guard now wants the process kept alive.
+    bool keepsAlive() const;
 
 private:
     class NoAutomaticTermination;
@@ -85,6 +88,8 @@ private:
     std::shared_ptr<OrvuSyncDelegate> m_syncDelegate;
     std::unique_ptr<NoAutomaticTermination> m_terminationSwitch;
     std::unique_ptr<AppKeepAlive> m_keepAlive;
+    // The timer's running state while the application runs one.
+    std::function<bool()> m_pomodoroRunning;
     std::unique_ptr<SessionPresenceSource> m_presenceSource;
     std::unique_ptr<PresencePublisher> m_presence;
     std::unique_ptr<DesktopColorScheme> m_colorScheme;

@@ -19,6 +19,7 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuDesktop/DesktopLocation.h"
+#include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/StoreLock.h"
 #include "OrvuDesktop/SystemTimeZoneWatcher.h"
@@ -48,10 +49,13 @@
 #include "orvu_Calendar/Focus/FocusWidgetExporter.h"
 #include "orvu_Calendar/Focus/Folder/FocusFolderSetup.h"
 #include "orvu_Calendar/Focus/Folder/FolderBackend.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroNotificationAlerts.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarPomodoroControl.h"
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 #include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
@@ -223,6 +227,15 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     launch.push = services.push;
     launch.trace = trace;
     launch.hooks = services.launch;
+    // The pomodoro timer, made once the defaults are prepared and the focus
+    // log exists (below); until then, and once it is gone, null. The launch
+    // step only asks for its changes to reach the tray, which exists later.
+    PomodoroService* pomodoroService = nullptr;
+    bool pomodoroStateChangesWanted = false;
+    if (!launch.hooks.connectPomodoroStateChanges)
+        launch.hooks.connectPomodoroStateChanges = [&pomodoroStateChangesWanted] {
+            pomodoroStateChangesWanted = true;
+        };
     // The open popovers, which Escape asks before any other handler.
     PopoverRegistry popovers;
     std::unique_ptr<ShortcutKeyMonitor> keyMonitor;
@@ -265,6 +278,11 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                          message);
         };
     }
+    // The "focus/start" link starts only a timer that is idle at the start of its phase.
+    if (!services.delegate.startFocusPhase)
+        services.delegate.startFocusPhase = [&pomodoroService] {
+            if (pomodoroService) startManualFocus(*pomodoroService);
+        };
     AppDelegate delegate(clock, center, services.delegate);
     launcherDelegate = &delegate;
     delegate.attach(instance);
@@ -356,8 +374,25 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                 DesktopLocation::busFor(backend), backend, QString::fromLatin1(app_build::applicationID)));
         notificationEnvironment.mapTransport = makeNetworkTransport(nullptr, clock);
     }
+    // The timer's buttons ("Start Break", "Start Focus", "Reset") come back through the calendar's responses.
+    notificationEnvironment.pomodoroAction = [&pomodoroService](const QString& action) {
+        if (pomodoroService) pomodoroService->handleNotificationAction(action);
+    };
     AppNotifications notifications(std::move(notificationEnvironment));
     notifications.fillHooks(startupEnvironment.hooks, services.syncDelegate);
+    // The timer's phase alert and its and the focus blocks' categories, on
+    // the same centre (none in demo mode); the categories join the
+    // calendar's now and again whenever the notifications are configured.
+    PomodoroNotificationAlerts pomodoroAlerts({notifications.center(), [demo] {
+                                                   return demo ? CalendarDemoFixtures::demoCalendar()
+                                                               : GregorianCalendar::current();
+                                               }});
+    pomodoroAlerts.registerCategories();
+    startupEnvironment.hooks.startNotificationService =
+        [configure = startupEnvironment.hooks.startNotificationService, &pomodoroAlerts] {
+            if (configure) configure();
+            pomodoroAlerts.registerCategories();
+        };
     // The tray's one model: the label and rows of the open store.
     MenuBarManager::Environment menuBarEnvironment;
     menuBarEnvironment.clock = clock;
@@ -366,6 +401,11 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     menuBarEnvironment.calendar = demo ? CalendarDemoFixtures::demoCalendar() : GregorianCalendar::current();
     menuBarEnvironment.demoModeActive = demo;
     menuBarEnvironment.isApplicationActive = startupEnvironment.isApplicationActive;
+    menuBarEnvironment.pomodoro = [&pomodoroService]() -> std::optional<MenuBarPomodoroReading> {
+        if (!pomodoroService) return std::nullopt;
+        return MenuBarPomodoroReading{pomodoroService->isRunning(), pomodoroService->isBreak(),
+                                      pomodoroService->timeRemaining(), pomodoroService->phaseDuration()};
+    };
     MenuBarManager menuBar(std::move(menuBarEnvironment));
     if (!startupEnvironment.hooks.configureMenuBar)
         startupEnvironment.hooks.configureMenuBar =
@@ -376,6 +416,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     focusExportEnvironment.clock = clock;
     focusExportEnvironment.defaults = defaults;
     focusExportEnvironment.calendar = [] { return GregorianCalendar::current(); };
+    focusExportEnvironment.running =
+        [&pomodoroService](Date now) -> std::optional<WidgetFocusPayload::Running> {
+        return pomodoroService ? pomodoroService->widgetRunning(now) : std::nullopt;
+    };
     FocusWidgetExporter focusWidgetExporter(std::move(focusExportEnvironment));
     if (!startupEnvironment.hooks.scheduleFocusWidgetExport) {
         startupEnvironment.hooks.scheduleFocusWidgetExport = [&focusWidgetExporter, &startedServices,
@@ -438,9 +482,36 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     focusSessionLog.setDidClear([&focusCloudSync, clock](const QStringList& recordNames) {
         if (focusCloudSync) focusCloudSync->historyCleared(recordNames, clock->now());
     });
+    // The one pomodoro timer, over the one session log: it restores a phase
+    // that ran at quit, keeps the process alive while one runs, and tells
+    // the widgets' file and, once asked by the launch, the tray of every change.
+    PomodoroService::Environment pomodoroEnvironment;
+    pomodoroEnvironment.clock = clock;
+    pomodoroEnvironment.defaults = defaults;
+    pomodoroEnvironment.alerts = notifications.center() ? &pomodoroAlerts : nullptr;
+    pomodoroEnvironment.center = &center;
+    pomodoroEnvironment.updateKeepAlive = services.delegate.updateKeepAlive;
+    pomodoroEnvironment.requestWidgetExport = [&focusWidgetExporter] {
+        focusWidgetExporter.scheduleExport();
+    };
+    PomodoroService pomodoro(std::move(pomodoroEnvironment), focusSessionLog);
+    pomodoroService = &pomodoro;
+    const auto forgetPomodoro = qScopeGuard([&pomodoroService] { pomodoroService = nullptr; });
+    if (services.watchPomodoroRunning)
+        services.watchPomodoroRunning([&pomodoro] { return pomodoro.pomodoroRunning(); });
+    const auto unwatchPomodoro = qScopeGuard([&services] {
+        if (services.watchPomodoroRunning) services.watchPomodoroRunning(nullptr);
+    });
+    if (pomodoroStateChangesWanted) {
+        // The label counts down each second; the rest of the tray follows a published change.
+        QObject::connect(&pomodoro, &PomodoroService::remainingChanged, &menuBar,
+                         [&menuBar, clock] { menuBar.updateLabel(clock->now()); });
+        QObject::connect(&pomodoro, &PomodoroService::published, &menuBar, [&menuBar] { menuBar.refresh(); });
+    }
+    // The store's context reaches the timer's next-event lookup and, through it, the session log.
     if (!startupEnvironment.hooks.setPomodoroContext) {
-        startupEnvironment.hooks.setPomodoroContext = [&focusSessionLog](ModelContext* context) {
-            focusSessionLog.setModelContext(context);
+        startupEnvironment.hooks.setPomodoroContext = [&pomodoro](ModelContext* context) {
+            pomodoro.setModelContext(context);
         };
     }
     if (!startupEnvironment.hooks.startPresencePublisher && services.presencePublisher) {
@@ -451,12 +522,12 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     }
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
-    // The session log lets go of the store's context, the publisher stops and
+    // The timer and its session log let go of the store's context, the publisher stops and
     // the focus sync ends (writing its state) before that context goes with
     // the services.
-    const auto endFocusCloudSync = qScopeGuard(
-        [&focusCloudSync, &focusPresenceSink, &focusSessionLog, stop = services.presencePublisher] {
-            focusSessionLog.setModelContext(nullptr);
+    const auto endFocusCloudSync =
+        qScopeGuard([&focusCloudSync, &focusPresenceSink, &pomodoro, stop = services.presencePublisher] {
+            pomodoro.setModelContext(nullptr);
             if (stop && focusPresenceSink) stop(nullptr);
             focusPresenceSink.reset();
             focusCloudSync.reset();
@@ -490,7 +561,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     QObject::connect(&menuBar, &MenuBarManager::labelDateChanged, &tray, &TrayStatusIcon::refreshIcon);
     if (DockDateIcon* datedIcon = services.datedIcon ? services.datedIcon() : nullptr)
         tray.followDatedIcon(*datedIcon);
-    // The panel over the same model; its focus row waits for a pomodoro timer.
+    // The panel over the same model; its focus row reads and commands the timer.
+    PomodoroServiceControl panelPomodoro(pomodoro);
     MenuBarMenu::Environment panelEnvironment;
     panelEnvironment.clock = clock;
     panelEnvironment.notifications = &center;
@@ -511,6 +583,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                     : ContentView::resolvedColorScheme(*defaults, desktopScheme->isDark());
     };
     panelEnvironment.mainContext = [&startup] { return startup.mainContext(); };
+    panelEnvironment.pomodoro = &panelPomodoro;
     panelEnvironment.quickAdd.clock = clock;
     panelEnvironment.quickAdd.defaults = defaults;
     panelEnvironment.quickAdd.makeModel =
@@ -599,6 +672,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     context.refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
     context.isTrayIconShown = [&tray] { return tray.isShown(); };
     context.notificationService = notifications.service();
+    context.pomodoro = &pomodoro;
     // "Run in the background at login" is asked once, over the main window,
     // when the windows say it is due.
     if (!options.background && !demo && !sources.unitTestRun && !options.uiTesting)

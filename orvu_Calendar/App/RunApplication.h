@@ -29,6 +29,7 @@ class DockDateIcon;
 class ModelContainer;
 class NotificationCenter;
 class NotificationService;
+class PomodoroService;
 class PopoverRegistry;
 class PresenceSink;
 class ProductAnalytics;
@@ -86,6 +87,8 @@ struct ApplicationContext {
     // block and reminders, a calendar shown or hidden and an invitation
     // answered or ignored in the sidebar follow (absent: none of them plans).
     std::shared_ptr<NotificationService> notificationService;
+    // The one pomodoro timer, which the agenda and the timer panel read and command.
+    PomodoroService* pomodoro = nullptr;
     // Asks "Run in the background at login?" over the given main window,
     // unless it was answered before (absent: never asked, as in demo mode, a
     // background run and tests that do not ask for it). The windows call it
@@ -128,6 +131,10 @@ struct ApplicationServices {
     // Starts the presence publisher over the sink the focus sync provides;
     // null stops it, before the sink goes (absent: no publisher runs).
     std::function<void(PresenceSink*)> presencePublisher;
+    // Hands the keep-alive the timer's running state, read at each of its
+    // updates; null once the timer has gone (absent: the timer never keeps
+    // the process alive).
+    std::function<void(std::function<bool()> pomodoroRunning)> watchPomodoroRunning;
     // The dated application icon, whose every new drawing the tray icon
     // takes (absent: the tray draws its own dated symbol); asked once, before
     // the launch finishes starts it.

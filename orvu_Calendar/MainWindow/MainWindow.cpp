@@ -927,6 +927,7 @@ QWidget* MainWindow::makeAgendaWidget(QWidget* parent) {
     agenda.calendar = [self] { return self ? self->m_env.calendar : GregorianCalendar::current(); };
     if (m_env.demoModeActive) agenda.demoReferenceDate = DemoMode::referenceDate();
     agenda.hasMeetingApplication = hasMeetingApplication;
+    agenda.pomodoro = m_env.pomodoro;
     agenda.theme = m_theme->theme();
     agenda.recorders = {m_env.hooks.recordQuery, m_env.hooks.recordAction};
     return new AgendaWidget(std::move(agenda), parent);

@@ -30,6 +30,7 @@ class MainWindowDelegate;
 class AppMainMenu;
 class MeetingJoinAction;
 class NotificationService;
+class PomodoroService;
 class WindowOpener;
 class CalendarColumn;
 class ContactsService;
@@ -169,6 +170,9 @@ public:
         // calendar shown or hidden plans no reminders anew, and an answered or
         // ignored invitation leaves its notification up).
         std::shared_ptr<NotificationService> notificationService;
+        // The application's pomodoro timer, which outlives the window; the
+        // agenda shows its running phase (absent: none runs).
+        PomodoroService* pomodoro = nullptr;
         GregorianCalendar calendar;
         // The signed-in accounts whose answers filter declined and pending events.
         std::function<QStringList()> accounts;

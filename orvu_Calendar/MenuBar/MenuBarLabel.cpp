@@ -3,6 +3,7 @@
 #include <QtCore/QTextBoundaryFinder>
 #include <cmath>
 
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 
 namespace orvu {
@@ -100,11 +101,8 @@ std::optional<QString> MenuBarManager::pomodoroStatusText(
     if (!reading) return std::nullopt;
     if (!reading->isRunning && reading->timeRemainingSeconds == reading->phaseDurationSeconds)
         return std::nullopt;
-    const int remaining = std::max(0, reading->timeRemainingSeconds);
-    const QString clock = QStringLiteral("%1:%2")
-                              .arg(remaining / 60, 2, 10, QLatin1Char('0'))
-                              .arg(remaining % 60, 2, 10, QLatin1Char('0'));
-    return (reading->isBreak ? text("Break") : text("Focus")) + u' ' + clock;
+    return (reading->isBreak ? text("Break") : text("Focus")) + u' ' +
+           PomodoroTexts::minutesSeconds(reading->timeRemainingSeconds);
 }
 
 }  // namespace orvu

@@ -78,6 +78,7 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
     connect(&m_travelTime->locationProvider(), &LocationProvider::statusChanged, this,
             &AppNotifications::locationStatusChanged);
     service.bringMainWindowToFront = m_environment.bringMainWindowToFront;
+    service.pomodoroAction = m_environment.pomodoroAction;
     const std::function<ServiceStartup*()> startup = m_environment.startup;
     // The pending-invitation reads fill the guests index on the sync actor
     // first, as the sidebar's count does, so badge and list agree.

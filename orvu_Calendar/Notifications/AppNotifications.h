@@ -60,6 +60,8 @@ public:
         // DesktopNotificationCenter::defaultDatabasePath()).
         std::optional<QDBusConnection> bus;
         QString centerDatabasePath;
+        // What the pomodoro's buttons ("POMODORO_...") do.
+        std::function<void(const QString& action)> pomodoroAction;
     };
 
     // The notification that says the position was refused.

@@ -7,13 +7,13 @@
 #include "Accounts/GoogleAuthHarness.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/ScopedEnvironment.h"
 #include "orvu_Calendar/App/AppDelegate.h"
-#include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/Diagnostics/Diagnostics.h"
-#include "orvu_Calendar/Runtime/MeetingSignIns.h"
 #include "orvu_Calendar/App/ProcessServices.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/Runtime/MeetingSignIns.h"
 
 namespace orvu {
 namespace {
@@ -76,6 +76,28 @@ TEST(ProcessServices, FillsTheHooksOfTheServicesThatExist) {
     }
 }
 
+// A running pomodoro keeps the process alive with the tray item off, for as
+// long as the application hands the guard its timer.
+TEST(ProcessServices, TheKeepAliveFollowsTheTimersRunningState) {
+    ProcessServices::Environment environment;
+    environment.demoModeEnabled = true;
+    environment.defaults = UserDefaults::inMemory();
+    environment.defaults->set(QStringLiteral("showMenuBarExtra"), false);
+    ProcessServices process(environment);
+    ApplicationServices services = process.applicationServices();
+    ASSERT_TRUE(services.watchPomodoroRunning);
+    EXPECT_FALSE(process.keepsAlive());
+
+    bool running = true;
+    services.watchPomodoroRunning([&running] { return running; });
+    EXPECT_TRUE(process.keepsAlive());
+    running = false;
+    EXPECT_FALSE(process.keepsAlive());
+    running = true;
+    services.watchPomodoroRunning(nullptr);
+    EXPECT_FALSE(process.keepsAlive());
+}
+
 // The delegate's conference hook opens a Zoom meeting in the Zoom
 // application only while the desktop's files register one for its links.
 TEST(ProcessServices, ConferenceHookPrefersARegisteredMeetingApplication) {
@@ -113,8 +135,9 @@ TEST(ProcessServices, ConferenceHookPrefersARegisteredMeetingApplication) {
     ASSERT_TRUE(QDir().mkpath(applications));
     QFile entry(QDir(applications).filePath("zoom.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Zoom\nExec=zoom %U\n"
-                "MimeType=x-scheme-handler/zoommtg;\n");
+    entry.write(
+        "[Desktop Entry]\nType=Application\nName=Zoom\nExec=zoom %U\n"
+        "MimeType=x-scheme-handler/zoommtg;\n");
     entry.close();
 
     EXPECT_EQ(services.delegate.conferenceOpenURL(zoom, account), zoomApp);
@@ -122,7 +145,8 @@ TEST(ProcessServices, ConferenceHookPrefersARegisteredMeetingApplication) {
     EXPECT_EQ(opened, (QList<QUrl>{zoom, zoomApp}));
 
     const QUrl meet("https://meet.google.com/abc-defg-hij");
-    EXPECT_EQ(services.delegate.conferenceOpenURL(meet, ""), meet) << "a Meet link with no account is unchanged";
+    EXPECT_EQ(services.delegate.conferenceOpenURL(meet, ""), meet)
+        << "a Meet link with no account is unchanged";
 }
 
 }  // namespace

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OrvuFoundation/Async/Clock.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
 
 namespace orvu {
 
 QString MenuBarPomodoroState::formattedTime() const {
-    const int left = std::max(0, timeRemainingSeconds);
-    return QStringLiteral("%1:%2")
-        .arg(left / 60, 2, 10, QLatin1Char('0'))
-        .arg(left % 60, 2, 10, QLatin1Char('0'));
+    return PomodoroTexts::minutesSeconds(timeRemainingSeconds);
 }
 
 double MenuBarPomodoroState::progress() const {
@@ -32,23 +30,34 @@ int MenuBarPomodoroState::phaseSeconds(PomodoroMode mode, bool isBreak) {
     return PomodoroModes::phaseSeconds(mode, isBreak);
 }
 
-AgendaPomodoroControl::AgendaPomodoroControl(const AgendaPomodoroSource& source, std::shared_ptr<Clock> clock)
-    : m_source(source), m_clock(std::move(clock)) {}
-
-MenuBarPomodoroState AgendaPomodoroControl::state() const {
-    const AgendaPomodoroClock reading = m_source.clock();
+MenuBarPomodoroState PomodoroServiceControl::state() const {
     MenuBarPomodoroState state;
-    state.mode = reading.mode;
-    state.isBreak = reading.isBreak;
-    state.phaseDurationSeconds = MenuBarPomodoroState::phaseSeconds(reading.mode, reading.isBreak);
-    state.timeRemainingSeconds = state.phaseDurationSeconds;
-    if (reading.deadline) {
-        state.isRunning = true;
-        const double left =
-            reading.deadline->secondsSinceReferenceDate() - m_clock->now().secondsSinceReferenceDate();
-        state.timeRemainingSeconds = std::clamp(int(std::ceil(left)), 0, state.phaseDurationSeconds);
-    }
+    state.isRunning = m_service.isRunning();
+    state.isBreak = m_service.isBreak();
+    state.mode = m_service.mode();
+    state.timeRemainingSeconds = m_service.timeRemaining();
+    state.phaseDurationSeconds = m_service.phaseDuration();
     return state;
+}
+
+void PomodoroServiceControl::start() {
+    m_service.start();
+}
+
+void PomodoroServiceControl::pause() {
+    m_service.pause();
+}
+
+void PomodoroServiceControl::skip() {
+    m_service.skip();
+}
+
+void PomodoroServiceControl::stop() {
+    m_service.stop();
+}
+
+void PomodoroServiceControl::setMode(PomodoroMode mode) {
+    m_service.setMode(mode);
 }
 
 }  // namespace orvu

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QtCore/QString>
-#include <memory>
 
-#include "orvu_Calendar/Sidebars/Agenda/AgendaPomodoroSource.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroMode.h"
 
 namespace orvu {
 
-class Clock;
+class PomodoroService;
 
 // The focus timer as the tray panel's focus row reads it at one moment.
 struct MenuBarPomodoroState {
@@ -50,24 +49,22 @@ public:
     virtual void setMode(PomodoroMode mode) = 0;
 };
 
-// The panel's reading of the agenda's pomodoro clock: a phase with a
-// deadline runs, with the time to the deadline left; without one the clock
-// stands at the start of its phase. The agenda's clock takes no commands,
-// so the buttons change nothing.
-class AgendaPomodoroControl : public MenuBarPomodoroControl {
+// The panel's focus row over the application's timer: the state is the
+// service's mirror of its clock, and the buttons are its commands. The
+// service outlives the control.
+class PomodoroServiceControl : public MenuBarPomodoroControl {
 public:
-    AgendaPomodoroControl(const AgendaPomodoroSource& source, std::shared_ptr<Clock> clock);
+    explicit PomodoroServiceControl(PomodoroService& service) : m_service(service) {}
 
     MenuBarPomodoroState state() const override;
-    void start() override {}
-    void pause() override {}
-    void skip() override {}
-    void stop() override {}
-    void setMode(PomodoroMode) override {}
+    void start() override;
+    void pause() override;
+    void skip() override;
+    void stop() override;
+    void setMode(PomodoroMode mode) override;
 
 private:
-    const AgendaPomodoroSource& m_source;
-    std::shared_ptr<Clock> m_clock;
+    PomodoroService& m_service;
 };
 
 }  // namespace orvu

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QtCore/QObject>
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroClock.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroMode.h"
 
 namespace orvu {
@@ -16,26 +16,12 @@ struct AgendaPomodoroClock {
     std::optional<Date> deadline;
 
     bool operator==(const AgendaPomodoroClock&) const = default;
-};
 
-// Where the agenda reads the pomodoro timer from; `clockChanged` makes it
-// rebuild at once (a phase started, paused or ended). Main thread only.
-class AgendaPomodoroSource : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    virtual AgendaPomodoroClock clock() const = 0;
-
-Q_SIGNALS:
-    void clockChanged();
-};
-
-// The source while the application runs no pomodoro timer: never a phase.
-class IdlePomodoroSource : public AgendaPomodoroSource {
-    Q_OBJECT
-public:
-    using AgendaPomodoroSource::AgendaPomodoroSource;
-    AgendaPomodoroClock clock() const override { return {}; }
+    // The agenda's reading of the timer's clock: a paused phase or a
+    // check-in has no deadline, so only a running phase shows.
+    static AgendaPomodoroClock of(const PomodoroClock& clock) {
+        return {clock.mode, clock.isBreak, clock.deadline};
+    }
 };
 
 }  // namespace orvu

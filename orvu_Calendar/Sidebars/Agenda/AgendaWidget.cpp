@@ -9,13 +9,14 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Shared/CalendarSnapshotView.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Shared/EventQueryView.h"
-#include "orvu_Calendar/ViewData/QueryWindow.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaLayouts.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPomodoroSource.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarHeightReader.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/QueryWindow.h"
 
 namespace orvu {
 
@@ -35,10 +36,6 @@ AgendaWidget::AgendaWidget(Dependencies dependencies, QWidget* parent)
     setObjectName(QStringLiteral("agendaWidget"));
     if (!m_deps.defaults) m_deps.defaults = UserDefaults::standard();
     if (!m_deps.notifications) m_deps.notifications = &NotificationCenter::defaultCenter();
-    if (!m_deps.pomodoro) {
-        m_idlePomodoro = std::make_unique<IdlePomodoroSource>();
-        m_deps.pomodoro = m_idlePomodoro.get();
-    }
     m_pomodoro = m_deps.pomodoro;
     makeServices();
     m_today = currentCalendar().startOfDay(present());
@@ -86,7 +83,7 @@ AgendaWidget::AgendaWidget(Dependencies dependencies, QWidget* parent)
         else if (key == QLatin1String(TimeDisplayModes::storageKey))
             refresh();
     });
-    connect(m_pomodoro, &AgendaPomodoroSource::clockChanged, this, &AgendaWidget::refresh);
+    if (m_pomodoro) connect(m_pomodoro, &PomodoroService::clockChanged, this, &AgendaWidget::refresh);
 }
 
 AgendaWidget::~AgendaWidget() {
@@ -207,7 +204,7 @@ void AgendaWidget::refresh() {
     inputs.now = now;
     inputs.timeMode = timeMode;
     inputs.accountEmails = m_deps.accounts ? m_deps.accounts() : QStringList();
-    inputs.pomodoro = m_pomodoro->clock();
+    if (m_pomodoro) inputs.pomodoro = AgendaPomodoroClock::of(m_pomodoro->clock());
     inputs.focusLinks = m_focusLinks;
     m_model = AgendaDayModel::make(inputs, calendar);
     ++m_refreshCount;

@@ -25,7 +25,7 @@ class QClipboard;
 
 namespace orvu {
 
-class AgendaPomodoroSource;
+class PomodoroService;
 class Calendar;
 class CalendarSnapshotView;
 class EventActionHandler;
@@ -79,7 +79,9 @@ public:
         std::function<GregorianCalendar()> calendar;  // the user's current calendar when empty
         std::function<bool()> isApplicationActive;    // the application's state when empty
         std::optional<Date> demoReferenceDate;        // demo mode: the fixed present
-        AgendaPomodoroSource* pomodoro = nullptr;     // none: no phase ever runs
+        // The application's timer; its running phase shows as the focus
+        // session (none, or once it is gone: no phase runs).
+        PomodoroService* pomodoro = nullptr;
         QClipboard* clipboard = nullptr;
         LinkOpener openLink;
         MeetingAppLookup hasMeetingApplication;
@@ -125,8 +127,7 @@ private:
 
     Dependencies m_deps;
     std::shared_ptr<const AgendaServices> m_services;
-    std::unique_ptr<AgendaPomodoroSource> m_idlePomodoro;
-    AgendaPomodoroSource* m_pomodoro = nullptr;
+    QPointer<PomodoroService> m_pomodoro;
     CalendarSnapshotView* m_snapshot = nullptr;
     EventQueryView* m_query = nullptr;
     SidebarHeightReader* m_host = nullptr;

@@ -11,6 +11,8 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/Coro.h"
+#include "orvu_Calendar/Focus/FocusSessionLog.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarJoinPill.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarProgressBar.h"
@@ -31,7 +33,10 @@ protected:
     std::vector<MenuBarPanelEventSnapshot> events;
     QString status = QStringLiteral("in 30m");
     int labelUpdates = 0;
-    test::TestPomodoro pomodoro;
+    std::shared_ptr<UserDefaults> timerDefaults = UserDefaults::inMemory();
+    FocusSessionLog focusLog{timerDefaults, clock};
+    PomodoroService timer{timerEnvironment(), focusLog};
+    PomodoroServiceControl pomodoro{timer};
     bool storeOpen = true;
     QStringList calls;  // what the panel asked of the application, "active day" left out
     QList<QUrl> openedLinks;
@@ -39,6 +44,13 @@ protected:
     std::unique_ptr<MenuBarMenu> menu;
 
     void TearDown() override { menu.reset(); }
+
+    PomodoroService::Environment timerEnvironment() {
+        PomodoroService::Environment environment;
+        environment.clock = clock;
+        environment.defaults = timerDefaults;
+        return environment;
+    }
 
     // An event `fromHours` after 10:00 today lasting `hours`.
     MenuBarPanelEventSnapshot event(const QString& id, const QString& title, double fromHours,
@@ -140,7 +152,7 @@ TEST_F(MenuBarMenuTest, SectionsHeadersAndFixedCommandsFollowWhatIsListed) {
 
     // A running focus timer has the tray's text: the header reads "Upcoming".
     events = {event("a", "Standup", 0.5)};
-    pomodoro.current.isRunning = true;
+    timer.start();
     EXPECT_EQ(openAndDescribe().at(2), QStringLiteral("header:Upcoming"));
 }
 
@@ -252,32 +264,33 @@ TEST_F(MenuBarMenuTest, BeforeTheStoreOpensOnlyTheStartingNoteAndTheFixedCommand
 
 TEST_F(MenuBarMenuTest, TheTickFollowsTheStatusTextAndRebuildsTheFocusRowOnlyWhenItsKindChanges) {
     events = {event("a", "Standup", 0.5)};
-    pomodoro.current = {true, false, PomodoroMode::standard, 1500, 1500};
+    timer.start();
     make();
     openAndDescribe();
     MenuBarFocusView* running = menu->focusView();
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(menu->headerView()->title(), QStringLiteral("Upcoming"));
 
-    // Running: the time and progress move in place.
-    pomodoro.current.timeRemainingSeconds = 750;
-    clock->advance(MenuBarMenu::kTickInterval);
+    // Running: the time and progress move in place, one label update a tick.
+    clock->advance(std::chrono::seconds(750));
     EXPECT_EQ(menu->focusView(), running);
     EXPECT_EQ(running->time(), QStringLiteral("12:30"));
     EXPECT_EQ(running->progressBar()->progress(), 0.5);
-    EXPECT_EQ(labelUpdates, 1);
+    EXPECT_EQ(labelUpdates, int(std::chrono::seconds(750) / MenuBarMenu::kTickInterval));
 
     // Paused from the row: a new row by the next tick, the header takes the status text back once idle.
     MenuBarFlatButton* toggle = running->buttons().at(1);
     EXPECT_EQ(toggle->accessibleName(), QStringLiteral("Pause"));
     QTest::mouseClick(toggle, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(pomodoro.calls, QStringList{"pause"});
+    EXPECT_FALSE(timer.isRunning());
+    EXPECT_EQ(timer.timeRemaining(), 750);
     EXPECT_TRUE(menu->isOpen());
     ASSERT_NE(menu->focusView(), running);
     EXPECT_EQ(menu->focusView()->buttons().at(1)->accessibleName(), QStringLiteral("Start"));
+    EXPECT_EQ(menu->headerView()->title(), QStringLiteral("Upcoming"));
 
-    pomodoro.current.timeRemainingSeconds = 1500;
+    timer.stop();
     status = QStringLiteral("in 29m");
     clock->advance(MenuBarMenu::kTickInterval);
     EXPECT_EQ(menu->headerView()->title(), QStringLiteral("Upcoming in 29m"));

@@ -7,6 +7,9 @@
 
 #include "MenuBarPanelSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Focus/FocusSessionLog.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarAllDayPill.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarDrawing.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarFlatButton.h"
@@ -207,24 +210,37 @@ TEST(MenuBarPanelRows, ProgressIsAnnouncedTruncatedAndEqualUpdatesRedrawNothing)
     EXPECT_EQ(ready.progressBar(), nullptr);
 }
 
-TEST(MenuBarPanelRows, TheAgendaClockReadsAsRunningUntilItsDeadline) {
-    class Source : public AgendaPomodoroSource {
-    public:
-        AgendaPomodoroClock value;
-        AgendaPomodoroClock clock() const override { return value; }
-    } source;
+TEST(MenuBarPanelRows, TheFocusRowReadsAndCommandsTheApplicationsTimer) {
     auto clock = std::make_shared<ManualClock>();
-    AgendaPomodoroControl control(source, clock);
+    const std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    FocusSessionLog log(defaults, clock);
+    PomodoroService::Environment environment;
+    environment.clock = clock;
+    environment.defaults = defaults;
+    PomodoroService timer(environment, log);
+    PomodoroServiceControl control(timer);
     EXPECT_TRUE(control.state().isIdle());
     EXPECT_EQ(control.state().formattedTime(), QStringLiteral("25:00"));
 
-    source.value = {PomodoroMode::quick, true, clock->now().addingSeconds(30.2)};
+    control.setMode(PomodoroMode::quick);
+    control.skip();
+    control.start();
+    clock->advance(std::chrono::milliseconds(29800));
     const MenuBarPomodoroState onBreak = control.state();
     EXPECT_TRUE(onBreak.isRunning);
     EXPECT_TRUE(onBreak.isBreak);
     EXPECT_EQ(onBreak.phaseDurationSeconds, 60);
     EXPECT_EQ(onBreak.formattedTime(), QStringLiteral("00:31"));
     EXPECT_EQ(onBreak.signature(), QStringLiteral("falsetruetrue5/1"));
+    // A mode is only taken at rest.
+    control.setMode(PomodoroMode::extended);
+    EXPECT_EQ(control.state().mode, PomodoroMode::quick);
+
+    control.pause();
+    EXPECT_FALSE(control.state().isRunning);
+    EXPECT_TRUE(control.state().isActive());
+    control.stop();
+    EXPECT_EQ(control.state(), (MenuBarPomodoroState{false, false, PomodoroMode::quick, 300, 300}));
 }
 
 TEST(MenuBarPanelRows, ThePanelOpensBesideTheTrayIconOrThePointerInsideTheScreen) {

@@ -13,6 +13,8 @@
 #include "MenuBarPanelSupport.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Screenshots.h"
+#include "orvu_Calendar/Focus/FocusSessionLog.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 
 namespace orvu {
@@ -63,17 +65,26 @@ TEST_F(TrayPanelScreenshots, PanelWithBothDaysJoinPillsAllDayBadgeAndFocusRow) {
     const struct {
         const char* name;
         ColorScheme scheme;
-        MenuBarPomodoroState focus;
+        bool focusing;  // half of a standard focus phase gone by 10:00
     } shots[] = {
-        {"panel-focusing-light", ColorScheme::light, {true, false, PomodoroMode::standard, 750, 1500}},
-        {"panel-focusing-dark", ColorScheme::dark, {true, false, PomodoroMode::standard, 750, 1500}},
-        {"panel-ready-light", ColorScheme::light, {false, false, PomodoroMode::standard, 1500, 1500}},
-        {"panel-ready-dark", ColorScheme::dark, {false, false, PomodoroMode::standard, 1500, 1500}},
+        {"panel-focusing-light", ColorScheme::light, true},
+        {"panel-focusing-dark", ColorScheme::dark, true},
+        {"panel-ready-light", ColorScheme::light, false},
+        {"panel-ready-dark", ColorScheme::dark, false},
     };
     for (const auto& shot : shots) {
-        auto clock = std::make_shared<ManualClock>(now);
-        test::TestPomodoro pomodoro;
-        pomodoro.current = shot.focus;
+        auto clock = std::make_shared<ManualClock>(shot.focusing ? now.addingSeconds(-750) : now);
+        const std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+        FocusSessionLog log(defaults, clock);
+        PomodoroService::Environment timer;
+        timer.clock = clock;
+        timer.defaults = defaults;
+        PomodoroService service(timer, log);
+        PomodoroServiceControl pomodoro(service);
+        if (shot.focusing) {
+            service.start();
+            clock->advance(std::chrono::seconds(750));
+        }
         MenuBarMenu::Environment environment;
         environment.clock = clock;
         environment.calendar = calendar;
@@ -93,7 +104,7 @@ TEST_F(TrayPanelScreenshots, PanelWithBothDaysJoinPillsAllDayBadgeAndFocusRow) {
         EXPECT_EQ(rows.filter(QStringLiteral(" +join")).size(), 3) << shot.name;
 
         // The idle shots show a highlighted row too.
-        if (!shot.focus.isActive()) menu.highlight(menu.items().at(1));
+        if (!shot.focusing) menu.highlight(menu.items().at(1));
         const QImage image = test::renderAtScale(*menu.panel(), 2);
         const QString path = folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(shot.name));
         ASSERT_TRUE(image.save(path)) << path.toStdString();

@@ -19,34 +19,6 @@
 
 namespace orvu::test {
 
-// A focus timer the tests steer: its state is what they set, and its
-// commands change it the way a timer would.
-class TestPomodoro : public MenuBarPomodoroControl {
-public:
-    MenuBarPomodoroState current;
-    QStringList calls;
-
-    MenuBarPomodoroState state() const override { return current; }
-    void start() override {
-        calls.append(QStringLiteral("start"));
-        current.isRunning = true;
-    }
-    void pause() override {
-        calls.append(QStringLiteral("pause"));
-        current.isRunning = false;
-    }
-    void skip() override { calls.append(QStringLiteral("skip")); }
-    void stop() override {
-        calls.append(QStringLiteral("stop"));
-        current.isRunning = false;
-        current.timeRemainingSeconds = current.phaseDurationSeconds;
-    }
-    void setMode(PomodoroMode mode) override {
-        calls.append(QStringLiteral("mode ") + MenuBarPomodoroState::modeText(mode));
-        current.mode = mode;
-    }
-};
-
 // The panel's rows as text, top to bottom: "quick add", "separator",
 // "note:<text>", "header:<title>", "event:<accessible text>[ +join]",
 // "focus:<title>", "action:<title>".

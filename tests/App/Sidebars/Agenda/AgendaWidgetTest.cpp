@@ -24,6 +24,8 @@
 #include "Support/PrivateSessionBus.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Focus/FocusSessionLog.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaChip.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaEventInteraction.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaEventRow.h"
@@ -289,31 +291,30 @@ TEST_F(AgendaWidgetTest, ClickInspectsWithTheInspectorPreferenceElseShowsTheCard
     lunch->interaction()->controller()->popover()->closeAs(PopoverCloseReason::program);
 }
 
-class ScriptedPomodoro : public AgendaPomodoroSource {
-public:
-    AgendaPomodoroClock clock() const override { return current; }
-    void set(AgendaPomodoroClock value) {
-        current = value;
-        Q_EMIT clockChanged();
-    }
-    AgendaPomodoroClock current;
-};
-
 TEST_F(AgendaWidgetTest, APomodoroPhaseShowsAtOnceAsTheFocusSession) {
     addEvent("standup", kMonday, 600, 630);
-    ScriptedPomodoro pomodoro;
+    FocusSessionLog log(defaults, clock);
+    PomodoroService::Environment timer;
+    timer.clock = clock;
+    timer.defaults = defaults;
+    PomodoroService pomodoro(timer, log);
     AgendaWidget::Dependencies deps = dependencies();
     deps.pomodoro = &pomodoro;
     AgendaWidget& agenda = show(600, std::move(deps));
     AgendaPrimaryCard* card = layoutOf<AgendaLargeLayout>(agenda)->today()->card();
     EXPECT_EQ(card->titleText(), "standup");
-    // A standard phase started at 09:35 ends at 10:00.
-    pomodoro.set({PomodoroMode::standard, false, test::at("2026-03-23T09:00:00Z")});
+    // A standard phase started at 09:40:20 ends at 10:05:20.
+    pomodoro.start();
     EXPECT_EQ(card->titleText(), "Focus session");
-    EXPECT_EQ(card->detailText(), "Until 10:00 · next: standup 10:00");
+    EXPECT_EQ(card->detailText(), "Until 10:05 · next: standup 10:00");
     EXPECT_EQ(card->accentColor(), focusAccentColor());
     EXPECT_TRUE(card->showsProgress());
-    pomodoro.set({PomodoroMode::standard, true, test::at("2026-03-23T09:00:00Z")});
+    // A paused phase is no session, and neither is a break.
+    pomodoro.pause();
+    EXPECT_EQ(card->titleText(), "standup");
+    pomodoro.skip();
+    pomodoro.start();
+    ASSERT_TRUE(pomodoro.isBreak());
     EXPECT_EQ(card->titleText(), "standup");
 }
 
