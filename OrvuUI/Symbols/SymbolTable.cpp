@@ -9,7 +9,8 @@ namespace {
 
 struct Entry {
     std::u16string_view name;
-    std::u16string_view file;  // Phosphor file name without ".svg"; "-fill" marks the fill weight
+    std::u16string_view file;  // Resources/symbols file without ".svg" (Phosphor's, or drawn on its 256
+                               // grid); "-fill" marks the fill weight
     bool isMirrored;
 };
 
@@ -26,6 +27,7 @@ constexpr Entry kEntries[] = {
     {u"building.2.fill", u"buildings-fill", false},
     {u"calendar", u"calendar-blank", false},
     {u"car.fill", u"car-fill", false},
+    {u"chart.bar.xaxis", u"chart-bar", false},
     {u"checklist", u"list-checks", false},
     {u"checkmark", u"check", false},
     {u"checkmark.circle", u"check-circle", false},
@@ -44,9 +46,13 @@ constexpr Entry kEntries[] = {
     {u"door.left.hand.open", u"door-open", false},
     {u"envelope", u"envelope-simple", false},
     {u"envelope.open", u"envelope-simple-open", false},
+    {u"exclamationmark.bubble", u"chat-exclamation", false},
     {u"exclamationmark.triangle", u"warning", false},
     {u"exclamationmark.triangle.fill", u"warning-fill", false},
+    {u"forward.end.fill", u"skip-forward-fill", false},
     {u"gift.fill", u"gift-fill", false},
+    {u"goforward.15", u"arrow-clockwise", false},
+    {u"goforward.5", u"arrow-clockwise", false},
     {u"house.fill", u"house-fill", false},
     {u"link", u"link", false},
     {u"list.bullet.rectangle", u"text-align-left", false},
@@ -79,6 +85,7 @@ constexpr Entry kEntries[] = {
     {u"safari", u"compass", false},
     {u"scissors", u"scissors", false},
     {u"sidebar.trailing", u"sidebar-simple", true},
+    {u"stop.fill", u"stop-fill", false},
     {u"text.alignleft", u"text-align-left", false},
     {u"timer", u"clock-countdown", false},
     {u"trash", u"trash", false},
