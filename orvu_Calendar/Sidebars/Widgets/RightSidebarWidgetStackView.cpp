@@ -8,9 +8,10 @@
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Badge/ReduceMotionSetting.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/Sidebars/Pomodoro/PomodoroWidgetView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarDividerView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarEmptyStateView.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 
@@ -132,6 +133,8 @@ void RightSidebarWidgetStackView::rebuildSlots() {
                 if (self) self->handleReorder(w, phase, startY, pointerY);
             };
             QWidget* content = m_deps.makeWidget ? m_deps.makeWidget(widget, slot) : nullptr;
+            if (!content && widget == RightSidebarWidget::pomodoro && m_deps.pomodoro.service)
+                content = new PomodoroWidgetView(m_deps.pomodoro, slot);
             slot->setContent(content);
             if (m_env)
                 if (auto* hosted = dynamic_cast<RightSidebarHostedView*>(content))

@@ -10,6 +10,7 @@
 
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
+#include "orvu_Calendar/Sidebars/Pomodoro/PomodoroTimerView.h"
 #include "orvu_Calendar/Sidebars/Widgets/WidgetSlotView.h"
 #include "orvu_Calendar/Sidebars/Widgets/WidgetStackGeometry.h"
 
@@ -52,6 +53,9 @@ public:
         const ReduceMotionSetting* reduceMotion = nullptr;  // null: off
         // "Customize in Settings…" of the empty state (absent: does nothing).
         std::function<void()> openSettings;
+        // The focus timer's services: with a service, the timer's slot shows
+        // the timer panel (PomodoroWidgetView) when `makeWidget` gives it no view.
+        PomodoroTimerView::Environment pomodoro;
     };
 
     explicit RightSidebarWidgetStackView(Dependencies dependencies, QWidget* parent = nullptr);
