@@ -66,10 +66,10 @@ void PomodoroSmallLayout::build(const PomodoroWidgetModel& model, Builder& build
                 [](const PomodoroWidgetModel& next) { return endTimeText(next).value_or(QString()); },
                 kDetailSize, QFont::Normal, true, model, host);
             until->setObjectName(QStringLiteral("pomodoroEndTime"));
-            // Gives way before the clock does.
-            until->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            until->setMinimumWidth(0);
-            row->addWidget(until, 1, Qt::AlignVCenter);
+            // Its whole width when there is room; it gives way before the clock does.
+            until->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+            until->setMinimumWidth(1);
+            row->addWidget(until, 0, Qt::AlignVCenter);
         }
     }
     row->addWidget(builder.phaseIcon(model, host), 0, Qt::AlignVCenter);
