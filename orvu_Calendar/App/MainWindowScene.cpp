@@ -116,6 +116,7 @@ void MainWindowScene::makeWindow() {
     environment.isTrayIconShown = m_context.isTrayIconShown;
     environment.notificationService = m_context.notificationService;
     environment.pomodoro = m_context.pomodoro;
+    environment.focusLog = m_context.focusLog;
     environment.syncManager = &m_context.syncManager;
     environment.dataMaintenance = m_context.dataMaintenance;
     environment.clipboard = m_clipboard.get();

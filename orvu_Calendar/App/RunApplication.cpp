@@ -673,6 +673,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     context.isTrayIconShown = [&tray] { return tray.isShown(); };
     context.notificationService = notifications.service();
     context.pomodoro = &pomodoro;
+    context.focusLog = &focusSessionLog;
     // "Run in the background at login" is asked once, over the main window,
     // when the windows say it is due.
     if (!options.background && !demo && !sources.unitTestRun && !options.uiTesting)

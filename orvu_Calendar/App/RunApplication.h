@@ -30,6 +30,7 @@ class ModelContainer;
 class NotificationCenter;
 class NotificationService;
 class PomodoroService;
+class FocusSessionLog;
 class PopoverRegistry;
 class PresenceSink;
 class ProductAnalytics;
@@ -89,6 +90,8 @@ struct ApplicationContext {
     std::shared_ptr<NotificationService> notificationService;
     // The one pomodoro timer, which the agenda and the timer panel read and command.
     PomodoroService* pomodoro = nullptr;
+    // The one focus session log, where the timer panel records a distraction.
+    FocusSessionLog* focusLog = nullptr;
     // Asks "Run in the background at login?" over the given main window,
     // unless it was answered before (absent: never asked, as in demo mode, a
     // background run and tests that do not ask for it). The windows call it

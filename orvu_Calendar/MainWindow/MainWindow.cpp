@@ -658,11 +658,22 @@ void MainWindow::buildCalendar() {
         environment.scenePhase = QGuiApplication::applicationState();
         return environment;
     };
-    // The widgets column: the agenda and the tasks; the focus timer's slot
-    // stays empty until the timer has a widget of its own.
+    // The widgets column: the agenda, the tasks and the application's focus
+    // timer (its slot empty without one).
     RightSidebarWidgetsView::Dependencies widgets;
     widgets.center = m_notifications;
     widgets.stack.defaults = m_env.defaults;
+    if (m_env.pomodoro) {
+        const QPointer<MainWindow> window(this);
+        widgets.stack.pomodoro.service = m_env.pomodoro;
+        widgets.stack.pomodoro.clock = m_env.clock;
+        widgets.stack.pomodoro.focusLog = m_env.focusLog;
+        widgets.stack.pomodoro.defaults = m_env.defaults;
+        widgets.stack.pomodoro.notifications = m_notifications;
+        widgets.stack.pomodoro.calendar = [window] {
+            return window ? window->m_env.calendar : GregorianCalendar::current();
+        };
+    }
     widgets.stack.makeWidget = [this](RightSidebarWidget widget, QWidget* parent) -> QWidget* {
         switch (widget) {
             case RightSidebarWidget::agenda:
@@ -670,7 +681,7 @@ void MainWindow::buildCalendar() {
             case RightSidebarWidget::tasks:
                 return makeTasksWidget(parent);
             case RightSidebarWidget::pomodoro:
-                return nullptr;  // an empty slot until the focus timer has its widget
+                return nullptr;  // the stack's own timer panel, over the timer above
         }
         return nullptr;
     };

@@ -31,6 +31,7 @@ class AppMainMenu;
 class MeetingJoinAction;
 class NotificationService;
 class PomodoroService;
+class FocusSessionLog;
 class WindowOpener;
 class CalendarColumn;
 class ContactsService;
@@ -170,9 +171,13 @@ public:
         // calendar shown or hidden plans no reminders anew, and an answered or
         // ignored invitation leaves its notification up).
         std::shared_ptr<NotificationService> notificationService;
-        // The application's pomodoro timer, which outlives the window; the
-        // agenda shows its running phase (absent: none runs).
+        // The application's pomodoro timer, which outlives the window: the
+        // sidebar's timer panel reads and commands it, and the agenda shows
+        // its running phase (absent: the timer's slot stays empty and no
+        // phase runs).
         PomodoroService* pomodoro = nullptr;
+        // The application's focus log, where the timer panel records a distraction (absent: not recorded).
+        FocusSessionLog* focusLog = nullptr;
         GregorianCalendar calendar;
         // The signed-in accounts whose answers filter declined and pending events.
         std::function<QStringList()> accounts;

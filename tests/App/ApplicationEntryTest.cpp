@@ -291,6 +291,37 @@ TEST_F(ApplicationEntryTest, ASecondLaunchHandsItsEventLinkAndCalendarFileToTheF
     EXPECT_EQ(first.finish(), 0);
 }
 
+// "focus/start" from a second launch starts the first's idle timer and
+// leaves a running one alone; the phase runs on, deadline and all, in the
+// next run after the process is killed.
+TEST_F(ApplicationEntryTest, TheFocusStartLinkStartsOnlyAnIdleTimerAndItsPhaseSurvivesAKill) {
+    test::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    const QString running = QStringLiteral("pomodoro running ");
+    QString deadline;
+    {
+        Launch first(root.path(), {}, bus.environment());
+        ASSERT_EQ(first.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
+        Launch start(root.path(), {QStringLiteral("orvu://focus/start")}, bus.environment());
+        EXPECT_EQ(start.finish(), 0);
+        deadline = first.waitForLine(QStringLiteral("pomodoro "));
+        ASSERT_TRUE(deadline.startsWith(running)) << deadline.toStdString();
+
+        // Started again while it runs: nothing changes, so nothing is published.
+        Launch again(root.path(), {QStringLiteral("orvu://focus/start")}, bus.environment());
+        EXPECT_EQ(again.finish(), 0);
+        // A bare launch after it: once the first shows its window, the link before was handled.
+        Launch bare(root.path(), {}, bus.environment());
+        EXPECT_EQ(bare.finish(), 0);
+        EXPECT_FALSE(first.waitForLine(QStringLiteral("posted orvu.showMainWindow")).isEmpty());
+        first.signal(SIGKILL);
+        first.finish();
+        EXPECT_EQ(first.lines().filter(QStringLiteral("pomodoro ")), QStringList{deadline});
+    }
+    Launch relaunch(root.path(), {}, bus.environment());
+    EXPECT_EQ(relaunch.waitForLine(QStringLiteral("pomodoro ")), deadline);
+}
+
 TEST_F(ApplicationEntryTest, ALaunchThatCannotReachTheOrvuHoldingTheStoreNeverOpensIt) {
     struct Case {
         const char* name;

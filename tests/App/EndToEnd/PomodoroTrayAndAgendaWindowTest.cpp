@@ -1,6 +1,6 @@
 // The one pomodoro timer as the user reaches it: the tray panel's focus row
-// starts and pauses the application's timer, and the main window's agenda
-// shows its running phase as the focus session at once.
+// and the sidebar's timer panel start and pause the application's timer, and
+// the main window's agenda shows its running phase as the focus session at once.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -18,6 +18,9 @@
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarPomodoroControl.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
+#include "orvu_Calendar/Sidebars/Pomodoro/PomodoroTimerLayout.h"
+#include "orvu_Calendar/Sidebars/Pomodoro/PomodoroTimerView.h"
+#include "orvu_Calendar/Sidebars/Pomodoro/PomodoroWidgetView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 
 namespace orvu {
@@ -42,6 +45,7 @@ protected:
         MainWindow::Environment window =
             test::demoWindowEnvironment(clock, defaults, center, delegate, clipboard);
         window.pomodoro = timer.get();
+        window.focusLog = &log;
         mainWindow = std::make_unique<MainWindow>(std::move(window));
         MainWindow::Store store;
         store.container = container;
@@ -76,11 +80,14 @@ protected:
         for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
     }
 
-    AgendaWidget* agenda() const {
+    QWidget* slotContent(RightSidebarWidget widget) const {
         auto* widgets = qobject_cast<RightSidebarWidgetsView*>(
             mainWindow->splitView()->inspectorController()->widgetsView());
-        if (!widgets) return nullptr;
-        return qobject_cast<AgendaWidget*>(widgets->stack()->slotFor(RightSidebarWidget::agenda)->content());
+        if (!widgets || !widgets->stack()->slotFor(widget)) return nullptr;
+        return widgets->stack()->slotFor(widget)->content();
+    }
+    AgendaWidget* agenda() const {
+        return qobject_cast<AgendaWidget*>(slotContent(RightSidebarWidget::agenda));
     }
     std::optional<AgendaPrimary::FocusSession> focusSession() const {
         const auto* session = std::get_if<AgendaPrimary::FocusSession>(&agenda()->model().plan.primary.value);
@@ -132,6 +139,31 @@ TEST_F(PomodoroTrayAndAgendaWindowTest, TheTraysFocusRowStartsTheTimerAndTheAgen
     EXPECT_FALSE(timer->isRunning());
     EXPECT_EQ(timer->timeRemaining(), 1440);
     EXPECT_FALSE(focusSession());
+    panel->close();
+}
+
+TEST_F(PomodoroTrayAndAgendaWindowTest, TheSidebarsTimerPanelRunsTheSameTimerAsTheTray) {
+    auto* panelView = qobject_cast<PomodoroWidgetView*>(slotContent(RightSidebarWidget::pomodoro));
+    ASSERT_NE(panelView, nullptr) << "the window's widgets column has the timer panel";
+    PomodoroTimerView* timerView = panelView->timerView();
+    ASSERT_TRUE(timerView->isVisible());
+
+    // Space on the panel starts the timer; the tray's row and the agenda follow.
+    PomodoroTimerLayout* layout = timerView->timerLayout();
+    layout->setFocus();
+    QTest::keyClick(layout, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(timer->isRunning());
+    EXPECT_TRUE(layout->model().clock.isRunning());
+    EXPECT_TRUE(focusSession());
+    panel->open();
+    settle();
+    EXPECT_TRUE(control->state().isRunning);
+
+    // Paused from the tray: the panel shows it at once.
+    clickToggle(QStringLiteral("Pause"));
+    EXPECT_FALSE(timer->isRunning());
+    EXPECT_FALSE(layout->model().clock.isRunning());
     panel->close();
 }
 

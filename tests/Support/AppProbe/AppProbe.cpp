@@ -8,6 +8,9 @@
 //   "window"                 the services exist and windows would be made now
 //   "state ready" / "state failed"   the store bootstrap ended
 //   "posted <name> <user info as JSON>"   one of the main window's notifications
+//   "pomodoro running <deadline>" / "pomodoro stopped <seconds left>"   the
+//                            timer published a change (the deadline in
+//                            seconds since 2001, to the millisecond)
 //   "quit"                   the application is quitting normally
 // and exits with runApplication()'s status.
 #include <QtCore/QJsonDocument>
@@ -17,6 +20,7 @@
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/App/RunApplication.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 
 namespace {
 
@@ -57,6 +61,14 @@ public:
             if (bootstrap->state() == orvu::AppBootstrap::State::ready) say(QStringLiteral("state ready"));
             if (bootstrap->state() == orvu::AppBootstrap::State::failed) say(QStringLiteral("state failed"));
         });
+        if (orvu::PomodoroService* pomodoro = context.pomodoro) {
+            connect(pomodoro, &orvu::PomodoroService::published, this, [pomodoro] {
+                const std::optional<orvu::Date>& deadline = pomodoro->clock().deadline;
+                say(deadline ? QStringLiteral("pomodoro running %1")
+                                   .arg(deadline->secondsSinceReferenceDate(), 0, 'f', 3)
+                             : QStringLiteral("pomodoro stopped %1").arg(pomodoro->timeRemaining()));
+            });
+        }
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 [] { say(QStringLiteral("quit")); });
         say(QStringLiteral("window"));
