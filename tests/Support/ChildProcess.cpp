@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <exception>
 
 namespace orvu::test {
@@ -42,8 +45,23 @@ QByteArray runInChild(const std::function<QByteArray()>& body) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (WIFSIGNALED(status)) return "crashed";
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return QByteArray("exited ").append(QByteArray::number(status));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QByteArray("exited ").append(QByteArray::number(status));
     return output;
+}
+
+void startSelfAsChild(QProcess& child, const QString& filter, const char* variable, const QString& value) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* sharding : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE",
+                                 "GTEST_OUTPUT", "GTEST_FILTER"})
+        environment.remove(QString::fromLatin1(sharding));
+    environment.insert(QString::fromLatin1(variable), value);
+    child.setProcessEnvironment(environment);
+    child.setProgram(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    child.setArguments(
+        {QStringLiteral("--gtest_filter=") + filter, QStringLiteral("--gtest_also_run_disabled_tests")});
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start();
 }
 
 }  // namespace orvu::test

@@ -4,7 +4,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "Support/ChildProcess.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 
 namespace orvu {
@@ -390,17 +390,8 @@ TEST_F(FocusSessionLogTest, AProcessKilledAfterSevenHundredSecondsContinuesTheSa
     m_container.reset();
 
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* sharding : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE",
-                                 "GTEST_OUTPUT", "GTEST_FILTER"})
-        environment.remove(QString::fromLatin1(sharding));
-    environment.insert(QString::fromLatin1(kChildFolderVariable), m_folder.path());
-    child.setProcessEnvironment(environment);
-    child.setProgram(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
-    child.setArguments({QStringLiteral("--gtest_filter=FocusSessionLogChild.*"),
-                        QStringLiteral("--gtest_also_run_disabled_tests")});
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start();
+    test::startSelfAsChild(child, QStringLiteral("FocusSessionLogChild.*"), kChildFolderVariable,
+                           m_folder.path());
     ASSERT_TRUE(child.waitForStarted(30'000));
     QByteArray output;
     while (!output.contains("ready\n") && child.state() == QProcess::Running) {

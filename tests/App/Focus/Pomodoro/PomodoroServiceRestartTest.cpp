@@ -1,10 +1,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
 #include <csignal>
 #include <cstdio>
 
+#include "Support/ChildProcess.h"
 #include "tests/App/Focus/Pomodoro/PomodoroServiceFixture.h"
 
 namespace orvu::test {
@@ -101,17 +101,8 @@ TEST(PomodoroServiceChild, DISABLED_StartsAPhaseAndWaits) {
 TEST_F(PomodoroServiceTest, AfterAKillMidPhaseARelaunchShowsTheSameDeadline) {
     m_defaults = UserDefaults::atPath(m_folder.filePath(QStringLiteral("standard.json")));
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* sharding : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE",
-                                 "GTEST_OUTPUT", "GTEST_FILTER"})
-        environment.remove(QString::fromLatin1(sharding));
-    environment.insert(QString::fromLatin1(kChildFolderVariable), m_folder.path());
-    child.setProcessEnvironment(environment);
-    child.setProgram(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
-    child.setArguments({QStringLiteral("--gtest_filter=PomodoroServiceChild.*"),
-                        QStringLiteral("--gtest_also_run_disabled_tests")});
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start();
+    test::startSelfAsChild(child, QStringLiteral("PomodoroServiceChild.*"), kChildFolderVariable,
+                           m_folder.path());
     ASSERT_TRUE(child.waitForStarted(30'000));
     QByteArray output;
     const auto announcedDeadline = [&] {
