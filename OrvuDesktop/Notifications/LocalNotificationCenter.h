@@ -4,6 +4,8 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <algorithm>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -133,6 +135,22 @@ public:
     // when they are shown.
     virtual void setCategories(const QList<NotificationCategory>& categories) = 0;
     virtual QList<NotificationCategory> categories() const = 0;
+    // Registers `own` beside the categories others registered: each replaces
+    // its earlier copy of the same identifier, so registering again adds nothing.
+    void mergeCategories(const QList<NotificationCategory>& own) {
+        QList<NotificationCategory> merged = categories();
+        for (const NotificationCategory& category : own) {
+            auto existing =
+                std::find_if(merged.begin(), merged.end(), [&](const NotificationCategory& candidate) {
+                    return candidate.identifier == category.identifier;
+                });
+            if (existing != merged.end())
+                *existing = category;
+            else
+                merged.append(category);
+        }
+        setCategories(merged);
+    }
 
     // Adds the request, or replaces the pending one of the same identifier.
     // Throws NotificationRequestError for a request without an identifier,

@@ -176,17 +176,7 @@ void NotificationService::configure() {
     if (!center || isLargeDebugStore()) return;
     // Categories others registered (the pomodoro's) stay; ours replace their
     // earlier copies, so configuring again adds nothing.
-    QList<NotificationCategory> merged = center->categories();
-    for (const NotificationCategory& own : categories()) {
-        bool replaced = false;
-        for (NotificationCategory& existing : merged) {
-            if (existing.identifier != own.identifier) continue;
-            existing = own;
-            replaced = true;
-        }
-        if (!replaced) merged.append(own);
-    }
-    center->setCategories(merged);
+    center->mergeCategories(categories());
     // A service that has gone answers nothing; a later one takes over.
     center->setResponseHandler([self = QPointer<NotificationService>(this)](const NotificationResponse& response) {
         if (self) self->handleResponse(response);

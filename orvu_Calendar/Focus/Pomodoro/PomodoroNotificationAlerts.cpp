@@ -57,17 +57,7 @@ QList<NotificationCategory> PomodoroNotificationAlerts::categories() {
 }
 
 void PomodoroNotificationAlerts::registerCategories(LocalNotificationCenter& center) {
-    QList<NotificationCategory> merged = center.categories();
-    for (const NotificationCategory& own : categories()) {
-        bool replaced = false;
-        for (NotificationCategory& existing : merged) {
-            if (existing.identifier != own.identifier) continue;
-            existing = own;
-            replaced = true;
-        }
-        if (!replaced) merged.append(own);
-    }
-    center.setCategories(merged);
+    center.mergeCategories(categories());
 }
 
 NotificationRequest PomodoroNotificationAlerts::phaseAlertRequest(const PomodoroPhaseAlert& alert,
