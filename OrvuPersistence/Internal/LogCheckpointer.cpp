@@ -22,14 +22,16 @@ void LogCheckpointer::watch(sqlite3* db) {
 }
 
 int LogCheckpointer::afterCommit(void* self, sqlite3*, const char*, int logPages) {
-    if (logPages >= kLogPages) static_cast<LogCheckpointer*>(self)->ask();
+    if (logPages >= kLogPages) static_cast<LogCheckpointer*>(self)->ask(logPages);
     return SQLITE_OK;
 }
 
-void LogCheckpointer::ask() {
+void LogCheckpointer::ask(int logPages) {
     {
         const std::lock_guard lock(m_mutex);
-        if (m_asked) return;
+        // A log shorter than what was copied of it has started over.
+        if (logPages < m_copiedFrames) m_copiedFrames = 0;
+        if (m_asked || logPages - m_copiedFrames < kLogPages) return;
         m_asked = true;
     }
     m_changed.notify_all();
@@ -56,9 +58,16 @@ void LogCheckpointer::run() {
         // A damaged file keeps its pages, and the log its frames. A passive
         // copy takes what no reader still needs and leaves the rest for the
         // next; it fails only when another copy is running, which is as good.
-        if (!m_db->isDamaged())
-            sqlite3_wal_checkpoint_v2(m_db->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int logFrames = 0;
+        int copiedFrames = 0;
+        const bool copied = !m_db->isDamaged() &&
+                            sqlite3_wal_checkpoint_v2(m_db->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                      &logFrames, &copiedFrames) == SQLITE_OK;
         lock.lock();
+        // A complete copy lets the next writer start the log over; should a
+        // commit overtake even that, the frames it adds count from 0 and ask
+        // for a copy of those few.
+        if (copied) m_copiedFrames = copiedFrames < logFrames ? copiedFrames : 0;
         ++m_copiesDone;
         m_changed.notify_all();
     }

@@ -18,9 +18,17 @@ namespace orvu::persistence {
 // for the disk in turn. Here a commit only asks for the copy; the copy runs
 // beside the writers (a passive checkpoint takes no write lock) and never on a
 // damaged file.
+//
+// A copy is asked for once the log holds kLogPages frames that no copy has
+// taken yet. A copy that a commit overtook (or that an open read held back)
+// leaves the log where it is, since only a writer that begins after a complete
+// copy starts the log over; the frames it did take are not counted again, so
+// writers that keep committing ask for one copy per kLogPages frames instead
+// of one (and two disk flushes) per commit.
 class LogCheckpointer {
 public:
-    // Log pages after a commit at which a copy is asked for (SQLite's own limit).
+    // Frames not yet copied after a commit at which a copy is asked for
+    // (SQLite's own limit).
     static constexpr int kLogPages = 1000;
 
     // `db` is this checkpointer's own connection to the store.
@@ -39,13 +47,16 @@ public:
 
 private:
     static int afterCommit(void* self, sqlite3* db, const char* schema, int logPages);
-    void ask();
+    void ask(int logPages);
     void run();
 
     std::unique_ptr<SqliteDatabase> m_db;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_asked = false;
+    // Frames at the head of the log that the last copy took; 0 once the log
+    // starts over.
+    int m_copiedFrames = 0;
     bool m_stopping = false;
     unsigned long long m_copiesBegun = 0;
     unsigned long long m_copiesDone = 0;

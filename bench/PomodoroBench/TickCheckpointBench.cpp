@@ -8,6 +8,11 @@
 // opens it, one save) should stay within twice BM_TickCheckpointBaseline (the
 // same session row through one prepared INSERT ... ON CONFLICT statement in
 // its own transaction). The 59 ticks in between run outside the timing.
+// Both do the same durable work: the snapshot leaves the recorder as it was,
+// so the log writes no recorder state, and both connections run the store's
+// write-ahead log settings (the baseline's log copies run inside its commits,
+// as SQLite makes them; the store's run on its container's copy thread, on the
+// same pinned core).
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 

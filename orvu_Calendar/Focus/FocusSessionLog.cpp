@@ -27,17 +27,8 @@ QString describe(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-FocusSessionRecorder storedRecorder(const UserDefaults& defaults) {
-    const std::optional<QByteArray> stored =
-        defaults.data(QString::fromLatin1(FocusSessionLog::kRecorderKey));
-    if (!stored) return {};
-    try {
-        return FocusSessionRecorder::fromJson(json::parse(*stored));
-    } catch (const std::exception& error) {
-        qCWarning(logCategory()) << "stored focus recorder does not decode, starting idle:"
-                                 << log::privateValue(QString::fromUtf8(error.what()));
-        return {};
-    }
+QString recorderKey() {
+    return QString::fromLatin1(FocusSessionLog::kRecorderKey);
 }
 
 }  // namespace
@@ -49,12 +40,28 @@ QString FocusSessionLog::ClearResult::errorDescription() const {
                                        "please try again.");
 }
 
+// The stored recorder and its bytes; nothing when the key is absent or does
+// not decode.
+std::optional<FocusSessionLog::StoredRecorder> FocusSessionLog::readStoredRecorder(
+    const UserDefaults& defaults) {
+    std::optional<QByteArray> stored = defaults.data(recorderKey());
+    if (!stored) return std::nullopt;
+    try {
+        return StoredRecorder{FocusSessionRecorder::fromJson(json::parse(*stored)), std::move(*stored)};
+    } catch (const std::exception& error) {
+        qCWarning(logCategory()) << "stored focus recorder does not decode, starting idle:"
+                                 << log::privateValue(QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+}
+
 FocusSessionLog::FocusSessionLog(std::shared_ptr<UserDefaults> defaults, std::shared_ptr<Clock> clock)
     : m_defaults(std::move(defaults)),
       m_clock(std::move(clock)),
       m_device(
           FocusDeviceIdentity::current(QString::fromLatin1(FocusDeviceIdentity::kPlatform), *m_defaults)),
-      m_recorder(storedRecorder(*m_defaults)) {}
+      m_stored(readStoredRecorder(*m_defaults)),
+      m_recorder(m_stored ? m_stored->recorder : FocusSessionRecorder()) {}
 
 FocusSessionLog::~FocusSessionLog() = default;
 
@@ -64,12 +71,18 @@ void FocusSessionLog::setModelContext(ModelContext* context) {
 }
 
 void FocusSessionLog::persistRecorder() {
-    const std::optional<QByteArray> encoded = json::tryEncode(m_recorder.toJson());
+    // A periodic snapshot leaves the recorder as it was: neither encode it
+    // again nor rewrite the defaults file, as long as the key still holds
+    // what was last written (anyone may have changed or removed it since).
+    if (m_stored && m_stored->recorder == m_recorder && m_defaults->data(recorderKey()) == m_stored->encoded)
+        return;
+    std::optional<QByteArray> encoded = json::tryEncode(m_recorder.toJson());
     if (!encoded) {
         qCWarning(logCategory()) << "focus recorder does not encode; the stored state stays as it was";
         return;
     }
-    m_defaults->set(QString::fromLatin1(kRecorderKey), QVariant(*encoded));
+    m_defaults->set(recorderKey(), QVariant(*encoded));
+    m_stored = StoredRecorder{m_recorder, std::move(*encoded)};
 }
 
 void FocusSessionLog::stage(const FocusSessionRecord& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -20,8 +21,9 @@ class ModelContext;
 class UserDefaults;
 
 // The owner of the one focus session recorder: keeps the recorder's state
-// across launches in the defaults ("orvu.focus.recorder", rewritten on every
-// commit), stages the records worth keeping (a later snapshot of a session
+// across launches in the defaults ("orvu.focus.recorder", rewritten by a
+// commit that finds the recorder, or the stored value, changed since it was
+// last read or written), stages the records worth keeping (a later snapshot of a session
 // replaces the staged one), writes them into the store in one save per
 // flush, and reports what it wrote or cleared through its hooks.
 //
@@ -100,12 +102,18 @@ public:
     ClearResult clearHistory();
 
 private:
+    struct StoredRecorder {
+        FocusSessionRecorder recorder;
+        QByteArray encoded;  // the bytes under kRecorderKey
+    };
+    static std::optional<StoredRecorder> readStoredRecorder(const UserDefaults& defaults);
     void persistRecorder();
     void stage(const FocusSessionRecord& record);
 
     std::shared_ptr<UserDefaults> m_defaults;
     std::shared_ptr<Clock> m_clock;
     FocusDeviceIdentity m_device;
+    std::optional<StoredRecorder> m_stored;  // what kRecorderKey holds, as last read or written
     FocusSessionRecorder m_recorder;
     ModelContext* m_context = nullptr;
     std::function<void()> m_didWrite;

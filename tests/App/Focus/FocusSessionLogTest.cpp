@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "OrvuCore/Event/Event.h"
@@ -203,6 +204,63 @@ TEST_F(FocusSessionLogTest, ACommitOfRecordsTooShortToKeepStillRewritesTheRecord
     m_log->commit({});
     EXPECT_NE(storedRecorder(), afterStart);
     EXPECT_EQ(storedRecorder(), m_log->recorder());
+}
+
+TEST_F(FocusSessionLogTest, ASnapshotLeavesAnUnchangedRecorderUnwrittenAndItStillCarriesOverARelaunch) {
+    m_log->setModelContext(m_context.get());
+    startFocus(kStart);
+    const FocusSessionRecorder running = m_log->recorder();
+    // The file as the start left it, then gone from disk behind the suite's
+    // back: any write of the suite makes it again.
+    const QString asStarted = m_folder.filePath(QStringLiteral("as-started.json"));
+    ASSERT_TRUE(QFile::copy(defaultsPath(), asStarted));
+    ASSERT_TRUE(QFile::remove(defaultsPath()));
+    const FocusSessionRecord first = snapshot(kStart.addingSeconds(60));
+    snapshot(kStart.addingSeconds(120));
+    EXPECT_FALSE(QFile::exists(defaultsPath())) << "an unchanged recorder was written again";
+    EXPECT_EQ(m_log->recorder(), running);
+    EXPECT_EQ(storedRows(*m_container).at(first.recordName).focusSeconds, 120);
+
+    // A relaunch over the file the start wrote goes on counting the same session.
+    ASSERT_TRUE(QFile::rename(asStarted, defaultsPath()));
+    m_defaults->reload();
+    m_log = makeLog();
+    m_log->setModelContext(m_context.get());
+    EXPECT_EQ(m_log->recorder(), running);
+    ASSERT_TRUE(QFile::remove(defaultsPath()));
+    const FocusSessionRecord later = snapshot(kStart.addingSeconds(180));
+    EXPECT_EQ(later.recordName, first.recordName);
+    EXPECT_EQ(later.focusSeconds, 180);
+    EXPECT_EQ(storedRows(*m_container).at(first.recordName), later);
+    EXPECT_FALSE(QFile::exists(defaultsPath()));
+}
+
+TEST_F(FocusSessionLogTest, ASnapshotRewritesTheRecorderWhenItsStoredValueChangedSinceItWasWritten) {
+    const struct {
+        const char* what;
+        std::function<void(UserDefaults&)> change;
+    } cases[] = {
+        {"removed",
+         [](UserDefaults& defaults) { defaults.remove(QString::fromLatin1(FocusSessionLog::kRecorderKey)); }},
+        {"replaced by an idle recorder",
+         [](UserDefaults& defaults) {
+             defaults.set(QString::fromLatin1(FocusSessionLog::kRecorderKey),
+                          QVariant(json::encode(FocusSessionRecorder().toJson())));
+         }},
+        {"replaced by bytes that do not decode",
+         [](UserDefaults& defaults) {
+             defaults.set(QString::fromLatin1(FocusSessionLog::kRecorderKey), QVariant(QByteArray("{")));
+         }},
+    };
+    m_log->setModelContext(m_context.get());
+    startFocus(kStart);
+    int minute = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(*m_defaults);
+        snapshot(kStart.addingSeconds(60 * minute++));
+        EXPECT_EQ(storedRecorder(), m_log->recorder());
+    }
 }
 
 TEST_F(FocusSessionLogTest, AFailedSaveKeepsTheStageAndTheNextCommitWritesBothInOneSave) {
