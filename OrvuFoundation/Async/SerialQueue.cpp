@@ -1,15 +1,17 @@
 #include "OrvuFoundation/Async/SerialQueue.h"
 
+#include <pthread.h>
+
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
-
+#include <QtCore/QThread>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <pthread.h>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace orvu {
 
@@ -120,6 +122,100 @@ void SerialQueue::dispatch(std::function<void()> work, std::coroutine_handle<> c
             },
             Qt::QueuedConnection);
     });
+}
+
+struct SerialQueue::Wait {
+    std::mutex mutex;
+    CancellationToken token;
+    quint64 handlerId = 0;
+    std::coroutine_handle<> caller;
+    // On the caller's thread; the worker posts to it only under `mutex`, and
+    // it is gone (with whatever was posted to it) once the caller resumed.
+    QObject* receiver = nullptr;
+    bool registering = true;  // inside dispatchCancellable: a cancel only marks
+    bool cancelRequested = false;
+    bool resumed = false;
+    bool cancelled = false;
+
+    // On the caller's thread. `insideReceiverEvent`: called from an event
+    // delivered to the receiver, which then cannot be deleted in place.
+    static void finish(const std::shared_ptr<Wait>& wait, bool cancelled, bool insideReceiverEvent) {
+        {
+            std::lock_guard lock(wait->mutex);
+            if (wait->resumed) return;
+            wait->resumed = true;
+            wait->cancelled = cancelled;
+            QObject* const receiver = std::exchange(wait->receiver, nullptr);
+            if (insideReceiverEvent)
+                receiver->deleteLater();
+            else
+                delete receiver;
+        }
+        wait->token.removeHandler(wait->handlerId);
+        wait->caller.resume();
+    }
+};
+
+std::shared_ptr<SerialQueue::Wait> SerialQueue::makeWait(CancellationToken cancellation) {
+    auto wait = std::make_shared<Wait>();
+    wait->token = std::move(cancellation);
+    return wait;
+}
+
+bool SerialQueue::wasCancelled(const Wait& wait) {
+    return wait.cancelled;  // written on the caller's thread before it resumed
+}
+
+bool SerialQueue::dispatchCancellable(std::function<void()> work, std::coroutine_handle<> caller,
+                                      const std::shared_ptr<Wait>& wait) {
+    if (isCurrentThread()) throw std::logic_error("SerialQueue::run awaited on its own worker thread");
+    wait->caller = caller;
+    wait->receiver = new QObject;
+    const std::weak_ptr<Wait> weak = wait;
+    wait->handlerId = wait->token.onCancel([weak] {
+        const auto strong = weak.lock();
+        if (!strong) return;
+        std::unique_lock lock(strong->mutex);
+        if (strong->resumed) return;
+        if (strong->registering) {
+            strong->cancelRequested = true;
+            return;
+        }
+        if (strong->receiver->thread() == QThread::currentThread()) {
+            lock.unlock();
+            Wait::finish(strong, true, false);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            strong->receiver, [strong] { Wait::finish(strong, true, true); }, Qt::QueuedConnection);
+    });
+    bool cancelledEarly = false;
+    {
+        std::lock_guard lock(wait->mutex);
+        wait->registering = false;
+        if (wait->cancelRequested) {
+            cancelledEarly = true;
+            wait->resumed = true;
+            wait->cancelled = true;
+            delete std::exchange(wait->receiver, nullptr);
+        }
+    }
+    if (cancelledEarly) {
+        wait->token.removeHandler(wait->handlerId);
+        return false;
+    }
+    m_impl->enqueue([work = std::move(work), wait] {
+        {
+            std::lock_guard lock(wait->mutex);
+            if (wait->resumed) return;  // cancelled before it started
+        }
+        work();  // never throws: the awaiter stores the job's exception
+        std::lock_guard lock(wait->mutex);
+        if (wait->resumed) return;  // cancelled while it ran: the outcome is dropped
+        QMetaObject::invokeMethod(
+            wait->receiver, [wait] { Wait::finish(wait, false, true); }, Qt::QueuedConnection);
+    });
+    return true;
 }
 
 }  // namespace orvu

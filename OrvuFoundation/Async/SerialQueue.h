@@ -2,11 +2,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QString>
-
 #include <coroutine>
 #include <functional>
 #include <memory>
 #include <type_traits>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
 
 namespace orvu {
 
@@ -34,6 +35,15 @@ public:
 
     template <typename Fn>
     auto run(Fn fn) -> QCoro::Task<std::invoke_result_t<Fn>>;
+    // run() whose wait ends at once with CancelledError when `cancellation` is
+    // or becomes cancelled: inside cancel() when that is called on the
+    // awaiting thread, else through that thread's event loop. A job not
+    // started by then is skipped; one already running finishes on the worker
+    // and its value or exception is dropped. Nothing is left posted for the
+    // caller, so an owner that cancels as it goes away (also after its event
+    // loop has ended) leaves no suspended coroutine behind.
+    template <typename Fn>
+    auto run(Fn fn, CancellationToken cancellation) -> QCoro::Task<std::invoke_result_t<Fn>>;
 
     // Fire and forget; exceptions are logged and dropped.
     void post(std::function<void()> job);
@@ -48,6 +58,16 @@ private:
     // Runs `work` on the worker, then resumes `caller` on the thread that
     // called dispatch, through that thread's event loop.
     void dispatch(std::function<void()> work, std::coroutine_handle<> caller);
+
+    // One cancellable wait: whichever of the job's end and the cancel comes
+    // first resumes the caller, once.
+    struct Wait;
+    static std::shared_ptr<Wait> makeWait(CancellationToken cancellation);
+    // dispatch() racing `wait`'s cancellation; false when it was already
+    // cancelled (the caller goes on at once and nothing is queued).
+    bool dispatchCancellable(std::function<void()> work, std::coroutine_handle<> caller,
+                             const std::shared_ptr<Wait>& wait);
+    static bool wasCancelled(const Wait& wait);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 
 #include <QtCore/QLoggingCategory>
+#include <utility>
 
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
@@ -39,7 +40,8 @@ CalendarSnapshotRefresh::CalendarSnapshotRefresh(MainWindowModel& model,
 }
 
 CalendarSnapshotRefresh::~CalendarSnapshotRefresh() {
-    if (m_refresh) m_refresh->cancellation.cancel();
+    // Taken out first: the refresh ends inside cancel() and must find itself replaced.
+    if (const auto refresh = std::exchange(m_refresh, nullptr)) refresh->cancellation.cancel();
 }
 
 void CalendarSnapshotRefresh::start() {
@@ -76,7 +78,7 @@ std::optional<CalendarSnapshotRefresh::Snapshot> CalendarSnapshotRefresh::readSn
 }
 
 void CalendarSnapshotRefresh::refreshCalendarSnapshot() {
-    if (m_refresh) m_refresh->cancellation.cancel();
+    if (const auto previous = std::exchange(m_refresh, nullptr)) previous->cancellation.cancel();
     m_refresh = std::make_shared<Refresh>();
     runRefresh(QPointer<CalendarSnapshotRefresh>(this), m_queue, m_container, m_refresh);
 }
@@ -87,12 +89,16 @@ QCoro::Task<void> CalendarSnapshotRefresh::runRefresh(QPointer<CalendarSnapshotR
                                                       std::shared_ptr<Refresh> refresh) {
     std::optional<Snapshot> snapshot;
     try {
-        auto read = queue->run([container, cancellation = refresh->cancellation] {
-            return readSnapshot(container, cancellation);
-        });
+        // A cancelled wait ends at once: nothing is left waiting for the
+        // event loop when the owner goes away after it has ended.
+        auto read = queue->run(
+            [container, cancellation = refresh->cancellation] {
+                return readSnapshot(container, cancellation);
+            },
+            refresh->cancellation);
         snapshot = co_await std::move(read);
     } catch (...) {
-        // Cancelled before the read: a newer refresh writes the model.
+        // Cancelled: a newer refresh writes the model, or the owner is gone.
     }
     if (!self || self->m_refresh != refresh) co_return;
     self->m_refresh.reset();

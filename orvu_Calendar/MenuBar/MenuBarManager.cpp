@@ -16,7 +16,8 @@ MenuBarManager::MenuBarManager(Environment environment, QObject* parent)
       m_env(std::move(environment)),
       m_notifications(m_env.notifications ? m_env.notifications : &NotificationCenter::defaultCenter()),
       m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.MenuBarSnapshot"))),
-      m_labelDate(m_env.clock->now()) {
+      m_labelDate(m_env.clock->now()),
+      m_cancellation(CancellationToken::create()) {
     if (!m_env.build) {
         const GregorianCalendar calendar = m_env.calendar;
         m_env.build = [calendar](const std::shared_ptr<ModelContainer>& container, Date now) {
@@ -26,6 +27,9 @@ MenuBarManager::MenuBarManager(Environment environment, QObject* parent)
 }
 
 MenuBarManager::~MenuBarManager() {
+    // Ends a refresh in flight in here, on this thread: its pause or its wait
+    // for the reader resumes at once and lets go of what it holds. A read
+    // already running finishes when the reader queue goes below.
     m_cancellation.cancel();
     if (m_timer) m_env.clock->cancelTimer(*m_timer);
 }
@@ -173,8 +177,10 @@ QCoro::Task<void> MenuBarManager::runRefresh(QPointer<MenuBarManager> self, std:
     const Date now = clock->now();
     std::optional<MenuBarScheduleSnapshot> snapshot;
     try {
-        auto read = queue->run([build, container, now] { return build(container, now); });
+        auto read = queue->run([build, container, now] { return build(container, now); }, cancellation);
         snapshot = co_await std::move(read);
+    } catch (const CancelledError&) {
+        co_return;  // the manager is going away
     } catch (const std::exception& error) {
         qCWarning(log::category("MenuBar")) << "The tray schedule could not be read:" << error.what();
     } catch (...) {

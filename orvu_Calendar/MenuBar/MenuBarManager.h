@@ -57,6 +57,12 @@ struct MenuBarLabelTexts {
 // The label is re-evaluated every 30 s on the clock, and by the panel's own
 // tick while it is open.
 //
+// Destroying the manager (also after the event loop has ended) ends a build
+// in flight at once, whether it waits out the pause or for the reader: it
+// lets go of the store, the clock and the builder and never reaches the
+// manager. A read already running finishes first, while the reader queue is
+// destroyed; its result is dropped.
+//
 // Preferences read: "menuBarShowCountdown" (default on), "menuBarShowEventTitle"
 // (default off). The change signals are emitted only on a real change.
 // Main thread only; timers and pauses run on the injected clock.

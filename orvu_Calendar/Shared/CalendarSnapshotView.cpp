@@ -1,5 +1,7 @@
 #include "orvu_Calendar/Shared/CalendarSnapshotView.h"
 
+#include <utility>
+
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -23,7 +25,8 @@ CalendarSnapshotView::CalendarSnapshotView(Environment environment, Deliver sink
 }
 
 CalendarSnapshotView::~CalendarSnapshotView() {
-    if (m_fetch) m_fetch->cancellation.cancel();
+    // Taken out first: the fetch ends inside cancel() and must find itself replaced.
+    if (const auto fetch = std::exchange(m_fetch, nullptr)) fetch->cancellation.cancel();
 }
 
 void CalendarSnapshotView::setContentWidget(QWidget* content) {
@@ -49,7 +52,7 @@ std::vector<PersistentIdentifier> CalendarSnapshotView::fetchCalendarIDs(
 }
 
 void CalendarSnapshotView::refresh() {
-    if (m_fetch) m_fetch->cancellation.cancel();
+    if (const auto previous = std::exchange(m_fetch, nullptr)) previous->cancellation.cancel();
     m_fetch = std::make_shared<Fetch>();
     runFetch(QPointer<CalendarSnapshotView>(this), m_queue, m_environment.container, m_fetch);
 }
@@ -60,9 +63,13 @@ QCoro::Task<void> CalendarSnapshotView::runFetch(QPointer<CalendarSnapshotView> 
                                                  std::shared_ptr<Fetch> fetch) {
     std::optional<std::vector<PersistentIdentifier>> ids;
     try {
-        auto read = queue->run([container, cancellation = fetch->cancellation] {
-            return fetchCalendarIDs(container, cancellation);
-        });
+        // A cancelled wait ends at once: nothing is left waiting for the
+        // event loop when the view goes away after it has ended.
+        auto read = queue->run(
+            [container, cancellation = fetch->cancellation] {
+                return fetchCalendarIDs(container, cancellation);
+            },
+            fetch->cancellation);
         auto value = co_await std::move(read);
         ids = std::move(value);
     } catch (...) {
@@ -87,7 +94,8 @@ void CalendarSnapshotView::showEvent(QShowEvent* event) {
 
 void CalendarSnapshotView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (m_fetch) m_fetch->cancellation.cancel();
+    // A copy: the fetch ends inside cancel() and lets go of its own.
+    if (const auto fetch = m_fetch) fetch->cancellation.cancel();
 }
 
 void CalendarSnapshotView::resizeEvent(QResizeEvent* event) {

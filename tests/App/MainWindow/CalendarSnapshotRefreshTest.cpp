@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -93,6 +94,22 @@ TEST_F(CalendarSnapshotRefreshTest, ListsFollowSortOrderAndOnlyEditablePrimaryCa
     EXPECT_EQ(taskListTitles(), (QStringList{"alpha", "Task 2", "task 10"}));
     for (const auto& calendar : model.allCalendars())
         EXPECT_EQ(context->model(calendar->persistentIdentifier()), calendar);
+}
+
+// As at quit, once the event loop has ended: the read's result can no longer be
+// delivered, and the refresh's owner going must still end it and free the store.
+TEST_F(CalendarSnapshotRefreshTest, DestroyedWhileItsReadIsUndeliveredItLetsGoOfTheStore) {
+    addCalendar("one", "me@example.com", true, "owner", 1);
+    const long storeOwners = container.use_count();
+    auto owner = std::make_unique<CalendarSnapshotRefresh>(model, container, context, &center);
+    const long ownerHolds = container.use_count() - storeOwners;
+    owner->start();
+    ASSERT_TRUE(owner->isRefreshing());
+    owner.reset();
+    EXPECT_EQ(container.use_count(), storeOwners) << "the owner itself held " << ownerHolds;
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(model.allCalendars().empty());
 }
 
 TEST_F(CalendarSnapshotRefreshTest, OnlyTheLatestOfQuickMutationsWritesAndAnUnchangedListNotifiesNobody) {

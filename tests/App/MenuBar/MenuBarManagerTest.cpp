@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "MenuBarStoreSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -31,6 +33,7 @@ public:
         m_changed.wait(lock, [&] { return !m_holds || m_released > 0; });
         if (m_holds) --m_released;
         ++m_finished;
+        m_changed.notify_all();
         if (m_fails) throw std::runtime_error("store unreadable");
         MenuBarScheduleSnapshot snapshot = m_next;
         snapshot.loadedAt = now;
@@ -64,6 +67,15 @@ public:
     int finished() {
         std::lock_guard lock(m_mutex);
         return m_finished;
+    }
+    // Blocks without running the event loop, so nothing the build posts is delivered.
+    void waitUntilStarted(int count) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_started >= count; });
+    }
+    void waitUntilFinished(int count) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_finished >= count; });
     }
 
 private:
@@ -130,6 +142,65 @@ TEST_F(MenuBarManagerTest, ChangesDuringABuildCauseExactlyOneFollowUp) {
     ASSERT_TRUE(test::spinUntil([&] { return !manager->isRefreshInFlight(); }));
     EXPECT_EQ(builder.started(), 2);
     EXPECT_EQ(manager->queuedRequestCount(), 0);
+}
+
+// Destroying the manager (as the application does once its event loop has
+// ended) must end the refresh in flight at whatever point it waits, and let
+// go of the store, the clock and the reader; nothing of it may run later.
+TEST_F(MenuBarManagerTest, DestroyingTheManagerEndsTheRefreshInFlightAndReleasesTheStore) {
+    enum class Stage { settlePause, readRunning, resultUndelivered };
+    struct Case {
+        const char* name;
+        Stage stage;
+    };
+    const Case cases[] = {
+        {"during the settle pause", Stage::settlePause},
+        {"while the store read runs", Stage::readRunning},
+        {"after the read, before its result reaches the main thread", Stage::resultUndelivered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto caseClock = std::make_shared<ManualClock>(clock->now());
+        const std::weak_ptr<ManualClock> clockAlive = caseClock;
+        const long storeOwners = container.use_count();
+        auto manager = makeManager(caseClock);
+        QSignalSpy finished(manager.get(), &MenuBarManager::snapshotRefreshFinished);
+        const int startedBefore = builder.started();
+        const int finishedBefore = builder.finished();
+        builder.setHolds(c.stage == Stage::readRunning);
+        manager->configure(container);
+        ASSERT_TRUE(manager->isRefreshInFlight());
+
+        std::atomic<bool> destroying = false;
+        std::thread releaser;
+        if (c.stage != Stage::settlePause) {
+            caseClock->advance(MenuBarManager::kSettleDelay);
+            builder.waitUntilStarted(startedBefore + 1);
+        }
+        if (c.stage == Stage::readRunning) {
+            // The read is let go once destruction has begun, from the reader's side.
+            releaser = std::thread([&] {
+                while (!destroying.load()) std::this_thread::yield();
+                builder.release();
+            });
+        }
+        if (c.stage == Stage::resultUndelivered) builder.waitUntilFinished(finishedBefore + 1);
+
+        EXPECT_EQ(finished.count(), 0);
+        destroying = true;
+        manager.reset();
+        if (releaser.joinable()) releaser.join();
+        builder.setHolds(false);
+
+        EXPECT_EQ(caseClock->pendingSleepCount(), 0u);
+        EXPECT_EQ(container.use_count(), storeOwners);
+        caseClock.reset();
+        EXPECT_TRUE(clockAlive.expired());
+        // Whatever was posted for the dead manager finds nothing to run.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(builder.finished(), finishedBefore + (c.stage == Stage::settlePause ? 0 : 1));
+    }
 }
 
 TEST_F(MenuBarManagerTest, FailedBuildKeepsTheLabelAndRetriesThreeHundredSecondsLater) {

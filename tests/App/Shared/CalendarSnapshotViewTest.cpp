@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 
 #include "App/ViewData/CalendarRenderTestSupport.h"
@@ -48,6 +49,21 @@ TEST_F(CalendarSnapshotViewTest, AnEmptyStoreGivesAnEmptyList) {
     EXPECT_TRUE(view->isFetching());
     settle(*view);
     EXPECT_EQ(deliveries, std::vector<QStringList>{QStringList{}});
+}
+
+// As at quit, once the event loop has ended: the read's result can no longer be
+// delivered, and the view's going must still end the fetch and free the store.
+TEST_F(CalendarSnapshotViewTest, AViewDestroyedWhileItsReadIsUndeliveredLetsGoOfTheStore) {
+    addCalendar("one", 1);
+    const long storeOwners = container.use_count();
+    auto view = makeView();
+    view->show();
+    ASSERT_TRUE(view->isFetching());
+    view.reset();
+    EXPECT_EQ(container.use_count(), storeOwners);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(deliveries.empty());
 }
 
 TEST_F(CalendarSnapshotViewTest, CalendarsComeInSortOrderAsObjectsOfTheMainContext) {

@@ -1,13 +1,16 @@
-#include "OrvuFoundation/Async/SerialQueue.h"
-#include "Support/Coro.h"
-
-#include <QtCore/QThread>
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+
+#include "OrvuFoundation/Async/SerialQueue.h"
+#include "Support/Coro.h"
 
 namespace orvu {
 namespace {
@@ -119,6 +122,108 @@ TEST(SerialQueue, DrainOnTheWorkerIsRefused) {
     });
     queue.drain();
     EXPECT_TRUE(refused);
+}
+
+// A job that waits until the test opens it.
+class Gate {
+public:
+    void pass() {
+        std::unique_lock lock(m_mutex);
+        m_started = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_open; });
+    }
+    void waitUntilStarted() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_started; });
+    }
+    void open() {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_started = false;
+    bool m_open = false;
+};
+
+struct CancellableOutcome {
+    std::optional<int> value;
+    bool cancelled = false;
+    int resumptions = 0;
+};
+
+QCoro::Task<void> awaitCancellable(SerialQueue* queue, std::function<int()> job, CancellationToken token,
+                                   std::shared_ptr<CancellableOutcome> outcome) {
+    try {
+        outcome->value = co_await queue->run(std::move(job), std::move(token));
+    } catch (const CancelledError&) {
+        outcome->cancelled = true;
+    }
+    ++outcome->resumptions;
+}
+
+TEST(SerialQueue, ACancelledWaitEndsAtOnceWhereverItsJobIs) {
+    enum class When { beforeTheRun, whileQueued, whileRunning, fromAnotherThread, never };
+    struct Case {
+        const char* name;
+        When when;
+        bool jobRuns;
+    };
+    const Case cases[] = {
+        {"cancelled before the run", When::beforeTheRun, false},
+        {"cancelled while queued behind another job", When::whileQueued, false},
+        {"cancelled while the job runs", When::whileRunning, true},
+        {"cancelled on another thread while the job runs", When::fromAnotherThread, true},
+        {"never cancelled", When::never, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SerialQueue queue("test-queue");
+        const CancellationToken token = CancellationToken::create();
+        auto outcome = std::make_shared<CancellableOutcome>();
+        Gate ahead;
+        Gate own;
+        std::atomic<bool> ran = false;
+        const bool holdsOwn = c.when == When::whileRunning || c.when == When::fromAnotherThread;
+        if (c.when == When::beforeTheRun) token.cancel();
+        if (c.when == When::whileQueued) queue.post([&] { ahead.pass(); });
+        awaitCancellable(
+            &queue,
+            [&] {
+                if (holdsOwn) own.pass();
+                ran = true;
+                return 7;
+            },
+            token, outcome);
+        if (c.when == When::whileQueued) ahead.waitUntilStarted();
+        if (holdsOwn) own.waitUntilStarted();
+
+        if (c.when == When::whileQueued || c.when == When::whileRunning) {
+            token.cancel();
+            EXPECT_EQ(outcome->resumptions, 1);  // inside cancel(), with no event loop run
+        } else if (c.when == When::fromAnotherThread) {
+            std::thread([&] { token.cancel(); }).join();
+            EXPECT_EQ(outcome->resumptions, 0);  // never resumed on the cancelling thread
+            EXPECT_TRUE(test::spinUntil([&] { return outcome->resumptions == 1; }));
+        }
+        ahead.open();
+        own.open();
+        queue.drain();
+        if (c.when == When::never) {
+            EXPECT_TRUE(test::spinUntil([&] { return outcome->resumptions == 1; }));
+        }
+        // A dropped result posts nothing that could resume the caller again.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(outcome->resumptions, 1);
+        EXPECT_EQ(outcome->cancelled, c.when != When::never);
+        EXPECT_EQ(outcome->value, c.when == When::never ? std::optional<int>(7) : std::nullopt);
+        EXPECT_EQ(ran.load(), c.jobRuns);
+    }
 }
 
 }  // namespace
