@@ -63,13 +63,14 @@ CalendarEventReader::~CalendarEventReader() = default;
 QCoro::Task<CalendarEventReader::Result> CalendarEventReader::read(Request request, qint64 pageSize,
                                                                    CancellationToken cancellation) {
     const quint64 generation = m_state->generation.fetch_add(1) + 1;
-    auto job =
-        m_queue.run([state = m_state, request = std::move(request), pageSize, cancellation, generation] {
+    auto job = m_queue.run(
+        [state = m_state, request = std::move(request), pageSize, cancellation, generation] {
             auto context = state->container->makeContext();
             Result result = read(*context, request, pageSize, cancellation);
             result.generation = generation;
             return result;
-        });
+        },
+        cancellation);
     co_return co_await std::move(job);
 }
 
@@ -77,12 +78,14 @@ QCoro::Task<CalendarEventReader::Result> CalendarEventReader::replacingEvent(Cal
                                                                              Result previous, Request request,
                                                                              CancellationToken cancellation) {
     const quint64 generation = m_state->generation.fetch_add(1) + 1;
-    auto job = m_queue.run([event = std::move(event), previous = std::move(previous),
-                            request = std::move(request), cancellation, generation] {
-        Result result = replacing(event, previous, request, cancellation);
-        result.generation = generation;
-        return result;
-    });
+    auto job = m_queue.run(
+        [event = std::move(event), previous = std::move(previous), request = std::move(request), cancellation,
+         generation] {
+            Result result = replacing(event, previous, request, cancellation);
+            result.generation = generation;
+            return result;
+        },
+        cancellation);
     co_return co_await std::move(job);
 }
 

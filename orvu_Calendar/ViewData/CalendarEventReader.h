@@ -63,12 +63,14 @@ public:
     CalendarEventReader(const CalendarEventReader&) = delete;
     CalendarEventReader& operator=(const CalendarEventReader&) = delete;
 
-    // A full read on the worker. Throws CancelledError when cancelled and
-    // passes on store and builder errors; a failed call returns nothing.
+    // A full read on the worker. Throws CancelledError when cancelled (the
+    // wait ends at once, also with no event loop running; a read already
+    // running finishes on the worker and is dropped) and passes on store and
+    // builder errors; a failed call returns nothing.
     QCoro::Task<Result> read(Request request, qint64 pageSize, CancellationToken cancellation = {});
     // `previous` rebuilt with every snapshot of the event's id replaced by
     // `event` (nothing is added when none matches); window and counts carry
-    // over. Reads no store.
+    // over. Reads no store. Cancelled like read().
     QCoro::Task<Result> replacingEvent(CalendarRenderEvent event, Result previous, Request request,
                                        CancellationToken cancellation = {});
 

@@ -36,8 +36,11 @@ CalendarQueryLoader::CalendarQueryLoader(std::shared_ptr<ModelContainer> contain
     : QObject(parent), m_readers(std::make_shared<Readers>(container)), m_recorders(std::move(recorders)) {}
 
 CalendarQueryLoader::~CalendarQueryLoader() {
-    if (m_foreground) m_foreground->cancellation.cancel();
-    if (m_prefetch) m_prefetch->cancellation.cancel();
+    // Taken out first: the work ends inside cancel() and must find itself
+    // replaced; its wait for the reader ends there too, so nothing keeps the
+    // readers (and the store) once the event loop has ended.
+    if (const auto foreground = std::exchange(m_foreground, nullptr)) foreground->cancellation.cancel();
+    if (const auto prefetch = std::exchange(m_prefetch, nullptr)) prefetch->cancellation.cancel();
 }
 
 bool CalendarQueryLoader::covers(const Window& outer, const Window& inner) {
@@ -119,10 +122,8 @@ CalendarQueryLoader::WorkHandle CalendarQueryLoader::update(const CalendarRender
 void CalendarQueryLoader::reset() {
     ++m_generation;
     m_waitingPreview.reset();
-    if (m_foreground) m_foreground->cancellation.cancel();
-    if (m_prefetch) m_prefetch->cancellation.cancel();
-    m_foreground.reset();
-    m_prefetch.reset();
+    if (const auto foreground = std::exchange(m_foreground, nullptr)) foreground->cancellation.cancel();
+    if (const auto prefetch = std::exchange(m_prefetch, nullptr)) prefetch->cancellation.cancel();
 }
 
 void CalendarQueryLoader::setFailed(bool failed) {

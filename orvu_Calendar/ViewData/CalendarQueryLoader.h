@@ -34,8 +34,9 @@ class ModelContainer;
 // superseded work reports nothing.
 //
 // Main thread only (the thread that runs its event loop). Destroying the
-// loader cancels its work; a read in flight finishes on its worker and is
-// dropped.
+// loader (also after the event loop has ended) cancels its work, whose waits
+// end at once and let go of the store; a read in flight finishes on its
+// worker and is dropped.
 //
 //   CalendarQueryLoader loader(container);
 //   connect(&loader, &CalendarQueryLoader::revisionChanged, page, [&] {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <memory>
 
 #include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -281,6 +283,42 @@ TEST_F(CalendarQueryLoaderTest, UpdateShowsAMovedEventAtItsNewTimesWithoutTheCac
     EXPECT_EQ(loader.result()->data.days.count(week(0).lower.addingSeconds(4 * kDay)), 1u);
     EXPECT_TRUE(loader.cached().empty());
     EXPECT_EQ(loader.request()->window, week(0));
+}
+
+// As at quit, once the event loop has ended: the loader's work can no longer
+// get its result delivered, and the loader's going must still end it and let
+// go of its readers and the store, whatever the work was.
+TEST_F(CalendarQueryLoaderTest, ALoaderDestroyedWithWorkInFlightLetsGoOfTheStore) {
+    enum class Work { read, preview };
+    struct Case {
+        const char* name;
+        Work work;
+    };
+    const Case cases[] = {
+        {"a read of the store", Work::read},
+        {"a preview's replacement of an event", Work::preview},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long storeOwners = container.use_count();
+        auto owner = std::make_unique<CalendarQueryLoader>(container);
+        owner->load(request(week(0)), {}, QStringLiteral("calendar_week_query"), false);
+        if (c.work == Work::preview) {
+            settle(*owner);
+            CalendarRenderEvent moved = owner->result()->data.events.front();
+            moved.startDate = moved.startDate.addingSeconds(3600);
+            ASSERT_TRUE(owner->update(moved, request(week(0))));
+        }
+        const auto work = owner->foregroundWork();
+        ASSERT_TRUE(work);
+        owner.reset();
+        EXPECT_TRUE(work->cancellation.isCancelled());
+        EXPECT_TRUE(work->finished);
+        EXPECT_EQ(container.use_count(), storeOwners);
+        // Whatever was posted for the dead loader finds nothing to run.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
