@@ -1,19 +1,18 @@
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchEvent.h"
 
-#include "OrvuCore/Event/Event.h"
+#include <sqlite3.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QThreadPool>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <iterator>
-#include <mutex>
 #include <memory>
+#include <mutex>
 
+#include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Async/PoolJobs.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
@@ -39,15 +38,28 @@ QString headOf(const QString& text, qsizetype limit) {
 // The fields a search record is made of (unfolded() below); the rest of an
 // event's row (meeting keys, sync bookkeeping, summaries) stays unread.
 const std::vector<QString>& recordFields() {
-    static const std::vector<QString> fields = {
-        QStringLiteral("id"), QStringLiteral("googleEventID"), QStringLiteral("calendarID"),
-        QStringLiteral("title"), QStringLiteral("eventType"), QStringLiteral("workingLocationType"),
-        QStringLiteral("workingLocationCustomLabel"), QStringLiteral("workingLocationOfficeLabel"),
-        QStringLiteral("startDate"), QStringLiteral("endDate"), QStringLiteral("isAllDay"),
-        QStringLiteral("timeZone"), QStringLiteral("location"), QStringLiteral("eventDescription"),
-        QStringLiteral("colorID"), QStringLiteral("recurrenceRule"), QStringLiteral("recurrenceLinesJSON"),
-        QStringLiteral("recurringEventID"), QStringLiteral("conferenceLink"), QStringLiteral("zoomJoinURL"),
-        QStringLiteral("teamsJoinURL"), QStringLiteral("attendeesJSON")};
+    static const std::vector<QString> fields = {QStringLiteral("id"),
+                                                QStringLiteral("googleEventID"),
+                                                QStringLiteral("calendarID"),
+                                                QStringLiteral("title"),
+                                                QStringLiteral("eventType"),
+                                                QStringLiteral("workingLocationType"),
+                                                QStringLiteral("workingLocationCustomLabel"),
+                                                QStringLiteral("workingLocationOfficeLabel"),
+                                                QStringLiteral("startDate"),
+                                                QStringLiteral("endDate"),
+                                                QStringLiteral("isAllDay"),
+                                                QStringLiteral("timeZone"),
+                                                QStringLiteral("location"),
+                                                QStringLiteral("eventDescription"),
+                                                QStringLiteral("colorID"),
+                                                QStringLiteral("recurrenceRule"),
+                                                QStringLiteral("recurrenceLinesJSON"),
+                                                QStringLiteral("recurringEventID"),
+                                                QStringLiteral("conferenceLink"),
+                                                QStringLiteral("zoomJoinURL"),
+                                                QStringLiteral("teamsJoinURL"),
+                                                QStringLiteral("attendeesJSON")};
     return fields;
 }
 
@@ -119,7 +131,8 @@ struct StoredRow {
         for (int i = 0; i < count; ++i) {
             const Column& column = columns[size_t(i)];
             if (column.size > 0)
-                std::memcpy(bytes.data() + column.offset, sqlite3_column_text(statement, i), size_t(column.size));
+                std::memcpy(bytes.data() + column.offset, sqlite3_column_text(statement, i),
+                            size_t(column.size));
         }
     }
     // The column as the store runtime reads it into a field of `spec`'s
@@ -173,7 +186,9 @@ class RecordPipeline {
 public:
     static constexpr std::size_t kAhead = 32;
 
-    explicit RecordPipeline(RowPlan plan) : m_shared(std::make_shared<Shared>()) { m_shared->plan = std::move(plan); }
+    explicit RecordPipeline(RowPlan plan) : m_shared(std::make_shared<Shared>()) {
+        m_shared->plan = std::move(plan);
+    }
     // A read that ends early (an error, a cancel) leaves the runs no worker took.
     ~RecordPipeline() {
         for (; m_waiting < m_runs.size(); ++m_waiting) m_runs[m_waiting]->claimed.store(true);
@@ -199,7 +214,8 @@ public:
         for (const auto& run : m_runs) count += run->records.size();
         std::vector<CalendarSearchEvent> all;
         all.reserve(count);
-        for (const auto& run : m_runs) std::move(run->records.begin(), run->records.end(), std::back_inserter(all));
+        for (const auto& run : m_runs)
+            std::move(run->records.begin(), run->records.end(), std::back_inserter(all));
         m_runs.clear();
         return all;
     }
@@ -275,13 +291,15 @@ std::vector<CalendarSearchEvent> readSnapshotFile(const StoreConfiguration& conf
         const QString quoted = u'"' + field + u'"';
         if (field == QLatin1String("eventDescription")) {
             plan.descriptionColumn = int(columns.size());
-            columns << QStringLiteral("substr(%1, 1, %2)").arg(quoted).arg(CalendarSearchEvent::kNotesFoldLimit);
+            columns
+                << QStringLiteral("substr(%1, 1, %2)").arg(quoted).arg(CalendarSearchEvent::kNotesFoldLimit);
         } else {
             columns << quoted;
         }
     }
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"startDate\" >= ?1 AND \"startDate\" <= ?2 "
-                                          "ORDER BY \"startDate\" DESC, rowid ASC")
+    const QByteArray sql = QStringLiteral(
+                               "SELECT %1 FROM \"%2\" WHERE \"startDate\" >= ?1 AND \"startDate\" <= ?2 "
+                               "ORDER BY \"startDate\" DESC, rowid ASC")
                                .arg(columns.join(QStringLiteral(", ")), schema.name)
                                .toUtf8();
 
@@ -315,9 +333,10 @@ std::vector<CalendarSearchEvent> fetchSnapshotInMemory(ModelContainer& container
                                                        const CancellationToken& cancellation) {
     const auto context = container.makeContext();
     FetchDescriptor descriptor;
-    descriptor.predicate =
-        Predicate::field(QStringLiteral("startDate")) >= now.addingSeconds(-CalendarSearchEvent::kWindowSeconds) &&
-        Predicate::field(QStringLiteral("startDate")) <= now.addingSeconds(CalendarSearchEvent::kWindowSeconds);
+    descriptor.predicate = Predicate::field(QStringLiteral("startDate")) >=
+                               now.addingSeconds(-CalendarSearchEvent::kWindowSeconds) &&
+                           Predicate::field(QStringLiteral("startDate")) <=
+                               now.addingSeconds(CalendarSearchEvent::kWindowSeconds);
     descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
     descriptor.propertiesToFetch = recordFields();
     const auto events = context->fetch<Event>(descriptor);
@@ -366,7 +385,8 @@ CalendarSearchEvent CalendarSearchEvent::unfolded(const Event& event) {
 void CalendarSearchEvent::foldTexts(const std::optional<QString>& description) {
     foldedTitle = fold(displayTitle);
     foldedLocation = location ? fold(*location) : QString();
-    foldedNotes = description ? fold(plainNotes(headOf(*description, kNotesFoldLimit))).toUtf8() : QByteArray();
+    foldedNotes =
+        description ? fold(plainNotes(headOf(*description, kNotesFoldLimit))).toUtf8() : QByteArray();
     // The conversion reserves room for three bytes a unit; a snapshot keeps
     // only what the notes take.
     foldedNotes.squeeze();
@@ -405,7 +425,8 @@ QHash<QString, QString> CalendarSearchEvent::storedDescriptions(ModelContainer& 
     descriptor.predicate = Predicate::field(QStringLiteral("id")).in(ids);
     descriptor.propertiesToFetch = {QStringLiteral("id"), QStringLiteral("eventDescription")};
     for (const auto& event : context->fetch<Event>(descriptor))
-        if (auto description = event->eventDescription()) descriptions.insert(event->id(), std::move(*description));
+        if (auto description = event->eventDescription())
+            descriptions.insert(event->id(), std::move(*description));
     return descriptions;
 }
 
@@ -413,8 +434,9 @@ QCoro::Task<std::vector<CalendarSearchEvent>> CalendarSearchEvent::loadSnapshot(
     std::shared_ptr<SerialQueue> reader, std::shared_ptr<ModelContainer> container, Date now,
     CancellationToken cancellation) {
     cancellation.throwIfCancelled();
-    auto job = reader->run(
-        [container, now, cancellation] { return fetchSnapshot(*container, now, cancellation); });
+    auto job =
+        reader->run([container, now, cancellation] { return fetchSnapshot(*container, now, cancellation); },
+                    cancellation);
     std::vector<CalendarSearchEvent> snapshot = co_await std::move(job);
     cancellation.throwIfCancelled();
     co_return snapshot;
@@ -488,7 +510,8 @@ std::optional<CalendarSearchEvent::Found> CalendarSearchEvent::find(const Query&
     const char* notes = foldedNotes.constData();
     if (from > 0 && std::memcmp(notes + from, query.utf8.constData(), size_t(size)) == 0)
         return Found{CalendarSearchMatch::notes, from};
-    const void* at = memmem(notes + from, size_t(foldedNotes.size() - from), query.utf8.constData(), size_t(size));
+    const void* at =
+        memmem(notes + from, size_t(foldedNotes.size() - from), query.utf8.constData(), size_t(size));
     if (!at) return std::nullopt;
     return Found{CalendarSearchMatch::notes, qsizetype(static_cast<const char*>(at) - notes)};
 }

@@ -3,8 +3,8 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QHash>
 #include <QtCore/QList>
-#include <QtCore/QStringList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -84,12 +84,12 @@ struct CalendarSearchEvent {
     // memory, which no other connection can open, through a context. Throws
     // CancelledError when `cancellation` is set before the read, while it
     // reads rows, after the conversion, or by the time the worker has
-    // delivered (a cancelled load never returns events), and the store's
+    // delivered (a cancelled load never returns events; its wait ends at
+    // once, also with no event loop running), and the store's
     // error (PersistenceError) when the read fails.
-    static QCoro::Task<std::vector<CalendarSearchEvent>> loadSnapshot(std::shared_ptr<SerialQueue> reader,
-                                                                      std::shared_ptr<ModelContainer> container,
-                                                                      Date now,
-                                                                      CancellationToken cancellation = {});
+    static QCoro::Task<std::vector<CalendarSearchEvent>> loadSnapshot(
+        std::shared_ptr<SerialQueue> reader, std::shared_ptr<ModelContainer> container, Date now,
+        CancellationToken cancellation = {});
     // The same read on the calling thread.
     static std::vector<CalendarSearchEvent> fetchSnapshot(ModelContainer& container, Date now,
                                                           const CancellationToken& cancellation = {});

@@ -16,7 +16,8 @@ SearchPaneState::SearchPaneState(Environment environment, QObject* parent)
       m_env(std::move(environment)),
       m_reader(m_env.reader ? m_env.reader
                             : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.SearchPane"))) {
-    NotificationCenter& center = m_env.notifications ? *m_env.notifications : NotificationCenter::defaultCenter();
+    NotificationCenter& center =
+        m_env.notifications ? *m_env.notifications : NotificationCenter::defaultCenter();
     m_mutations = center.addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
                                      [this](const Notification&) { loadSnapshot(); });
     if (m_env.search)
@@ -27,6 +28,8 @@ SearchPaneState::SearchPaneState(Environment environment, QObject* parent)
 
 SearchPaneState::~SearchPaneState() {
     disappear();
+    // Ends a load in flight in here: it lets go of the store without
+    // reaching this object.
     m_load.cancel();
 }
 
@@ -59,25 +62,29 @@ void SearchPaneState::loadSnapshot() {
 }
 
 QCoro::Task<void> SearchPaneState::runLoad(QPointer<SearchPaneState> self,
-                                                std::shared_ptr<SerialQueue> reader,
-                                                std::shared_ptr<ModelContainer> container, Date now,
-                                                CancellationToken cancellation) {
+                                           std::shared_ptr<SerialQueue> reader,
+                                           std::shared_ptr<ModelContainer> container, Date now,
+                                           CancellationToken cancellation) {
     Loaded loaded;
     try {
         // Each awaited task is made in a statement of its own: temporaries
         // inside a co_await expression are not safe with this compiler.
         auto loading = CalendarSearchEvent::loadSnapshot(reader, container, now, cancellation);
         loaded.events = co_await std::move(loading);
-        auto linking = reader->run([container] {
-            QSet<QString> ids;
-            try {
-                const auto context = container->makeContext();
-                for (const auto& link : context->fetch<FocusLink>()) ids.insert(link->eventID());
-            } catch (const std::exception&) {
-                // Without the links no result is marked as a focus block.
-            }
-            return ids;
-        });
+        // Cancelled waits end at once: nothing is left waiting for the
+        // event loop when the state goes away after it has ended.
+        auto linking = reader->run(
+            [container] {
+                QSet<QString> ids;
+                try {
+                    const auto context = container->makeContext();
+                    for (const auto& link : context->fetch<FocusLink>()) ids.insert(link->eventID());
+                } catch (const std::exception&) {
+                    // Without the links no result is marked as a focus block.
+                }
+                return ids;
+            },
+            cancellation);
         loaded.focusEventIDs = co_await std::move(linking);
     } catch (const std::exception&) {
         // A failed or superseded load leaves what is shown.
@@ -118,9 +125,10 @@ void SearchPaneState::refresh(bool resetSelection) {
     if (m_env.search) {
         const auto rows = m_sections.allRows();
         const auto selected = m_env.search->selectedID();
-        const bool listed = selected && std::any_of(rows.begin(), rows.end(), [&](const CalendarSearchRow* row) {
-                                return row->event.eventID == *selected;
-                            });
+        const bool listed =
+            selected && std::any_of(rows.begin(), rows.end(), [&](const CalendarSearchRow* row) {
+                return row->event.eventID == *selected;
+            });
         if (resetSelection || !listed)
             m_env.search->setSelectedID(rows.empty() ? std::nullopt
                                                      : std::optional<QString>(rows.front()->event.eventID));

@@ -36,7 +36,9 @@ class SerialQueue;
 // placeholder rows are asked for only when the first load takes longer than
 // kSkeletonDelay on the clock.
 //
-// Main thread only. A failed or cancelled load changes nothing.
+// Main thread only. A failed or cancelled load changes nothing. Destroying
+// the state (also after the event loop has ended) ends a load in flight at
+// once: it lets go of the store and never reaches the state.
 //
 //   SearchPaneState state(environment);
 //   state.appear();                 // first load, placeholder timer

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <future>
 
 #include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/ViewData/RightSidebarState.h"
-#include "OrvuFoundation/Text/TextTransforms.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 
 namespace orvu {
 namespace {
@@ -42,7 +43,8 @@ protected:
     void insert(const QString& id, const QString& calendar, const QString& title, double hoursFromNow) {
         auto context = store.container->makeContext();
         const Date start = kNow.addingSeconds(hoursFromNow * 3600);
-        context->insert(std::make_shared<Event>(test::eventInit(id, calendar, title, start, start.addingSeconds(1800))));
+        context->insert(
+            std::make_shared<Event>(test::eventInit(id, calendar, title, start, start.addingSeconds(1800))));
         context->save();
     }
 
@@ -135,7 +137,8 @@ TEST_F(SearchPaneStateTest, OnlyTheLatestOfTwoQuickReloadsIsApplied) {
 }
 
 TEST_F(SearchPaneStateTest, ANewQueryResetsTheLimitsAndHidingACalendarMovesTheSelection) {
-    for (int i = 0; i < 40; ++i) insert(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')), "A", "Review", 1 + i);
+    for (int i = 0; i < 40; ++i)
+        insert(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')), "A", "Review", 1 + i);
     insert("b", "B", "Review", 0.5);
     state->appear();
     search->setQuery(QStringLiteral("review"));
@@ -213,7 +216,8 @@ TEST_F(SearchPaneStateTest, ASnapshotThatLandsBetweenKeystrokesDropsTheKeptMatch
 // characters).
 QString marked(const QString& text, const SearchTextRange& range) {
     const std::vector<qsizetype> starts = text::graphemeBoundaries(text);
-    if (range.start < 0 || size_t(range.start + range.length) >= starts.size()) return QStringLiteral("<outside>");
+    if (range.start < 0 || size_t(range.start + range.length) >= starts.size())
+        return QStringLiteral("<outside>");
     const qsizetype from = starts[size_t(range.start)];
     return text.mid(from, starts[size_t(range.start + range.length)] - from);
 }
@@ -227,14 +231,16 @@ TEST_F(SearchPaneStateTest, ANotesRowShowsItsStoredDescriptionMarkedWhereFolding
         QString marked;
     };
     const Case cases[] = {
-        {"a decomposed accent", u"<p>Menu of the <b>Cafe\u0301</b> Royal</p>"_qs, "CAFÉ", u"Menu of the Cafe\u0301 Royal"_qs,
-         u"Cafe\u0301"_qs},
-        {"two stacked marks", u"Meet in Zu\u0308\u0301rich at noon"_qs, "zurich", u"Meet in Zu\u0308\u0301rich at noon"_qs,
-         u"Zu\u0308\u0301rich"_qs},
+        {"a decomposed accent", u"<p>Menu of the <b>Cafe\u0301</b> Royal</p>"_qs, "CAFÉ",
+         u"Menu of the Cafe\u0301 Royal"_qs, u"Cafe\u0301"_qs},
+        {"two stacked marks", u"Meet in Zu\u0308\u0301rich at noon"_qs, "zurich",
+         u"Meet in Zu\u0308\u0301rich at noon"_qs, u"Zu\u0308\u0301rich"_qs},
         {"a capital sharp s", u"Walk down STRAẞE 5"_qs, u"straße"_qs, u"Walk down STRAẞE 5"_qs, u"STRAẞE"_qs},
-        {"a ligature", u"The ﬁnal Œuvre list"_qs, u"ﬁnal œuvre"_qs, u"The ﬁnal Œuvre list"_qs, u"ﬁnal Œuvre"_qs},
-        {"letters beyond U+FFFF", u"Notes for \U00010400\U00010401 and Łódź"_qs, u"\U00010428\U00010429 and lodz"_qs,
-         u"Notes for \U00010400\U00010401 and Łódź"_qs, u"\U00010400\U00010401 and Łódź"_qs},
+        {"a ligature", u"The ﬁnal Œuvre list"_qs, u"ﬁnal œuvre"_qs, u"The ﬁnal Œuvre list"_qs,
+         u"ﬁnal Œuvre"_qs},
+        {"letters beyond U+FFFF", u"Notes for \U00010400\U00010401 and Łódź"_qs,
+         u"\U00010428\U00010429 and lodz"_qs, u"Notes for \U00010400\U00010401 and Łódź"_qs,
+         u"\U00010400\U00010401 and Łódź"_qs},
     };
     for (int i = 0; i < int(std::size(cases)); ++i)
         insertWithNotes(QStringLiteral("e%1").arg(i), QStringLiteral("Event"), cases[i].notes, 1 + i);
@@ -255,6 +261,47 @@ TEST_F(SearchPaneStateTest, ANotesRowShowsItsStoredDescriptionMarkedWhereFolding
         EXPECT_EQ(*input.notesSnippet, c.excerpt);
         ASSERT_EQ(input.notesRanges.size(), 1);
         EXPECT_EQ(marked(*input.notesSnippet, input.notesRanges[0]), c.marked);
+    }
+}
+
+// As at quit, once the event loop has ended: a read's result can no longer be
+// delivered, and the state's going must still end the load at either of its
+// reads and let go of the store.
+TEST_F(SearchPaneStateTest, AStateDestroyedWhileItsReadIsUndeliveredLetsGoOfTheStore) {
+    enum class Read { snapshot, focusLinks };
+    struct Case {
+        const char* name;
+        Read read;
+    };
+    const Case cases[] = {
+        {"the snapshot's read", Read::snapshot},
+        {"the focus links' read", Read::focusLinks},
+    };
+    insert("soon", "A", "Review", 1);
+    state.reset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long storeOwners = store.container.use_count();
+        SearchPaneState::Environment environment;
+        environment.container = store.container;
+        environment.clock = clock;
+        environment.search = search;
+        environment.notifications = &center;
+        environment.reader = reader;
+        auto owner = std::make_unique<SearchPaneState>(std::move(environment));
+        owner->appear();
+        reader->drain();  // the snapshot is read; its result waits for the event loop
+        if (c.read == Read::focusLinks) {
+            std::promise<void> gate = blockReader();
+            QCoreApplication::processEvents();  // the snapshot lands and the links' read is queued
+            gate.set_value();
+            reader->drain();
+        }
+        owner.reset();
+        EXPECT_EQ(store.container.use_count(), storeOwners);
+        // Whatever was posted for the dead state finds nothing to run.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
