@@ -16,8 +16,8 @@
 #include "OrvuSync/NeedsActionBackfill.h"
 #include "OrvuSync/PendingInvitationRule.h"
 #include "OrvuSync/SyncActor.h"
-#include "orvu_Calendar/Sidebars/Invitations/ApplicationActivity.h"
 #include "orvu_Calendar/Services/IgnoredInvitations.h"
+#include "orvu_Calendar/Sidebars/Invitations/ApplicationActivity.h"
 
 namespace orvu {
 
@@ -71,6 +71,8 @@ InvitationsModel::InvitationsModel(Dependencies dependencies, QObject* parent)
 }
 
 InvitationsModel::~InvitationsModel() {
+    // Ends a load in flight in here: its wait for the reader resumes at once
+    // and lets go of the store without reaching the model.
     m_load.cancel();
     if (m_deps.clock) {
         if (m_loadTimer) m_deps.clock->cancelTimer(*m_loadTimer);
@@ -144,15 +146,20 @@ QCoro::Task<void> InvitationsModel::runLoad(QPointer<InvitationsModel> self,
             co_await std::move(filling);
         }
         if (cancellation.isCancelled()) co_return;
-        auto fetching = reader->run([container, hook, now] {
-            if (hook) hook();
-            const auto context = container->makeContext();
-            return PendingInvitationQueries::candidates(*context, PendingInvitationRule(now, {}, {}),
-                                                        kFetchLimit);
-        });
+        // A cancelled wait ends at once: nothing is left waiting for the
+        // event loop when the model goes away after it has ended.
+        auto fetching = reader->run(
+            [container, hook, now] {
+                if (hook) hook();
+                const auto context = container->makeContext();
+                return PendingInvitationQueries::candidates(*context, PendingInvitationRule(now, {}, {}),
+                                                            kFetchLimit);
+            },
+            cancellation);
         candidates = co_await std::move(fetching);
     } catch (const std::exception&) {
-        // A failed load leaves the lists as they are.
+        // Cancelled (a newer load, or the model is going away) or failed:
+        // the lists stay as they are.
         co_return;
     }
     if (!self || cancellation.isCancelled()) co_return;

@@ -56,7 +56,9 @@ class UserDefaults;
 // leaves "New" at the next filter pass, before any sync. An answer to the
 // whole series records the series id too; an answer to one occurrence
 // records that occurrence alone, so the others still wait in "New" and in
-// the toolbar's count. Main thread only.
+// the toolbar's count. Destroying the model (also after the event loop has
+// ended) ends a load in flight at once: it lets go of the store and never
+// reaches the model. Main thread only.
 class InvitationsModel : public QObject {
     Q_OBJECT
 public:

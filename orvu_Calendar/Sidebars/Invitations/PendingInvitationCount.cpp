@@ -8,8 +8,8 @@
 #include "OrvuSync/NeedsActionBackfill.h"
 #include "OrvuSync/PendingInvitationQueries.h"
 #include "OrvuSync/SyncActor.h"
-#include "orvu_Calendar/Sidebars/Invitations/ApplicationActivity.h"
 #include "orvu_Calendar/Services/IgnoredInvitations.h"
+#include "orvu_Calendar/Sidebars/Invitations/ApplicationActivity.h"
 
 namespace orvu {
 
@@ -18,7 +18,8 @@ PendingInvitationCount::PendingInvitationCount(Dependencies dependencies, QObjec
       m_deps(std::move(dependencies)),
       m_reader(m_deps.reader
                    ? m_deps.reader
-                   : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InvitationCount"))) {
+                   : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InvitationCount"))),
+      m_cancellation(CancellationToken::create()) {
     if (!m_deps.activity) {
         m_ownActivity = std::make_unique<ApplicationActivity>();
         m_deps.activity = m_ownActivity.get();
@@ -38,6 +39,9 @@ PendingInvitationCount::PendingInvitationCount(Dependencies dependencies, QObjec
 }
 
 PendingInvitationCount::~PendingInvitationCount() {
+    // Ends the store counts in flight in here: their waits for the reader
+    // resume at once and let go of the store without reaching this object.
+    m_cancellation.cancel();
     if (m_pendingRefresh && m_deps.clock) m_deps.clock->cancelTimer(*m_pendingRefresh);
 }
 
@@ -114,28 +118,33 @@ namespace {
 
 QCoro::Task<qint64> countInStore(std::function<SyncActor*()> syncActor, std::shared_ptr<SerialQueue> reader,
                                  std::shared_ptr<ModelContainer> container, std::function<void()> hook,
-                                 PendingInvitationRule rule, OwnReplies replies) {
+                                 PendingInvitationRule rule, OwnReplies replies,
+                                 CancellationToken cancellation) {
     if (SyncActor* actor = syncActor ? syncActor() : nullptr) {
         auto filling = NeedsActionBackfill::run(actor, rule.now(), rule.horizon());
         co_await std::move(filling);
     }
-    auto counting = reader->run([container, hook, rule, replies] {
-        if (hook) hook();
-        const auto context = container->makeContext();
-        return PendingInvitationQueries::count(*context, rule, replies);
-    });
+    cancellation.throwIfCancelled();
+    auto counting = reader->run(
+        [container, hook, rule, replies] {
+            if (hook) hook();
+            const auto context = container->makeContext();
+            return PendingInvitationQueries::count(*context, rule, replies);
+        },
+        cancellation);
     co_return co_await std::move(counting);
 }
 
 }  // namespace
 
 PendingInvitationCount::Counter PendingInvitationCount::storeCounter() const {
-    return
-        [syncActor = m_deps.syncActor, reader = m_reader, container = m_deps.container,
-         hook = m_deps.readerJobHook](PendingInvitationRule rule, OwnReplies replies) -> QCoro::Task<qint64> {
-            if (!container) throw std::runtime_error("no store to count invitations in");
-            return countInStore(syncActor, reader, container, hook, std::move(rule), std::move(replies));
-        };
+    return [syncActor = m_deps.syncActor, reader = m_reader, container = m_deps.container,
+            hook = m_deps.readerJobHook, cancellation = m_cancellation](
+               PendingInvitationRule rule, OwnReplies replies) -> QCoro::Task<qint64> {
+        if (!container) throw std::runtime_error("no store to count invitations in");
+        return countInStore(syncActor, reader, container, hook, std::move(rule), std::move(replies),
+                            cancellation);
+    };
 }
 
 }  // namespace orvu

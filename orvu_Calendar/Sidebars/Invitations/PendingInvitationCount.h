@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "OrvuCore/Event/OwnReplies.h"
+#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuSync/PendingInvitationRule.h"
@@ -35,7 +36,9 @@ class UserDefaults;
 // of its own, through PendingInvitationRule: the main thread never waits for
 // the store. Each count carries a request number; a result that a newer
 // count overtook is dropped, and a count that fails keeps the last number.
-// Main thread only.
+// Destroying it (also after the event loop has ended) ends the store counts
+// in flight at once: they let go of the store and never reach it; a read
+// already running finishes on the reader and is dropped. Main thread only.
 //
 //   auto* count = new PendingInvitationCount(std::move(dependencies), window);
 //   connect(count, &PendingInvitationCount::countChanged, bridge,
@@ -100,6 +103,7 @@ private:
     qint64 m_count = 0;
     bool m_deferred = false;
     int m_countsStarted = 0;
+    CancellationToken m_cancellation;  // the store counter's; cancelled when this goes
 };
 
 }  // namespace orvu

@@ -2,6 +2,8 @@
 // grouping, the load debounce and deferral, and answers leaving "New".
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "InvitationStoreFixture.h"
 #include "OrvuCore/Event/OwnReplies.h"
 #include "OrvuCore/Store/ColorHex.h"
@@ -168,6 +170,42 @@ TEST_F(InvitationsModelTest, AnAnsweredInvitationLeavesNewAtTheNextPassBeforeAny
                                                PendingInvitationRule(clock->now(), {}, responded->ids()),
                                                OwnReplies({QString::fromLatin1(kMe)}))
                     .isEmpty());
+}
+
+// As at quit, once the event loop has ended: the load's read can no longer
+// have its result delivered, and the model's going must still end the load
+// and let go of the store, wherever the read is.
+TEST_F(InvitationsModelTest, AModelDestroyedWhileItsReadIsUndeliveredLetsGoOfTheStore) {
+    struct Case {
+        const char* name;
+        bool queued;  // behind another job on the reader when the model goes
+    };
+    const Case cases[] = {
+        {"queued behind another read", true},
+        {"read, its result not yet delivered", false},
+    };
+    seeds().invitation("lunch", work, inDays(1), Seeds::awaiting({kMe}));
+    context().save();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long storeOwners = m_container.use_count();
+        InvitationsModel::Dependencies deps = modelDependencies(mainContext);
+        deps.syncActor = {};
+        auto owner = std::make_unique<InvitationsModel>(std::move(deps));
+        std::promise<void> gate;
+        reader->post([opened = gate.get_future().share()] { opened.wait(); });
+        if (!c.queued) gate.set_value();
+        owner->appear();
+        clock->advance(InvitationsModel::kLoadDebounce);
+        if (!c.queued) reader->drain();
+        owner.reset();
+        if (c.queued) gate.set_value();
+        reader->drain();
+        EXPECT_EQ(m_container.use_count(), storeOwners);
+        // Whatever was posted for the dead model finds nothing to run.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // guard and its reads off the main thread.
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "InvitationStoreFixture.h"
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
 
@@ -127,6 +129,49 @@ TEST_F(PendingInvitationCountTest, AnOvertakenCountNeverShowsAndAFailedOneKeepsT
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(count->count(), 7);
     EXPECT_EQ(published, QList<qint64>{7});
+}
+
+// As at quit, once the event loop has ended: the count's read can no longer
+// have its result delivered, and the count's going must still end it and let
+// go of the store, wherever the read is.
+TEST_F(PendingInvitationCountTest, ACountDestroyedWhileItsReadIsUndeliveredLetsGoOfTheStore) {
+    struct Case {
+        const char* name;
+        bool queued;  // behind another job on the reader when the count goes
+    };
+    const Case cases[] = {
+        {"queued behind another read", true},
+        {"read, its result not yet delivered", false},
+    };
+    const auto work = seeds().calendar("work", kMe);
+    seeds().invitation("lunch", work, inDays(1), Seeds::awaiting({kMe}));
+    context().save();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long storeOwners = m_container.use_count();
+        PendingInvitationCount::Dependencies deps;
+        deps.container = m_container;
+        deps.clock = clock;
+        deps.center = &center;
+        deps.defaults = m_defaults;
+        deps.responded = responded;
+        deps.accounts = [] { return QStringList{QString::fromLatin1(kMe)}; };
+        deps.activity = &activity;
+        deps.reader = reader;
+        auto owner = std::make_unique<PendingInvitationCount>(std::move(deps));
+        std::promise<void> gate;
+        reader->post([opened = gate.get_future().share()] { opened.wait(); });
+        if (!c.queued) gate.set_value();
+        owner->start();
+        if (!c.queued) reader->drain();
+        owner.reset();
+        if (c.queued) gate.set_value();
+        reader->drain();
+        EXPECT_EQ(m_container.use_count(), storeOwners);
+        // Whatever was posted for the dead count finds nothing to run.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
