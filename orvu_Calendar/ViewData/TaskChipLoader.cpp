@@ -17,6 +17,7 @@ struct TaskChipLoader::Shared {
     SerialQueue queue;
     quint64 generation = 0;  // of the newest load; touched on the owner's thread only
     bool dropped = false;    // the loader is gone
+    CancellationToken cancellation = CancellationToken::create();  // cancelled when the loader goes
 };
 
 TaskChipLoader::TaskChipLoader(std::shared_ptr<ModelContainer> container,
@@ -25,6 +26,9 @@ TaskChipLoader::TaskChipLoader(std::shared_ptr<ModelContainer> container,
 
 TaskChipLoader::~TaskChipLoader() {
     m_shared->dropped = true;
+    // Ends the waits of the loads in flight in here, also after the event loop
+    // has ended: they let go of the worker and the store at once.
+    m_shared->cancellation.cancel();
 }
 
 void TaskChipLoader::load(Request request, std::function<void(TaskChipLoad)> onLoaded) {
@@ -34,12 +38,18 @@ void TaskChipLoader::load(Request request, std::function<void(TaskChipLoad)> onL
 
 QCoro::Task<void> TaskChipLoader::runLoad(std::shared_ptr<Shared> shared, quint64 generation, Request request,
                                           std::function<void(TaskChipLoad)> onLoaded) {
-    QCoro::Task<TaskChipLoad> work =
-        shared->queue.run([container = shared->container, defaults = shared->defaults, request] {
+    QCoro::Task<TaskChipLoad> work = shared->queue.run(
+        [container = shared->container, defaults = shared->defaults, request] {
             return loadTaskChipsByDay(container, request.start, request.end, request.connectedAccounts,
                                       request.calendar, *defaults, request.now);
-        });
-    TaskChipLoad load = co_await std::move(work);
+        },
+        shared->cancellation);
+    TaskChipLoad load;
+    try {
+        load = co_await std::move(work);
+    } catch (const CancelledError&) {
+        co_return;  // the loader is gone
+    }
     if (shared->dropped || generation != shared->generation) co_return;
     if (onLoaded) onLoaded(std::move(load));
 }

@@ -19,7 +19,10 @@ class UserDefaults;
 // and hands each result back on the thread that asked, which must run a Qt
 // event loop. Only the newest load counts: a load that finishes after a
 // later one was started, or after the loader is gone, is dropped, so a view
-// that pages quickly never shows the chips of a range it left.
+// that pages quickly never shows the chips of a range it left. Destroying
+// the loader (also after the event loop has ended) ends the loads in flight
+// at once: they let go of the worker and the store, and `onLoaded` is never
+// called; a read already running finishes on the worker first.
 //
 // Use from one thread (the main thread).
 class TaskChipLoader {

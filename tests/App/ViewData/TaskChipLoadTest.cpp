@@ -311,5 +311,24 @@ TEST_F(TaskChipLoadTest, LoaderDropsALoadThatALaterOneOvertook) {
     EXPECT_EQ(delivered, QStringList{"2026-03-09 Next week task"}) << "the first week's load arrived late";
 }
 
+// As at quit, once the event loop has ended: the load's result can no longer
+// be delivered, and the loader's going must still end it and let go of the
+// store and its worker; the callback is never called.
+TEST_F(TaskChipLoadTest, ALoaderDestroyedWithALoadInFlightLetsGoOfTheStore) {
+    addTask("t1", "2026-03-02T00:00:00Z", "Monday task");
+    const long storeOwners = m_container.use_count();
+    auto loader = std::make_unique<TaskChipLoader>(m_container, m_defaults);
+    bool delivered = false;
+    loader->load(TaskChipLoader::Request{at("2026-03-02T00:00:00Z"), at("2026-03-09T00:00:00Z"), kConnected,
+                                         utcCalendar(), at("2026-03-02T08:00:00Z")},
+                 [&](TaskChipLoad) { delivered = true; });
+    loader.reset();
+    EXPECT_EQ(m_container.use_count(), storeOwners);
+    // Whatever was posted for the dead loader finds nothing to run.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(delivered);
+}
+
 }  // namespace
 }  // namespace orvu
