@@ -120,11 +120,15 @@ QCoro::Task<std::optional<EventDetailCalendarContext>> fetchCalendarContext(
     std::shared_ptr<ModelContainer> container, QString eventID, QString calendarID,
     CancellationToken cancellation) {
     cancellation.throwIfCancelled();
-    auto job = calendarContextQueue().run([container = std::move(container), eventID = std::move(eventID),
-                                           calendarID = std::move(calendarID), cancellation] {
-        auto context = container->makeContext();
-        return readCalendarContext(eventID, calendarID, *context, cancellation);
-    });
+    // A cancelled wait ends at once, so a card that goes away (also after
+    // the event loop has ended) leaves nothing holding the store.
+    auto job = calendarContextQueue().run(
+        [container = std::move(container), eventID = std::move(eventID), calendarID = std::move(calendarID),
+         cancellation] {
+            auto context = container->makeContext();
+            return readCalendarContext(eventID, calendarID, *context, cancellation);
+        },
+        cancellation);
     std::optional<EventDetailCalendarContext> result = co_await std::move(job);
     cancellation.throwIfCancelled();
     co_return result;

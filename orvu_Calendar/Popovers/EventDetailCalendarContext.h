@@ -55,7 +55,8 @@ std::optional<EventDetailCalendarContext> readCalendarContext(const QString& eve
 // container, the two texts and the result cross. The caller resumes on its
 // own thread (which runs an event loop). Throws CancelledError when the token
 // is cancelled before the read starts, at the read's checks, or by the time
-// the read comes back.
+// the read comes back; a cancelled wait ends at once, also with no event loop
+// running (a read already running finishes on the worker and is dropped).
 QCoro::Task<std::optional<EventDetailCalendarContext>> fetchCalendarContext(
     std::shared_ptr<ModelContainer> container, QString eventID, QString calendarID,
     CancellationToken cancellation = {});

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
+#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "App/ViewData/CalendarRenderTestSupport.h"
@@ -253,7 +256,16 @@ TEST_F(EventDetailCalendarContextTest, FetchesOnAWorkerWithAContextOfItsOwn) {
         test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"), cancelled)),
         CancelledError);
 
-    // Cancelled while the worker reads: it stops at its next check.
+    // Cancelled while the worker reads: it stops at its next check. The wait
+    // ends at the cancel, so a whole fetch after it on the same serial worker
+    // shows where the cancelled read stopped.
+    qsizetype wholeFetch = 0;
+    {
+        const QueryRecorder whole;
+        ASSERT_TRUE(
+            test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"))));
+        wholeFetch = whole.queries().size();
+    }
     const CancellationToken midway = CancellationToken::create();
     const QueryRecorder recorder([&](int count) {
         if (count == 1) midway.cancel();
@@ -261,7 +273,67 @@ TEST_F(EventDetailCalendarContextTest, FetchesOnAWorkerWithAContextOfItsOwn) {
     EXPECT_THROW(
         test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"), midway)),
         CancelledError);
-    EXPECT_EQ(recorder.queries().size(), 2);
+    ASSERT_TRUE(test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"))));
+    EXPECT_EQ(recorder.queries().size(), 2 + wholeFetch);
+}
+
+struct FetchOutcome {
+    bool cancelled = false;
+    int resumptions = 0;
+};
+
+QCoro::Task<void> awaitFetch(std::shared_ptr<ModelContainer> container, CancellationToken cancellation,
+                             std::shared_ptr<FetchOutcome> outcome) {
+    try {
+        auto fetching = fetchCalendarContext(container, QStringLiteral("e"), QStringLiteral("A"),
+                                             std::move(cancellation));
+        co_await std::move(fetching);
+    } catch (const CancelledError&) {
+        outcome->cancelled = true;
+    }
+    ++outcome->resumptions;
+}
+
+// A card that goes away (also once the event loop has ended, as at quit)
+// cancels its fetch: the wait must end right there, not when an event loop
+// delivers the worker's result, or the card's caller keeps the store.
+TEST_F(EventDetailCalendarContextTest, ACancelledFetchEndsAtOnceWithoutTheEventLoop) {
+    addCalendar(QStringLiteral("A"), QStringLiteral("Work"), QStringLiteral("me@example.com"));
+    addEvent(QStringLiteral("e"), QStringLiteral("A"));
+    context->save();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reading = false;
+    bool released = false;
+    const QueryRecorder recorder([&](int count) {
+        if (count != 1) return;
+        std::unique_lock lock(mutex);
+        reading = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    });
+    const CancellationToken token = CancellationToken::create();
+    auto outcome = std::make_shared<FetchOutcome>();
+    awaitFetch(store.container, token, outcome);
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return reading; });
+    }
+    token.cancel();
+    EXPECT_EQ(outcome->resumptions, 1);
+    EXPECT_TRUE(outcome->cancelled);
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    // A second fetch on the same serial worker ends after the first; the
+    // first's result, posted by then, finds nothing to resume.
+    EXPECT_TRUE(test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"))));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(outcome->resumptions, 1);
 }
 
 }  // namespace
