@@ -38,9 +38,14 @@ std::optional<NextMeetingLink> nextMeetingLink(const std::vector<MenuBarPanelEve
 MeetingJoinAction::MeetingJoinAction(Environment environment, QObject* parent)
     : QObject(parent),
       m_env(std::move(environment)),
-      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.MeetingJoinAction"))) {}
+      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.MeetingJoinAction"))),
+      m_cancellation(CancellationToken::create()) {}
 
-MeetingJoinAction::~MeetingJoinAction() = default;
+MeetingJoinAction::~MeetingJoinAction() {
+    // Ends a join in flight in here: its wait for the reader resumes at once
+    // and returns without reaching this object.
+    m_cancellation.cancel();
+}
 
 QCoro::Task<bool> MeetingJoinAction::join(std::shared_ptr<ModelContainer> container) {
     if (!container) co_return false;
@@ -51,10 +56,14 @@ QCoro::Task<bool> MeetingJoinAction::join(std::shared_ptr<ModelContainer> contai
     try {
         // Made apart from the co_await: a temporary with captures inside the
         // awaited expression is destroyed twice by this compiler.
-        auto lookup = queue->run([container, now, calendar = m_env.calendar] {
-            return nextMeetingLink(buildMenuBarScheduleSnapshot(container, now, calendar).panelEvents);
-        });
+        auto lookup = queue->run(
+            [container, now, calendar = m_env.calendar] {
+                return nextMeetingLink(buildMenuBarScheduleSnapshot(container, now, calendar).panelEvents);
+            },
+            m_cancellation);
         link = co_await std::move(lookup);
+    } catch (const CancelledError&) {
+        co_return false;  // the action is going away
     } catch (const std::exception&) {
         link.reset();
     }

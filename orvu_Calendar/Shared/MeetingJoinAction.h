@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
+#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/ViewData/MenuBarScheduleSnapshot.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
+#include "orvu_Calendar/ViewData/MenuBarScheduleSnapshot.h"
 
 namespace orvu {
 
@@ -38,7 +39,9 @@ std::optional<NextMeetingLink> nextMeetingLink(const std::vector<MenuBarPanelEve
 // own, takes nextMeetingLink() of its rows and opens conferenceOpenURL() of
 // it (the Google link under the event's account, or an installed meeting
 // application's link) through openMeetingLink(); with nothing to open, or a
-// failed read, it beeps once. Main thread only.
+// failed read, it beeps once. Destroying it (also after the event loop has
+// ended) ends a join in flight at once: it lets go of the store, opens
+// nothing and does not beep. Main thread only.
 class MeetingJoinAction : public QObject {
     Q_OBJECT
 public:
@@ -61,6 +64,7 @@ public:
 private:
     Environment m_env;
     std::shared_ptr<SerialQueue> m_queue;
+    CancellationToken m_cancellation;  // cancelled when this goes
 };
 
 }  // namespace orvu

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QUrlQuery>
+#include <memory>
 
 #include "App/MenuBar/MenuBarStoreSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -97,6 +99,35 @@ TEST_F(MeetingJoinActionTest, AJavascriptLinkOpensNothingAndBeepsOnce) {
     EXPECT_FALSE(join());
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(beeps, 1);
+}
+
+// As at quit, once the event loop has ended: the read's result can no longer
+// be delivered, and the action's going must still end the join and let go of
+// the store, without opening anything or beeping.
+TEST_F(MeetingJoinActionTest, AnActionDestroyedWhileItsReadIsUndeliveredLetsGoOfTheStore) {
+    addCalendar(QStringLiteral("cal"), QStringLiteral("me@example.com"));
+    const Date now = clock->now();
+    addEvent(QStringLiteral("meeting"), QStringLiteral("cal"), QStringLiteral("Sync"), now.addingSeconds(600),
+             now.addingSeconds(1200),
+             {.conferenceLink = QStringLiteral("https://meet.google.com/abc-defg-hij")});
+    const long storeOwners = container.use_count();
+    MeetingJoinAction::Environment environment;
+    environment.clock = clock;
+    environment.calendar = calendar;
+    environment.openLink = [this](const QUrl& url) {
+        opened.append(url);
+        return true;
+    };
+    environment.beep = [this] { ++beeps; };
+    auto joiner = std::make_unique<MeetingJoinAction>(std::move(environment));
+    static_cast<void>(joiner->join(container));
+    joiner.reset();
+    EXPECT_EQ(container.use_count(), storeOwners);
+    // Whatever was posted for the dead action finds nothing to run.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(beeps, 0);
 }
 
 }  // namespace
