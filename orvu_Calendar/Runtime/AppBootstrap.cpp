@@ -57,10 +57,14 @@ AppBootstrap::AppBootstrap(ContainerFactory makeContainer, Hooks hooks, QObject*
     : QObject(parent),
       m_makeContainer(std::move(makeContainer)),
       m_hooks(std::move(hooks)),
-      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.AppBootstrap"))) {}
+      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.AppBootstrap"))),
+      m_cancellation(CancellationToken::create()) {}
 
 AppBootstrap::~AppBootstrap() {
     if (m_damageRelay) m_damageRelay->cut();
+    // A run waiting for the worker resumes in here and finishes without a
+    // result; after the event loop has ended, nothing else would resume it.
+    m_cancellation.cancel();
     // A store still opening on the worker finishes before the bootstrap goes:
     // a quit during launch must not leave the worker reading the schemas and
     // hooks that the rest of the exit frees.
@@ -69,8 +73,7 @@ AppBootstrap::~AppBootstrap() {
 
 QString AppBootstrap::stillClosingMessage() {
     return QCoreApplication::translate(
-        "AppBootstrap",
-        "Orvu is still closing the damaged calendar data. Please try again in a moment.");
+        "AppBootstrap", "Orvu is still closing the damaged calendar data. Please try again in a moment.");
 }
 
 QCoro::Task<void> AppBootstrap::start() {
@@ -79,7 +82,8 @@ QCoro::Task<void> AppBootstrap::start() {
         run = std::make_shared<Run>();
         m_run = run;
         Q_EMIT runChanged();
-        runBootstrap(QPointer<AppBootstrap>(this), run, m_queue, m_makeContainer, m_hooks.trace);
+        runBootstrap(QPointer<AppBootstrap>(this), run, m_queue, m_makeContainer, m_hooks.trace,
+                     m_cancellation);
     }
     OneShotCompletion::Awaiter end{run};
     co_await end;
@@ -121,22 +125,30 @@ QCoro::Task<void> AppBootstrap::resetAndRestart() {
 QCoro::Task<void> AppBootstrap::runBootstrap(QPointer<AppBootstrap> self, std::shared_ptr<Run> run,
                                              std::shared_ptr<SerialQueue> queue,
                                              ContainerFactory makeContainer,
-                                             std::function<void(const QString&)> trace) {
+                                             std::function<void(const QString&)> trace,
+                                             CancellationToken cancellation) {
     if (trace) trace(QStringLiteral("AppBootstrap.runBootstrap start"));
     std::shared_ptr<ModelContainer> container;
     std::exception_ptr error;
     try {
-        auto job = queue->run([makeContainer, trace] {
-            if (trace) trace(QStringLiteral("makeContainer start (off-main)"));
-            std::shared_ptr<ModelContainer> made = makeContainer();
-            if (trace) trace(QStringLiteral("makeContainer end (off-main)"));
-            return made;
-        });
+        auto job = queue->run(
+            [makeContainer, trace] {
+                if (trace) trace(QStringLiteral("makeContainer start (off-main)"));
+                std::shared_ptr<ModelContainer> made = makeContainer();
+                if (trace) trace(QStringLiteral("makeContainer end (off-main)"));
+                return made;
+            },
+            cancellation);
         container = co_await std::move(job);
         if (!container) throw std::runtime_error("The store factory returned no container");
     } catch (...) {
         error = std::current_exception();
         container.reset();
+    }
+    if (cancellation.isCancelled()) {
+        // Inside the bootstrap's destructor: the outcome goes to nobody.
+        run->finish();
+        co_return;
     }
     // A run that was reset while it worked delivers to nobody.
     if (self && self->m_run == run) self->applyResult(std::move(container), error);

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <chrono>
-
 #include <QCoro/QCoroTask>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
 
 namespace orvu {
 
@@ -30,7 +31,10 @@ class UserDefaults;
 // factory runs on the bootstrap's worker queue; everything else, including the
 // hooks except `trace`, runs on the main thread. A run, once begun, always
 // delivers its result, even when nobody waits any more; when the bootstrap is
-// gone by then, the result is dropped.
+// gone by then, the result is dropped. Destroying the bootstrap (also after
+// the event loop has ended) waits for a store still opening on the worker,
+// drops it, and ends the run there: its waiters resume, nothing is left
+// suspended holding the factory and what it captured.
 //
 // On success, in order: the container's CalendarStore is registered, the
 // `containerDidLoad` hook receives the container, the state turns `ready`, the
@@ -113,7 +117,8 @@ private:
     struct DamageRelay;
     static QCoro::Task<void> runBootstrap(QPointer<AppBootstrap> self, std::shared_ptr<Run> run,
                                           std::shared_ptr<SerialQueue> queue, ContainerFactory makeContainer,
-                                          std::function<void(const QString&)> trace);
+                                          std::function<void(const QString&)> trace,
+                                          CancellationToken cancellation);
     void watchForDamage(const std::shared_ptr<ModelContainer>& container);
     void applyResult(std::shared_ptr<ModelContainer> container, std::exception_ptr error);
     void setState(State state);
@@ -121,6 +126,9 @@ private:
     ContainerFactory m_makeContainer;
     Hooks m_hooks;
     std::shared_ptr<SerialQueue> m_queue;
+    // Cancelled when the bootstrap goes: a run's wait for the worker ends
+    // then, also when no event loop is left to deliver the worker's result.
+    CancellationToken m_cancellation;
     std::shared_ptr<Run> m_run;
     State m_state = State::loading;
     std::shared_ptr<ModelContainer> m_container;

@@ -320,6 +320,9 @@ TEST_F(ApplicationEntryTest, TheFocusStartLinkStartsOnlyAnIdleTimerAndItsPhaseSu
     }
     Launch relaunch(root.path(), {}, bus.environment());
     EXPECT_EQ(relaunch.waitForLine(QStringLiteral("pomodoro ")), deadline);
+    // The run that resumed the phase quits cleanly, its store perhaps still opening.
+    relaunch.signal(SIGTERM);
+    EXPECT_EQ(relaunch.finish(), 0) << relaunch.standardError().toStdString();
 }
 
 TEST_F(ApplicationEntryTest, ALaunchThatCannotReachTheOrvuHoldingTheStoreNeverOpensIt) {

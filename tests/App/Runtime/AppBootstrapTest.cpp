@@ -8,8 +8,8 @@
 #include <atomic>
 #include <mutex>
 #include <semaphore>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 #include "OrvuCore/Store/OrvuStoreOpenError.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -17,12 +17,12 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/StoreConfiguration.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/Runtime/AppBootstrap.h"
-#include "orvu_Calendar/Runtime/AppBootstrapStore.h"
-#include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/Demo/CalendarPreviewFixtures.h"
 #include "orvu_Calendar/Demo/DemoBuildSettings.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/AppBootstrapStore.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
 
 namespace orvu {
 namespace {
@@ -226,25 +226,39 @@ TEST_F(AppBootstrapTest, ARunResetWhileItWorksDeliversNothing) {
 
 // A quit while the store still opens: the bootstrap waits for its worker to
 // finish the open before it goes, so nothing the exit frees is read by it.
+// Its run then ends in there, with no event loop left to deliver the
+// worker's result: its waiters are through, and what the factory captured
+// (at quit the clock, whose pending timers hold more) is let go. The
+// opened store goes to nobody.
 TEST_F(AppBootstrapTest, AQuitDuringTheOpenWaitsForTheWorkerToFinishIt) {
     std::binary_semaphore entered{0};
     std::binary_semaphore proceed{0};
     std::atomic<bool> finished{false};
+    auto captive = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = captive;
     auto bootstrap = std::make_unique<AppBootstrap>(
-        [&] {
+        [&, captive] {
             entered.release();
             proceed.acquire();
             finished = true;
             return inMemoryPreview();
         },
         hooks());
+    captive.reset();
     auto run = bootstrap->start();
+    auto alsoWaiting = bootstrap->start();
     entered.acquire();
     std::thread releaser([&] { proceed.release(); });
     bootstrap.reset();
     EXPECT_TRUE(finished.load());
     releaser.join();
+    EXPECT_TRUE(run.isReady());
+    EXPECT_TRUE(alsoWaiting.isReady());
+    EXPECT_TRUE(held.expired());
+    EXPECT_TRUE(launchFinishes.isEmpty());
+    EXPECT_TRUE(captured.isEmpty());
     test::run(std::move(run));
+    test::run(std::move(alsoWaiting));
 }
 
 // Which store each launch opens, in a temporary XDG tree.
