@@ -2,27 +2,13 @@
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroClock.h"
+#include "tests/App/Focus/Pomodoro/PomodoroClockFixture.h"
 
 namespace orvu {
 namespace {
 
-Date at(int hour, int minute, int second = 0) {
-    static const GregorianCalendar utc(TimeZone::utc());
-    return *utc.date(
-        DateComponents{.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute, .second = second});
-}
-
-// 10:00 to 10:50: focus 25, break 5, focus 25 (the last cut at the end).
-FocusBlockSession block25525() {
-    return FocusBlockSession{.eventID = QStringLiteral("ev1"),
-                             .title = QStringLiteral("Report"),
-                             .taskGoogleID = QStringLiteral("t1"),
-                             .taskListGoogleID = QStringLiteral("l1"),
-                             .start = at(10, 0),
-                             .end = at(10, 50),
-                             .phases = {{false, 25}, {true, 5}, {false, 25}},
-                             .phaseIndex = 0};
-}
+using test::at;
+using test::block25525;
 
 FocusBlockSnapshot snapshotOf(const FocusBlockSession& block) {
     return FocusBlockSnapshot{.eventID = block.eventID,

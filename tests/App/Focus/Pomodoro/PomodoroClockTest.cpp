@@ -2,27 +2,14 @@
 
 #include <limits>
 
-#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroClock.h"
+#include "tests/App/Focus/Pomodoro/PomodoroClockFixture.h"
 
 namespace orvu {
 namespace {
 
-// A working morning in UTC: at(10, 27) is 10:27:00 on 2026-03-02.
-Date at(int hour, int minute, int second = 0) {
-    static const GregorianCalendar utc(TimeZone::utc());
-    return *utc.date(
-        DateComponents{.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute, .second = second});
-}
-
-FocusBlockSession block25525() {
-    return FocusBlockSession{.eventID = QStringLiteral("ev1"),
-                             .title = QStringLiteral("Report"),
-                             .start = at(10, 0),
-                             .end = at(10, 50),
-                             .phases = {{false, 25}, {true, 5}, {false, 25}},
-                             .phaseIndex = 0};
-}
+using test::at;
+using test::block25525;
 
 PomodoroClock runningFrom(Date start, qint64 seconds = 1500) {
     PomodoroClock clock;
