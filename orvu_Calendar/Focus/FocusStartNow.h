@@ -9,7 +9,7 @@
 
 #include "OrvuFoundation/Time/Date.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroMode.h"
-#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 
 namespace orvu {
 
