@@ -45,8 +45,9 @@ QList<FocusBlockNotificationRequest> FocusBlockNotificationRequest::plan(
     const QList<FocusBlockSnapshot>& blocks, bool autoStart, bool runsSessions, Date now,
     const QHash<QString, QString>& taskTitles, const GregorianCalendar& calendar) {
     QList<FocusBlockSnapshot> ordered = blocks;
-    std::sort(ordered.begin(), ordered.end(), startsEarlier);
-    if (ordered.size() > kBlockLimit) ordered.resize(kBlockLimit);
+    const qsizetype kept = std::min<qsizetype>(ordered.size(), kBlockLimit);
+    std::partial_sort(ordered.begin(), ordered.begin() + kept, ordered.end(), startsEarlier);
+    ordered.resize(kept);
 
     const Date horizon = now.addingSeconds(kHorizonSeconds);
     const auto within = [&](Date instant) { return now < instant && instant <= horizon; };
