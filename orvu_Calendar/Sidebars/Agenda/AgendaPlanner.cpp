@@ -1,12 +1,12 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPlanner.h"
 
 #include <QtCore/QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "OrvuFoundation/Time/DurationUnitsFormat.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlan.h"
 
 namespace orvu {
 namespace {
@@ -56,7 +56,8 @@ AgendaPrimary AgendaPlanner::choosePrimary(const std::vector<AgendaSlot>& slots,
                                            const std::optional<FocusTimeRange>& focusSessionInterval,
                                            std::optional<Date> clearUntil, Date now) {
     if (focusSessionInterval)
-        return AgendaPrimary{AgendaPrimary::FocusSession{focusSessionInterval->lower, focusSessionInterval->upper}};
+        return AgendaPrimary{
+            AgendaPrimary::FocusSession{focusSessionInterval->lower, focusSessionInterval->upper}};
     const AgendaSlot* currentFocus = nullptr;
     const AgendaSlot* current = nullptr;
     const AgendaSlot* upcoming = nullptr;
@@ -65,7 +66,8 @@ AgendaPrimary AgendaPlanner::choosePrimary(const std::vector<AgendaSlot>& slots,
         if (slot.start <= now && slot.end > now) {
             if (slot.isFocus && !currentFocus) currentFocus = &slot;
             // The one ending first; then the one starting first; then slot order.
-            if (!current || slot.end < current->end || (slot.end == current->end && slot.start < current->start))
+            if (!current || slot.end < current->end ||
+                (slot.end == current->end && slot.start < current->start))
                 current = &slot;
         } else if (slot.start > now && (!upcoming || slot.start < upcoming->start)) {
             upcoming = &slot;
@@ -109,22 +111,19 @@ std::vector<FocusTimeSlot> AgendaPlanner::focusGaps(const std::vector<AgendaSlot
     const Date windowEnd = roundDownToQuarterHour(*lastEnd, calendar);
     if (windowEnd.secondsSince(windowStart) < kShortestGapSeconds) return {};
 
+    const FocusTimeRange window{windowStart, windowEnd};
     std::vector<FocusTimeSlot> gaps;
-    Date cursor = windowStart;
-    for (const auto& interval :
-         busyIntervals({windowStart, windowEnd}, candidates, QSet<QString>{kAgendaCalendarID}, calendar)) {
-        const Date gapEnd = std::min(windowEnd, interval.lower);
-        if (gapEnd.secondsSince(cursor) >= kShortestGapSeconds) gaps.push_back(makeGap(cursor, gapEnd));
-        cursor = std::max(cursor, interval.upper);
-        if (cursor >= windowEnd) break;
-    }
-    if (windowEnd.secondsSince(cursor) >= kShortestGapSeconds) gaps.push_back(makeGap(cursor, windowEnd));
+    for (const FocusTimeRange& gap :
+         freeGaps(window, busyIntervals(window, candidates, QSet<QString>{kAgendaCalendarID}, calendar),
+                  kShortestGapSeconds))
+        gaps.push_back(makeGap(gap.lower, gap.upper));
     return gaps;
 }
 
 AgendaPlan AgendaPlanner::makePlan(std::vector<AgendaSlot> slots,
                                    const std::optional<FocusTimeRange>& focusSessionInterval,
-                                   std::optional<Date> clearUntil, Date now, const GregorianCalendar& calendar) {
+                                   std::optional<Date> clearUntil, Date now,
+                                   const GregorianCalendar& calendar) {
     sortSlots(slots);
     AgendaPlan plan;
     plan.primary = choosePrimary(slots, focusSessionInterval, clearUntil, now);
