@@ -109,12 +109,17 @@ FocusBlockEvents::ExtendResult FocusBlockEvents::extend(const QString& eventID, 
     return event->endDate() == requestedEnd ? ExtendResult::extended() : ExtendResult::unavailable();
 }
 
+bool FocusBlockEvents::startsBefore(const FocusBlockSnapshot& a, const FocusBlockSnapshot& b) {
+    if (a.start != b.start) return a.start < b.start;
+    return a.eventID < b.eventID;
+}
+
 void FocusBlockEvents::sortSnapshots(std::vector<FocusBlockSnapshot>& snapshots) {
-    std::sort(snapshots.begin(), snapshots.end(),
-              [](const FocusBlockSnapshot& a, const FocusBlockSnapshot& b) {
-                  if (a.start != b.start) return a.start < b.start;
-                  return a.eventID < b.eventID;
-              });
+    std::sort(snapshots.begin(), snapshots.end(), startsBefore);
+}
+
+void FocusBlockEvents::sortSnapshots(QList<FocusBlockSnapshot>& snapshots) {
+    std::sort(snapshots.begin(), snapshots.end(), startsBefore);
 }
 
 }  // namespace orvu

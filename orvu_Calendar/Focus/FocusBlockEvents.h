@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -69,8 +70,12 @@ std::optional<Conflict> firstConflict(const std::vector<FocusTimeCandidate>& can
 ExtendResult extend(const QString& eventID, Date requestedEnd, ModelContext& context,
                     CalendarRepository& repository, const QStringList& myAccounts);
 
-// Orders blocks by start, equal starts by event id in text order.
+// The order of blocks wherever one is chosen or they are listed: by start,
+// equal starts by event id in text order.
+bool startsBefore(const FocusBlockSnapshot& a, const FocusBlockSnapshot& b);
+// Sorts in place in that order.
 void sortSnapshots(std::vector<FocusBlockSnapshot>& snapshots);
+void sortSnapshots(QList<FocusBlockSnapshot>& snapshots);
 
 }  // namespace FocusBlockEvents
 

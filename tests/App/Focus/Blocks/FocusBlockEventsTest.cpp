@@ -74,12 +74,19 @@ TEST(FocusBlockOrderTest, BlocksGoByStartThenByEventIDInTextOrder) {
     const auto block = [](const char* id, int minutes) {
         return FocusBlockSnapshot{id, "a@x", id, at(minutes), at(minutes + 30), std::nullopt, std::nullopt};
     };
-    std::vector<FocusBlockSnapshot> blocks = {block("b", 0), block("late", 60), block("a", 0), block("B", 0),
-                                              block("early", -60)};
-    FocusBlockEvents::sortSnapshots(blocks);
-    std::vector<QString> ids;
-    for (const auto& b : blocks) ids.push_back(b.eventID);
-    EXPECT_EQ(ids, (std::vector<QString>{"early", "B", "a", "b", "late"}));
+    const std::vector<FocusBlockSnapshot> given = {block("b", 0), block("late", 60), block("a", 0),
+                                                   block("B", 0), block("early", -60)};
+    const std::vector<QString> expected = {"early", "B", "a", "b", "late"};
+
+    std::vector<FocusBlockSnapshot> vector = given;
+    FocusBlockEvents::sortSnapshots(vector);
+    QList<FocusBlockSnapshot> list(given.begin(), given.end());
+    FocusBlockEvents::sortSnapshots(list);
+    std::vector<QString> fromVector, fromList;
+    for (const auto& b : vector) fromVector.push_back(b.eventID);
+    for (const auto& b : list) fromList.push_back(b.eventID);
+    EXPECT_EQ(fromVector, expected);
+    EXPECT_EQ(fromList, expected);
 }
 
 // ---- extend ----
