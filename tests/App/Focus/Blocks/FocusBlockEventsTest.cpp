@@ -2,12 +2,36 @@
 // Google, and the order of blocks.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "../../../OrvuSync/RepositoryTest.h"
 #include "OrvuCore/Event/Event.h"
 #include "orvu_Calendar/Focus/FocusBlockEvents.h"
+
+namespace orvu::FocusBlockEvents {
+
+// Readable failures: the case with the blocker's title and start.
+void PrintTo(const Conflict& conflict, std::ostream* out) {
+    *out << '"' << conflict.title.toStdString() << "\" at " << conflict.start.unixSeconds();
+}
+void PrintTo(const ExtendResult& result, std::ostream* out) {
+    switch (result.kind()) {
+        case ExtendResult::Kind::conflict:
+            *out << "conflict with ";
+            PrintTo(result.blocker(), out);
+            return;
+        case ExtendResult::Kind::extended:
+            *out << "extended";
+            return;
+        case ExtendResult::Kind::unavailable:
+            *out << "unavailable";
+            return;
+    }
+}
+
+}  // namespace orvu::FocusBlockEvents
 
 namespace orvu::test {
 namespace {
