@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
-#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 
 namespace orvu {
 

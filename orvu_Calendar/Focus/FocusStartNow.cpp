@@ -80,6 +80,10 @@ FocusScheduling::PlanningData FocusScheduling::planningData(ModelContext& contex
             P::field(QStringLiteral("endDate")) > now &&
             P::field(QStringLiteral("startDate")) < now.addingSeconds(kPlanningWindowSeconds) &&
             P::field(QStringLiteral("isAllDay")) == false;
+        // The limit keeps the nearest events: the one right after a gap must
+        // never be the one cut off.
+        descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate")),
+                             SortDescriptor::forward(QStringLiteral("id"))};
         descriptor.fetchLimit = kPlanningEventLimit;
         for (auto& event : context.fetch<Event>(descriptor)) {
             if (excludingEventID && event->id() == *excludingEventID) continue;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroMode.h"
-#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
 
 namespace orvu {
 
@@ -31,8 +31,9 @@ struct StartNowPlan {
 // What planning a block needs from the store, read once.
 struct PlanningData {
     std::vector<std::shared_ptr<Calendar>> calendars;
-    // Timed events overlapping the eight days from `now` (at most 1000),
-    // without `excludingEventID` and without those the user declined.
+    // Timed events overlapping the eight days from `now`, the 1000 that start
+    // first (by start, then id) read, without `excludingEventID` and without
+    // those the user declined; in that order.
     std::vector<std::shared_ptr<Event>> events;
     // Google ids of the calendars that are visible and show their events.
     QSet<QString> visibleCalendarIDs;

@@ -6,7 +6,7 @@
 
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaServices.h"
-#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"
 
 class QLabel;

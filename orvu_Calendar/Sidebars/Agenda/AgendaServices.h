@@ -9,7 +9,7 @@
 #include "orvu_Calendar/Popovers/EventPopoverController.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
-#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 
 class QClipboard;
 class QWidget;

@@ -18,7 +18,7 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuUI/Theme/ColorValues.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
-#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Shared/SidebarTints.h"

@@ -1,9 +1,11 @@
-#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 
 #include <algorithm>
 
 namespace orvu {
 namespace {
+
+constexpr double kQuarterHourSeconds = 900;
 
 Date roundToQuarterHour(Date date, const GregorianCalendar& calendar, bool up) {
     constexpr auto fields = CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
@@ -17,7 +19,22 @@ Date roundToQuarterHour(Date date, const GregorianCalendar& calendar, bool up) {
     parts.minute = rounded;  // 60 carries into the next hour as the calendar builds it
     parts.second = 0;
     parts.nanosecond = 0;
-    return calendar.date(parts).value_or(date);
+    const std::optional<Date> built = calendar.date(parts);
+    if (!built) return date;
+    // A wall time that the autumn change repeats is built as its first
+    // occurrence; the quarter hour of an instant in the second occurrence (or
+    // the one after the first, which is the second's start) is the same wall
+    // time at the other offset. A quarter hour lies under 15 minutes from the
+    // instant it rounds (a fraction of a second either way aside).
+    const auto nearby = [&](Date candidate) {
+        const double shift = candidate.unixSeconds() - date.unixSeconds();
+        return up ? shift > -1 && shift <= kQuarterHourSeconds : shift <= 0 && shift > -kQuarterHourSeconds;
+    };
+    if (nearby(*built)) return *built;
+    const TimeZone& zone = calendar.timeZone();
+    const Date otherOccurrence =
+        built->addingSeconds(zone.secondsFromGMT(*built) - zone.secondsFromGMT(date));
+    return nearby(otherOccurrence) ? otherOccurrence : *built;
 }
 
 }  // namespace

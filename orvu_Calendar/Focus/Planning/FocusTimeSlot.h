@@ -43,8 +43,11 @@ struct FocusTimeRange {
 
 // The first quarter hour at or after `date` in `calendar` (a whole second
 // past a quarter moves to the next one, a fraction of a second does not;
-// seconds are dropped). `date` unchanged when the calendar cannot split it
-// or build the rounded time.
+// seconds are dropped). Minute 60 carries into the next hour and day, a
+// quarter hour that a spring change skips gives the next existing time, and
+// one that an autumn change repeats is taken at the occurrence next to
+// `date`. `date` unchanged when the calendar cannot split it or build the
+// rounded time.
 Date roundUpToQuarterHour(Date date, const GregorianCalendar& calendar);
 // The quarter hour at or before `date`, under the same rules.
 Date roundDownToQuarterHour(Date date, const GregorianCalendar& calendar);

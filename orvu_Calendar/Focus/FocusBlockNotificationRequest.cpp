@@ -1,0 +1,104 @@
+#include "orvu_Calendar/Focus/FocusBlockNotificationRequest.h"
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+
+#include "OrvuFoundation/Time/DateFormat.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroNotificationAlerts.h"
+
+namespace orvu {
+
+namespace {
+
+using Alerts = PomodoroNotificationAlerts;
+
+QString localized(const char* text) {
+    return QCoreApplication::translate("FocusBlockNotificationRequest", text);
+}
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+// Start order; equal starts in the text order of their event ids.
+bool startsEarlier(const FocusBlockSnapshot& a, const FocusBlockSnapshot& b) {
+    if (a.start != b.start) return a.start < b.start;
+    return a.eventID < b.eventID;
+}
+
+QString nameOf(const FocusBlockSnapshot& block, const QHash<QString, QString>& taskTitles) {
+    if (const auto taskID = block.taskItemID()) {
+        const auto found = taskTitles.constFind(*taskID);
+        if (found != taskTitles.cend() && !found->isEmpty()) return *found;
+    }
+    return block.title;
+}
+
+}  // namespace
+
+bool FocusBlockNotificationRequest::isFocusBlockIdentifier(const QString& identifier) {
+    return identifier.startsWith(QLatin1String(kStartPrefix)) ||
+           identifier.startsWith(QLatin1String(kEndPrefix));
+}
+
+QList<FocusBlockNotificationRequest> FocusBlockNotificationRequest::plan(
+    const QList<FocusBlockSnapshot>& blocks, bool autoStart, bool runsSessions, Date now,
+    const QHash<QString, QString>& taskTitles, const GregorianCalendar& calendar) {
+    QList<FocusBlockSnapshot> ordered = blocks;
+    const qsizetype kept = std::min<qsizetype>(ordered.size(), kBlockLimit);
+    std::partial_sort(ordered.begin(), ordered.begin() + kept, ordered.end(), startsEarlier);
+    ordered.resize(kept);
+
+    const Date horizon = now.addingSeconds(kHorizonSeconds);
+    const auto within = [&](Date instant) { return now < instant && instant <= horizon; };
+    std::optional<DateFormat> time;  // made for the first start request only
+
+    QList<FocusBlockNotificationRequest> requests;
+    for (const FocusBlockSnapshot& block : ordered) {
+        const bool starts = within(block.start);
+        const bool ends = within(block.end);
+        if (!starts && !ends) continue;
+        const QString name = nameOf(block, taskTitles);
+        if (starts) {
+            if (!time)
+                time = DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short,
+                                              calendar.locale(), calendar.timeZone());
+            FocusBlockNotificationRequest start;
+            start.identifier = latin(kStartPrefix) + block.eventID;
+            start.title = localized("Focus: %1 · until %2").arg(name, time->format(block.end));
+            if (runsSessions && !autoStart) start.categoryIdentifier = latin(Alerts::kBlockStartCategory);
+            start.fireDate = block.start;
+            start.eventID = block.eventID;
+            requests.append(std::move(start));
+        }
+        if (ends) {
+            const bool hasTask = block.taskGoogleID && block.taskListGoogleID;
+            FocusBlockNotificationRequest end;
+            end.identifier = latin(kEndPrefix) + block.eventID;
+            end.title = localized("Focus block over");
+            end.body = hasTask ? localized("%1 — done?").arg(name) : name;
+            if (runsSessions)
+                end.categoryIdentifier =
+                    latin(hasTask ? Alerts::kBlockEndCategory : Alerts::kBlockEndNoTaskCategory);
+            end.fireDate = block.end;
+            end.eventID = block.eventID;
+            requests.append(std::move(end));
+        }
+    }
+    return requests;
+}
+
+NotificationRequest FocusBlockNotificationRequest::systemRequest(Date now) const {
+    NotificationRequest request;
+    request.identifier = identifier;
+    request.title = title;
+    request.body = body;
+    request.category = categoryIdentifier.value_or(QString());
+    request.userInfo.insert(latin(kEventIDKey), eventID);
+    request.hasSound = true;
+    request.interruptionLevel = 1;
+    request.trigger = NotificationTrigger::after(fireDate.secondsSince(now));
+    return request;
+}
+
+}  // namespace orvu
