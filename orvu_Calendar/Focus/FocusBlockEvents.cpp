@@ -11,6 +11,7 @@
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/Focus/FocusBlockNotificationCenter.h"
 #include "orvu_Calendar/Focus/FocusStartNow.h"
 
 namespace orvu {
@@ -62,6 +63,18 @@ std::vector<FocusTimeCandidate> startingEvents(ModelContext& context, Date from,
 }
 
 }  // namespace
+
+void FocusBlockEvents::reconcileNotifications(const QList<FocusBlockNotificationRequest>& requests,
+                                              FocusBlockNotificationCenter& center) {
+    QSet<QString> wanted;
+    for (const FocusBlockNotificationRequest& request : requests) wanted.insert(request.identifier);
+    QStringList stale;
+    for (const QString& identifier : center.pendingIdentifiers())
+        if (FocusBlockNotificationRequest::isFocusBlockIdentifier(identifier) && !wanted.contains(identifier))
+            stale.append(identifier);
+    if (!stale.isEmpty()) center.removePending(stale);
+    for (const FocusBlockNotificationRequest& request : requests) center.add(request);
+}
 
 std::optional<FocusBlockEvents::Conflict> FocusBlockEvents::firstConflict(
     const std::vector<FocusTimeCandidate>& candidates, Date from, Date to,

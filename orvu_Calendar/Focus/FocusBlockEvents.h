@@ -9,16 +9,27 @@
 
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuSync/FocusBlockSnapshot.h"
-#include "orvu_Calendar/ViewData/FocusTimeSlot.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 
 namespace orvu {
 
 class CalendarRepository;
+class FocusBlockNotificationCenter;
 class ModelContext;
+struct FocusBlockNotificationRequest;
 
 // What acts on the calendar events of focus blocks outside the coordinator's
 // own loop. Everything here runs on the main thread with the main context.
 namespace FocusBlockEvents {
+
+// Makes the pending focus-block notifications of `center` exactly `requests`:
+// the pending focus-block ones not among them go in one removal (none when
+// there are none), then every request is added in list order, also those
+// already pending, so their texts and times are refreshed. Requests without
+// the focus-block prefixes are never touched. A failing add is the centre's
+// to report; the next evaluation reconciles again.
+void reconcileNotifications(const QList<FocusBlockNotificationRequest>& requests,
+                            FocusBlockNotificationCenter& center);
 
 // A busy event standing in a block's way.
 struct Conflict {
