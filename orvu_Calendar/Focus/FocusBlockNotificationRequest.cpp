@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "OrvuFoundation/Time/DateFormat.h"
+#include "orvu_Calendar/Focus/FocusBlockEvents.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroNotificationAlerts.h"
 
 namespace orvu {
@@ -21,11 +22,6 @@ QString latin(const char* text) {
 }
 
 // Start order; equal starts in the text order of their event ids.
-bool startsEarlier(const FocusBlockSnapshot& a, const FocusBlockSnapshot& b) {
-    if (a.start != b.start) return a.start < b.start;
-    return a.eventID < b.eventID;
-}
-
 QString nameOf(const FocusBlockSnapshot& block, const QHash<QString, QString>& taskTitles) {
     if (const auto taskID = block.taskItemID()) {
         const auto found = taskTitles.constFind(*taskID);
@@ -46,7 +42,7 @@ QList<FocusBlockNotificationRequest> FocusBlockNotificationRequest::plan(
     const QHash<QString, QString>& taskTitles, const GregorianCalendar& calendar) {
     QList<FocusBlockSnapshot> ordered = blocks;
     const qsizetype kept = std::min<qsizetype>(ordered.size(), kBlockLimit);
-    std::partial_sort(ordered.begin(), ordered.begin() + kept, ordered.end(), startsEarlier);
+    std::partial_sort(ordered.begin(), ordered.begin() + kept, ordered.end(), FocusBlockEvents::startsBefore);
     ordered.resize(kept);
 
     const Date horizon = now.addingSeconds(kHorizonSeconds);
