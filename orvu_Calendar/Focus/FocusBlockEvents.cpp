@@ -30,13 +30,6 @@ std::shared_ptr<Event> storedEvent(ModelContext& context, const QString& eventID
     return found.empty() ? nullptr : found.front();
 }
 
-QSet<QString> visibleCalendarIDs(ModelContext& context) {
-    QSet<QString> visible;
-    for (const auto& calendar : context.fetch<Calendar>())
-        if (calendar->isVisible() && calendar->showEvents()) visible.insert(calendar->googleID());
-    return visible;
-}
-
 // The timed events of visible calendars starting in [from, to), earliest
 // first, without `excludedID` and those `myAccounts` declined. The read goes
 // through the start index and keeps the earliest rows, so a crowded calendar
@@ -103,7 +96,7 @@ FocusBlockEvents::ExtendResult FocusBlockEvents::extend(const QString& eventID, 
         if (!event || event->isDeleted()) return ExtendResult::unavailable();
         oldEnd = event->endDate();
         if (requestedEnd <= oldEnd) return ExtendResult::extended();
-        visible = visibleCalendarIDs(context);
+        visible = FocusScheduling::visibleCalendarIDs(context.fetch<Calendar>());
         const Date windowEnd =
             std::min(requestedEnd, oldEnd.addingSeconds(FocusScheduling::kPlanningWindowSeconds));
         if (!visible.isEmpty())

@@ -61,6 +61,13 @@ std::vector<FocusTimeCandidate> FocusScheduling::candidates(
     return result;
 }
 
+QSet<QString> FocusScheduling::visibleCalendarIDs(const std::vector<std::shared_ptr<Calendar>>& calendars) {
+    QSet<QString> visible;
+    for (const auto& calendar : calendars)
+        if (calendar->isVisible() && calendar->showEvents()) visible.insert(calendar->googleID());
+    return visible;
+}
+
 FocusScheduling::PlanningData FocusScheduling::planningData(ModelContext& context, Date now,
                                                             const std::optional<QString>& excludingEventID,
                                                             const QStringList& myAccounts) {
@@ -70,9 +77,7 @@ FocusScheduling::PlanningData FocusScheduling::planningData(ModelContext& contex
     } catch (const std::exception& error) {
         qCWarning(log::category("FocusScheduling")) << "Calendars could not be read:" << error.what();
     }
-    for (const auto& calendar : data.calendars)
-        if (calendar->isVisible() && calendar->showEvents())
-            data.visibleCalendarIDs.insert(calendar->googleID());
+    data.visibleCalendarIDs = visibleCalendarIDs(data.calendars);
     try {
         using P = Predicate;
         FetchDescriptor descriptor;

@@ -56,6 +56,10 @@ StartNowPlan startNowPlan(Date now, int sessionMinutes, std::optional<Date> next
 std::optional<Date> nextBusyStart(Date after, const std::vector<FocusTimeCandidate>& candidates,
                                   const QSet<QString>& visibleCalendarIDs);
 
+// The Google ids of the calendars that are visible and show their events:
+// the only ones whose events count as busy.
+QSet<QString> visibleCalendarIDs(const std::vector<std::shared_ptr<Calendar>>& calendars);
+
 // The stored events as planning candidates.
 std::vector<FocusTimeCandidate> candidates(const std::vector<std::shared_ptr<Event>>& events);
 
