@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuSync/FocusBlockSnapshot.h"
+#include "orvu_Calendar/Notifications/NotificationService.h"
 
 namespace orvu {
 
@@ -22,7 +23,7 @@ struct FocusBlockNotificationRequest {
     static constexpr const char* kEndPrefix = "orvu-focus-block-end-";
     // The user-info key of the block's event id, which NotificationService
     // hands with the button's action to the focus-block coordinator.
-    static constexpr const char* kEventIDKey = "focusBlockEventID";
+    static constexpr const char* kEventIDKey = NotificationService::kFocusBlockEventIDKey;
     // How far ahead requests are planned, in elapsed seconds, and how many
     // blocks (in start order, ended ones included) are looked at.
     static constexpr double kHorizonSeconds = 86400;

@@ -448,7 +448,7 @@ void NotificationService::handleResponse(const NotificationResponse& response) {
         return;
     }
     if (action.startsWith(QLatin1String("FOCUS_BLOCK_"))) {
-        const auto eventID = info(request, "focusBlockEventID");
+        const auto eventID = info(request, kFocusBlockEventIDKey);
         if (!eventID || !m_environment.focusBlockAction) return;
         later([this, action, id = *eventID] { m_environment.focusBlockAction(action, id); });
         return;

@@ -66,6 +66,9 @@ public:
     static constexpr const char* kIgnoredInvitationsKey = "ignoredInvitationIDs";
     static constexpr const char* kInvitationNotificationsKey = "invitationNotifications";
     static constexpr const char* kLargeDebugStoreName = "large-debug.store";
+    // The user-info key of a focus block's request that names its event; its
+    // buttons reach Environment::focusBlockAction with that id.
+    static constexpr const char* kFocusBlockEventIDKey = "focusBlockEventID";
     // A click on a notification raises the window, then opens the event this much later.
     static constexpr std::chrono::milliseconds kOpenEventDelay{300};
 

@@ -12,6 +12,7 @@ namespace orvu {
 
 namespace {
 
+// Splits a count of seconds (a length, never a clock time) into hours.
 constexpr qint64 kHourSeconds = 3600;
 
 QString tr(const char* text) {
