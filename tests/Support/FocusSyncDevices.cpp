@@ -98,10 +98,14 @@ FocusSessionRecord FocusSyncDevice::record(const QString& name, Date start, qint
     record.deviceID = m_id;
     record.devicePlatform = QString::fromLatin1(FocusDeviceIdentity::kPlatform);
     record.modifiedAt = m_clock->now();
+    write(record);
+    return record;
+}
+
+void FocusSyncDevice::write(const FocusSessionRecord& record) {
     FocusSessionStore::upsert(record, *m_context);
     m_context->save();
     if (m_sync) m_sync->sessionsPersisted({record});
-    return record;
 }
 
 QStringList FocusSyncDevice::clear() {
@@ -118,6 +122,13 @@ std::map<QString, FocusSessionRecord> FocusSyncDevice::live() const {
     for (const auto& [name, record] : rows())
         if (!record.isTombstone) out.emplace(name, record);
     return out;
+}
+
+std::vector<FocusSessionRecord> FocusSyncDevice::ownLive() const {
+    std::vector<FocusSessionRecord> own;
+    for (const auto& [name, record] : live())
+        if (record.deviceID == m_id) own.push_back(record);
+    return own;
 }
 
 std::map<QString, FocusSessionRecord> FocusSyncDevice::rows() const {

@@ -89,12 +89,17 @@ public:
     // A session recorded here (with task, list, block and calendar ids, which
     // never travel), saved and handed to the sync like the session log does.
     FocusSessionRecord record(const QString& name, Date start, qint64 focusSeconds);
+    // Writes a (later) snapshot of a session as the session log does: into
+    // the store, saved, and handed to the sync when it runs.
+    void write(const FocusSessionRecord& record);
     // Clears the history as the session log does: every live row becomes a
     // tombstone, the store is saved, and the sync is told the names. Returns them.
     QStringList clear();
 
     // The live sessions of the store, by name.
     std::map<QString, FocusSessionRecord> live() const;
+    // The live sessions this device recorded itself, by name.
+    std::vector<FocusSessionRecord> ownLive() const;
     // Every row, tombstones too.
     std::map<QString, FocusSessionRecord> rows() const;
 

@@ -16,7 +16,6 @@
 #include <set>
 
 #include "OrvuCore/Focus/Cloud/FocusCloud.h"
-#include "OrvuCore/Focus/FocusSessionStore.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "Support/Coro.h"
 #include "Support/FocusSyncDevices.h"
@@ -89,16 +88,12 @@ private:
         on.record(name, m_clock->now().addingSeconds(-1500), 300 + pick(1500));
     }
     void change(FocusSyncDevice& on) {
-        std::vector<FocusSessionRecord> own;
-        for (const auto& [name, record] : on.live())
-            if (record.deviceID == on.id()) own.push_back(record);
+        const std::vector<FocusSessionRecord> own = on.ownLive();
         if (own.empty()) return recordNew(on);
         FocusSessionRecord record = own[static_cast<std::size_t>(pick(static_cast<int>(own.size())))];
         record.focusSeconds += 1 + pick(60);
         record.modifiedAt = m_clock->now();
-        FocusSessionStore::upsert(record, on.context());
-        on.context().save();
-        on.sync().sessionsPersisted({record});
+        on.write(record);
     }
     void clear(FocusSyncDevice& on) {
         const QStringList names = on.clear();
