@@ -12,7 +12,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Focus/FocusBlockNotificationCenter.h"
-#include "orvu_Calendar/Focus/FocusStartNow.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 
 namespace orvu {
 

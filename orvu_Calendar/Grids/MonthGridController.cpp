@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Focus/FocusScheduling.h"
+#include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 
 #include <QtWidgets/QMenu>

@@ -7,7 +7,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "orvu_Calendar/Focus/FocusScheduling.h"
+#include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 #include "orvu_Calendar/Grids/AllDayOverflowList.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"

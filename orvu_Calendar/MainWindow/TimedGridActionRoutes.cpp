@@ -11,7 +11,7 @@
 #include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridResizeTarget.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "orvu_Calendar/Focus/FocusScheduling.h"
+#include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"

@@ -11,7 +11,7 @@
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/Focus/FocusScheduleRequest.h"
+#include "orvu_Calendar/Focus/Planning/FocusScheduleRequest.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Services/TaskSections.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"

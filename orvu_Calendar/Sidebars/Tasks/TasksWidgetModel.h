@@ -10,7 +10,7 @@
 
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/Focus/FocusScheduleRequest.h"
+#include "orvu_Calendar/Focus/Planning/FocusScheduleRequest.h"
 #include "orvu_Calendar/ViewData/TaskChip.h"
 
 namespace orvu {

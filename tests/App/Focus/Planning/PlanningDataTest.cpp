@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "App/ViewData/CalendarRenderTestSupport.h"
-#include "orvu_Calendar/Focus/FocusStartNow.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 
 namespace orvu {
 namespace {

@@ -2,7 +2,7 @@
 // which stored events cut it short.
 #include "OrvuCore/Event/EventAttendee.h"
 #include "TasksFixture.h"
-#include "orvu_Calendar/Focus/FocusStartNow.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 
 namespace orvu::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Focus/FocusScheduling.h"
+#include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 
 #include <exception>
 

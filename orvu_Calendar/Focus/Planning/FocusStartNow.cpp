@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Focus/FocusStartNow.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 
 #include <algorithm>
 #include <cmath>
