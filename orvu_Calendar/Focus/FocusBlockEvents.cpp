@@ -22,14 +22,6 @@ const QLoggingCategory& category() {
     return log::category("FocusBlockEvents");
 }
 
-std::shared_ptr<Event> storedEvent(ModelContext& context, const QString& eventID) {
-    FetchDescriptor descriptor;
-    descriptor.predicate = Predicate::field(QStringLiteral("id")) == eventID;
-    descriptor.fetchLimit = 1;
-    auto found = context.fetch<Event>(descriptor);
-    return found.empty() ? nullptr : found.front();
-}
-
 // The timed events of visible calendars starting in [from, to), earliest
 // first, without `excludedID` and those `myAccounts` declined. The read goes
 // through the start index and keeps the earliest rows, so a crowded calendar
@@ -126,6 +118,14 @@ void FocusBlockEvents::sortSnapshots(std::vector<FocusBlockSnapshot>& snapshots)
 
 void FocusBlockEvents::sortSnapshots(QList<FocusBlockSnapshot>& snapshots) {
     std::sort(snapshots.begin(), snapshots.end(), startsBefore);
+}
+
+std::shared_ptr<Event> FocusBlockEvents::storedEvent(ModelContext& context, const QString& eventID) {
+    FetchDescriptor descriptor;
+    descriptor.predicate = Predicate::field(QStringLiteral("id")) == eventID;
+    descriptor.fetchLimit = 1;
+    auto found = context.fetch<Event>(descriptor);
+    return found.empty() ? nullptr : found.front();
 }
 
 }  // namespace orvu

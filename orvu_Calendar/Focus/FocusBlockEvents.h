@@ -4,6 +4,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace orvu {
 
 class CalendarRepository;
+class Event;
 class FocusBlockNotificationCenter;
 class ModelContext;
 struct FocusBlockNotificationRequest;
@@ -80,6 +82,9 @@ std::optional<Conflict> firstConflict(const std::vector<FocusTimeCandidate>& can
 // refused move answer `unavailable`; nothing is shown to the user here.
 ExtendResult extend(const QString& eventID, Date requestedEnd, ModelContext& context,
                     CalendarRepository& repository, const QStringList& myAccounts);
+
+// The stored event of that local id, or null; a failing read throws.
+std::shared_ptr<Event> storedEvent(ModelContext& context, const QString& eventID);
 
 // The order of blocks wherever one is chosen or they are listed: by start,
 // equal starts by event id in text order.
