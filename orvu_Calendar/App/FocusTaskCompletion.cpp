@@ -7,14 +7,14 @@
 namespace orvu {
 
 void completeLinkedTask(const FocusBlockSnapshot& block, ModelContext& context,
-                        TaskChipCompletion& completion, const GregorianCalendar& calendar) {
+                        const LinkedTaskCompletion& complete, const GregorianCalendar& calendar) {
     const std::optional<QString> id = block.taskItemID();
     if (!id) return;
     const auto task = TaskChipCompletion::fetchTaskItem(*id, context);
     if (!task || task->isCompleted()) return;
     TaskCalendarChip chip = TaskChipCompletion::makeChip(*task, context, calendar);
     chip.isCompleted = false;
-    completion.toggleTaskChipCompletion(chip, context, block.eventID);
+    if (complete) complete(chip, block.eventID);
 }
 
 }  // namespace orvu

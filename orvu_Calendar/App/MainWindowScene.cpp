@@ -117,6 +117,7 @@ void MainWindowScene::makeWindow() {
     environment.notificationService = m_context.notificationService;
     environment.pomodoro = m_context.pomodoro;
     environment.focusLog = m_context.focusLog;
+    environment.focusBlocks = m_context.focusBlocks;
     environment.syncManager = &m_context.syncManager;
     environment.dataMaintenance = m_context.dataMaintenance;
     environment.clipboard = m_clipboard.get();

@@ -35,15 +35,18 @@
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/AccountProvider.h"
+#include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
+#include "orvu_Calendar/App/FocusTaskCompletion.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Focus/CrossDevicePresence.h"
+#include "orvu_Calendar/Focus/FocusBlockCoordinator.h"
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 #include "orvu_Calendar/Focus/FocusWidgetExporter.h"
@@ -51,6 +54,9 @@
 #include "orvu_Calendar/Focus/Folder/FolderBackend.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroNotificationAlerts.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
+#include "orvu_Calendar/Focus/SystemFocusBlockNotificationCenter.h"
+#include "orvu_Calendar/Grids/TaskBlockPrompts.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
@@ -378,6 +384,12 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     notificationEnvironment.pomodoroAction = [&pomodoroService](const QString& action) {
         if (pomodoroService) pomodoroService->handleNotificationAction(action);
     };
+    // The focus blocks' buttons ("Start", "Mark Done", "+15 min") reach the
+    // coordinator (below), which queues them until the store is open.
+    FocusBlockCoordinator* focusBlocks = nullptr;
+    notificationEnvironment.focusBlockAction = [&focusBlocks](const QString& action, const QString& eventID) {
+        if (focusBlocks) focusBlocks->handle(action, eventID);
+    };
     AppNotifications notifications(std::move(notificationEnvironment));
     notifications.fillHooks(startupEnvironment.hooks, services.syncDelegate);
     // The timer's phase alert and its and the focus blocks' categories, on
@@ -519,6 +531,74 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                                            start = services.presencePublisher] {
             if (focusPresenceSink) start(focusPresenceSink.get());
         };
+    }
+    // The focus blocks on the calendar drive the timer: made here so that
+    // notification buttons are queued from the start, configured with the
+    // store by an ordinary launch only (never in demo mode, a test run or on
+    // the large debug store, which skip the hook).
+    std::unique_ptr<SystemFocusBlockNotificationCenter> blockNotifications;
+    if (notifications.center())
+        blockNotifications =
+            std::make_unique<SystemFocusBlockNotificationCenter>(*notifications.center(), clock);
+    FocusBlockCoordinator::Environment blocksEnvironment;
+    blocksEnvironment.clock = clock;
+    blocksEnvironment.defaults = defaults;
+    blocksEnvironment.center = &center;
+    blocksEnvironment.notifications = blockNotifications.get();
+    blocksEnvironment.calendar = [] { return GregorianCalendar::current(); };
+    FocusBlockCoordinator focusBlockCoordinator(std::move(blocksEnvironment), pomodoro);
+    focusBlocks = &focusBlockCoordinator;
+    const auto forgetFocusBlocks = qScopeGuard([&focusBlocks] { focusBlocks = nullptr; });
+    if (auto* gui = qobject_cast<QGuiApplication*>(application))
+        QObject::connect(gui, &QGuiApplication::applicationStateChanged, &focusBlockCoordinator,
+                         [&focusBlockCoordinator](Qt::ApplicationState state) {
+                             if (state == Qt::ApplicationActive)
+                                 focusBlockCoordinator.applicationDidBecomeActive();
+                         });
+    std::unique_ptr<TaskChipActions> blockTaskActions;
+    if (!startupEnvironment.hooks.configureFocusBlocks) {
+        startupEnvironment.hooks.configureFocusBlocks =
+            [&focusBlockCoordinator, &blockTaskActions, &center, clock, defaults,
+             accounts = startupEnvironment.accounts](ModelContext* context,
+                                                     const std::shared_ptr<CalendarRepository>& repository) {
+                const auto connected = [accounts] {
+                    const QStringList emails = accounts->accounts();
+                    return QSet<QString>(emails.begin(), emails.end());
+                };
+                // A block's task is completed as a click on its chip would:
+                // the status is recorded for Google and sent, and the task's
+                // other blocks are asked about.
+                blockTaskActions = std::make_unique<TaskChipActions>(TaskChipActions::Dependencies{
+                    .clock = clock,
+                    .notificationCenter = &center,
+                    .defaults = defaults,
+                    .taskChanges = repository ? repository->taskChanges() : nullptr,
+                    .postBlockPrompt =
+                        [&center, connected](TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
+                                             const std::optional<QString>& excludingEventID,
+                                             ModelContext& into, Date now) {
+                            TaskBlockPrompts::post(kind == TaskChipActions::BlockPromptKind::completed
+                                                       ? TaskBlockPrompts::Kind::completed
+                                                       : TaskBlockPrompts::Kind::deleted,
+                                                   chip.googleID, chip.listGoogleID, chip.title,
+                                                   excludingEventID, into, now, connected(), center);
+                        },
+                    .openUrl = {},
+                });
+                FocusBlockCoordinator::Configuration configuration;
+                configuration.context = context;
+                configuration.repository = repository;
+                configuration.connectedAccounts = connected;
+                configuration.completeTask =
+                    [context, actions = blockTaskActions.get()](const FocusBlockSnapshot& block) {
+                        completeLinkedTask(
+                            block, *context,
+                            [context, actions](const TaskCalendarChip& chip, const QString& excluded) {
+                                actions->toggleTaskChipCompletion(TaskChip::from(chip), *context, excluded);
+                            });
+                    };
+                focusBlockCoordinator.configure(std::move(configuration));
+            };
     }
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
@@ -674,6 +754,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     context.notificationService = notifications.service();
     context.pomodoro = &pomodoro;
     context.focusLog = &focusSessionLog;
+    context.focusBlocks = &focusBlockCoordinator;
     // "Run in the background at login" is asked once, over the main window,
     // when the windows say it is due.
     if (!options.background && !demo && !sources.unitTestRun && !options.uiTesting)

@@ -668,6 +668,7 @@ void MainWindow::buildCalendar() {
         widgets.stack.pomodoro.service = m_env.pomodoro;
         widgets.stack.pomodoro.clock = m_env.clock;
         widgets.stack.pomodoro.focusLog = m_env.focusLog;
+        widgets.stack.pomodoro.blocks = m_env.focusBlocks;
         widgets.stack.pomodoro.defaults = m_env.defaults;
         widgets.stack.pomodoro.notifications = m_notifications;
         widgets.stack.pomodoro.calendar = [window] {

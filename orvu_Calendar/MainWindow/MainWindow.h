@@ -31,6 +31,7 @@ class AppMainMenu;
 class MeetingJoinAction;
 class NotificationService;
 class PomodoroService;
+class FocusBlockActions;
 class FocusSessionLog;
 class WindowOpener;
 class CalendarColumn;
@@ -178,6 +179,9 @@ public:
         PomodoroService* pomodoro = nullptr;
         // The application's focus log, where the timer panel records a distraction (absent: not recorded).
         FocusSessionLog* focusLog = nullptr;
+        // The focus blocks' commands for the timer panel's prompts, end and
+        // extension hint (absent: none offered).
+        FocusBlockActions* focusBlocks = nullptr;
         GregorianCalendar calendar;
         // The signed-in accounts whose answers filter declined and pending events.
         std::function<QStringList()> accounts;

@@ -188,6 +188,8 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
     };
     actions.toolTip = [routes](const GridElement& tile, bool onTick) { return routes.toolTip(tile, onTick); };
     actions.menu = [routes](const WeekTimedGridMenuTarget& target) { return routes.menu(target); };
+    // Focus may be drawn from the current instant on (the demo date in demo mode).
+    actions.canStartFocus = [clock = routes.clock](Date start) { return !clock || start >= clock->now(); };
     return actions;
 }
 

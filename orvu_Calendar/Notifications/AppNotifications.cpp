@@ -14,10 +14,10 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 
 namespace orvu {
@@ -31,8 +31,9 @@ bool changesThePlan(const QString& key) {
     using P = NotificationPreferenceSnapshot;
     for (const char* planned :
          {P::kMeetingEndingAlertKey, P::kMeetingEndingMinutesKey, P::kConflictNotificationsKey,
-          P::kRemindOnlyRespondedEventsKey, P::kAllDayAlertMinutesBeforeKey, NotificationService::kAlertsEnabledKey,
-          ReminderPreferences::kTimedEventMinutesKey, TravelTimePreferences::enabledDefaultsKey})
+          P::kRemindOnlyRespondedEventsKey, P::kAllDayAlertMinutesBeforeKey,
+          NotificationService::kAlertsEnabledKey, ReminderPreferences::kTimedEventMinutesKey,
+          TravelTimePreferences::enabledDefaultsKey})
         if (key == QLatin1String(planned)) return true;
     return false;
 }
@@ -73,12 +74,14 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
     service.storePath = m_environment.storePath;
     // Without servers named the map service sends nothing, and nothing is estimated.
     m_maps = std::make_shared<ConfiguredMapService>(m_environment.defaults, m_environment.mapTransport);
-    m_travelTime = std::make_unique<TravelTimeService>(m_environment.clock, m_environment.location, m_maps, m_maps);
+    m_travelTime =
+        std::make_unique<TravelTimeService>(m_environment.clock, m_environment.location, m_maps, m_maps);
     service.travelTime = m_travelTime.get();
     connect(&m_travelTime->locationProvider(), &LocationProvider::statusChanged, this,
             &AppNotifications::locationStatusChanged);
     service.bringMainWindowToFront = m_environment.bringMainWindowToFront;
     service.pomodoroAction = m_environment.pomodoroAction;
+    service.focusBlockAction = m_environment.focusBlockAction;
     const std::function<ServiceStartup*()> startup = m_environment.startup;
     // The pending-invitation reads fill the guests index on the sync actor
     // first, as the sidebar's count does, so badge and list agree.
@@ -89,8 +92,8 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
     service.respondToInvitation = [startup](const QString& eventID, const QString& status) {
         ServiceStartup* services = startup ? startup() : nullptr;
         if (!services || !services->repository() || !services->mainContext()) return;
-        const auto event =
-            services->mainContext()->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == Value(eventID));
+        const auto event = services->mainContext()->fetchFirst<Event>(
+            Predicate::field(QStringLiteral("id")) == Value(eventID));
         if (event) services->repository()->respondToEvent(event, status, RecurrentScope::thisEvent);
     };
     m_service = std::make_shared<NotificationService>(std::move(service));
@@ -168,9 +171,10 @@ void AppNotifications::locationStatusChanged() {
             NotificationRequest request;
             request.identifier = QString::fromLatin1(kLocationRefusedIdentifier);
             request.title = tr("Travel time is unavailable");
-            request.body = tr("Orvu may not use your location, so it can't tell you when to leave for "
-                              "your events. You can allow location access for Orvu in your system's "
-                              "privacy settings.");
+            request.body =
+                tr("Orvu may not use your location, so it can't tell you when to leave for "
+                   "your events. You can allow location access for Orvu in your system's "
+                   "privacy settings.");
             request.thread = QStringLiteral("orvu-travel");
             request.hasSound = false;
             request.trigger = NotificationTrigger::after(1);

@@ -62,6 +62,9 @@ public:
         QString centerDatabasePath;
         // What the pomodoro's buttons ("POMODORO_...") do.
         std::function<void(const QString& action)> pomodoroAction;
+        // What the focus blocks' buttons ("FOCUS_BLOCK_...") do, with the
+        // block's event id from the posted request.
+        std::function<void(const QString& action, const QString& eventID)> focusBlockAction;
     };
 
     // The notification that says the position was refused.

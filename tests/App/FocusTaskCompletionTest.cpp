@@ -52,6 +52,12 @@ protected:
                 list};
     }
 
+    LinkedTaskCompletion completion() {
+        return [this](const TaskCalendarChip& chip, const QString& excluded) {
+            m_completion->toggleTaskChipCompletion(chip, context(), excluded);
+        };
+    }
+
     std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
     NotificationCenter m_center;
     std::unique_ptr<TaskChipCompletion> m_completion;
@@ -62,7 +68,7 @@ protected:
 
 TEST_F(FocusTaskCompletionTest, CompletesTheLinkedOpenTaskLeavingTheBlockOutOfThePrompt) {
     insertTask("task-7", kAda, TaskItem::kStatusNeedsAction);
-    completeLinkedTask(block(kAda, "task-7"), context(), *m_completion);
+    completeLinkedTask(block(kAda, "task-7"), context(), completion());
     const auto row = stored("task-7", kAda);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->isCompleted());
@@ -87,7 +93,7 @@ TEST_F(FocusTaskCompletionTest, CasesThatChangeNothing) {
         {"same Google ids under another account", block(kBob, "open")},
     };
     for (const Case& c : cases) {
-        completeLinkedTask(c.block, context(), *m_completion);
+        completeLinkedTask(c.block, context(), completion());
         EXPECT_TRUE(m_sent.isEmpty()) << c.name;
         EXPECT_TRUE(m_prompts.isEmpty()) << c.name;
     }

@@ -271,6 +271,15 @@ TEST_F(TimedGridEdgeCases, TheCreateGhostNamesTheQuarterHoursItCovers) {
     }
 }
 
+TEST_F(TimedGridEdgeCases, FocusMayBeDrawnFromTheCurrentInstantOn) {
+    const Date now = at(1, 14 + 20 / 60.0);
+    routes.clock = std::make_shared<ManualClock>(now);
+    const WeekTimedGridActions actions = routes.actions();
+    EXPECT_TRUE(actions.askCanStartFocus(now));
+    EXPECT_TRUE(actions.askCanStartFocus(now.addingSeconds(3600)));
+    EXPECT_FALSE(actions.askCanStartFocus(now.addingSeconds(-1)));
+}
+
 TEST_F(TimedGridEdgeCases, AnEmptySlotsMenuCreatesAtTheSuggestedStart) {
     QList<Date> created;
     handler.setCreateEvent([&](Date start) { created << start; });
