@@ -546,6 +546,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     blocksEnvironment.center = &center;
     blocksEnvironment.notifications = blockNotifications.get();
     blocksEnvironment.calendar = [] { return GregorianCalendar::current(); };
+    blocksEnvironment.focusLog = &focusSessionLog;
     FocusBlockCoordinator focusBlockCoordinator(std::move(blocksEnvironment), pomodoro);
     focusBlocks = &focusBlockCoordinator;
     const auto forgetFocusBlocks = qScopeGuard([&focusBlocks] { focusBlocks = nullptr; });
