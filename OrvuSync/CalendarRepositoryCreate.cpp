@@ -30,6 +30,7 @@ struct CalendarRepository::NewEventSend {
     Date startDate;
     std::optional<CreateTaskLink> taskLink;
     QString label;
+    bool undoRegistered = false;
 };
 
 namespace {
@@ -220,6 +221,9 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
         return;
     }
     const QString account = statusEvent ? owner->accountEmail().trimmed() : accountEmail(event->calendarID());
+    // A status event becomes undoable once Google has it, unless the caller
+    // holds an undo group open: then it joins that one step at once.
+    const bool undoAtOnce = !statusEvent || m_undoManager.groupingLevel() > 0;
     if (!localCommitDate && account.isEmpty()) {
         // No account could ever send it: say so now rather than keep a
         // change that fails in the background.
@@ -236,7 +240,7 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
             FocusLinkStore::upsertLink(event->id(), account, event->calendarID(), taskLink->taskGoogleID,
                                        taskLink->taskListGoogleID, m_clock->now(), *m_modelContext);
         markSynced({event}, committed);
-        if (saveChanges() && !statusEvent) registerCreateUndo(event);
+        if (saveChanges() && undoAtOnce) registerCreateUndo(event);
         return;
     }
 
@@ -259,7 +263,7 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
     crashPoint("create.beforeSave");
     if (!saveChanges()) return;
     crashPoint("create.afterSave");
-    if (!statusEvent) registerCreateUndo(event);
+    if (undoAtOnce) registerCreateUndo(event);
 
     auto send = std::make_shared<NewEventSend>(NewEventSend{.accountEmail = account,
                                                             .event = event,
@@ -270,7 +274,8 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
                                                             .calendarID = event->calendarID(),
                                                             .startDate = event->startDate(),
                                                             .taskLink = std::move(taskLink),
-                                                            .label = statusLabel(*event)});
+                                                            .label = statusLabel(*event),
+                                                            .undoRegistered = undoAtOnce});
     // Runs by itself; the caller does not wait for Google.
     sendNewEvent(std::move(send));
 }
@@ -387,7 +392,7 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
     if (meetingsChanged) saveChanges();
 
     notificationCenter().post(QString::fromLatin1(kUserValueActionSucceeded));
-    if (send->isStatusEvent) registerCreateUndo(event);
+    if (!send->undoRegistered) registerCreateUndo(event);
     if (SyncDelegate* delegate = syncDelegate) {
         auto reschedule = delegate->rescheduleNotifications(m_modelContext.get());
         co_await std::move(reschedule);

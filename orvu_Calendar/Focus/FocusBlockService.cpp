@@ -1,0 +1,106 @@
+#include "orvu_Calendar/Focus/FocusBlockService.h"
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Text/Localization.h"
+#include "OrvuFoundation/Text/Uuid.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
+#include "OrvuSync/CalendarRepository.h"
+
+namespace orvu {
+
+namespace {
+
+// Google's auto-decline value that declines nothing: such a block carries no
+// decline message.
+bool declinesNothing(const QString& declineMode) {
+    return declineMode == QLatin1String("declineNone");
+}
+
+QString trimmed(const std::optional<QString>& text) {
+    return text.value_or(QString()).trimmed();
+}
+
+}  // namespace
+
+FocusBlockService::FocusBlockService(CalendarRepository& repository, Environment environment)
+    : m_repository(repository), m_environment(std::move(environment)) {
+    if (!m_environment.clock) m_environment.clock = m_repository.clock();
+    if (!m_environment.newUuid) m_environment.newUuid = [] { return text::newUuidString(); };
+    if (!m_environment.timeZoneID) m_environment.timeZoneID = [] { return TimeZone::current().identifier(); };
+}
+
+std::optional<FocusBlockService::Block> FocusBlockService::createBlock(
+    const FocusBlockSlot& slot, const std::optional<FocusBlockTask>& task,
+    const std::shared_ptr<Calendar>& calendar, const FocusBlockSettings& settings) {
+    // A slot ending before its start has a negative length and is refused here too.
+    if (!calendar || !calendar->canEdit() || slot.end.secondsSince(slot.start) < kMinimumSeconds)
+        return std::nullopt;
+
+    const QString title = trimmed(task ? std::optional<QString>(task->title) : slot.title);
+    std::optional<FocusBlockLinkDraft> link;
+    if (task) {
+        FocusBlockLinkDraft draft(task->googleID, task->listGoogleID);
+        if (draft.taskGoogleID()) link = std::move(draft);
+    }
+    const bool usesFocusTime = m_environment.isWorkspace &&
+                               m_environment.isWorkspace(calendar->accountEmail()) && calendar->isPrimary();
+
+    const QString id = QString::fromLatin1(Event::kTemporaryIDPrefix) + m_environment.newUuid().toUpper();
+    Event::Init init;
+    init.id = id;
+    init.googleEventID = id;
+    init.calendarID = calendar->googleID();
+    init.title = title.isEmpty() ? QString::fromLatin1(kDefaultTitle) : title;
+    init.startDate = slot.start;
+    init.endDate = slot.end;
+    init.isAllDay = false;
+    init.timeZone = m_environment.timeZoneID();
+    init.eventType = usesFocusTime ? QStringLiteral("focusTime") : QStringLiteral("default");
+    init.syncState = SyncState::pending;
+    init.lastModified = m_environment.clock->now();
+    auto event = std::make_shared<Event>(init);
+    if (usesFocusTime) {
+        event->setFocusTimeAutoDeclineMode(settings.declineMode);
+        event->setFocusTimeChatStatus(settings.doNotDisturb ? QStringLiteral("doNotDisturb")
+                                                            : QStringLiteral("available"));
+        const QString message = trimmed(settings.declineMessage);
+        if (!declinesNothing(settings.declineMode) && !message.isEmpty())
+            event->setFocusTimeDeclineMessage(message);
+    }
+    event->setTransparency(QStringLiteral("opaque"));
+    event->setVisibility(settings.isPrivate ? QStringLiteral("private") : QStringLiteral("default"));
+    event->setColorID(QStringLiteral("2"));
+    event->setCalendar(calendar);
+
+    std::optional<CalendarRepository::CreateTaskLink> taskLink;
+    if (link) taskLink = CalendarRepository::CreateTaskLink{*link->taskGoogleID(), link->taskListGoogleID()};
+    m_repository.createEvent(event, std::move(taskLink));
+    return Block{std::move(event), std::move(link), usesFocusTime};
+}
+
+std::vector<FocusBlockService::Block> FocusBlockService::scheduleBlocks(
+    const std::vector<FocusTimeRange>& ranges, const Titles& titles, const QString& defaultTitle,
+    const std::shared_ptr<Calendar>& calendar, const FocusBlockSettings& settings) {
+    UndoManager& undo = m_repository.undoManager();
+    undo.beginGrouping();
+    std::vector<Block> blocks;
+    for (const FocusTimeRange& range : ranges) {
+        FocusBlockSlot slot{range.lower, range.upper, defaultTitle};
+        for (const auto& [titled, title] : titles)
+            if (titled == range) {
+                slot.title = title;
+                break;
+            }
+        if (auto block = createBlock(slot, std::nullopt, calendar, settings))
+            blocks.push_back(std::move(*block));
+    }
+    if (blocks.size() > 1)
+        undo.setActionName(localized("FocusBlocks", QStringLiteral("Schedule Focus Blocks")));
+    undo.endGrouping();
+    return blocks;
+}
+
+}  // namespace orvu
