@@ -30,7 +30,7 @@ class ModelContainer;
 class NotificationCenter;
 class NotificationService;
 class PomodoroService;
-class FocusBlockActions;
+class FocusBlockCoordinator;
 class FocusSessionLog;
 class PopoverRegistry;
 class PresenceSink;
@@ -95,7 +95,7 @@ struct ApplicationContext {
     FocusSessionLog* focusLog = nullptr;
     // The focus blocks' commands of the timer panel (absent in demo mode and
     // runs without a store: the panel then offers no block commands).
-    FocusBlockActions* focusBlocks = nullptr;
+    FocusBlockCoordinator* focusBlocks = nullptr;
     // Asks "Run in the background at login?" over the given main window,
     // unless it was answered before (absent: never asked, as in demo mode, a
     // background run and tests that do not ask for it). The windows call it

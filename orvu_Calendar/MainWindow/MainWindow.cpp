@@ -30,6 +30,7 @@
 #include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EditorRepeatSection.h"
+#include "orvu_Calendar/Focus/FocusBlockCoordinator.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/Inspector/Sections/People/PeopleSectionDependencies.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
@@ -974,6 +975,14 @@ QWidget* MainWindow::makeTasksWidget(QWidget* parent) {
     tasks.openTaskEditor = taskEditorOpener();
     tasks.popovers = m_env.popovers;
     tasks.demoMode = m_env.demoModeActive;
+    tasks.pomodoro = m_env.pomodoro;
+    tasks.isWorkspaceAccount = m_env.isWorkspaceAccount;
+    if (FocusBlockCoordinator* blocks = m_env.focusBlocks) {
+        tasks.startFocusBlock = [blocks](const Event& block, const std::optional<QString>& taskGoogleID,
+                                         const std::optional<QString>& taskListGoogleID) {
+            blocks->startBlock(block, taskGoogleID, taskListGoogleID);
+        };
+    }
     return new TasksWidget(std::move(tasks), parent);
 }
 

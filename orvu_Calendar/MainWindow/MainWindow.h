@@ -31,7 +31,7 @@ class AppMainMenu;
 class MeetingJoinAction;
 class NotificationService;
 class PomodoroService;
-class FocusBlockActions;
+class FocusBlockCoordinator;
 class FocusSessionLog;
 class WindowOpener;
 class CalendarColumn;
@@ -180,8 +180,8 @@ public:
         // The application's focus log, where the timer panel records a distraction (absent: not recorded).
         FocusSessionLog* focusLog = nullptr;
         // The focus blocks' commands for the timer panel's prompts, end and
-        // extension hint (absent: none offered).
-        FocusBlockActions* focusBlocks = nullptr;
+        // extension hint, and the tasks' Start Now (absent: none offered).
+        FocusBlockCoordinator* focusBlocks = nullptr;
         GregorianCalendar calendar;
         // The signed-in accounts whose answers filter declined and pending events.
         std::function<QStringList()> accounts;

@@ -16,19 +16,21 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Badge/ReduceMotionSetting.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/PopoverPlacement.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarOverflowScroll.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarSectionTitle.h"
-#include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Sidebars/Kit/WidgetEmptyState.h"
 #include "orvu_Calendar/Sidebars/Tasks/TaskAddRow.h"
+#include "orvu_Calendar/Sidebars/Tasks/TaskFocusActions.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 
@@ -110,6 +112,12 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
             },
         .openUrl = m_dependencies.openUrl ? m_dependencies.openUrl
                                           : std::function<bool(const QUrl&)>(openGoogleTasksPage)});
+    m_focusActions = std::make_shared<TaskFocusActions>(
+        TaskFocusActions::Dependencies{.clock = m_dependencies.clock,
+                                       .pomodoro = m_dependencies.pomodoro,
+                                       .startBlock = m_dependencies.startFocusBlock,
+                                       .connectedAccounts = m_dependencies.connectedAccounts,
+                                       .isWorkspaceAccount = m_dependencies.isWorkspaceAccount});
     m_rowActions = makeActions();
 
     auto* column = new QVBoxLayout(this);
@@ -142,17 +150,18 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
     m_body->addWidget(m_compact);
     column->addWidget(m_body, 1);
 
-    TaskAddRow::Dependencies addDependencies{
-        .clock = m_dependencies.clock,
-        .defaults = m_dependencies.defaults,
-        .notifications = center,
-        .calendar = m_dependencies.calendar,
-        .tasksService = m_dependencies.tasksService,
-        .requestSync = m_dependencies.requestSync,
-        .showTaskTimeExplainerOnce = [actions = std::weak_ptr<TaskChipActions>(m_taskActions)] {
-            if (const auto held = actions.lock()) held->showTaskTimeExplainerOnce();
-        },
-        .demoMode = m_dependencies.demoMode};
+    TaskAddRow::Dependencies addDependencies{.clock = m_dependencies.clock,
+                                             .defaults = m_dependencies.defaults,
+                                             .notifications = center,
+                                             .calendar = m_dependencies.calendar,
+                                             .tasksService = m_dependencies.tasksService,
+                                             .requestSync = m_dependencies.requestSync,
+                                             .showTaskTimeExplainerOnce =
+                                                 [actions = std::weak_ptr<TaskChipActions>(m_taskActions)] {
+                                                     if (const auto held = actions.lock())
+                                                         held->showTaskTimeExplainerOnce();
+                                                 },
+                                             .demoMode = m_dependencies.demoMode};
     m_addRow = new TaskAddRow(std::move(addDependencies), m_environment.theme, this);
     m_addRow->setContext(m_dependencies.modelContext);
     column->addWidget(m_addRow);
@@ -170,6 +179,18 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
                                                    [self = QPointer<TasksWidget>(this)](const Notification&) {
                                                        if (self && self->isVisible()) self->reload();
                                                    }));
+    // Start Now is offered while the timer stands idle.
+    if (PomodoroService* pomodoro = m_dependencies.pomodoro) {
+        m_canStartNow = pomodoro->clock().isIdle();
+        connect(pomodoro, &PomodoroService::clockChanged, this, [this, pomodoro] {
+            const bool canStart = pomodoro->clock().isIdle();
+            if (canStart == m_canStartNow) return;
+            m_canStartNow = canStart;
+            for (auto* pool : {&m_fullRows, &m_compactRows})
+                for (const auto& row : *pool)
+                    if (row) row->setLook(look());
+        });
+    }
     restyle();
     applyLayout();
 }
@@ -245,8 +266,7 @@ TaskRowView::Look TasksWidget::look() const {
         m_dependencies.calendar.locale().isEmpty() ? QLocale().name() : m_dependencies.calendar.locale();
     look.timeMode = m_dependencies.defaults ? TimeDisplayModes::current(*m_dependencies.defaults)
                                             : TimeDisplayMode::system;
-    // Start Now waits for the pomodoro timer; until then it is not offered.
-    look.canStartNow = false;
+    look.canStartNow = m_canStartNow;
     return look;
 }
 
@@ -258,6 +278,19 @@ std::shared_ptr<TaskRowView::Actions> TasksWidget::makeActions() {
             self->m_taskActions->toggleTaskChipCompletion(row.chip, *self->m_model.context());
     };
     if (m_dependencies.presentSchedule) actions->schedule = m_dependencies.presentSchedule;
+    const auto repository = [self]() -> std::shared_ptr<CalendarRepository> {
+        return self && self->m_environment.actions ? self->m_environment.actions->repository() : nullptr;
+    };
+    if (m_dependencies.pomodoro) {
+        actions->startNow = [self, repository](const TasksWidgetModel::TaskRow& row) {
+            if (self && self->m_model.context())
+                self->m_focusActions->startNow(row, *self->m_model.context(), repository());
+        };
+    }
+    actions->toggleFocusBlock = [self, repository](const TasksWidgetModel::TaskRow& row) {
+        if (self && self->m_model.context())
+            self->m_focusActions->toggleFocusBlock(row, *self->m_model.context(), repository());
+    };
     actions->openBlock = [self](const FocusScheduleRequest::Existing& block) {
         if (!self) return;
         NotificationCenter& center = self->m_dependencies.notifications ? *self->m_dependencies.notifications

@@ -25,14 +25,17 @@ class QVBoxLayout;
 namespace orvu {
 
 class Clock;
+class Event;
 class GoogleTasksService;
 class PendingTaskChangeSender;
+class PomodoroService;
 class PopoverRegistry;
 class ReduceMotionSetting;
 class SidebarOverflowScroll;
 class SidebarSectionTitle;
 class TaskAddRow;
 class TaskChipActions;
+class TaskFocusActions;
 class UserDefaults;
 
 // The tasks widget of the right sidebar: the listed tasks in day sections
@@ -86,6 +89,13 @@ public:
         const ReduceMotionSetting* reduceMotion = nullptr;  // must outlive the widget
         // Demo mode: "Add a task" stores into the demo store and sends nothing.
         bool demoMode = false;
+        // Start Now and the focus toggle: the timer (absent: Start Now is not
+        // offered), the block's session start and the Workspace accounts.
+        PomodoroService* pomodoro = nullptr;
+        std::function<void(const Event& block, const std::optional<QString>& taskGoogleID,
+                           const std::optional<QString>& taskListGoogleID)>
+            startFocusBlock;
+        std::function<bool(const QString& account)> isWorkspaceAccount;
     };
 
     explicit TasksWidget(Dependencies dependencies, QWidget* parent = nullptr);
@@ -133,6 +143,8 @@ private:
     RightSidebarEnvironment m_environment;
     TasksWidgetModel m_model;
     std::shared_ptr<TaskChipActions> m_taskActions;
+    std::shared_ptr<TaskFocusActions> m_focusActions;
+    bool m_canStartNow = false;
     std::shared_ptr<const TaskRowView::Actions> m_rowActions;
     Layout m_layout = Layout::full;
     bool m_showsNoDate = false;

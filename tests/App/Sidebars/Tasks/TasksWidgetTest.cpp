@@ -295,7 +295,7 @@ TEST_F(TasksRows, CompletedRowsHaveNoHoverActionsAndOpenRowsSchedule) {
     EXPECT_TRUE(open->hoverActions()->isVisibleTo(open));
     ASSERT_NE(open->focusActionButton(), nullptr);
     EXPECT_EQ(open->focusActionButton()->text(), QStringLiteral("Schedule…"));
-    EXPECT_EQ(open->startNowButton(), nullptr) << "Start Now waits for the pomodoro timer";
+    EXPECT_EQ(open->startNowButton(), nullptr) << "without a timer Start Now is not offered";
     EXPECT_FALSE(done->hoverActions()->isVisibleTo(done));
     QStringList doneMenu;
     for (const MenuEntry& entry : done->menuEntries()) doneMenu.append(entry.title);
@@ -304,7 +304,7 @@ TEST_F(TasksRows, CompletedRowsHaveNoHoverActionsAndOpenRowsSchedule) {
     EXPECT_FALSE(done->shownCaption());
 }
 
-TEST_F(TasksRows, MoveCarriesTheNextBlockAndAPlacedTasksFocusToggleWaits) {
+TEST_F(TasksRows, MoveCarriesTheNextBlockAndAPlacedTaskOffersTheFocusToggle) {
     addTask(QStringLiteral("t1"), QStringLiteral("With block"), dueDay("2026-03-03"));
     auto placed = addTask(QStringLiteral("t2"), QStringLiteral("Placed"), dueDay("2026-03-03"));
     addFocusBlock(QStringLiteral("b1"), QStringLiteral("t1"), warsaw("2026-03-03T09:00:00"),
@@ -343,7 +343,7 @@ TEST_F(TasksRows, MoveCarriesTheNextBlockAndAPlacedTasksFocusToggleWaits) {
     placedRow->setHovering(true);
     ASSERT_NE(placedRow->focusActionButton(), nullptr);
     EXPECT_EQ(placedRow->focusActionButton()->text(), QStringLiteral("Focus"));
-    EXPECT_FALSE(placedRow->focusActionButton()->isEnabled()) << "until focus blocks can be written";
+    EXPECT_TRUE(placedRow->focusActionButton()->isEnabled());
 }
 
 TEST_F(TasksRows, DeleteAsksFirst) {

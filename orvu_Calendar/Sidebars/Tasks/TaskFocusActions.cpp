@@ -1,0 +1,99 @@
+#include "orvu_Calendar/Sidebars/Tasks/TaskFocusActions.h"
+
+#include <QtCore/QLoggingCategory>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/Focus/FocusBlockService.h"
+#include "orvu_Calendar/Focus/Planning/FocusBlockLengths.h"
+#include "orvu_Calendar/Focus/Planning/FocusCalendars.h"
+#include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
+
+namespace orvu {
+
+namespace {
+
+const QLoggingCategory& category() {
+    return log::category("TaskFocusActions");
+}
+
+// Every block a task row books: the service's title for the task, private,
+// declining only new conflicting invitations, without a message.
+FocusBlockSettings rowBlockSettings() {
+    FocusBlockSettings settings;
+    settings.isPrivate = true;
+    settings.declineMode = QStringLiteral("declineOnlyNewConflictingInvitations");
+    settings.declineMessage = std::nullopt;
+    return settings;
+}
+
+FocusBlockTask rowTask(const TasksWidgetModel::TaskRow& row) {
+    return {row.googleID, row.listGoogleID, row.title};
+}
+
+std::optional<FocusBlockService::Block> bookBlock(const TasksWidgetModel::TaskRow& row,
+                                                  const FocusTimeRange& range,
+                                                  const std::vector<std::shared_ptr<Calendar>>& calendars,
+                                                  CalendarRepository& repository,
+                                                  const TaskFocusActions::Dependencies& dependencies) {
+    const auto writable = FocusScheduling::writableCalendars(row.accountEmail, calendars);
+    if (writable.empty()) return std::nullopt;
+    FocusBlockService::Environment environment;
+    environment.clock = dependencies.clock;
+    environment.isWorkspace = dependencies.isWorkspaceAccount;
+    FocusBlockService service(repository, std::move(environment));
+    return service.createBlock({range.lower, range.upper, std::nullopt}, rowTask(row), writable.front(),
+                               rowBlockSettings());
+}
+
+}  // namespace
+
+void TaskFocusActions::startNow(const TasksWidgetModel::TaskRow& row, ModelContext& context,
+                                const std::shared_ptr<CalendarRepository>& repository) const {
+    PomodoroService* pomodoro = m_dependencies.pomodoro;
+    if (!pomodoro || !m_dependencies.clock) return;
+    const Date now = m_dependencies.clock->now();
+    const QSet<QString> accounts =
+        m_dependencies.connectedAccounts ? m_dependencies.connectedAccounts() : QSet<QString>();
+    const auto planning = FocusScheduling::planningData(context, now, std::nullopt,
+                                                        QStringList(accounts.begin(), accounts.end()));
+    const auto next = FocusScheduling::nextBusyStart(now, FocusScheduling::candidates(planning.events),
+                                                     planning.visibleCalendarIDs);
+    const auto plan =
+        FocusScheduling::startNowPlan(now, FocusScheduling::preferredMinutes(pomodoro->mode()), next);
+    if (plan.range && repository && m_dependencies.startBlock) {
+        if (const auto block = bookBlock(row, *plan.range, planning.calendars, *repository, m_dependencies)) {
+            const std::optional<QString> taskID = block->link ? block->link->taskGoogleID() : std::nullopt;
+            const std::optional<QString> listID =
+                block->link ? std::optional<QString>(block->link->taskListGoogleID()) : std::nullopt;
+            m_dependencies.startBlock(*block->event, taskID, listID);
+            return;
+        }
+    }
+    pomodoro->reset(plan.sessionMinutes);
+}
+
+void TaskFocusActions::toggleFocusBlock(const TasksWidgetModel::TaskRow& row, ModelContext& context,
+                                        const std::shared_ptr<CalendarRepository>& repository) const {
+    if (!row.focusDayBlockIDs.isEmpty()) {
+        if (repository) FocusScheduling::removeBlocks(row.focusDayBlockIDs, context, *repository);
+        return;
+    }
+    if (!row.chip.placement || !repository) return;
+    std::vector<std::shared_ptr<Calendar>> calendars;
+    try {
+        calendars = context.fetch<Calendar>();
+    } catch (const std::exception& error) {
+        qCWarning(category()) << "The calendars could not be read for a focus block:" << error.what();
+        return;
+    }
+    bookBlock(row, FocusScheduling::blockRange(*row.chip.placement), calendars, *repository, m_dependencies);
+}
+
+}  // namespace orvu
