@@ -28,8 +28,8 @@ void FocusScheduling::removeBlocks(const QStringList& eventIDs, ModelContext& co
     }
 }
 
-std::function<void(const QStringList&)> FocusScheduling::blockRemover(const QPointer<EventActionHandler>& handler,
-                                                                    ModelContext* context) {
+std::function<void(const QStringList&)> FocusScheduling::blockRemover(
+    const QPointer<EventActionHandler>& handler, ModelContext* context) {
     if (!handler || !handler->repository() || !context) return {};
     return [handler, context](const QStringList& eventIDs) {
         if (handler && handler->repository()) removeBlocks(eventIDs, *context, *handler->repository());
