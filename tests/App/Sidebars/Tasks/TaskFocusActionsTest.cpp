@@ -8,6 +8,7 @@
 #include "TasksFixture.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu::test {
@@ -21,12 +22,14 @@ protected:
         environment.clock = clock;
         environment.defaults = m_defaults;
         environment.center = &center;
-        pomodoro = std::make_unique<PomodoroService>(environment, focusLog);
+        focusLog = std::make_unique<FocusSessionLog>(m_defaults, clock);
+        pomodoro = std::make_unique<PomodoroService>(environment, *focusLog);
         actions.setRepository(shared);
     }
     void TearDown() override {
         widgetHolder.reset();
         pomodoro.reset();
+        focusLog.reset();
         TasksTest::TearDown();
     }
 
@@ -81,7 +84,7 @@ protected:
         std::optional<QString> task;
         std::optional<QString> list;
     };
-    FocusSessionLog focusLog{m_defaults, clock};
+    std::unique_ptr<FocusSessionLog> focusLog;
     std::unique_ptr<PomodoroService> pomodoro;
     EventActionHandler actions;
     std::vector<Started> started;
