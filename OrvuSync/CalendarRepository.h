@@ -551,6 +551,9 @@ public:
     // undoable and sends it to Google in the background. Never throws; every
     // refusal and failure is told through postEventActionFailure (without an
     // account for its calendar, at once: kNoAccountMessage, nothing stored).
+    // A status event becomes undoable once Google has it, except inside an
+    // open undo group, which it joins at once so the caller's batch stays
+    // one step.
     void createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink = std::nullopt);
     // Removes the event locally at once, queues and tombstones its Google
     // delete, makes it undoable and sends the delete in the background.

@@ -110,7 +110,7 @@ TEST_F(FocusBlockServiceTest, OnlyTenMinutesOrMoreOnAnEditableCalendarGetABlock)
         EXPECT_EQ(block.has_value(), c.made) << c.name;
         EXPECT_EQ(storedEvents().size(), before + (c.made ? 1 : 0)) << c.name;
     }
-    EXPECT_EQ(repository->undoManager().undoActionName(), QStringLiteral("Create Event"));
+    EXPECT_EQ(repository->undoManager().undoActionName().toStdString(), "Create Event");
     repository->undoManager().undo();
     EXPECT_FALSE(repository->undoManager().canUndo()) << "only the one block made a step";
     settleWrites();
@@ -277,9 +277,9 @@ TEST_F(FocusBlockServiceTest, SeveralRangesBecomeOneUndoStepThatRemovesThemAllAl
         EXPECT_EQ(blocks[0].event->startDate(), ranges[0].lower);
         EXPECT_EQ(blocks[1].event->title(), "Planning");
         EXPECT_EQ(blocks[1].event->endDate(), ranges[2].upper);
-        EXPECT_EQ(repository->undoManager().undoActionName(), QStringLiteral("Schedule Focus Blocks"));
+        EXPECT_EQ(repository->undoManager().undoActionName().toStdString(), "Schedule Focus Blocks");
         settleWrites();
-        EXPECT_EQ(repository->undoManager().undoActionName(), QStringLiteral("Schedule Focus Blocks"))
+        EXPECT_EQ(repository->undoManager().undoActionName().toStdString(), "Schedule Focus Blocks")
             << "Google's answers add no step of their own";
         const QString first = blocks[0].event->googleEventID(), second = blocks[1].event->googleEventID();
         ASSERT_FALSE(Event::isTemporaryGoogleID(first));
@@ -303,7 +303,7 @@ TEST_F(FocusBlockServiceTest, OneScheduledBlockKeepsTheCreateNameAndNoneLeavesNo
 
     const auto blocks = service->scheduleBlocks({range(0, 5), range(10, 40)}, {}, "Focus", team);
     ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(repository->undoManager().undoActionName(), QStringLiteral("Create Event"));
+    EXPECT_EQ(repository->undoManager().undoActionName().toStdString(), "Create Event");
     EXPECT_EQ(repository->undoManager().groupingLevel(), 0);
 }
 
