@@ -13,12 +13,6 @@ namespace orvu {
 
 namespace {
 
-// Google's auto-decline value that declines nothing: such a block carries no
-// decline message.
-bool declinesNothing(const QString& declineMode) {
-    return declineMode == QLatin1String("declineNone");
-}
-
 QString trimmed(const std::optional<QString>& text) {
     return text.value_or(QString()).trimmed();
 }
@@ -63,11 +57,11 @@ std::optional<FocusBlockService::Block> FocusBlockService::createBlock(
     init.lastModified = m_environment.clock->now();
     auto event = std::make_shared<Event>(init);
     if (usesFocusTime) {
-        event->setFocusTimeAutoDeclineMode(settings.declineMode);
+        event->setFocusTimeAutoDeclineMode(FocusTimeAutoDeclineModes::rawValue(settings.declineMode));
         event->setFocusTimeChatStatus(settings.doNotDisturb ? QStringLiteral("doNotDisturb")
                                                             : QStringLiteral("available"));
         const QString message = trimmed(settings.declineMessage);
-        if (!declinesNothing(settings.declineMode) && !message.isEmpty())
+        if (settings.declineMode != FocusTimeAutoDeclineMode::declineNone && !message.isEmpty())
             event->setFocusTimeDeclineMessage(message);
     }
     event->setTransparency(QStringLiteral("opaque"));

@@ -10,6 +10,7 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuSync/FocusBlockLinkDraft.h"
 #include "orvu_Calendar/Focus/Planning/FocusScheduleRequest.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 #include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 
 namespace orvu {
@@ -19,13 +20,11 @@ class CalendarRepository;
 class Clock;
 class Event;
 
-// How new blocks are written. `declineMode` is Google's raw auto-decline
-// value ("declineNone", "declineOnlyNewConflictingInvitations",
-// "declineAllConflictingInvitations"); the message travels only with a mode
+// How new blocks are written. The decline message travels only with a mode
 // that declines.
 struct FocusBlockSettings {
     bool isPrivate = true;
-    QString declineMode = QStringLiteral("declineOnlyNewConflictingInvitations");
+    FocusTimeAutoDeclineMode declineMode = FocusTimeAutoDeclineMode::declineOnlyNewConflictingInvitations;
     std::optional<QString> declineMessage;
     bool doNotDisturb = false;
 };

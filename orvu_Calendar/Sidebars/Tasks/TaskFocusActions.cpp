@@ -28,7 +28,7 @@ const QLoggingCategory& category() {
 FocusBlockSettings rowBlockSettings() {
     FocusBlockSettings settings;
     settings.isPrivate = true;
-    settings.declineMode = QStringLiteral("declineOnlyNewConflictingInvitations");
+    settings.declineMode = FocusTimeAutoDeclineMode::declineOnlyNewConflictingInvitations;
     settings.declineMessage = std::nullopt;
     return settings;
 }

@@ -197,17 +197,17 @@ TEST_F(FocusBlockServiceTest, TheDeclineMessageTravelsOnlyWithAModeThatDeclines)
     };
     const std::vector<Case> cases = {
         {"declining nothing drops it",
-         {true, "declineNone", " In focus ", false},
+         {true, FocusTimeAutoDeclineMode::declineNone, " In focus ", false},
          std::nullopt,
          "available",
          "private"},
         {"only spaces",
-         {true, "declineAllConflictingInvitations", "   ", true},
+         {true, FocusTimeAutoDeclineMode::declineAllConflictingInvitations, "   ", true},
          std::nullopt,
          "doNotDisturb",
          "private"},
         {"trimmed",
-         {false, "declineAllConflictingInvitations", " In focus\n", true},
+         {false, FocusTimeAutoDeclineMode::declineAllConflictingInvitations, " In focus\n", true},
          "In focus",
          "doNotDisturb",
          "default"},
@@ -215,7 +215,9 @@ TEST_F(FocusBlockServiceTest, TheDeclineMessageTravelsOnlyWithAModeThatDeclines)
     for (const Case& c : cases) {
         const auto block = create(1800, primary, c.settings);
         ASSERT_TRUE(block) << c.name;
-        EXPECT_EQ(block->event->focusTimeAutoDeclineMode(), c.settings.declineMode) << c.name;
+        EXPECT_EQ(block->event->focusTimeAutoDeclineMode(),
+                  FocusTimeAutoDeclineModes::rawValue(c.settings.declineMode))
+            << c.name;
         EXPECT_EQ(block->event->focusTimeDeclineMessage(), c.message) << c.name;
         EXPECT_EQ(block->event->focusTimeChatStatus(), c.chat) << c.name;
         EXPECT_EQ(block->event->visibility(), c.visibility) << c.name;
