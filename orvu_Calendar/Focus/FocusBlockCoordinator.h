@@ -32,6 +32,7 @@ namespace orvu {
 class CalendarRepository;
 class Event;
 class FocusBlockNotificationCenter;
+class FocusSessionLog;
 class ModelContainer;
 class ModelContext;
 class PomodoroService;
@@ -110,6 +111,9 @@ public:
         std::shared_ptr<SerialQueue> reader;
         // For tests: told on the reader's thread before each read.
         std::function<void()> readerJobHook;
+        // The focus log the timer feeds (the app's one log); markTaskDone
+        // counts a completed task on its recorder. None: not counted.
+        FocusSessionLog* focusLog = nullptr;
     };
 
     struct Configuration {
