@@ -250,7 +250,7 @@ void FocusBlockCoordinator::extensionConflict(int minutes,
         try {
             const auto conflict = co_await self->extensionConflict(minutes);
             // A newer question overtook this one: its answer is the one shown.
-            if (!self || self->m_conflictRequest != request) co_return;
+            if (!self || self->m_conflictRequest != request || !done) co_return;
             if (conflict)
                 done(PomodoroNextEvent{conflict->title, conflict->start});
             else

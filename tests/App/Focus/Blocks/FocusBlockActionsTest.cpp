@@ -353,6 +353,11 @@ TEST_F(FocusBlockActionsTest, EndingEarlyOffersTheRestFromTenMinutesInAndNothing
         EXPECT_EQ(runningBlockID(), std::nullopt) << c.name;
         EXPECT_TRUE(isEnded(snapshot)) << c.name;
     }
+    // Without a block it only stops, offering nothing.
+    runFreePomodoro();
+    coordinator->endBlockEarly();
+    EXPECT_FALSE(pomodoro->clock().deadline.has_value());
+    EXPECT_EQ(pomodoro->prompt(), std::nullopt);
 }
 
 TEST_F(FocusBlockActionsTest, AcceptingTheFreeRestShortensTheEventAndAlwaysClearsTheQuestion) {
