@@ -39,6 +39,11 @@ std::vector<FocusTimeCandidate> startingEvents(ModelContext& context, Date from,
     descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate"))};
     descriptor.indexedBy = {QStringLiteral("startDate")};
     descriptor.fetchLimit = FocusScheduling::kPlanningEventLimit;
+    // Only what a conflict is judged by; anything else loads if it is asked for.
+    descriptor.propertiesToFetch = {QStringLiteral("id"),           QStringLiteral("title"),
+                                    QStringLiteral("startDate"),    QStringLiteral("endDate"),
+                                    QStringLiteral("isAllDay"),     QStringLiteral("calendarID"),
+                                    QStringLiteral("transparency"), QStringLiteral("attendeesJSON")};
     std::vector<std::shared_ptr<Event>> kept;
     for (auto& event : context.fetch<Event>(descriptor)) {
         if (event->id() == excludedID || event->isDeclinedByCurrentUser(myAccounts)) continue;
