@@ -230,24 +230,31 @@ TEST_F(FocusBlockCoordinatorTest, ConfigureStartsTheBlockThatIsOnAndItsSessionCa
     EXPECT_EQ(coordinator().lastAutoStart(), true);
 }
 
-TEST_F(FocusBlockCoordinatorTest, APlainPomodoroIsAskedOnceToSwitchAndTheQuestionGoesWithTheBlock) {
+TEST_F(FocusBlockCoordinatorTest, APlainPomodoroIsAskedOnceToSwitchWhenABlockBeginsAndTheQuestionGoesWithIt) {
+    block(QStringLiteral("b1"), 10, 40);
     configure();
     service().start();
     ASSERT_TRUE(service().clock().deadline);
-    block(QStringLiteral("b1"), -5, 30);
     QSignalSpy prompts(&service(), &PomodoroService::promptChanged);
-    evaluate(Trigger::activation);
+    advance(10 * 60 + 0.3);  // the wake timer at the block's start
+    settle();
     ASSERT_TRUE(service().prompt());
-    EXPECT_EQ(service().prompt()->kind(), PomodoroPrompt::Kind::switchToBlock);
+    EXPECT_EQ(*service().prompt(),
+              PomodoroPrompt::switchToBlock(
+                  {idOf("b1"), kMe, QStringLiteral("Deep work"), in(10), in(40), {}, {}}));
+    evaluate(Trigger::activation);
     evaluate(Trigger::wake);
     EXPECT_EQ(prompts.count(), 1) << "the same question is not asked again";
     EXPECT_FALSE(running()) << "the plain session keeps running";
 
-    // The block's end: the question for it is cleared.
-    advance(30 * 60 + 0.25);
+    // The plain session stops: the next evaluation clears the question.
+    service().stop();
+    QCoreApplication::sendPostedEvents();
+    advance(0.4);
     settle();
     EXPECT_FALSE(service().prompt());
     EXPECT_EQ(prompts.count(), 2);
+    EXPECT_FALSE(running()) << "a store change or a stop never starts the block";
 }
 
 TEST_F(FocusBlockCoordinatorTest, WithThePreferenceOffNothingStartsAndNothingIsOffered) {
