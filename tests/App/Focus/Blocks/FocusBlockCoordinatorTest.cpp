@@ -372,6 +372,23 @@ TEST_F(FocusBlockCoordinatorTest, AResultOvertakenByANewerOneIsDroppedAndTheLaun
     expectCentreHoldsPlan();
 }
 
+TEST_F(FocusBlockCoordinatorTest, ABlockStartedBeforeTheWindowWhileTheReadRanIsReadAgain) {
+    configure();
+    block(QStringLiteral("b1"), -30, 30);
+    m_holdReads = true;
+    coordinator().evaluate(Trigger::mutation);
+    const auto generation = coordinator().generation();
+    const FocusBlockSnapshot snapshot{idOf("b1"), kMe, QStringLiteral("Deep work"), in(-30), in(30), {}, {}};
+    service().startBlock(FocusBlockSession::make(snapshot, snapshot.title, PomodoroMode::standard),
+                         m_clock->now());
+    m_holdReads = false;
+    m_gate.release(1);
+    settle();
+    EXPECT_EQ(coordinator().generation(), generation + 1) << "read again from the block's start";
+    EXPECT_EQ(runningID(), idOf("b1"));
+    expectCentreHoldsPlan();
+}
+
 TEST_F(FocusBlockCoordinatorTest, AFailingReadAppliesAsNoBlocks) {
     block(QStringLiteral("b1"), -5, 30);
     block(QStringLiteral("b2"), 60, 90);
