@@ -37,6 +37,11 @@ QVariantMap readEntries(const UserDefaults& defaults, const QString& key) {
 FocusBlockEndedStore::FocusBlockEndedStore(std::shared_ptr<UserDefaults> defaults)
     : m_defaults(std::move(defaults)) {}
 
+bool FocusBlockEndedStore::isTemporaryEventID(const QString& eventID) {
+    const QLatin1String prefix(kTemporaryIDPrefix);
+    return eventID.startsWith(prefix) || eventID.contains(QLatin1String("__") + prefix);
+}
+
 bool FocusBlockEndedStore::contains(const FocusBlockSnapshot& block) const {
     const QVariantMap entries = readEntries(*m_defaults, QString::fromLatin1(kKey));
     if (entries.contains(block.eventID)) return true;
@@ -44,7 +49,7 @@ bool FocusBlockEndedStore::contains(const FocusBlockSnapshot& block) const {
     // window is the same: a different block that happens to start at the same
     // moment is not ended by it.
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        if (!it.key().startsWith(QLatin1String(kTemporaryIDPrefix))) continue;
+        if (!isTemporaryEventID(it.key())) continue;
         const QVariantList entry = it.value().toList();
         const auto start = numberAt(entry, 0);
         const auto end = numberAt(entry, 1);

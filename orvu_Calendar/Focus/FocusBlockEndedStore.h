@@ -26,6 +26,11 @@ public:
 
     explicit FocusBlockEndedStore(std::shared_ptr<UserDefaults> defaults);
 
+    // Whether the event id names a block Google does not know yet: its Google
+    // id begins with kTemporaryIDPrefix, as a bare id or as the store's local
+    // id "<calendar>__<Google id>".
+    static bool isTemporaryEventID(const QString& eventID);
+
     // True when the block's event id has an entry, or when an entry under a
     // temporary id ("orvu-temp-...") has exactly the block's start and end
     // (the block was recorded before Google gave it its id). Never prunes.
