@@ -32,8 +32,8 @@ protected:
         for (auto it = DemoMode::presentationSettings().cbegin();
              it != DemoMode::presentationSettings().cend(); ++it)
             defaults->set(it.key(), it.value());
-        // The demo day's "Deep work" block runs from 14:00 to 16:00.
-        clock->setNow(at(14, 5));
+        // The demo Thursday's "Focus time · Build" block runs from 13:00 to 15:00.
+        clock->setNow(at(13, 5));
         PomodoroService::Environment environment;
         environment.clock = clock;
         environment.defaults = defaults;
@@ -118,11 +118,11 @@ protected:
         auto* text = panel() ? panel()->findChild<QWidget*>(QStringLiteral("pomodoroPromptText")) : nullptr;
         return text && text->isVisibleTo(panel()) ? text->accessibleName() : QString();
     }
-    std::shared_ptr<Event> deepWork() const {
+    std::shared_ptr<Event> focusBuild() const {
         FetchDescriptor descriptor;
         descriptor.predicate = Predicate::field(QStringLiteral("eventType")) == QStringLiteral("focusTime");
         for (const auto& event : context->fetch<Event>(descriptor))
-            if (event->startDate() == at(14, 0)) return event;
+            if (event->startDate() == at(13, 0)) return event;
         return nullptr;
     }
 
@@ -141,11 +141,11 @@ protected:
 };
 
 TEST_F(FocusBlocksWindowTest, TheBlockOnRunsInThePanelAndEndingItEarlyFreesTheRest) {
-    ASSERT_NE(deepWork(), nullptr);
+    ASSERT_NE(focusBuild(), nullptr);
     ASSERT_NE(panel(), nullptr);
     configure();
     ASSERT_TRUE(test::spinUntil([this] { return timer->clock().block.has_value(); }));
-    EXPECT_EQ(timer->clock().block->eventID, deepWork()->id());
+    EXPECT_EQ(timer->clock().block->eventID, focusBuild()->id());
     settle();
 
     clock->advance(std::chrono::minutes(5));
@@ -155,7 +155,7 @@ TEST_F(FocusBlocksWindowTest, TheBlockOnRunsInThePanelAndEndingItEarlyFreesTheRe
     EXPECT_EQ(promptText(), QStringLiteral("Free the rest of the block?"));
 
     click({}, "pomodoroPromptConfirm");
-    EXPECT_EQ(deepWork()->endDate(), at(14, 10)) << "the block's event now ends where the rest began";
+    EXPECT_EQ(focusBuild()->endDate(), at(13, 10)) << "the block's event now ends where the rest began";
     EXPECT_TRUE(promptText().isEmpty());
 }
 
@@ -172,7 +172,7 @@ TEST_F(FocusBlocksWindowTest, ABlockBeginningDuringAPlainTimerAsksAndSwitchRunsI
 
     click({}, "pomodoroPromptConfirm");
     ASSERT_TRUE(test::spinUntil([this] { return timer->clock().block.has_value(); }));
-    EXPECT_EQ(timer->clock().block->eventID, deepWork()->id());
+    EXPECT_EQ(timer->clock().block->eventID, focusBuild()->id());
     EXPECT_FALSE(timer->prompt());
 }
 
