@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "OrvuFoundation/Text/Localization.h"
+#include "orvu_Calendar/Focus/Planning/BusyTimeIndex.h"
+#include "orvu_Calendar/Focus/Planning/WallClockGrid.h"
 
 namespace orvu {
 namespace {
 
 constexpr double kShortestSlotSeconds = 900;
-
-void appendNew(QStringList& titles, const QStringList& more) {
-    for (const auto& title : more)
-        if (!titles.contains(title)) titles.append(title);
-}
 
 }  // namespace
 
@@ -33,40 +30,54 @@ std::vector<FocusTimeRange> freeGaps(const FocusTimeRange& window, const std::ve
 FocusPlan::FocusPlan(const std::vector<FocusTimeRange>& ranges, const std::vector<FocusTimeCandidate>& events,
                      const QSet<QString>& visibleCalendarIDs, Date now, const GregorianCalendar& calendar)
     : m_now(now) {
-    std::vector<FocusTimeRange> sorted = ranges;
+    std::vector<FocusTimeRange> sorted;
+    for (const auto& range : ranges)
+        if (range.upper > now) sorted.push_back(range);
+    if (sorted.empty()) return;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const FocusTimeRange& a, const FocusTimeRange& b) { return a.lower < b.lower; });
+    Date spanEnd = sorted.front().upper;
+    for (const auto& range : sorted) spanEnd = std::max(spanEnd, range.upper);
+    // Every instant rounded below lies in the ranges' span, or a quarter
+    // hour either side of it.
+    const WallClockGrid grid(calendar,
+                             std::min(now, sorted.front().lower).addingSeconds(-kShortestSlotSeconds),
+                             spanEnd.addingSeconds(kShortestSlotSeconds));
+    const BusyTimeIndex busy(events, visibleCalendarIDs);
     const QString busyTitle = localized("FocusPlanning", QStringLiteral("Busy"));
+    std::vector<QSet<QString>> seenTitles;  // per day, beside m_days
+
     for (const auto& range : sorted) {
-        if (range.upper <= now) continue;
         const Date effectiveStart = std::max(now, range.lower);
-        const Date windowStart = roundUpToQuarterHour(effectiveStart, calendar);
-        const FocusTimeRange window{windowStart, roundDownToQuarterHour(range.upper, calendar)};
+        const Date windowStart = grid.quarterHourUp(effectiveStart);
+        const FocusTimeRange window{windowStart, grid.quarterHourDown(range.upper)};
 
         std::vector<FocusTimeRange> slots;
         if (range.upper > range.lower && window.upper.secondsSince(window.lower) >= kShortestSlotSeconds)
-            slots = freeGaps(window, busyIntervals(window, events, visibleCalendarIDs, calendar),
-                             kShortestSlotSeconds);
+            slots = freeGaps(window, busy.busyIntervals(window, grid), kShortestSlotSeconds);
         const std::optional<Date> clampedFrom =
             range.lower < now ? std::optional<Date>(windowStart) : std::nullopt;
-        QStringList titles;
-        for (const auto& event :
-             busyCandidates({windowStart, std::max(windowStart, range.upper)}, events, visibleCalendarIDs)) {
-            const QString title = event.title.trimmed();
-            const QString shown = title.isEmpty() ? busyTitle : title;
-            if (!titles.contains(shown)) titles.append(shown);
-        }
 
-        const Date day = calendar.startOfDay(range.lower);
-        const auto existing =
+        const Date day = grid.startOfDay(range.lower);
+        auto existing =
             std::find_if(m_days.begin(), m_days.end(), [&](const Day& entry) { return entry.day == day; });
         if (existing == m_days.end()) {
-            m_days.push_back(Day{day, std::move(slots), clampedFrom, std::move(titles)});
-        } else {
-            existing->slots.insert(existing->slots.end(), slots.begin(), slots.end());
-            if (clampedFrom && (!existing->clampedFrom || *clampedFrom < *existing->clampedFrom))
-                existing->clampedFrom = clampedFrom;
-            appendNew(existing->skipped, titles);
+            m_days.push_back(Day{day, {}, std::nullopt, {}});
+            seenTitles.emplace_back().reserve(64);
+            existing = m_days.end() - 1;
+        }
+        existing->slots.insert(existing->slots.end(), slots.begin(), slots.end());
+        if (clampedFrom && (!existing->clampedFrom || *clampedFrom < *existing->clampedFrom))
+            existing->clampedFrom = clampedFrom;
+        QSet<QString>& seen = seenTitles[size_t(existing - m_days.begin())];
+        for (const auto* entry : busy.overlapping({windowStart, std::max(windowStart, range.upper)})) {
+            const QString& given = entry->candidate->title;
+            const bool plain = !given.isEmpty() && !given.front().isSpace() && !given.back().isSpace();
+            const QString title = plain ? given : given.trimmed();
+            const QString& shown = title.isEmpty() ? busyTitle : title;
+            const qsizetype before = seen.size();
+            seen.insert(shown);
+            if (seen.size() != before) existing->skipped.append(shown);
         }
         m_hasFutureTime = true;
     }
