@@ -55,15 +55,12 @@ BusyTimeIndex::BusyTimeIndex(const std::vector<FocusTimeCandidate>& candidates,
     });
 }
 
-std::vector<const BusyTimeIndex::Entry*> BusyTimeIndex::overlapping(const FocusTimeRange& window) const {
-    std::vector<const Entry*> found;
+std::vector<BusyTimeIndex::Entry>::const_iterator BusyTimeIndex::firstThatCanOverlap(
+    const FocusTimeRange& window) const {
     // No entry starting before this can still be under way at the window's start.
     const Date earliest = window.lower.addingSeconds(-m_longestSeconds);
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), earliest,
-                               [](const Entry& entry, Date date) { return entry.start < date; });
-    for (; it != m_entries.end() && it->start < window.upper; ++it)
-        if (it->end > window.lower) found.push_back(&*it);
-    return found;
+    return std::lower_bound(m_entries.begin(), m_entries.end(), earliest,
+                            [](const Entry& entry, Date date) { return entry.start < date; });
 }
 
 std::vector<FocusTimeRange> BusyTimeIndex::busyIntervals(const FocusTimeRange& window,
@@ -71,21 +68,26 @@ std::vector<FocusTimeRange> BusyTimeIndex::busyIntervals(const FocusTimeRange& w
     std::vector<FocusTimeRange> merged;
     // Entries come by start and rounding down keeps that order, so the
     // widened ranges arrive sorted by their lower bounds.
-    for (const Entry* entry : overlapping(window)) {
+    forEachOverlapping(window, [&](const Entry& entry) {
+        // The last merged range ends on a quarter hour or at the window's
+        // end, so an entry ending inside it adds nothing, and one starting
+        // inside it joins it wherever its start rounds to.
+        const bool joinsLast = !merged.empty() && entry.start <= merged.back().upper;
+        if (joinsLast && entry.end <= merged.back().upper) return;
         // Rounding never moves an instant below itself (down) or below its
         // whole second (up), so the window's edges need no rounding.
-        const Date lower = entry->start <= window.lower
+        const Date lower = joinsLast || entry.start <= window.lower
                                ? window.lower
-                               : std::max(window.lower, grid.quarterHourDown(entry->start));
-        const Date upper = entry->end >= window.upper.addingSeconds(1)
+                               : std::max(window.lower, grid.quarterHourDown(entry.start));
+        const Date upper = entry.end >= window.upper.addingSeconds(1)
                                ? window.upper
-                               : std::min(window.upper, grid.quarterHourUp(entry->end));
-        if (!(upper > lower)) continue;
+                               : std::min(window.upper, grid.quarterHourUp(entry.end));
+        if (!(upper > lower)) return;
         if (!merged.empty() && lower <= merged.back().upper)
             merged.back().upper = std::max(merged.back().upper, upper);
         else
             merged.push_back({lower, upper});
-    }
+    });
     return merged;
 }
 

@@ -29,13 +29,19 @@ public:
     // Whether the candidate can make time busy in any window.
     static bool canBeBusy(const FocusTimeCandidate& candidate, const QSet<QString>& visibleCalendarIDs);
 
-    // The entries overlapping `window` by more than a touch, by start: the
-    // order and choice of busyCandidates.
-    std::vector<const Entry*> overlapping(const FocusTimeRange& window) const;
+    // Calls `visit(entry)` for the entries overlapping `window` by more than
+    // a touch, by start: the order and choice of busyCandidates.
+    template <typename Visit>
+    void forEachOverlapping(const FocusTimeRange& window, Visit&& visit) const {
+        for (auto it = firstThatCanOverlap(window); it != m_entries.end() && it->start < window.upper; ++it)
+            if (it->end > window.lower) visit(*it);
+    }
     // busyIntervals of `window`, rounded on `grid`.
     std::vector<FocusTimeRange> busyIntervals(const FocusTimeRange& window, const WallClockGrid& grid) const;
 
 private:
+    std::vector<Entry>::const_iterator firstThatCanOverlap(const FocusTimeRange& window) const;
+
     std::vector<Entry> m_entries;
     double m_longestSeconds = 0;
 };

@@ -70,15 +70,22 @@ FocusPlan::FocusPlan(const std::vector<FocusTimeRange>& ranges, const std::vecto
         if (clampedFrom && (!existing->clampedFrom || *clampedFrom < *existing->clampedFrom))
             existing->clampedFrom = clampedFrom;
         QSet<QString>& seen = seenTitles[size_t(existing - m_days.begin())];
-        for (const auto* entry : busy.overlapping({windowStart, std::max(windowStart, range.upper)})) {
-            const QString& given = entry->candidate->title;
-            const bool plain = !given.isEmpty() && !given.front().isSpace() && !given.back().isSpace();
-            const QString title = plain ? given : given.trimmed();
-            const QString& shown = title.isEmpty() ? busyTitle : title;
-            const qsizetype before = seen.size();
-            seen.insert(shown);
-            if (seen.size() != before) existing->skipped.append(shown);
-        }
+        QStringList& skipped = existing->skipped;
+        const auto addTitle = [&](const QString& title) {
+            if (seen.contains(title)) return;
+            seen.insert(title);
+            skipped.append(title);
+        };
+        busy.forEachOverlapping(
+            {windowStart, std::max(windowStart, range.upper)}, [&](const BusyTimeIndex::Entry& entry) {
+                const QString& given = entry.candidate->title;
+                if (!given.isEmpty() && !given.front().isSpace() && !given.back().isSpace()) {
+                    addTitle(given);
+                    return;
+                }
+                const QString trimmed = given.trimmed();
+                addTitle(trimmed.isEmpty() ? busyTitle : trimmed);
+            });
         m_hasFutureTime = true;
     }
 }
