@@ -15,9 +15,9 @@ public:
     explicit VisibleCalendars(const QSet<QString>& visible) : m_visible(visible) {}
     bool contains(const QString& calendarID) {
         for (const auto& [id, shown] : m_seen)
-            if ((id.constData() == calendarID.constData() && id.size() == calendarID.size()) ||
-                id == calendarID)
-                return shown;
+            if (id.constData() == calendarID.constData() && id.size() == calendarID.size()) return shown;
+        for (const auto& [id, shown] : m_seen)
+            if (id == calendarID) return shown;
         const bool shown = m_visible.contains(calendarID);
         if (m_seen.size() < kRemembered) m_seen.emplace_back(calendarID, shown);
         return shown;

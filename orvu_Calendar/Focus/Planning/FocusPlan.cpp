@@ -1,6 +1,9 @@
 #include "orvu_Calendar/Focus/Planning/FocusPlan.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <deque>
 
 #include "OrvuFoundation/Text/Localization.h"
 #include "orvu_Calendar/Focus/Planning/BusyTimeIndex.h"
@@ -10,6 +13,55 @@ namespace orvu {
 namespace {
 
 constexpr double kShortestSlotSeconds = 900;
+
+// The titles one day has skipped so far: an open-addressed set of borrowed
+// strings, which must outlive it (a drag step meets every event's title).
+class SeenTitles {
+public:
+    // True when `title` was not in the set (and now is).
+    bool insert(const QString& title) {
+        if ((m_count + 1) * 2 > m_slots.size()) grow();
+        const size_t hash = textHash(title);
+        for (size_t i = hash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            Slot& slot = m_slots[i];
+            if (!slot.title) {
+                slot = {hash, &title};
+                ++m_count;
+                return true;
+            }
+            if (slot.hash == hash && sameText(*slot.title, title)) return false;
+        }
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        const QString* title = nullptr;
+    };
+    // FNV-1a over the UTF-16 units: short titles hash in a few cycles.
+    static size_t textHash(const QString& text) {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const QChar c : text) hash = (hash ^ c.unicode()) * 1099511628211ull;
+        return size_t(hash ^ (hash >> 29));
+    }
+    static bool sameText(const QString& a, const QString& b) {
+        return a.size() == b.size() &&
+               std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(std::max<size_t>(64, old.size() * 2), Slot{});
+        for (const Slot& slot : old) {
+            if (!slot.title) continue;
+            size_t i = slot.hash & (m_slots.size() - 1);
+            while (m_slots[i].title) i = (i + 1) & (m_slots.size() - 1);
+            m_slots[i] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
 
 }  // namespace
 
@@ -45,7 +97,8 @@ FocusPlan::FocusPlan(const std::vector<FocusTimeRange>& ranges, const std::vecto
                              spanEnd.addingSeconds(kShortestSlotSeconds));
     const BusyTimeIndex busy(events, visibleCalendarIDs);
     const QString busyTitle = localized("FocusPlanning", QStringLiteral("Busy"));
-    std::vector<QSet<QString>> seenTitles;  // per day, beside m_days
+    std::vector<SeenTitles> seenTitles;  // per day, beside m_days
+    std::deque<QString> trimmedTitles;   // the titles seenTitles borrows that no candidate holds
 
     for (const auto& range : sorted) {
         const Date effectiveStart = std::max(now, range.lower);
@@ -63,18 +116,16 @@ FocusPlan::FocusPlan(const std::vector<FocusTimeRange>& ranges, const std::vecto
             std::find_if(m_days.begin(), m_days.end(), [&](const Day& entry) { return entry.day == day; });
         if (existing == m_days.end()) {
             m_days.push_back(Day{day, {}, std::nullopt, {}});
-            seenTitles.emplace_back().reserve(64);
+            seenTitles.emplace_back();
             existing = m_days.end() - 1;
         }
         existing->slots.insert(existing->slots.end(), slots.begin(), slots.end());
         if (clampedFrom && (!existing->clampedFrom || *clampedFrom < *existing->clampedFrom))
             existing->clampedFrom = clampedFrom;
-        QSet<QString>& seen = seenTitles[size_t(existing - m_days.begin())];
+        SeenTitles& seen = seenTitles[size_t(existing - m_days.begin())];
         QStringList& skipped = existing->skipped;
         const auto addTitle = [&](const QString& title) {
-            if (seen.contains(title)) return;
-            seen.insert(title);
-            skipped.append(title);
+            if (seen.insert(title)) skipped.append(title);
         };
         busy.forEachOverlapping(
             {windowStart, std::max(windowStart, range.upper)}, [&](const BusyTimeIndex::Entry& entry) {
