@@ -50,9 +50,12 @@ BusyTimeIndex::BusyTimeIndex(const std::vector<FocusTimeCandidate>& candidates,
         m_longestSeconds = std::max(m_longestSeconds, candidate.endDate.secondsSince(candidate.startDate));
     }
     // Candidates lie in one vector, so their addresses keep the given order.
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+    // Render snapshots and store reads mostly come by start already.
+    const auto byStart = [](const Entry& a, const Entry& b) {
         return a.start < b.start || (a.start == b.start && a.candidate < b.candidate);
-    });
+    };
+    if (!std::is_sorted(m_entries.begin(), m_entries.end(), byStart))
+        std::sort(m_entries.begin(), m_entries.end(), byStart);
 }
 
 std::vector<BusyTimeIndex::Entry>::const_iterator BusyTimeIndex::firstThatCanOverlap(
