@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "OrvuCore/Event/EventAttendee.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 
 namespace orvu::editor {
 
@@ -37,8 +38,9 @@ inline QString translated(const char* text) {
     return QCoreApplication::translate("EventEditorModel", text);
 }
 
-inline constexpr const char* kDeclineNone = "declineNone";
-inline constexpr const char* kDeclineOnlyNew = "declineOnlyNewConflictingInvitations";
-inline constexpr const char* kDeclineAll = "declineAllConflictingInvitations";
+// Google's auto-decline texts, the same for focus time and out of office.
+inline constexpr const char* kDeclineNone = FocusTimeAutoDeclineModes::kDeclineNone;
+inline constexpr const char* kDeclineOnlyNew = FocusTimeAutoDeclineModes::kDeclineOnlyNew;
+inline constexpr const char* kDeclineAll = FocusTimeAutoDeclineModes::kDeclineAll;
 
 }  // namespace orvu::editor

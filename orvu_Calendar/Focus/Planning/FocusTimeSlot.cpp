@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "orvu_Calendar/Focus/Planning/BusyTimeIndex.h"
+#include "orvu_Calendar/Focus/Planning/WallClockGrid.h"
+
 namespace orvu {
 namespace {
 
@@ -52,10 +55,8 @@ std::vector<FocusTimeCandidate> busyCandidates(const FocusTimeRange& window,
                                                const QSet<QString>& visibleCalendarIDs) {
     std::vector<FocusTimeCandidate> busy;
     for (const auto& candidate : candidates) {
-        if (candidate.isAllDay || candidate.isDeclined) continue;
-        if (!visibleCalendarIDs.contains(candidate.calendarID)) continue;
-        if (candidate.transparency == QStringLiteral("transparent")) continue;
         if (!(candidate.endDate > window.lower && candidate.startDate < window.upper)) continue;
+        if (!BusyTimeIndex::canBeBusy(candidate, visibleCalendarIDs)) continue;
         busy.push_back(candidate);
     }
     std::stable_sort(busy.begin(), busy.end(), [](const FocusTimeCandidate& a, const FocusTimeCandidate& b) {
@@ -68,22 +69,9 @@ std::vector<FocusTimeRange> busyIntervals(const FocusTimeRange& window,
                                           const std::vector<FocusTimeCandidate>& candidates,
                                           const QSet<QString>& visibleCalendarIDs,
                                           const GregorianCalendar& calendar) {
-    std::vector<FocusTimeRange> ranges;
-    for (const auto& candidate : busyCandidates(window, candidates, visibleCalendarIDs)) {
-        const Date lower = std::max(window.lower, roundDownToQuarterHour(candidate.startDate, calendar));
-        const Date upper = std::min(window.upper, roundUpToQuarterHour(candidate.endDate, calendar));
-        if (upper > lower) ranges.push_back({lower, upper});
-    }
-    std::stable_sort(ranges.begin(), ranges.end(),
-                     [](const FocusTimeRange& a, const FocusTimeRange& b) { return a.lower < b.lower; });
-    std::vector<FocusTimeRange> merged;
-    for (const auto& range : ranges) {
-        if (!merged.empty() && range.lower <= merged.back().upper)
-            merged.back().upper = std::max(merged.back().upper, range.upper);
-        else
-            merged.push_back(range);
-    }
-    return merged;
+    const WallClockGrid grid(calendar, window.lower.addingSeconds(-kQuarterHourSeconds),
+                             window.upper.addingSeconds(kQuarterHourSeconds));
+    return BusyTimeIndex(candidates, visibleCalendarIDs).busyIntervals(window, grid);
 }
 
 }  // namespace orvu

@@ -12,7 +12,7 @@ namespace {
 using namespace FocusScheduling;
 using Calendars = std::vector<std::shared_ptr<Calendar>>;
 
-struct Spec {
+struct CalendarRow {
     const char* googleID;
     const char* name;
     bool primary = false;
@@ -22,9 +22,9 @@ struct Spec {
     bool showEvents = true;
 };
 
-Calendars make(const std::vector<Spec>& specs) {
+Calendars make(const std::vector<CalendarRow>& rows) {
     Calendars calendars;
-    for (const Spec& s : specs) {
+    for (const CalendarRow& s : rows) {
         auto calendar = std::make_shared<Calendar>(
             Calendar::compoundID(QString::fromLatin1(s.googleID), QString::fromLatin1(s.account)),
             QString::fromLatin1(s.googleID), QString::fromUtf8(s.name), QStringLiteral("#3366CC"), s.visible,
@@ -59,7 +59,7 @@ TEST(FocusCalendars, PrimaryCalendarsComeFirstThenNamesWithoutRegardToCase) {
 TEST(FocusCalendars, WritableCalendarsAreTheEditableShownOnesOfTheAccountOrElseTheHiddenOnes) {
     struct Case {
         const char* name;
-        std::vector<Spec> calendars;
+        std::vector<CalendarRow> calendars;
         std::optional<QString> account;
         std::vector<std::string> expected;
     };
@@ -99,13 +99,13 @@ TEST(FocusCalendars, WritableCalendarsAreTheEditableShownOnesOfTheAccountOrElseT
 }
 
 TEST(FocusCalendars, TheDefaultCalendarPrefersAPrimaryEditableOne) {
-    const std::vector<Spec> mixed = {{"second", "Alpha"},
-                                     {"p2", "Zulu", true, "owner", true, "b@x"},
-                                     {"p1", "Yankee", true},
-                                     {"read", "Read", true, "reader"}};
+    const std::vector<CalendarRow> mixed = {{"second", "Alpha"},
+                                            {"p2", "Zulu", true, "owner", true, "b@x"},
+                                            {"p1", "Yankee", true},
+                                            {"read", "Read", true, "reader"}};
     struct Case {
         const char* name;
-        std::vector<Spec> calendars;
+        std::vector<CalendarRow> calendars;
         std::optional<QString> account;
         std::optional<QString> preferred;
         std::string expected;

@@ -200,6 +200,28 @@ TEST(FocusPlan, FreeSlotsPerDayAroundBusyTimeCountingFromNow) {
     }
 }
 
+TEST(FocusPlan, SkippedTitlesComeOnceEachInOrderOfStartAmongManyEvents) {
+    // Given in reverse; titles repeat, some padded with spaces, more of them
+    // than a small table holds.
+    std::vector<FocusTimeCandidate> events;
+    std::vector<std::string> expected;
+    const Date nine = warsaw("09:00");
+    for (int i = 199; i >= 0; --i) {
+        const Date start = nine.addingSeconds(60.0 * i);
+        const QString title =
+            i % 3 == 0 ? QStringLiteral(" Talk %1 ").arg(i % 90) : QStringLiteral("Talk %1").arg(i % 90);
+        events.push_back(
+            {title, start, start.addingSeconds(300), false, QStringLiteral("work"), std::nullopt, false});
+    }
+    for (int i = 0; i < 90; ++i) expected.push_back(QStringLiteral("Talk %1").arg(i).toStdString());
+    const FocusPlan plan({range("09:00", "13:00")}, events, kWork, warsaw("08:00"), test::warsawCalendar());
+    ASSERT_EQ(plan.days().size(), 1u);
+    std::vector<std::string> skipped;
+    for (const auto& title : plan.days()[0].skipped) skipped.push_back(title.toStdString());
+    EXPECT_EQ(skipped, expected);
+    EXPECT_EQ(spans(plan.days()[0].slots), spans({range("12:30", "13:00")}));
+}
+
 TEST(FocusPlan, TheEmptyPlanHasNoDaysAndIsEqualOnlyToAnEqualBuild) {
     const GregorianCalendar calendar = test::warsawCalendar();
     EXPECT_TRUE(FocusPlan::empty().days().empty());
