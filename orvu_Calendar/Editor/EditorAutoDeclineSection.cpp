@@ -8,13 +8,16 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 
 namespace orvu {
 
 const QList<std::pair<QString, QString>>& EditorAutoDeclineSection::modeOptions() {
     static const QList<std::pair<QString, QString>> options{
-        {QStringLiteral("Only new meetings"), QStringLiteral("declineOnlyNewConflictingInvitations")},
-        {QStringLiteral("New and existing meetings"), QStringLiteral("declineAllConflictingInvitations")}};
+        {QStringLiteral("Only new meetings"),
+         QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineOnlyNew)},
+        {QStringLiteral("New and existing meetings"),
+         QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineAll)}};
     return options;
 }
 

@@ -25,6 +25,7 @@
 #include "orvu_Calendar/Editor/EventEditorFields.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputUndoSnapshot.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsEngine.h"
 #include "orvu_Calendar/QuickAdd/QuickAddService.h"
 
@@ -723,10 +724,10 @@ private:
     bool m_useDefaultReminder = true;
     QString m_transparency = QStringLiteral("opaque");
     QString m_visibility = QStringLiteral("default");
-    QString m_focusTimeAutoDeclineMode = QStringLiteral("declineOnlyNewConflictingInvitations");
+    QString m_focusTimeAutoDeclineMode = QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineOnlyNew);
     QString m_focusTimeDeclineMessage;
     bool m_focusTimeDoNotDisturb = true;
-    QString m_outOfOfficeAutoDeclineMode = QStringLiteral("declineAllConflictingInvitations");
+    QString m_outOfOfficeAutoDeclineMode = QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineAll);
     QString m_outOfOfficeDeclineMessage;
     bool m_outOfOfficeUsesTime = false;
     std::optional<QString> m_automaticallyAppliedTitle;

@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 #include "orvu_Calendar/Popovers/EventDetailConferenceSection.h"
 #include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
 #include "orvu_Calendar/Popovers/EventDetailGuestsSection.h"
@@ -39,9 +40,9 @@ std::optional<QString> trimmedText(const std::optional<QString>& text) {
 }
 
 QString declineModeText(const QString& mode) {
-    if (mode == QStringLiteral("declineAllConflictingInvitations"))
+    if (mode == QLatin1String(FocusTimeAutoDeclineModes::kDeclineAll))
         return EventDetailContentColumn::tr("Declines existing and new conflicts");
-    if (mode == QStringLiteral("declineOnlyNewConflictingInvitations"))
+    if (mode == QLatin1String(FocusTimeAutoDeclineModes::kDeclineOnlyNew))
         return EventDetailContentColumn::tr("Declines new conflicts");
     return {};
 }
@@ -80,7 +81,7 @@ QString EventDetailRowTexts::focusTimeDetailText(const Event& event) {
 std::optional<QString> EventDetailRowTexts::outOfOfficeDeclineText(const Event& event) {
     const std::optional<QString> mode = event.outOfOfficeAutoDeclineMode();
     if (!mode) return std::nullopt;
-    if (*mode == QStringLiteral("declineNone"))
+    if (*mode == QLatin1String(FocusTimeAutoDeclineModes::kDeclineNone))
         return EventDetailContentColumn::tr("Doesn\u2019t decline conflicts");
     const QString text = declineModeText(*mode);
     if (text.isEmpty()) return std::nullopt;
@@ -154,11 +155,12 @@ void EventDetailContentColumn::refreshSummary() {
     }
 }
 
-QCoro::Task<void> EventDetailContentColumn::summarise(QPointer<EventDetailContentColumn> self, quint64 generation,
+QCoro::Task<void> EventDetailContentColumn::summarise(QPointer<EventDetailContentColumn> self,
+                                                      quint64 generation,
                                                       std::shared_ptr<LanguageModel> model,
                                                       std::optional<QString> description) {
-    std::optional<QString> summary = co_await FMRewriter::descriptionTLDR(FMModelAccess(std::move(model)),
-                                                                         std::move(description));
+    std::optional<QString> summary =
+        co_await FMRewriter::descriptionTLDR(FMModelAccess(std::move(model)), std::move(description));
     if (!self || self->m_summaryGeneration != generation) co_return;
     self->storeSummary(summary);
     if (self->m_summaryWaits) {
@@ -170,8 +172,8 @@ QCoro::Task<void> EventDetailContentColumn::summarise(QPointer<EventDetailConten
 
 void EventDetailContentColumn::storeSummary(const std::optional<QString>& summary) {
     if (!m_inputs.event || !m_inputs.context) return;
-    if (auto refreshed = EventDescriptionTLDRSection::refreshSummary(*m_inputs.event,
-                                                                     m_inputs.context->container(), summary)) {
+    if (auto refreshed = EventDescriptionTLDRSection::refreshSummary(
+            *m_inputs.event, m_inputs.context->container(), summary)) {
         m_summaryContext = std::move(refreshed->context);
         m_summaryEvent = std::move(refreshed->event);
     }
@@ -463,8 +465,8 @@ void EventDetailContentColumn::rebuild(Sections sections) {
             const Event& summarised =
                 m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
             auto* summary = m_inputs.context ? new EventDescriptionTLDRSection(
-                                                   summarised, m_inputs.isLoadingDescriptionSummary,
-                                                   gutter, false, theme, m_inputs.clock, this)
+                                                   summarised, m_inputs.isLoadingDescriptionSummary, gutter,
+                                                   false, theme, m_inputs.clock, this)
                                              : nullptr;
             // By its state: a section made while the card shows is not shown yet either.
             if (summary && summary->state() == EventDescriptionTLDRSection::State::hidden) {
