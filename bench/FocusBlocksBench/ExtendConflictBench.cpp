@@ -30,6 +30,7 @@ namespace {
 const Date kBlockStart = Date::fromUnixSeconds(1'772'445'600);  // 2026-03-02 10:00 UTC
 const Date kBlockEnd = kBlockStart.addingSeconds(3600);
 const QString kBlockID = QStringLiteral("primary__blk");
+// Elapsed spans in UTC, which has no clock changes: a week past the block.
 const Date kRequestedEnd = kBlockEnd.addingSeconds(7 * 86400.0);
 
 // The store of `count` meetings of the visible calendar "work" spread over

@@ -38,7 +38,7 @@ Week week(int days, int count) {
     Week w;
     const Date monday = *w.calendar.dateBySettingHour(
         0, 0, 0, *Date::fromIso8601(QStringLiteral("2027-03-15T12:00:00+01:00")));
-    w.now = monday.addingSeconds(7 * 3600 + 7 * 60);
+    w.now = *w.calendar.dateBySettingHour(7, 7, 0, monday);
     for (int d = 0; d < days; ++d) {
         const Date day = *w.calendar.adding(CalendarComponent::Day, d, monday);
         w.ranges.push_back(

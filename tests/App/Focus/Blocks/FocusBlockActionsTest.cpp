@@ -43,7 +43,8 @@ protected:
         insertCalendar("work", "a@x", "Work");
         mainContext->save();
         m_defaults->set(QString::fromLatin1(FocusBlockAutoStart::kAutoStartKey), false);
-        // Whole minutes, so the rounding of each case is the one it names.
+        // A whole hour of elapsed time, so the minute rounding of each case is
+        // the one it names.
         clock->setNow(Date::fromUnixSeconds(std::floor(clock->now().unixSeconds() / 3600.0) * 3600.0));
         now = clock->now();
 

@@ -38,6 +38,7 @@ namespace {
 const Date kEight = *Date::fromIso8601(QStringLiteral("2026-01-05T08:00:00Z"));
 const QString kMe = QStringLiteral("me@example.com");
 
+// A time of that day in UTC, whose clock never changes, so hours add up.
 Date at(int hour, int minute, double second = 0) {
     return kEight.addingSeconds((hour - 8) * 3600.0 + minute * 60.0 + second);
 }
