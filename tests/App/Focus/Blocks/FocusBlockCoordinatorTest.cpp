@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 
+#include "FocusBlockWorld.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
@@ -41,64 +42,24 @@ using Trigger = FocusBlockCoordinator::Trigger;
 
 // 2026-01-05 10:00:00 UTC, a Monday.
 const Date kTen = *Date::fromIso8601(QStringLiteral("2026-01-05T10:00:00Z"));
-const QString kMe = QStringLiteral("me@example.com");
-
 Date in(double minutes) {
     return kTen.addingSeconds(minutes * 60);
 }
 
-// A coordinator as the application builds it, over a store file with a
-// visible primary calendar of kMe, the real pomodoro service and focus log,
-// and the block adapter over a recording centre; the clock starts at 10:00.
-class FocusBlockCoordinatorTest : public ::testing::Test {
+// A coordinator as the application builds it (FocusBlockWorld); the clock
+// starts at 10:00, and reads can be held at the reader.
+class FocusBlockCoordinatorTest : public test::FocusBlockWorld {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_folder.isValid());
-        m_container = OrvuModelContainerFactory::makePersistentContainer(
-            m_folder.filePath(QStringLiteral("store.sqlite")), kTen);
-        m_context = m_container->makeContext();
-        m_calendar = std::make_shared<Calendar>(
-            Calendar::compoundID(QStringLiteral("primary"), kMe), QStringLiteral("primary"),
-            QStringLiteral("Me"), QStringLiteral("#123456"), true, true, QStringLiteral("owner"), 0, kMe);
-        m_context->insert(m_calendar);
-        m_context->save();
+    FocusBlockCoordinatorTest() : FocusBlockWorld(kTen) {
+        m_readerJobHook = [this] {
+            if (m_holdReads) m_gate.acquire();
+        };
     }
 
     void TearDown() override {
         m_holdReads = false;
         m_gate.release(8);
-        m_coordinator.reset();
-        m_service.reset();
-        m_log.reset();
-    }
-
-    PomodoroService& service() {
-        if (!m_service) {
-            m_log = std::make_unique<FocusSessionLog>(m_defaults, m_clock);
-            PomodoroService::Environment environment;
-            environment.clock = m_clock;
-            environment.defaults = m_defaults;
-            environment.center = &m_center;
-            m_service = std::make_unique<PomodoroService>(std::move(environment), *m_log);
-            m_service->setModelContext(m_context.get());
-        }
-        return *m_service;
-    }
-
-    FocusBlockCoordinator& coordinator() {
-        if (!m_coordinator) {
-            FocusBlockCoordinator::Environment environment;
-            environment.clock = m_clock;
-            environment.defaults = m_defaults;
-            environment.center = &m_center;
-            environment.notifications = &m_blocks;
-            environment.calendar = [] { return GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US")); };
-            environment.readerJobHook = [this] {
-                if (m_holdReads) m_gate.acquire();
-            };
-            m_coordinator = std::make_unique<FocusBlockCoordinator>(std::move(environment), service());
-        }
-        return *m_coordinator;
+        FocusBlockWorld::TearDown();
     }
 
     // Configures as the application does and waits for the launch evaluation.
@@ -129,78 +90,17 @@ protected:
 
     std::shared_ptr<Event> block(const QString& googleID, double fromMinutes, double toMinutes,
                                  const QString& title = QStringLiteral("Deep work")) {
-        Event::Init init;
-        init.id = Event::compoundID(QStringLiteral("primary"), googleID);
-        init.googleEventID = googleID;
-        init.calendarID = QStringLiteral("primary");
-        init.title = title;
-        init.startDate = in(fromMinutes);
-        init.endDate = in(toMinutes);
-        init.eventType = QStringLiteral("focusTime");
-        auto event = std::make_shared<Event>(init);
-        m_context->insert(event);
-        event->setCalendar(m_calendar);
-        m_context->save();
-        return event;
+        return storeBlock(googleID, in(fromMinutes), in(toMinutes), title);
     }
     static QString idOf(const char* googleID) {
         return QStringLiteral("primary__") + QLatin1String(googleID);
     }
 
-    // What sync does once Google answers the insert of a block made here.
-    void adoptGoogleID(Event& event, const QString& googleID) {
-        const QString temporary = event.id();
-        event.setGoogleEventID(googleID);
-        event.setId(Event::compoundID(event.calendarID(), googleID));
-        FocusLinkStore::moveLinks(temporary, event.id(), *m_context);
-        m_context->save();
-    }
-
     const std::optional<FocusBlockSession>& running() { return service().clock().block; }
     QString runningID() { return running() ? running()->eventID : QString(); }
 
-    // The centre holds exactly the plan of the blocks the store has now:
-    // the same identifiers, texts, categories and fire dates.
-    void expectCentreHoldsPlan() {
-        const Date now = m_clock->now();
-        const auto snapshots = FocusLinkStore::focusBlockSnapshots(
-            {now, now.addingSeconds(FocusBlockCoordinator::kWindowSeconds)}, {kMe},
-            *m_container->makeContext());
-        const auto plan = FocusBlockNotificationRequest::plan(
-            QList<FocusBlockSnapshot>(snapshots.begin(), snapshots.end()), m_coordinator->autoStartEnabled(),
-            m_coordinator->configuration().runsSessions, now, {},
-            GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US")));
-        QStringList expected;
-        for (const auto& request : plan) {
-            expected << request.identifier;
-            const auto pending = m_recording.pendingRequest(request.identifier);
-            ASSERT_TRUE(pending) << request.identifier.toStdString();
-            EXPECT_EQ(pending->title, request.title);
-            EXPECT_EQ(pending->body, request.body);
-            EXPECT_EQ(pending->category, request.categoryIdentifier.value_or(QString()));
-            EXPECT_NEAR(m_recording.fireDate(request.identifier)->unixSeconds(),
-                        request.fireDate.unixSeconds(), 0.001);
-        }
-        QStringList pending = m_blocks.pendingIdentifiers();
-        pending.sort();
-        expected.sort();
-        EXPECT_EQ(pending, expected);
-    }
-
-    QTemporaryDir m_folder;
-    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>(kTen);
-    std::shared_ptr<UserDefaults> m_defaults = UserDefaults::inMemory();
-    std::shared_ptr<ModelContainer> m_container;
-    std::unique_ptr<ModelContext> m_context;
-    std::shared_ptr<Calendar> m_calendar;
-    NotificationCenter m_center;
-    test::RecordingNotificationCenter m_recording{m_clock};
-    SystemFocusBlockNotificationCenter m_blocks{m_recording, m_clock};
     std::atomic<bool> m_holdReads = false;
     QSemaphore m_gate;
-    std::unique_ptr<FocusSessionLog> m_log;
-    std::unique_ptr<PomodoroService> m_service;
-    std::unique_ptr<FocusBlockCoordinator> m_coordinator;
 };
 
 class FocusBlockCoordinatorTriggerTest : public FocusBlockCoordinatorTest,

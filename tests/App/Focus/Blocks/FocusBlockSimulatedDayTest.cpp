@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "FocusBlockWorld.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Focus/FocusSession.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -36,67 +37,22 @@ namespace {
 
 // 2026-01-05 08:00:00 UTC, a Monday.
 const Date kEight = *Date::fromIso8601(QStringLiteral("2026-01-05T08:00:00Z"));
-const QString kMe = QStringLiteral("me@example.com");
-
 // A time of that day in UTC, whose clock never changes, so hours add up.
 Date at(int hour, int minute, double second = 0) {
     return kEight.addingSeconds((hour - 8) * 3600.0 + minute * 60.0 + second);
 }
 
-GregorianCalendar utc() {
-    return GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US"));
-}
-
-class FocusBlockSimulatedDayTest : public ::testing::Test {
+class FocusBlockSimulatedDayTest : public test::FocusBlockWorld {
 protected:
+    FocusBlockSimulatedDayTest() : FocusBlockWorld(kEight) {}
+
     void SetUp() override {
-        ASSERT_TRUE(m_folder.isValid());
-        m_container = OrvuModelContainerFactory::makePersistentContainer(
-            m_folder.filePath(QStringLiteral("store.sqlite")), kEight);
-        m_context = m_container->makeContext();
-        m_calendar = std::make_shared<Calendar>(
-            Calendar::compoundID(QStringLiteral("primary"), kMe), QStringLiteral("primary"),
-            QStringLiteral("Me"), QStringLiteral("#123456"), true, true, QStringLiteral("owner"), 0, kMe);
-        m_context->insert(m_calendar);
-        m_context->save();
-
-        m_log = std::make_unique<FocusSessionLog>(m_defaults, m_clock);
-        PomodoroService::Environment pomodoro;
-        pomodoro.clock = m_clock;
-        pomodoro.defaults = m_defaults;
-        pomodoro.center = &m_center;
-        m_service = std::make_unique<PomodoroService>(std::move(pomodoro), *m_log);
-        m_service->setModelContext(m_context.get());
-
-        FocusBlockCoordinator::Environment environment;
-        environment.clock = m_clock;
-        environment.defaults = m_defaults;
-        environment.center = &m_center;
-        environment.notifications = &m_blocks;
-        environment.calendar = utc;
-        m_coordinator = std::make_unique<FocusBlockCoordinator>(std::move(environment), *m_service);
-    }
-
-    void TearDown() override {
-        m_coordinator.reset();
-        m_service.reset();
-        m_log.reset();
+        FocusBlockWorld::SetUp();
+        coordinator();
     }
 
     std::shared_ptr<Event> block(const QString& googleID, Date start, Date end, const QString& title) {
-        Event::Init init;
-        init.id = Event::compoundID(QStringLiteral("primary"), googleID);
-        init.googleEventID = googleID;
-        init.calendarID = QStringLiteral("primary");
-        init.title = title;
-        init.startDate = start;
-        init.endDate = end;
-        init.eventType = QStringLiteral("focusTime");
-        auto event = std::make_shared<Event>(init);
-        m_context->insert(event);
-        event->setCalendar(m_calendar);
-        m_context->save();
-        return event;
+        return storeBlock(googleID, start, end, title);
     }
 
     // Until no evaluation is in flight and this turn's queued work has run.
@@ -131,25 +87,7 @@ protected:
     // blocks at the clock's now.
     void expectPendingIsThePlan(const char* step) {
         SCOPED_TRACE(step);
-        const Date now = m_clock->now();
-        const auto snapshots = FocusLinkStore::focusBlockSnapshots(
-            {now, now.addingSeconds(FocusBlockCoordinator::kWindowSeconds)}, {kMe},
-            *m_container->makeContext());
-        const auto plan = FocusBlockNotificationRequest::plan(
-            QList<FocusBlockSnapshot>(snapshots.begin(), snapshots.end()), true, true, now, {}, utc());
-        QStringList expected;
-        for (const auto& request : plan) {
-            expected << request.identifier;
-            const auto pending = m_recording.pendingRequest(request.identifier);
-            ASSERT_TRUE(pending) << request.identifier.toStdString();
-            EXPECT_EQ(pending->title, request.title);
-            EXPECT_NEAR(m_recording.fireDate(request.identifier)->unixSeconds(),
-                        request.fireDate.unixSeconds(), 0.001);
-        }
-        QStringList pending = m_blocks.pendingIdentifiers();
-        pending.sort();
-        expected.sort();
-        EXPECT_EQ(pending, expected);
+        expectCentreHoldsPlan();
     }
 
     // The live recorded sessions by the block they belong to.
@@ -161,19 +99,6 @@ protected:
         }
         return sessions;
     }
-
-    QTemporaryDir m_folder;
-    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>(kEight);
-    std::shared_ptr<UserDefaults> m_defaults = UserDefaults::inMemory();
-    std::shared_ptr<ModelContainer> m_container;
-    std::unique_ptr<ModelContext> m_context;
-    std::shared_ptr<Calendar> m_calendar;
-    NotificationCenter m_center;
-    test::RecordingNotificationCenter m_recording{m_clock};
-    SystemFocusBlockNotificationCenter m_blocks{m_recording, m_clock};
-    std::unique_ptr<FocusSessionLog> m_log;
-    std::unique_ptr<PomodoroService> m_service;
-    std::unique_ptr<FocusBlockCoordinator> m_coordinator;
 };
 
 TEST_F(FocusBlockSimulatedDayTest, EveryBlockRunsAsOneSessionAndThePendingNotificationsFollowThePlan) {
