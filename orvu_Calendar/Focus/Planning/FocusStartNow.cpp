@@ -9,6 +9,8 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 
 namespace orvu {
 
@@ -58,6 +60,19 @@ std::vector<FocusTimeCandidate> FocusScheduling::candidates(
     for (const auto& event : events)
         result.push_back({event->title(), event->startDate(), event->endDate(), event->isAllDay(),
                           event->calendarID(), event->transparency(), false});
+    return result;
+}
+
+std::vector<FocusTimeCandidate> FocusScheduling::candidates(const std::vector<CalendarRenderEvent>& events,
+                                                            const QStringList& accountEmails) {
+    const QSet<QString> own = OrvuTileStateResolver::ownAddresses(accountEmails);
+    std::vector<FocusTimeCandidate> result;
+    result.reserve(events.size());
+    for (const CalendarRenderEvent& event : events) {
+        const bool declined = event.tilePresentation().tileState(false, own, false) == TileState::declined;
+        result.push_back({event.title, event.startDate, event.endDate, event.isAllDay, event.calendarID,
+                          event.transparency, declined});
+    }
     return result;
 }
 

@@ -14,6 +14,7 @@
 namespace orvu {
 
 class Calendar;
+struct CalendarRenderEvent;
 class Event;
 class ModelContext;
 
@@ -62,6 +63,11 @@ QSet<QString> visibleCalendarIDs(const std::vector<std::shared_ptr<Calendar>>& c
 
 // The stored events as planning candidates.
 std::vector<FocusTimeCandidate> candidates(const std::vector<std::shared_ptr<Event>>& events);
+// The grids' render snapshots as planning candidates: declined when the
+// tile of the event is drawn declined for `accountEmails`. On the thread
+// that made the snapshots' tiles (the GUI thread).
+std::vector<FocusTimeCandidate> candidates(const std::vector<CalendarRenderEvent>& events,
+                                           const QStringList& accountEmails);
 
 // Reads calendars and events in `context` on its thread; a failed read
 // gives empty lists.

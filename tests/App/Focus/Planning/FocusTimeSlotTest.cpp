@@ -2,6 +2,7 @@
 
 #include "App/Focus/Planning/PlanningTestSupport.h"
 #include "App/ViewData/CalendarRenderTestSupport.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 
 namespace orvu {
 namespace {
@@ -115,6 +116,35 @@ TEST(FocusTimeSlot, BusyTimeInWarsawWidensToQuartersClipsAndMerges) {
         EXPECT_EQ(spans(busy), spans(c.expected)) << c.name;
         EXPECT_EQ(busy, c.expected) << c.name;
     }
+}
+
+TEST(FocusTimeSlot, TheGridsSnapshotsCountAsBusyUnlessTheirTileIsDeclined) {
+    const auto meeting = [](const char* id, const char* reply) {
+        CalendarRenderEvent event =
+            test::renderEvent(QString::fromLatin1(id), QStringLiteral("work"), QString::fromLatin1(id),
+                              warsaw("10:05"), warsaw("10:40"));
+        event.attendees = {CalendarEventAttendeeSnapshot{QStringLiteral("Me@Example.com"), std::nullopt,
+                                                         QString::fromLatin1(reply), false},
+                           CalendarEventAttendeeSnapshot{QStringLiteral("host@example.com"), std::nullopt,
+                                                         QStringLiteral("accepted"), true}};
+        return event;
+    };
+    CalendarRenderEvent free = test::renderEvent(QStringLiteral("free"), QStringLiteral("work"),
+                                                 QStringLiteral("Free"), warsaw("11:00"), warsaw("11:30"));
+    free.transparency = QStringLiteral("transparent");
+    const auto candidates =
+        FocusScheduling::candidates({meeting("declined", "declined"), meeting("accepted", "accepted"), free},
+                                    {QStringLiteral("me@example.com")});
+    ASSERT_EQ(candidates.size(), 3u);
+    EXPECT_TRUE(candidates[0].isDeclined);
+    EXPECT_FALSE(candidates[1].isDeclined);
+    EXPECT_EQ(candidates[2].transparency, QStringLiteral("transparent"));
+    EXPECT_EQ(candidates[1].calendarID, QStringLiteral("work"));
+    // Only the accepted meeting takes time, widened to the quarter hours.
+    const auto busy = busyIntervals({warsaw("09:00"), warsaw("12:00")}, candidates, {QStringLiteral("work")},
+                                    test::warsawCalendar());
+    ASSERT_EQ(busy.size(), 1u);
+    EXPECT_EQ(busy[0], (FocusTimeRange{warsaw("10:00"), warsaw("10:45")}));
 }
 
 }  // namespace
