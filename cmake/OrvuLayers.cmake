@@ -5,7 +5,7 @@
 # orvu_Calendar/CMakeLists.txt builds the targets from this list and
 # scripts/check-layers (cmake/CheckLayers.cmake) holds the tree to it.
 set(ORVU_APP_LAYERS
-    "headless|orvu_demo orvu_contacts orvu_accounts orvu_quickadd|Demo Contacts Accounts QuickAdd"
+    "headless|orvu_demo orvu_contacts orvu_accounts orvu_quickadd orvu_services|Demo Contacts Accounts QuickAdd AppServices"
     "headless|orvu_app_services|Runtime Services ViewData Diagnostics Notifications Push Focus"
     "widgets|orvu_app_shared|Shared"
     "widgets|orvu_app_views|Popovers Grids Editor Inspector TaskInspector Sidebars"

@@ -15,7 +15,7 @@
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
-#include "orvu_Calendar/Services/ICSParser.h"
+#include "orvu_Calendar/AppServices/ICSParser.h"
 
 namespace orvu {
 

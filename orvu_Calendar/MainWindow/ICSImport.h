@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
-#include "orvu_Calendar/Services/ICSParsedEvent.h"
+#include "orvu_Calendar/AppServices/ICSParsedEvent.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/Date.h"
-#include "orvu_Calendar/Services/ICSParsedEvent.h"
+#include "orvu_Calendar/AppServices/ICSParsedEvent.h"
 #include "orvu_Calendar/ViewData/MainWindowItems.h"
 #include "orvu_Calendar/ViewData/RightSidebarState.h"
 

@@ -8,7 +8,7 @@
 
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "orvu_Calendar/Services/ICSParsedEvent.h"
+#include "orvu_Calendar/AppServices/ICSParsedEvent.h"
 
 namespace orvu {
 

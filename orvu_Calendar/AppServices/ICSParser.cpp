@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Services/ICSParser.h"
+#include "orvu_Calendar/AppServices/ICSParser.h"
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 

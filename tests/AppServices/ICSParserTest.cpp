@@ -2,7 +2,7 @@
 
 #include <QtCore/QStringList>
 
-#include "orvu_Calendar/Services/ICSParser.h"
+#include "orvu_Calendar/AppServices/ICSParser.h"
 
 namespace orvu {
 namespace {
