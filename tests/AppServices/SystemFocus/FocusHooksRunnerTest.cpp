@@ -132,6 +132,22 @@ TEST(FocusHooksRunner, BlockingRunKillsALateHookAtItsTimeOut) {
     EXPECT_EQ(errno, ESRCH);
 }
 
+TEST(FocusHooksRunner, ARunPastItsTimeOutFailsAndTheNextOneRuns) {
+    HookFolder hooks;
+    const QString on = QString::fromLatin1(FocusHooksRunner::kFocusOnHook);
+    const QString off = QString::fromLatin1(FocusHooksRunner::kFocusOffHook);
+    hooks.write(on, "sleep 5");
+    hooks.write(off);
+    FocusHooksRunner::Environment environment = in(hooks);
+    environment.runTimeout = std::chrono::milliseconds(300);
+    FocusHooksRunner runner(environment);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(test::run(runner.run(on)), Result::failed);
+    EXPECT_EQ(test::run(runner.run(off)), Result::ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    EXPECT_EQ(hooks.runs(), (QStringList{on, off}));
+}
+
 TEST(FocusHooksRunner, BlockingRunAnswersTheHooksResultInTime) {
     HookFolder hooks;
     const QString off = QString::fromLatin1(FocusHooksRunner::kFocusOffHook);
