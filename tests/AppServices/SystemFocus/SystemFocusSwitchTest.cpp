@@ -126,6 +126,8 @@ TEST_F(SystemFocusSwitchTest, AMissingOnHookIsReportedAndTheNextSessionTriesAgai
 }
 
 TEST_F(SystemFocusSwitchTest, AnUnsafeOrFailingOnHookLeavesFocusOff) {
+    // Only "orvu Focus On" exists. An unsafe one is refused unrun; a failing
+    // one runs, and its failure leaves the status as the check found it.
     struct Case {
         const char* what;
         QByteArray body;
@@ -134,7 +136,7 @@ TEST_F(SystemFocusSwitchTest, AnUnsafeOrFailingOnHookLeavesFocusOff) {
         int runs;
     };
     for (const Case& c : {Case{"group-writable", "exit 0", 0770, SystemFocusStatus::permissionDenied, 0},
-                          Case{"exit 3", "exit 3", 0700, SystemFocusStatus::unknown, 1}}) {
+                          Case{"exit 3", "exit 3", 0700, SystemFocusStatus::missingShortcuts, 1}}) {
         SCOPED_TRACE(c.what);
         HookFolder hooks;
         hooks.write(kOn, c.body, c.mode);
@@ -143,20 +145,16 @@ TEST_F(SystemFocusSwitchTest, AnUnsafeOrFailingOnHookLeavesFocusOff) {
         FocusHooksRunner runner(environment);
         SystemFocusSwitch focusSwitch(SystemFocusSwitch::Environment{UserDefaults::inMemory()});
         focusSwitch.setRunner(&runner);
-        focusSwitch.setEnabled(true);
         QSignalSpy status(&focusSwitch, &SystemFocusSwitch::statusChanged);
+        focusSwitch.setEnabled(true);
         ASSERT_TRUE(status.wait(15000));  // the check after enabling
-        EXPECT_EQ(focusSwitch.status(), c.status == SystemFocusStatus::permissionDenied
-                                            ? SystemFocusStatus::permissionDenied
-                                            : SystemFocusStatus::missingShortcuts);
+        EXPECT_EQ(focusSwitch.status(), c.status);
+
         focusSwitch.sessionIsActiveChanged(true);
         settle(focusSwitch);
         EXPECT_FALSE(focusSwitch.isFocusOn());
         EXPECT_EQ(hooks.runs().size(), c.runs);
-        if (c.status == SystemFocusStatus::permissionDenied)
-            EXPECT_EQ(focusSwitch.status(), SystemFocusStatus::permissionDenied);
-        else  // a failure leaves the status as the check found it
-            EXPECT_EQ(focusSwitch.status(), SystemFocusStatus::missingShortcuts);
+        EXPECT_EQ(focusSwitch.status(), c.status);
     }
 }
 
