@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Value.h"
 
 namespace orvu {
 
@@ -93,11 +94,18 @@ std::vector<LocalFreeSlots::StoredEvent> LocalFreeSlots::read(ModelContext& cont
                            Predicate::field(QStringLiteral("endDate")) > from;
     descriptor.sortBy.push_back(SortDescriptor::forward(QStringLiteral("startDate")));
     std::vector<StoredEvent> out;
+    // Only the deciding fields are read; no records are made.
+    static const std::vector<QString> kFields{QStringLiteral("calendarID"), QStringLiteral("startDate"),
+                                              QStringLiteral("endDate"),    QStringLiteral("isAllDay"),
+                                              QStringLiteral("eventType"),  QStringLiteral("transparency")};
+    const auto optionalText = [](const Value& value) {
+        return value.isNull() ? std::nullopt : std::optional<QString>(value.toText());
+    };
     try {
-        const auto events = context.fetch<Event>(descriptor);
-        out.reserve(events.size());
-        for (const std::shared_ptr<Event>& event : events)
-            if (event && !event->isDeleted()) out.push_back(StoredEvent::from(*event));
+        context.fetchValues<Event>(descriptor, kFields, [&](std::vector<Value>& row) {
+            out.push_back({row[0].toText(), row[1].toDate(), row[2].toDate(), row[3].toBool(),
+                           optionalText(row[4]), optionalText(row[5])});
+        });
     } catch (const std::exception& error) {
         qCWarning(category()) << "Stored events could not be read for free time:" << error.what();
         out.clear();

@@ -53,8 +53,9 @@ public:
                                                  int workStart, int workEnd,
                                                  const GregorianCalendar& calendar);
 
-    // The stored, not deleted events overlapping [from, to) (both bounds
-    // strict), by start. A store that cannot be read gives none (logged).
+    // The events of `context` (its unsaved changes included) overlapping
+    // [from, to), both bounds strict, by start. A store that cannot be read
+    // gives none (logged).
     static std::vector<StoredEvent> read(ModelContext& context, Date from, Date to);
 };
 
