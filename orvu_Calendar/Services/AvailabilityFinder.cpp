@@ -119,9 +119,8 @@ QCoro::Task<std::vector<AvailabilityFinder::TimeSlot>> AvailabilityFinder::findF
             if (!isHoliday(choice)) calendarIDs.insert(choice.googleID);
         std::vector<LocalEvent> events;
         if (environment.localEvents) events = co_await environment.localEvents(windowStart, windowEnd);
-        co_return FreeBusyService::slots(
-            minimumSeconds, LocalFreeSlots::compute(events, calendarIDs, std::max(now, windowStart),
-                                                    windowEnd, workStart, workEnd, calendar));
+        co_return LocalFreeSlots::compute(events, calendarIDs, std::max(now, windowStart), windowEnd,
+                                          workStart, workEnd, calendar, minimumSeconds);
     }
 
     if (environment.accounts.isEmpty()) throw Failure(tr("No Google account connected"));

@@ -35,8 +35,12 @@ bool LocalFreeSlots::StoredEvent::blocksTime() const {
 std::vector<FreeBusyTimeSlot> LocalFreeSlots::compute(const std::vector<StoredEvent>& events,
                                                       const QSet<QString>& calendarIDs, Date from, Date to,
                                                       int workStart, int workEnd,
-                                                      const GregorianCalendar& calendar) {
+                                                      const GregorianCalendar& calendar,
+                                                      double minimumSeconds) {
     std::vector<FreeBusyTimeSlot> free;
+    const auto keep = [&](Date start, Date end) {
+        if (end.secondsSince(start) >= minimumSeconds) free.emplace_back(start, end);
+    };
     if (!(from < to)) return free;
 
     std::vector<Interval> busy;
@@ -77,10 +81,10 @@ std::vector<FreeBusyTimeSlot> LocalFreeSlots::compute(const std::vector<StoredEv
                 Date cursor = spanStart;
                 for (std::size_t i = first; i < merged.size() && merged[i].first < spanEnd; ++i) {
                     const Date busyStart = std::max(spanStart, merged[i].first);
-                    if (cursor < busyStart) free.emplace_back(cursor, busyStart);
+                    if (cursor < busyStart) keep(cursor, busyStart);
                     cursor = std::max(cursor, std::min(spanEnd, merged[i].second));
                 }
-                if (cursor < spanEnd) free.emplace_back(cursor, spanEnd);
+                if (cursor < spanEnd) keep(cursor, spanEnd);
             }
         }
         day = calendar.adding(CalendarComponent::Day, 1, *day);

@@ -48,10 +48,13 @@ public:
         bool blocksTime() const;
     };
 
+    // `minimumSeconds` drops shorter gaps before a slot (and its id) is
+    // made: the same as filtering the result by length afterwards.
     static std::vector<FreeBusyTimeSlot> compute(const std::vector<StoredEvent>& events,
                                                  const QSet<QString>& calendarIDs, Date from, Date to,
                                                  int workStart, int workEnd,
-                                                 const GregorianCalendar& calendar);
+                                                 const GregorianCalendar& calendar,
+                                                 double minimumSeconds = 0);
 
     // The events of `context` (its unsaved changes included) overlapping
     // [from, to), both bounds strict, by start. A store that cannot be read

@@ -103,6 +103,11 @@ TEST_F(LocalFreeSlotsTest, TheSpanAndTheHoursBoundWhatIsFree) {
               ranges({{"2027-03-03T13:30:00Z", "2027-03-03T14:00:00Z"},
                       {"2027-03-03T15:00:00Z", "2027-03-03T17:00:00Z"},
                       {"2027-03-04T09:00:00Z", "2027-03-04T10:00:00Z"}}));
+    // A minimum keeps an exact fit and drops anything shorter.
+    EXPECT_EQ(ranges(LocalFreeSlots::compute(events, {kTeam}, at("2027-03-03T13:30:00Z"),
+                                             at("2027-03-04T10:00:00Z"), 9, 17, m_utc, 3600)),
+              ranges({{"2027-03-03T15:00:00Z", "2027-03-03T17:00:00Z"},
+                      {"2027-03-04T09:00:00Z", "2027-03-04T10:00:00Z"}}));
     EXPECT_TRUE(free(events, "2027-03-03T00:00:00Z", "2027-03-06T00:00:00Z", 17, 9).empty());
     EXPECT_TRUE(free(events, "2027-03-03T00:00:00Z", "2027-03-03T00:00:00Z").empty());
     EXPECT_TRUE(free(events, "2027-03-04T00:00:00Z", "2027-03-03T00:00:00Z").empty());
