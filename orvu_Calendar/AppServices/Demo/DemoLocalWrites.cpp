@@ -20,10 +20,6 @@ const QLoggingCategory& category() {
     return log::category("DemoWrites");
 }
 
-QString trimmed(const std::optional<QString>& text) {
-    return text.value_or(QString()).trimmed();
-}
-
 }  // namespace
 
 DemoLocalWrites::DemoLocalWrites(ModelContext& context, Environment environment)
@@ -51,51 +47,26 @@ void DemoLocalWrites::markEventsModified(const QList<std::shared_ptr<Event>>& ev
     }
     NotificationCenter& center =
         m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
-    center.post(QString::fromLatin1(kCalendarDidMutate));
+    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
 }
 
 std::vector<std::shared_ptr<Event>> DemoLocalWrites::createFocusBlocks(
     const QString& defaultTitle, const Titles& titles, const std::vector<Range>& slots,
-    const std::shared_ptr<Calendar>& calendar, const BlockSettings& settings) {
+    const std::shared_ptr<Calendar>& calendar, bool asFocusTime, const FocusBlockSettings& settings) {
     const QString zone = m_environment.timeZoneID();
-    const bool editable = calendar && calendar->canEdit();
-    const bool focusTime = settings.asFocusTime && editable && calendar->isPrimary();
+    const bool focusTime = asFocusTime && calendar && calendar->isPrimary();
     std::vector<std::shared_ptr<Event>> created;
     for (const Range& slot : slots) {
-        // A slot ending before its start has a negative length and is refused too.
-        if (!editable || slot.second.secondsSince(slot.first) < kMinimumSeconds) continue;
+        if (!FocusBlockEvent::canHold(calendar, slot.first, slot.second)) continue;
         QString title = defaultTitle;
         for (const auto& [range, text] : titles)
             if (range == slot) {
                 title = text;
                 break;
             }
-        title = title.trimmed();
-        Event::Init init;
-        init.id = QString::fromLatin1(kIDPrefix) + m_environment.newUuid().toUpper();
-        init.calendarID = calendar->googleID();
-        init.title = title.isEmpty() ? QString::fromLatin1(kDefaultTitle) : title;
-        init.startDate = slot.first;
-        init.endDate = slot.second;
-        init.isAllDay = false;
-        init.timeZone = zone;
-        init.eventType = focusTime ? QStringLiteral("focusTime") : QStringLiteral("default");
-        init.syncState = SyncState::pending;
-        init.lastModified = now();
-        auto event = std::make_shared<Event>(init);
-        if (focusTime) {
-            event->setFocusTimeAutoDeclineMode(settings.declineMode);
-            event->setFocusTimeChatStatus(settings.doNotDisturb ? QStringLiteral("doNotDisturb")
-                                                                : QStringLiteral("available"));
-            const QString message = trimmed(settings.declineMessage);
-            if (settings.declineMode != QLatin1String("declineNone") && !message.isEmpty())
-                event->setFocusTimeDeclineMessage(message);
-        }
-        event->setTransparency(QStringLiteral("opaque"));
-        event->setVisibility(settings.isPrivate ? QStringLiteral("private") : QStringLiteral("default"));
-        event->setColorID(QStringLiteral("2"));
-        event->setCalendar(calendar);
-        created.push_back(std::move(event));
+        created.push_back(FocusBlockEvent::make(
+            QString::fromLatin1(kIDPrefix) + m_environment.newUuid().toUpper(), calendar, slot.first,
+            slot.second, title, focusTime, settings, zone, now()));
     }
     for (const auto& event : created) m_context.insert(event);
     markEventsModified(QList<std::shared_ptr<Event>>(created.begin(), created.end()));

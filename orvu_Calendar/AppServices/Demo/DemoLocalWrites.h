@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/AppServices/FocusBlocks/FocusBlockEvent.h"
 
 namespace orvu {
 
@@ -24,18 +25,15 @@ class NotificationCenter;
 // Nothing is queued for the sync engine, so a demo store's changes stay local.
 //
 //   DemoLocalWrites writes(context, {demoClock, &center});
-//   writes.createFocusBlocks("Focus", titles, slots, calendar, {.asFocusTime = true});
+//   writes.createFocusBlocks("Focus", titles, slots, calendar, true, {});
 //
 // GUI thread, over the caller's context. Neither operation reports failure:
 // a save the store refuses is rolled back and logged, and the notification
 // is posted all the same so that views show what the store holds.
 class DemoLocalWrites {
 public:
-    static constexpr const char* kCalendarDidMutate = "app.quillet.orvu.calendarDidMutate";
     static constexpr const char* kIDPrefix = "demo-focus-";
-    static constexpr const char* kDefaultTitle = "Focus Time Block";
     static constexpr const char* kDemoTimeZone = "Europe/Warsaw";
-    static constexpr int kMinimumSeconds = 600;
 
     using Range = std::pair<Date, Date>;
     // A range's own title, matched by exactly equal bounds.
@@ -48,18 +46,6 @@ public:
         std::function<QString()> timeZoneID;   // absent: the demo zone, else the system's
     };
 
-    // How blocks are written. `declineMode` is Google's auto-decline text
-    // ("declineNone", "declineOnlyNewConflictingInvitations",
-    // "declineAllConflictingInvitations"); the message travels only with a
-    // mode that declines.
-    struct BlockSettings {
-        bool asFocusTime = true;
-        bool isPrivate = true;
-        QString declineMode = QStringLiteral("declineOnlyNewConflictingInvitations");
-        std::optional<QString> declineMessage;
-        bool doNotDisturb = false;
-    };
-
     DemoLocalWrites(ModelContext& context, Environment environment);
 
     // Stamps `events` (records of this context) synced at the clock's
@@ -68,13 +54,14 @@ public:
 
     // A block for every slot that can hold one, in slot order: none on a
     // calendar that is not editable, none for a slot shorter than ten
-    // minutes. A focus-time event only on the editable primary calendar;
-    // elsewhere an ordinary busy event. Saves and posts as above, also when
+    // minutes. A focus-time event when `asFocusTime` and the calendar is the
+    // account's primary one; otherwise an ordinary busy event. Saves and posts as above, also when
     // nothing was created.
     std::vector<std::shared_ptr<Event>> createFocusBlocks(const QString& defaultTitle, const Titles& titles,
                                                           const std::vector<Range>& slots,
                                                           const std::shared_ptr<Calendar>& calendar,
-                                                          const BlockSettings& settings);
+                                                          bool asFocusTime,
+                                                          const FocusBlockSettings& settings);
 
 private:
     Date now() const;

@@ -56,13 +56,13 @@ TEST_F(DemoLocalWritesTest, BlocksOfTenMinutesOrMoreAreStoredSyncedAndNothingRea
     const Range backwards{at("2027-03-03T12:00:00Z"), at("2027-03-03T11:00:00Z")};
     const Range titled{at("2027-03-03T13:00:00Z"), at("2027-03-03T14:00:00Z")};
     clock->setNow(at("2027-03-03T08:30:00Z"));
-    DemoLocalWrites::BlockSettings settings;
-    settings.declineMode = QStringLiteral("declineAllConflictingInvitations");
+    FocusBlockSettings settings;
+    settings.declineMode = FocusTimeAutoDeclineMode::declineAllConflictingInvitations;
     settings.declineMessage = QStringLiteral("  Heads down  ");
     settings.doNotDisturb = true;
     const auto created =
         writes().createFocusBlocks(QStringLiteral("Focus"), {{titled, QStringLiteral("  \n ")}},
-                                   {exact, short_, backwards, titled, titled}, primary, settings);
+                                   {exact, short_, backwards, titled, titled}, primary, true, settings);
     ASSERT_EQ(created.size(), 3u);
     EXPECT_EQ(mutations, 1);
 
@@ -96,15 +96,17 @@ TEST_F(DemoLocalWritesTest, BlocksOfTenMinutesOrMoreAreStoredSyncedAndNothingRea
 
 TEST_F(DemoLocalWritesTest, OtherCalendarsGetPlainBlocksAndAReadOnlyOneNoneButViewsStillHear) {
     const Range hour{at("2027-03-03T09:00:00Z"), at("2027-03-03T10:00:00Z")};
-    DemoLocalWrites::BlockSettings settings;
+    FocusBlockSettings settings;
     settings.isPrivate = false;
-    settings.declineMode = QStringLiteral("declineNone");
+    settings.declineMode = FocusTimeAutoDeclineMode::declineNone;
     settings.declineMessage = QStringLiteral("Dropped");
-    EXPECT_TRUE(writes().createFocusBlocks(QStringLiteral("Focus"), {}, {hour}, readOnly, settings).empty());
+    EXPECT_TRUE(
+        writes().createFocusBlocks(QStringLiteral("Focus"), {}, {hour}, readOnly, true, settings).empty());
     EXPECT_EQ(mutations, 1);
     EXPECT_TRUE(storedBlocks().empty());
 
-    const auto plain = writes().createFocusBlocks(QStringLiteral("Focus"), {}, {hour}, shared, settings);
+    const auto plain =
+        writes().createFocusBlocks(QStringLiteral("Focus"), {}, {hour}, shared, true, settings);
     ASSERT_EQ(plain.size(), 1u);
     EXPECT_EQ(plain[0]->eventType(), "default");
     EXPECT_FALSE(plain[0]->focusTimeAutoDeclineMode());
@@ -113,7 +115,8 @@ TEST_F(DemoLocalWritesTest, OtherCalendarsGetPlainBlocksAndAReadOnlyOneNoneButVi
     EXPECT_EQ(plain[0]->colorID(), "2");
 
     // declineNone drops the message on the primary calendar too.
-    const auto focus = writes().createFocusBlocks(QStringLiteral("Focus"), {}, {hour}, primary, settings);
+    const auto focus =
+        writes().createFocusBlocks(QStringLiteral("Focus"), {}, {hour}, primary, true, settings);
     ASSERT_EQ(focus.size(), 1u);
     EXPECT_EQ(focus[0]->focusTimeAutoDeclineMode(), "declineNone");
     EXPECT_FALSE(focus[0]->focusTimeDeclineMessage());
@@ -123,7 +126,8 @@ TEST_F(DemoLocalWritesTest, OtherCalendarsGetPlainBlocksAndAReadOnlyOneNoneButVi
 
 TEST_F(DemoLocalWritesTest, MarkingModifiedStampsSavesAndPostsEvenForNothing) {
     const auto created = writes().createFocusBlocks(
-        QStringLiteral("Focus"), {}, {{at("2027-03-03T09:00:00Z"), at("2027-03-03T10:00:00Z")}}, shared, {});
+        QStringLiteral("Focus"), {}, {{at("2027-03-03T09:00:00Z"), at("2027-03-03T10:00:00Z")}}, shared, true,
+        {});
     ASSERT_EQ(created.size(), 1u);
     const std::shared_ptr<Event> moved = created[0];
     moved->setStartDate(at("2027-03-03T11:00:00Z"));
