@@ -73,7 +73,7 @@ std::vector<std::shared_ptr<Event>> fetchEvents(ModelContext& context, const QLi
                      absentOrEmpty("blockedFromCalendarID") && absentOrEmpty("travelSourceEventID");
     const auto byID =
         SortDescriptor::forward(QStringLiteral("id"), SortDescriptor::Comparison::LocalizedStandard);
-    const std::vector<FetchDescriptor> passes = {
+    std::vector<FetchDescriptor> passes = {
         {common && P::field(QStringLiteral("startDate")) <= now && P::field(QStringLiteral("endDate")) > now,
          {SortDescriptor::forward(QStringLiteral("startDate")), byID}},
         {common && P::field(QStringLiteral("startDate")) > now,
@@ -81,6 +81,10 @@ std::vector<std::shared_ptr<Event>> fetchEvents(ModelContext& context, const QLi
         {common && P::field(QStringLiteral("endDate")) <= now,
          {SortDescriptor::reverse(QStringLiteral("endDate")), byID}},
     };
+    // Events in progress are found among those ending after now through the
+    // (endDate, startDate) index, without reading the rows of every event
+    // that started before now.
+    passes[0].indexedBy = {QStringLiteral("endDate"), QStringLiteral("startDate")};
     for (FetchDescriptor pass : passes) {
         const qint64 left = limit - qint64(gathered.size());
         if (left <= 0) break;
