@@ -61,11 +61,29 @@ P absentOrEmpty(const char* field) {
     return P::field(QString::fromLatin1(field)).isNull() || P::field(QString::fromLatin1(field)) == QString();
 }
 
+}  // namespace
+
+// Every event in progress at `at` on `calendarIDs` (fewer than the limit, so
+// none was cut). With no commit to the store since, the events in progress
+// later are among these and those that started after `at`.
+struct WidgetDataExporter::InProgressMemo {
+    Date at;
+    QList<Value> calendarIDs;
+    QList<Value> ids;
+};
+
+namespace {
+
 // In progress by start, then upcoming by start, then past by latest end,
 // each pass bounded by what is left of `limit`; the result by start (stable).
+// `memo` (when given) narrows the in-progress read; `next` gets the memo of
+// this read when it was complete.
 std::vector<std::shared_ptr<Event>> fetchEvents(ModelContext& context, const QList<Value>& calendarIDs,
-                                                const Window& window, Date now, int limit) {
+                                                const Window& window, Date now, int limit,
+                                                const WidgetDataExporter::InProgressMemo* memo,
+                                                std::optional<WidgetDataExporter::InProgressMemo>& next) {
     std::vector<std::shared_ptr<Event>> gathered;
+    next.reset();
     if (limit <= 0 || calendarIDs.isEmpty()) return gathered;
     const P common = P::field(QStringLiteral("startDate")) < window.upper &&
                      P::field(QStringLiteral("endDate")) > window.lower &&
@@ -85,11 +103,26 @@ std::vector<std::shared_ptr<Event>> fetchEvents(ModelContext& context, const QLi
     // (endDate, startDate) index, without reading the rows of every event
     // that started before now.
     passes[0].indexedBy = {QStringLiteral("endDate"), QStringLiteral("startDate")};
-    for (FetchDescriptor pass : passes) {
+    if (memo && memo->calendarIDs == calendarIDs && memo->at <= now) {
+        FetchDescriptor started{common && P::field(QStringLiteral("startDate")) > memo->at &&
+                                P::field(QStringLiteral("startDate")) <= now &&
+                                P::field(QStringLiteral("endDate")) > now};
+        started.propertiesToFetch = {QStringLiteral("id")};
+        QList<Value> ids = memo->ids;
+        for (const auto& event : context.fetch<Event>(started)) ids.push_back(event->id());
+        passes[0].predicate = passes[0].predicate && P::field(QStringLiteral("id")).in(ids);
+        passes[0].indexedBy = {QStringLiteral("id")};
+    }
+    for (size_t i = 0; i < passes.size(); ++i) {
+        FetchDescriptor& pass = passes[i];
         const qint64 left = limit - qint64(gathered.size());
         if (left <= 0) break;
         pass.fetchLimit = left;
         for (auto& event : context.fetch<Event>(pass)) gathered.push_back(std::move(event));
+        if (i == 0 && qint64(gathered.size()) < left) {
+            next = WidgetDataExporter::InProgressMemo{now, calendarIDs, {}};
+            for (const auto& event : gathered) next->ids.push_back(event->id());
+        }
     }
     std::stable_sort(gathered.begin(), gathered.end(),
                      [](const auto& a, const auto& b) { return a->startDate() < b->startDate(); });
@@ -246,6 +279,11 @@ WidgetDataExporter::WidgetDataExporter(Environment environment, QObject* parent)
     : QObject(parent), m_environment(std::move(environment)) {}
 
 WidgetDataExporter::~WidgetDataExporter() {
+    // The store connection belongs to the queue's thread.
+    m_queue.post([this] {
+        m_eventsObservation = {};
+        m_context.reset();
+    });
     m_queue.drain();
 }
 
@@ -293,7 +331,16 @@ WidgetDataExporter::Outcome WidgetDataExporter::exportOnce(const std::shared_ptr
     const auto window = exportWindow(now, calendar);
     if (!window) return Outcome::Unchanged;
 
-    auto context = container->makeContext();
+    if (!m_context || &m_context->container() != container.get()) {
+        m_eventsObservation = {};
+        m_context.reset();
+        m_memo.reset();
+        m_context = container->makeContext();
+        m_eventsObservation = m_context->observe<Event>([this](const EntityChange&) { m_memo.reset(); });
+    }
+    ModelContext* context = m_context.get();
+    context->processPendingChanges();  // any commit since the last run drops the memo
+    if (m_memo && now.secondsSince(m_memo->at) > kMemoSeconds) m_memo.reset();
     const auto calendars = context->fetch<Calendar>(FetchDescriptor{
         P::field(QStringLiteral("isVisible")) == true && P::field(QStringLiteral("showEvents")) == true});
 
@@ -318,7 +365,9 @@ WidgetDataExporter::Outcome WidgetDataExporter::exportOnce(const std::shared_ptr
     }
     const QSet<QString> accountSet(accounts.begin(), accounts.end());
 
-    const auto events = fetchEvents(*context, calendarIDs, *window, now, kEventLimit);
+    std::optional<InProgressMemo> memo;
+    const auto events = fetchEvents(*context, calendarIDs, *window, now, kEventLimit, m_memo.get(), memo);
+    m_memo = memo ? std::make_unique<InProgressMemo>(std::move(*memo)) : nullptr;
 
     std::unordered_map<QString, std::shared_ptr<FocusLink>> links;
     if (!events.empty()) {

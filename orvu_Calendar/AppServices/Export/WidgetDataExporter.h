@@ -11,10 +11,12 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuPersistence/ModelObservation.h"
 
 namespace orvu {
 
 class ModelContainer;
+class ModelContext;
 class UserDefaults;
 
 // Writes the widgets' four calendar files ("widget-events.json",
@@ -22,7 +24,10 @@ class UserDefaults;
 // the shared folder from the store and the appearance preferences.
 //
 // One export runs at a time, on a serial queue of its own with a store
-// connection of its own. Requests that arrive while a run is going collapse
+// connection of its own, kept from run to run. While no commit reached the
+// store since the last run (and for at most kMemoSeconds), the events in
+// progress are looked up among the last run's and those started since,
+// instead of among every event that ends after now. Requests that arrive while a run is going collapse
 // into one further run with the container of the latest request. A run
 // whose content equals the last fully written one of this process writes
 // nothing, unless one of the four files has gone missing meanwhile, in which
@@ -42,6 +47,7 @@ public:
     static constexpr int kTaskLimit = 50;
     // The window reaches at least this many days past now.
     static constexpr int kHorizonDays = 60;
+    static constexpr double kMemoSeconds = 600;
 
     enum class Outcome { Written, Unchanged, Failed };
     Q_ENUM(Outcome)
@@ -76,11 +82,13 @@ public:
     // Waits for every run asked for so far (tests, quitting).
     void drain();
 
+    // What a run leaves for the next one's read of the events in progress.
+    struct InProgressMemo;
+
 Q_SIGNALS:
     void exported(WidgetDataExporter::Outcome outcome);
 
 private:
-    struct Run;
     void post(std::shared_ptr<ModelContainer> container);
     Outcome exportOnce(const std::shared_ptr<ModelContainer>& container);
     void announce(Outcome outcome);
@@ -91,6 +99,9 @@ private:
     std::shared_ptr<ModelContainer> m_pending;
     // Touched on the queue only.
     std::optional<QString> m_lastFingerprint;
+    std::unique_ptr<ModelContext> m_context;
+    ObservationToken m_eventsObservation;
+    std::unique_ptr<InProgressMemo> m_memo;
     int m_runs = 0;
     SerialQueue m_queue{QStringLiteral("widget-export")};
 };

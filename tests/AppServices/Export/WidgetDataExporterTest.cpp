@@ -275,5 +275,52 @@ TEST_F(WidgetDataExporterTest, ALaterAppearanceFileIsKept) {
     EXPECT_EQ(rewritten->exportedAt, m_clock->now());
 }
 
+TEST_F(WidgetDataExporterTest, LaterRunsFollowTheClockAndTheStore) {
+    addCalendar(*m_container, QStringLiteral("cal"), QStringLiteral("Work"));
+    addEvents({event("a", m_now.addingSeconds(-600), m_now.addingSeconds(600)),
+               event("b", m_now.addingSeconds(300), m_now.addingSeconds(3600)),
+               event("long", m_now.addingSeconds(-86'400), m_now.addingSeconds(7200))});
+    const auto ids = [this] {
+        QStringList out;
+        for (const WidgetEvent& e : events().events) out << e.id + ":" + e.title;
+        return out;
+    };
+    ASSERT_EQ(exportOnce(), Outcome::Written);
+    EXPECT_EQ(ids(), (QStringList{"long:long", "a:a", "b:b"}));
+
+    // "a" has ended and "b" started: both still within the window's 200.
+    m_clock->advance(std::chrono::minutes(15));
+    EXPECT_EQ(exportOnce(), Outcome::Unchanged);
+
+    // A later store: an event that began before the last run, a new title.
+    addEvents({event("c", m_now.addingSeconds(-60), m_now.addingSeconds(86'400))});
+    {
+        auto context = m_container->makeContext();
+        for (const auto& row : context->fetch<Event>())
+            if (row->id() == QLatin1String("long")) row->setTitle(QStringLiteral("renamed"));
+        context->save();
+    }
+    m_clock->advance(std::chrono::minutes(1));
+    ASSERT_EQ(exportOnce(), Outcome::Written);
+    EXPECT_EQ(ids(), (QStringList{"long:renamed", "a:a", "c:c", "b:b"}));
+
+    // Only the in-progress ones fit: the limit shows which ones are read as in progress.
+    std::vector<Event::Init> many;
+    for (int i = 0; i < 250; ++i)
+        many.push_back(event(QStringLiteral("later-%1").arg(i, 3, 10, QLatin1Char('0')),
+                             m_clock->now().addingSeconds(3600.0 + 60 * i),
+                             m_clock->now().addingSeconds(90'000)));
+    addEvents(many);
+    ASSERT_EQ(exportOnce(), Outcome::Written);
+    m_clock->advance(std::chrono::minutes(100));  // "later-000" to "later-039" have started since
+    ASSERT_EQ(exportOnce(), Outcome::Written);
+    const auto written = events().events;
+    ASSERT_EQ(written.size(), 200u);
+    EXPECT_EQ(written[0].id, QStringLiteral("long"));
+    EXPECT_EQ(written[1].id, QStringLiteral("c"));
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(written[2 + i].id, QStringLiteral("later-%1").arg(i, 3, 10, QLatin1Char('0')));
+}
+
 }  // namespace
 }  // namespace orvu
