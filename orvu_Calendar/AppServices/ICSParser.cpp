@@ -72,13 +72,10 @@ public:
     Reading readingOf(icalproperty* property) const {
         const auto name = tzidOf(property);
         if (!name || name->isEmpty()) return {m_deviceZone, nullptr};
-        if (auto zone = TimeZone::named(*name)) return {*zone, nullptr};
-        if (m_calendar) {
-            const QByteArray bytes = name->toUtf8();
-            if (icaltimezone* fileZone = icalcomponent_get_timezone(m_calendar, bytes.constData()))
-                return {m_deviceZone, fileZone};
-        }
-        return {m_deviceZone, nullptr};
+        // A file names few zones, over and over: each is looked up once.
+        auto found = m_readings.constFind(*name);
+        if (found == m_readings.constEnd()) found = m_readings.insert(*name, lookUp(*name));
+        return *found;
     }
 
     // The instant of a DATE or DATE-TIME value; nothing for a day or time
@@ -114,8 +111,19 @@ public:
     }
 
 private:
+    Reading lookUp(const QString& name) const {
+        if (auto zone = TimeZone::named(name)) return {*zone, nullptr};
+        if (m_calendar) {
+            const QByteArray bytes = name.toUtf8();
+            if (icaltimezone* fileZone = icalcomponent_get_timezone(m_calendar, bytes.constData()))
+                return {m_deviceZone, fileZone};
+        }
+        return {m_deviceZone, nullptr};
+    }
+
     icalcomponent* m_calendar;
     const TimeZone& m_deviceZone;
+    mutable QHash<QString, Reading> m_readings;
 };
 
 // A recurrence date in Google's form: a date as written, a time in UTC.
@@ -408,13 +416,18 @@ ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
 
     std::vector<Block> blocks;
     blocks.reserve(std::min<size_t>(components.size(), size_t(kMaxEvents)));
+    std::optional<BlockReader> reader;
+    icalcomponent* readerCalendar = nullptr;
     for (const auto& [component, calendar] : components) {
         if (qsizetype(blocks.size()) == kMaxEvents) {
             result.tooManyEvents = true;
             break;
         }
-        const BlockReader reader(calendar, deviceZone);
-        if (auto block = readBlock(component, reader)) blocks.push_back(std::move(*block));
+        if (!reader || readerCalendar != calendar) {
+            reader.emplace(calendar, deviceZone);
+            readerCalendar = calendar;
+        }
+        if (auto block = readBlock(component, *reader)) blocks.push_back(std::move(*block));
     }
 
     // An override takes its occurrence out of its series; it stays an event

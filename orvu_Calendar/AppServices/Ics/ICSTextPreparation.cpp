@@ -1,5 +1,7 @@
 #include "orvu_Calendar/AppServices/Ics/ICSTextPreparation.h"
 
+#include <cstring>
+
 namespace orvu::ICSTextPreparation {
 
 namespace {
@@ -65,21 +67,23 @@ bool keepsLine(QByteArrayView line) {
 // Appends `line` with every backslash that does not start a TEXT escape
 // doubled, so that it reads back as itself.
 void appendLine(QByteArray& out, QByteArrayView line) {
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c != '\\') {
-            out.append(c);
-            continue;
-        }
-        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+    qsizetype from = 0;
+    while (from < line.size()) {
+        const auto* found =
+            static_cast<const char*>(std::memchr(line.data() + from, '\\', size_t(line.size() - from)));
+        if (!found) break;
+        const qsizetype at = found - line.data();
+        out.append(line.data() + from, at - from);
+        const char next = at + 1 < line.size() ? line[at + 1] : '\0';
         if (next == '\\' || next == ';' || next == ',' || next == 'n' || next == 'N') {
-            out.append(c);
-            out.append(next);
-            ++i;
+            out.append(line.data() + at, 2);
+            from = at + 2;
         } else {
-            out.append("\\\\");
+            out.append("\\\\", 2);
+            from = at + 1;
         }
     }
+    out.append(line.data() + from, line.size() - from);
     out.append('\n');
 }
 
@@ -88,7 +92,7 @@ void appendLine(QByteArray& out, QByteArrayView line) {
 std::optional<QByteArray> prepare(const QString& text, qsizetype maxPropertyBytes) {
     QByteArray bytes = text.toUtf8();
     // libical reads C strings: a NUL would end the file early.
-    bytes.replace('\0', QByteArray());
+    if (std::memchr(bytes.constData(), '\0', size_t(bytes.size()))) bytes.replace('\0', QByteArray());
     QByteArray out;
     out.reserve(bytes.size() + bytes.size() / 64);
     QByteArray logical;
@@ -97,7 +101,7 @@ std::optional<QByteArray> prepare(const QString& text, qsizetype maxPropertyByte
         if (!haveLogical) return true;
         if (logical.size() > maxPropertyBytes) return false;
         if (keepsLine(logical)) appendLine(out, logical);
-        logical.clear();
+        logical.resize(0);
         haveLogical = false;
         return true;
     };
@@ -117,7 +121,7 @@ std::optional<QByteArray> prepare(const QString& text, qsizetype maxPropertyByte
                 }
             } else {
                 if (!finish()) return std::nullopt;
-                logical = line.toByteArray();
+                logical.append(line);
                 haveLogical = true;
             }
         }
