@@ -170,10 +170,12 @@ public:
     // temporary id of a pending create is sent with the durable id derived
     // from it, so a repeated insert answered 409 returns the event fetched by
     // that id instead of failing. `privateProperties` become the event's
-    // private extended properties.
+    // private extended properties. Guests are mailed ("all") unless
+    // `sendUpdates` names another mode.
     QCoro::Task<GoogleEvent> createEvent(std::shared_ptr<Event> event,
                                          std::optional<QMap<QString, QString>> privateProperties,
-                                         CancellationToken cancellation = {});
+                                         CancellationToken cancellation = {},
+                                         std::optional<QString> sendUpdates = std::nullopt);
     QCoro::Task<GoogleEvent> fetchEvent(QString id, QString calendarID, CancellationToken cancellation = {});
     // Fetches the event and copies its type metadata onto `event` when the
     // event lacks it; nothing (and no request) when it has it.

@@ -141,7 +141,7 @@ QCoro::Task<GoogleCalendarService::LoggedRun<GoogleEvent>> GoogleCalendarService
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
     std::shared_ptr<Event> event, std::optional<QMap<QString, QString>> privateProperties,
-    CancellationToken cancellation) {
+    CancellationToken cancellation, std::optional<QString> sendUpdates) {
     GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (event->isFromGmail())
         throw AppError::api(0,
@@ -162,8 +162,9 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
     GoogleCalendarQuery query{QStringLiteral("events.insert"),
                               "POST",
                               {QStringLiteral("calendars"), calendarID, QStringLiteral("events")}};
-    query.addQueryItem(QStringLiteral("sendUpdates"),
-                       event->attendees().isEmpty() ? QStringLiteral("none") : QStringLiteral("all"));
+    query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates                    ? *sendUpdates
+                                                      : event->attendees().isEmpty() ? QStringLiteral("none")
+                                                                                     : QStringLiteral("all"));
     // Decided before the query is handed on: argument order is unspecified.
     const Replay replay = insertReplay(body);
     query.body = std::move(body);

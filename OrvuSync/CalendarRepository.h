@@ -481,7 +481,8 @@ public:
         const std::optional<PendingEventFields>& changedFields = std::nullopt);
     std::shared_ptr<PendingSyncMutation> recordPendingCreate(
         const Event& event, const QString& accountEmail,
-        const std::optional<QMap<QString, QString>>& privateProperties);
+        const std::optional<QMap<QString, QString>>& privateProperties,
+        const std::optional<QString>& sendUpdates = std::nullopt);
     // The row with that id in the main context; null when gone or unreadable.
     std::shared_ptr<PendingSyncMutation> pendingMutation(const QString& rowID);
     // Claims the row, marks it "inFlight" with a new version and saves. None
@@ -553,8 +554,10 @@ public:
     // account for its calendar, at once: kNoAccountMessage, nothing stored).
     // A status event becomes undoable once Google has it, except inside an
     // open undo group, which it joins at once so the caller's batch stays
-    // one step.
-    void createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink = std::nullopt);
+    // one step. `sendUpdates` (kept on the pending row, so also across a
+    // restart) overrides Google's mailing of the guests.
+    void createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink = std::nullopt,
+                     std::optional<QString> sendUpdates = std::nullopt);
     // Removes the event locally at once, queues and tombstones its Google
     // delete, makes it undoable and sends the delete in the background.
     void deleteEvent(std::shared_ptr<Event> event, QString sendUpdates = QStringLiteral("none"));

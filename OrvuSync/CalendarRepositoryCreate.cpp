@@ -194,7 +194,8 @@ void CalendarRepository::noteStatusEventCreateFailure(const Event& event) {
                                               QStringLiteral(" in Google Calendar."));
 }
 
-void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink) {
+void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink,
+                                     std::optional<QString> sendUpdates) {
     const bool statusEvent = isStatusEvent(*event);
     std::shared_ptr<Calendar> owner;
     if (statusEvent) {
@@ -257,7 +258,7 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
                                    taskLink->taskListGoogleID, m_clock->now(), *m_modelContext);
     // Status events are recorded too, so a quit or a transient failure never
     // loses the user's block.
-    const auto row = recordPendingCreate(*event, account, privateProperties);
+    const auto row = recordPendingCreate(*event, account, privateProperties, sendUpdates);
     if (!row) return;
     const QString rowID = row->id();
     crashPoint("create.beforeSave");
@@ -301,7 +302,8 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
     std::exception_ptr failure;
     try {
         auto service = calendarService(send->accountEmail);
-        auto insert = service->createEvent(event, send->privateProperties);
+        auto insert =
+            service->createEvent(event, send->privateProperties, {}, claimed->change().payload.sendUpdates);
         created = co_await std::move(insert);
     } catch (...) {
         failure = std::current_exception();
@@ -459,7 +461,7 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     std::exception_ptr failure;
     try {
         auto service = calendarService(claimed->change().accountEmail);
-        auto insert = service->createEvent(event, payload.privateProperties);
+        auto insert = service->createEvent(event, payload.privateProperties, {}, payload.sendUpdates);
         created = co_await std::move(insert);
     } catch (...) {
         failure = std::current_exception();

@@ -47,9 +47,11 @@ std::shared_ptr<PendingSyncMutation> CalendarRepository::recordPendingMutation(
 
 std::shared_ptr<PendingSyncMutation> CalendarRepository::recordPendingCreate(
     const Event& event, const QString& accountEmail,
-    const std::optional<QMap<QString, QString>>& privateProperties) {
+    const std::optional<QMap<QString, QString>>& privateProperties,
+    const std::optional<QString>& sendUpdates) {
     PendingMutationPayload payload;
     payload.privateProperties = privateProperties;
+    payload.sendUpdates = sendUpdates;
     return recordPendingMutation(event, accountEmail, QString::fromLatin1(PendingChangeQueue::kCreate),
                                  std::move(payload));
 }

@@ -41,6 +41,9 @@
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
 #include "orvu_Calendar/App/SettingsScene.h"
+#include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
+#include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
+#include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
@@ -497,12 +500,32 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // The one pomodoro timer, over the one session log: it restores a phase
     // that ran at quit, keeps the process alive while one runs, and tells
     // the widgets' file and, once asked by the launch, the tray of every change.
+    // The desktop's Focus follows a focus session when the user turned it on:
+    // the user's own hooks and the desktop's do-not-disturb. An ordinary
+    // launch only; a demo or a test run never touches the desktop.
+    std::unique_ptr<FocusHooksRunner> focusHooks;
+    std::unique_ptr<DesktopDoNotDisturb> doNotDisturb;
+    std::unique_ptr<SystemFocusSwitch> systemFocus;
+    if (!demo && !sources.unitTestRun) {
+        focusHooks = std::make_unique<FocusHooksRunner>();
+        doNotDisturb = std::make_unique<DesktopDoNotDisturb>(DesktopDoNotDisturb::Environment{});
+        systemFocus =
+            std::make_unique<SystemFocusSwitch>(SystemFocusSwitch::Environment{defaults, doNotDisturb.get()});
+        systemFocus->setRunner(focusHooks.get());
+        systemFocus->reconcile();
+        QObject::connect(application, &QCoreApplication::aboutToQuit, systemFocus.get(),
+                         [&systemFocus] { systemFocus->applicationWillTerminate(); });
+    }
     PomodoroService::Environment pomodoroEnvironment;
     pomodoroEnvironment.clock = clock;
     pomodoroEnvironment.defaults = defaults;
     pomodoroEnvironment.alerts = notifications.center() ? &pomodoroAlerts : nullptr;
     pomodoroEnvironment.center = &center;
     pomodoroEnvironment.updateKeepAlive = services.delegate.updateKeepAlive;
+    if (systemFocus)
+        pomodoroEnvironment.sessionIsActiveChanged = [&systemFocus](bool active) {
+            if (systemFocus) systemFocus->sessionIsActiveChanged(active);
+        };
     pomodoroEnvironment.requestWidgetExport = [&focusWidgetExporter] {
         focusWidgetExporter.scheduleExport();
     };

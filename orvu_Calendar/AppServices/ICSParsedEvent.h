@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/AppServices/Ics/ICSParsedGuest.h"
 
 namespace orvu {
 
@@ -19,6 +22,15 @@ struct ICSParsedEvent {
     std::optional<QString> notes;
     // The file's zone name for the start (TZID), kept as text only.
     std::optional<QString> timeZone;
+    // "RRULE:", "RDATE" and "EXDATE" lines in the form Google's recurrence
+    // list takes; empty for a single event.
+    QStringList recurrence;
+    // Minutes before the start, in file order; absent when the file gives the
+    // event no usable alarm (the calendar's defaults then apply).
+    std::optional<QList<int>> reminderMinutes;
+    QList<ICSParsedGuest> guests;
+    // Repeat rules, alarms and guests of the block that could not be kept.
+    int leftOutLines = 0;
 
     friend bool operator==(const ICSParsedEvent&, const ICSParsedEvent&) = default;
 };

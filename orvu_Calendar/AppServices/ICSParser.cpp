@@ -1,40 +1,29 @@
 #include "orvu_Calendar/AppServices/ICSParser.h"
 
+#include <libical/ical.h>
+
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
+#include <memory>
+
+#include "OrvuCore/EventHelpers/RRuleHelpers.h"
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/AppServices/Ics/ICSTextPreparation.h"
 
 namespace orvu::ICSParser {
 
 namespace {
 
 constexpr double kHour = 3600;
-constexpr double kDay = 86400;
 
-bool isLineBreak(QChar c) {
-    switch (c.unicode()) {
-        case '\n':
-        case '\r':
-        case '\v':
-        case '\f':
-        case 0x85:
-        case 0x2028:
-        case 0x2029:
-            return true;
-        default:
-            return false;
-    }
+const QLoggingCategory& icsLog() {
+    return log::category("ICS");
 }
 
-// Digits only, exactly `count` of them from `from`.
-std::optional<int> digits(const QString& text, qsizetype from, qsizetype count) {
-    if (from + count > text.size()) return std::nullopt;
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const QChar c = text[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
-}
+struct ComponentFree {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
 
 // One calendar per zone for the thread: building a calendar is not free and a
 // file names few zones.
@@ -45,247 +34,427 @@ const GregorianCalendar& calendarIn(const TimeZone& zone) {
     return *found;
 }
 
-// The zone a start or end key names with TZID, as written (possibly empty).
-std::optional<QString> zoneNameOf(const QString& key) {
-    const qsizetype at = key.lastIndexOf(QLatin1String("TZID="));
-    if (at < 0) return std::nullopt;
-    QString name = key.mid(at + 5);
-    name = name.left(name.indexOf(QLatin1Char(';')) < 0 ? name.size() : name.indexOf(QLatin1Char(';')));
-    name = name.left(name.indexOf(QLatin1Char(':')) < 0 ? name.size() : name.indexOf(QLatin1Char(':')));
+const TimeZone& utcZone() {
+    static const TimeZone zone = TimeZone::utc();
+    return zone;
+}
+
+QString text(const char* value) {
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+std::optional<QString> nonEmpty(const char* value) {
+    if (!value || !*value) return std::nullopt;
+    return QString::fromUtf8(value);
+}
+
+std::optional<QString> tzidOf(icalproperty* property) {
+    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    if (!parameter) return std::nullopt;
+    QString name = text(icalparameter_get_tzid(parameter));
     // A quoted parameter value ("TZID="Europe/Warsaw"") names the same zone.
     if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
         name = name.mid(1, name.size() - 2);
     return name;
 }
 
-// The zone a key's times are read in: its TZID when that names a known zone.
-TimeZone readingZone(const QString& key, const TimeZone& deviceZone) {
-    if (const auto name = zoneNameOf(key); name && !name->isEmpty()) {
-        if (auto zone = TimeZone::named(*name)) return *zone;
+// How the times of one property are read.
+struct Reading {
+    TimeZone zone;                     // a known zone, or the device's
+    icaltimezone* fileZone = nullptr;  // the file's VTIMEZONE when the zone is not known
+};
+
+class BlockReader {
+public:
+    BlockReader(icalcomponent* calendar, const TimeZone& deviceZone)
+        : m_calendar(calendar), m_deviceZone(deviceZone) {}
+
+    Reading readingOf(icalproperty* property) const {
+        const auto name = tzidOf(property);
+        if (!name || name->isEmpty()) return {m_deviceZone, nullptr};
+        // A file names few zones, over and over: each is looked up once.
+        auto found = m_readings.constFind(*name);
+        if (found == m_readings.constEnd()) found = m_readings.insert(*name, lookUp(*name));
+        return *found;
     }
-    return deviceZone;
+
+    // The instant of a DATE or DATE-TIME value; nothing for a day or time
+    // that does not exist (30 February is unreadable, not rolled over).
+    std::optional<Date> instant(const icaltimetype& time, const Reading& reading) const {
+        if (icaltime_is_null_time(time)) return std::nullopt;
+        const bool utc = !time.is_date && icaltime_is_utc(time);
+        const TimeZone& zone = utc || (reading.fileZone && !time.is_date) ? utcZone() : reading.zone;
+        const GregorianCalendar& calendar = calendarIn(zone);
+        DateComponents wanted{.year = time.year, .month = time.month, .day = time.day};
+        if (!time.is_date) {
+            wanted.hour = time.hour;
+            wanted.minute = time.minute;
+            wanted.second = std::min(time.second, 59);
+        }
+        if (wanted.month < 1 || wanted.month > 12 || wanted.day < 1 || wanted.day > 31) return std::nullopt;
+        const auto date = calendar.date(wanted);
+        if (!date) return std::nullopt;
+        const DateComponents read = calendar.components(
+            CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, *date);
+        if (read.month != wanted.month || read.day != wanted.day) return std::nullopt;
+        if (time.is_date) return calendar.startOfDay(*date);
+        if (!utc && reading.fileZone) {
+            icaltimetype local = time;
+            local.zone = nullptr;
+            return Date::fromUnixSeconds(double(icaltime_as_timet_with_zone(local, reading.fileZone)));
+        }
+        return date;
+    }
+
+    std::optional<Date> instant(icalproperty* property, const icaltimetype& time) const {
+        return instant(time, readingOf(property));
+    }
+
+private:
+    Reading lookUp(const QString& name) const {
+        if (auto zone = TimeZone::named(name)) return {*zone, nullptr};
+        if (m_calendar) {
+            const QByteArray bytes = name.toUtf8();
+            if (icaltimezone* fileZone = icalcomponent_get_timezone(m_calendar, bytes.constData()))
+                return {m_deviceZone, fileZone};
+        }
+        return {m_deviceZone, nullptr};
+    }
+
+    icalcomponent* m_calendar;
+    const TimeZone& m_deviceZone;
+    mutable QHash<QString, Reading> m_readings;
+};
+
+// A recurrence date in Google's form: a date as written, a time in UTC.
+QString recurrenceDateLine(const char* name, const icaltimetype& time, Date instant) {
+    if (time.is_date)
+        return QStringLiteral("%1;VALUE=DATE:%2%3%4")
+            .arg(QLatin1String(name))
+            .arg(time.year, 4, 10, QLatin1Char('0'))
+            .arg(time.month, 2, 10, QLatin1Char('0'))
+            .arg(time.day, 2, 10, QLatin1Char('0'));
+    const DateComponents utc = calendarIn(utcZone()).components(
+        CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
+            CalendarComponent::Hour | CalendarComponent::Minute | CalendarComponent::Second,
+        instant);
+    return QStringLiteral("%1:%2%3%4T%5%6%7Z")
+        .arg(QLatin1String(name))
+        .arg(*utc.year, 4, 10, QLatin1Char('0'))
+        .arg(*utc.month, 2, 10, QLatin1Char('0'))
+        .arg(*utc.day, 2, 10, QLatin1Char('0'))
+        .arg(*utc.hour, 2, 10, QLatin1Char('0'))
+        .arg(*utc.minute, 2, 10, QLatin1Char('0'))
+        .arg(*utc.second, 2, 10, QLatin1Char('0'));
+}
+
+// The rule as Google takes it, when libical read it and every number in it
+// is one a rule can hold.
+std::optional<QString> ruleLine(icalrecurrencetype rule) {
+    if (rule.freq == ICAL_NO_RECURRENCE || rule.interval < 1 || rule.count < 0) return std::nullopt;
+    char* written = icalrecurrencetype_as_string_r(&rule);
+    if (!written) return std::nullopt;
+    const QString line = RRuleHelpers::ensuringRRulePrefix(QString::fromUtf8(written));
+    icalmemory_free_buffer(written);
+    for (const QString& part : line.mid(6).split(QLatin1Char(';'))) {
+        const QString key = part.section(QLatin1Char('='), 0, 0);
+        if ((key == QLatin1String("COUNT") || key == QLatin1String("INTERVAL")) &&
+            !RRuleHelpers::wholeNumber(part.section(QLatin1Char('='), 1)))
+            return std::nullopt;
+    }
+    return line;
+}
+
+QString responseOf(icalproperty* property) {
+    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_PARTSTAT_PARAMETER);
+    switch (parameter ? icalparameter_get_partstat(parameter) : ICAL_PARTSTAT_NEEDSACTION) {
+        case ICAL_PARTSTAT_ACCEPTED:
+            return QStringLiteral("accepted");
+        case ICAL_PARTSTAT_DECLINED:
+            return QStringLiteral("declined");
+        case ICAL_PARTSTAT_TENTATIVE:
+            return QStringLiteral("tentative");
+        default:
+            return QStringLiteral("needsAction");
+    }
+}
+
+// The guest a mail-address ATTENDEE or ORGANIZER names.
+std::optional<ICSParsedGuest> guestOf(icalproperty* property, const char* address) {
+    const QString value = text(address).trimmed();
+    if (!value.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) return std::nullopt;
+    const QString email = value.mid(7).trimmed();
+    if (email.isEmpty() || !email.contains(QLatin1Char('@')) || email.contains(QLatin1Char(' ')))
+        return std::nullopt;
+    ICSParsedGuest guest;
+    guest.email = email;
+    if (icalparameter* cn = icalproperty_get_first_parameter(property, ICAL_CN_PARAMETER))
+        guest.name = nonEmpty(icalparameter_get_cn(cn));
+    guest.responseStatus = responseOf(property);
+    if (icalparameter* role = icalproperty_get_first_parameter(property, ICAL_ROLE_PARAMETER))
+        guest.isOptional = icalparameter_get_role(role) == ICAL_ROLE_OPTPARTICIPANT;
+    return guest;
+}
+
+// The property a libical error line stands for, as its message names it.
+bool isCountedError(icalproperty* error) {
+    static const QRegularExpression counted(
+        QStringLiteral("\\b(RRULE|RDATE|EXDATE|TRIGGER|ATTENDEE|ORGANIZER)\\b"));
+    return counted.match(text(icalproperty_get_xlicerror(error))).hasMatch();
+}
+
+// One VEVENT, before overrides are matched to their series.
+struct Block {
+    ICSParsedEvent event;
+    QString uid;
+    std::optional<QString> overriddenOccurrence;  // the EXDATE line its RECURRENCE-ID gives
+};
+
+std::optional<Block> readBlock(icalcomponent* component, const BlockReader& reader) {
+    icalproperty* startProperty = icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY);
+    if (!startProperty) return std::nullopt;
+    const icaltimetype startTime = icalproperty_get_dtstart(startProperty);
+    const Reading startReading = reader.readingOf(startProperty);
+    const auto start = reader.instant(startTime, startReading);
+    if (!start) return std::nullopt;
+
+    Block block;
+    ICSParsedEvent& event = block.event;
+    event.start = *start;
+    event.isAllDay = startTime.is_date;
+    event.title = QStringLiteral("(No title)");
+    if (const auto name = tzidOf(startProperty)) event.timeZone = *name;
+
+    std::optional<Date> end;
+    bool hasEnd = false;
+    std::vector<icalproperty*> alarmsFrom;
+    QList<ICSParsedGuest>& guests = event.guests;
+    std::optional<ICSParsedGuest> organizer;
+    for (icalproperty* property = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); property;
+         property = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
+        switch (icalproperty_isa(property)) {
+            case ICAL_SUMMARY_PROPERTY:
+                if (auto title = nonEmpty(icalproperty_get_summary(property)))
+                    event.title = title->replace(QLatin1Char('\n'), QLatin1Char(' '));
+                break;
+            case ICAL_LOCATION_PROPERTY:
+                if (auto location = nonEmpty(icalproperty_get_location(property))) event.location = location;
+                break;
+            case ICAL_DESCRIPTION_PROPERTY:
+                if (auto notes = nonEmpty(icalproperty_get_description(property))) event.notes = notes;
+                break;
+            case ICAL_UID_PROPERTY:
+                block.uid = text(icalproperty_get_uid(property));
+                break;
+            case ICAL_DTEND_PROPERTY:
+                hasEnd = true;
+                end = reader.instant(property, icalproperty_get_dtend(property));
+                break;
+            case ICAL_DURATION_PROPERTY: {
+                if (hasEnd) break;
+                hasEnd = true;
+                icaldurationtype duration = icalproperty_get_duration(property);
+                if (icaldurationtype_is_bad_duration(duration)) break;
+                // Days and weeks are calendar days of the start's zone; the
+                // rest is elapsed time. The sign is ignored.
+                const int days = int(duration.weeks) * 7 + int(duration.days);
+                std::optional<Date> from = *start;
+                if (days > 0)
+                    from = startReading.fileZone
+                               ? reader.instant(
+                                     icaltime_add(startTime, icaldurationtype{.days = unsigned(days)}),
+                                     startReading)
+                               : calendarIn(startReading.zone).adding(DateComponents{.day = days}, *start);
+                if (from)
+                    end = from->addingSeconds(double(duration.hours) * 3600 + double(duration.minutes) * 60 +
+                                              double(duration.seconds));
+                break;
+            }
+            case ICAL_RRULE_PROPERTY:
+                if (const auto line = ruleLine(icalproperty_get_rrule(property)))
+                    event.recurrence.append(*line);
+                else
+                    ++event.leftOutLines;
+                break;
+            case ICAL_EXDATE_PROPERTY: {
+                const icaltimetype time = icalproperty_get_exdate(property);
+                if (const auto at = reader.instant(property, time))
+                    event.recurrence.append(recurrenceDateLine("EXDATE", time, *at));
+                else
+                    ++event.leftOutLines;
+                break;
+            }
+            case ICAL_RDATE_PROPERTY: {
+                const icaldatetimeperiodtype value = icalproperty_get_rdate(property);
+                const auto at =
+                    icaltime_is_null_time(value.time) ? std::nullopt : reader.instant(property, value.time);
+                if (at)
+                    event.recurrence.append(recurrenceDateLine("RDATE", value.time, *at));
+                else
+                    ++event.leftOutLines;
+                break;
+            }
+            case ICAL_RECURRENCEID_PROPERTY: {
+                const icaltimetype time = icalproperty_get_recurrenceid(property);
+                if (const auto at = reader.instant(property, time))
+                    block.overriddenOccurrence = recurrenceDateLine("EXDATE", time, *at);
+                break;
+            }
+            case ICAL_ATTENDEE_PROPERTY:
+                if (auto guest = guestOf(property, icalproperty_get_attendee(property)))
+                    guests.append(*guest);
+                else
+                    ++event.leftOutLines;
+                break;
+            case ICAL_ORGANIZER_PROPERTY:
+                organizer = guestOf(property, icalproperty_get_organizer(property));
+                if (!organizer) ++event.leftOutLines;
+                break;
+            case ICAL_XLICERROR_PROPERTY:
+                if (isCountedError(property)) ++event.leftOutLines;
+                break;
+            default:
+                break;
+        }
+    }
+
+    // An unreadable end, or one before the start, would store an event that
+    // ends before it begins: it lasts the default length instead.
+    if (!end || *end < *start) {
+        if (event.isAllDay) end = calendarIn(startReading.zone).adding(DateComponents{.day = 1}, *start);
+        if (!end || *end < *start) end = start->addingSeconds(event.isAllDay ? 24 * kHour : kHour);
+    }
+    event.end = *end;
+
+    if (organizer) {
+        bool listed = false;
+        for (ICSParsedGuest& guest : guests) {
+            if (guest.email.compare(organizer->email, Qt::CaseInsensitive) != 0) continue;
+            guest.isOrganizer = true;
+            listed = true;
+        }
+        if (!listed) {
+            organizer->isOrganizer = true;
+            guests.prepend(*organizer);
+        }
+    }
+
+    QList<int> reminders;
+    bool anyAlarm = false;
+    for (icalcomponent* alarm = icalcomponent_get_first_component(component, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(component, ICAL_VALARM_COMPONENT)) {
+        anyAlarm = true;
+        for (icalproperty* error = icalcomponent_get_first_property(alarm, ICAL_XLICERROR_PROPERTY); error;
+             error = icalcomponent_get_next_property(alarm, ICAL_XLICERROR_PROPERTY))
+            if (isCountedError(error)) ++event.leftOutLines;
+        icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+        if (!trigger) {
+            if (!icalcomponent_get_first_property(alarm, ICAL_XLICERROR_PROPERTY)) ++event.leftOutLines;
+            continue;
+        }
+        const icaltriggertype value = icalproperty_get_trigger(trigger);
+        std::optional<double> secondsBefore;
+        if (!icaltime_is_null_time(value.time)) {
+            if (const auto at = reader.instant(trigger, value.time)) secondsBefore = start->secondsSince(*at);
+        } else if (!icaldurationtype_is_bad_duration(value.duration)) {
+            icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+            const bool fromEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
+            const double offset = double(icaldurationtype_as_int(value.duration));
+            secondsBefore = -offset - (fromEnd ? event.end.secondsSince(event.start) : 0.0);
+        }
+        const bool usable = secondsBefore && *secondsBefore >= 0 &&
+                            *secondsBefore <= double(kMaxReminderMinutes) * 60 &&
+                            reminders.size() < kMaxReminders;
+        if (!usable) {
+            ++event.leftOutLines;
+            continue;
+        }
+        reminders.append(int(*secondsBefore / 60));
+    }
+    if (anyAlarm && !reminders.isEmpty()) event.reminderMinutes = reminders;
+    return block;
+}
+
+// The VEVENTs of a parsed file with the calendar each belongs to, in file
+// order.
+void collectEvents(icalcomponent* component, icalcomponent* calendar,
+                   std::vector<std::pair<icalcomponent*, icalcomponent*>>& out) {
+    switch (icalcomponent_isa(component)) {
+        case ICAL_VEVENT_COMPONENT:
+            out.emplace_back(component, calendar);
+            return;
+        case ICAL_VCALENDAR_COMPONENT:
+            calendar = component;
+            break;
+        case ICAL_XROOT_COMPONENT:
+            break;
+        default:
+            return;
+    }
+    for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child;
+         child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+        collectEvents(child, calendar, out);
 }
 
 }  // namespace
 
-void PropertyMap::set(const QString& name, const QString& value) {
-    if (!values.contains(name)) names.append(name);
-    values.insert(name, value);
-}
-
-void PropertyMap::append(const QString& name, const QString& continuation) {
-    if (!values.contains(name)) names.append(name);
-    values[name] += continuation;
-}
-
-std::optional<QString> PropertyMap::value(const QString& name) const {
-    const auto found = values.constFind(name);
-    if (found == values.constEnd()) return std::nullopt;
-    return *found;
-}
-
-QString PropertyMap::keyStartingWith(const QString& prefix) const {
-    for (const QString& name : names) {
-        if (name.startsWith(prefix)) return name;
+ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
+    ICSParseResult result;
+    const auto prepared = ICSTextPreparation::prepare(text, kMaxPropertyBytes);
+    if (!prepared) {
+        qCWarning(icsLog()) << "Calendar file refused: a property is longer than" << kMaxPropertyBytes
+                            << "bytes";
+        result.refusal = ICSParseResult::Refusal::propertyTooLarge;
+        return result;
     }
-    return prefix;
+    if (prepared->isEmpty()) return result;
+    const std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(prepared->constData()));
+    if (!root) return result;
+
+    std::vector<std::pair<icalcomponent*, icalcomponent*>> components;
+    collectEvents(root.get(), nullptr, components);
+
+    std::vector<Block> blocks;
+    blocks.reserve(std::min<size_t>(components.size(), size_t(kMaxEvents)));
+    std::optional<BlockReader> reader;
+    icalcomponent* readerCalendar = nullptr;
+    for (const auto& [component, calendar] : components) {
+        if (qsizetype(blocks.size()) == kMaxEvents) {
+            result.tooManyEvents = true;
+            break;
+        }
+        if (!reader || readerCalendar != calendar) {
+            reader.emplace(calendar, deviceZone);
+            readerCalendar = calendar;
+        }
+        if (auto block = readBlock(component, *reader)) blocks.push_back(std::move(*block));
+    }
+
+    // An override takes its occurrence out of its series; it stays an event
+    // of its own, without the series' rule.
+    QHash<QString, qsizetype> seriesByUID;
+    for (qsizetype i = 0; i < qsizetype(blocks.size()); ++i)
+        if (!blocks[i].overriddenOccurrence && !blocks[i].uid.isEmpty() &&
+            !blocks[i].event.recurrence.isEmpty())
+            seriesByUID.insert(blocks[i].uid, i);
+    for (Block& block : blocks) {
+        if (!block.overriddenOccurrence) continue;
+        block.event.recurrence.clear();
+        const auto series = seriesByUID.constFind(block.uid);
+        if (series == seriesByUID.constEnd()) continue;
+        QStringList& lines = blocks[*series].event.recurrence;
+        if (!lines.contains(*block.overriddenOccurrence)) lines.append(*block.overriddenOccurrence);
+    }
+
+    result.events.reserve(blocks.size());
+    for (Block& block : blocks) result.events.push_back(std::move(block.event));
+    if (result.tooManyEvents)
+        qCWarning(icsLog()) << "Calendar file holds more than" << kMaxEvents << "events; the first are read";
+    return result;
 }
 
 std::vector<ParsedEvent> parse(const QString& text, const TimeZone& deviceZone) {
-    std::vector<ParsedEvent> events;
-    std::optional<PropertyMap> block;
-    std::optional<QString> lastName;
-    qsizetype lineStart = 0;
-    const qsizetype length = text.size();
-    for (qsizetype i = 0; i <= length; ++i) {
-        if (i < length && !isLineBreak(text[i])) continue;
-        const QStringView line = QStringView(text).mid(lineStart, i - lineStart);
-        lineStart = i + 1;
-
-        if (!line.isEmpty() && (line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('\t')) && lastName) {
-            if (block) block->append(*lastName, line.mid(1).toString());
-            continue;
-        }
-        if (line.startsWith(QLatin1String("BEGIN:VEVENT"))) {
-            block.emplace();
-            lastName.reset();
-            continue;
-        }
-        if (line.startsWith(QLatin1String("END:VEVENT"))) {
-            if (block) {
-                if (auto event = parseEvent(*block, deviceZone)) events.push_back(std::move(*event));
-            }
-            block.reset();
-            lastName.reset();
-            continue;
-        }
-        if (!block) continue;
-        // Name and value split at the first colon that follows a non-empty name.
-        qsizetype nameStart = 0;
-        while (nameStart < line.size() && line[nameStart] == QLatin1Char(':')) ++nameStart;
-        const qsizetype colon = line.indexOf(QLatin1Char(':'), nameStart);
-        if (colon < 0) continue;
-        const QStringView value = line.mid(colon + 1);
-        if (value.isEmpty()) continue;
-        const QString name = line.mid(nameStart, colon - nameStart).toString();
-        block->set(name, value.toString());
-        lastName = name;
-    }
-    return events;
-}
-
-std::optional<ParsedEvent> parseEvent(const PropertyMap& properties, const TimeZone& deviceZone) {
-    const QString startKey = properties.keyStartingWith(QStringLiteral("DTSTART"));
-    const QString endKey = properties.keyStartingWith(QStringLiteral("DTEND"));
-    const auto startValue = properties.value(startKey);
-    if (!startValue) return std::nullopt;
-
-    ParsedEvent event;
-    event.title = unescapeText(
-        properties.value(QStringLiteral("SUMMARY")).value_or(QStringLiteral("(No title)")), QLatin1Char(' '));
-    event.isAllDay = startKey.contains(QLatin1String("VALUE=DATE")) &&
-                     !startKey.contains(QLatin1String("VALUE=DATE-TIME"));
-    event.isAllDay = event.isAllDay || startValue->trimmed().size() == 8;
-    const auto start = parseDate(*startValue, event.isAllDay, readingZone(startKey, deviceZone));
-    if (!start) return std::nullopt;
-    event.start = *start;
-
-    std::optional<Date> end;
-    if (const auto endValue = properties.value(endKey)) {
-        end = parseDate(*endValue, event.isAllDay, readingZone(endKey, deviceZone));
-    } else if (const auto duration = properties.value(QStringLiteral("DURATION"))) {
-        end = start->addingSeconds(double(parseDuration(*duration)));
-    }
-    // An unreadable end, or one before the start, would store an event that
-    // ends before it begins: it lasts the default length instead.
-    if (!end || *end < *start) end = start->addingSeconds(event.isAllDay ? kDay : kHour);
-    if (event.isAllDay && !properties.value(endKey) && !properties.value(QStringLiteral("DURATION"))) {
-        // A day in the reading zone, not 24 hours, across a daylight-saving change.
-        if (auto next =
-                calendarIn(readingZone(startKey, deviceZone)).adding(DateComponents{.day = 1}, *start))
-            end = *next;
-    }
-    event.end = *end;
-
-    if (const auto zone = zoneNameOf(startKey)) event.timeZone = *zone;
-    if (const auto location = properties.value(QStringLiteral("LOCATION")))
-        event.location = unescapeText(*location);
-    if (const auto notes = properties.value(QStringLiteral("DESCRIPTION")))
-        event.notes = unescapeText(*notes);
-    return event;
-}
-
-std::optional<Date> parseDate(const QString& value, bool allDay, const TimeZone& zone) {
-    const QString trimmed = value.trimmed();
-    if (allDay || trimmed.size() == 8) {
-        const auto year = digits(trimmed, 0, 4);
-        const auto month = digits(trimmed, 4, 2);
-        const auto day = digits(trimmed, 6, 2);
-        if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)
-            return std::nullopt;
-        const GregorianCalendar& calendar = calendarIn(zone);
-        const auto date = calendar.date(DateComponents{.year = *year, .month = *month, .day = *day});
-        if (!date) return std::nullopt;
-        // A day that does not exist (30 February) is unreadable, not rolled over.
-        const DateComponents read = calendar.components(
-            CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, *date);
-        if (read.month != *month || read.day != *day) return std::nullopt;
-        return calendar.startOfDay(*date);
-    }
-    const bool utc = trimmed.endsWith(QLatin1Char('Z'));
-    QString text = trimmed;
-    text.remove(QLatin1Char('Z'));
-    if (text.size() != 15 || text[8] != QLatin1Char('T')) return std::nullopt;
-    const auto year = digits(text, 0, 4);
-    const auto month = digits(text, 4, 2);
-    const auto day = digits(text, 6, 2);
-    const auto hour = digits(text, 9, 2);
-    const auto minute = digits(text, 11, 2);
-    const auto second = digits(text, 13, 2);
-    if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 || *second > 60)
-        return std::nullopt;
-    const GregorianCalendar& calendar = calendarIn(utc ? TimeZone::utc() : zone);
-    const auto date = calendar.date(DateComponents{.year = *year,
-                                                   .month = *month,
-                                                   .day = *day,
-                                                   .hour = *hour,
-                                                   .minute = *minute,
-                                                   .second = std::min(*second, 59)});
-    if (!date) return std::nullopt;
-    const DateComponents read = calendar.components(
-        CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, *date);
-    if (read.month != *month || read.day != *day) return std::nullopt;
-    return date;
-}
-
-qint64 parseDuration(const QString& value) {
-    QString text = value.toUpper();
-    text.remove(QLatin1Char('P'));
-    text.remove(QLatin1Char('T'));
-    qint64 total = 0;
-    QString number;
-    for (const QChar c : text) {
-        if (c.isDigit()) {
-            number.append(c);
-            continue;
-        }
-        bool ok = false;
-        const qint64 amount = number.isEmpty() ? 0 : number.toLongLong(&ok);
-        // Far beyond any event's length; keeps the products inside 64 bits.
-        const qint64 n = ok ? std::min<qint64>(amount, 1'000'000'000) : 0;
-        switch (c.unicode()) {
-            case 'W':
-                total += n * 7 * 86400;
-                break;
-            case 'D':
-                total += n * 86400;
-                break;
-            case 'H':
-                total += n * 3600;
-                break;
-            case 'M':
-                total += n * 60;
-                break;
-            case 'S':
-                total += n;
-                break;
-            default:
-                break;
-        }
-        number.clear();
-    }
-    return total;
-}
-
-QString unescapeText(const QString& value, QChar newline) {
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c != QLatin1Char('\\') || i + 1 == value.size()) {
-            out.append(c);
-            continue;
-        }
-        const QChar next = value[i + 1];
-        switch (next.unicode()) {
-            case '\\':
-            case ';':
-            case ',':
-                out.append(next);
-                ++i;
-                break;
-            case 'n':
-            case 'N':
-                out.append(newline);
-                ++i;
-                break;
-            default:
-                out.append(c);
-                break;
-        }
-    }
-    return out;
+    return read(text, deviceZone).events;
 }
 
 }  // namespace orvu::ICSParser

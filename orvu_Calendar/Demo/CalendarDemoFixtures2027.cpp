@@ -69,14 +69,14 @@ std::vector<std::shared_ptr<Event>> fixedDateEvents() {
     auto lisbon = makeEvent(QStringLiteral("out-of-office"), fixedDay(4, 19), primary,
                             demoText(QStringLiteral("Out of office \u00b7 Lisbon")), 0, 0, 5 * kMinutesPerDay,
                             true, std::nullopt, std::nullopt, absence);
-    lisbon->setOutOfOfficeAutoDeclineMode(QStringLiteral("declineAllConflictingInvitations"));
+    lisbon->setOutOfOfficeAutoDeclineMode(QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineAll));
     lisbon->setOutOfOfficeDeclineMessage(demoText(QStringLiteral("I'm away and will reply when I'm back.")));
     events.push_back(std::move(lisbon));
 
     auto dayOff = makeEvent(QStringLiteral("out-of-office-day"), fixedDay(3, 30), primary,
                             demoText(QStringLiteral("Out of office")), 0, 0, kMinutesPerDay, true,
                             std::nullopt, std::nullopt, absence);
-    dayOff->setOutOfOfficeAutoDeclineMode(QStringLiteral("declineAllConflictingInvitations"));
+    dayOff->setOutOfOfficeAutoDeclineMode(QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineAll));
     events.push_back(std::move(dayOff));
 
     auto dentist = makeEvent(QStringLiteral("dentist"), fixedDay(4, 2), QStringLiteral("wren-personal"),

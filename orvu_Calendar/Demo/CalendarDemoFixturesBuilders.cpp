@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
@@ -216,7 +217,7 @@ std::shared_ptr<Event> makeMeeting(const QString& key, Date day, const QString& 
 }
 
 void applyFocusTime(Event& event) {
-    event.setFocusTimeAutoDeclineMode(QStringLiteral("declineOnlyNewConflictingInvitations"));
+    event.setFocusTimeAutoDeclineMode(QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineOnlyNew));
     event.setFocusTimeChatStatus(QStringLiteral("doNotDisturb"));
     event.setFocusTimeDeclineMessage(demoText(QStringLiteral("I'm protecting this time for focused work.")));
     event.setGoogleStatusPropertiesHydrated(true);

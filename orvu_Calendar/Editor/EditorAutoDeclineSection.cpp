@@ -7,8 +7,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
-#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 
 namespace orvu {
 

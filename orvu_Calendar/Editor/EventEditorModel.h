@@ -12,6 +12,7 @@
 #include <set>
 
 #include "OrvuCore/Event/EventAttendee.h"
+#include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/OneShotCompletion.h"
@@ -25,7 +26,6 @@
 #include "orvu_Calendar/Editor/EventEditorFields.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputUndoSnapshot.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
-#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsEngine.h"
 #include "orvu_Calendar/QuickAdd/QuickAddService.h"
 

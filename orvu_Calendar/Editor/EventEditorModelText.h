@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "OrvuCore/Event/EventAttendee.h"
-#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
+#include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
 
 namespace orvu::editor {
 

@@ -11,14 +11,6 @@
 
 namespace orvu {
 
-namespace {
-
-QString trimmed(const std::optional<QString>& text) {
-    return text.value_or(QString()).trimmed();
-}
-
-}  // namespace
-
 FocusBlockService::FocusBlockService(CalendarRepository& repository, Environment environment)
     : m_repository(repository), m_environment(std::move(environment)) {
     if (!m_environment.clock) m_environment.clock = m_repository.clock();
@@ -30,10 +22,9 @@ std::optional<FocusBlockService::Block> FocusBlockService::createBlock(
     const FocusBlockSlot& slot, const std::optional<FocusBlockTask>& task,
     const std::shared_ptr<Calendar>& calendar, const FocusBlockSettings& settings) {
     // A slot ending before its start has a negative length and is refused here too.
-    if (!calendar || !calendar->canEdit() || slot.end.secondsSince(slot.start) < kMinimumSeconds)
-        return std::nullopt;
+    if (!FocusBlockEvent::canHold(calendar, slot.start, slot.end)) return std::nullopt;
 
-    const QString title = trimmed(task ? std::optional<QString>(task->title) : slot.title);
+    const QString title = task ? task->title : slot.title.value_or(QString());
     std::optional<FocusBlockLinkDraft> link;
     if (task) {
         FocusBlockLinkDraft draft(task->googleID, task->listGoogleID);
@@ -41,33 +32,9 @@ std::optional<FocusBlockService::Block> FocusBlockService::createBlock(
     }
     const bool usesFocusTime = m_environment.isWorkspace &&
                                m_environment.isWorkspace(calendar->accountEmail()) && calendar->isPrimary();
-
     const QString id = QString::fromLatin1(Event::kTemporaryIDPrefix) + m_environment.newUuid().toUpper();
-    Event::Init init;
-    init.id = id;
-    init.googleEventID = id;
-    init.calendarID = calendar->googleID();
-    init.title = title.isEmpty() ? QString::fromLatin1(kDefaultTitle) : title;
-    init.startDate = slot.start;
-    init.endDate = slot.end;
-    init.isAllDay = false;
-    init.timeZone = m_environment.timeZoneID();
-    init.eventType = usesFocusTime ? QStringLiteral("focusTime") : QStringLiteral("default");
-    init.syncState = SyncState::pending;
-    init.lastModified = m_environment.clock->now();
-    auto event = std::make_shared<Event>(init);
-    if (usesFocusTime) {
-        event->setFocusTimeAutoDeclineMode(FocusTimeAutoDeclineModes::rawValue(settings.declineMode));
-        event->setFocusTimeChatStatus(settings.doNotDisturb ? QStringLiteral("doNotDisturb")
-                                                            : QStringLiteral("available"));
-        const QString message = trimmed(settings.declineMessage);
-        if (settings.declineMode != FocusTimeAutoDeclineMode::declineNone && !message.isEmpty())
-            event->setFocusTimeDeclineMessage(message);
-    }
-    event->setTransparency(QStringLiteral("opaque"));
-    event->setVisibility(settings.isPrivate ? QStringLiteral("private") : QStringLiteral("default"));
-    event->setColorID(QStringLiteral("2"));
-    event->setCalendar(calendar);
+    auto event = FocusBlockEvent::make(id, calendar, slot.start, slot.end, title, usesFocusTime, settings,
+                                       m_environment.timeZoneID(), m_environment.clock->now());
 
     std::optional<CalendarRepository::CreateTaskLink> taskLink;
     if (link) taskLink = CalendarRepository::CreateTaskLink{*link->taskGoogleID(), link->taskListGoogleID()};

@@ -9,8 +9,8 @@
 
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuSync/FocusBlockLinkDraft.h"
+#include "orvu_Calendar/AppServices/FocusBlocks/FocusBlockEvent.h"
 #include "orvu_Calendar/Focus/Planning/FocusScheduleRequest.h"
-#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 #include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 
 namespace orvu {
@@ -19,15 +19,6 @@ class Calendar;
 class CalendarRepository;
 class Clock;
 class Event;
-
-// How new blocks are written. The decline message travels only with a mode
-// that declines.
-struct FocusBlockSettings {
-    bool isPrivate = true;
-    FocusTimeAutoDeclineMode declineMode = FocusTimeAutoDeclineMode::declineOnlyNewConflictingInvitations;
-    std::optional<QString> declineMessage;
-    bool doNotDisturb = false;
-};
 
 // The time a block takes, and its title when it is not for a task.
 struct FocusBlockSlot {
@@ -44,8 +35,8 @@ struct FocusBlockSlot {
 // context; holds no state beyond its collaborators.
 class FocusBlockService {
 public:
-    static constexpr const char* kDefaultTitle = "Focus Time Block";
-    static constexpr int kMinimumSeconds = 600;
+    static constexpr const char* kDefaultTitle = FocusBlockEvent::kDefaultTitle;
+    static constexpr double kMinimumSeconds = FocusBlockEvent::kMinimumSeconds;
 
     struct Environment {
         std::shared_ptr<Clock> clock;                     // absent: the repository's clock

@@ -5,6 +5,7 @@
 #include <QtCore/QStringDecoder>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
+#include <utility>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -12,10 +13,10 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
-#include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/AppServices/ICSParser.h"
+#include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 
@@ -32,7 +33,16 @@ struct ReadOutcome {
     std::vector<ICSParsedEvent> events;
     bool anyTooLarge = false;
     bool anyUnreadable = false;
+    bool anyPropertyTooLarge = false;
+    bool tooManyEvents = false;
 };
+
+EventAttendee attendeeOf(const ICSParsedGuest& guest) {
+    return EventAttendee(guest.email, std::nullopt, guest.name, guest.responseStatus,
+                         guest.isOrganizer ? std::optional<bool>(true) : std::nullopt,
+                         guest.isOptional ? std::optional<bool>(true) : std::nullopt, std::nullopt,
+                         std::nullopt);
+}
 
 QList<QUrl> urlsOf(const QVariantMap& userInfo) {
     const QVariant value = userInfo.value(AppCommandNames::urlsKey);
@@ -67,7 +77,7 @@ ICSImport::~ICSImport() {
 }
 
 ICSImport::Parser ICSImport::standardParser() {
-    return [](const QString& text) -> std::optional<std::vector<ICSParsedEvent>> { return ICSParser::parse(text); };
+    return [](const QString& text) -> std::optional<ICSParseResult> { return ICSParser::read(text); };
 }
 
 ICSImport::ReadResult ICSImport::readFile(const QUrl& url) {
@@ -100,12 +110,23 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
                 outcome.anyTooLarge = outcome.anyTooLarge || *failure == ReadFailure::tooLarge;
                 continue;
             }
-            const auto parsed = parser(std::get<QString>(read));
+            auto parsed = parser(std::get<QString>(read));
             if (!parsed) {
                 outcome.anyUnreadable = true;
                 continue;
             }
-            outcome.events.insert(outcome.events.end(), parsed->begin(), parsed->end());
+            if (parsed->refusal == ICSParseResult::Refusal::propertyTooLarge) {
+                outcome.anyPropertyTooLarge = true;
+                continue;
+            }
+            outcome.tooManyEvents = outcome.tooManyEvents || parsed->tooManyEvents;
+            for (ICSParsedEvent& event : parsed->events) {
+                if (qsizetype(outcome.events.size()) == ICSParser::kMaxEvents) {
+                    outcome.tooManyEvents = true;
+                    break;
+                }
+                outcome.events.push_back(std::move(event));
+            }
         }
         return outcome;
     });
@@ -113,9 +134,10 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
     if (alive.expired()) co_return;
 
     if (outcome.events.empty()) {
-        const char* message = outcome.anyTooLarge     ? kTooLargeMessage
-                              : outcome.anyUnreadable ? kUnreadableMessage
-                                                      : kNoEventsMessage;
+        const char* message = outcome.anyTooLarge           ? kTooLargeMessage
+                              : outcome.anyPropertyTooLarge ? kPropertyTooLargeMessage
+                              : outcome.anyUnreadable       ? kUnreadableMessage
+                                                            : kNoEventsMessage;
         presentICSImportResult(QString::fromUtf8(kFailureTitle), QString::fromUtf8(message));
         co_return;
     }
@@ -125,6 +147,9 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
                                QString::fromUtf8(kNoEditableCalendarMessage));
         co_return;
     }
+    m_pendingNotices.clear();
+    if (outcome.tooManyEvents) m_pendingNotices.append(QString::fromUtf8(kTooManyEventsNotice));
+    if (outcome.anyPropertyTooLarge) m_pendingNotices.append(QString::fromUtf8(kRefusedFileNotice));
     m_model.setPendingICSEvents(std::move(outcome.events));
 
     std::shared_ptr<Calendar> chosen;
@@ -147,6 +172,7 @@ std::vector<std::shared_ptr<Calendar>> ICSImport::editableICSCalendars() const {
 
 void ICSImport::cancelICSImport() {
     m_model.setPendingICSEvents({});
+    m_pendingNotices.clear();
     m_model.setShowICSCalendarPicker(false);
 }
 
@@ -160,9 +186,11 @@ void ICSImport::confirmICSImport() {
         return;
     }
     const std::vector<ICSParsedEvent> pending = m_model.pendingICSEvents();
+    QStringList notices = std::exchange(m_pendingNotices, {});
     m_model.setPendingICSEvents({});
     m_model.setShowICSCalendarPicker(false);
 
+    int leftOut = 0;
     for (const ICSParsedEvent& parsed : pending) {
         Event::Init init;
         init.id = Event::makeTemporaryGoogleID();
@@ -178,16 +206,28 @@ void ICSImport::confirmICSImport() {
         init.syncState = SyncState::synced;
         init.lastModified = m_model.clock()->now();
         auto event = std::make_shared<Event>(init);
-        repository->createEvent(event);
+        if (!parsed.recurrence.isEmpty()) event->setRecurrenceLines(parsed.recurrence);
+        if (parsed.reminderMinutes) event->setReminderMinutes(parsed.reminderMinutes);
+        if (!parsed.guests.isEmpty()) {
+            QList<EventAttendee> guests;
+            for (const ICSParsedGuest& guest : parsed.guests) guests.append(attendeeOf(guest));
+            event->setAttendees(guests);
+        }
+        leftOut += parsed.leftOutLines;
+        // The file's guests did not ask to hear from this calendar.
+        repository->createEvent(event, std::nullopt, QStringLiteral("none"));
         if (m_travelTimeFollowUp) m_travelTimeFollowUp(event);
     }
     const auto count = static_cast<qsizetype>(pending.size());
-    const QString message = QStringLiteral("Added %1 %2 to %3.")
-                                .arg(count)
-                                .arg(count == 1 ? QStringLiteral("event") : QStringLiteral("events"))
-                                .arg(destination->name());
-    qCInfo(mainWindowLog()) << "Imported" << count << "events from .ics";
-    presentICSImportResult(QString::fromUtf8(kImportedTitle), message);
+    if (leftOut > 0) notices.prepend(QString::fromUtf8(kLeftOutNotice));
+    QStringList message{QStringLiteral("Added %1 %2 to %3.")
+                            .arg(count)
+                            .arg(count == 1 ? QStringLiteral("event") : QStringLiteral("events"))
+                            .arg(destination->name())};
+    message += notices;
+    qCInfo(mainWindowLog()) << "Imported" << count << "events from .ics;" << leftOut
+                            << "repeat rules, reminders or guests left out";
+    presentICSImportResult(QString::fromUtf8(kImportedTitle), message.join(QLatin1Char(' ')));
 }
 
 void ICSImport::presentICSImportResult(const QString& title, const QString& message) {

@@ -5,6 +5,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUrl>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/AppServices/ICSParsedEvent.h"
+#include "orvu_Calendar/AppServices/Ics/ICSParseResult.h"
 
 class QWidget;
 
@@ -36,7 +38,11 @@ class UserDefaults;
 // (user info "urls": the file URLs). Only local regular files of at most
 // 10 MB are read, whole and as UTF-8, and parsed on a worker thread, never
 // on the main thread; a file that fails contributes no events. The file's
-// values reach the store only as values of new events.
+// values reach the store only as values of new events, at most
+// ICSParser::kMaxEvents per import. Imported guests are never mailed: every
+// create carries the send-updates mode "none". What could not be kept (repeat
+// rules, reminders, guests, events past the limit, refused files) is named in
+// the result.
 //
 // Main thread only, apart from the worker's reading and parsing. The window
 // owns one for its life; attach() lets it present the picker, the sheet and
@@ -46,7 +52,7 @@ class ICSImport : public QObject {
 public:
     // The events of one file's text in file order, or none when the text
     // cannot be read as iCalendar. Runs on the worker thread.
-    using Parser = std::function<std::optional<std::vector<ICSParsedEvent>>(const QString& text)>;
+    using Parser = std::function<std::optional<ICSParseResult>(const QString& text)>;
     using TravelTimeFollowUp = std::function<void(const std::shared_ptr<Event>&)>;
 
     static constexpr qint64 kMaxFileBytes = 10 * 1024 * 1024;
@@ -55,12 +61,18 @@ public:
     static constexpr const char* kNoEventsMessage =
         "This file doesn\u2019t contain any supported calendar events.";
     static constexpr const char* kUnreadableMessage = "This file could not be read.";
-    static constexpr const char* kTooLargeMessage =
-        "This file is larger than 10 MB, more than Orvu imports.";
+    static constexpr const char* kTooLargeMessage = "This file is larger than 10 MB, more than Orvu imports.";
     static constexpr const char* kNoEditableCalendarMessage =
         "Connect or enable a calendar that Orvu can edit, then try again.";
     static constexpr const char* kChooseCalendarMessage = "Choose a calendar that Orvu can edit.";
     static constexpr const char* kImportedTitle = "Imported .ics";
+    static constexpr const char* kPropertyTooLargeMessage =
+        "This file has an entry larger than 1 MB, more than Orvu imports.";
+    static constexpr const char* kLeftOutNotice =
+        "Some repeat rules, reminders or guests could not be imported.";
+    static constexpr const char* kTooManyEventsNotice = "Only the first 10,000 events were imported.";
+    static constexpr const char* kRefusedFileNotice =
+        "A file with an entry larger than 1 MB was not imported.";
 
     // Why a file gave no text.
     enum class ReadFailure { notLocalFile, notRegularFile, tooLarge, unreadable, notUTF8 };
@@ -107,6 +119,8 @@ private:
     NotificationCenter::Token m_openFilesObserver;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_sheet;
+    // What the pending import could not take, told with its result.
+    QStringList m_pendingNotices;
 };
 
 }  // namespace orvu

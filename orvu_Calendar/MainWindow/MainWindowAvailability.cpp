@@ -5,9 +5,10 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/AppServices/FreeTime/LocalFreeSlots.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/QuickAdd/OnDeviceModel/FMRewriter.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 
@@ -23,15 +24,7 @@ QCoro::Task<std::vector<FreeBusyService::CalendarAvailability>> noFreeBusyServic
 
 std::vector<AvailabilityFinder::LocalEvent> MainWindowAvailability::storedBusyEvents(ModelContext& context,
                                                                                      Date from, Date to) {
-    FetchDescriptor descriptor;
-    descriptor.predicate = Predicate::field(QStringLiteral("startDate")) < to &&
-                           Predicate::field(QStringLiteral("endDate")) > from;
-    std::vector<AvailabilityFinder::LocalEvent> out;
-    for (const std::shared_ptr<Event>& event : context.fetch<Event>(descriptor)) {
-        if (event->isDeleted() || event->isAllDay() || Event::isFree(event->transparency())) continue;
-        out.push_back({event->calendarID(), event->startDate(), event->endDate()});
-    }
-    return out;
+    return LocalFreeSlots::read(context, from, to);
 }
 
 AvailabilitySheet::Rewrite MainWindowAvailability::sheetRewrite(std::shared_ptr<LanguageModel> model,
@@ -39,9 +32,9 @@ AvailabilitySheet::Rewrite MainWindowAvailability::sheetRewrite(std::shared_ptr<
     const FMModelAccess access(std::move(model));
     if (!access.isAvailable() || !clock) return {};
     return [access, clock](QString rawText, std::vector<AvailabilitySheet::TimeSlot> slots) {
-        return FMRewriter::rewriteAvailability(access, std::move(rawText), std::move(slots), TimeZone::current(),
-                                               currentLocaleIdentifier(), FMRewriter::Tone::neutral,
-                                               clock->now());
+        return FMRewriter::rewriteAvailability(access, std::move(rawText), std::move(slots),
+                                               TimeZone::current(), currentLocaleIdentifier(),
+                                               FMRewriter::Tone::neutral, clock->now());
     };
 }
 
@@ -58,8 +51,8 @@ AvailabilitySheet::Search MainWindowAvailability::sheetSearch(Sources sources) {
         environment.clock = sources.clock;
         environment.demo = sources.demo;
         if (const std::shared_ptr<ModelContext> context = sources.context)
-            environment.localEvents = [context](Date from,
-                                                Date to) -> QCoro::Task<std::vector<AvailabilityFinder::LocalEvent>> {
+            environment.localEvents =
+                [context](Date from, Date to) -> QCoro::Task<std::vector<AvailabilityFinder::LocalEvent>> {
                 co_return storedBusyEvents(*context, from, to);
             };
         return AvailabilityFinder::findFreeSlots(std::move(calendars), std::move(environment), startDate,
@@ -69,14 +62,16 @@ AvailabilitySheet::Search MainWindowAvailability::sheetSearch(Sources sources) {
 
 AvailabilityPopover::Loader MainWindowAvailability::popoverLoader(Sources sources) {
     if (sources.demo)
-        return [](QString account, QStringList calendarIDs, Date from, Date to, CancellationToken cancellation) {
-            return CalendarDemoFixtures::demoAvailability(std::move(account), std::move(calendarIDs), from, to,
-                                                          std::move(cancellation));
-        };
+        return
+            [](QString account, QStringList calendarIDs, Date from, Date to, CancellationToken cancellation) {
+                return CalendarDemoFixtures::demoAvailability(std::move(account), std::move(calendarIDs),
+                                                              from, to, std::move(cancellation));
+            };
     return [sources](QString account, QStringList calendarIDs, Date from, Date to,
                      CancellationToken cancellation) {
         // The service keeps what its query needs: the task may outlive it.
-        const std::shared_ptr<const FreeBusyService> service = sources.freeBusy ? sources.freeBusy() : nullptr;
+        const std::shared_ptr<const FreeBusyService> service =
+            sources.freeBusy ? sources.freeBusy() : nullptr;
         if (!service) return noFreeBusyService();
         return service->fetchPerCalendarAvailability(std::move(account), std::move(calendarIDs), from, to,
                                                      std::move(cancellation));

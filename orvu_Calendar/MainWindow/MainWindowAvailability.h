@@ -45,8 +45,8 @@ struct MainWindowAvailability {
     static AvailabilitySheet::Rewrite sheetRewrite(std::shared_ptr<LanguageModel> model,
                                                    std::shared_ptr<Clock> clock);
 
-    // The stored events that make the user busy between `from` and `to`:
-    // timed, not deleted, not marked free, overlapping the range.
+    // The stored events overlapping `from` to `to`, each with what decides
+    // whether it takes time (all-day, free and working-location ones do not).
     static std::vector<AvailabilityFinder::LocalEvent> storedBusyEvents(ModelContext& context, Date from,
                                                                         Date to);
 };

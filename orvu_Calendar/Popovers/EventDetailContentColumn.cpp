@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
 #include "OrvuCore/EventHelpers/EventDisplayHelpers.h"
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 #include "orvu_Calendar/Popovers/EventDetailConferenceSection.h"
 #include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
 #include "orvu_Calendar/Popovers/EventDetailGuestsSection.h"

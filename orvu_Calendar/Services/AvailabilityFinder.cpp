@@ -22,6 +22,11 @@ bool counts(const AvailabilityFinder::CalendarChoice& calendar) {
     return calendar.isVisible && calendar.showEvents;
 }
 
+// Google treats an address's letter case as insignificant.
+bool sameAccount(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 bool isHoliday(const AvailabilityFinder::CalendarChoice& calendar) {
     return GoogleCalendarSyncPolicy::isHolidayCalendar(calendar.googleID);
 }
@@ -76,7 +81,7 @@ QString AvailabilityFinder::failureMessage(std::exception_ptr error,
     } catch (const FreeBusyService::AccountQueryError& accountError) {
         std::vector<const CalendarChoice*> affected;
         for (const CalendarChoice& calendar : visible)
-            if (calendar.accountEmail == accountError.account() &&
+            if (sameAccount(calendar.accountEmail, accountError.account()) &&
                 accountError.calendarIDs().contains(calendar.googleID))
                 affected.push_back(&calendar);
         const QString& account = accountError.account();
@@ -114,44 +119,8 @@ QCoro::Task<std::vector<AvailabilityFinder::TimeSlot>> AvailabilityFinder::findF
             if (!isHoliday(choice)) calendarIDs.insert(choice.googleID);
         std::vector<LocalEvent> events;
         if (environment.localEvents) events = co_await environment.localEvents(windowStart, windowEnd);
-        // The busy time of the shown calendars, sorted and merged as plain
-        // intervals: slots (and their ids) are made only for the free time.
-        std::vector<std::pair<Date, Date>> busy;
-        busy.reserve(events.size());
-        // Events come in runs of one calendar: its answer is kept for the run.
-        const QString* lastID = nullptr;
-        bool lastCounts = false;
-        for (const LocalEvent& event : events) {
-            if (!lastID || event.calendarGoogleID != *lastID) {
-                lastID = &event.calendarGoogleID;
-                lastCounts = calendarIDs.contains(event.calendarGoogleID);
-            }
-            if (lastCounts && event.start < windowEnd && event.end > windowStart)
-                busy.emplace_back(event.start, event.end);
-        }
-        // The store reads them in time order already, mostly.
-        if (!std::is_sorted(busy.begin(), busy.end())) std::sort(busy.begin(), busy.end());
-        const Date earliest = std::max(now, windowStart);
-        std::vector<TimeSlot> free;
-        std::size_t first = 0;
-        for (std::optional<Date> day = std::optional<Date>(windowStart); day && *day < windowEnd;
-             day = calendar.adding(CalendarComponent::Day, 1, *day)) {
-            const int weekday = calendar.component(CalendarComponent::Weekday, *day);
-            if (weekday == 1 || weekday == 7) continue;  // Sunday, Saturday
-            const auto dayStart = calendar.dateBySettingHour(workStart, 0, 0, *day);
-            const auto dayEnd = calendar.dateBySettingHour(workEnd, 0, 0, *day);
-            if (!dayStart || !dayEnd) continue;
-            Date cursor = std::max(*dayStart, earliest);
-            const Date end = std::min(*dayEnd, windowEnd);
-            while (first < busy.size() && busy[first].second <= cursor) ++first;
-            for (std::size_t i = first; i < busy.size() && busy[i].first < end; ++i) {
-                if (cursor < busy[i].first && busy[i].first.secondsSince(cursor) >= minimumSeconds)
-                    free.emplace_back(cursor, busy[i].first);
-                cursor = std::max(cursor, busy[i].second);
-            }
-            if (cursor < end && end.secondsSince(cursor) >= minimumSeconds) free.emplace_back(cursor, end);
-        }
-        co_return FreeBusyService::slots(minimumSeconds, free);
+        co_return LocalFreeSlots::compute(events, calendarIDs, std::max(now, windowStart), windowEnd,
+                                          workStart, workEnd, calendar, minimumSeconds);
     }
 
     if (environment.accounts.isEmpty()) throw Failure(tr("No Google account connected"));
@@ -161,18 +130,19 @@ QCoro::Task<std::vector<AvailabilityFinder::TimeSlot>> AvailabilityFinder::findF
         if (!isHoliday(choice)) queried.push_back(choice);
     const auto groups = calendarsByAccount(queried);
     for (const auto& [account, members] : groups)
-        if (account.isEmpty() || !environment.accounts.contains(account))
+        if (account.isEmpty() || !environment.accounts.contains(account, Qt::CaseInsensitive))
             throw Failure(
                 tr("A selected calendar belongs to an account that is no longer connected. "
                    "Reconnect it and try again."));
 
+    // Groups whose keys differ only in case join the query of their account,
+    // in input order.
     std::vector<FreeBusyService::AccountCalendarQuery> queries;
     for (const QString& account : environment.accounts) {
-        const auto group = groups.find(account);
-        if (group == groups.end() || group->second.empty()) continue;
         FreeBusyService::AccountCalendarQuery query{account, {}};
-        for (const CalendarChoice& choice : group->second) query.calendarIDs.append(choice.googleID);
-        queries.push_back(std::move(query));
+        for (const CalendarChoice& choice : queried)
+            if (sameAccount(choice.accountEmail, account)) query.calendarIDs.append(choice.googleID);
+        if (!query.calendarIDs.isEmpty()) queries.push_back(std::move(query));
     }
     if (queries.empty()) throw Failure(tr("No visible calendars"));
     if (!environment.freeBusy) throw Failure(tr("Failed to fetch availability: %1").arg(tr("no service")));

@@ -13,6 +13,7 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuGoogleAPI/FreeBusyService.h"
+#include "orvu_Calendar/AppServices/FreeTime/LocalFreeSlots.h"
 
 namespace orvu {
 
@@ -22,7 +23,9 @@ class Calendar;
 // calendars that are switched on: for the availability sheet.
 //
 // With connected Google accounts the busy time comes from Google's free/busy
-// service, one query per account (holiday calendars never asked); in demo
+// service, one query per account (holiday calendars never asked; a
+// calendar's account matches a signed-in address whatever its letter case,
+// and the query names the signed-in address); in demo
 // mode nothing goes to Google and the busy time is that of the stored events
 // of the switched-on calendars. Either way the free time is cut to the
 // weekdays' working hours, never starts before the clock's present instant
@@ -61,12 +64,9 @@ public:
         static CalendarChoice from(const Calendar& calendar);
     };
 
-    // One stored event for the demo path: its calendar's Google id and times.
-    struct LocalEvent {
-        QString calendarGoogleID;
-        Date start;
-        Date end;
-    };
+    // One stored event for the demo path: its calendar's Google id, times and
+    // what decides whether it takes time.
+    using LocalEvent = LocalFreeSlots::StoredEvent;
 
     using LocalEventsReader = std::function<QCoro::Task<std::vector<LocalEvent>>(Date from, Date to)>;
 
@@ -86,7 +86,8 @@ public:
                                                             Date endDate, int workStart, int workEnd,
                                                             int minimumSlotMinutes);
 
-    // Calendars grouped by account e-mail, each list in input order.
+    // Calendars grouped by account e-mail as stored (letter case counts), each
+    // list in input order.
     static std::map<QString, std::vector<CalendarChoice>> calendarsByAccount(
         const std::vector<CalendarChoice>& calendars);
 

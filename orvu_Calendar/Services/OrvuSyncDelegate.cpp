@@ -16,8 +16,14 @@ void OrvuSyncDelegate::syncDidFinish() {
     m_center.post(QString::fromLatin1(kSyncFinished));
 }
 
-void OrvuSyncDelegate::syncDidComplete(std::shared_ptr<ModelContainer>,
-                                       const CalendarRepositorySyncSummary&) {}
+void OrvuSyncDelegate::syncDidComplete(std::shared_ptr<ModelContainer> container,
+                                       const CalendarRepositorySyncSummary&) {
+    if (m_maintenance) m_maintenance->schedule(std::move(container));
+}
+
+void OrvuSyncDelegate::setMaintenanceScheduler(SyncMaintenanceScheduler* scheduler) {
+    m_maintenance = scheduler;
+}
 
 void OrvuSyncDelegate::setNotificationScheduler(std::weak_ptr<SyncNotificationScheduling> scheduler) {
     m_scheduler = std::move(scheduler);

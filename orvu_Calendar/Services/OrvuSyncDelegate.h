@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <memory>
 
 #include "OrvuSync/SyncDelegate.h"
+#include "orvu_Calendar/AppServices/Maintenance/SyncMaintenanceScheduler.h"
 
 namespace orvu {
 
@@ -17,8 +19,9 @@ class SyncNotificationScheduling;
 // the service's coordinator (awaited until its run is done), the invitation
 // snapshot is the pending invitation keys before the fetch, and the
 // invitations the sync brought in are notified less those. Without a
-// service the calls return at once (an empty snapshot). Main thread only,
-// like every call of the engine.
+// service the calls return at once (an empty snapshot). Every completed sync
+// asks the maintenance scheduler, when one is set, for its run. Main thread
+// only, like every call of the engine.
 class OrvuSyncDelegate : public SyncDelegate {
 public:
     static constexpr const char* kSyncStarted = "orvu.syncStarted";
@@ -39,10 +42,13 @@ public:
     QCoro::Task<void> removeNotifications(QStringList eventIDs) override;
 
     void setNotificationScheduler(std::weak_ptr<SyncNotificationScheduling> scheduler);
+    // Held weakly: none, or one gone, and completions start nothing.
+    void setMaintenanceScheduler(SyncMaintenanceScheduler* scheduler);
 
 private:
     NotificationCenter& m_center;
     std::weak_ptr<SyncNotificationScheduling> m_scheduler;
+    QPointer<SyncMaintenanceScheduler> m_maintenance;
 };
 
 }  // namespace orvu

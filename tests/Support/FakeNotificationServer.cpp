@@ -89,4 +89,13 @@ QString FakeNotificationServer::GetServerInformation(QString& vendor, QString& v
     return QStringLiteral("fake-notification-server");
 }
 
+uint FakeNotificationServer::Inhibit(const QString&, const QString&, const QVariantMap&) {
+    m_inhibitions.append(m_nextId);
+    return m_nextId++;
+}
+
+void FakeNotificationServer::UnInhibit(uint cookie) {
+    m_inhibitions.removeOne(cookie);
+}
+
 }  // namespace orvu::test

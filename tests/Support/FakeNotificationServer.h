@@ -46,6 +46,8 @@ public:
     void setCapabilities(QStringList capabilities) { m_capabilities = std::move(capabilities); }
     const QList<NotifyCall>& notifications() const { return m_notifications; }
     const QList<uint>& closeCalls() const { return m_closeCalls; }
+    // The cookies of the inhibitions in force (KDE's do-not-disturb).
+    const QList<uint>& inhibitions() const { return m_inhibitions; }
     QString uniqueName() const;
 
     void invokeAction(uint id, const QString& key);
@@ -60,12 +62,15 @@ public Q_SLOTS:
                 const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout);
     void CloseNotification(uint id);
     QString GetServerInformation(QString& vendor, QString& version, QString& specVersion);
+    uint Inhibit(const QString& desktopEntry, const QString& reason, const QVariantMap& hints);
+    void UnInhibit(uint cookie);
 
 private:
     QDBusConnection m_connection{QString()};
     QStringList m_capabilities;
     QList<NotifyCall> m_notifications;
     QList<uint> m_closeCalls;
+    QList<uint> m_inhibitions;
     uint m_nextId = 1;
     bool m_registered = false;
 };

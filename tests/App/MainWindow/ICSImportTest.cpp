@@ -8,10 +8,12 @@
 #include <QtWidgets/QPushButton>
 
 #include "App/MainWindow/MainWindowStoreTest.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/AppServices/ICSParser.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -20,11 +22,21 @@ namespace {
 using ReadFailure = ICSImport::ReadFailure;
 
 // Stands in for the iCalendar reader: each line "title|start|end" is one
-// event; the text "garbled" cannot be read.
-std::optional<std::vector<ICSParsedEvent>> lineParser(const QString& text) {
+// event, with a fourth field its count of left-out lines; the line "+many"
+// marks the file as cut at the event limit. The text "garbled" cannot be
+// read, the text "huge" is refused.
+std::optional<ICSParseResult> lineParser(const QString& text) {
     if (text == QStringLiteral("garbled")) return std::nullopt;
-    std::vector<ICSParsedEvent> events;
+    ICSParseResult result;
+    if (text == QStringLiteral("huge")) {
+        result.refusal = ICSParseResult::Refusal::propertyTooLarge;
+        return result;
+    }
     for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line == QStringLiteral("+many")) {
+            result.tooManyEvents = true;
+            continue;
+        }
         const QStringList parts = line.split(QLatin1Char('|'));
         ICSParsedEvent event;
         event.title = parts.value(0);
@@ -33,9 +45,10 @@ std::optional<std::vector<ICSParsedEvent>> lineParser(const QString& text) {
         event.location = QStringLiteral("Hall");
         event.notes = QStringLiteral("Bring slides");
         event.timeZone = QStringLiteral("Europe/Warsaw");
-        events.push_back(event);
+        event.leftOutLines = parts.value(3).toInt();
+        result.events.push_back(event);
     }
-    return events;
+    return result;
 }
 
 class ICSImportTest : public test::MainWindowStoreTest {
@@ -160,6 +173,7 @@ TEST_F(ICSImportTest, FilesThatGiveNoEventsExplainWhyAndKeepThePendingEvents) {
         {"a missing file", {QUrl::fromLocalFile(m_dir.filePath("missing.ics"))}, ICSImport::kNoEventsMessage},
         {"a file the reader cannot read", {file("garbled.ics", "garbled")}, ICSImport::kUnreadableMessage},
         {"a file over 10 MB", {file("huge.ics", tooLarge)}, ICSImport::kTooLargeMessage},
+        {"a file with an entry over 1 MB", {file("entry.ics", "huge")}, ICSImport::kPropertyTooLargeMessage},
     };
     for (const Case& c : cases) {
         model->setShowICSImportResult(false);
@@ -223,14 +237,123 @@ TEST_F(ICSImportTest, ImportIntoACalendarNoLongerEditableIsRefusedAndKeepsThePen
 
 TEST_F(ICSImportTest, TheApplicationsOwnReaderTurnsAnIcsFileIntoPendingEvents) {
     import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
-    importFiles({file("talk.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Talk\r\n"
-                                  "DTSTART:20270409T080000Z\r\nDTEND:20270409T090000Z\r\n"
-                                  "LOCATION:Hall\\, east\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")});
+    importFiles({file("talk.ics",
+                      "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Talk\r\n"
+                      "DTSTART:20270409T080000Z\r\nDTEND:20270409T090000Z\r\n"
+                      "LOCATION:Hall\\, east\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")});
     ASSERT_EQ(model->pendingICSEvents().size(), 1u);
     EXPECT_EQ(model->pendingICSEvents()[0].title, "Talk");
     EXPECT_EQ(model->pendingICSEvents()[0].location, "Hall, east");
     EXPECT_EQ(model->pendingICSEvents()[0].start, *Date::fromIso8601(QStringLiteral("2027-04-09T08:00:00Z")));
     EXPECT_TRUE(model->showICSCalendarPicker());
+}
+
+TEST_F(ICSImportTest, WhatAnImportCouldNotTakeIsNamedInItsResult) {
+    importFiles({lines("a.ics", {"Talk|2027-04-09T10:00:00+02:00|2027-04-09T11:00:00+02:00|2", "+many"}),
+                 file("b.ics", "huge")});
+    ASSERT_EQ(model->pendingICSEvents().size(), 1u);
+    import->confirmICSImport();
+    EXPECT_EQ(
+        result().second,
+        QStringLiteral("Added 1 event to Work. Some repeat rules, reminders or guests could not be imported. "
+                       "Only the first 10,000 events were imported. "
+                       "A file with an entry larger than 1 MB was not imported."));
+
+    importFiles({lines("c.ics", {"Lunch|2027-04-09T12:00:00+02:00|2027-04-09T13:00:00+02:00"})});
+    import->confirmICSImport();
+    EXPECT_EQ(result().second, QStringLiteral("Added 1 event to Work.")) << "notices belong to their import";
+}
+
+TEST_F(ICSImportTest, AFileOfMoreThanTenThousandEventsImportsTheFirstTenThousandWithANotice) {
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
+    QByteArray text = "BEGIN:VCALENDAR\r\n";
+    for (int i = 0; i <= ICSParser::kMaxEvents; ++i)
+        text += "BEGIN:VEVENT\r\nSUMMARY:E" + QByteArray::number(i) +
+                "\r\nDTSTART:20270409T080000Z\r\nEND:VEVENT\r\n";
+    importFiles({file("many.ics", text + "END:VCALENDAR\r\n")});
+    ASSERT_EQ(qsizetype(model->pendingICSEvents().size()), ICSParser::kMaxEvents);
+    EXPECT_EQ(model->pendingICSEvents().back().title, QStringLiteral("E9999"));
+    // Two of them are enough to show the result; storing all would only be slow.
+    auto pending = model->pendingICSEvents();
+    pending.resize(2);
+    model->setPendingICSEvents(pending);
+    import->confirmICSImport();
+    EXPECT_EQ(result().second,
+              QStringLiteral("Added 2 events to Work. Only the first 10,000 events were imported."));
+}
+
+TEST_F(ICSImportTest, RepeatRulesRemindersAndGuestsReachGoogleAndNoGuestIsMailed) {
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
+    const QStringList lines{
+        "BEGIN:VCALENDAR",
+        "BEGIN:VEVENT",
+        "UID:weekly",
+        "SUMMARY:Review",
+        "DTSTART;TZID=Europe/Warsaw:20270405T100000",
+        "DTEND;TZID=Europe/Warsaw:20270405T110000",
+        "RRULE:FREQ=WEEKLY;BYDAY=MO;COUNT=4",
+        "ATTENDEE;CN=Ann Smith;PARTSTAT=ACCEPTED:mailto:ann@example.com",
+        "ATTENDEE;CN=Bob;PARTSTAT=DECLINED;ROLE=OPT-PARTICIPANT:mailto:bob@example.com",
+        "ATTENDEE;CN=Desk phone:tel:+48123456789",
+        "BEGIN:VALARM",
+        "ACTION:DISPLAY",
+        "TRIGGER:-PT15M",
+        "END:VALARM",
+        "BEGIN:VALARM",
+        "ACTION:DISPLAY",
+        "TRIGGER;VALUE=DATE-TIME:20270405T070000Z",
+        "END:VALARM",
+        "BEGIN:VALARM",
+        "ACTION:DISPLAY",
+        "TRIGGER;RELATED=END:PT5M",
+        "END:VALARM",
+        "END:VEVENT",
+        "BEGIN:VEVENT",
+        "UID:weekly",
+        "SUMMARY:Review (moved)",
+        "RECURRENCE-ID;TZID=Europe/Warsaw:20270412T100000",
+        "DTSTART;TZID=Europe/Warsaw:20270413T100000",
+        "DTEND;TZID=Europe/Warsaw:20270413T110000",
+        "END:VEVENT",
+        "END:VCALENDAR",
+    };
+    importFiles({file("review.ics", lines.join(QStringLiteral("\r\n")).toUtf8())});
+    import->confirmICSImport();
+    EXPECT_EQ(result().second,
+              QStringLiteral("Added 2 events to Work. Some repeat rules, reminders or guests "
+                             "could not be imported."));
+
+    const auto created = eventsOf(QStringLiteral("work"));
+    ASSERT_EQ(created.size(), 2u);
+    const auto& series = created[0];
+    EXPECT_EQ(series->recurrenceLines(),
+              (QStringList{"RRULE:FREQ=WEEKLY;COUNT=4;BYDAY=MO", "EXDATE:20270412T080000Z"}));
+    EXPECT_EQ(series->reminderMinutes(), (QList<int>{15, 60}));
+    const auto guests = series->attendees();
+    ASSERT_EQ(guests.size(), 2);
+    EXPECT_EQ(guests[0].email(), "ann@example.com");
+    EXPECT_EQ(guests[0].displayName, "Ann Smith");
+    EXPECT_EQ(guests[0].responseStatus, "accepted");
+    EXPECT_EQ(guests[1].displayName, "Bob");
+    EXPECT_EQ(guests[1].responseStatus, "declined");
+    EXPECT_EQ(guests[1].optional, true);
+    EXPECT_EQ(created[1]->title(), "Review (moved)");
+    EXPECT_FALSE(created[1]->recurrenceLines());
+
+    // The choice not to mail is on the durable rows, so a restart keeps it.
+    const auto rows = mainContext->fetch<PendingSyncMutation>();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) EXPECT_EQ(row->payload().sendUpdates, "none");
+
+    settleWrites();
+    const auto inserts = google.server().requests("POST", "/calendar/v3/calendars/work/events");
+    ASSERT_EQ(inserts.size(), 2u);
+    for (const auto& insert : inserts) EXPECT_EQ(insert.queryItem("sendUpdates"), "none");
+    const auto onGoogle = calendars.event("work", series->googleEventID().toStdString());
+    ASSERT_TRUE(onGoogle);
+    EXPECT_EQ((*onGoogle)["recurrence"],
+              (nlohmann::ordered_json{"RRULE:FREQ=WEEKLY;COUNT=4;BYDAY=MO", "EXDATE:20270412T080000Z"}));
+    EXPECT_EQ((*onGoogle)["attendees"].size(), 2u);
 }
 
 TEST_F(ICSImportTest, ImportDroppedDuringItsReadChangesNothing) {

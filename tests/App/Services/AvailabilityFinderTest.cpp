@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
@@ -99,11 +101,10 @@ TEST_F(AvailabilityFinderTest, EachFailureIsAFinishedMessage) {
          {kAda},
          "A selected calendar belongs to an account that is no longer connected. Reconnect it and try "
          "again."},
-        {"an account differing in case",
-         {Choice{"x@group", "X", "ADA@example.com"}},
-         {kAda},
-         "A selected calendar belongs to an account that is no longer connected. Reconnect it and try "
-         "again."},
+        {"no account, before any calendar is looked at",
+         {Choice{"x@group", "X", ""}},
+         {},
+         "No Google account connected"},
         {"only a holiday calendar", {Choice{kHoliday, "Holidays", kAda}}, {kAda}, "No visible calendars"},
         {"only hidden calendars",
          {Choice{"a@group", "A", kAda, false, true}, Choice{"b@group", "B", kAda, true, false}},
@@ -158,6 +159,26 @@ TEST_F(AvailabilityFinderTest, FreeTimeIsWeekdayWorkingHoursAroundTheBusyTimeOfE
               (std::vector<std::vector<std::string>>{{"bea@group"}, {"team@group"}}));
 }
 
+TEST_F(AvailabilityFinderTest, AnAccountDifferingOnlyInCaseIsConnectedAndAskedUnderTheSignedInAddress) {
+    m_freeBusy.addBusy("shout@group", "2027-03-03T09:00:00Z", "2027-03-03T16:00:00Z");
+    m_freeBusy.failCalendar("broken@group", "notFound");
+    const std::vector<Choice> calendars{{"team@group", "Team", kAda},
+                                        {"shout@group", "Shout", "ADA@Example.com"}};
+    auto call = search(calendars, environment({kAda}), "2027-03-03T00:00:00Z", "2027-03-03T00:00:00Z");
+    ASSERT_FALSE(call.error());
+    EXPECT_EQ(ranges(*call.value()), ranges({{"2027-03-03T16:00:00Z", "2027-03-03T17:00:00Z"}}));
+    auto lists = m_freeBusy.requestedCalendarLists();
+    ASSERT_EQ(lists.size(), 1u);  // one query for the account
+    std::sort(lists.front().begin(), lists.front().end());
+    EXPECT_EQ(lists.front(), (std::vector<std::string>{"shout@group", "team@group"}));
+
+    // A refused calendar is still named when its address differs in case.
+    auto refused = search({Choice{"broken@group", "Broken", "Ada@Example.com"}}, environment({kAda}),
+                          "2027-03-03T00:00:00Z", "2027-03-03T00:00:00Z");
+    EXPECT_EQ(failure(refused),
+              "Couldn't access Broken. Reconnect ada@example.com or turn this calendar off in the sidebar.");
+}
+
 TEST_F(AvailabilityFinderTest, NothingStartsBeforeNowAndTheMinimumKeepsAnExactFit) {
     m_clock->setNow(at("2027-03-03T13:30:00Z"));
     m_freeBusy.addBusy("team@group", "2027-03-03T14:00:00Z", "2027-03-03T14:30:00Z");
@@ -186,6 +207,10 @@ TEST_F(AvailabilityFinderTest, DemoModeReadsTheStoredEventsOfTheShownCalendarsAn
             {"team@group", at("2027-03-03T12:59:00Z"), at("2027-03-03T14:00:00Z")},
             {"hidden@group", at("2027-03-03T14:00:00Z"), at("2027-03-03T15:00:00Z")},
             {"team@group", at("2027-03-03T15:00:00Z"), at("2027-03-03T18:00:00Z")},
+            // Time that is not taken.
+            {"team@group", at("2027-03-03T09:00:00Z"), at("2027-03-03T17:00:00Z"), true},
+            {"team@group", at("2027-03-03T09:00:00Z"), at("2027-03-03T17:00:00Z"), false, "workingLocation"},
+            {"team@group", at("2027-03-03T09:00:00Z"), at("2027-03-03T17:00:00Z"), false, {}, "transparent"},
         };
     };
     const std::vector<Choice> calendars{{"team@group", "Team", ""}, {"hidden@group", "Hidden", "", false}};

@@ -22,6 +22,8 @@ TEST(ConferenceOpenURL, GoogleLinksGetTheAccountAsTheLastAuthUser) {
         // The address goes to Google's own hosts only, not to a look-alike.
         {"https://evilgoogle.com/x", "ada@example.com", "https://evilgoogle.com/x"},
         {"https://google.com.attacker.example/x", "ada@example.com", "https://google.com.attacker.example/x"},
+        {"https://meet.google.com.evil.example/x", "ada@example.com",
+         "https://meet.google.com.evil.example/x"},
         {"https://zoom.us/j/12345678901", "ada@example.com", "https://zoom.us/j/12345678901"},
     };
     for (const Case& c : cases) {

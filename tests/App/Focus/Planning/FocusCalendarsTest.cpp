@@ -2,9 +2,9 @@
 // event declines invitations.
 #include <gtest/gtest.h>
 
+#include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "orvu_Calendar/Focus/Planning/FocusCalendars.h"
-#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
 
 namespace orvu {
 namespace {

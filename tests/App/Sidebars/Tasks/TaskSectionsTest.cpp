@@ -46,6 +46,13 @@ TEST(TaskDayOffset, CountsCalendarDaysAcrossADaylightSavingChange) {
         {"America/New_York", "2026-03-08T22:00:00-04:00", "2026-03-08", 0},
         {"America/New_York", "2026-03-07T19:30:00-05:00", "2026-03-09", 2},
         {"Pacific/Kiritimati", "2026-03-02T00:10:00+14:00", "2026-03-01", -1},
+        // Due today at either end of the local day, west and east of UTC.
+        {"America/Los_Angeles", "2026-05-14T00:05:00-07:00", "2026-05-14", 0},
+        {"America/Los_Angeles", "2026-05-14T23:55:00-07:00", "2026-05-14", 0},
+        {"Europe/Warsaw", "2026-05-14T00:05:00+02:00", "2026-05-14", 0},
+        {"Europe/Warsaw", "2026-05-14T23:55:00+02:00", "2026-05-14", 0},
+        {"Asia/Tokyo", "2026-05-14T00:05:00+09:00", "2026-05-14", 0},
+        {"Asia/Tokyo", "2026-05-14T23:55:00+09:00", "2026-05-14", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(taskDayOffset(utcDay(c.due), at(c.now), zoned(c.zone)), c.expected)

@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Focus/Planning/FocusTimeAutoDeclineMode.h"
+#include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
 
 namespace orvu {
 

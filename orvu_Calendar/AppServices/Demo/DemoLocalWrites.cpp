@@ -1,0 +1,76 @@
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
+
+#include <QtCore/QLoggingCategory>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Text/Uuid.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+
+namespace orvu {
+
+namespace {
+
+const QLoggingCategory& category() {
+    return log::category("DemoWrites");
+}
+
+}  // namespace
+
+DemoLocalWrites::DemoLocalWrites(ModelContext& context, Environment environment)
+    : m_context(context), m_environment(std::move(environment)) {
+    if (!m_environment.clock) m_environment.clock = makeSystemClock();
+    if (!m_environment.newUuid) m_environment.newUuid = [] { return text::newUuidString(); };
+    if (!m_environment.timeZoneID)
+        m_environment.timeZoneID = [] {
+            const auto demo = TimeZone::named(QString::fromLatin1(kDemoTimeZone));
+            return demo ? demo->identifier() : TimeZone::current().identifier();
+        };
+}
+
+Date DemoLocalWrites::now() const {
+    return m_environment.clock->now();
+}
+
+void DemoLocalWrites::markEventsModified(const QList<std::shared_ptr<Event>>& events) {
+    CalendarRepository::markSynced(events, now());
+    try {
+        m_context.save();
+    } catch (const std::exception& error) {
+        qCWarning(category()) << "A demo change could not be saved:" << error.what();
+        m_context.rollback();
+    }
+    NotificationCenter& center =
+        m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
+    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+}
+
+std::vector<std::shared_ptr<Event>> DemoLocalWrites::createFocusBlocks(
+    const QString& defaultTitle, const Titles& titles, const std::vector<Range>& slots,
+    const std::shared_ptr<Calendar>& calendar, bool asFocusTime, const FocusBlockSettings& settings) {
+    const QString zone = m_environment.timeZoneID();
+    const bool focusTime = asFocusTime && calendar && calendar->isPrimary();
+    std::vector<std::shared_ptr<Event>> created;
+    for (const Range& slot : slots) {
+        if (!FocusBlockEvent::canHold(calendar, slot.first, slot.second)) continue;
+        QString title = defaultTitle;
+        for (const auto& [range, text] : titles)
+            if (range == slot) {
+                title = text;
+                break;
+            }
+        created.push_back(FocusBlockEvent::make(
+            QString::fromLatin1(kIDPrefix) + m_environment.newUuid().toUpper(), calendar, slot.first,
+            slot.second, title, focusTime, settings, zone, now()));
+    }
+    for (const auto& event : created) m_context.insert(event);
+    markEventsModified(QList<std::shared_ptr<Event>>(created.begin(), created.end()));
+    return created;
+}
+
+}  // namespace orvu

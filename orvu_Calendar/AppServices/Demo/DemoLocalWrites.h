@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/AppServices/FocusBlocks/FocusBlockEvent.h"
+
+namespace orvu {
+
+class Calendar;
+class Clock;
+class Event;
+class ModelContext;
+class NotificationCenter;
+
+// The writes of demo mode, which never reach Google: events changed or
+// created in a model context are stamped as synced with the demo clock's
+// instant, saved, and announced with "app.quillet.orvu.calendarDidMutate".
+// Nothing is queued for the sync engine, so a demo store's changes stay local.
+//
+//   DemoLocalWrites writes(context, {demoClock, &center});
+//   writes.createFocusBlocks("Focus", titles, slots, calendar, true, {});
+//
+// GUI thread, over the caller's context. Neither operation reports failure:
+// a save the store refuses is rolled back and logged, and the notification
+// is posted all the same so that views show what the store holds.
+class DemoLocalWrites {
+public:
+    static constexpr const char* kIDPrefix = "demo-focus-";
+    static constexpr const char* kDemoTimeZone = "Europe/Warsaw";
+
+    using Range = std::pair<Date, Date>;
+    // A range's own title, matched by exactly equal bounds.
+    using Titles = std::vector<std::pair<Range, QString>>;
+
+    struct Environment {
+        std::shared_ptr<Clock> clock;          // the demo clock; absent: the system's
+        NotificationCenter* center = nullptr;  // absent: the default centre
+        std::function<QString()> newUuid;      // absent: a random UUID
+        std::function<QString()> timeZoneID;   // absent: the demo zone, else the system's
+    };
+
+    DemoLocalWrites(ModelContext& context, Environment environment);
+
+    // Stamps `events` (records of this context) synced at the clock's
+    // instant, saves and posts the notification, also for an empty list.
+    void markEventsModified(const QList<std::shared_ptr<Event>>& events);
+
+    // A block for every slot that can hold one, in slot order: none on a
+    // calendar that is not editable, none for a slot shorter than ten
+    // minutes. A focus-time event when `asFocusTime` and the calendar is the
+    // account's primary one; otherwise an ordinary busy event. Saves and posts as above, also when
+    // nothing was created.
+    std::vector<std::shared_ptr<Event>> createFocusBlocks(const QString& defaultTitle, const Titles& titles,
+                                                          const std::vector<Range>& slots,
+                                                          const std::shared_ptr<Calendar>& calendar,
+                                                          bool asFocusTime,
+                                                          const FocusBlockSettings& settings);
+
+private:
+    Date now() const;
+
+    // Set by the constructor for every field left absent.
+    ModelContext& m_context;
+    Environment m_environment;
+};
+
+}  // namespace orvu

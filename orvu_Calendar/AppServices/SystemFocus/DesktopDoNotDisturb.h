@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtDBus/QDBusConnection>
+#include <optional>
+
+struct _GSettings;
+
+namespace orvu {
+
+// The desktop's do-not-disturb while Orvu's Focus is on. GNOME: the
+// "show-banners" key of org.gnome.desktop.notifications (only when that
+// schema is installed) is turned off, and turned on again only when Orvu was
+// the one that turned it off; that fact is kept in a 0600 state file so a
+// run that was killed is mended by reconcile() at the next start. KDE (any
+// notification server that has them): Inhibit on org.freedesktop.Notifications,
+// UnInhibit with its cookie; a server without them is left alone.
+// Main thread only; nothing here ever throws.
+class DesktopDoNotDisturb : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kSchema = "org.gnome.desktop.notifications";
+    static constexpr const char* kShowBannersKey = "show-banners";
+
+    struct Environment {
+        // Empty: <XdgPaths::orvuConfigDir()>/system-focus-state.json.
+        QString stateFile;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        // The desktop entry named in the inhibition.
+        QString desktopEntry = QStringLiteral("orvu");
+    };
+
+    explicit DesktopDoNotDisturb(Environment environment, QObject* parent = nullptr);
+    // Leaves the desktop as it is: the state file lets the next start mend it.
+    ~DesktopDoNotDisturb() override;
+
+    // On: banners off, notifications inhibited. Off: both restored. Repeating
+    // the current state does nothing.
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
+    // Switches off at once, waiting briefly for the server's answer (quitting).
+    void deactivateNow();
+    // Turns banners on again when the state file says a run that ended
+    // without switching off had turned them off.
+    void reconcile();
+
+    bool hasBannerSetting() const { return m_settings != nullptr; }
+    const QString& stateFile() const { return m_stateFile; }
+
+private:
+    void turnBannersOff();
+    void restoreBanners();
+    bool stateSaysTurnedOff() const;
+    void writeState(bool turnedOff);
+    void inhibit();
+    void unInhibit(bool wait);
+
+    QString m_stateFile;
+    QDBusConnection m_bus;
+    QString m_desktopEntry;
+    _GSettings* m_settings = nullptr;
+    bool m_active = false;
+    std::optional<uint> m_cookie;
+    bool m_inhibitPending = false;
+};
+
+}  // namespace orvu
