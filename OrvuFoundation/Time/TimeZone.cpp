@@ -19,6 +19,8 @@
 namespace orvu {
 
 struct TimeZone::Rules {
+    explicit Rules(std::unique_ptr<icu::TimeZone> rules) : zone(std::move(rules)) {}
+
     std::unique_ptr<icu::TimeZone> zone;
     // ICU builds a zone's transition rules on the first transition query; two
     // threads asking one shared zone at once lose one of those builds.

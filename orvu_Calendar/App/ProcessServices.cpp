@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Security/Keychain.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/App/PostSyncMaintenance.h"
 #include "orvu_Calendar/App/PresencePublisher.h"
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -21,6 +22,7 @@
 #include "orvu_Calendar/Push/PushServices.h"
 #include "orvu_Calendar/Runtime/AppKeepAlive.h"
 #include "orvu_Calendar/Runtime/MeetingSignIns.h"
+#include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 
@@ -59,6 +61,14 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
     m_consents = std::make_unique<ConsentWriters>(m_environment.defaults, *m_diagnostics, consentServices);
     m_authentication = m_environment.authentication;
     m_syncDelegate = std::make_shared<OrvuSyncDelegate>();
+    // The widgets' calendar files and the desktop search follow the store
+    // after each sync; a quiet launch (a test run, the large debug store)
+    // writes neither, and demo mode has its own widgets' data.
+    if (!m_environment.demoModeEnabled) {
+        m_maintenance = std::make_unique<PostSyncMaintenance>(PostSyncMaintenance::Environment{
+            makeSystemClock(), m_environment.defaults, [] { return isQuietLaunch(); }});
+        m_syncDelegate->setMaintenanceScheduler(&m_maintenance->scheduler());
+    }
     m_terminationSwitch = std::make_unique<NoAutomaticTermination>();
     const bool demo = m_environment.demoModeEnabled;
     m_keepAlive = std::make_unique<AppKeepAlive>(*m_terminationSwitch, *m_environment.defaults, [this, demo] {
@@ -115,6 +125,9 @@ ApplicationServices ProcessServices::applicationServices() {
                 // The Google sign-in tells the push channels of sign-ins and removals.
                 AuthenticationService::Environment environment = AuthenticationService::processEnvironment();
                 environment.push = m_push->authInterface();
+                environment.accountRemoved = [this](const QString& account) {
+                    if (m_maintenance) m_maintenance->accountRemoved(account);
+                };
                 m_authentication = AuthenticationService::create(std::move(environment));
                 AuthenticationService::setShared(m_authentication);
                 static_cast<void>(m_authentication->restoreAccountsFromKeychain());
@@ -124,6 +137,9 @@ ApplicationServices ProcessServices::applicationServices() {
                 m_authentication->setMeetingLinks(m_meetingSignIns->links());
         };
         services.authentication = [this] { return m_authentication; };
+        services.startup.exportWidgets = [this](const std::shared_ptr<ModelContainer>& container) {
+            m_maintenance->storeOpened(container);
+        };
         services.push = &m_push->service();
         services.connectRemoteNotifications = [this](AppDelegate& delegate) { m_push->connect(delegate); };
         services.startup.registerForRemoteNotifications = [this] {

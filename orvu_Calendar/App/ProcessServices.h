@@ -16,6 +16,7 @@ class Diagnostics;
 class DockDateIcon;
 class MeetingSignIns;
 class OrvuSyncDelegate;
+class PostSyncMaintenance;
 class PresencePublisher;
 class ProductAnalytics;
 class PushServices;
@@ -33,8 +34,9 @@ class UserDefaults;
 // (MeetingSignIns, made with the windows), the keep-alive guard, the dated
 // icon and the desktop's colour scheme it and the windows read, the
 // software-update check, the sync delegate that announces each
-// sync's start and end and, once a presence sink exists, the presence
-// publisher. Demo mode has no real
+// sync's start and end, the post-sync maintenance (the widgets' calendar
+// files and the desktop search's index) and, once a presence sink exists,
+// the presence publisher. Demo mode has no real
 // accounts: it gets no authentication service and its Google calls fail at
 // once as offline.
 //
@@ -86,6 +88,7 @@ private:
     std::shared_ptr<AuthenticationService> m_authentication;
     std::shared_ptr<MeetingSignIns> m_meetingSignIns;
     std::shared_ptr<OrvuSyncDelegate> m_syncDelegate;
+    std::unique_ptr<PostSyncMaintenance> m_maintenance;  // none in demo mode
     std::unique_ptr<NoAutomaticTermination> m_terminationSwitch;
     std::unique_ptr<AppKeepAlive> m_keepAlive;
     // The timer's running state while the application runs one.

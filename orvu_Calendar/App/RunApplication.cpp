@@ -511,8 +511,14 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         doNotDisturb = std::make_unique<DesktopDoNotDisturb>(DesktopDoNotDisturb::Environment{});
         systemFocus =
             std::make_unique<SystemFocusSwitch>(SystemFocusSwitch::Environment{defaults, doNotDisturb.get()});
-        systemFocus->setRunner(focusHooks.get());
         systemFocus->reconcile();
+        // The hooks run from the start-up's step on; a session restored
+        // before then switches the Focus as the runner arrives.
+        if (!startupEnvironment.hooks.installShortcutsRunner)
+            startupEnvironment.hooks.installShortcutsRunner = [&systemFocus, &focusHooks] {
+                systemFocus->setRunner(focusHooks.get());
+                systemFocus->apply();
+            };
         QObject::connect(application, &QCoreApplication::aboutToQuit, systemFocus.get(),
                          [&systemFocus] { systemFocus->applicationWillTerminate(); });
     }

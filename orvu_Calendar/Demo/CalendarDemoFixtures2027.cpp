@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 
 // The one-off demo events on fixed days of 2027 around the demo anchor: three

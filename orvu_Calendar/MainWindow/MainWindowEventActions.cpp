@@ -15,6 +15,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
@@ -161,6 +162,12 @@ void MainWindowEventActions::withdrawOpenQuestion() {
 
 void MainWindowEventActions::markEventsModified(const QList<std::shared_ptr<Event>>& events) {
     const auto repository = this->repository();
+    // Demo changes stay in the local store, stamped as synced.
+    if (!repository && m_environment.demoMode && m_environment.modelContext) {
+        DemoLocalWrites(*m_environment.modelContext, {m_environment.clock, &notificationCenter(), {}, {}})
+            .markEventsModified(events);
+        return;
+    }
     const Date now = m_environment.clock ? m_environment.clock->now() : Date();
     for (const auto& event : events) {
         event->setSyncState(SyncState::pending);

@@ -87,8 +87,10 @@ public:
     // a time change still waiting for its answer gets its old times back, so
     // a question replaced unanswered leaves no previewed times behind.
     void withdrawOpenQuestion();
-    // Marks the events changed locally (pending, stamped now), saves the
-    // main context and announces the change. The demo path of every move.
+    // Saves the events' changes and announces them: through the repository
+    // (pending, stamped now) when there is one; in demo mode without one,
+    // into the main context only, stamped synced by the demo writes. The
+    // demo path of every move.
     void markEventsModified(const QList<std::shared_ptr<Event>>& events);
     // Posts "orvuCalendarTimingPreview" with the event as it is now.
     void postTimingPreview(const Event& event);

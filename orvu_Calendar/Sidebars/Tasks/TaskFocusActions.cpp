@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Focus/FocusBlockService.h"
 #include "orvu_Calendar/Focus/Planning/FocusBlockLengths.h"
 #include "orvu_Calendar/Focus/Planning/FocusCalendars.h"
@@ -52,6 +53,20 @@ std::optional<FocusBlockService::Block> bookBlock(const TasksWidgetModel::TaskRo
                                rowBlockSettings());
 }
 
+// Demo mode's block: in the demo store, stamped synced, never sent.
+void bookDemoBlock(const TasksWidgetModel::TaskRow& row, const FocusTimeRange& range,
+                   const std::vector<std::shared_ptr<Calendar>>& calendars, ModelContext& context,
+                   const TaskFocusActions::Dependencies& dependencies) {
+    const auto writable = FocusScheduling::writableCalendars(row.accountEmail, calendars);
+    if (writable.empty()) return;
+    const std::shared_ptr<Calendar>& calendar = writable.front();
+    const bool focusTime =
+        dependencies.isWorkspaceAccount && dependencies.isWorkspaceAccount(calendar->accountEmail());
+    DemoLocalWrites(context, {dependencies.clock, dependencies.center, {}, {}})
+        .createFocusBlocks(row.title, {}, {{range.lower, range.upper}}, calendar, focusTime,
+                           rowBlockSettings());
+}
+
 }  // namespace
 
 void TaskFocusActions::startNow(const TasksWidgetModel::TaskRow& row, ModelContext& context,
@@ -67,6 +82,11 @@ void TaskFocusActions::startNow(const TasksWidgetModel::TaskRow& row, ModelConte
                                                      planning.visibleCalendarIDs);
     const auto plan =
         FocusScheduling::startNowPlan(now, FocusScheduling::preferredMinutes(pomodoro->mode()), next);
+    if (plan.range && m_dependencies.demoMode) {
+        bookDemoBlock(row, *plan.range, planning.calendars, context, m_dependencies);
+        pomodoro->reset(plan.sessionMinutes);
+        return;
+    }
     if (plan.range && repository && m_dependencies.startBlock) {
         if (const auto block = bookBlock(row, *plan.range, planning.calendars, *repository, m_dependencies)) {
             const std::optional<QString> taskID = block->link ? block->link->taskGoogleID() : std::nullopt;

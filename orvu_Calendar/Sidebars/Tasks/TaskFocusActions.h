@@ -14,6 +14,7 @@ class CalendarRepository;
 class Clock;
 class Event;
 class ModelContext;
+class NotificationCenter;
 class PomodoroService;
 
 // The two focus commands of a task row: Start Now, which focuses on the task
@@ -39,6 +40,11 @@ public:
         std::function<QSet<QString>()> connectedAccounts;
         // Whether an account has a Workspace domain (focus-time events).
         std::function<bool(const QString& account)> isWorkspaceAccount;
+        // Demo mode: Start Now books its block into the demo store only
+        // (announced on `center`, the default centre when null) and runs a
+        // plain timer of the block's minutes.
+        bool demoMode = false;
+        NotificationCenter* center = nullptr;
     };
 
     explicit TaskFocusActions(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}

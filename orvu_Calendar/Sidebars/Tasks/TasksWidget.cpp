@@ -117,7 +117,9 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
                                        .pomodoro = m_dependencies.pomodoro,
                                        .startBlock = m_dependencies.startFocusBlock,
                                        .connectedAccounts = m_dependencies.connectedAccounts,
-                                       .isWorkspaceAccount = m_dependencies.isWorkspaceAccount});
+                                       .isWorkspaceAccount = m_dependencies.isWorkspaceAccount,
+                                       .demoMode = m_dependencies.demoMode,
+                                       .center = m_dependencies.notifications});
     m_rowActions = makeActions();
 
     auto* column = new QVBoxLayout(this);

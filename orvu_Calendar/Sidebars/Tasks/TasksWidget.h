@@ -87,7 +87,8 @@ public:
         TaskEditorOpener openTaskEditor;
         PopoverRegistry* popovers = nullptr;
         const ReduceMotionSetting* reduceMotion = nullptr;  // must outlive the widget
-        // Demo mode: "Add a task" stores into the demo store and sends nothing.
+        // Demo mode: "Add a task" and Start Now's block store into the demo
+        // store and send nothing.
         bool demoMode = false;
         // Start Now and the focus toggle: the timer (absent: Start Now is not
         // offered), the block's session start and the Workspace accounts.

@@ -149,19 +149,24 @@ TEST_F(FocusBlockServiceTest, AWorkspacePrimaryCalendarGetsFocusTimeAndOtherCale
     }
     settleWrites();
     const auto bodies = insertBodies();
+    // The calendars' queues send in any order: one insert is the focus-time block.
     ASSERT_EQ(bodies.size(), 3u);
-    EXPECT_EQ(bodies[0].value("eventType", ""), "focusTime");
-    ASSERT_TRUE(bodies[0].contains("focusTimeProperties")) << bodies[0].dump();
-    EXPECT_EQ(bodies[0]["focusTimeProperties"].value("autoDeclineMode", ""),
-              "declineOnlyNewConflictingInvitations");
-    EXPECT_EQ(bodies[0]["focusTimeProperties"].value("chatStatus", ""), "available");
-    EXPECT_EQ(bodies[0].value("visibility", ""), "private");
-    EXPECT_EQ(bodies[0].value("colorId", ""), "2");
-    for (size_t i = 1; i < bodies.size(); ++i) {
-        EXPECT_NE(bodies[i].value("eventType", "default"), "focusTime") << bodies[i].dump();
-        EXPECT_FALSE(bodies[i].contains("focusTimeProperties")) << bodies[i].dump();
-        EXPECT_EQ(bodies[i].value("transparency", "opaque"), "opaque") << bodies[i].dump();
+    int focusTimeBodies = 0;
+    for (const auto& body : bodies) {
+        EXPECT_EQ(body.value("visibility", ""), "private") << body.dump();
+        EXPECT_EQ(body.value("colorId", ""), "2") << body.dump();
+        EXPECT_EQ(body.value("transparency", "opaque"), "opaque") << body.dump();
+        if (body.value("eventType", "default") != "focusTime") {
+            EXPECT_FALSE(body.contains("focusTimeProperties")) << body.dump();
+            continue;
+        }
+        ++focusTimeBodies;
+        ASSERT_TRUE(body.contains("focusTimeProperties")) << body.dump();
+        EXPECT_EQ(body["focusTimeProperties"].value("autoDeclineMode", ""),
+                  "declineOnlyNewConflictingInvitations");
+        EXPECT_EQ(body["focusTimeProperties"].value("chatStatus", ""), "available");
     }
+    EXPECT_EQ(focusTimeBodies, 1);
 }
 
 TEST_F(FocusBlockServiceTest, TitlesAreTrimmedAndABlankOneIsTheDefault) {

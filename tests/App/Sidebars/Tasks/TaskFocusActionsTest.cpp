@@ -38,6 +38,7 @@ protected:
     TasksWidget& focusWidget(bool withRepository = true) {
         TasksWidget::Dependencies dependencies = widgetDependencies();
         dependencies.pomodoro = pomodoro.get();
+        dependencies.demoMode = demoMode;
         dependencies.startFocusBlock = [this](const Event& block, const std::optional<QString>& task,
                                               const std::optional<QString>& list) {
             started.push_back({block.id(), block.startDate(), block.endDate(), task, list});
@@ -60,7 +61,8 @@ protected:
     }
     std::vector<std::shared_ptr<Event>> storedBlocks() {
         FetchDescriptor descriptor;
-        descriptor.predicate = Predicate::field(QStringLiteral("id")).beginsWith(QStringLiteral("orvu-temp-"));
+        descriptor.predicate =
+            Predicate::field(QStringLiteral("id")).beginsWith(QStringLiteral("orvu-temp-"));
         return mainContext->fetch<Event>(descriptor);
     }
     void storeBusy(const char* id, Date start, Date end) {
@@ -88,6 +90,7 @@ protected:
     std::unique_ptr<PomodoroService> pomodoro;
     EventActionHandler actions;
     std::vector<Started> started;
+    bool demoMode = false;
 };
 
 TEST_F(TaskFocusActionsTest, StartNowBooksTheFreeTimeAsTheTasksBlockAndStartsIt) {
@@ -148,6 +151,32 @@ TEST_F(TaskFocusActionsTest, StartNowRunsOnlyTheTimerWhenNoBlockFitsOrNoneCanBeW
         EXPECT_TRUE(pomodoro->isRunning());
         EXPECT_EQ(pomodoro->timeRemaining(), c.sessionSeconds);
     }
+}
+
+TEST_F(TaskFocusActionsTest, InDemoModeStartNowKeepsItsBlockInTheStoreAndRunsThePlainTimer) {
+    clock->setNow(warsaw("2026-03-02T10:07:30"));
+    addTask(QStringLiteral("t1"), QStringLiteral("Write the report"), dueDay("2026-03-02"));
+    mainContext->save();
+    demoMode = true;
+    TasksWidget& shown = focusWidget();
+    TaskRowView* open = row(shown, "t1");
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open->startNowButton(), nullptr);
+    open->startNowButton()->click();
+
+    FetchDescriptor descriptor;
+    descriptor.predicate = Predicate::field(QStringLiteral("id")).beginsWith(QStringLiteral("demo-focus-"));
+    const auto blocks = mainContext->fetch<Event>(descriptor);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks.front()->title(), QStringLiteral("Write the report"));
+    EXPECT_EQ(blocks.front()->startDate(), warsaw("2026-03-02T10:07:00"));
+    EXPECT_EQ(blocks.front()->endDate(), warsaw("2026-03-02T10:32:00"));
+    EXPECT_EQ(blocks.front()->syncState(), SyncState::synced);
+    EXPECT_TRUE(storedBlocks().empty()) << "nothing waits for Google";
+    EXPECT_TRUE(shared->pendingChangeEventIDs(false).isEmpty());
+    EXPECT_TRUE(started.empty()) << "demo mode runs no block session";
+    EXPECT_TRUE(pomodoro->isRunning());
+    EXPECT_EQ(pomodoro->timeRemaining(), 1500);
 }
 
 TEST_F(TaskFocusActionsTest, StartNowOnTheSpringChangeNightCountsElapsedMinutes) {

@@ -1,0 +1,132 @@
+// The work after an opened store and after each completed sync: the widgets'
+// calendar files and the desktop search's index, over a real store and the
+// delegate the sync engine calls.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <chrono>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/OrvuModelContainerFactory.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepositorySyncSummary.h"
+#include "orvu_Calendar/App/PostSyncMaintenance.h"
+#include "orvu_Calendar/AppServices/Search/SearchIndexFile.h"
+#include "orvu_Calendar/Services/OrvuSyncDelegate.h"
+
+namespace orvu {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QStringList kWidgetFiles = {"widget-events.json", "widget-calendars.json", "widget-tasks.json",
+                                  "widget-appearance.json"};
+
+class PostSyncMaintenanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_container = OrvuModelContainerFactory::makePersistentContainer(m_folder.filePath("store.sqlite"),
+                                                                         m_clock->now());
+        auto context = m_container->makeContext();
+        context->insert(
+            std::make_shared<Calendar>(QStringLiteral("cal__ada@example.com"), QStringLiteral("cal"),
+                                       QStringLiteral("Health"), QStringLiteral("#112233"), true, false,
+                                       QStringLiteral("owner"), 0, QStringLiteral("ada@example.com")));
+        context->save();
+        addEvent(QStringLiteral("dentist"), QStringLiteral("Dentist"));
+        m_maintenance = std::make_unique<PostSyncMaintenance>(PostSyncMaintenance::Environment{
+            m_clock, UserDefaults::inMemory(), [this] { return m_suspended; }, shared(), indexPath()});
+        m_delegate.setMaintenanceScheduler(&m_maintenance->scheduler());
+    }
+
+    void addEvent(const QString& id, const QString& title) {
+        Event::Init init;
+        init.id = id;
+        init.googleEventID = id;
+        init.calendarID = QStringLiteral("cal");
+        init.title = title;
+        init.startDate = m_clock->now().addingSeconds(3600);
+        init.endDate = m_clock->now().addingSeconds(5400);
+        auto context = m_container->makeContext();
+        context->insert(std::make_shared<Event>(init));
+        context->save();
+    }
+    void completeSync() { m_delegate.syncDidComplete(m_container, CalendarRepositorySyncSummary{}); }
+    // The scheduler's wait, then the work on its queues.
+    void settle(std::chrono::seconds wait = SyncMaintenanceScheduler::kDebounce) {
+        m_clock->advance(wait);
+        for (int round = 0; round < 3; ++round) {
+            m_maintenance->drain();
+            QCoreApplication::processEvents();
+        }
+    }
+    QString shared() const { return m_folder.filePath(QStringLiteral("shared")); }
+    QString indexPath() const { return m_folder.filePath(QStringLiteral("shared/search-index.json")); }
+    QStringList widgetFilesPresent() const {
+        QStringList present;
+        for (const QString& name : kWidgetFiles)
+            if (QFileInfo::exists(QDir(shared()).filePath(name))) present << name;
+        return present;
+    }
+    QStringList indexedTitles() const {
+        QStringList titles;
+        for (const auto& row : SearchIndexFile::read(indexPath()).value_or(QList<SearchIndexRow>{}))
+            titles << row.title;
+        return titles;
+    }
+
+    QTemporaryDir m_folder;
+    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>(Date(800'000'000));
+    NotificationCenter m_center;
+    OrvuSyncDelegate m_delegate{&m_center};
+    std::shared_ptr<ModelContainer> m_container;
+    bool m_suspended = false;
+    std::unique_ptr<PostSyncMaintenance> m_maintenance;
+};
+
+TEST_F(PostSyncMaintenanceTest, TheOpenedStoreIsWrittenAtOnceAndEachSyncAfterItsWait) {
+    m_maintenance->storeOpened(m_container);
+    settle(0s);
+    EXPECT_EQ(widgetFilesPresent(), kWidgetFiles);
+    EXPECT_EQ(indexedTitles(), QStringList{QStringLiteral("Dentist")});
+
+    addEvent(QStringLiteral("review"), QStringLiteral("Design review"));
+    completeSync();
+    settle(2s);
+    EXPECT_EQ(indexedTitles(), QStringList{QStringLiteral("Dentist")});  // still waiting
+    settle(1s);
+    EXPECT_EQ(indexedTitles(), (QStringList{QStringLiteral("Dentist"), QStringLiteral("Design review")}));
+    EXPECT_FALSE(m_maintenance->scheduler().isPending());
+}
+
+TEST_F(PostSyncMaintenanceTest, ASuspendedRunWritesNothing) {
+    m_suspended = true;
+    m_maintenance->storeOpened(m_container);
+    completeSync();
+    settle();
+    EXPECT_TRUE(widgetFilesPresent().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(indexPath()));
+}
+
+TEST_F(PostSyncMaintenanceTest, ARemovedAccountEmptiesTheIndexUntilTheNextRunWritesItAgain) {
+    m_maintenance->storeOpened(m_container);
+    settle(0s);
+    m_maintenance->accountRemoved(QStringLiteral("ada@example.com"));
+    EXPECT_TRUE(indexedTitles().isEmpty());
+    // The same rows as before the removal are written again, not skipped as unchanged.
+    completeSync();
+    settle();
+    EXPECT_EQ(indexedTitles(), QStringList{QStringLiteral("Dentist")});
+}
+
+}  // namespace
+}  // namespace orvu
