@@ -1,7 +1,5 @@
 #include "OrvuDesktop/SingleInstance.h"
 
-#include <unistd.h>
-
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QProcessEnvironment>
 #include <QtDBus/QDBusConnectionInterface>
@@ -9,6 +7,7 @@
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusReply>
 
+#include "OrvuDesktop/Bus/BusCallerCheck.h"
 #include "OrvuFoundation/Logging/Log.h"
 
 namespace orvu {
@@ -20,14 +19,6 @@ constexpr int kForwardTimeoutMs = 10000;
 
 const QLoggingCategory& lcInstance() {
     return log::category("SingleInstance");
-}
-
-std::optional<uint> busSenderUid(const QDBusConnection& bus, const QString& sender) {
-    QDBusConnectionInterface* interface = bus.interface();
-    if (!interface) return std::nullopt;
-    const QDBusReply<uint> reply = interface->serviceUid(sender);
-    if (!reply.isValid()) return std::nullopt;
-    return reply.value();
 }
 
 // The URIs of an Open call, or nothing when one of them is not acceptable.
@@ -82,9 +73,7 @@ public Q_SLOTS:
 
 private:
     bool callerIsTrusted() {
-        const QString sender = message().service();
-        const std::optional<uint> uid = m_senderUid(connection(), sender);
-        if (uid && *uid == static_cast<uint>(::getuid())) return true;
+        if (BusCallerCheck(m_senderUid).accepts(connection(), message().service())) return true;
         qCWarning(lcInstance()) << "Refused a call from a process of another user";
         sendErrorReply(QDBusError::AccessDenied,
                        QStringLiteral("Calls are accepted only from the same user"));
@@ -101,7 +90,7 @@ SingleInstance::SingleInstance(QString applicationId, std::optional<QDBusConnect
     : QObject(parent),
       m_applicationId(std::move(applicationId)),
       m_bus(bus ? *bus : QDBusConnection::sessionBus()),
-      m_senderUid(&busSenderUid) {
+      m_senderUid(&BusCallerCheck::busSenderUid) {
     m_hasBus = m_bus.isConnected();
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "OrvuDesktop/Bus/BusCallerCheck.h"
+
 namespace orvu {
 
 // Keeps Orvu to one process per user session.
@@ -38,9 +40,9 @@ public:
     static constexpr int kMaxUris = 64;
     static constexpr int kMaxUriBytes = 8 * 1024;
 
-    // Tells the uid of a bus peer by its unique name, or nothing when the bus
-    // cannot say. Tests replace it to pose as another user.
-    using SenderUid = std::function<std::optional<uint>(const QDBusConnection& bus, const QString& sender)>;
+    // Tells the uid of a bus peer by its unique name (BusCallerCheck). Tests
+    // replace it to pose as another user.
+    using SenderUid = BusCallerCheck::SenderUid;
 
     // `bus` defaults to the session bus.
     explicit SingleInstance(QString applicationId, std::optional<QDBusConnection> bus = std::nullopt,

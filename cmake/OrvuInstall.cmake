@@ -1,6 +1,7 @@
 # `cmake --install`: the orvu program and what makes it a desktop program
-# (desktop entry, icons, AppStream metainfo, D-Bus activation), under the
-# prefix given at install time (CMAKE_INSTALL_PREFIX, GNUInstallDirs).
+# (desktop entry, icons, AppStream metainfo, D-Bus activation, the desktop
+# search's provider), under the prefix given at install time
+# (CMAKE_INSTALL_PREFIX, GNUInstallDirs).
 include(GNUInstallDirs)
 
 set(ORVU_APPLICATION_ID "app.quillet.orvu")
@@ -19,7 +20,7 @@ get_property(orvu_shared_libraries GLOBAL PROPERTY ORVU_SHARED_LIBRARY_TARGETS)
 if(orvu_shared_libraries)
     install(TARGETS ${orvu_shared_libraries} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/orvu")
     set_target_properties(orvu PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
-    foreach(program orvu-dock-tile orvu-widgets)
+    foreach(program orvu-dock-tile orvu-widgets orvu-search-provider)
         if(TARGET ${program})
             set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
         endif()
@@ -110,4 +111,25 @@ if(TARGET orvu-widgets)
         set(orvu_autostart_dir "${CMAKE_INSTALL_SYSCONFDIR}/xdg/autostart")
     endif()
     install(FILES "${orvu_widgets_entry}" DESTINATION "${orvu_autostart_dir}")
+endif()
+
+# The desktop's search: orvu-search-provider, which the session bus starts
+# for its name (the service file names it by absolute path, written at
+# install time like Orvu's own), GNOME Shell's search-provider entry (which
+# names the installed desktop entry) and KRunner's D-Bus runner entry.
+if(TARGET orvu-search-provider)
+    set(orvu_search_dir "${PROJECT_SOURCE_DIR}/tools/SearchProvider")
+    install(TARGETS orvu-search-provider RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    install(CODE "
+        set(ORVU_INSTALLED_SEARCH_PROVIDER \"${orvu_bindir_code}/orvu-search-provider\")
+        configure_file(\"${orvu_search_dir}/${ORVU_APPLICATION_ID}.SearchProvider.service.in\"
+            \"${orvu_install_staging}/${ORVU_APPLICATION_ID}.SearchProvider.service\" @ONLY)
+    ")
+    install(FILES "${orvu_install_staging}/${ORVU_APPLICATION_ID}.SearchProvider.service"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/dbus-1/services")
+    install(FILES "${orvu_search_dir}/${ORVU_APPLICATION_ID}.search-provider.ini"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/gnome-shell/search-providers")
+    install(FILES "${orvu_search_dir}/${ORVU_APPLICATION_ID}.krunner.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/krunner/dbusplugins" RENAME "${ORVU_APPLICATION_ID}.desktop")
+    add_dependencies(orvu orvu-search-provider)
 endif()

@@ -25,69 +25,30 @@
 #include <string>
 #include <vector>
 
-#include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/CalendarDates.h"
-#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "bench/Support/ExportEventsStore.h"
 #include "orvu_Calendar/AppServices/Export/WidgetDataExporter.h"
 
 namespace orvu {
 namespace {
 
-const Date kNow = Date::fromUnixSeconds(1'772'445'600);  // 2026-03-02 10:00 UTC
-constexpr double kSpreadSeconds = 800 * 86'400.0;
-
-GregorianCalendar warsaw() {
-    return GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_US"));
-}
-
-struct Store {
-    QTemporaryDir dir;
-    QString path;
-};
-
-const Store& store(int count) {
-    static std::unique_ptr<Store> made;
-    if (made) return *made;
-    made = std::make_unique<Store>();
-    made->path = made->dir.filePath(QStringLiteral("default.store"));
-    auto container = OrvuModelContainerFactory::makePersistentContainer(made->path, kNow);
-    auto context = container->makeContext();
-    context->insert(std::make_shared<Calendar>(QStringLiteral("cal__ada@example.com"), QStringLiteral("cal"),
-                                               QStringLiteral("Work"), QStringLiteral("#336699"), true, true,
-                                               QStringLiteral("owner"), 0,
-                                               QStringLiteral("ada@example.com")));
-    for (int i = 0; i < count; ++i) {
-        Event::Init init;
-        init.id = QStringLiteral("cal__e%1").arg(i);
-        init.googleEventID = QStringLiteral("e%1").arg(i);
-        init.calendarID = QStringLiteral("cal");
-        init.title = QStringLiteral("Meeting %1").arg(i);
-        init.startDate = kNow.addingSeconds(-kSpreadSeconds / 2 + kSpreadSeconds * i / count);
-        init.endDate = init.startDate.addingSeconds(3600);
-        if (i % 7 == 0) init.location = QStringLiteral("Room %1").arg(i % 40);
-        context->insert(std::make_shared<Event>(init));
-    }
-    context->save();
-    SQLite::Database db(made->path.toStdString(), SQLite::OPEN_READWRITE);
-    db.exec("PRAGMA wal_checkpoint(TRUNCATE);");
-    return *made;
-}
+using bench::exportEventsStore;
+using bench::kExportNow;
 
 struct ExportRig {
     explicit ExportRig(const QString& storePath) {
         WidgetDataExporter::Environment environment;
-        environment.clock = std::make_shared<ManualClock>(kNow);
+        environment.clock = std::make_shared<ManualClock>(kExportNow);
         environment.defaults = UserDefaults::inMemory();
-        environment.calendar = [] { return warsaw(); };
+        environment.calendar = [] { return bench::warsawCalendar(); };
         environment.directory = output.path();
         exporter = std::make_unique<WidgetDataExporter>(std::move(environment));
-        container = OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);
+        container = OrvuModelContainerFactory::makePersistentContainer(storePath, kExportNow);
         QObject::connect(exporter.get(), &WidgetDataExporter::exported,
                          [this](WidgetDataExporter::Outcome outcome) { last = outcome; });
     }
@@ -105,7 +66,7 @@ struct ExportRig {
 };
 
 void BM_WidgetExport(benchmark::State& state) {
-    ExportRig rig(store(int(state.range(0))).path);
+    ExportRig rig(exportEventsStore(int(state.range(0))).path);
     for (auto _ : state) {
         state.PauseTiming();
         // A missing file makes the run write all four again.
@@ -117,7 +78,7 @@ void BM_WidgetExport(benchmark::State& state) {
 }
 
 void BM_WidgetReexportUnchanged(benchmark::State& state) {
-    ExportRig rig(store(int(state.range(0))).path);
+    ExportRig rig(exportEventsStore(int(state.range(0))).path);
     if (rig.runOnce() != WidgetDataExporter::Outcome::Written)
         state.SkipWithError("the first export wrote nothing");
     for (auto _ : state) {
@@ -145,16 +106,17 @@ bool writeAtomically(const std::string& dir, const std::string& name, const std:
 }
 
 void BM_ExportBaseline(benchmark::State& state) {
-    const Store& prepared = store(int(state.range(0)));
+    const bench::ExportEventsStore& prepared = exportEventsStore(int(state.range(0)));
     QTemporaryDir output;
     const std::string dir = output.path().toStdString();
     SQLite::Database db(prepared.path.toStdString(), SQLite::OPEN_READONLY);
-    const GregorianCalendar calendar = warsaw();
+    const GregorianCalendar calendar = bench::warsawCalendar();
     // The export's window: the month grid around now, at least 60 days ahead.
-    const std::vector<Date> grid = CalendarDates::monthGridDates(calendar, kNow, calendar.firstWeekday());
+    const std::vector<Date> grid =
+        CalendarDates::monthGridDates(calendar, kExportNow, calendar.firstWeekday());
     const Date lower = grid.front();
-    const Date upper = std::max(calendar.adding(CalendarComponent::Day, 1, grid.back()).value_or(kNow),
-                                calendar.adding(CalendarComponent::Day, 60, kNow).value_or(kNow));
+    const Date upper = std::max(calendar.adding(CalendarComponent::Day, 1, grid.back()).value_or(kExportNow),
+                                calendar.adding(CalendarComponent::Day, 60, kExportNow).value_or(kExportNow));
     // The exporter's three passes; the in-progress one reads through the
     // (endDate, startDate) index, as the exporter asks its store to.
     const auto select = [](const char* index, const char* pass) {
@@ -188,7 +150,7 @@ void BM_ExportBaseline(benchmark::State& state) {
             if (left <= 0) break;
             pass->bind(1, upper.secondsSinceReferenceDate());
             pass->bind(2, lower.secondsSinceReferenceDate());
-            pass->bind(3, kNow.secondsSinceReferenceDate());
+            pass->bind(3, kExportNow.secondsSinceReferenceDate());
             pass->bind(4, left);
             while (pass->executeStep()) {
                 nlohmann::json event = {{"id", text(*pass, 0)},
@@ -219,7 +181,7 @@ void BM_ExportBaseline(benchmark::State& state) {
                                     {"accountEmail", text(calendars, 4)},
                                     {"isPrimary", calendars.getColumn(5).getInt() != 0}});
         calendars.reset();
-        const double stamp = kNow.secondsSinceReferenceDate();
+        const double stamp = kExportNow.secondsSinceReferenceDate();
         bool ok = writeAtomically(dir, "widget-events.json",
                                   nlohmann::json{{"events", events}, {"exportedAt", stamp}}.dump());
         ok = writeAtomically(dir, "widget-calendars.json",

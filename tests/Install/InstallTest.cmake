@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix and checks that the result is a
 # desktop program a Linux desktop takes: the files are where the desktop looks,
-# the desktop entry and the AppStream metainfo pass their validators, and the
-# icon, entry, metainfo and D-Bus service name one another consistently.
+# the desktop entries and the AppStream metainfo pass their validators, and the
+# icon, entries, metainfo, D-Bus services and search providers name one
+# another consistently.
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch prefix> -DSOURCE_DIR=<checkout> -P InstallTest.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -45,8 +46,12 @@ set(metainfo_file "${share}/metainfo/${id}.metainfo.xml")
 set(service_file "${share}/dbus-1/services/${id}.service")
 set(png_sizes 48 128 256)
 set(widgets_entry "${PREFIX}/etc/xdg/autostart/${id}.Widgets.desktop")
+set(search_service_file "${share}/dbus-1/services/${id}.SearchProvider.service")
+set(search_provider_file "${share}/gnome-shell/search-providers/${id}.search-provider.ini")
+set(runner_entry "${share}/krunner/dbusplugins/${id}.desktop")
 set(expected_files "${PREFIX}/bin/orvu" "${desktop_file}" "${metainfo_file}" "${service_file}"
-    "${share}/icons/hicolor/scalable/apps/${id}.svg" "${PREFIX}/bin/orvu-widgets" "${widgets_entry}")
+    "${share}/icons/hicolor/scalable/apps/${id}.svg" "${PREFIX}/bin/orvu-widgets" "${widgets_entry}"
+    "${PREFIX}/bin/orvu-search-provider" "${search_service_file}" "${search_provider_file}" "${runner_entry}")
 foreach(size IN LISTS png_sizes)
     list(APPEND expected_files "${share}/icons/hicolor/${size}x${size}/apps/${id}.png")
 endforeach()
@@ -141,6 +146,41 @@ set(service_name "Name=${id}")
 set(service_exec "Exec=${PREFIX}/bin/orvu")
 check("the D-Bus service does not start ${PREFIX}/bin/orvu for ${id}: ${service_lines}"
     service_name IN_LIST service_lines AND service_exec IN_LIST service_lines)
+
+# The desktop's search: the bus starts the installed provider for its name,
+# GNOME Shell's entry names that name, its object and the installed desktop
+# entry, and KRunner's entry is a valid D-Bus runner entry for the same name.
+set(search_name "${id}.SearchProvider")
+set(search_path "/app/quillet/orvu/SearchProvider")
+file(STRINGS "${search_service_file}" search_service_lines)
+set(search_service_name "Name=${search_name}")
+set(search_service_exec "Exec=${PREFIX}/bin/orvu-search-provider")
+check("the search provider's D-Bus service does not start ${PREFIX}/bin/orvu-search-provider for ${search_name}: ${search_service_lines}"
+    search_service_name IN_LIST search_service_lines AND search_service_exec IN_LIST search_service_lines)
+run(search_help "${PREFIX}/bin/orvu-search-provider" --help)
+check("the installed orvu-search-provider --help did not run (${search_help}): ${search_help_OUTPUT}"
+    search_help STREQUAL "0" AND search_help_OUTPUT MATCHES "^Usage: [^\n]*orvu-search-provider ")
+file(STRINGS "${search_provider_file}" search_provider_lines)
+foreach(expected "[Shell Search Provider]" "DesktopId=${id}.desktop" "BusName=${search_name}"
+        "ObjectPath=${search_path}" "Version=2")
+    check("GNOME Shell's search-provider entry lacks '${expected}': ${search_provider_lines}"
+        expected IN_LIST search_provider_lines)
+endforeach()
+run(validate_runner "${desktop_file_validate}" "${runner_entry}")
+check("desktop-file-validate ${runner_entry} (${validate_runner}):\n${validate_runner_OUTPUT}"
+    validate_runner STREQUAL "0" AND NOT validate_runner_OUTPUT MATCHES ".")
+file(STRINGS "${runner_entry}" runner_lines)
+foreach(expected "Type=Service" "X-Plasma-API=DBus" "X-Plasma-DBusRunner-Service=${search_name}"
+        "X-Plasma-DBusRunner-Path=${search_path}" "Icon=${id}")
+    check("KRunner's entry lacks '${expected}': ${runner_lines}" expected IN_LIST runner_lines)
+endforeach()
+file(STRINGS "${runner_entry}" runner_name_line REGEX "^Name=.")
+check("KRunner's entry has no name: ${runner_lines}" runner_name_line)
+if(readelf)
+    run(search_needed "${readelf}" -d "${PREFIX}/bin/orvu-search-provider")
+    check("orvu-search-provider links the app or its widgets: ${search_needed_OUTPUT}"
+        NOT search_needed_OUTPUT MATCHES "liborvu_app|Qt6Widgets")
+endif()
 
 stop_on_failures("is not a valid desktop program")
 file(REMOVE_RECURSE "${PREFIX}")

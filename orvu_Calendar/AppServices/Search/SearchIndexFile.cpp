@@ -7,6 +7,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
+#include "OrvuCore/WidgetContract/WidgetJsonWriter.h"
 #include "OrvuFoundation/Files/AtomicFile.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
 
@@ -29,33 +30,43 @@ QString SearchIndexFile::defaultPath() {
 }
 
 QByteArray SearchIndexFile::encode(const QList<SearchIndexRow>& rows) {
-    QJsonArray array;
+    // Written member by member: a document of QJsonObjects costs several
+    // times as much for the tens of thousands of rows of a busy window.
+    WidgetJsonWriter out;
+    out.beginObject();
+    out.string("format", QString::fromLatin1(kFormat));
+    out.integer("version", kVersion);
+    out.beginArray("rows");
     for (const auto& row : rows) {
-        QJsonObject object{
-            {QStringLiteral("id"), row.id},
-            {QStringLiteral("title"), row.title},
-            {QStringLiteral("start"), row.startDate.unixSeconds()},
-            {QStringLiteral("end"), row.endDate.unixSeconds()},
-            {QStringLiteral("allDay"), row.isAllDay},
-            {QStringLiteral("calendarID"), row.calendarID},
-            {QStringLiteral("calendarRowID"), row.calendarRowID},
-            {QStringLiteral("calendarName"), row.calendarName},
-            {QStringLiteral("accountEmail"), row.accountEmail},
-        };
-        if (row.location) object.insert(QStringLiteral("location"), *row.location);
-        array.append(object);
+        out.beginObject();
+        out.string("id", row.id);
+        out.string("title", row.title);
+        out.value("start", json::Value(row.startDate.unixSeconds()));
+        out.value("end", json::Value(row.endDate.unixSeconds()));
+        out.boolean("allDay", row.isAllDay);
+        out.string("calendarID", row.calendarID);
+        out.string("calendarRowID", row.calendarRowID);
+        out.string("calendarName", row.calendarName);
+        out.string("accountEmail", row.accountEmail);
+        out.put("location", row.location);
+        out.endObject();
     }
-    const QJsonObject root{{QStringLiteral("format"), QString::fromLatin1(kFormat)},
-                           {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("rows"), array}};
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    out.endArray();
+    out.endObject();
+    return out.bytes();
 }
 
 void SearchIndexFile::write(const QString& path, const QList<SearchIndexRow>& rows) {
     QString reason;
     const QString folder = QFileInfo(path).absolutePath();
     if (!XdgPaths::ensureDirectory(folder, &reason)) throw AtomicFileError(path, reason);
-    AtomicFile::write(path, encode(rows), AtomicFile::kPrivateMode);
+    QByteArray bytes;
+    try {
+        bytes = encode(rows);
+    } catch (const json::EncodeError& error) {  // a date without a JSON number
+        throw AtomicFileError(path, error.reason());
+    }
+    AtomicFile::write(path, bytes, AtomicFile::kPrivateMode);
 }
 
 std::optional<QList<SearchIndexRow>> SearchIndexFile::read(const QString& path, QString* error) {

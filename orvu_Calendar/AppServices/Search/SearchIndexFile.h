@@ -19,9 +19,11 @@ public:
     // <appGroupDir>/search-index.json
     static QString defaultPath();
 
+    // Throws json::EncodeError for a date that is not a finite number.
     static QByteArray encode(const QList<SearchIndexRow>& rows);
     // Creates the folder (0700) when missing and replaces the file atomically
-    // with mode 0600. Throws AtomicFileError; the old file then stays.
+    // with mode 0600. Throws AtomicFileError (also for rows encode() refuses);
+    // the old file then stays.
     static void write(const QString& path, const QList<SearchIndexRow>& rows);
 
     // The rows of the file, or nothing with the reason in `error`: a missing

@@ -56,6 +56,14 @@ SpotlightIndexer::Selection SpotlightIndexer::select(ModelContext& context, Date
                               P::field(QStringLiteral("endDate")) > start &&
                               P::field(QStringLiteral("blockedFromCalendarID")).isNull() &&
                               P::field(QStringLiteral("travelSourceEventID")).isNull();
+            // Only what a row and the signature take (presentsAsAllDay reads
+            // the type and zone), through the index that holds both bounds.
+            query.propertiesToFetch = {QStringLiteral("id"),           QStringLiteral("title"),
+                                       QStringLiteral("startDate"),    QStringLiteral("endDate"),
+                                       QStringLiteral("isAllDay"),     QStringLiteral("eventType"),
+                                       QStringLiteral("timeZone"),     QStringLiteral("calendarID"),
+                                       QStringLiteral("lastModified"), QStringLiteral("location")};
+            query.indexedBy = {QStringLiteral("endDate"), QStringLiteral("startDate")};
             for (const auto& event : context.fetch<Event>(query)) {
                 const auto calendar = calendars.constFind(event->calendarID());
                 if (calendar == calendars.cend()) continue;

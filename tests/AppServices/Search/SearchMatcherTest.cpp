@@ -74,7 +74,13 @@ TEST(SearchMatcher, NarrowingKeepsOnlyItsOwnMatchingIDs) {
 TEST(SearchIndexFile, ReadsWhatItWroteAndRefusesLargeOrForeignFiles) {
     QTemporaryDir dir;
     const QString path = dir.filePath("nested/search-index.json");
-    const QList<SearchIndexRow> rows{row("a", "Dentist", QStringLiteral("Room 2")), row("b", "Lunch")};
+    // Text that JSON must escape, an empty location apart from none, a
+    // fraction of a second and an all-day row.
+    SearchIndexRow odd =
+        row(QStringLiteral("c\"/\\"), QStringLiteral("Quote \" back\\slash / new\nline\ttab 😀 Łódź"),
+            QString(), QStringLiteral("Zespół \u0001"), 1000.25);
+    odd.isAllDay = true;
+    const QList<SearchIndexRow> rows{row("a", "Dentist", QStringLiteral("Room 2")), row("b", "Lunch"), odd};
     SearchIndexFile::write(path, rows);
     EXPECT_EQ(SearchIndexFile::read(path), rows);
 
