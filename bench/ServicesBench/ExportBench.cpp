@@ -87,24 +87,6 @@ void BM_WidgetReexportUnchanged(benchmark::State& state) {
     }
 }
 
-// Replaces `name` in `dir` with `bytes` through a temporary file, flushed
-// before the rename, the folder flushed after.
-bool writeAtomically(const std::string& dir, const std::string& name, const std::string& bytes) {
-    const std::string target = dir + "/" + name;
-    const std::string temporary = target + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) return false;
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
-}
-
 void BM_ExportBaseline(benchmark::State& state) {
     const bench::ExportEventsStore& prepared = exportEventsStore(int(state.range(0)));
     QTemporaryDir output;
@@ -182,22 +164,23 @@ void BM_ExportBaseline(benchmark::State& state) {
                                     {"isPrimary", calendars.getColumn(5).getInt() != 0}});
         calendars.reset();
         const double stamp = kExportNow.secondsSinceReferenceDate();
-        bool ok = writeAtomically(dir, "widget-events.json",
-                                  nlohmann::json{{"events", events}, {"exportedAt", stamp}}.dump());
-        ok = writeAtomically(dir, "widget-calendars.json",
-                             nlohmann::json{{"calendars", calendarList}, {"exportedAt", stamp}}.dump()) &&
+        bool ok = bench::writeAtomically(dir, "widget-events.json",
+                                         nlohmann::json{{"events", events}, {"exportedAt", stamp}}.dump());
+        ok = bench::writeAtomically(
+                 dir, "widget-calendars.json",
+                 nlohmann::json{{"calendars", calendarList}, {"exportedAt", stamp}}.dump()) &&
              ok;
-        ok = writeAtomically(dir, "widget-appearance.json",
-                             nlohmann::json{{"appearance",
-                                             {{"appearanceModeRaw", "Auto"},
-                                              {"appThemeIDRaw", "system"},
-                                              {"appTextScaleRaw", "standard"},
-                                              {"timeFormatRaw", "system"},
-                                              {"applyAppThemeToWidgets", true}}},
-                                            {"exportedAt", stamp}}
-                                 .dump()) &&
+        ok = bench::writeAtomically(dir, "widget-appearance.json",
+                                    nlohmann::json{{"appearance",
+                                                    {{"appearanceModeRaw", "Auto"},
+                                                     {"appThemeIDRaw", "system"},
+                                                     {"appTextScaleRaw", "standard"},
+                                                     {"timeFormatRaw", "system"},
+                                                     {"applyAppThemeToWidgets", true}}},
+                                                   {"exportedAt", stamp}}
+                                        .dump()) &&
              ok;
-        ok = writeAtomically(
+        ok = bench::writeAtomically(
                  dir, "widget-tasks.json",
                  nlohmann::json{{"tasks", nlohmann::json::array()}, {"exportedAt", stamp}}.dump()) &&
              ok;

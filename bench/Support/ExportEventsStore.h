@@ -7,9 +7,13 @@
 // process, for the first count asked.
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QtCore/QTemporaryDir>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -60,6 +64,24 @@ inline const ExportEventsStore& exportEventsStore(int count) {
     SQLite::Database db(made->path.toStdString(), SQLite::OPEN_READWRITE);
     db.exec("PRAGMA wal_checkpoint(TRUNCATE);");
     return *made;
+}
+
+// Replaces `name` in `dir` with `bytes` through a temporary file, flushed
+// before the rename, the folder flushed after.
+inline bool writeAtomically(const std::string& dir, const std::string& name, const std::string& bytes) {
+    const std::string target = dir + "/" + name;
+    const std::string temporary = target + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) return false;
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
 }
 
 }  // namespace orvu::bench
