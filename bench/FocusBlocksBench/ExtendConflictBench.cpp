@@ -1,6 +1,6 @@
 // The conflict lookup of a focus block's extension beside the same rows read
 // with plain prepared statements:
-//   build/release/bench/FocusBlocksExtendBench --benchmark_repetitions=10
+//   build/release/bench/FocusBlocksBench --benchmark_filter='ExtendConflict' --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
 // BM_ExtendConflict/1000 (FocusBlockEvents::extend asked for a week more on
 // a block followed by 1,000 busy meetings in the eight days after it: the

@@ -1,6 +1,6 @@
 // The focus plan rebuilt as one drag step rebuilds it, beside a plain merge
 // of the same busy intervals:
-//   build/release/bench/FocusPlanningBench --benchmark_filter='PlanRebuild|PlainIntervalMerge'
+//   build/release/bench/FocusBlocksBench --benchmark_filter='PlanRebuild|PlainIntervalMerge'
 //       --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // BM_FocusPlanRebuild/7x1000 (the plan of seven daytime ranges over 1000
 // busy candidates of a week, in Warsaw) should stay within three times

@@ -1,5 +1,5 @@
 // The planning read over a big store, beside the same rows read plainly:
-//   build/release/bench/FocusPlanningBench --benchmark_filter='PlanningData'
+//   build/release/bench/FocusBlocksBench --benchmark_filter='PlanningData'
 //       --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // BM_PlanningData/100000 (FocusScheduling::planningData over a store of
 // 100,000 half-hour events, one every ten minutes, read from the middle:
