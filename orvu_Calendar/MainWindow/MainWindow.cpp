@@ -85,6 +85,7 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
+#include "orvu_Calendar/Sidebars/FocusSchedule/FocusSchedulePresentation.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
@@ -943,6 +944,7 @@ QWidget* MainWindow::makeAgendaWidget(QWidget* parent) {
     agenda.pomodoro = m_env.pomodoro;
     agenda.theme = m_theme->theme();
     agenda.recorders = {m_env.hooks.recordQuery, m_env.hooks.recordAction};
+    agenda.scheduleFocus = focusSchedule()->agendaPresenter();
     return new AgendaWidget(std::move(agenda), parent);
 }
 
@@ -973,6 +975,7 @@ QWidget* MainWindow::makeTasksWidget(QWidget* parent) {
     };
     if (const auto repository = m_model->repository()) tasks.taskChanges = repository->taskChanges();
     tasks.openTaskEditor = taskEditorOpener();
+    tasks.presentSchedule = focusSchedule()->presenter();
     tasks.popovers = m_env.popovers;
     tasks.demoMode = m_env.demoModeActive;
     tasks.pomodoro = m_env.pomodoro;

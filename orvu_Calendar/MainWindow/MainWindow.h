@@ -75,6 +75,7 @@ struct EventDetailCardEnvironment;
 class ICSImport;
 class MainWindowPopovers;
 class PopoverRegistry;
+class FocusSchedulePresentation;
 struct EventPopoverContentInputs;
 class MainWindowCommands;
 class MainWindowDateHeader;
@@ -274,6 +275,8 @@ public:
     // The event card, context menu and availability popover of the grids;
     // null until the calendar is built.
     MainWindowPopovers* popovers() const { return m_popovers; }
+    // The focus schedule popover of the tasks' and the agenda's rows (made on first use).
+    FocusSchedulePresentation* focusSchedule();
     // The content of the event card a click on a tile opens (empty: the
     // small default card); kept for a calendar built later.
     using EventCardFactory = std::function<QWidget*(const EventPopoverContentInputs&)>;
@@ -375,6 +378,7 @@ private:
     EditorSheetPresenter* m_editorSheet = nullptr;
     OverlayDialogs* m_overlays = nullptr;
     MainWindowPopovers* m_popovers = nullptr;
+    FocusSchedulePresentation* m_focusSchedule = nullptr;
     EventCardFactory m_cardFactory;
     std::shared_ptr<HttpTransport> m_placeTransport;  // the place cards' geocoding, made on first use
     std::shared_ptr<const FreeBusyService> m_freeBusy;

@@ -8,6 +8,8 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
 
+class QWidget;
+
 namespace orvu {
 
 // The task a focus block is for.
@@ -39,7 +41,8 @@ struct FocusScheduleRequest {
     bool operator==(const FocusScheduleRequest&) const = default;
 };
 
-// Shows the schedule popover for a request (the window's presenter).
-using FocusSchedulePresenter = std::function<void(const FocusScheduleRequest& request)>;
+// Shows the schedule popover for a request, pointing at `anchor` (the view
+// that asked; null: no anchor) (the window's presenter).
+using FocusSchedulePresenter = std::function<void(const FocusScheduleRequest& request, QWidget* anchor)>;
 
 }  // namespace orvu

@@ -17,11 +17,11 @@
 #include "OrvuCore/Store/TaskDueLabel.h"
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuUI/Theme/ColorValues.h"
-#include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Focus/Planning/FocusTimeSlot.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
+#include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
-#include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
 
@@ -275,7 +275,9 @@ void TaskRowView::runFocusAction() {
     if (m_row.chip.placement) {
         if (m_actions->toggleFocusBlock) m_actions->toggleFocusBlock(m_row);
     } else if (m_actions->schedule) {
-        m_actions->schedule(scheduleRequest(m_row));
+        m_actions->schedule(scheduleRequest(m_row), m_focusAction && m_focusAction->isVisible()
+                                                        ? static_cast<QWidget*>(m_focusAction)
+                                                        : this);
     }
 }
 

@@ -38,7 +38,7 @@ public:
         std::function<void(const TasksWidgetModel::TaskRow&)> startNow;
         // The focus toggle of a placed task; absent: shown disabled.
         std::function<void(const TasksWidgetModel::TaskRow&)> toggleFocusBlock;
-        std::function<void(const FocusScheduleRequest&)> schedule;
+        std::function<void(const FocusScheduleRequest&, QWidget* anchor)> schedule;
         std::function<void(const FocusScheduleRequest::Existing&)> openBlock;
         std::function<void(const TasksWidgetModel::TaskRow&)> edit;
         std::function<void(const TasksWidgetModel::TaskRow&, QWidget* anchor)> setTime;

@@ -132,7 +132,7 @@ protected:
             return repository->tasksService(account);
         };
         dependencies.requestSync = [this] { return countSyncRequest(&syncRequests); };
-        dependencies.presentSchedule = [this](const FocusScheduleRequest& request) {
+        dependencies.presentSchedule = [this](const FocusScheduleRequest& request, QWidget*) {
             scheduleRequests.push_back(request);
         };
         return dependencies;

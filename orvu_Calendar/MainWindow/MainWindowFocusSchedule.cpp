@@ -1,0 +1,45 @@
+// The window's focus schedule popover: what a task row's "Schedule…" or
+// "Move…" and an agenda gap's focus button open.
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuUI/Theme/ThemeEnvironment.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/Sidebars/FocusSchedule/FocusSchedulePresentation.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+
+namespace orvu {
+
+FocusSchedulePresentation* MainWindow::focusSchedule() {
+    if (m_focusSchedule) return m_focusSchedule;
+    const QPointer<MainWindow> self(this);
+    auto environment = [self]() {
+        FocusSchedulePopoverModel::Environment environment;
+        if (!self) return environment;
+        const Environment& window = self->m_env;
+        environment.context = self->m_store.mainContext;
+        environment.clock = window.clock;
+        environment.defaults = window.defaults;
+        environment.calendar = window.calendar;
+        const QPointer<EventActionHandler> actions(&self->m_model->actions());
+        environment.repository = [actions]() -> CalendarRepository* {
+            return actions ? actions->repository().get() : nullptr;
+        };
+        environment.accounts = window.accounts;
+        environment.isWorkspaceAccount = window.isWorkspaceAccount;
+        environment.accountDisplayName = [defaults = window.defaults](const QString& account) {
+            const auto names =
+                defaults ? defaults->dictionary(QStringLiteral("accountDisplayNames")) : std::nullopt;
+            return names ? names->value(account).toString() : QString();
+        };
+        environment.demoMode = window.demoModeActive;
+        environment.notifications = self->m_notifications;
+        return environment;
+    };
+    auto theme = [self] { return self ? self->m_theme->theme() : AppTheme::fallback(); };
+    m_focusSchedule =
+        new FocusSchedulePresentation(std::move(environment), std::move(theme), m_env.popovers, this);
+    return m_focusSchedule;
+}
+
+}  // namespace orvu
