@@ -177,7 +177,9 @@ void FocusSchedulePopover::build() {
     m_starts = new QDateTimeEdit;
     m_starts->setObjectName(QStringLiteral("focusScheduleStarts"));
     m_starts->setTimeSpec(Qt::UTC);
-    m_starts->setDisplayFormat(QStringLiteral("ddd d MMM yyyy  HH:mm"));
+    m_starts->setDisplayFormat(m_model->usesTwelveHourClock() ? QStringLiteral("ddd d MMM yyyy  h:mm AP")
+                                                              : QStringLiteral("ddd d MMM yyyy  HH:mm"));
+    m_starts->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_starts->setFont(type.font(12, QFont::Normal));
     connect(m_starts, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
         if (const auto start = instant(value, m_model->calendar())) m_model->setOtherStart(*start);
@@ -197,12 +199,18 @@ void FocusSchedulePopover::build() {
     m_calendarPicker->setAccessibleName(text("Calendar"));
     m_calendarPicker->setModel(new QStandardItemModel(m_calendarPicker));
     m_calendarPicker->setFont(type.font(12, QFont::Normal));
+    m_calendarPicker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_calendarPicker->setMinimumContentsLength(8);
+    m_calendarPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_calendarPicker, &QComboBox::activated, this, [this](int index) {
         const QString id = m_calendarPicker->itemData(index).toString();
         if (!id.isEmpty()) m_model->setCalendarID(id);
     });
-    calendarLine->addWidget(m_fixedCalendar);
-    calendarLine->addWidget(m_calendarPicker);
+    // The picker takes the whole value column, so that its face has room
+    // for the account's name.
+    calendarBox->setMinimumWidth(widthFor(type) - 2 * 16 - InspectorGridRow::kLabelWidth - 8);
+    calendarLine->addWidget(m_fixedCalendar, 1, Qt::AlignRight);
+    calendarLine->addWidget(m_calendarPicker, 1);
     layout->addWidget(new InspectorGridRow(text("Calendar"), calendarBox));
 
     m_type = new InspectorValue(QString());

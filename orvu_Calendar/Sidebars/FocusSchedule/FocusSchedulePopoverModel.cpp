@@ -233,6 +233,12 @@ QString FocusSchedulePopoverModel::clockText(Date date) const {
     return TimeFormat::clockTime(parts.hour.value_or(0), parts.minute.value_or(0), mode);
 }
 
+bool FocusSchedulePopoverModel::usesTwelveHourClock() const {
+    const TimeDisplayMode mode =
+        m_env.defaults ? TimeDisplayModes::current(*m_env.defaults) : TimeDisplayMode::system;
+    return TimeDisplayModes::resolved(mode) == TimeDisplayModes::ResolvedMode::twelveHour;
+}
+
 QString FocusSchedulePopoverModel::slotLabel(const FocusTimeRange& slot) const {
     return FocusScheduling::dayLabel(slot.lower, now(), m_env.calendar) + QStringLiteral(" \u00B7 ") +
            clockText(slot.lower) + QStringLiteral("\u2013") + clockText(slot.upper);

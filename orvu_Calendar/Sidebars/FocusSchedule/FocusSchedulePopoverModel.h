@@ -149,6 +149,8 @@ public:
     QString calendarPickerLabel() const;
     QColor calendarPickerColor() const;
     QString clockText(Date date) const;
+    // Whether clock texts use the twelve-hour clock ("timeFormat", else the locale).
+    bool usesTwelveHourClock() const;
 
     // ---- Actions ----
     // Reads the planning data, picks the default calendar when none is chosen
