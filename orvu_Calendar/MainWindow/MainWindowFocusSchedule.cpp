@@ -1,8 +1,11 @@
 // The window's focus schedule popover: what a task row's "Schedule…" or
 // "Move…" and an agenda gap's focus button open.
+#include <QtCore/QFileInfo>
+
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/Sidebars/FocusSchedule/FocusSchedulePresentation.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
@@ -26,6 +29,10 @@ FocusSchedulePresentation* MainWindow::focusSchedule() {
             return actions ? actions->repository().get() : nullptr;
         };
         environment.accounts = window.accounts;
+        // The large debug store's events answer for its own stand-in accounts.
+        if (QFileInfo(LargeDatasetSeeder::storeURL()).fileName() ==
+            QLatin1String(LargeDatasetSeeder::kLargeStoreFileName))
+            environment.planningAccounts = [] { return LargeDatasetSeeder::accountEmails(); };
         environment.isWorkspaceAccount = window.isWorkspaceAccount;
         environment.accountDisplayName = [defaults = window.defaults](const QString& account) {
             const auto names =

@@ -276,7 +276,8 @@ QColor FocusSchedulePopoverModel::calendarPickerColor() const {
 
 void FocusSchedulePopoverModel::load() {
     if (!m_env.context) return;
-    const QStringList accounts = m_env.accounts ? m_env.accounts() : QStringList();
+    const auto& planning = m_env.planningAccounts ? m_env.planningAccounts : m_env.accounts;
+    const QStringList accounts = planning ? planning() : QStringList();
     const std::optional<QString> excluded =
         m_request.moving ? std::optional<QString>(m_request.moving->eventID) : std::nullopt;
     m_data = FocusScheduling::planningData(*m_env.context, now(), excluded, accounts);

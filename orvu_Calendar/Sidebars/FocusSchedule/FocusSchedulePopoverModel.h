@@ -77,6 +77,9 @@ public:
         // none: nothing can be confirmed.
         std::function<CalendarRepository*()> repository;
         std::function<QStringList()> accounts;  // the signed-in accounts
+        // The accounts whose declined events the planning read leaves out
+        // (the large debug store's stand-ins while it is open); absent: `accounts`.
+        std::function<QStringList()> planningAccounts;
         std::function<bool(const QString& account)> isWorkspaceAccount;
         // An account's name as the user sees it (empty: its e-mail).
         std::function<QString(const QString& account)> accountDisplayName;
