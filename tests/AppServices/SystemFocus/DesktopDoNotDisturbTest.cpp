@@ -176,5 +176,35 @@ TEST_F(DesktopDoNotDisturbTest, TheSwitchHoldsDoNotDisturbWhileFocusIsOnUntilQui
     EXPECT_EQ(hooks.runs().size(), 2);
 }
 
+TEST_F(DesktopDoNotDisturbTest, DoNotDisturbFollowsTheSessionWhenTheHooksAreMissing) {
+    HookFolder hooks;  // holds neither hook
+    FocusHooksRunner::Environment runnerEnvironment;
+    runnerEnvironment.hooksFolder = hooks.folder();
+    FocusHooksRunner runner(runnerEnvironment);
+    auto dnd = make();
+    SystemFocusSwitch focusSwitch(SystemFocusSwitch::Environment{UserDefaults::inMemory(), dnd.get()});
+    focusSwitch.setRunner(&runner);
+    focusSwitch.setEnabled(true);
+
+    QSignalSpy finished(&focusSwitch, &SystemFocusSwitch::runsFinished);
+    focusSwitch.sessionIsActiveChanged(true);
+    ASSERT_TRUE(finished.size() >= 1 || finished.wait(15000));
+    EXPECT_EQ(focusSwitch.status(), SystemFocusStatus::missingShortcuts);
+    EXPECT_FALSE(focusSwitch.isFocusOn()) << "the next session tries the hook again";
+    EXPECT_FALSE(m_banners->shown()) << "a missing hook leaves do-not-disturb on for the session";
+    ASSERT_TRUE(waitForInhibitions(1));
+
+    focusSwitch.sessionIsActiveChanged(false);
+    EXPECT_TRUE(m_banners->shown());
+    EXPECT_TRUE(waitForInhibitions(0));
+
+    focusSwitch.sessionIsActiveChanged(true);
+    EXPECT_FALSE(m_banners->shown());
+    focusSwitch.applicationWillTerminate();
+    EXPECT_TRUE(m_banners->shown()) << "quitting restores the banners without any hook";
+    EXPECT_TRUE(waitForInhibitions(0));
+    EXPECT_TRUE(hooks.runs().isEmpty());
+}
+
 }  // namespace
 }  // namespace orvu
