@@ -240,6 +240,26 @@ TEST_F(FocusTimeTitleGeneration, AnUnreadableAnswerAFailureOrACancellationKeepTh
     EXPECT_EQ(model->calls().size(), callsBefore);
 }
 
+TEST_F(FocusTimeTitleGeneration, AnAnswerArrivingAfterTheStoreAndTheModelAccessWentAwayStillNamesTheBlocks) {
+    model->push(ScriptedLanguageModel::held(
+        answerOf({{1, QStringLiteral("Focus: Prep Design review"), QStringLiteral("It comes next.")}})));
+    auto heldAccess = std::make_unique<FMModelAccess>(model);
+    FocusTimeTitle::Generation generation = this->generation();
+    generation.model = heldAccess.get();
+    const FocusTimeTitle::Titles rules = ruleBased();
+    auto pending = FocusTimeTitle::titles(slots, candidates, context.get(), generation);
+    ASSERT_EQ(model->waitingCount(), 1u);
+    // The view that asked closes its store context and its model access
+    // while the model is still working.
+    heldAccess.reset();
+    context.reset();
+    ASSERT_TRUE(model->release());
+    const FocusTimeTitle::Titles titles = test::run(std::move(pending));
+    EXPECT_EQ(titles.value(slots[0].id), (FocusTimeTitle{QStringLiteral("Focus: Prep Design review"),
+                                                         QStringLiteral("It comes next.")}));
+    EXPECT_EQ(titles.value(slots[1].id), rules.value(slots[1].id));
+}
+
 TEST_F(FocusTimeTitleGeneration, TheModelReplacesOnlyTheTitlesItGaveAcceptably) {
     std::vector<FocusTimeSlot> three = slots;
     three.push_back(slot("16:00", "17:00"));
