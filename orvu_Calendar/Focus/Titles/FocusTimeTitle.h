@@ -30,6 +30,9 @@ struct FocusTimeTitle {
     // One entry per slot id.
     using Titles = QHash<QUuid, FocusTimeTitle>;
 
+    // What a generation may use. The model access, the clock and the
+    // context passed with it are read only before the call first suspends,
+    // so the caller may drop them while the model works.
     struct Generation {
         // The model to ask; none, one that is not available, or demo mode:
         // the rule-based titles, and no request is made.
