@@ -23,6 +23,7 @@ namespace {
 constexpr int kPickerWidth = 140;
 constexpr int kTitleMinimumWidth = 180;
 constexpr double kHeadlineSize = 13;
+constexpr double kBodySize = 13;
 
 QToolButton* arrowButton(const QString& symbol, const QString& name, const AppTheme& theme, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -41,6 +42,7 @@ FocusReportView::FocusReportView(FocusReportModel::Environment environment, cons
     : QWidget(parent), m_model(new FocusReportModel(std::move(environment), this)), m_theme(theme) {
     setPalette(themedPalette(palette(), theme, theme.palette.canvas));
     setAutoFillBackground(true);
+    setFont(theme.typography.font(kBodySize, QFont::Normal));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +67,15 @@ FocusReportView::FocusReportView(FocusReportModel::Environment environment, cons
         segments->addWidget(button);
         return button;
     };
+    // The chosen segment stands out in the accent's soft fill.
+    const AppThemePalette& colors = theme.palette;
+    picker->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid %1; background: %2; color: %3; padding: 3px 0; }"
+                       "QPushButton:first { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }"
+                       "QPushButton:last { border-top-right-radius: 6px; border-bottom-right-radius: 6px; }"
+                       "QPushButton:checked { background: %4; font-weight: 600; }")
+            .arg(colors.border.name(QColor::HexArgb), colors.surface.name(QColor::HexArgb),
+                 colors.textPrimary.name(QColor::HexArgb), colors.accentSoft.name(QColor::HexArgb)));
     m_day = segment(tr("Day"));
     m_week = segment(tr("Week"));
     m_day->setChecked(true);
