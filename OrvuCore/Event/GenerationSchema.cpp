@@ -4,9 +4,9 @@ namespace orvu {
 
 namespace {
 
-json::Value typeSchema(GenerationSchema::ValueType type) {
+json::Value typeSchema(const GenerationSchema::Property& property) {
     json::Value schema = json::Value::object();
-    switch (type) {
+    switch (property.type) {
         case GenerationSchema::ValueType::text:
             schema["type"] = "string";
             break;
@@ -23,11 +23,23 @@ json::Value typeSchema(GenerationSchema::ValueType type) {
             schema["type"] = "array";
             schema["items"] = json::Value{{"type", "string"}};
             break;
+        case GenerationSchema::ValueType::objectList:
+            schema["type"] = "array";
+            schema["items"] = property.items ? property.items->jsonSchema() : json::Value::object();
+            break;
     }
     return schema;
 }
 
 }  // namespace
+
+bool GenerationSchema::Property::operator==(const Property& other) const {
+    if (name != other.name || description != other.description || type != other.type ||
+        isOptional != other.isOptional)
+        return false;
+    if (!items || !other.items) return !items && !other.items;
+    return *items == *other.items;
+}
 
 GenerationSchema::GenerationSchema(QString typeName, std::optional<QString> description,
                                    std::vector<Property> properties)
@@ -43,7 +55,7 @@ json::Value GenerationSchema::jsonSchema() const {
     json::Value properties = json::Value::object();
     json::Value required = json::Value::array();
     for (const Property& property : m_properties) {
-        json::Value entry = typeSchema(property.type);
+        json::Value entry = typeSchema(property);
         json::putIfPresent(entry, "description", property.description);
         properties[property.name.toStdString()] = std::move(entry);
         if (!property.isOptional) required.push_back(json::fromString(property.name));

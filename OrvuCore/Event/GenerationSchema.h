@@ -2,6 +2,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,15 +17,19 @@ namespace orvu {
 // on any thread.
 class GenerationSchema {
 public:
-    enum class ValueType { text, boolean, integer, number, textList };
+    // `objectList` is a list of objects, each shaped by the property's `items`.
+    enum class ValueType { text, boolean, integer, number, textList, objectList };
 
     struct Property {
         QString name;
         std::optional<QString> description;
         ValueType type = ValueType::text;
         bool isOptional = false;
+        // The shape of each entry of an `objectList`; none for other types.
+        std::shared_ptr<const GenerationSchema> items;
 
-        bool operator==(const Property&) const = default;
+        // Compares `items` by the schemas they hold.
+        bool operator==(const Property& other) const;
     };
 
     GenerationSchema(QString typeName, std::optional<QString> description, std::vector<Property> properties);
@@ -34,7 +39,8 @@ public:
     const std::vector<Property>& properties() const { return m_properties; }
 
     // {"title": type name, "description" (when present), "type": "object",
-    //  "properties": {name: {"type", "items" for lists, "description"}, ...}
+    //  "properties": {name: {"type", "items" for lists (an object list's
+    //  items rendered the same way), "description"}, ...}
     //  in property order, "required": the names that are not optional, in
     //  order, "additionalProperties": false}.
     json::Value jsonSchema() const;

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/App/PostSyncMaintenance.h"
 
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Tiles/ConferenceLinkResolver.h"
 
@@ -28,6 +29,12 @@ PostSyncMaintenance::PostSyncMaintenance(Environment environment)
     : m_environment(std::move(environment)),
       m_exporter(exporterEnvironment(m_environment, [this] { return isSuspended(); })),
       m_indexer(SpotlightIndexer::Environment{m_environment.clock, m_environment.searchIndexPath, {}}) {
+    // A changed look reaches the widgets at once, without waiting for a sync.
+    if (m_environment.defaults)
+        QObject::connect(m_environment.defaults.get(), &UserDefaults::changed, &m_exporter,
+                         [this](const QString& key) {
+                             if (WidgetDataExporter::isAppearanceKey(key)) m_exporter.exportAppearance();
+                         });
     m_scheduler = std::make_unique<SyncMaintenanceScheduler>(SyncMaintenanceScheduler::Environment{
         m_environment.clock,
         [this](std::shared_ptr<ModelContainer> container) { return maintain(std::move(container)); }});

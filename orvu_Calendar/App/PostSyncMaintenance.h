@@ -18,7 +18,8 @@ class UserDefaults;
 // What follows an opened store and every completed sync in an ordinary
 // launch: the widgets' calendar files, then the desktop search's index. The
 // sync delegate asks the scheduler; the store's opening asks storeOpened().
-// Neither runs while `suspended` says so (the large debug store). The index
+// A change of an appearance preference rewrites the widgets' appearance file
+// at once. None of it runs while `suspended` says so (the large debug store). The index
 // is built on a worker of its own, one run at a time; the widget files on
 // the exporter's queue.
 //

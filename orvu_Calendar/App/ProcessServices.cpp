@@ -61,6 +61,16 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
     m_consents = std::make_unique<ConsentWriters>(m_environment.defaults, *m_diagnostics, consentServices);
     m_authentication = m_environment.authentication;
     m_syncDelegate = std::make_shared<OrvuSyncDelegate>();
+    // Each sync cycle is one "calendar.sync" transaction while crash reports run.
+    m_syncDelegate->setCycleTraceStarter([diagnostics = m_diagnostics]() -> OrvuSyncDelegate::CycleTraceEnd {
+        const QString name = QString::fromLatin1(OrvuSyncDelegate::kCycleTraceName);
+        const auto span = diagnostics->startTransaction(name, name);
+        if (!span) return {};
+        return [span](bool completed) {
+            span->finish(completed ? CrashReporterSpan::Status::ok
+                                   : CrashReporterSpan::Status::internalError);
+        };
+    });
     // The widgets' calendar files and the desktop search follow the store
     // after each sync; a quiet launch (a test run, the large debug store)
     // writes neither, and demo mode has its own widgets' data.

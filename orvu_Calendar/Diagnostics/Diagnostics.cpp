@@ -345,6 +345,11 @@ bool Diagnostics::isRunning() const {
     return m_client->isRunning();
 }
 
+std::shared_ptr<CrashReporterSpan> Diagnostics::startTransaction(const QString& name,
+                                                                 const QString& operation) {
+    return m_client->isRunning() ? m_client->startTransaction(name, operation) : nullptr;
+}
+
 void Diagnostics::capture(const std::exception& error, const QString& area) {
     if (!m_client->isRunning() || isExpected(error)) return;
     QMap<QString, QString> tags;

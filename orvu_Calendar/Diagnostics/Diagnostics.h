@@ -8,8 +8,8 @@
 #include <mutex>
 #include <optional>
 
-#include "orvu_Calendar/Runtime/AppKeepAlive.h"
 #include "orvu_Calendar/Diagnostics/CrashReporterClient.h"
+#include "orvu_Calendar/Runtime/AppKeepAlive.h"
 
 namespace orvu {
 
@@ -84,6 +84,8 @@ public:
     // a later start() sets it up again.
     void stop();
     bool isRunning() const;
+    // A performance transaction of the running client; nullptr when it is not running.
+    std::shared_ptr<CrashReporterSpan> startTransaction(const QString& name, const QString& operation);
 
     // Reports one handled error under `area` ("store_open",
     // "onboarding_first_sync"). Nothing when the client is not running or

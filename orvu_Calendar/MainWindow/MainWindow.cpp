@@ -47,6 +47,7 @@
 #include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
 #include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
+#include "orvu_Calendar/MainWindow/FocusReport/FocusReportView.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
@@ -761,7 +762,11 @@ void MainWindow::buildCalendar() {
     m_split->setTextScale(m_theme->theme().typography.textScale);
     layout->addWidget(m_split);
     m_pages->addWidget(m_calendarPage);
-    m_rightSidebar = new RightSidebarContentModifier(*m_model, *m_notifications, *m_env.defaults, this);
+    m_rightSidebar = new RightSidebarContentModifier(
+        *m_model, *m_notifications, *m_env.defaults, this, [this](QWidget* sheet) -> QWidget* {
+            return makeFocusReportView(m_store.mainContext.get(), m_env.clock, m_env.calendar, m_env.defaults,
+                                       m_theme->theme(), sheet);
+        });
 
     m_toolbar = new MainWindowToolbar(*m_notifications, m_env.clock, this);
     addToolBar(Qt::TopToolBarArea, m_toolbar);

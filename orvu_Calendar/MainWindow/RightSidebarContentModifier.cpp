@@ -6,9 +6,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Shared/KeyWindowKind.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
-#include "orvu_Calendar/MainWindow/RightPaneController.h"
 
 namespace orvu {
 
@@ -57,7 +57,9 @@ void RightSidebarContentModifier::showFocusReport() {
     sheet->setWindowModality(Qt::WindowModal);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowTitle(tr("Focus report"));
+    sheet->setFixedSize(kFocusReportWidth, kFocusReportHeight);
     auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
     QWidget* content = m_makeFocusReport ? m_makeFocusReport(sheet) : new QLabel(tr("Focus report"), sheet);
     layout->addWidget(content);
     m_focusReport = sheet;

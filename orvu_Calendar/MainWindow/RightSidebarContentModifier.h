@@ -38,8 +38,13 @@ public:
     static constexpr const char* kShowKeyboardShortcutsNotification = "orvu.showKeyboardShortcuts";
     static constexpr const char* kDismissOverlayNotification = "orvu.dismissOverlay";
 
-    // `makeFocusReport` builds the report's content for the sheet; empty: a
-    // plain sheet naming the report. `window` parents the sheet.
+    // The focus report sheet's fixed size.
+    static constexpr int kFocusReportWidth = 520;
+    static constexpr int kFocusReportHeight = 660;
+
+    // `makeFocusReport` builds the report's content for the sheet, its
+    // default button closing it; empty: a plain sheet naming the report.
+    // `window` parents the sheet.
     RightSidebarContentModifier(MainWindowModel& model, NotificationCenter& center, UserDefaults& defaults,
                                 QWidget* window,
                                 std::function<QWidget*(QWidget* parent)> makeFocusReport = {});

@@ -1,5 +1,7 @@
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 
+#include <utility>
+
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/Services/SyncNotificationScheduling.h"
 
@@ -9,15 +11,23 @@ OrvuSyncDelegate::OrvuSyncDelegate(NotificationCenter* center)
     : m_center(center ? *center : NotificationCenter::defaultCenter()) {}
 
 void OrvuSyncDelegate::syncDidStart() {
+    if (!m_cycleRunning) {
+        m_cycleRunning = true;
+        m_cycleCompleted = false;
+        m_endTrace = m_startTrace ? m_startTrace() : CycleTraceEnd();
+    }
     m_center.post(QString::fromLatin1(kSyncStarted));
 }
 
 void OrvuSyncDelegate::syncDidFinish() {
+    if (m_endTrace) std::exchange(m_endTrace, CycleTraceEnd())(m_cycleCompleted);
+    m_cycleRunning = false;
     m_center.post(QString::fromLatin1(kSyncFinished));
 }
 
 void OrvuSyncDelegate::syncDidComplete(std::shared_ptr<ModelContainer> container,
                                        const CalendarRepositorySyncSummary&) {
+    m_cycleCompleted = true;
     if (m_maintenance) m_maintenance->schedule(std::move(container));
 }
 

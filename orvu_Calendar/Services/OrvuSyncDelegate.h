@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <functional>
 #include <memory>
 
 #include "OrvuSync/SyncDelegate.h"
@@ -45,8 +46,21 @@ public:
     // Held weakly: none, or one gone, and completions start nothing.
     void setMaintenanceScheduler(SyncMaintenanceScheduler* scheduler);
 
+    // One sync cycle's performance trace, from the first start to the next
+    // finish: the starter gives what ends it (with true when a sync of the
+    // cycle completed), or nothing when no trace runs (the crash-reporting
+    // client is off). A start inside a running cycle starts no second trace.
+    using CycleTraceEnd = std::function<void(bool completed)>;
+    using CycleTraceStarter = std::function<CycleTraceEnd()>;
+    static constexpr const char* kCycleTraceName = "calendar.sync";
+    void setCycleTraceStarter(CycleTraceStarter starter) { m_startTrace = std::move(starter); }
+
 private:
     NotificationCenter& m_center;
+    CycleTraceStarter m_startTrace;
+    bool m_cycleRunning = false;
+    bool m_cycleCompleted = false;
+    CycleTraceEnd m_endTrace;
     std::weak_ptr<SyncNotificationScheduling> m_scheduler;
     QPointer<SyncMaintenanceScheduler> m_maintenance;
 };

@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <chrono>
@@ -44,7 +45,7 @@ protected:
         context->save();
         addEvent(QStringLiteral("dentist"), QStringLiteral("Dentist"));
         m_maintenance = std::make_unique<PostSyncMaintenance>(PostSyncMaintenance::Environment{
-            m_clock, UserDefaults::inMemory(), [this] { return m_suspended; }, shared(), indexPath()});
+            m_clock, m_defaults, [this] { return m_suspended; }, shared(), indexPath()});
         m_delegate.setMaintenanceScheduler(&m_maintenance->scheduler());
     }
 
@@ -89,6 +90,7 @@ protected:
     NotificationCenter m_center;
     OrvuSyncDelegate m_delegate{&m_center};
     std::shared_ptr<ModelContainer> m_container;
+    std::shared_ptr<UserDefaults> m_defaults = UserDefaults::inMemory();
     bool m_suspended = false;
     std::unique_ptr<PostSyncMaintenance> m_maintenance;
 };
@@ -126,6 +128,16 @@ TEST_F(PostSyncMaintenanceTest, ARemovedAccountEmptiesTheIndexUntilTheNextRunWri
     completeSync();
     settle();
     EXPECT_EQ(indexedTitles(), QStringList{QStringLiteral("Dentist")});
+}
+
+TEST_F(PostSyncMaintenanceTest, AChangedLookRewritesTheAppearanceFileAtOnce) {
+    m_defaults->set(QStringLiteral("appThemeID"), QVariant(QStringLiteral("forest")));
+    m_defaults->set(QStringLiteral("calendarHourHeight"), QVariant(72));  // not the widgets' look
+    settle(0s);
+    EXPECT_EQ(widgetFilesPresent(), QStringList{QStringLiteral("widget-appearance.json")});
+    QFile file(QDir(shared()).filePath(QStringLiteral("widget-appearance.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("forest"));
 }
 
 }  // namespace

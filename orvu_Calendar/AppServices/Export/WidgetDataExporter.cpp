@@ -162,14 +162,21 @@ std::vector<WidgetTask> makeTasks(ModelContext& context, Date now, const Gregori
     return tasks;
 }
 
+// The preferences the appearance file is made of.
+constexpr const char* kAppearanceModeKey = "appearanceMode";
+constexpr const char* kAppThemeKey = "appThemeID";
+constexpr const char* kTextScaleKey = "appTextScale";
+constexpr const char* kTimeFormatKey = "timeFormat";
+constexpr const char* kThemeWidgetsKey = "applyAppThemeToWidgets";
+
 WidgetAppearanceSnapshot appearanceSnapshot(const UserDefaults* defaults) {
     WidgetAppearanceSnapshot snapshot = WidgetAppearanceSnapshot::fallback();
     if (!defaults) return snapshot;
-    if (auto v = defaults->string(QStringLiteral("appearanceMode"))) snapshot.appearanceModeRaw = *v;
-    if (auto v = defaults->string(QStringLiteral("appThemeID"))) snapshot.appThemeIDRaw = *v;
-    if (auto v = defaults->string(QStringLiteral("appTextScale"))) snapshot.appTextScaleRaw = *v;
-    if (auto v = defaults->string(QStringLiteral("timeFormat"))) snapshot.timeFormatRaw = *v;
-    if (auto v = defaults->boolean(QStringLiteral("applyAppThemeToWidgets")))
+    if (auto v = defaults->string(QString::fromLatin1(kAppearanceModeKey))) snapshot.appearanceModeRaw = *v;
+    if (auto v = defaults->string(QString::fromLatin1(kAppThemeKey))) snapshot.appThemeIDRaw = *v;
+    if (auto v = defaults->string(QString::fromLatin1(kTextScaleKey))) snapshot.appTextScaleRaw = *v;
+    if (auto v = defaults->string(QString::fromLatin1(kTimeFormatKey))) snapshot.timeFormatRaw = *v;
+    if (auto v = defaults->boolean(QString::fromLatin1(kThemeWidgetsKey)))
         snapshot.applyAppThemeToWidgets = *v;
     return snapshot;
 }
@@ -439,6 +446,13 @@ WidgetDataExporter::Outcome WidgetDataExporter::exportOnce(const std::shared_ptr
     }
     m_lastFingerprint = print;
     return Outcome::Written;
+}
+
+bool WidgetDataExporter::isAppearanceKey(const QString& key) {
+    for (const char* appearance :
+         {kAppearanceModeKey, kAppThemeKey, kTextScaleKey, kTimeFormatKey, kThemeWidgetsKey})
+        if (key == QLatin1String(appearance)) return true;
+    return false;
 }
 
 void WidgetDataExporter::exportAppearance() {

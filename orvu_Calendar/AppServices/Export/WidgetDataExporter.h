@@ -79,6 +79,8 @@ public:
     void scheduleExport(std::shared_ptr<ModelContainer> container);
     // Rewrites only the appearance file from the current preferences.
     void exportAppearance();
+    // Whether a change of this preference changes the appearance file.
+    static bool isAppearanceKey(const QString& key);
     // Waits for every run asked for so far (tests, quitting).
     void drain();
 

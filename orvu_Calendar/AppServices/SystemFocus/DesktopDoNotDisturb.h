@@ -27,8 +27,8 @@ public:
         // Empty: <XdgPaths::orvuConfigDir()>/system-focus-state.json.
         QString stateFile;
         QDBusConnection bus = QDBusConnection::sessionBus();
-        // The desktop entry named in the inhibition.
-        QString desktopEntry = QStringLiteral("orvu");
+        // The desktop entry named in the inhibition: the installed entry's id.
+        QString desktopEntry = QStringLiteral("app.quillet.orvu");
     };
 
     explicit DesktopDoNotDisturb(Environment environment, QObject* parent = nullptr);

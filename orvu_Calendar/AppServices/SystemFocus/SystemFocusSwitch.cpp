@@ -42,9 +42,10 @@ void SystemFocusSwitch::sessionIsActiveChanged(bool active) {
 void SystemFocusSwitch::apply() {
     if (!m_runner) return;
     const bool wanted = m_isEnabled && m_sessionIsActive;
+    // Do-not-disturb follows the session whether or not the hooks are there.
+    applyDoNotDisturb();
     if (wanted == m_isFocusOn) return;
     setFocusOn(wanted);
-    applyDoNotDisturb();
     m_pending.enqueue(
         QString::fromLatin1(wanted ? FocusHooksRunner::kFocusOnHook : FocusHooksRunner::kFocusOffHook));
     if (!m_chainRunning) runChain();
@@ -76,9 +77,8 @@ QCoro::Task<void> SystemFocusSwitch::runChain() {
         }
         if (name == QLatin1String(FocusHooksRunner::kFocusOnHook) && result != SystemFocusRunResult::ok) {
             // A later apply() tries again; an "off" already queued behind this
-            // one still runs.
+            // one still runs. Do-not-disturb stays as the session wants it.
             setFocusOn(false);
-            applyDoNotDisturb();
         }
     }
     m_chainRunning = false;
@@ -112,10 +112,11 @@ void SystemFocusSwitch::reconcile() {
 }
 
 void SystemFocusSwitch::applicationWillTerminate() {
-    if (!m_isFocusOn || !m_runner) return;
+    if (!m_runner) return;
+    if (m_doNotDisturb) m_doNotDisturb->deactivateNow();
+    if (!m_isFocusOn) return;
     setFocusOn(false);
     m_pending.clear();
-    if (m_doNotDisturb) m_doNotDisturb->deactivateNow();
     const SystemFocusRunResult result =
         m_runner->runBlocking(QString::fromLatin1(FocusHooksRunner::kFocusOffHook), m_terminationTimeout);
     if (result != SystemFocusRunResult::ok)
@@ -123,7 +124,7 @@ void SystemFocusSwitch::applicationWillTerminate() {
 }
 
 void SystemFocusSwitch::applyDoNotDisturb() {
-    if (m_doNotDisturb) m_doNotDisturb->setActive(m_isFocusOn);
+    if (m_doNotDisturb) m_doNotDisturb->setActive(m_isEnabled && m_sessionIsActive);
 }
 
 void SystemFocusSwitch::setStatus(SystemFocusStatus status) {

@@ -17,7 +17,8 @@ class UserDefaults;
 // Switches the desktop's Focus on while a focus session runs, when the user
 // asked for it (off by default): runs the "orvu Focus On" hook and turns the
 // desktop's do-not-disturb on, and undoes both when the session ends, the
-// user switches off or the application quits. It tracks the state it asked
+// user switches off or the application quits. Do-not-disturb follows the
+// session even when a hook is missing or fails. It tracks the state it asked
 // for, never the desktop's own. Runs are chained: each waits for the one
 // before it, so they happen in the order asked and never overlap. Without a
 // runner every operation does nothing. Main thread only.

@@ -14,8 +14,10 @@
 
 namespace orvu {
 
+class Clock;
 class FMModelAccess;
 class ModelContext;
+struct GeneratedFocusTitle;
 
 // A focus block's title: rule-based (no reason), or the on-device model's,
 // with the one sentence it gives for where the topic comes from.
@@ -28,6 +30,9 @@ struct FocusTimeTitle {
     // One entry per slot id.
     using Titles = QHash<QUuid, FocusTimeTitle>;
 
+    // What a generation may use. The model access, the clock and the
+    // context passed with it are read only before the call first suspends,
+    // so the caller may drop them while the model works.
     struct Generation {
         // The model to ask; none, one that is not available, or demo mode:
         // the rule-based titles, and no request is made.
@@ -38,6 +43,9 @@ struct FocusTimeTitle {
         // Checked before the request; a cancelled generation gives the
         // rule-based titles.
         CancellationToken cancellation;
+        // The moment before which focus blocks count as recent (demo mode's
+        // date in demo mode); none: the system clock's.
+        const Clock* clock = nullptr;
     };
 
     // The titles of `slots` (their position from 1 is their block number),
@@ -52,6 +60,27 @@ struct FocusTimeTitle {
                                   const std::vector<FocusTimeCandidate>& candidates, ModelContext& context,
                                   const GregorianCalendar& calendar);
 
+    // The model's own titles of `slots`, only those it gave acceptably; empty
+    // for no slots, a cancellation before the request, or any failure (which
+    // is neither logged nor retried). One session and one request, with the
+    // store read before the first suspension. Does not test the gates.
+    static QCoro::Task<Titles> modelTitles(std::vector<FocusTimeSlot> slots, ModelContext* context,
+                                           Generation generation);
+
+    // The fixed instructions the model names blocks under.
+    static const QString& instructions();
+    // A model's title made tidy: quotes, full stops, commas and semicolons
+    // trimmed off the ends, a leading "Title:" and a leading word "Focus"
+    // dropped, and what is left put back as "Focus: <topic>" (or "Focus").
+    static QString cleanedTitle(const QString& title);
+    // Not blank, one line, at most 60 characters (prefix included).
+    static bool isUsableTitle(const QString& title);
+    // The accepted entries of an answer by slot id: block numbers from 1, the
+    // first usable entry of a block wins, a reason that is blank, longer than
+    // 140 characters or more than one line is dropped (the title stays).
+    static Titles titlesFrom(const std::vector<GeneratedFocusTitle>& entries,
+                             const std::vector<FocusTimeSlot>& slots);
+
     // The context reads, on the caller's thread with its context; a failed
     // fetch reads as nothing.
     // The timed, visible, not declined events of `window`, by start.
@@ -59,8 +88,10 @@ struct FocusTimeTitle {
                                                              ModelContext& context);
     // At most 15 open task titles.
     static QStringList openTaskTitles(ModelContext& context);
-    // At most 5 distinct titles of past focus blocks, newest first.
+    // At most 5 distinct titles of focus blocks that started before `now`
+    // (the system clock's when not given), newest first.
     static QStringList recentFocusTitles(ModelContext& context);
+    static QStringList recentFocusTitles(ModelContext& context, Date now);
 };
 
 }  // namespace orvu

@@ -108,5 +108,34 @@ TEST_F(OrvuSyncDelegateMaintenanceTest, WithoutASchedulerACompletionStartsNothin
     EXPECT_TRUE(m_runs.empty());
 }
 
+TEST_F(OrvuSyncDelegateMaintenanceTest, EachCycleIsOneTraceEndingOkOnlyWhenASyncCompleted) {
+    int started = 0;
+    std::vector<bool> ended;
+    m_delegate.setCycleTraceStarter([&]() -> OrvuSyncDelegate::CycleTraceEnd {
+        ++started;
+        return [&ended](bool completed) { ended.push_back(completed); };
+    });
+    // A cycle whose sync completed; a second start inside it starts no trace.
+    m_delegate.syncDidStart();
+    m_delegate.syncDidStart();
+    complete(m_first);
+    m_delegate.syncDidFinish();
+    // A cycle without a completed sync, and a finish without a start.
+    m_delegate.syncDidStart();
+    m_delegate.syncDidFinish();
+    m_delegate.syncDidFinish();
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(ended, (std::vector<bool>{true, false}));
+
+    // While crash reports are off the starter gives nothing, and cycles still announce themselves.
+    m_delegate.setCycleTraceStarter([&]() -> OrvuSyncDelegate::CycleTraceEnd { return {}; });
+    QStringList heard;
+    auto token = m_center.addObserver({}, [&heard](const Notification& n) { heard << n.name; });
+    m_delegate.syncDidStart();
+    m_delegate.syncDidFinish();
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("orvu.syncStarted"), QStringLiteral("orvu.syncFinished")}));
+    EXPECT_EQ(ended.size(), 2u);
+}
+
 }  // namespace
 }  // namespace orvu

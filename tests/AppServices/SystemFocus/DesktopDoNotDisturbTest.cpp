@@ -93,6 +93,18 @@ protected:
         return dnd;
     }
 
+    // The switch, turned on, over this do-not-disturb and the hooks of `hooks`.
+    struct SwitchRig {
+        explicit SwitchRig(const HookFolder& hooks, DesktopDoNotDisturb* dnd)
+            : runner(FocusHooksRunner::Environment{hooks.folder()}),
+              focusSwitch(SystemFocusSwitch::Environment{UserDefaults::inMemory(), dnd}) {
+            focusSwitch.setRunner(&runner);
+            focusSwitch.setEnabled(true);
+        }
+        FocusHooksRunner runner;
+        SystemFocusSwitch focusSwitch;
+    };
+
     QString stateFile() const { return m_folder.filePath(QStringLiteral("orvu/system-focus-state.json")); }
     bool waitForInhibitions(int count) {
         return QTest::qWaitFor([&] { return m_server.inhibitions().size() == count; }, 10000);
@@ -156,13 +168,9 @@ TEST_F(DesktopDoNotDisturbTest, TheSwitchHoldsDoNotDisturbWhileFocusIsOnUntilQui
     HookFolder hooks;
     hooks.write(QString::fromLatin1(FocusHooksRunner::kFocusOnHook));
     hooks.write(QString::fromLatin1(FocusHooksRunner::kFocusOffHook));
-    FocusHooksRunner::Environment runnerEnvironment;
-    runnerEnvironment.hooksFolder = hooks.folder();
-    FocusHooksRunner runner(runnerEnvironment);
     auto dnd = make();
-    SystemFocusSwitch focusSwitch(SystemFocusSwitch::Environment{UserDefaults::inMemory(), dnd.get()});
-    focusSwitch.setRunner(&runner);
-    focusSwitch.setEnabled(true);
+    SwitchRig rig(hooks, dnd.get());
+    SystemFocusSwitch& focusSwitch = rig.focusSwitch;
 
     QSignalSpy finished(&focusSwitch, &SystemFocusSwitch::runsFinished);
     focusSwitch.sessionIsActiveChanged(true);
@@ -174,6 +182,32 @@ TEST_F(DesktopDoNotDisturbTest, TheSwitchHoldsDoNotDisturbWhileFocusIsOnUntilQui
     EXPECT_TRUE(m_banners->shown());
     EXPECT_TRUE(waitForInhibitions(0));
     EXPECT_EQ(hooks.runs().size(), 2);
+}
+
+TEST_F(DesktopDoNotDisturbTest, DoNotDisturbFollowsTheSessionWhenTheHooksAreMissing) {
+    HookFolder hooks;  // holds neither hook
+    auto dnd = make();
+    SwitchRig rig(hooks, dnd.get());
+    SystemFocusSwitch& focusSwitch = rig.focusSwitch;
+
+    QSignalSpy finished(&focusSwitch, &SystemFocusSwitch::runsFinished);
+    focusSwitch.sessionIsActiveChanged(true);
+    ASSERT_TRUE(finished.size() >= 1 || finished.wait(15000));
+    EXPECT_EQ(focusSwitch.status(), SystemFocusStatus::missingShortcuts);
+    EXPECT_FALSE(focusSwitch.isFocusOn()) << "the next session tries the hook again";
+    EXPECT_FALSE(m_banners->shown()) << "a missing hook leaves do-not-disturb on for the session";
+    ASSERT_TRUE(waitForInhibitions(1));
+
+    focusSwitch.sessionIsActiveChanged(false);
+    EXPECT_TRUE(m_banners->shown());
+    EXPECT_TRUE(waitForInhibitions(0));
+
+    focusSwitch.sessionIsActiveChanged(true);
+    EXPECT_FALSE(m_banners->shown());
+    focusSwitch.applicationWillTerminate();
+    EXPECT_TRUE(m_banners->shown()) << "quitting restores the banners without any hook";
+    EXPECT_TRUE(waitForInhibitions(0));
+    EXPECT_TRUE(hooks.runs().isEmpty());
 }
 
 }  // namespace
