@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
@@ -54,6 +55,7 @@ class GoogleDirectoryService;
 class DraftGhostReveal;
 class EventActionWiring;
 class EventConfirmationDialogs;
+class FocusBlockPromptsController;
 class EventDeleteConfirmations;
 class EventMoveConfirmations;
 class MainSplitView;
@@ -342,6 +344,8 @@ private:
     // "orvu.openSettings" with `tab`, the raw value of a settings tab.
     void postOpenSettings(const QString& tab);
     void confirmStartAfresh();
+    // The signed-in accounts, read each time.
+    std::function<QSet<QString>()> connectedAccountSet() const;
 
     Environment m_env;
     NotificationCenter* m_notifications;
@@ -410,6 +414,7 @@ private:
     std::unique_ptr<MainWindowBlocking> m_blocking;
     std::unique_ptr<EventActionWiring> m_wiring;
     EventConfirmationDialogs* m_dialogs = nullptr;
+    FocusBlockPromptsController* m_blockPrompts = nullptr;  // the task block prompts
 
     std::vector<Clock::TimerId> m_focusTimers;
     std::vector<NotificationCenter::Token> m_tokens;
