@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
+#include <QtWidgets/QMessageBox>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +18,6 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 
-class QMessageBox;
 class QWidget;
 
 namespace orvu {

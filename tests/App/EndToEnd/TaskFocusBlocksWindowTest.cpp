@@ -23,6 +23,7 @@
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/EventClipboard.h"
+#include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
@@ -124,8 +125,15 @@ protected:
 TEST_F(TaskFocusBlocksWindowTest,
        TheInspectorShowsTheFocusSectionAndCompletingOrDeletingTheTaskAsksAboutItsBlocks) {
     MainWindow& main = makeWindow();
-    main.model().updateRightSidebar(
-        [this](RightSidebarState& state) { state.inspectTask(task->id(), false); });
+    // The block's inspector names its task; its row opens the task's inspector.
+    main.model().updateRightSidebar([this](RightSidebarState& state) { state.inspectEvent(today, false); });
+    FocusBlockTaskRow* taskRow = nullptr;
+    ASSERT_TRUE(test::spinUntil([&] {
+        taskRow = main.findChild<FocusBlockTaskRow*>();
+        return taskRow && taskRow->isVisible();
+    }));
+    EXPECT_EQ(taskRow->button()->text(), QStringLiteral("Write the quarterly report"));
+    QTest::mouseClick(taskRow->button(), Qt::LeftButton);
     TaskInspectorView* inspector = nullptr;
     ASSERT_TRUE(test::spinUntil([&] {
         inspector = main.findChild<TaskInspectorView*>();
@@ -174,6 +182,11 @@ TEST_F(TaskFocusBlocksWindowTest,
     EXPECT_EQ(deletesSent("f2"), std::vector<std::string>{"none"});
     EXPECT_EQ(calendars.event("work", "f1")->value("status", std::string()), "cancelled");
     EXPECT_EQ(calendars.event("work", "f2")->value("status", std::string()), "cancelled");
+
+    // A block Google took only as a busy event is reported in the window.
+    center.post(FocusLinkStore::focusBlockFellBackToBusy, {{FocusLinkStore::eventIDKey, today->id()}});
+    EXPECT_EQ(main.model().actionErrorMessage(),
+              std::optional<QString>(FocusBlockPromptsController::kBusyFallbackMessage));
 }
 
 // The focus section in the task inspector and the two questions, for a person to look at.
