@@ -276,7 +276,12 @@ TaskFocusSection::TaskFocusSection(TaskFocusSectionModel* model, const AppTheme&
 }
 
 void TaskFocusSection::rebuild() {
-    delete m_section;
+    if (m_section) {
+        // The click that changed the blocks may still be delivered to a button of the old rows.
+        layout()->removeWidget(m_section);
+        m_section->hide();
+        m_section->deleteLater();
+    }
     m_section = nullptr;
     m_toggle = nullptr;
     m_tile = nullptr;
