@@ -506,6 +506,20 @@ void MainWindow::makeEventActions() {
         this);
 }
 
+std::function<void(TaskChipActions::BlockPromptKind, const TaskChip&, const std::optional<QString>&,
+                   ModelContext&, Date)>
+MainWindow::taskBlockPromptPoster() const {
+    return [center = m_notifications, accounts = connectedAccountSet()](
+               TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
+               const std::optional<QString>& excludingEventID, ModelContext& context, Date now) {
+        TaskBlockPrompts::post(kind == TaskChipActions::BlockPromptKind::completed
+                                   ? TaskBlockPrompts::Kind::completed
+                                   : TaskBlockPrompts::Kind::deleted,
+                               chip.googleID, chip.listGoogleID, chip.title, excludingEventID, context, now,
+                               accounts(), *center);
+    };
+}
+
 std::function<QSet<QString>()> MainWindow::connectedAccountSet() const {
     return [accounts = m_env.accounts] {
         const QStringList list = accounts ? accounts() : QStringList();
@@ -759,16 +773,7 @@ void MainWindow::buildCalendar() {
                     model->updateRightSidebar(
                         [&taskID](RightSidebarState& state) { state.inspectTask(taskID, false); });
                 };
-                task.postBlockPrompt = [center = m_notifications, accounts = connectedAccountSet()](
-                                           TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
-                                           const std::optional<QString>& excludingEventID,
-                                           ModelContext& context, Date now) {
-                    TaskBlockPrompts::post(kind == TaskChipActions::BlockPromptKind::completed
-                                               ? TaskBlockPrompts::Kind::completed
-                                               : TaskBlockPrompts::Kind::deleted,
-                                           chip.googleID, chip.listGoogleID, chip.title, excludingEventID,
-                                           context, now, accounts(), *center);
-                };
+                task.postBlockPrompt = taskBlockPromptPoster();
                 return task;
             }),
             updateTaskInspector);
@@ -1011,6 +1016,7 @@ std::function<void(const QString& taskID)> MainWindow::taskEditorOpener() {
             sheet.notificationCenter = m_notifications;
             if (const auto repository = m_model->repository()) sheet.sender = repository->taskChanges();
             sheet.theme = m_theme->theme();
+            sheet.postBlockPrompt = taskBlockPromptPoster();
             return sheet;
         },
         this);

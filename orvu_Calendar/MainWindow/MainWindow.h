@@ -17,6 +17,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/ViewData/CalendarEventReader.h"
@@ -346,6 +347,10 @@ private:
     void confirmStartAfresh();
     // The signed-in accounts, read each time.
     std::function<QSet<QString>()> connectedAccountSet() const;
+    // Posts the question about a completed or deleted task's upcoming focus blocks.
+    std::function<void(TaskChipActions::BlockPromptKind, const TaskChip&, const std::optional<QString>&,
+                       ModelContext&, Date)>
+    taskBlockPromptPoster() const;
 
     Environment m_env;
     NotificationCenter* m_notifications;
