@@ -137,6 +137,18 @@ TEST_F(FocusBlockPromptsTest, TitlesNameTheBlocksStartOrTheirNumberAndTheMessage
         EXPECT_EQ(prompt.title(now, calendar, TimeDisplayMode::twentyFourHour), c.title);
         EXPECT_EQ(prompt.destructiveLabel(), c.button);
     }
+    // On the spring change day the wall clock says which day a block is on:
+    // 03:30 summer time is still that Sunday, 00:30 is Monday's.
+    const Date changeNight = at("2027-03-28T01:00:00+01:00");
+    FocusBlockPrompt spring;
+    spring.eventIDs = {QStringLiteral("e0")};
+    spring.starts = {at("2027-03-28T03:30:00+02:00")};
+    EXPECT_EQ(spring.title(changeNight, calendar, TimeDisplayMode::twentyFourHour),
+              QStringLiteral("Remove the 3:30 block?"));
+    spring.starts = {at("2027-03-29T00:30:00+02:00")};
+    EXPECT_EQ(spring.title(changeNight, calendar, TimeDisplayMode::twentyFourHour),
+              QStringLiteral("Remove the Mon 0:30 block?"));
+
     FocusBlockPrompt prompt;
     prompt.taskTitle = QStringLiteral("Write report");
     EXPECT_EQ(prompt.message(),
