@@ -223,6 +223,28 @@ std::vector<std::shared_ptr<Event>> FocusLinkStore::focusBlockEvents(
     return result;
 }
 
+std::vector<std::shared_ptr<Event>> FocusLinkStore::focusBlocksWithIDs(const QStringList& eventIDs,
+                                                                       const QSet<QString>& connectedAccounts,
+                                                                       ModelContext& context) {
+    if (eventIDs.isEmpty()) return {};
+    QList<Value> ids;
+    ids.reserve(eventIDs.size());
+    for (const QString& id : eventIDs) ids.append(id);
+    const auto events = fetchOrNothing<Event>(context, {.predicate = P::field("id").in(ids)});
+    if (events.empty()) return {};
+    const auto byEvent =
+        linksByEventID(fetchOrNothing<FocusLink>(context, {.predicate = P::field("eventID").in(ids)}));
+    const CalendarResolver calendars(events, connectedAccounts, context);
+    std::vector<std::shared_ptr<Event>> blocks;
+    for (const auto& event : events) {
+        const auto link = byEvent.value(event->id());
+        const auto calendar = calendars.calendarOf(*event, link.get());
+        if (calendar && FocusBlockRules::isFocusBlock(*event, link.get(), calendar.get(), connectedAccounts))
+            blocks.push_back(event);
+    }
+    return blocks;
+}
+
 std::vector<FocusBlockSnapshot> FocusLinkStore::focusBlockSnapshots(const Range& range,
                                                                     const QSet<QString>& connectedAccounts,
                                                                     ModelContext& context) {

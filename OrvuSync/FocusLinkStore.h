@@ -2,6 +2,7 @@
 
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -88,6 +89,12 @@ public:
     static std::vector<std::shared_ptr<Event>> focusBlockEvents(
         const QString& taskGoogleID, const std::optional<QString>& taskListGoogleID,
         const QSet<QString>& connectedAccounts, Date endingAfter, ModelContext& context);
+    // The events of these ids that are focus blocks of the connected
+    // accounts (linked or Focus Time events), in store order; an id that is
+    // not stored, or is no such block, is left out.
+    static std::vector<std::shared_ptr<Event>> focusBlocksWithIDs(const QStringList& eventIDs,
+                                                                  const QSet<QString>& connectedAccounts,
+                                                                  ModelContext& context);
     // Every focus block (linked or a Focus Time event) that is not all-day and
     // overlaps `range`, ordered by start.
     static std::vector<FocusBlockSnapshot> focusBlockSnapshots(const Range& range,

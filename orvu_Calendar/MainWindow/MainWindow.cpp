@@ -31,6 +31,7 @@
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EditorRepeatSection.h"
 #include "orvu_Calendar/Focus/FocusBlockCoordinator.h"
+#include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/Inspector/Sections/People/PeopleSectionDependencies.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
@@ -47,6 +48,7 @@
 #include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
 #include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
+#include "orvu_Calendar/MainWindow/FocusBlockPrompts.h"
 #include "orvu_Calendar/MainWindow/FocusReport/FocusReportView.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
@@ -89,6 +91,7 @@
 #include "orvu_Calendar/Sidebars/FocusSchedule/FocusSchedulePresentation.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
+#include "orvu_Calendar/Sidebars/Tasks/FocusBlockInspectorRows.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
@@ -494,6 +497,36 @@ void MainWindow::makeEventActions() {
     m_wiring = std::make_unique<EventActionWiring>(*m_eventActions, *m_moves, *m_deletes, m_paste.get());
     m_dialogs = new EventConfirmationDialogs(
         *m_model, this, EventConfirmationDialogs::answeredBy(*m_moves, *m_deletes), this);
+    m_blockPrompts = new FocusBlockPromptsController(
+        {.window = this,
+         .center = m_notifications,
+         .context = m_store.mainContext.get(),
+         .repository = [model = m_model.get()] { return model->repository(); },
+         .clock = m_env.clock,
+         .defaults = m_env.defaults,
+         .accounts = connectedAccountSet()},
+        this);
+}
+
+std::function<void(TaskChipActions::BlockPromptKind, const TaskChip&, const std::optional<QString>&,
+                   ModelContext&, Date)>
+MainWindow::taskBlockPromptPoster() const {
+    return [center = m_notifications, accounts = connectedAccountSet()](
+               TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
+               const std::optional<QString>& excludingEventID, ModelContext& context, Date now) {
+        TaskBlockPrompts::post(kind == TaskChipActions::BlockPromptKind::completed
+                                   ? TaskBlockPrompts::Kind::completed
+                                   : TaskBlockPrompts::Kind::deleted,
+                               chip.googleID, chip.listGoogleID, chip.title, excludingEventID, context, now,
+                               accounts(), *center);
+    };
+}
+
+std::function<QSet<QString>()> MainWindow::connectedAccountSet() const {
+    return [accounts = m_env.accounts] {
+        const QStringList list = accounts ? accounts() : QStringList();
+        return QSet<QString>(list.begin(), list.end());
+    };
 }
 
 void MainWindow::makeStartup() {
@@ -720,7 +753,8 @@ void MainWindow::buildCalendar() {
         sections.extensions.insert(QString::fromLatin1(PeopleSectionExtras::kKey), peopleSectionExtras());
         return sections;
     };
-    if (!m_taskInspector)
+    const bool madeTaskInspector = !m_taskInspector;
+    if (madeTaskInspector)
         setTaskInspectorFactory(
             makeTaskInspector([this] {
                 TaskInspectorView::Dependencies task;
@@ -741,14 +775,41 @@ void MainWindow::buildCalendar() {
                     model->updateRightSidebar(
                         [&taskID](RightSidebarState& state) { state.inspectTask(taskID, false); });
                 };
+                task.postBlockPrompt = taskBlockPromptPoster();
                 return task;
             }),
             updateTaskInspector);
+    if (madeTaskInspector) {
+        // The inspected task's focus blocks fill the inspector's focus slot.
+        setTaskInspectorFactory(
+            [make = m_taskInspector, this](const InspectedTask& task, QWidget* parent) -> QWidget* {
+                QWidget* made = make(task, parent);
+                if (auto* inspector = qobject_cast<TaskInspectorView*>(made)) {
+                    MainWindowModel* model = m_model.get();
+                    installTaskFocusSection(*inspector,
+                                            {.context = m_store.mainContext.get(),
+                                             .clock = m_env.clock,
+                                             .center = m_notifications,
+                                             .defaults = m_env.defaults,
+                                             .connectedAccounts = connectedAccountSet(),
+                                             .repository = [model] { return model->repository(); },
+                                             .isWorkspaceAccount = m_env.isWorkspaceAccount},
+                                            m_theme->theme());
+                }
+                return made;
+            },
+            m_updateTaskInspector);
+    }
     inspector.taskInspector = [this](const InspectedTask& task, QWidget* parent) -> QWidget* {
         return m_taskInspector ? m_taskInspector(task, parent) : new QWidget(parent);
     };
     inspector.updateTaskInspector = [this](QWidget* view, const InspectedTask& task) {
         if (m_updateTaskInspector) m_updateTaskInspector(view, task);
+    };
+    inspector.makers = [center = m_notifications] {
+        InspectorSectionMakers makers = eventInspectorSectionMakers();
+        makers.insert(InspectorSectionID::focusBlockTask, focusBlockTaskRowMaker(center));
+        return makers;
     };
     installEventInspectorPane(panes, std::move(inspector));
     m_split = new MainSplitView(*m_model, *m_env.defaults, std::move(panes), m_calendarPage);
@@ -962,6 +1023,7 @@ std::function<void(const QString& taskID)> MainWindow::taskEditorOpener() {
             sheet.notificationCenter = m_notifications;
             if (const auto repository = m_model->repository()) sheet.sender = repository->taskChanges();
             sheet.theme = m_theme->theme();
+            sheet.postBlockPrompt = taskBlockPromptPoster();
             return sheet;
         },
         this);

@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
@@ -16,6 +17,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/ViewData/CalendarEventReader.h"
@@ -54,6 +56,7 @@ class GoogleDirectoryService;
 class DraftGhostReveal;
 class EventActionWiring;
 class EventConfirmationDialogs;
+class FocusBlockPromptsController;
 class EventDeleteConfirmations;
 class EventMoveConfirmations;
 class MainSplitView;
@@ -345,6 +348,12 @@ private:
     // "orvu.openSettings" with `tab`, the raw value of a settings tab.
     void postOpenSettings(const QString& tab);
     void confirmStartAfresh();
+    // The signed-in accounts, read each time.
+    std::function<QSet<QString>()> connectedAccountSet() const;
+    // Posts the question about a completed or deleted task's upcoming focus blocks.
+    std::function<void(TaskChipActions::BlockPromptKind, const TaskChip&, const std::optional<QString>&,
+                       ModelContext&, Date)>
+    taskBlockPromptPoster() const;
 
     Environment m_env;
     NotificationCenter* m_notifications;
@@ -414,6 +423,7 @@ private:
     std::unique_ptr<MainWindowBlocking> m_blocking;
     std::unique_ptr<EventActionWiring> m_wiring;
     EventConfirmationDialogs* m_dialogs = nullptr;
+    FocusBlockPromptsController* m_blockPrompts = nullptr;  // the task block prompts
 
     std::vector<Clock::TimerId> m_focusTimers;
     std::vector<NotificationCenter::Token> m_tokens;

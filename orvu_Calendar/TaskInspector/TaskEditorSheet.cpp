@@ -23,13 +23,13 @@
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Theme/AccentButtonStyle.h"
-#include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/TaskInspector/TaskDueDay.h"
 #include "orvu_Calendar/TaskInspector/TaskEditCommit.h"
 #include "orvu_Calendar/TaskInspector/TaskTitleControls.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 
 namespace orvu {
 
@@ -96,6 +96,7 @@ TaskEditorSheet::TaskEditorSheet(QString taskID, Dependencies dependencies, QWid
         .clock = m_deps.clock,
         .notificationCenter = m_deps.notificationCenter,
         .taskChanges = m_deps.sender,
+        .postBlockPrompt = m_deps.postBlockPrompt,
     });
     setObjectName(QStringLiteral("taskEditorSheet"));
     setWindowTitle(tr("Task"));
@@ -319,6 +320,14 @@ void TaskEditorSheet::save() {
         m_deps.notificationCenter->post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
     accept();
     TaskEditCommit::send(m_deps.sender, rowID, wanted.title, m_deps.notificationCenter);
+    // Done now: the task's upcoming focus blocks are asked about once the sheet is gone.
+    if (m_deps.postBlockPrompt && wanted.status != from.status &&
+        wanted.status == QLatin1String(TaskItem::kStatusCompleted))
+        if (const auto saved = fetchTask())
+            m_deps.postBlockPrompt(
+                TaskChipActions::BlockPromptKind::completed,
+                TaskChip::make(*saved, *m_deps.context, GregorianCalendar(TimeZone::current())), std::nullopt,
+                *m_deps.context, m_deps.clock->now());
 }
 
 void TaskEditorSheet::deleteTask() {

@@ -2,11 +2,13 @@
 
 #include <QtCore/QSize>
 #include <QtWidgets/QDialog>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 
 class QCheckBox;
@@ -52,6 +54,11 @@ public:
         NotificationCenter* notificationCenter = nullptr;
         std::weak_ptr<PendingTaskChangeSender> sender;
         AppTheme theme;
+        // Asks about the task's upcoming focus blocks once a save marked it
+        // done or the sheet deleted it; none asks nothing.
+        std::function<void(TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
+                           const std::optional<QString>& excludingEventID, ModelContext& context, Date now)>
+            postBlockPrompt;
     };
 
     TaskEditorSheet(QString taskID, Dependencies dependencies, QWidget* parent = nullptr);

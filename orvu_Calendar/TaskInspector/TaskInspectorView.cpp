@@ -1,5 +1,6 @@
 #include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -24,7 +25,6 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Theme/AppThemePalette.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
-#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Inspector/Form/InspectorDeleteFooter.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Form/InspectorHeader.h"
@@ -37,6 +37,7 @@
 #include "orvu_Calendar/TaskInspector/TaskDueDay.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorController.h"
 #include "orvu_Calendar/TaskInspector/TaskTitleControls.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
 
@@ -87,6 +88,7 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
         .notificationCenter = m_deps.notificationCenter,
         .defaults = m_deps.defaults,
         .taskChanges = m_deps.sender,
+        .postBlockPrompt = m_deps.postBlockPrompt,
     });
     const auto item = m_deps.context ? TaskChipActions::fetchTaskItem(task.taskID, *m_deps.context) : nullptr;
     if (!item) {
@@ -180,8 +182,17 @@ void TaskInspectorView::build() {
     titleLayout->addWidget(m_completion, 0, Qt::AlignTop);
     titleLayout->addWidget(m_title, 1);
     column->addWidget(titleRow);
-    connect(m_completion, &QToolButton::clicked, this,
-            [this] { m_controller->setCompleted(!m_controller->fields().isCompleted); });
+    connect(m_completion, &QToolButton::clicked, this, [this] {
+        const bool completing = !m_controller->fields().isCompleted;
+        m_controller->setCompleted(completing);
+        // Once the completion is recorded, the task's upcoming blocks are asked about.
+        if (completing && m_controller->committed().isCompleted && m_deps.postBlockPrompt && m_deps.context) {
+            const TaskChip chip = TaskChip::make(*m_controller->item(), *m_deps.context, currentCalendar());
+            m_deps.postBlockPrompt(
+                TaskChipActions::BlockPromptKind::completed, chip, std::nullopt, *m_deps.context,
+                m_deps.clock ? m_deps.clock->now() : Date::fromQDateTime(QDateTime::currentDateTimeUtc()));
+        }
+    });
     connect(m_title, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_controller->setTitle(text); });
     connect(m_title, &QLineEdit::returnPressed, this, [this] {

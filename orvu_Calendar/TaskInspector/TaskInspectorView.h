@@ -6,6 +6,7 @@
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/ViewData/RightSidebarState.h"
 
 class QLineEdit;
@@ -56,6 +57,11 @@ public:
         std::function<void()> onClose;
         std::function<void()> onUndoFallback;
         std::function<void(const QString& taskID)> onRetarget;
+        // Asks about the task's upcoming focus blocks once it was marked done
+        // here or deleted with "Delete Task…"; none asks nothing.
+        std::function<void(TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
+                           const std::optional<QString>& excludingEventID, ModelContext& context, Date now)>
+            postBlockPrompt;
     };
 
     static constexpr const char* kUndoRequested = "orvu.inspectorUndoRequested";

@@ -1,11 +1,14 @@
 #include "orvu_Calendar/Sidebars/Tasks/TaskFocusActions.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QSet>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
@@ -67,6 +70,26 @@ void bookDemoBlock(const TasksWidgetModel::TaskRow& row, const FocusTimeRange& r
                            rowBlockSettings());
 }
 
+// The blocks that have not ended by `now`: a block already over is the time
+// spent, and stays when its day's focus is switched off.
+QStringList unendedBlocks(const QStringList& eventIDs, ModelContext& context, Date now) {
+    QStringList unended;
+    try {
+        QList<Value> ids;
+        for (const QString& id : eventIDs) ids.append(id);
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field(QStringLiteral("id")).in(ids) &&
+                               Predicate::field(QStringLiteral("endDate")) > now;
+        QSet<QString> found;
+        for (const auto& event : context.fetch<Event>(descriptor)) found.insert(event->id());
+        for (const QString& id : eventIDs)
+            if (found.contains(id)) unended << id;
+    } catch (const std::exception& error) {
+        qCWarning(category()) << "The day's focus blocks could not be read:" << error.what();
+    }
+    return unended;
+}
+
 }  // namespace
 
 void TaskFocusActions::startNow(const TasksWidgetModel::TaskRow& row, ModelContext& context,
@@ -101,8 +124,12 @@ void TaskFocusActions::startNow(const TasksWidgetModel::TaskRow& row, ModelConte
 
 void TaskFocusActions::toggleFocusBlock(const TasksWidgetModel::TaskRow& row, ModelContext& context,
                                         const std::shared_ptr<CalendarRepository>& repository) const {
+    const Date now = m_dependencies.clock ? m_dependencies.clock->now()
+                                          : Date::fromQDateTime(QDateTime::currentDateTimeUtc());
     if (!row.focusDayBlockIDs.isEmpty()) {
-        if (repository) FocusScheduling::removeBlocks(row.focusDayBlockIDs, context, *repository);
+        if (repository)
+            FocusScheduling::removeBlocks(unendedBlocks(row.focusDayBlockIDs, context, now), context,
+                                          *repository);
         return;
     }
     if (!row.chip.placement || !repository) return;

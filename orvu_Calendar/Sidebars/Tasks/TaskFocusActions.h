@@ -53,8 +53,9 @@ public:
     // takes a block, only the timer runs.
     void startNow(const TasksWidgetModel::TaskRow& row, ModelContext& context,
                   const std::shared_ptr<CalendarRepository>& repository) const;
-    // Removes the row's blocks of its day when it has some, else books its
-    // placement (at least ten minutes) on the first calendar that takes it.
+    // Removes the row's blocks of its day that have not ended when it has
+    // some on that day, else books its placement (at least ten minutes) on
+    // the first calendar that takes it.
     void toggleFocusBlock(const TasksWidgetModel::TaskRow& row, ModelContext& context,
                           const std::shared_ptr<CalendarRepository>& repository) const;
 

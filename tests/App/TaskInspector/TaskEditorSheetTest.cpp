@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include "App/TaskInspector/TaskInspectorFixture.h"
 #include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
@@ -18,7 +20,15 @@ using test::FakeGoogleTasks;
 class TaskEditorSheetTest : public test::TaskInspectorFixture {
 protected:
     TaskEditorSheet::Dependencies dependencies() {
-        return {mainContext.get(), clock, &center, repository->taskChanges(), AppTheme{}};
+        TaskEditorSheet::Dependencies made{mainContext.get(), clock, &center, repository->taskChanges(),
+                                           AppTheme{}};
+        made.postBlockPrompt = [this](TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
+                                      const std::optional<QString>& excluding, ModelContext&, Date) {
+            asked << QStringLiteral("%1 %2%3").arg(
+                kind == TaskChipActions::BlockPromptKind::completed ? "completed" : "deleted", chip.googleID,
+                excluding ? QStringLiteral(" without ") + *excluding : QString());
+        };
+        return made;
     }
     TaskEditorSheet& open() {
         m_window.show();
@@ -30,6 +40,7 @@ protected:
     }
 
     QWidget m_window;
+    QStringList asked;  // the block questions the sheet asked for
 };
 
 TEST_F(TaskEditorSheetTest, SaveWaitsForATitleThatIsMoreThanSpacesAndTabs) {
@@ -107,6 +118,28 @@ TEST_F(TaskEditorSheetTest, DeleteClosesTheSheetAtOnceAndReachesGoogle) {
     settle();
     EXPECT_TRUE(remote().value("deleted", false));
     EXPECT_FALSE(pendingRow());
+}
+
+// Marked done and saved, or deleted: the task's focus blocks are asked about
+// once; a save that leaves the status as it was asks nothing.
+TEST_F(TaskEditorSheetTest, SavingATaskAsDoneOrDeletingItAsksAboutItsBlocks) {
+    TaskEditorSheet& renamed = open();
+    renamed.titleField()->setText(QStringLiteral("Draft the slides"));
+    renamed.saveButton()->click();
+    EXPECT_TRUE(asked.isEmpty());
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    TaskEditorSheet& done = open();
+    done.completionButton()->click();
+    done.saveButton()->click();
+    EXPECT_EQ(asked, QStringList{"completed t1"});
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    TaskEditorSheet& deleted = open();
+    deleted.deleteButton()->click();
+    EXPECT_EQ(asked, (QStringList{"completed t1", "deleted t1"}));
 }
 
 TEST_F(TaskEditorSheetTest, TheSheetFollowsTheTextSize) {

@@ -223,15 +223,21 @@ TEST_F(TaskFocusActionsTest, TheFocusToggleBooksThePlacementAndRemovesTheDaysBlo
     EXPECT_TRUE(started.empty()) << "booking a placed task starts no session";
     EXPECT_TRUE(pomodoro->clock().isIdle());
 
+    // That day's earlier block is over by 15:00; switching focus off leaves it.
+    const auto over = addFocusBlock(QStringLiteral("early"), QStringLiteral("t2"),
+                                    warsaw("2026-03-03T08:00:00"), warsaw("2026-03-03T09:00:00"));
+    mainContext->save();
+    clock->setNow(warsaw("2026-03-03T09:30:00"));
     shown.reload();
     placedRow = row(shown, "t2");
     ASSERT_NE(placedRow, nullptr);
-    ASSERT_EQ(placedRow->row().focusDayBlockIDs.size(), 1);
+    ASSERT_EQ(placedRow->row().focusDayBlockIDs.size(), 2);
     placedRow->focusActionButton()->click();
     for (const auto& block : storedBlocks()) EXPECT_TRUE(block->isDeleted()) << block->id().toStdString();
+    EXPECT_FALSE(over->isDeleted());
     shown.reload();
     ASSERT_NE(row(shown, "t2"), nullptr);
-    EXPECT_TRUE(row(shown, "t2")->row().focusDayBlockIDs.isEmpty());
+    EXPECT_EQ(row(shown, "t2")->row().focusDayBlockIDs, QStringList{over->id()});
 }
 
 }  // namespace
