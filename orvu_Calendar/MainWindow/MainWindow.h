@@ -57,6 +57,7 @@ class EventConfirmationDialogs;
 class EventDeleteConfirmations;
 class EventMoveConfirmations;
 class MainSplitView;
+class MainWindowFocusPlanning;
 class BlockSheetPresenter;
 class EditorSheetPresenter;
 class MainWindowBlocking;
@@ -163,6 +164,8 @@ public:
         // The events the automation commands queued for a main window.
         IntentEventBuffer* intentBuffer = nullptr;
         bool demoModeActive = false;
+        // "--orvu-demo-focus-plan": in demo mode, planning opens with a plan.
+        bool demoFocusPlan = false;
         // Demo mode, unit tests or the large debug store: no sync work.
         bool quietLaunch = false;
         // Whether the tray icon can bring a hidden window back; closing the
@@ -385,6 +388,7 @@ private:
     MainWindowToolbarBridge* m_toolbarBridge = nullptr;
     SyncDiagnosticsPresenter* m_syncDiagnostics = nullptr;
     MainSplitView* m_split = nullptr;
+    MainWindowFocusPlanning* m_focusPlanning = nullptr;
     CalendarSidebarArea* m_sidebarArea = nullptr;
     CalendarListSidebar* m_calendarList = nullptr;
     InvitationsPane* m_invitations = nullptr;
