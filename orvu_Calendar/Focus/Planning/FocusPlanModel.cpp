@@ -132,8 +132,9 @@ void FocusPlanModel::activate() {
     std::vector<FocusTimeRange> demo;
     for (int k = 0; k < 3; ++k) {
         const auto day = calendar.adding(CalendarComponent::Day, k, day0);
-        const auto from = day ? calendar.adding(CalendarComponent::Minute, 630, *day) : std::nullopt;
-        const auto to = day ? calendar.adding(CalendarComponent::Minute, 930, *day) : std::nullopt;
+        // 10:30 and 15:30 on the day's clock, also on a day the clock changes.
+        const auto from = day ? calendar.dateBySettingHour(10, 30, 0, *day) : std::nullopt;
+        const auto to = day ? calendar.dateBySettingHour(15, 30, 0, *day) : std::nullopt;
         if (!from || !to) return;
         demo.push_back({*from, *to});
     }
