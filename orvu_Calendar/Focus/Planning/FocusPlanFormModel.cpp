@@ -249,8 +249,10 @@ QString FocusPlanFormModel::clockRange(const FocusTimeRange& range) const {
 }
 
 QString FocusPlanFormModel::dayLabel(Date date) const {
-    return DateFormat::fromTemplate(QStringLiteral("EEEd"), QString(), m_deps.calendar.timeZone())
-        .format(date);
+    // The weekday first ("Mon 15"), as the day rows line up under it.
+    const TimeZone& zone = m_deps.calendar.timeZone();
+    return DateFormat::fromTemplate(QStringLiteral("EEE"), QString(), zone).format(date) + QLatin1Char(' ') +
+           DateFormat::fromTemplate(QStringLiteral("d"), QString(), zone).format(date);
 }
 
 QString FocusPlanFormModel::rangeSummary() const {
