@@ -19,6 +19,7 @@
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
 namespace {
@@ -37,10 +38,13 @@ QIcon calendarDot(const QColor& color) {
     return QIcon(pixmap);
 }
 
-QFrame* divider(QWidget* parent) {
+QFrame* divider(QWidget* parent, const QColor& color) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, color);
+    line->setPalette(palette);
     return line;
 }
 
@@ -57,6 +61,10 @@ FocusPlanForm::FocusPlanForm(Style style, std::shared_ptr<FocusPlanFormModel> mo
                              QWidget* parent)
     : QWidget(parent), m_style(style), m_model(std::move(model)), m_theme(std::move(theme)) {
     setObjectName(QStringLiteral("focusPlanForm"));
+    // The fields, pickers and buttons take the theme's colours.
+    setPalette(
+        themedPalette(palette(), m_theme,
+                      m_style == Style::popover ? m_theme.palette.surfaceElevated : m_theme.palette.surface));
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     if (m_style == Style::popover) {
@@ -141,8 +149,12 @@ void FocusPlanForm::addOptionRow(QVBoxLayout* layout, const QString& title, QWid
     row->setSpacing(8);
     QLabel* name = label(title, 12, QFont::Normal, true);
     row->addWidget(name, 0, Qt::AlignVCenter);
-    row->addStretch(1);
-    row->addWidget(content, 0, Qt::AlignVCenter);
+    if (qobject_cast<QComboBox*>(content)) {
+        row->addWidget(content, 1, Qt::AlignVCenter);
+    } else {
+        row->addStretch(1);
+        row->addWidget(content, 0, Qt::AlignVCenter);
+    }
     layout->addLayout(row);
 }
 
@@ -203,7 +215,7 @@ void FocusPlanForm::rebuild() {
     // Plan list.
     auto* list = new QVBoxLayout;
     list->setSpacing(6);
-    list->addWidget(divider(m_content));
+    list->addWidget(divider(m_content, m_theme.palette.border));
     if (model.plan().plan().hasNoFreeTime()) {
         list->addWidget(label(tr("No free time in this range"), 12, QFont::DemiBold, false));
         QLabel* busy = label(model.busyText(), 12, QFont::Normal, true);
@@ -266,11 +278,13 @@ void FocusPlanForm::rebuild() {
     if (!m_slotRanges.empty()) {
         auto* options = new QVBoxLayout;
         options->setSpacing(4);
-        options->addWidget(divider(m_content));
+        options->addWidget(divider(m_content, m_theme.palette.border));
         options->addSpacing(4);
         m_calendars = new QComboBox(m_content);
         m_calendars->setObjectName(QStringLiteral("focusPlanCalendar"));
         m_calendars->setAccessibleName(tr("Calendar"));
+        m_calendars->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_calendars->setMinimumContentsLength(10);
         for (const auto& calendar : model.writableCalendars())
             m_calendars->addItem(calendarDot(calendar->color()), model.calendarEntryTitle(*calendar),
                                  calendar->id());
@@ -331,6 +345,11 @@ void FocusPlanForm::rebuild() {
     stack->addLayout(buttons);
     stack->addStretch(1);
     refresh();
+    // A popover fits its content, which changes with the plan.
+    if (m_style == Style::popover) {
+        adjustSize();
+        if (QWidget* host = window(); host != this) host->adjustSize();
+    }
 }
 
 void FocusPlanForm::refresh() {
