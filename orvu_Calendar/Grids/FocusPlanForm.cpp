@@ -48,9 +48,16 @@ QFrame* divider(QWidget* parent, const QColor& color) {
     return line;
 }
 
+// Empties `layout` and the layouts inside it. Their widgets leave the screen
+// at once and are deleted later: one of them may be running the click that
+// caused the rebuild.
 void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        if (QLayout* inner = item->layout()) clearLayout(inner);
         delete item;
     }
 }
