@@ -105,12 +105,12 @@ void BM_PlanFormOpen(benchmark::State& state) {
         model->load();
         model->generateTitles();
         FocusPlanForm form(FocusPlanForm::Style::popover, model, AppTheme::fallback());
+        QCoreApplication::sendPostedEvents();
         form.adjustSize();
         if (image.size() != form.size()) image = QImage(form.size(), QImage::Format_ARGB32_Premultiplied);
         form.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.counters["slots"] = double(plan->plan().allSlots().size());
 }
 BENCHMARK(BM_PlanFormOpen)->Arg(28)->Unit(benchmark::kMillisecond);
@@ -131,10 +131,10 @@ void BM_PlanFormRelayout(benchmark::State& state) {
     for (auto _ : state) {
         plan->setCommittedRanges(shapes[turn++ % 2]);
         plan->refreshPlan({}, {QStringLiteral("work"), QStringLiteral("home")}, store.clock->now());
+        // The turn of the event loop that remakes the rows.
+        QCoreApplication::sendPostedEvents();
         if (image.size() != form.size()) image = QImage(form.size(), QImage::Format_ARGB32_Premultiplied);
         form.render(&image);
-        // The replaced rows go as the event loop would delete them.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         benchmark::DoNotOptimize(image.constBits());
     }
     if (model->slots().size() != std::size_t(count)) state.SkipWithError("the moved plan lost slots");

@@ -48,18 +48,46 @@ QFrame* divider(QWidget* parent, const QColor& color) {
     return line;
 }
 
-// Empties `layout` and the layouts inside it. Their widgets leave the screen
-// at once and are deleted later: one of them may be running the click that
-// caused the rebuild.
+// Empties `layout` and the layouts inside it, deleting their widgets. Runs
+// from the event loop, never inside a signal of one of those widgets.
 void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
+        delete item->widget();
         if (QLayout* inner = item->layout()) clearLayout(inner);
         delete item;
     }
+}
+
+// A slot's clock range on a rounded fill.
+class TimeChip : public QLabel {
+public:
+    TimeChip(const QString& text, const QColor& fill, QWidget* parent) : QLabel(text, parent), m_fill(fill) {
+        setContentsMargins(6, 2, 6, 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(m_fill);
+            const QRectF box = QRectF(rect());
+            painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QColor m_fill;
+};
+
+// A line edit without frame or fill, on the form's own surface.
+void makePlain(QLineEdit* field) {
+    field->setFrame(false);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
 }
 
 }  // namespace
@@ -121,23 +149,49 @@ void FocusPlanForm::showEvent(QShowEvent* event) {
 }
 
 QString FocusPlanForm::shapeKey() const {
-    QStringList parts;
-    for (const FocusTimeRange& slot : m_model->slots())
-        parts.append(QString::number(slot.lower.secondsSinceReferenceDate()) + QLatin1Char('-') +
-                     QString::number(slot.upper.secondsSinceReferenceDate()));
-    parts.append(m_model->rangeSummary());
-    parts.append(m_model->busyText());
-    parts.append(m_model->dayNoteLines().join(QLatin1Char('|')));
-    parts.append(m_model->usesFocusTime() ? QStringLiteral("F") : QStringLiteral("B"));
-    for (const auto& calendar : m_model->writableCalendars()) parts.append(calendar->id());
-    return parts.join(QLatin1Char(';'));
+    // What decides the rows: the days with their slots, notes and skipped
+    // events, the marked ranges, the calendars and the block type.
+    const FocusPlanModel& plan = m_model->plan();
+    QString key;
+    auto add = [&key](Date date) { key += QString::number(date.secondsSinceReferenceDate(), 'f', 0) + u','; };
+    for (const FocusTimeRange& range : plan.displayedRanges()) {
+        add(range.lower);
+        add(range.upper);
+    }
+    key += u'|';
+    for (const FocusPlan::Day& day : plan.plan().days()) {
+        add(day.day);
+        for (const FocusTimeRange& slot : day.slots) {
+            add(slot.lower);
+            add(slot.upper);
+        }
+        if (day.clampedFrom) add(*day.clampedFrom);
+        key += day.skipped.join(u'\x1f') + u';';
+    }
+    // The moment shows only in the note of a day that starts late.
+    for (const FocusPlan::Day& day : plan.plan().days())
+        if (day.clampedFrom) {
+            add(plan.plan().now());
+            break;
+        }
+    key += m_model->usesFocusTime() ? u'F' : u'B';
+    for (const auto& calendar : m_model->writableCalendars()) key += calendar->id() + u';';
+    return key;
 }
 
 void FocusPlanForm::modelChanged() {
-    if (shapeKey() != m_shape)
-        rebuild();
-    else
-        refresh();
+    refresh();
+    // The rows are made again once per turn of the event loop, however many
+    // changes arrive in it.
+    if (m_rebuildPending || shapeKey() == m_shape) return;
+    m_rebuildPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rebuildPending = false;
+            if (shapeKey() != m_shape) rebuild();
+        },
+        Qt::QueuedConnection);
 }
 
 QLabel* FocusPlanForm::label(const QString& text, double size, QFont::Weight weight, bool secondary) {
@@ -208,10 +262,9 @@ void FocusPlanForm::rebuild() {
     titleRow->addWidget(moon, 0, Qt::AlignVCenter);
     m_sharedTitle = new QLineEdit(m_titleRow);
     m_sharedTitle->setObjectName(QStringLiteral("focusPlanTitle"));
-    m_sharedTitle->setFrame(false);
+    makePlain(m_sharedTitle);
     m_sharedTitle->setAccessibleName(tr("Focus"));
     m_sharedTitle->setFont(m_theme.typography.font(15, QFont::DemiBold));
-    m_sharedTitle->setStyleSheet(QStringLiteral("background: transparent"));
     connect(m_sharedTitle, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_model->setSharedTitle(text); });
     titleRow->addWidget(m_sharedTitle, 1);
@@ -254,18 +307,15 @@ void FocusPlanForm::rebuild() {
             for (const FocusTimeRange& slot : day.slots) {
                 auto* slotRow = new QHBoxLayout;
                 slotRow->setSpacing(6);
-                QLabel* chip = label(model.clockRange(slot), 11, QFont::Normal, false);
-                chip->setStyleSheet(
-                    QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 6px; }")
-                        .arg(chipFill.name(QColor::HexArgb)));
+                auto* chip = new TimeChip(model.clockRange(slot), chipFill, m_content);
+                chip->setFont(m_theme.typography.font(11, QFont::Normal));
                 slotRow->addWidget(chip, 0, Qt::AlignVCenter);
                 if (perSlotFields) {
                     auto* field = new QLineEdit(m_content);
-                    field->setFrame(false);
+                    makePlain(field);
                     field->setPlaceholderText(tr("Focus"));
                     field->setAccessibleName(tr("Focus"));
                     field->setFont(m_theme.typography.font(11, QFont::Normal));
-                    field->setStyleSheet(QStringLiteral("background: transparent"));
                     connect(field, &QLineEdit::textEdited, this,
                             [this, slot](const QString& text) { m_model->setTitle(slot, text); });
                     slotRow->addWidget(field, 1);

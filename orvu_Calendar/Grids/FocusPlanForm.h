@@ -71,6 +71,7 @@ private:
     QWidget* m_content = nullptr;  // everything below is rebuilt with it
     QString m_shape;
     bool m_loaded = false;
+    bool m_rebuildPending = false;
 
     QWidget* m_close = nullptr;
     QLineEdit* m_sharedTitle = nullptr;

@@ -32,7 +32,11 @@ FocusPlanGridLink::FocusPlanGridLink(Inputs inputs, QObject* parent)
         rebuild();
     });
     connect(plan, &FocusPlanModel::planChanged, this, rebuild);
-    connect(plan, &FocusPlanModel::modeChanged, this, rebuild);
+    connect(plan, &FocusPlanModel::modeChanged, this, [this, rebuild] {
+        // Out of the mode the pointer is the arrow again.
+        if (m_in.view && m_in.plan && !m_in.plan->isModeOn()) m_in.view->setCursor(Qt::ArrowCursor);
+        rebuild();
+    });
     connect(plan, &FocusPlanModel::flashingIDsChanged, this, rebuild);
     connect(plan, &FocusPlanModel::isConfirmingChanged, this, &FocusPlanGridLink::confirmingChanged);
     if (m_in.view) m_hint = new FocusDragHint(plan, m_in.theme, m_in.view);

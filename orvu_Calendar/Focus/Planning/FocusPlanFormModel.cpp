@@ -248,20 +248,25 @@ QString FocusPlanFormModel::clockRange(const FocusTimeRange& range) const {
     return clockText(range.lower) + QStringLiteral("\u2013") + clockText(range.upper);
 }
 
+const DateFormat& FocusPlanFormModel::format(std::unique_ptr<DateFormat>& slot, const char* skeleton) const {
+    if (!slot)
+        slot = std::make_unique<DateFormat>(
+            DateFormat::fromTemplate(QString::fromLatin1(skeleton), QString(), m_deps.calendar.timeZone()));
+    return *slot;
+}
+
 QString FocusPlanFormModel::dayLabel(Date date) const {
     // The weekday first ("Mon 15"), as the day rows line up under it.
-    const TimeZone& zone = m_deps.calendar.timeZone();
-    return DateFormat::fromTemplate(QStringLiteral("EEE"), QString(), zone).format(date) + QLatin1Char(' ') +
-           DateFormat::fromTemplate(QStringLiteral("d"), QString(), zone).format(date);
+    return format(m_weekdayFormat, "EEE").format(date) + QLatin1Char(' ') +
+           format(m_dayNumberFormat, "d").format(date);
 }
 
 QString FocusPlanFormModel::rangeSummary() const {
     const std::vector<FocusTimeRange>& ranges = plan().displayedRanges();
     if (ranges.empty()) return {};
-    const DateFormat format =
-        DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), QString(), m_deps.calendar.timeZone());
-    QString text = format.format(ranges.front().lower);
-    if (ranges.size() > 1) text += QStringLiteral(" \u2013 ") + format.format(ranges.back().lower);
+    const DateFormat& summary = format(m_summaryFormat, "EEEdMMM");
+    QString text = summary.format(ranges.front().lower);
+    if (ranges.size() > 1) text += QStringLiteral(" \u2013 ") + summary.format(ranges.back().lower);
     return text + kMiddleDot + clockRange(ranges.front());
 }
 

@@ -23,6 +23,7 @@ namespace orvu {
 
 class Calendar;
 class CalendarRepository;
+class DateFormat;
 class FocusPlanModel;
 class ModelContext;
 class NotificationCenter;
@@ -134,6 +135,8 @@ Q_SIGNALS:
 private:
     Date now() const;
     TimeDisplayMode timeMode() const;
+    // The date formats of the texts, made on first use.
+    const DateFormat& format(std::unique_ptr<DateFormat>& slot, const char* skeleton) const;
 
     Dependencies m_deps;
     std::optional<FocusScheduling::PlanningData> m_data;
@@ -142,6 +145,9 @@ private:
     bool m_doNotDisturb = false;
     // Set by a scheduling; any change of the plan opens the button again.
     bool m_scheduled = false;
+    mutable std::unique_ptr<DateFormat> m_weekdayFormat;
+    mutable std::unique_ptr<DateFormat> m_dayNumberFormat;
+    mutable std::unique_ptr<DateFormat> m_summaryFormat;
 };
 
 }  // namespace orvu

@@ -8,6 +8,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -201,6 +202,27 @@ TEST_F(FocusPlanningWindowTest, EscapeLeavesTheModeButNotWhileTheFormIsOpen) {
     settle();
     EXPECT_FALSE(model().isFocusSelectionMode());
     EXPECT_FALSE(grid()->data().isFocusSelectionMode);
+}
+
+TEST_F(FocusPlanningWindowTest, TheTitleTypedInTheFormAndADoubleReturnBookEachBlockOnce) {
+    open();
+    toggleFocus();
+    drag(pointAt(0, 11, 0), pointAt(1, 12, 0));
+    FocusPlanForm* form = popoverForm();
+    ASSERT_NE(form, nullptr);
+    const std::size_t slots = plan().plan().allSlots().size();
+    ASSERT_GT(slots, 0u);
+    QLineEdit* title = form->sharedTitleField();
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Write the <b>launch</b> brief"));
+    QTest::keyClick(title, Qt::Key_Return);
+    QTest::keyClick(title, Qt::Key_Return);
+    settle();
+    const auto blocks = demoBlocks();
+    EXPECT_EQ(blocks.size(), slots) << "the second Return books nothing";
+    for (const auto& block : blocks) EXPECT_EQ(block->title(), "Write the <b>launch</b> brief");
+    EXPECT_FALSE(model().isFocusSelectionMode());
 }
 
 TEST_F(FocusPlanningWindowTest, WithTheInspectorEditorTheFormShowsInTheRightPane) {
