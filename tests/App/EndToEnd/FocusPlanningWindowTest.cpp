@@ -20,6 +20,7 @@
 #include "orvu_Calendar/Grids/FocusPlanForm.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
@@ -72,11 +73,14 @@ protected:
         for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
     }
     WeekView* week() const { return mainWindow->contentHost()->weekView(); }
-    WeekTimedGridView* grid() const { return week()->timedGrid(); }
-    // The window's planning mode, as the week page's presenter holds it.
-    FocusPlanModel& plan() const {
-        return dynamic_cast<FocusPlanModel&>(week()->popoverPresenter().focusPlanState());
+    DayView* day() const { return mainWindow->contentHost()->dayView(); }
+    // The shown page's grid and presenter.
+    WeekTimedGridView* grid() const { return day() ? day()->timedGrid() : week()->timedGrid(); }
+    GridPopoverPresenter& presenter() const {
+        return day() ? day()->popoverPresenter() : week()->popoverPresenter();
     }
+    // The window's planning mode, as the week page's presenter holds it.
+    FocusPlanModel& plan() const { return dynamic_cast<FocusPlanModel&>(presenter().focusPlanState()); }
     MainWindowModel& model() const { return mainWindow->model(); }
 
     void toggleFocus() {
@@ -115,7 +119,7 @@ protected:
     }
 
     FocusPlanForm* popoverForm() const {
-        PopoverHost* host = week()->popoverPresenter().popover();
+        PopoverHost* host = presenter().popover();
         return host ? qobject_cast<FocusPlanForm*>(host->content()) : nullptr;
     }
     std::vector<std::shared_ptr<Event>> demoBlocks() const {
@@ -166,6 +170,8 @@ TEST_F(FocusPlanningWindowTest, TheToggleADragAcrossDaysAndScheduleBookTheBlocks
     EXPECT_GT(draftCount(), 0) << "the plan's slots are drawn on the grid";
     FocusPlanForm* form = popoverForm();
     ASSERT_NE(form, nullptr) << "the form opens in a popover at the plan";
+    EXPECT_FALSE(model().showRightSidebar() && mainWindow->splitView()->inspectorController()->focusForm())
+        << "without the inspector editor the right pane shows no form";
     EXPECT_EQ(form->style(), FocusPlanForm::Style::popover);
     EXPECT_EQ(week()->popoverPresenter().presented(), GridPopoverPresenter::Presented::focusPlan());
     ASSERT_TRUE(form->scheduleButton()->isEnabled());
@@ -243,6 +249,27 @@ TEST_F(FocusPlanningWindowTest, WithTheInspectorEditorTheFormShowsInTheRightPane
     EXPECT_FALSE(plan().isConfirming()) << "the close button is Cancel";
     EXPECT_TRUE(model().isFocusSelectionMode());
     EXPECT_EQ(mainWindow->splitView()->inspectorController()->focusForm(), nullptr);
+}
+
+TEST_F(FocusPlanningWindowTest, TheDayPagePlansToo) {
+    open();
+    model().setViewMode(CalendarViewMode::day);
+    // The demo Saturday, whose late morning is free.
+    model().setSelectedDate(*demo::demoCalendar().adding(CalendarComponent::Day, 2, demo::demoAnchor()));
+    settle();
+    ASSERT_NE(day(), nullptr);
+    toggleFocus();
+    EXPECT_TRUE(grid()->data().isFocusSelectionMode);
+    drag(pointAt(2, 11, 0), pointAt(2, 12, 30));
+    ASSERT_TRUE(plan().isConfirming());
+    EXPECT_EQ(plan().committedRanges().size(), 1u);
+    EXPECT_GT(draftCount(), 0);
+    FocusPlanForm* form = popoverForm();
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->scheduleButton(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(demoBlocks().empty());
+    EXPECT_FALSE(model().isFocusSelectionMode());
 }
 
 TEST_F(FocusPlanningWindowTest, TheDemoPlanFlagOpensTheFormWithThreeRanges) {
