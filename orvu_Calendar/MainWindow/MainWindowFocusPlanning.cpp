@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanFormModel.h"
@@ -53,6 +54,13 @@ FocusPlanFormFactory MainWindowFocusPlanning::formFactory() const {
         deps.demoMode = env.demoMode;
         deps.demoPrimaryAccount = DemoMode::primaryAccountEmail();
         deps.accounts = env.accounts;
+        // The names the accounts go by, as the calendar list shows them.
+        deps.displayName = [defaults = env.defaults](const QString& account) {
+            const auto names =
+                defaults ? defaults->dictionary(QStringLiteral("accountDisplayNames")) : std::nullopt;
+            const QString name = names ? names->value(account).toString() : QString();
+            return name.isEmpty() ? account : name;
+        };
         deps.isWorkspace = env.isWorkspaceAccount;
         deps.center = env.notifications;
         auto formModel = std::make_shared<FocusPlanFormModel>(std::move(deps));

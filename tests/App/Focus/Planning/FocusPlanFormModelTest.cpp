@@ -168,6 +168,9 @@ TEST_F(FocusPlanFormModelTest, TheSharedFieldTitlesEveryBlockAndASlotFieldOnlyIt
 
 TEST_F(FocusPlanFormModelTest, TheCalendarDecidesTheBlockTypeAndAReadOnlyStoreOffersNothing) {
     FocusPlanFormModel& model = open({{at(1, 9, 0), at(1, 10, 0)}});
+    EXPECT_EQ(model.calendarEntryTitle(*team), "team \u00B7 a@x") << "two accounts name the account";
+    accounts->list = {QStringLiteral("a@x")};
+    EXPECT_EQ(model.calendarEntryTitle(*team), "team");
     model.setCalendarID(team->id());
     EXPECT_EQ(model.blockTypeText(), "Busy block") << "a secondary calendar";
     EXPECT_FALSE(model.usesFocusTime());
