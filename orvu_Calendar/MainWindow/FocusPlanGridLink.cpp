@@ -129,7 +129,8 @@ void FocusPlanGridLink::confirmingChanged() {
     }
     refreshPlan();
     if (m_in.defaults && m_in.defaults->boolValue(QString::fromLatin1(kInspectorEditorKey))) return;
-    if (!m_in.view || !m_in.makeForm) return;
+    // A page on its way out (the view mode changed) leaves the form to the new one.
+    if (!m_in.view || !m_in.view->isVisible() || !m_in.makeForm) return;
     const auto rect =
         anchorRect(m_in.view->data(), m_in.plan->anchorRange(), m_in.view->width(), m_in.view->calendar());
     if (!rect) return;

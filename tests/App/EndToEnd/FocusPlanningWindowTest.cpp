@@ -173,6 +173,7 @@ TEST_F(FocusPlanningWindowTest, TheToggleADragAcrossDaysAndScheduleBookTheBlocks
     EXPECT_FALSE(model().showRightSidebar() && mainWindow->splitView()->inspectorController()->focusForm())
         << "without the inspector editor the right pane shows no form";
     EXPECT_EQ(form->style(), FocusPlanForm::Style::popover);
+    EXPECT_EQ(form->closeButton(), nullptr) << "the popover has no header";
     EXPECT_EQ(week()->popoverPresenter().presented(), GridPopoverPresenter::Presented::focusPlan());
     ASSERT_TRUE(form->scheduleButton()->isEnabled());
     const QString title = form->scheduleButton()->text();
