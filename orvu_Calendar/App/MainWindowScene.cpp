@@ -123,6 +123,7 @@ void MainWindowScene::makeWindow() {
     environment.clipboard = m_clipboard.get();
     environment.intentBuffer = m_intentBuffer.get();
     environment.demoModeActive = m_context.demoModeEnabled;
+    environment.demoFocusPlan = m_context.options.demoFocusPlan;
     environment.popovers = m_context.popovers;
     environment.quietLaunch = isQuietLaunch();
     // The demo's frozen day is a Warsaw day.

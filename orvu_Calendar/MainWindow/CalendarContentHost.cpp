@@ -157,6 +157,8 @@ QWidget* CalendarContentHost::makeDayPage() {
     deps.demoMode = m_env.demoMode;
     deps.openTaskEditor = m_env.openTaskEditor;
     deps.recordAction = m_env.recordAction;
+    deps.focusPlan = m_env.focusPlan;
+    deps.makeFocusPlanForm = m_env.makeFocusPlanForm;
     deps.loadTaskChipsAndMerge = chipLoads();
     const std::shared_ptr<ModelContext> context = m_env.modelContext;
     deps.resolveEvent = [context](const QString& id) -> std::shared_ptr<Event> {
@@ -207,6 +209,8 @@ QWidget* CalendarContentHost::makeWeekPage() {
     environment.demoMode = m_env.demoMode;
     environment.openTaskEditor = m_env.openTaskEditor;
     environment.recordAction = m_env.recordAction;
+    environment.focusPlan = m_env.focusPlan;
+    environment.makeFocusPlanForm = m_env.makeFocusPlanForm;
     auto* page = new WeekView(std::move(environment), m_env.calendar, m_model.selectedDate(), this);
     page->setTodayFlashToken(m_model.todayFlashToken());
     connect(page, &WeekView::selectedDateChanged, this, [this](Date date) { m_model.setSelectedDate(date); });

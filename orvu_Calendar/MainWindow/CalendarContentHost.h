@@ -11,6 +11,7 @@
 #include "orvu_Calendar/ViewData/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
 
 class QLabel;
 class QStackedLayout;
@@ -74,6 +75,10 @@ public:
         // The responsiveness recorder's action log, handed to the pages'
         // grids (absent: nothing is logged).
         std::function<void(const QString& action)> recordAction;
+        // The window's focus planning mode and its plan form, handed to the
+        // day and week pages (absent: no planning).
+        std::shared_ptr<FocusPlanModel> focusPlan;
+        FocusPlanFormFactory makeFocusPlanForm;
     };
 
     CalendarContentHost(Environment environment, MainWindowModel& model, QWidget* parent = nullptr);

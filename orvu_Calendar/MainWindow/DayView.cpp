@@ -31,6 +31,8 @@
 #include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 #include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
 #include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
@@ -160,6 +162,24 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     m_timedGrid->setClock(m_deps.clock);
     m_timedGrid->keepOwnNow(!m_deps.demoMode);
     m_timedGrid->setActions(timedGridRoutes().actions());
+    if (m_deps.focusPlan) {
+        FocusPlanGridLink::Inputs focus;
+        focus.plan = m_deps.focusPlan;
+        focus.view = m_timedGrid;
+        focus.presenter = m_presenter;
+        focus.clock = m_deps.clock;
+        focus.defaults = m_deps.defaults;
+        focus.makeForm = m_deps.makeFocusPlanForm;
+        focus.candidates = [this] {
+            return m_data ? FocusScheduling::candidates(m_data->events, m_pageContent.accountEmails)
+                          : std::vector<FocusTimeCandidate>{};
+        };
+        focus.visibleCalendarIDs = [this] {
+            return FocusScheduling::visibleCalendarIDs(m_pageContent.calendars);
+        };
+        focus.rebuild = [this] { rebuild(); };
+        m_focusLink = new FocusPlanGridLink(std::move(focus), this);
+    }
     AllDayBandRoutes::Environment bandEnv;
     bandEnv.clock = m_deps.clock;
     bandEnv.defaults = m_deps.defaults;
@@ -242,6 +262,7 @@ void DayView::setRenderData(std::shared_ptr<const CalendarRenderData> data) {
     // entry differs from them, not only when the refresh key changes.
     if (m_cacheKey && m_cachedDay && !cachedDayMatches()) m_cacheKey.reset();
     publishMenuContent();
+    if (m_focusLink) m_focusLink->refreshPlan();
     rebuild();
     scrollToRequestedFocus();
 }
@@ -506,6 +527,7 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
         m_host.setSelectedEventID(key);
     };
     routes.openTaskEditor = m_deps.openTaskEditor;
+    routes.focusPlan = m_deps.focusPlan;
     return routes;
 }
 
@@ -683,6 +705,7 @@ void DayView::rebuild() {
     WeekTimedGridData data;
     data.inputs = std::move(timed);
     data.pendingFocusEventID = m_host.requestedFocusID();
+    FocusPlanGridLink::apply(data, m_deps.focusPlan.get(), calendar);
     const bool timedStyle = m_timedGrid->setStyle(style);
     m_timedGrid->setData(std::move(data));
     m_timedGrid->setFixedHeight(static_cast<int>(std::ceil(24 * hourHeight)));

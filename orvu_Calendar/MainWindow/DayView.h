@@ -18,6 +18,7 @@
 #include "orvu_Calendar/MainWindow/DayPageModel.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
+#include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 
 class QScrollArea;
@@ -118,6 +119,9 @@ public:
         TaskEditorOpener openTaskEditor;
         // The responsiveness recorder's action log (absent: nothing is logged).
         std::function<void(const QString& action)> recordAction;
+        // The window's planning mode and its form (absent: no planning).
+        std::shared_ptr<FocusPlanModel> focusPlan;
+        FocusPlanFormFactory makeFocusPlanForm;
     };
 
     static constexpr double kSlideDistance = 60;
@@ -264,6 +268,7 @@ private:
     double m_slideOffset = 0;
     FocusTaskMerge m_focusTasks;
     GridPopoverPresenter* m_presenter = nullptr;
+    FocusPlanGridLink* m_focusLink = nullptr;
     std::vector<NotificationCenter::Token> m_observers;
 };
 

@@ -70,6 +70,7 @@
 #include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/MainWindow/MainWindowFocusPlanning.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
@@ -621,6 +622,24 @@ void MainWindow::buildCalendar() {
     if (const auto repository = m_model->repository()) content.taskChanges = repository->taskChanges();
     content.openTaskEditor = taskEditorOpener();
     content.recordAction = m_env.hooks.recordAction;
+    if (!m_focusPlanning) {
+        MainWindowFocusPlanning::Environment planning;
+        planning.model = m_model.get();
+        planning.context = m_store.mainContext;
+        planning.defaults = m_env.defaults;
+        planning.clock = m_env.clock;
+        planning.calendar = m_env.calendar;
+        planning.notifications = m_notifications;
+        planning.demoMode = m_env.demoModeActive;
+        planning.demoFocusPlan = m_env.demoFocusPlan;
+        planning.accounts = m_env.accounts;
+        planning.isWorkspaceAccount = m_env.isWorkspaceAccount;
+        planning.theme = [this] { return m_theme->theme(); };
+        planning.window = this;
+        m_focusPlanning = new MainWindowFocusPlanning(std::move(planning), this);
+    }
+    content.focusPlan = m_focusPlanning->plan();
+    content.makeFocusPlanForm = m_focusPlanning->formFactory();
 
     m_calendarPage = new QWidget(m_pages);
     m_calendarPage->setObjectName(QStringLiteral("calendarPage"));
@@ -812,7 +831,11 @@ void MainWindow::buildCalendar() {
         return makers;
     };
     installEventInspectorPane(panes, std::move(inspector));
+    m_focusPlanning->install(panes);
     m_split = new MainSplitView(*m_model, *m_env.defaults, std::move(panes), m_calendarPage);
+    m_focusPlanning->setRenderRightPane([split = QPointer<MainSplitView>(m_split)] {
+        if (split) split->inspectorController()->render();
+    });
     m_calendarList = new CalendarListSidebar(calendarListDependencies());
     m_calendarList->setTheme(m_theme->theme());
     m_sidebarArea = m_calendarList->calendarArea();

@@ -60,6 +60,7 @@ class FocusBlockPromptsController;
 class EventDeleteConfirmations;
 class EventMoveConfirmations;
 class MainSplitView;
+class MainWindowFocusPlanning;
 class BlockSheetPresenter;
 class EditorSheetPresenter;
 class MainWindowBlocking;
@@ -167,6 +168,8 @@ public:
         // The events the automation commands queued for a main window.
         IntentEventBuffer* intentBuffer = nullptr;
         bool demoModeActive = false;
+        // "--orvu-demo-focus-plan": in demo mode, planning opens with a plan.
+        bool demoFocusPlan = false;
         // Demo mode, unit tests or the large debug store: no sync work.
         bool quietLaunch = false;
         // Whether the tray icon can bring a hidden window back; closing the
@@ -398,6 +401,7 @@ private:
     MainWindowToolbarBridge* m_toolbarBridge = nullptr;
     SyncDiagnosticsPresenter* m_syncDiagnostics = nullptr;
     MainSplitView* m_split = nullptr;
+    MainWindowFocusPlanning* m_focusPlanning = nullptr;
     CalendarSidebarArea* m_sidebarArea = nullptr;
     CalendarListSidebar* m_calendarList = nullptr;
     InvitationsPane* m_invitations = nullptr;

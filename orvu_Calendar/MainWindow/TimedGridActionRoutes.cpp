@@ -13,6 +13,7 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
+#include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
@@ -190,6 +191,7 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
     actions.menu = [routes](const WeekTimedGridMenuTarget& target) { return routes.menu(target); };
     // Focus may be drawn from the current instant on (the demo date in demo mode).
     actions.canStartFocus = [clock = routes.clock](Date start) { return !clock || start >= clock->now(); };
+    FocusPlanGridLink::route(actions, routes.focusPlan);
     return actions;
 }
 

@@ -20,6 +20,7 @@ namespace orvu {
 class Event;
 class Clock;
 class EventActionHandler;
+class FocusPlanModel;
 class GridPopoverPresenter;
 class NotificationCenter;
 class UserDefaults;
@@ -101,6 +102,8 @@ struct TimedGridActionRoutes {
     // Told "Event drag" and "Event resize" when a gesture moves or resizes an
     // event (absent: nothing is told).
     std::function<void(const QString& action)> recordAction;
+    // The window's planning mode the focus gestures drive (none: they are refused).
+    std::weak_ptr<FocusPlanModel> focusPlan;
 
     WeekTimedGridActions actions() const;
     // The tooltip of a tile: over a tick the command it runs, "Mark as not

@@ -34,6 +34,8 @@
 #include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 #include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
@@ -175,6 +177,25 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
     m_timed->setClock(m_env.clock);
     m_timed->keepOwnNow(!m_env.demoMode);
     m_timed->setActions(timedGridRoutes().actions());
+    if (m_env.focusPlan) {
+        FocusPlanGridLink::Inputs focus;
+        focus.plan = m_env.focusPlan;
+        focus.view = m_timed;
+        focus.presenter = m_presenter;
+        focus.clock = m_env.clock;
+        focus.defaults = m_env.defaults;
+        focus.theme = m_env.theme;
+        focus.makeForm = m_env.makeFocusPlanForm;
+        focus.candidates = [this] {
+            return m_data ? FocusScheduling::candidates(m_data->events, m_content.accountEmails)
+                          : std::vector<FocusTimeCandidate>{};
+        };
+        focus.visibleCalendarIDs = [this] {
+            return FocusScheduling::visibleCalendarIDs(m_content.calendars);
+        };
+        focus.rebuild = [this] { rebuild(); };
+        m_focusLink = new FocusPlanGridLink(std::move(focus), this);
+    }
     AllDayBandRoutes::Environment bandEnv;
     bandEnv.clock = m_env.clock;
     bandEnv.defaults = m_env.defaults;
@@ -247,6 +268,7 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
         m_host.setSelectedEventID(key);
     };
     routes.openTaskEditor = m_env.openTaskEditor;
+    routes.focusPlan = m_env.focusPlan;
     return routes;
 }
 
@@ -294,6 +316,7 @@ void WeekView::setRenderData(std::shared_ptr<const CalendarRenderData> data) {
     if (m_data)
         for (const CalendarRenderEvent& event : m_data->events) m_renderedIDs.insert(event.id);
     publishContent();
+    if (m_focusLink) m_focusLink->refreshPlan();
     rebuild();
     if (requestedFocusID()) scrollToRequestedFocus();
 }
@@ -412,6 +435,7 @@ WeekTimedGridData WeekView::timedData(const WeekSceneInputs& week, Date selected
     timed.inputs.zoneLabels = zoneLabels(extraZones(), selected, m_calendar, style.timeMode());
     timed.editableEventIDs = m_renderedIDs;
     TimedGridFocusTasks::mark(timed.inputs, m_focusTasks, m_env.defaults.get());
+    FocusPlanGridLink::apply(timed, m_env.focusPlan.get(), m_calendar);
     return timed;
 }
 

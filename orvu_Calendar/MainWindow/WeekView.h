@@ -25,6 +25,7 @@
 #include "orvu_Calendar/ViewData/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
+#include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
 #include "orvu_Calendar/MainWindow/MonthScrollPagingState.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
 
@@ -119,6 +120,9 @@ public:
         TaskEditorOpener openTaskEditor;
         // The responsiveness recorder's action log (absent: nothing is logged).
         std::function<void(const QString& action)> recordAction;
+        // The window's planning mode and its form (absent: no planning).
+        std::shared_ptr<FocusPlanModel> focusPlan;
+        FocusPlanFormFactory makeFocusPlanForm;
     };
 
     // The calendars, accounts and store revision beside the render data.
@@ -199,6 +203,7 @@ public:
     QScrollArea* timelineScrollArea() const { return m_scrollArea; }
     WeekTimedGridView* timedGrid() const { return m_timed; }
     TodayColumnFlash* todayFlash() const { return m_flash; }
+    FocusPlanGridLink* focusPlanLink() const { return m_focusLink; }
 
 Q_SIGNALS:
     void selectedDateChanged(Date date);
@@ -276,6 +281,7 @@ private:
     FocusTaskMerge m_focusTasks;
     quint64 m_taskChipsGeneration = 0;
     GridPopoverPresenter* m_presenter = nullptr;
+    FocusPlanGridLink* m_focusLink = nullptr;
     void applyGridTime(const TaskChip& chip, const TaskChipActions::GridTime& to,
                        const TaskChipActions::GridTime& from);
 

@@ -1,0 +1,148 @@
+#include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
+
+#include <QtCore/QTimer>
+#include <cmath>
+
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
+#include "orvu_Calendar/Grids/FocusDragHint.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Grids/WeekTimedGridActions.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Popovers/PopoverPlacement.h"
+
+namespace orvu {
+namespace {
+
+constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
+
+}  // namespace
+
+FocusPlanGridLink::FocusPlanGridLink(Inputs inputs, QObject* parent)
+    : QObject(parent), m_in(std::move(inputs)) {
+    FocusPlanModel* plan = m_in.plan.get();
+    if (!plan) return;
+    auto rebuild = [this] {
+        if (m_in.rebuild) m_in.rebuild();
+    };
+    connect(plan, &FocusPlanModel::rangesChanged, this, [this, rebuild] {
+        refreshPlan();
+        rebuild();
+    });
+    connect(plan, &FocusPlanModel::planChanged, this, rebuild);
+    connect(plan, &FocusPlanModel::modeChanged, this, [this, rebuild] {
+        // Out of the mode the pointer is the arrow again.
+        if (m_in.view && m_in.plan && !m_in.plan->isModeOn()) m_in.view->setCursor(Qt::ArrowCursor);
+        rebuild();
+    });
+    connect(plan, &FocusPlanModel::flashingIDsChanged, this, rebuild);
+    connect(plan, &FocusPlanModel::isConfirmingChanged, this, &FocusPlanGridLink::confirmingChanged);
+    if (m_in.view) m_hint = new FocusDragHint(plan, m_in.theme, m_in.view);
+    if (m_in.presenter) m_in.presenter->setFocusPlanState(m_in.plan);
+    // A page made while a selection waits (the view mode changed) shows the form.
+    if (plan->isConfirming())
+        QTimer::singleShot(0, this, [this] {
+            if (m_in.plan && m_in.plan->isConfirming()) confirmingChanged();
+        });
+}
+
+FocusPlanGridLink::~FocusPlanGridLink() = default;
+
+void FocusPlanGridLink::route(WeekTimedGridActions& actions, const std::weak_ptr<FocusPlanModel>& plan) {
+    actions.focusBegan = [plan](bool mayStart) {
+        const auto shared = plan.lock();
+        return shared && shared->dragChanged(mayStart);
+    };
+    actions.focusRanges = [plan](const QList<WeekTimedGridActions::DateRange>& ranges) {
+        const auto shared = plan.lock();
+        if (!shared) return;
+        std::vector<FocusTimeRange> draft;
+        draft.reserve(ranges.size());
+        for (const auto& range : ranges) draft.push_back({range.start, range.end});
+        shared->setDraftRanges(std::move(draft));
+    };
+    actions.focusEnded = [plan] {
+        if (const auto shared = plan.lock()) shared->endDrag();
+    };
+    actions.focusHover = [plan](std::optional<QPointF> point, bool blocked) {
+        const auto shared = plan.lock();
+        if (!shared || !shared->isModeOn()) return;
+        shared->setHover(point);
+        shared->setHoverIsBlocked(blocked);
+    };
+}
+
+void FocusPlanGridLink::apply(WeekTimedGridData& data, const FocusPlanModel* plan,
+                              const GregorianCalendar& calendar) {
+    if (!plan) return;
+    data.isFocusSelectionMode = plan->isModeOn();
+    data.inputs.focusElapsedWash = plan->isModeOn();
+    data.flashingIDs = plan->flashingIDs();
+    if (!plan->isModeOn()) return;
+    for (GridTimedDay& day : data.inputs.days) {
+        day.focusDrafts.clear();
+        for (const FocusPlan::Day& planned : plan->plan().days()) {
+            if (!calendar.isDateInSameDay(planned.day, day.day)) continue;
+            for (const FocusTimeRange& slot : planned.slots) day.focusDrafts.append({slot.lower, slot.upper});
+            break;
+        }
+    }
+}
+
+std::optional<QRect> FocusPlanGridLink::anchorRect(const WeekTimedGridData& data,
+                                                   const std::optional<FocusTimeRange>& anchor, double width,
+                                                   const GregorianCalendar& calendar) {
+    if (!anchor) return std::nullopt;
+    const QList<GridTimedDay>& days = data.inputs.days;
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < days.size(); ++i)
+        if (calendar.isDateInSameDay(days[i].day, anchor->lower)) {
+            index = i;
+            break;
+        }
+    if (index < 0) return std::nullopt;
+    const double gutter = data.inputs.gutterWidth;
+    const double column = std::max((width - gutter) / static_cast<double>(days.size()), 1.0);
+    const Date dayStart = calendar.startOfDay(days[index].day);
+    const double hourHeight = data.inputs.hourHeight;
+    const double y0 = anchor->lower.secondsSince(dayStart) / 3600 * hourHeight;
+    const double y1 = anchor->upper.secondsSince(dayStart) / 3600 * hourHeight;
+    return QRectF(index * column + gutter, y0, column, std::max(y1 - y0, 1.0)).toAlignedRect();
+}
+
+void FocusPlanGridLink::refreshPlan() {
+    if (!m_in.plan) return;
+    m_in.plan->refreshPlan(m_in.candidates ? m_in.candidates() : std::vector<FocusTimeCandidate>{},
+                           m_in.visibleCalendarIDs ? m_in.visibleCalendarIDs() : QSet<QString>{},
+                           m_in.clock ? m_in.clock->now() : Date::distantPast());
+}
+
+void FocusPlanGridLink::confirmingChanged() {
+    GridPopoverPresenter* presenter = m_in.presenter;
+    if (!presenter || !m_in.plan) return;
+    if (!m_in.plan->isConfirming()) {
+        if (presenter->presented() == GridPopoverPresenter::Presented::focusPlan())
+            presenter->closeSilently();
+        return;
+    }
+    refreshPlan();
+    if (m_in.defaults && m_in.defaults->boolValue(QString::fromLatin1(kInspectorEditorKey))) return;
+    // A page on its way out (the view mode changed) leaves the form to the new one.
+    if (!m_in.view || !m_in.view->isVisible() || !m_in.makeForm) return;
+    const auto rect =
+        anchorRect(m_in.view->data(), m_in.plan->anchorRange(), m_in.view->width(), m_in.view->calendar());
+    if (!rect) return;
+    const FocusPlanFormFactory makeForm = m_in.makeForm;
+    presenter->setFocusPlanFactory([makeForm](FocusPlanState&, PresentationCloser) {
+        return makeForm(FocusPlanForm::Style::popover, nullptr);
+    });
+    presenter->showFocusPlan(*rect, m_in.view);
+    const std::weak_ptr<FocusPlanModel> plan = m_in.plan;
+    presenter->setOnDismiss([plan] {
+        if (const auto shared = plan.lock()) shared->clear();
+    });
+}
+
+}  // namespace orvu

@@ -1,0 +1,291 @@
+// Focus-time planning as the user reaches it in the main window: the
+// toolbar's focus switch, a drag across days on the week grid, the plan
+// drawn there and its form in a popover (or in the right pane with the
+// inspector editor on), "Schedule" booking the blocks into the demo store
+// and flashing them, and Escape leaving the mode.
+#include <gtest/gtest.h>
+
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+#include "App/MainWindow/DemoMainWindowSupport.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/FetchDescriptor.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
+#include "orvu_Calendar/Grids/FocusDragHint.h"
+#include "orvu_Calendar/Grids/FocusPlanForm.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DayView.h"
+#include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
+#include "orvu_Calendar/MainWindow/MainSplitView.h"
+#include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+
+namespace orvu {
+namespace {
+
+namespace demo = CalendarDemoFixtures;
+
+class FocusPlanningWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+        setCurrentLocaleForTesting(QStringLiteral("en_US"));
+        for (auto it = DemoMode::presentationSettings().cbegin();
+             it != DemoMode::presentationSettings().cend(); ++it)
+            defaults->set(it.key(), it.value());
+        defaults->set(QStringLiteral("calendarViewMode"), QStringLiteral("week"));
+        defaults->set(QStringLiteral("timeFormat"), QStringLiteral("24h"));
+    }
+    void TearDown() override {
+        mainWindow.reset();
+        setCurrentLocaleForTesting(std::nullopt);
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+
+    void open(bool demoFocusPlan = false) {
+        MainWindow::Environment window =
+            test::demoWindowEnvironment(clock, defaults, center, delegate, clipboard);
+        window.demoFocusPlan = demoFocusPlan;
+        mainWindow = std::make_unique<MainWindow>(std::move(window));
+        MainWindow::Store store;
+        store.container = container;
+        store.mainContext = context;
+        store.makeRepository = [this] {
+            repository = test::offlineRepository(context, container, clock, defaults, center);
+            return repository;
+        };
+        mainWindow->attachStore(std::move(store));
+        mainWindow->resize(1440, 864);
+        mainWindow->show();
+        mainWindow->showCalendar();
+        settle();
+        ASSERT_NE(week(), nullptr);
+    }
+
+    static void settle() {
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    }
+    WeekView* week() const { return mainWindow->contentHost()->weekView(); }
+    DayView* day() const { return mainWindow->contentHost()->dayView(); }
+    // The shown page's grid and presenter.
+    WeekTimedGridView* grid() const { return day() ? day()->timedGrid() : week()->timedGrid(); }
+    GridPopoverPresenter& presenter() const {
+        return day() ? day()->popoverPresenter() : week()->popoverPresenter();
+    }
+    // The window's planning mode, as the week page's presenter holds it.
+    FocusPlanModel& plan() const { return dynamic_cast<FocusPlanModel&>(presenter().focusPlanState()); }
+    MainWindowModel& model() const { return mainWindow->model(); }
+
+    void toggleFocus() {
+        QToolButton* button = mainWindow->toolbar()->focusButton();
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+
+    // The point of `hour`:`minute` in the column of the demo day + `dayOffset`.
+    QPointF pointAt(int dayOffset, int hour, int minute) const {
+        const WeekTimedGridData& data = grid()->data();
+        const GregorianCalendar calendar = demo::demoCalendar();
+        const Date day = *calendar.adding(CalendarComponent::Day, dayOffset, demo::demoAnchor());
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < data.inputs.days.size(); ++i)
+            if (calendar.isDateInSameDay(data.inputs.days[i].day, day)) index = i;
+        EXPECT_GE(index, 0);
+        const double gutter = data.inputs.gutterWidth;
+        const double column = (grid()->width() - gutter) / static_cast<double>(data.inputs.days.size());
+        return {gutter + (static_cast<double>(index) + 0.5) * column,
+                (hour + minute / 60.0) * data.inputs.hourHeight + 1};
+    }
+    void send(QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, p, grid()->mapToGlobal(p), button, buttons, Qt::NoModifier);
+        e.setTimestamp(m_time += 5000);
+        QCoreApplication::sendEvent(grid(), &e);
+    }
+    void drag(QPointF from, QPointF to) {
+        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        settle();
+    }
+
+    FocusPlanForm* popoverForm() const {
+        PopoverHost* host = presenter().popover();
+        return host ? qobject_cast<FocusPlanForm*>(host->content()) : nullptr;
+    }
+    std::vector<std::shared_ptr<Event>> demoBlocks() const {
+        std::vector<std::shared_ptr<Event>> blocks;
+        for (const auto& event : context->fetch<Event>(FetchDescriptor{}))
+            if (event->id().startsWith(QStringLiteral("demo-focus-"))) blocks.push_back(event);
+        return blocks;
+    }
+    int draftCount() const {
+        int count = 0;
+        for (const GridTimedDay& day : grid()->data().inputs.days)
+            count += static_cast<int>(day.focusDrafts.size());
+        return count;
+    }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    NotificationCenter center;
+    AppDelegate delegate{clock, center};
+    EventClipboard clipboard;
+    std::shared_ptr<ModelContainer> container = demo::makeContainer(*clock);
+    std::shared_ptr<ModelContext> context{container->makeContext()};
+    std::shared_ptr<CalendarRepository> repository;
+    std::unique_ptr<MainWindow> mainWindow;
+    quint64 m_time = 100000;
+};
+
+TEST_F(FocusPlanningWindowTest, TheToggleADragAcrossDaysAndScheduleBookTheBlocksAndFlashThem) {
+    open();
+    toggleFocus();
+    ASSERT_TRUE(model().isFocusSelectionMode());
+    FocusPlanModel& planning = plan();
+    EXPECT_TRUE(planning.isModeOn());
+    EXPECT_TRUE(grid()->data().isFocusSelectionMode);
+
+    // The hint follows the pointer until the first drag.
+    send(QEvent::MouseMove, pointAt(1, 12, 0), Qt::NoButton, Qt::NoButton);
+    settle();
+    FocusDragHint* hint = week()->focusPlanLink()->hint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+
+    // From the demo Thursday to Saturday, 11:00 to 13:00.
+    drag(pointAt(0, 11, 0), pointAt(2, 13, 0));
+    EXPECT_FALSE(hint->isVisible());
+    ASSERT_TRUE(planning.isConfirming());
+    EXPECT_EQ(planning.committedRanges().size(), 3u);
+    EXPECT_GT(draftCount(), 0) << "the plan's slots are drawn on the grid";
+    FocusPlanForm* form = popoverForm();
+    ASSERT_NE(form, nullptr) << "the form opens in a popover at the plan";
+    EXPECT_FALSE(model().showRightSidebar() && mainWindow->splitView()->inspectorController()->focusForm())
+        << "without the inspector editor the right pane shows no form";
+    EXPECT_EQ(form->style(), FocusPlanForm::Style::popover);
+    EXPECT_EQ(form->closeButton(), nullptr) << "the popover has no header";
+    EXPECT_EQ(week()->popoverPresenter().presented(), GridPopoverPresenter::Presented::focusPlan());
+    ASSERT_TRUE(form->scheduleButton()->isEnabled());
+    const QString title = form->scheduleButton()->text();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Schedule"))) << title.toStdString();
+
+    const std::size_t slots = planning.plan().allSlots().size();
+    ASSERT_GT(slots, 0u);
+    QTest::mouseClick(form->scheduleButton(), Qt::LeftButton);
+    settle();
+    const auto blocks = demoBlocks();
+    EXPECT_EQ(blocks.size(), slots) << "one block per slot, in the demo store";
+    EXPECT_FALSE(model().isFocusSelectionMode()) << "scheduling leaves the mode";
+    EXPECT_FALSE(grid()->data().isFocusSelectionMode);
+    EXPECT_EQ(grid()->data().flashingIDs.size(), static_cast<qsizetype>(blocks.size()));
+    clock->advance(std::chrono::milliseconds(1500));
+    settle();
+    EXPECT_TRUE(grid()->data().flashingIDs.isEmpty()) << "the flash ends after 1.5 s";
+}
+
+TEST_F(FocusPlanningWindowTest, EscapeLeavesTheModeButNotWhileTheFormIsOpen) {
+    open();
+    toggleFocus();
+    drag(pointAt(0, 11, 0), pointAt(1, 12, 0));
+    ASSERT_TRUE(plan().isConfirming());
+    // The open form's popover has the keyboard.
+    PopoverHost* popover = week()->popoverPresenter().popover();
+    ASSERT_NE(popover, nullptr);
+    QTest::keyClick(popover, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(model().isFocusSelectionMode()) << "Escape closes the form, not the mode";
+    EXPECT_FALSE(plan().isConfirming());
+    QTest::keyClick(mainWindow.get(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(model().isFocusSelectionMode());
+    EXPECT_FALSE(grid()->data().isFocusSelectionMode);
+}
+
+TEST_F(FocusPlanningWindowTest, TheTitleTypedInTheFormAndADoubleReturnBookEachBlockOnce) {
+    open();
+    toggleFocus();
+    drag(pointAt(0, 11, 0), pointAt(1, 12, 0));
+    FocusPlanForm* form = popoverForm();
+    ASSERT_NE(form, nullptr);
+    const std::size_t slots = plan().plan().allSlots().size();
+    ASSERT_GT(slots, 0u);
+    QLineEdit* title = form->sharedTitleField();
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Write the <b>launch</b> brief"));
+    QTest::keyClick(title, Qt::Key_Return);
+    QTest::keyClick(title, Qt::Key_Return);
+    settle();
+    const auto blocks = demoBlocks();
+    EXPECT_EQ(blocks.size(), slots) << "the second Return books nothing";
+    for (const auto& block : blocks) EXPECT_EQ(block->title(), "Write the <b>launch</b> brief");
+    EXPECT_FALSE(model().isFocusSelectionMode());
+}
+
+TEST_F(FocusPlanningWindowTest, WithTheInspectorEditorTheFormShowsInTheRightPane) {
+    defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+    open();
+    model().setShowRightSidebar(false);
+    toggleFocus();
+    drag(pointAt(0, 11, 0), pointAt(1, 12, 0));
+    ASSERT_TRUE(plan().isConfirming());
+    EXPECT_TRUE(model().showRightSidebar()) << "the right sidebar opens for the form";
+    EXPECT_EQ(popoverForm(), nullptr);
+    auto* form = qobject_cast<FocusPlanForm*>(mainWindow->splitView()->inspectorController()->focusForm());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->style(), FocusPlanForm::Style::inspector);
+    ASSERT_NE(form->closeButton(), nullptr);
+    QTest::mouseClick(form->closeButton(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(plan().isConfirming()) << "the close button is Cancel";
+    EXPECT_TRUE(model().isFocusSelectionMode());
+    EXPECT_EQ(mainWindow->splitView()->inspectorController()->focusForm(), nullptr);
+}
+
+TEST_F(FocusPlanningWindowTest, TheDayPagePlansToo) {
+    open();
+    model().setViewMode(CalendarViewMode::day);
+    // The demo Saturday, whose late morning is free.
+    model().setSelectedDate(*demo::demoCalendar().adding(CalendarComponent::Day, 2, demo::demoAnchor()));
+    settle();
+    ASSERT_NE(day(), nullptr);
+    toggleFocus();
+    EXPECT_TRUE(grid()->data().isFocusSelectionMode);
+    drag(pointAt(2, 11, 0), pointAt(2, 12, 30));
+    ASSERT_TRUE(plan().isConfirming());
+    EXPECT_EQ(plan().committedRanges().size(), 1u);
+    EXPECT_GT(draftCount(), 0);
+    FocusPlanForm* form = popoverForm();
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->scheduleButton(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(demoBlocks().empty());
+    EXPECT_FALSE(model().isFocusSelectionMode());
+}
+
+TEST_F(FocusPlanningWindowTest, TheDemoPlanFlagOpensTheFormWithThreeRanges) {
+    open(true);
+    toggleFocus();
+    ASSERT_TRUE(plan().isConfirming());
+    ASSERT_EQ(plan().committedRanges().size(), 3u);
+    const GregorianCalendar calendar = demo::demoCalendar();
+    for (const FocusTimeRange& range : plan().committedRanges()) {
+        EXPECT_EQ(calendar.component(CalendarComponent::Hour, range.lower), 10);
+        EXPECT_EQ(calendar.component(CalendarComponent::Minute, range.lower), 30);
+        EXPECT_EQ(calendar.component(CalendarComponent::Hour, range.upper), 15);
+    }
+    EXPECT_NE(popoverForm(), nullptr);
+}
+
+}  // namespace
+}  // namespace orvu
