@@ -5,6 +5,7 @@
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuUI/Grid/GridGeometry.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
 #include "orvu_Calendar/Grids/FocusDragHint.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
@@ -105,10 +106,10 @@ std::optional<QRect> FocusPlanGridLink::anchorRect(const WeekTimedGridData& data
     if (index < 0) return std::nullopt;
     const double gutter = data.inputs.gutterWidth;
     const double column = std::max((width - gutter) / static_cast<double>(days.size()), 1.0);
-    const Date dayStart = calendar.startOfDay(days[index].day);
+    // Wall-clock hours, as the grid draws them (a clock-change day keeps its 24 rows).
     const double hourHeight = data.inputs.hourHeight;
-    const double y0 = anchor->lower.secondsSince(dayStart) / 3600 * hourHeight;
-    const double y1 = anchor->upper.secondsSince(dayStart) / 3600 * hourHeight;
+    const double y0 = GridGeometry::yFor(anchor->lower, days[index].day, hourHeight, calendar);
+    const double y1 = GridGeometry::yFor(anchor->upper, days[index].day, hourHeight, calendar);
     return QRectF(index * column + gutter, y0, column, std::max(y1 - y0, 1.0)).toAlignedRect();
 }
 
