@@ -16,8 +16,12 @@ RespondedInvitationsStore::RespondedInvitationsStore(std::shared_ptr<UserDefault
 }
 
 std::shared_ptr<RespondedInvitationsStore> RespondedInvitationsStore::shared() {
-    static const std::shared_ptr<RespondedInvitationsStore> store =
-        std::make_shared<RespondedInvitationsStore>(UserDefaults::standard());
+    // Over the standard defaults as they are now: a store made over an earlier
+    // standard (one a test has since replaced) is not reused.
+    static std::shared_ptr<RespondedInvitationsStore> store;
+    const std::shared_ptr<UserDefaults> standard = UserDefaults::standard();
+    if (!store || store->m_defaults != standard)
+        store = std::make_shared<RespondedInvitationsStore>(standard);
     return store;
 }
 

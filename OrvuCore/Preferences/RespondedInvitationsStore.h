@@ -29,7 +29,9 @@ public:
 
     explicit RespondedInvitationsStore(std::shared_ptr<UserDefaults> defaults, QObject* parent = nullptr);
 
-    // The one store of the process, over the standard defaults; made on first use.
+    // The one store of the process, over the standard defaults as they are
+    // now; made on first use, and made again once the standard defaults are
+    // replaced (UserDefaults::setStandardForTesting).
     static std::shared_ptr<RespondedInvitationsStore> shared();
     // The one store over `defaults` while any holder keeps it (shared() for
     // the standard defaults), so the count and the list of one window see
