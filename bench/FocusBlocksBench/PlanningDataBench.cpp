@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "bench/Support/PlainPlanningRead.h"
 #include "bench/Support/SpacedEventsStore.h"
 #include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 
@@ -58,52 +59,9 @@ BENCHMARK(BM_PlanningData)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_PlanningDataBaseline(benchmark::State& state) {
     PlanningStore& store = planningStore(int(state.range(0)));
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(store.store.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    auto prepare = [db](const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-        return statement;
-    };
-    sqlite3_stmt* calendars = prepare(R"(SELECT * FROM "Calendar")");
-    sqlite3_stmt* events = prepare(
-        R"(SELECT * FROM "Event" WHERE "endDate">? AND "startDate"<? AND "isAllDay"=0 ORDER BY "startDate","id" LIMIT 1000)");
-    if (!calendars || !events) {
-        state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return;
-    }
-    const auto readAll = [](sqlite3_stmt* statement) {
-        size_t rows = 0;
-        quint64 touched = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                    touched +=
-                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
-                                          sqlite3_column_bytes(statement, c))
-                            .size();
-                else
-                    touched += quint64(sqlite3_column_double(statement, c));
-            }
-        }
-        sqlite3_reset(statement);
-        benchmark::DoNotOptimize(touched);
-        return rows;
-    };
-    size_t rows = 0;
-    for (auto _ : state) {
-        readAll(calendars);
-        sqlite3_bind_double(events, 1, store.now.secondsSinceReferenceDate());
-        sqlite3_bind_double(
-            events, 2,
-            store.now.addingSeconds(FocusScheduling::kPlanningWindowSeconds).secondsSinceReferenceDate());
-        rows = readAll(events);
-    }
-    sqlite3_finalize(calendars);
-    sqlite3_finalize(events);
-    sqlite3_close(db);
+    const size_t rows = bench::runPlainPlanningRead(
+        state, store.store.path, store.now, store.now.addingSeconds(FocusScheduling::kPlanningWindowSeconds),
+        FocusScheduling::kPlanningEventLimit);
     if (rows != size_t(FocusScheduling::kPlanningEventLimit)) state.SkipWithError("the read missed rows");
 }
 BENCHMARK(BM_PlanningDataBaseline)->Arg(100000)->Unit(benchmark::kMillisecond);
