@@ -52,13 +52,13 @@ FocusTimeSlot freshSlot(const FocusTimeRange& range) {
             range.upper};
 }
 
-// The start of the current hour plus 30 minutes before half past, else
-// plus 60.
+// The start of the current clock hour plus 30 minutes before half past,
+// else plus 60, in the calendar's zone.
 Date nextHalfHourStart(Date now, const GregorianCalendar& calendar) {
     const auto hour = calendar.dateInterval(CalendarComponent::Hour, now);
     if (!hour) return now;
     const int minute = calendar.component(CalendarComponent::Minute, now);
-    return hour->start.addingSeconds(minute < 30 ? 1800 : 3600);
+    return calendar.adding(CalendarComponent::Minute, minute < 30 ? 30 : 60, hour->start).value_or(now);
 }
 
 }  // namespace
