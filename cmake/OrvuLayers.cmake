@@ -6,7 +6,7 @@
 # scripts/check-layers (cmake/CheckLayers.cmake) holds the tree to it.
 set(ORVU_APP_LAYERS
     "headless|orvu_demo orvu_contacts orvu_accounts orvu_quickadd orvu_services|Demo Contacts Accounts QuickAdd AppServices"
-    "headless|orvu_app_services|Runtime Services ViewData Diagnostics Notifications Push Focus"
+    "headless|orvu_app_services|Runtime Services ViewData Diagnostics Notifications Push Focus Automation"
     "widgets|orvu_app_shared|Shared"
     "widgets|orvu_app_views|Popovers Grids Editor Inspector TaskInspector Sidebars"
     "widgets|orvu_app_windows|Settings MainWindow MenuBar Onboarding"
