@@ -64,11 +64,17 @@ public Q_SLOTS:
 
     void ActivateAction(const QString& actionName, const QVariantList& parameter,
                         const QVariantMap& platformData) {
-        Q_UNUSED(parameter);
-        Q_UNUSED(platformData);
         if (!callerIsTrusted()) return;
-        sendErrorReply(QDBusError::NotSupported,
-                       QStringLiteral("Unknown action: %1").arg(actionName.left(64)));
+        if (!SingleInstance::exportedActions().contains(actionName)) {
+            sendErrorReply(QDBusError::NotSupported,
+                           QStringLiteral("Unknown action: %1").arg(actionName.left(64)));
+            return;
+        }
+        if (!parameter.isEmpty()) {
+            sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The action takes no parameter"));
+            return;
+        }
+        Q_EMIT m_owner.actionRequested(actionName, parameter, platformData);
     }
 
 private:
@@ -105,6 +111,12 @@ QString SingleInstance::objectPath(const QString& applicationId) {
     path.replace(QLatin1Char('.'), QLatin1Char('/'));
     path.replace(QLatin1Char('-'), QLatin1Char('_'));
     return path;
+}
+
+const QStringList& SingleInstance::exportedActions() {
+    static const QStringList actions{QStringLiteral("today"), QStringLiteral("start-focus"),
+                                     QStringLiteral("availability")};
+    return actions;
 }
 
 void SingleInstance::setSenderUidForTesting(SenderUid senderUid) {

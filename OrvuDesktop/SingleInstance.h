@@ -3,6 +3,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUrl>
 #include <QtCore/QVariantMap>
 #include <QtDBus/QDBusConnection>
@@ -26,9 +27,10 @@ namespace orvu {
 // The owner accepts calls only from processes of its own user: the bus tells
 // the caller's uid and any other is refused with AccessDenied. An Open carries
 // at most `kMaxUris` entries of at most `kMaxUriBytes` bytes each, every one a
-// valid absolute URL; anything else, ActivateAction (Orvu exports no actions)
-// and unknown methods are refused without a signal. Without a session bus the
-// process runs alone (`Role::Alone`, with a warning).
+// valid absolute URL. ActivateAction runs one of the desktop entry's actions
+// (`exportedActions()`, which take no parameter); anything else, another
+// action name and unknown methods are refused without a signal. Without a
+// session bus the process runs alone (`Role::Alone`, with a warning).
 //
 // Main thread only; signals are emitted on the main thread.
 class SingleInstance : public QObject {
@@ -61,6 +63,10 @@ public:
     // The object path the interface lives at for an application id.
     static QString objectPath(const QString& applicationId);
 
+    // The action ids of the desktop entry's Actions= line, which ActivateAction
+    // accepts: today's events, start focus, availability for 30 minutes.
+    static const QStringList& exportedActions();
+
     void setSenderUidForTesting(SenderUid senderUid);
 
 Q_SIGNALS:
@@ -68,6 +74,10 @@ Q_SIGNALS:
     void activateRequested(const QVariantMap& platformData);
     // Another launch with URLs and files.
     void openRequested(const QList<QUrl>& uris, const QVariantMap& platformData);
+    // The desktop's launcher ran one of `exportedActions()`; `parameters` is
+    // always empty.
+    void actionRequested(const QString& action, const QVariantList& parameters,
+                         const QVariantMap& platformData);
 
 private:
     enum class ForwardOutcome { Delivered, Refused, Unreachable };

@@ -109,6 +109,16 @@ file(STRINGS "${desktop_file}" icon_line REGEX "^Icon=")
 file(STRINGS "${desktop_file}" exec_line REGEX "^Exec=")
 check("the desktop entry's icon is '${icon_line}', not the installed ${id}" icon_line STREQUAL "Icon=${id}")
 check("the desktop entry runs '${exec_line}', not the installed orvu with its URLs" exec_line STREQUAL "Exec=orvu %U")
+# Launchers start Orvu over the bus (its service file below) and its actions
+# with ActivateAction; the others run the actions' command lines.
+file(STRINGS "${desktop_file}" desktop_lines)
+foreach(expected "DBusActivatable=true" "Exec=orvu-cli today --notify" "Exec=orvu-cli start-focus --notify"
+        "Exec=orvu-cli availability --minutes 30 --notify")
+    check("the desktop entry lacks '${expected}'" expected IN_LIST desktop_lines)
+endforeach()
+file(READ "${desktop_file}" desktop_text)
+string(REGEX MATCH "\nActions=today.start-focus.availability.\n" actions_line "${desktop_text}")
+check("the desktop entry does not offer the actions today, start-focus and availability" actions_line)
 
 # The widgets' login entry passes the validator too, starts the installed
 # program's autostart mode and stays out of menus.
@@ -143,8 +153,8 @@ endforeach()
 # The bus starts the installed binary for the single-instance name.
 file(STRINGS "${service_file}" service_lines)
 set(service_name "Name=${id}")
-set(service_exec "Exec=${PREFIX}/bin/orvu")
-check("the D-Bus service does not start ${PREFIX}/bin/orvu for ${id}: ${service_lines}"
+set(service_exec "Exec=${PREFIX}/bin/orvu --background")
+check("the D-Bus service does not start ${PREFIX}/bin/orvu without a window for ${id}: ${service_lines}"
     service_name IN_LIST service_lines AND service_exec IN_LIST service_lines)
 
 # The desktop's search: the bus starts the installed provider for its name,

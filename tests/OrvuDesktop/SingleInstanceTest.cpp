@@ -4,6 +4,7 @@
 #include <QtCore/QProcess>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCall>
+#include <QtDBus/QDBusVariant>
 #include <QtTest/QSignalSpy>
 #include <csignal>
 #include <memory>
@@ -130,8 +131,13 @@ TEST_F(SingleInstanceTest, CallsFromAnotherUserAreRefused) {
     EXPECT_EQ(open.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
     const QDBusMessage activate = call(caller, QStringLiteral("Activate"), {QVariantMap()});
     EXPECT_EQ(activate.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+    QSignalSpy actions(&instance, &SingleInstance::actionRequested);
+    const QDBusMessage action = call(caller, QStringLiteral("ActivateAction"),
+                                     {QStringLiteral("today"), QVariantList(), QVariantMap()});
+    EXPECT_EQ(action.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
     EXPECT_EQ(opened.count(), 0);
     EXPECT_EQ(activated.count(), 0);
+    EXPECT_EQ(actions.count(), 0);
 }
 
 TEST_F(SingleInstanceTest, OpenAcceptsOnlyBoundedWellFormedUris) {
@@ -176,6 +182,54 @@ TEST_F(SingleInstanceTest, OpenAcceptsOnlyBoundedWellFormedUris) {
     EXPECT_EQ(action.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NotSupported"));
     const QDBusMessage unknown = call(caller, QStringLiteral("Quit"), {});
     EXPECT_EQ(unknown.type(), QDBusMessage::ErrorMessage);
+}
+
+TEST_F(SingleInstanceTest, ActivateActionRunsOnlyTheDesktopEntrysActions) {
+    QDBusConnection ours = bus.connect();
+    SingleInstance instance(kAppID, ours);
+    ASSERT_EQ(instance.start({}), SingleInstance::Role::Primary);
+    QSignalSpy actions(&instance, &SingleInstance::actionRequested);
+    QDBusConnection caller = bus.connect();
+    const QVariantMap platformData{{QStringLiteral("activation-token"), QStringLiteral("t-1")}};
+
+    struct Case {
+        QString action;
+        QVariantList parameters;
+        const char* error;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {QStringLiteral("today"), {}, nullptr},
+        {QStringLiteral("start-focus"), {}, nullptr},
+        {QStringLiteral("availability"), {}, nullptr},
+        {QStringLiteral("quit"), {}, "org.freedesktop.DBus.Error.NotSupported"},
+        {QStringLiteral("Today"), {}, "org.freedesktop.DBus.Error.NotSupported"},
+        {QString(), {}, "org.freedesktop.DBus.Error.NotSupported"},
+        {QStringLiteral("availability --minutes 30"), {}, "org.freedesktop.DBus.Error.NotSupported"},
+        {QStringLiteral("today"),
+         {QVariant::fromValue(QDBusVariant(QStringLiteral("x")))},
+         "org.freedesktop.DBus.Error.InvalidArgs"},
+    };
+    for (const Case& c : cases) {
+        actions.clear();
+        const QDBusMessage reply =
+            call(caller, QStringLiteral("ActivateAction"), {c.action, c.parameters, platformData});
+        const std::string name = c.action.toStdString();
+        if (!c.error) {
+            EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << name << reply.errorMessage().toStdString();
+            ASSERT_EQ(actions.count(), 1) << name;
+            EXPECT_EQ(actions.at(0).at(0).toString(), c.action);
+            EXPECT_TRUE(actions.at(0).at(1).toList().isEmpty()) << name;
+            EXPECT_EQ(actions.at(0).at(2).toMap().value(QStringLiteral("activation-token")).toString(),
+                      QStringLiteral("t-1"))
+                << name;
+        } else {
+            EXPECT_EQ(reply.errorName(), QString::fromLatin1(c.error)) << name;
+            EXPECT_EQ(actions.count(), 0) << name;
+        }
+    }
+    EXPECT_EQ(SingleInstance::exportedActions(),
+              (QStringList{QStringLiteral("today"), QStringLiteral("start-focus"),
+                           QStringLiteral("availability")}));
 }
 
 TEST_F(SingleInstanceTest, WithoutABusTheProcessRunsAlone) {
