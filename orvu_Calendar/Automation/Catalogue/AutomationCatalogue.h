@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace orvu {
+
+// One ready-made action Orvu offers the desktop's launchers and assistants:
+// the intent it runs with every parameter at its default, the phrases that
+// start it, its short title and its symbol. Three entries are also actions of
+// the desktop entry, run by `orvu-cli <command> --notify` or, where the
+// launcher activates over D-Bus, by SingleInstance's ActivateAction with the
+// action's id.
+struct CatalogueEntry {
+    // The intent's type name.
+    QString intent;
+    // In order; each holds AutomationCatalogue::kApplicationNameToken once,
+    // at its start or at its end.
+    QStringList phrases;
+    // English text, the translation key under the context "OrvuAutomation".
+    QString shortTitle;
+    QString symbol;
+    // The desktop entry's action id (one of SingleInstance's exported
+    // actions) and the orvu-cli arguments it runs; both empty for an entry
+    // the desktop entry does not offer.
+    QString desktopAction;
+    QStringList command;
+
+    // The short title in the user's language.
+    QString localizedShortTitle() const;
+};
+
+// The one list of ready-made actions, in the order they are offered: today's
+// events (the interactive and the plain answer), create event, availability,
+// start focus, quick add, add task, upcoming events, join a meeting, respond
+// to an event. Every desktop offers all ten. Pure data; callable from any
+// thread.
+class AutomationCatalogue {
+public:
+    // Where the application's name stands in a phrase.
+    static constexpr const char* kApplicationNameToken = "${applicationName}";
+
+    static const QList<CatalogueEntry>& entries();
+    // The entry behind a desktop action id; null for any other text.
+    static const CatalogueEntry* entryForDesktopAction(const QString& action);
+    // A phrase with the name in place of the token.
+    static QString phraseText(const QString& phrase, const QString& applicationName);
+};
+
+}  // namespace orvu
