@@ -44,6 +44,7 @@
 #include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
+#include "orvu_Calendar/Automation/Raycast/RaycastFocusBridge.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
@@ -241,6 +242,11 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // step only asks for its changes to reach the tray, which exists later.
     PomodoroService* pomodoroService = nullptr;
     bool pomodoroStateChangesWanted = false;
+    // The Raycast focus bridge follows the timer once the timer exists; the
+    // launch step only asks for it.
+    bool raycastBridgeWanted = false;
+    if (!launch.hooks.primeRaycastBridge)
+        launch.hooks.primeRaycastBridge = [&raycastBridgeWanted] { raycastBridgeWanted = true; };
     if (!launch.hooks.connectPomodoroStateChanges)
         launch.hooks.connectPomodoroStateChanges = [&pomodoroStateChangesWanted] {
             pomodoroStateChangesWanted = true;
@@ -535,8 +541,19 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     pomodoroEnvironment.requestWidgetExport = [&focusWidgetExporter] {
         focusWidgetExporter.scheduleExport();
     };
+    std::unique_ptr<RaycastFocusBridge> raycastBridge;
     PomodoroService pomodoro(std::move(pomodoroEnvironment), focusSessionLog);
     pomodoroService = &pomodoro;
+    if (raycastBridgeWanted) {
+        // Made over the restored session, so a session still running sends
+        // nothing; from here on every change of the timer's state reaches it.
+        RaycastFocusBridge::Environment raycastEnvironment;
+        raycastEnvironment.currentSnapshot = [&pomodoro] { return RaycastFocusBridge::snapshotOf(pomodoro); };
+        raycastEnvironment.defaults = defaults;
+        raycastBridge = std::make_unique<RaycastFocusBridge>(std::move(raycastEnvironment));
+        raycastBridge->prime();
+        pomodoro.setRunningStateDidChange([bridge = raycastBridge.get()] { bridge->sync(); });
+    }
     const auto forgetPomodoro = qScopeGuard([&pomodoroService] { pomodoroService = nullptr; });
     if (services.watchPomodoroRunning)
         services.watchPomodoroRunning([&pomodoro] { return pomodoro.pomodoroRunning(); });
