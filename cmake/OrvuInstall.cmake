@@ -20,7 +20,7 @@ get_property(orvu_shared_libraries GLOBAL PROPERTY ORVU_SHARED_LIBRARY_TARGETS)
 if(orvu_shared_libraries)
     install(TARGETS ${orvu_shared_libraries} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/orvu")
     set_target_properties(orvu PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
-    foreach(program orvu-dock-tile orvu-widgets orvu-search-provider)
+    foreach(program orvu-dock-tile orvu-widgets orvu-search-provider orvu-cli)
         if(TARGET ${program})
             set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
         endif()
@@ -111,6 +111,12 @@ if(TARGET orvu-widgets)
         set(orvu_autostart_dir "${CMAKE_INSTALL_SYSCONFDIR}/xdg/autostart")
     endif()
     install(FILES "${orvu_widgets_entry}" DESTINATION "${orvu_autostart_dir}")
+endif()
+
+# The command line, which the desktop entry's actions run.
+if(TARGET orvu-cli)
+    install(TARGETS orvu-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    add_dependencies(orvu orvu-cli)
 endif()
 
 # The desktop's search: orvu-search-provider, which the session bus starts

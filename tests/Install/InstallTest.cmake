@@ -51,7 +51,8 @@ set(search_provider_file "${share}/gnome-shell/search-providers/${id}.search-pro
 set(runner_entry "${share}/krunner/dbusplugins/${id}.desktop")
 set(expected_files "${PREFIX}/bin/orvu" "${desktop_file}" "${metainfo_file}" "${service_file}"
     "${share}/icons/hicolor/scalable/apps/${id}.svg" "${PREFIX}/bin/orvu-widgets" "${widgets_entry}"
-    "${PREFIX}/bin/orvu-search-provider" "${search_service_file}" "${search_provider_file}" "${runner_entry}")
+    "${PREFIX}/bin/orvu-search-provider" "${search_service_file}" "${search_provider_file}" "${runner_entry}"
+    "${PREFIX}/bin/orvu-cli")
 foreach(size IN LISTS png_sizes)
     list(APPEND expected_files "${share}/icons/hicolor/${size}x${size}/apps/${id}.png")
 endforeach()
@@ -80,6 +81,11 @@ if(readelf)
     check("orvu-widgets links the sync engine or the app: ${widgets_needed_OUTPUT}"
         NOT widgets_needed_OUTPUT MATCHES "liborvu_(sync|app|google_api)")
 endif()
+
+# The command line the desktop entry's actions run is there and runs.
+run(cli_help "${PREFIX}/bin/orvu-cli" --help)
+check("the installed orvu-cli --help did not run (${cli_help}): ${cli_help_OUTPUT}"
+    cli_help STREQUAL "0" AND cli_help_OUTPUT MATCHES "^Usage: orvu-cli ")
 
 # Each PNG icon is a PNG of its folder's size.
 foreach(size IN LISTS png_sizes)

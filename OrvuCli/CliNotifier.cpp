@@ -1,0 +1,26 @@
+#include "OrvuCli/CliNotifier.h"
+
+#include <QtCore/QStringList>
+#include <QtDBus/QDBusMessage>
+
+namespace orvu {
+
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+
+}  // namespace
+
+bool CliNotifier::notify(QDBusConnection bus, const QString& summary, const QString& body) {
+    if (!bus.isConnected()) return false;
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("app.quillet.orvu")}};
+    message << QStringLiteral("Orvu") << uint(0) << QStringLiteral("app.quillet.orvu") << summary << body
+            << QStringList() << hints << int(-1);
+    const QDBusMessage reply = bus.call(message, QDBus::Block, kTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+}  // namespace orvu

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtDBus/QDBusConnection>
+
+namespace orvu {
+
+// Shows one desktop notification for orvu-cli's `--notify`: a Notify call to
+// org.freedesktop.Notifications under Orvu's name, icon and desktop entry,
+// with the server's own time limit. True when the server took it.
+class CliNotifier {
+public:
+    static bool notify(QDBusConnection bus, const QString& summary, const QString& body);
+};
+
+}  // namespace orvu

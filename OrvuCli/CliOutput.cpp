@@ -1,0 +1,51 @@
+#include "OrvuCli/CliOutput.h"
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace orvu {
+
+CliOutput::CliOutput(bool json, std::FILE* out, std::FILE* err, std::FILE* in)
+    : m_json(json), m_out(out), m_err(err), m_in(in) {}
+
+void CliOutput::printResult(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
+    std::fputc('\n', m_out);
+    std::fflush(m_out);
+}
+
+int CliOutput::fail(const QString& name, const QString& message) {
+    if (m_json) {
+        const nlohmann::json error{
+            {"error", {{"message", message.toStdString()}, {"name", name.toStdString()}}}};
+        const std::string text = error.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::fprintf(m_err, "%s\n", text.c_str());
+    } else {
+        std::fprintf(m_err, "orvu-cli: %s\n", message.toUtf8().constData());
+    }
+    std::fflush(m_err);
+    return 1;
+}
+
+void CliOutput::warn(const QString& message) {
+    std::fprintf(m_err, "orvu-cli: %s\n", message.toUtf8().constData());
+    std::fflush(m_err);
+}
+
+bool CliOutput::canAsk() const {
+    return ::isatty(::fileno(m_in)) == 1 && ::isatty(::fileno(m_err)) == 1;
+}
+
+bool CliOutput::confirm(const QString& question) {
+    if (!canAsk()) return false;
+    std::fprintf(m_err, "%s [y/N] ", question.toUtf8().constData());
+    std::fflush(m_err);
+    char line[64] = {};
+    if (!std::fgets(line, sizeof line, m_in)) return false;
+    const QString answer = QString::fromUtf8(line).trimmed().toLower();
+    return answer == u"y" || answer == u"yes";
+}
+
+}  // namespace orvu

@@ -1,0 +1,147 @@
+#include "OrvuCli/CliParser.h"
+
+namespace orvu {
+
+namespace {
+
+using Result = CliParser::Result;
+
+Result usageError(QString error, const CliCommand* command = nullptr) {
+    Result result;
+    result.kind = Result::Kind::usageError;
+    result.error = std::move(error);
+    result.command = command;
+    return result;
+}
+
+const CliOption* optionNamed(const CliCommand& command, const QString& name) {
+    for (const CliOption& option : command.options)
+        if (option.optionName() == name) return &option;
+    return nullptr;
+}
+
+bool isInteger(const QString& text) {
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok && !text.startsWith(u'+') && !text.contains(u' ');
+}
+
+// The options, flags and text after the command's name.
+Result parseCommand(const CliCommand& command, const QStringList& rest, bool json) {
+    Result result;
+    result.kind = Result::Kind::run;
+    result.command = &command;
+    CliInvocation& invocation = result.invocation;
+    invocation.command = command.name;
+    invocation.json = json;
+
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QString& argument = rest.at(i);
+        if (optionsEnded || !argument.startsWith(u'-') || argument == u"-") {
+            invocation.positionals.append(argument);
+            continue;
+        }
+        if (argument == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == u"--help" || argument == u"-h") {
+            Result help;
+            help.kind = Result::Kind::commandHelp;
+            help.command = &command;
+            return help;
+        }
+        if (argument == u"--json") {
+            invocation.json = true;
+            continue;
+        }
+        if (!argument.startsWith(u"--"))
+            return usageError(QStringLiteral("unknown option \u2018%1\u2019").arg(argument), &command);
+
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        const QString bare = name.mid(2);
+        if (command.localFlags.contains(bare)) {
+            if (equals >= 0) return usageError(QStringLiteral("%1 takes no value").arg(name), &command);
+            if (!invocation.localFlags.contains(bare)) invocation.localFlags.append(bare);
+            continue;
+        }
+        const CliOption* option = optionNamed(command, name);
+        if (!option) return usageError(QStringLiteral("unknown option \u2018%1\u2019").arg(name), &command);
+        if (invocation.arguments.contains(option->key))
+            return usageError(QStringLiteral("%1 is given twice").arg(name), &command);
+        if (option->kind == CliOption::Kind::flag) {
+            if (equals >= 0) return usageError(QStringLiteral("%1 takes no value").arg(name), &command);
+            invocation.arguments.insert(option->key, true);
+            continue;
+        }
+        QString value;
+        if (equals >= 0) {
+            value = argument.mid(equals + 1);
+        } else {
+            if (i + 1 >= rest.size())
+                return usageError(QStringLiteral("%1 needs a value").arg(name), &command);
+            value = rest.at(++i);
+        }
+        if (option->kind == CliOption::Kind::integer) {
+            if (!isInteger(value))
+                return usageError(
+                    QStringLiteral("%1 needs a whole number, not \u2018%2\u2019").arg(name, value), &command);
+            invocation.arguments.insert(option->key, value.toLongLong());
+        } else {
+            invocation.arguments.insert(option->key, value);
+        }
+    }
+
+    if (command.positionalName.isEmpty() && !invocation.positionals.isEmpty())
+        return usageError(QStringLiteral("%1 takes no text (\u2018%2\u2019)")
+                              .arg(command.name, invocation.positionals.first()),
+                          &command);
+    if (invocation.positionals.size() > 1)
+        return usageError(
+            QStringLiteral("%1 takes one %2; put it in quotes").arg(command.name, command.positionalName),
+            &command);
+    if (command.positionalRequired && invocation.positionals.isEmpty())
+        return usageError(QStringLiteral("%1 needs its %2").arg(command.name, command.positionalName),
+                          &command);
+    return result;
+}
+
+}  // namespace
+
+CliParser::Result CliParser::parse(const QStringList& arguments, const QList<CliCommand>& commands) {
+    bool json = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == u"--help" || argument == u"-h") {
+            Result result;
+            result.kind = Result::Kind::globalHelp;
+            return result;
+        }
+        if (argument == u"--version") {
+            Result result;
+            result.kind = Result::Kind::version;
+            return result;
+        }
+        if (argument == u"--json") {
+            json = true;
+            continue;
+        }
+        qsizetype commandIndex = i;
+        if (argument == u"--") {
+            if (i + 1 >= arguments.size()) return usageError(QStringLiteral("no command given"));
+            commandIndex = i + 1;
+        } else if (argument.startsWith(u'-')) {
+            return usageError(
+                QStringLiteral("unknown option \u2018%1\u2019").arg(argument.section(u'=', 0, 0)));
+        }
+        const QString& name = arguments.at(commandIndex);
+        for (const CliCommand& command : commands)
+            if (command.name == name) return parseCommand(command, arguments.mid(commandIndex + 1), json);
+        return usageError(QStringLiteral("unknown command \u2018%1\u2019").arg(name));
+    }
+    return usageError(QStringLiteral("no command given"));
+}
+
+}  // namespace orvu

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusContext>
+#include <QtDBus/QDBusMessage>
+#include <nlohmann/json.hpp>
+
+#include "Support/FakeNotificationServer.h"
+#include "Support/PrivateSessionBus.h"
+
+namespace orvu {
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs orvu-cli on the test's bus; the test's own bus objects answer while it
+// runs. Its standard input is a pipe.
+CliRun runCli(const test::PrivateSessionBus& bus, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(bus.environment());
+    process.start(QStringLiteral(ORVU_CLI_PATH), arguments);
+    if (!process.waitForStarted(10000)) return {};
+    process.closeWriteChannel();
+    while (process.state() != QProcess::NotRunning)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Orvu's intents interface as the running application would offer it: each
+// call is noted, and the answer (or the failure) is the test's.
+class FakeIntents : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.quillet.orvu.Intents1")
+
+public:
+    QString answer = QStringLiteral(R"({"dialog":"You’re free 10:00–10:30.","slots":[]})");
+    QString failName;
+    QString failMessage;
+    QList<std::pair<QString, QVariantMap>> calls;
+
+public Q_SLOTS:
+    QString StartFocus(const QVariantMap& arguments) {
+        return respond(QStringLiteral("StartFocus"), arguments);
+    }
+    QString ShowAvailability(const QVariantMap& arguments) {
+        return respond(QStringLiteral("ShowAvailability"), arguments);
+    }
+
+private:
+    QString respond(const QString& method, const QVariantMap& arguments) {
+        calls.append({method, arguments});
+        if (!failName.isEmpty()) sendErrorReply(failName, failMessage);
+        return answer;
+    }
+};
+
+class OrvuCliProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!bus.isRunning()) GTEST_SKIP() << "dbus-daemon is not available";
+    }
+
+    // Puts the fake on the bus under Orvu's name.
+    void startOrvu() {
+        orvu = bus.connect();
+        ASSERT_TRUE(orvu.registerObject(QStringLiteral("/app/quillet/orvu/Intents"), &intents,
+                                        QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(orvu.registerService(QStringLiteral("app.quillet.orvu")));
+    }
+
+    test::PrivateSessionBus bus{test::PrivateSessionBus::Activation::none};
+    QDBusConnection orvu{QString()};
+    FakeIntents intents;
+};
+
+TEST_F(OrvuCliProgram, HelpVersionAndUsageMistakesExitAsTheyShould) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* out;  // a pattern standard output matches
+        const char* err;  // a pattern standard error matches
+    };
+    const Case cases[] = {
+        {{"--help"},
+         0,
+         "^Usage: orvu-cli \\[--json\\] COMMAND \\[OPTIONS\\]\n(.|\n)*  start-focus (.|\n)*availability",
+         "^$"},
+        {{"-h"}, 0, "^Usage: orvu-cli ", "^$"},
+        {{"--version"}, 0, "^orvu-cli \\d+\\.\\d+\\.\\d+\n$", "^$"},
+        {{"availability", "--help"},
+         0,
+         "^Usage: orvu-cli \\[--json\\] availability \\[OPTIONS\\]\n(.|\n)*--minutes MINUTES "
+         "(.|\n)*--notify ",
+         "^$"},
+        {{"--json", "start-focus", "-h"}, 0, "^Usage: orvu-cli \\[--json\\] start-focus ", "^$"},
+        {{}, 2, "^$", "^orvu-cli: no command given\n\nUsage: orvu-cli "},
+        {{"frobnicate"},
+         2,
+         "^$",
+         "^orvu-cli: unknown command ‘frobnicate’\n\nUsage: orvu-cli \\[--json\\] COMMAND"},
+        {{"--frob", "start-focus"}, 2, "^$", "^orvu-cli: unknown option ‘--frob’\n"},
+        {{"availability", "--frob"},
+         2,
+         "^$",
+         "^orvu-cli: unknown option ‘--frob’\n\nUsage: orvu-cli \\[--json\\] availability "},
+        {{"availability", "--minutes"}, 2, "^$", "^orvu-cli: --minutes needs a value\n"},
+        {{"availability", "--minutes", "soon"},
+         2,
+         "^$",
+         "^orvu-cli: --minutes needs a whole number, not ‘soon’\n"},
+        {{"availability", "--minutes=30", "--minutes", "45"},
+         2,
+         "^$",
+         "^orvu-cli: --minutes is given twice\n"},
+        {{"start-focus", "now"}, 2, "^$", "^orvu-cli: start-focus takes no text \\(‘now’\\)\n"},
+        {{"start-focus", "--notify=yes"}, 2, "^$", "^orvu-cli: --notify takes no value\n"},
+        // "--" ends the options: what follows is a command's name, not an option.
+        {{"--", "--help"}, 2, "^$", "^orvu-cli: unknown command ‘--help’\n"},
+        {{"start-focus", "--", "--help"}, 2, "^$", "^orvu-cli: start-focus takes no text \\(‘--help’\\)\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(bus, c.arguments);
+        const std::string shown = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode) << shown << "\n" << run.err.toStdString();
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.out)).match(run.out).hasMatch())
+            << shown << "\nstdout: " << run.out.toStdString();
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.err)).match(run.err).hasMatch())
+            << shown << "\nstderr: " << run.err.toStdString();
+    }
+    EXPECT_TRUE(intents.calls.isEmpty());
+
+    // With --json a mistake is one error object and nothing else.
+    const CliRun json = runCli(bus, {"--json", "frobnicate"});
+    EXPECT_EQ(json.exitCode, 2);
+    const auto error = nlohmann::json::parse(json.err.toStdString(), nullptr, false);
+    ASSERT_TRUE(error.is_object()) << json.err.toStdString();
+    EXPECT_EQ(error["error"]["name"], "org.freedesktop.DBus.Error.InvalidArgs");
+    EXPECT_EQ(error["error"]["message"], "unknown command ‘frobnicate’");
+}
+
+TEST_F(OrvuCliProgram, WithoutOrvuOnTheBusACommandFailsWithoutStartingIt) {
+    const CliRun plain = runCli(bus, {"start-focus"});
+    EXPECT_EQ(plain.exitCode, 1);
+    EXPECT_EQ(plain.out, QString());
+    EXPECT_EQ(plain.err, QStringLiteral("orvu-cli: orvu is not running.\n"));
+
+    const CliRun json = runCli(bus, {"--json", "availability", "--minutes", "30"});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(json.out, QString());
+    EXPECT_EQ(
+        json.err.trimmed(),
+        QStringLiteral(
+            R"({"error":{"message":"orvu is not running.","name":"app.quillet.orvu.Error.NotRunning"}})"));
+}
+
+TEST_F(OrvuCliProgram, ACommandCallsOrvuWithItsOptionsAndNotifiesTheAnswer) {
+    startOrvu();
+    test::FakeNotificationServer notifications;
+    ASSERT_TRUE(notifications.start(bus.connect()));
+
+    const CliRun run = runCli(bus, {"availability", "--minutes", "30", "--notify"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("You’re free 10:00–10:30.\n"));
+    ASSERT_EQ(intents.calls.size(), 1);
+    EXPECT_EQ(intents.calls[0].first, QStringLiteral("ShowAvailability"));
+    EXPECT_EQ(intents.calls[0].second, (QVariantMap{{QStringLiteral("minutes"), qint64(30)}}));
+    ASSERT_EQ(notifications.notifications().size(), 1);
+    EXPECT_EQ(notifications.notifications()[0].summary, QStringLiteral("Show My Availability"));
+    EXPECT_EQ(notifications.notifications()[0].body, QStringLiteral("You’re free 10:00–10:30."));
+    EXPECT_EQ(notifications.notifications()[0].hints.value(QStringLiteral("desktop-entry")).toString(),
+              QStringLiteral("app.quillet.orvu"));
+
+    // --json prints Orvu's answer as it came; without --notify nothing is shown.
+    const CliRun json = runCli(bus, {"start-focus", "--json"});
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.out.trimmed(), intents.answer);
+    EXPECT_EQ(intents.calls.last().second, QVariantMap());
+    EXPECT_EQ(notifications.notifications().size(), 1);
+
+    // Orvu's failure: its message, exit 1, and with --notify the message as the notification.
+    intents.failName = QStringLiteral("app.quillet.orvu.Error.NotReady");
+    intents.failMessage = QStringLiteral("orvu is still opening its calendar store. Try again in a moment.");
+    const CliRun failed = runCli(bus, {"start-focus", "--notify"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.out, QString());
+    EXPECT_EQ(failed.err, QStringLiteral("orvu-cli: ") + intents.failMessage + u'\n');
+    ASSERT_EQ(notifications.notifications().size(), 2);
+    EXPECT_EQ(notifications.notifications()[1].body, intents.failMessage);
+    const CliRun failedJson = runCli(bus, {"--json", "start-focus"});
+    EXPECT_EQ(failedJson.exitCode, 1);
+    const auto error = nlohmann::json::parse(failedJson.err.toStdString(), nullptr, false);
+    EXPECT_EQ(error["error"]["name"], "app.quillet.orvu.Error.NotReady");
+    EXPECT_EQ(error["error"]["message"], intents.failMessage.toStdString());
+}
+
+}  // namespace
+}  // namespace orvu
+
+#include "OrvuCliProgramTest.moc"
