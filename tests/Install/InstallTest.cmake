@@ -112,7 +112,9 @@ run(validate "${desktop_file_validate}" "${desktop_file}")
 check("desktop-file-validate ${desktop_file} (${validate}):\n${validate_OUTPUT}"
     validate STREQUAL "0" AND NOT validate_OUTPUT MATCHES ".")
 file(STRINGS "${desktop_file}" icon_line REGEX "^Icon=")
-file(STRINGS "${desktop_file}" exec_line REGEX "^Exec=")
+file(STRINGS "${desktop_file}" exec_lines REGEX "^Exec=")
+# The first is the application's own; the actions' follow in their groups.
+list(GET exec_lines 0 exec_line)
 check("the desktop entry's icon is '${icon_line}', not the installed ${id}" icon_line STREQUAL "Icon=${id}")
 check("the desktop entry runs '${exec_line}', not the installed orvu with its URLs" exec_line STREQUAL "Exec=orvu %U")
 # Launchers start Orvu over the bus (its service file below) and its actions
