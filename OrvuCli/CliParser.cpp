@@ -6,9 +6,10 @@ namespace {
 
 using Result = CliParser::Result;
 
-Result usageError(QString error, const CliCommand* command = nullptr) {
+Result usageError(QString error, const CliCommand* command = nullptr, bool json = false) {
     Result result;
     result.kind = Result::Kind::usageError;
+    result.invocation.json = json;
     result.error = std::move(error);
     result.command = command;
     return result;
@@ -57,22 +58,27 @@ Result parseCommand(const CliCommand& command, const QStringList& rest, bool jso
             continue;
         }
         if (!argument.startsWith(u"--"))
-            return usageError(QStringLiteral("unknown option \u2018%1\u2019").arg(argument), &command);
+            return usageError(QStringLiteral("unknown option \u2018%1\u2019").arg(argument), &command,
+                              invocation.json);
 
         const qsizetype equals = argument.indexOf(u'=');
         const QString name = equals < 0 ? argument : argument.left(equals);
         const QString bare = name.mid(2);
         if (command.localFlags.contains(bare)) {
-            if (equals >= 0) return usageError(QStringLiteral("%1 takes no value").arg(name), &command);
+            if (equals >= 0)
+                return usageError(QStringLiteral("%1 takes no value").arg(name), &command, invocation.json);
             if (!invocation.localFlags.contains(bare)) invocation.localFlags.append(bare);
             continue;
         }
         const CliOption* option = optionNamed(command, name);
-        if (!option) return usageError(QStringLiteral("unknown option \u2018%1\u2019").arg(name), &command);
+        if (!option)
+            return usageError(QStringLiteral("unknown option \u2018%1\u2019").arg(name), &command,
+                              invocation.json);
         if (invocation.arguments.contains(option->key))
-            return usageError(QStringLiteral("%1 is given twice").arg(name), &command);
+            return usageError(QStringLiteral("%1 is given twice").arg(name), &command, invocation.json);
         if (option->kind == CliOption::Kind::flag) {
-            if (equals >= 0) return usageError(QStringLiteral("%1 takes no value").arg(name), &command);
+            if (equals >= 0)
+                return usageError(QStringLiteral("%1 takes no value").arg(name), &command, invocation.json);
             invocation.arguments.insert(option->key, true);
             continue;
         }
@@ -81,13 +87,14 @@ Result parseCommand(const CliCommand& command, const QStringList& rest, bool jso
             value = argument.mid(equals + 1);
         } else {
             if (i + 1 >= rest.size())
-                return usageError(QStringLiteral("%1 needs a value").arg(name), &command);
+                return usageError(QStringLiteral("%1 needs a value").arg(name), &command, invocation.json);
             value = rest.at(++i);
         }
         if (option->kind == CliOption::Kind::integer) {
             if (!isInteger(value))
                 return usageError(
-                    QStringLiteral("%1 needs a whole number, not \u2018%2\u2019").arg(name, value), &command);
+                    QStringLiteral("%1 needs a whole number, not \u2018%2\u2019").arg(name, value), &command,
+                    invocation.json);
             invocation.arguments.insert(option->key, value.toLongLong());
         } else {
             invocation.arguments.insert(option->key, value);
@@ -97,14 +104,14 @@ Result parseCommand(const CliCommand& command, const QStringList& rest, bool jso
     if (command.positionalName.isEmpty() && !invocation.positionals.isEmpty())
         return usageError(QStringLiteral("%1 takes no text (\u2018%2\u2019)")
                               .arg(command.name, invocation.positionals.first()),
-                          &command);
+                          &command, invocation.json);
     if (invocation.positionals.size() > 1)
         return usageError(
             QStringLiteral("%1 takes one %2; put it in quotes").arg(command.name, command.positionalName),
-            &command);
+            &command, invocation.json);
     if (command.positionalRequired && invocation.positionals.isEmpty())
         return usageError(QStringLiteral("%1 needs its %2").arg(command.name, command.positionalName),
-                          &command);
+                          &command, invocation.json);
     return result;
 }
 
@@ -130,18 +137,20 @@ CliParser::Result CliParser::parse(const QStringList& arguments, const QList<Cli
         }
         qsizetype commandIndex = i;
         if (argument == u"--") {
-            if (i + 1 >= arguments.size()) return usageError(QStringLiteral("no command given"));
+            if (i + 1 >= arguments.size())
+                return usageError(QStringLiteral("no command given"), nullptr, json);
             commandIndex = i + 1;
         } else if (argument.startsWith(u'-')) {
             return usageError(
-                QStringLiteral("unknown option \u2018%1\u2019").arg(argument.section(u'=', 0, 0)));
+                QStringLiteral("unknown option \u2018%1\u2019").arg(argument.section(u'=', 0, 0)), nullptr,
+                json);
         }
         const QString& name = arguments.at(commandIndex);
         for (const CliCommand& command : commands)
             if (command.name == name) return parseCommand(command, arguments.mid(commandIndex + 1), json);
-        return usageError(QStringLiteral("unknown command \u2018%1\u2019").arg(name));
+        return usageError(QStringLiteral("unknown command \u2018%1\u2019").arg(name), nullptr, json);
     }
-    return usageError(QStringLiteral("no command given"));
+    return usageError(QStringLiteral("no command given"), nullptr, json);
 }
 
 }  // namespace orvu

@@ -24,7 +24,8 @@ public:
         enum class Kind { globalHelp, version, commandHelp, run, usageError };
         Kind kind = Kind::usageError;
         // The command asked for (commandHelp, run; usageError when the
-        // mistake is in its options).
+        // mistake is in its options). `invocation.json` is set for a mistake
+        // too, once "--json" was read.
         const CliCommand* command = nullptr;
         CliInvocation invocation;
         // usageError: what is wrong, for the user.

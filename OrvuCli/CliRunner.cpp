@@ -77,7 +77,7 @@ int CliRunner::run(const QStringList& arguments) const {
             print(stdout, usage(*parsed.command));
             return 0;
         case CliParser::Result::Kind::usageError:
-            if (arguments.contains(QStringLiteral("--json"))) {
+            if (parsed.invocation.json) {
                 CliOutput(true).fail(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), parsed.error);
             } else {
                 print(stderr, QStringLiteral("orvu-cli: ") + parsed.error + QStringLiteral("\n\n") +

@@ -127,6 +127,12 @@ TEST_F(OrvuCliProgram, HelpVersionAndUsageMistakesExitAsTheyShould) {
         // "--" ends the options: what follows is a command's name, not an option.
         {{"--", "--help"}, 2, "^$", "^orvu-cli: unknown command ‘--help’\n"},
         {{"start-focus", "--", "--help"}, 2, "^$", "^orvu-cli: start-focus takes no text \\(‘--help’\\)\n"},
+        {{"start-focus", "--", "--json"}, 2, "^$", "^orvu-cli: start-focus takes no text \\(‘--json’\\)\n"},
+        {{"availability", "--json", "--frob"},
+         2,
+         "^$",
+         "^\\{\"error\":\\{\"message\":\"unknown option "
+         "‘--frob’\",\"name\":\"org.freedesktop.DBus.Error.InvalidArgs\"\\}\\}\n$"},
     };
     for (const Case& c : cases) {
         const CliRun run = runCli(bus, c.arguments);
