@@ -135,15 +135,24 @@ TEST_F(RaycastBridgeOverPomodoro, ABlockTakingOverSendsAStartWithoutAComplete) {
                                         "categories=social"));
 }
 
-TEST_F(RaycastBridgeOverPomodoro, ARestoredRunningSessionAndMirroringTurnedOnMidSessionSendNothing) {
+TEST_F(RaycastBridgeOverPomodoro, ARestoredRunningSessionSendsNothingUntilItStops) {
     launchWith(runningClock(test::kTen.addingSeconds(600)));
-    m_defaults->set(QString::fromLatin1(Bridge::kEnabledKey), false);
     Bridge& bridge = wire();
     EXPECT_TRUE(bridge.previous().isRunningFocus);
     runQueued();
-    m_service->pause();  // mirroring off: nothing, but previous follows
-    m_service->start();
+    advance(60);
+    bridge.sync();
     EXPECT_TRUE(opened.empty());
+    m_service->stop();
+    EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("raycast://focus/complete")});
+}
+
+TEST_F(RaycastBridgeOverPomodoro, MirroringTurnedOnMidSessionSendsNothingUntilTheSessionStops) {
+    m_defaults->set(QString::fromLatin1(Bridge::kEnabledKey), false);
+    Bridge& bridge = wire();
+    m_service->start();  // mirroring off: nothing sent, but previous follows
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(bridge.previous().isRunningFocus);
     m_defaults->set(QString::fromLatin1(Bridge::kEnabledKey), true);
     advance(60);
     bridge.sync();
