@@ -1,0 +1,317 @@
+#include "OrvuDesktop/Bus/AutomationBus.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusVirtualObject>
+
+#include "OrvuDesktop/Bus/BusArgumentConversion.h"
+#include "OrvuDesktop/Bus/BusInterfaceTables.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Logging/Log.h"
+
+namespace orvu {
+
+namespace {
+
+const QLoggingCategory& lcBus() {
+    return log::category("Scripting");
+}
+
+// Peers whose answer is remembered; unique names are never reused on a bus,
+// so the list only needs a bound.
+constexpr int kRememberedSenders = 256;
+
+const QString kIntrospectable = QStringLiteral("org.freedesktop.DBus.Introspectable");
+
+QString notReadyMessage() {
+    return QCoreApplication::translate("OrvuAutomation",
+                                       "orvu is still opening its calendar store. Try again in a moment.");
+}
+
+void sendError(const QDBusMessage& message, const QDBusConnection& connection, const BusError& error) {
+    connection.send(message.createErrorReply(error.name, error.message));
+}
+
+bool confirmationNeeded(const BusMethodSpec& method, const BusArguments& arguments) {
+    switch (method.confirmation) {
+        case BusConfirmation::Never:
+            return false;
+        case BusConfirmation::Always:
+            return true;
+        case BusConfirmation::WhenKeyPresent:
+            return arguments.contains(method.confirmationKey);
+        case BusConfirmation::WhenKeyNotEmpty: {
+            if (const auto forms = arguments.forms(method.confirmationKey)) return !forms->isEmpty();
+            if (const auto list = arguments.textList(method.confirmationKey)) return !list->isEmpty();
+            return arguments.contains(method.confirmationKey);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+struct AutomationBus::State {
+    AutomationBusHandlers handlers;
+    AutomationBusChecks checks;
+    QHash<QString, int> inFlight;
+};
+
+// One exported object: an interface of the table at its path.
+class AutomationBus::Object : public QDBusVirtualObject {
+public:
+    Object(AutomationBus& owner, const BusInterfaceSpec& interface)
+        : QDBusVirtualObject(&owner), m_owner(owner), m_interface(interface) {}
+
+    const BusInterfaceSpec& interface() const { return m_interface; }
+
+    QString introspect(const QString& path) const override {
+        Q_UNUSED(path);
+        return m_interface.introspectionXml();
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (QThread::currentThread() != m_owner.thread()) {
+            // Calls are served on the owner's thread, which owns the state.
+            QMetaObject::invokeMethod(
+                &m_owner,
+                [owner = &m_owner, interface = &m_interface, message, connection] {
+                    owner->handle(*interface, message, connection);
+                },
+                Qt::QueuedConnection);
+            return true;
+        }
+        return m_owner.handle(m_interface, message, connection);
+    }
+
+private:
+    AutomationBus& m_owner;
+    const BusInterfaceSpec& m_interface;
+};
+
+namespace {
+
+// Holds one of a caller's in-flight slots until it goes out of scope.
+template <typename State>
+class InFlightSlot {
+public:
+    InFlightSlot(std::shared_ptr<State> state, QString sender)
+        : m_state(std::move(state)), m_sender(std::move(sender)) {
+        ++m_state->inFlight[m_sender];
+    }
+    ~InFlightSlot() {
+        auto found = m_state->inFlight.find(m_sender);
+        if (found != m_state->inFlight.end() && --found.value() <= 0) m_state->inFlight.erase(found);
+    }
+    InFlightSlot(const InFlightSlot&) = delete;
+    InFlightSlot& operator=(const InFlightSlot&) = delete;
+
+private:
+    std::shared_ptr<State> m_state;
+    QString m_sender;
+};
+
+struct CallContext {
+    const BusInterfaceSpec* interface = nullptr;
+    const BusMethodSpec* method = nullptr;
+    QDBusMessage message;
+    QDBusConnection connection{QString()};
+    BusArguments arguments;
+    bool confirmed = false;
+    BusHandler handler;
+};
+
+template <typename State>
+QCoro::Task<void> runCall(std::shared_ptr<State> state, CallContext call) {
+    const InFlightSlot<State> slot(state, call.message.service());
+    try {
+        for (const BusKeySpec& key : call.method->keys) {
+            if (key.domainCheck.isEmpty()) continue;
+            const std::optional<QString> value = call.arguments.text(key.name);
+            if (!value) continue;
+            const auto check = state->checks.domainChecks.constFind(key.domainCheck);
+            if (check == state->checks.domainChecks.constEnd() || !check.value()) {
+                sendError(call.message, call.connection,
+                          BusError::appError(QStringLiteral("NotReady"), notReadyMessage()));
+                co_return;
+            }
+            const AutomationBusChecks::DomainCheck domainCheck = check.value();
+            const std::optional<BusError> refusal = co_await domainCheck(
+                BusDomainCheck{key.domainCheck, call.interface->name, call.method->name, key.name, *value});
+            if (refusal) {
+                sendError(call.message, call.connection, *refusal);
+                co_return;
+            }
+        }
+        if (confirmationNeeded(*call.method, call.arguments) && !call.confirmed) {
+            QString dialog;
+            if (state->checks.confirmationDialog)
+                dialog = state->checks.confirmationDialog(*call.method, call.arguments);
+            if (dialog.isEmpty())
+                dialog = QCoreApplication::translate("OrvuAutomation",
+                                                     call.method->confirmationDialog.toUtf8().constData());
+            sendError(call.message, call.connection,
+                      BusError::appError(QStringLiteral("ConfirmationRequired"), dialog));
+            co_return;
+        }
+        const BusReply reply = co_await call.handler(std::move(call.arguments));
+        if (reply.error) {
+            qCInfo(lcBus()) << "Bus call" << call.method->name << "failed with" << reply.error->name;
+            sendError(call.message, call.connection, *reply.error);
+        } else {
+            call.connection.send(call.message.createReply(QVariantList{reply.json}));
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcBus()) << "Bus call" << call.method->name
+                           << "threw:" << log::privateValue(QString::fromUtf8(error.what()));
+        sendError(call.message, call.connection,
+                  BusError::appError(
+                      QStringLiteral("Failed"),
+                      QCoreApplication::translate("OrvuAutomation", "orvu could not finish this request.")));
+    }
+}
+
+}  // namespace
+
+AutomationBus::AutomationBus(QDBusConnection bus, AutomationBusHandlers handlers, AutomationBusChecks checks,
+                             std::shared_ptr<Clock> clock, QObject* parent)
+    : QObject(parent),
+      m_bus(std::move(bus)),
+      m_state(std::make_shared<State>()),
+      m_clock(std::move(clock)),
+      m_callerCheck(checks.callerCheck) {
+    m_state->handlers = std::move(handlers);
+    m_state->checks = std::move(checks);
+}
+
+AutomationBus::~AutomationBus() {
+    if (!m_installed) return;
+    for (const Object* object : std::as_const(m_objects))
+        m_bus.unregisterObject(object->interface().objectPath);
+}
+
+bool AutomationBus::install() {
+    if (m_installed) return true;
+    if (!m_bus.isConnected()) return false;
+    for (const BusInterfaceSpec* interface : bus::automationInterfaces()) {
+        auto* object = new Object(*this, *interface);
+        if (!m_bus.registerVirtualObject(interface->objectPath, object, QDBusConnection::SingleNode)) {
+            qCWarning(lcBus()) << "Could not export" << interface->name << ":" << m_bus.lastError().message();
+            for (const Object* registered : std::as_const(m_objects))
+                m_bus.unregisterObject(registered->interface().objectPath);
+            qDeleteAll(m_objects);
+            m_objects.clear();
+            delete object;
+            return false;
+        }
+        m_objects.append(object);
+    }
+    m_installed = true;
+    return true;
+}
+
+void AutomationBus::setHandlers(AutomationBusHandlers handlers) {
+    m_state->handlers = std::move(handlers);
+}
+
+int AutomationBus::callsInFlight(const QString& sender) const {
+    return m_state->inFlight.value(sender);
+}
+
+void AutomationBus::setSenderUidForTesting(BusCallerCheck::SenderUid senderUid) {
+    m_callerCheck = BusCallerCheck(std::move(senderUid));
+    m_acceptedSenders.clear();
+}
+
+bool AutomationBus::callerAccepted(const QDBusConnection& connection, const QString& sender) {
+    const auto known = m_acceptedSenders.constFind(sender);
+    if (known != m_acceptedSenders.constEnd()) return known.value();
+    const bool accepted = m_callerCheck.accepts(connection, sender);
+    if (m_acceptedSenders.size() >= kRememberedSenders) m_acceptedSenders.clear();
+    m_acceptedSenders.insert(sender, accepted);
+    return accepted;
+}
+
+bool AutomationBus::handle(const BusInterfaceSpec& interface, const QDBusMessage& message,
+                           const QDBusConnection& connection) {
+    if (message.type() != QDBusMessage::MethodCallMessage) return false;
+    const QString interfaceName = message.interface();
+    if (interfaceName == kIntrospectable) {
+        if (message.member() != QLatin1String("Introspect") || !message.signature().isEmpty()) {
+            sendError(message, connection,
+                      BusError{BusError::kUnknownMethod, QStringLiteral("No such method")});
+            return true;
+        }
+        const QString document =
+            QStringLiteral(
+                "<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
+                " \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n"
+                "  <interface name=\"org.freedesktop.DBus.Introspectable\">\n"
+                "    <method name=\"Introspect\">\n"
+                "      <arg type=\"s\" name=\"xml_data\" direction=\"out\"/>\n"
+                "    </method>\n  </interface>\n") +
+            interface.introspectionXml() + QStringLiteral("</node>\n");
+        connection.send(message.createReply(QVariantList{document}));
+        return true;
+    }
+    if (!interfaceName.isEmpty() && interfaceName != interface.name) {
+        sendError(message, connection,
+                  BusError{BusError::kUnknownInterface, QStringLiteral("No such interface")});
+        return true;
+    }
+    if (!callerAccepted(connection, message.service())) {
+        qCWarning(lcBus()) << "Refused an automation call from a process of another user";
+        sendError(
+            message, connection,
+            BusError{BusError::kAccessDenied, QStringLiteral("Calls are accepted only from the same user")});
+        return true;
+    }
+    const BusMethodSpec* method = interface.method(message.member());
+    if (!method) {
+        sendError(
+            message, connection,
+            BusError{BusError::kUnknownMethod,
+                     QStringLiteral("%1 has no method %2").arg(interface.name, message.member().left(64))});
+        return true;
+    }
+    if (message.signature() != QLatin1String("a{sv}")) {
+        sendError(message, connection,
+                  BusError{BusError::kInvalidArgs,
+                           QStringLiteral("%1 takes one argument of type a{sv}").arg(method->name)});
+        return true;
+    }
+    const QVariantMap arguments = message.arguments().constFirst().toMap();
+    BusConversion conversion = convertBusArguments(*method, arguments, m_clock->now());
+    if (conversion.error) {
+        sendError(message, connection, *conversion.error);
+        return true;
+    }
+    const BusHandler* handler = m_state->handlers.find(interface.name, method->name);
+    if (!handler || !*handler) {
+        sendError(message, connection, BusError::appError(QStringLiteral("NotReady"), notReadyMessage()));
+        return true;
+    }
+    if (m_state->inFlight.value(message.service()) >= kMaxCallsInFlight) {
+        qCWarning(lcBus()) << "Refused" << method->name << ": the caller has" << kMaxCallsInFlight
+                           << "calls in flight";
+        sendError(message, connection,
+                  BusError{BusError::kLimitsExceeded,
+                           QStringLiteral("At most %1 calls may run at once").arg(kMaxCallsInFlight)});
+        return true;
+    }
+    QDBusMessage delayed = message;
+    delayed.setDelayedReply(true);
+    CallContext call;
+    call.interface = &interface;
+    call.method = method;
+    call.message = delayed;
+    call.connection = connection;
+    call.arguments = std::move(conversion.arguments);
+    call.confirmed = conversion.confirmed;
+    call.handler = *handler;
+    runCall(m_state, std::move(call));
+    return true;
+}
+
+}  // namespace orvu
