@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
+#include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusVirtualObject>
 
@@ -137,8 +138,16 @@ QCoro::Task<void> runCall(std::shared_ptr<State> state, CallContext call) {
                 co_return;
             }
             const AutomationBusChecks::DomainCheck domainCheck = check.value();
-            const std::optional<BusError> refusal = co_await domainCheck(
-                BusDomainCheck{key.domainCheck, call.interface->name, call.method->name, key.name, *value});
+            // A named value, not a temporary inside the co_await: g++ 12
+            // destroys braced temporaries there twice.
+            BusDomainCheck request;
+            request.check = key.domainCheck;
+            request.interfaceName = call.interface->name;
+            request.methodName = call.method->name;
+            request.key = key.name;
+            request.value = *value;
+            QCoro::Task<std::optional<BusError>> checking = domainCheck(std::move(request));
+            const std::optional<BusError> refusal = co_await std::move(checking);
             if (refusal) {
                 sendError(call.message, call.connection, *refusal);
                 co_return;
@@ -155,7 +164,8 @@ QCoro::Task<void> runCall(std::shared_ptr<State> state, CallContext call) {
                       BusError::appError(QStringLiteral("ConfirmationRequired"), dialog));
             co_return;
         }
-        const BusReply reply = co_await call.handler(std::move(call.arguments));
+        QCoro::Task<BusReply> handling = call.handler(std::move(call.arguments));
+        const BusReply reply = co_await std::move(handling);
         if (reply.error) {
             qCInfo(lcBus()) << "Bus call" << call.method->name << "failed with" << reply.error->name;
             sendError(call.message, call.connection, *reply.error);
@@ -281,7 +291,12 @@ bool AutomationBus::handle(const BusInterfaceSpec& interface, const QDBusMessage
                            QStringLiteral("%1 takes one argument of type a{sv}").arg(method->name)});
         return true;
     }
-    const QVariantMap arguments = message.arguments().constFirst().toMap();
+    // An a{sv} arrives as a QDBusArgument; its values are plain variants
+    // (nested forms stay QDBusArguments for the conversion to read).
+    const QVariant first = message.arguments().constFirst();
+    const QVariantMap arguments = first.userType() == qMetaTypeId<QDBusArgument>()
+                                      ? qdbus_cast<QVariantMap>(first.value<QDBusArgument>())
+                                      : first.toMap();
     BusConversion conversion = convertBusArguments(*method, arguments, m_clock->now());
     if (conversion.error) {
         sendError(message, connection, *conversion.error);

@@ -263,6 +263,7 @@ private:
             if (argument.currentType() != QDBusArgument::ArrayType) return false;
             argument.beginArray();
             const bool empty = argument.atEnd();
+            argument.endArray();  // also when entries are left unread
             return empty;
         }
         return false;
