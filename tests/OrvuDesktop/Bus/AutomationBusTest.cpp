@@ -13,6 +13,7 @@
 
 #include "OrvuDesktop/Bus/AutomationBus.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
+#include "OrvuDesktop/Bus/HostileBusCalls.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "Support/PrivateSessionBus.h"
 
@@ -67,51 +68,6 @@ QCoro::Task<std::optional<BusError>> checkAgainstTheStore(std::shared_ptr<Record
             QStringLiteral("UnsupportedRecurrence"),
             QStringLiteral("Siri can delete one event at a time. Open orvu to change a whole series."));
     co_return std::nullopt;
-}
-
-// A valid value of a key, so that a call made of them reaches its handler.
-QVariant validValue(const BusKeySpec& key);
-
-QVariantMap validForm(const BusFormSpec& form) {
-    QVariantMap values;
-    for (const BusKeySpec& key : form.keys)
-        if (key.required) values.insert(key.name, validValue(key));
-    if (&form == &bus::attendeeForm())
-        values.insert(QStringLiteral("handles"), QStringList{"ana@example.com"});
-    if (&form == &bus::locationForm()) values.insert(QStringLiteral("address"), QStringLiteral("Main St 1"));
-    return values;
-}
-
-QVariant validValue(const BusKeySpec& key) {
-    switch (key.kind) {
-        case BusKeyKind::Text:
-            return QStringLiteral("abc");
-        case BusKeyKind::Flag:
-            return false;
-        case BusKeyKind::Date:
-            return QStringLiteral("2026-03-29T02:30:00+01:00");
-        case BusKeyKind::Integer:
-            return static_cast<int>(std::max<qint64>(key.minimum, std::min<qint64>(key.maximum, 10)));
-        case BusKeyKind::TextList:
-            return QStringList{QStringLiteral("abc")};
-        case BusKeyKind::Choice:
-            return key.choices.first().first;
-        case BusKeyKind::Form:
-            return validForm(*key.form);
-        case BusKeyKind::FormList:
-            return QVariant::fromValue(QList<QVariantMap>{validForm(*key.form)});
-        case BusKeyKind::RefusedUnlessEmpty:
-            return QVariantList{};
-    }
-    return {};
-}
-
-// The smallest call of a method that its handler receives: its required keys.
-QVariantMap requiredOnly(const BusMethodSpec& method) {
-    QVariantMap values;
-    for (const BusKeySpec& key : method.keys)
-        if (key.required) values.insert(key.name, validValue(key));
-    return values;
 }
 
 class AutomationBusTest : public ::testing::Test {
@@ -184,172 +140,41 @@ protected:
 
 TEST_F(AutomationBusTest, HostileCallsToEveryMethodGetTheirNamedErrorAndRunNothing) {
     const auto adaptor = install(recordingHandlers());
-    struct Case {
-        QString label;
-        QVariantList arguments;
-        QString error;
-        QString key;  // an InvalidArgs message names it first
-    };
-    const QString unsupported = BusError::kAppErrorPrefix + QStringLiteral("UnsupportedRecurrence");
-    int cases = 0;
-    for (const BusInterfaceSpec* interface : bus::automationInterfaces()) {
-        for (const BusMethodSpec& method : interface->methods) {
-            const QVariantMap base = requiredOnly(method);
-            const auto with = [&](const QString& key, const QVariant& value) {
-                QVariantMap arguments = base;
-                arguments.insert(key, value);
-                return QVariantList{arguments};
-            };
-            QList<Case> table{
-                {"no argument", {}, BusError::kInvalidArgs, {}},
-                {"a text in place of a{sv}", {QStringLiteral("x")}, BusError::kInvalidArgs, {}},
-                {"two arguments", {base, QStringLiteral("x")}, BusError::kInvalidArgs, {}},
-                {"unknown key", with(QStringLiteral("sqlInjection"), QStringLiteral("'; DROP TABLE")),
-                 BusError::kInvalidArgs, QStringLiteral("sqlInjection")},
-            };
-            for (const BusKeySpec& key : method.keys) {
-                const QString name = key.name;
-                switch (key.kind) {
-                    case BusKeyKind::Text: {
-                        const int limit = key.maxBytes > 0 ? key.maxBytes : key.maxCharacters;
-                        table.append({"text over its limit", with(name, QString(limit + 1, u'a')),
-                                      BusError::kInvalidArgs, name});
-                        table.append({"control character", with(name, QStringLiteral("a\u001bb")),
-                                      BusError::kInvalidArgs, name});
-                        table.append({"number for a text", with(name, 7), BusError::kInvalidArgs, name});
-                        if (key.domainCheck == QLatin1String("calendarID"))
-                            table.append({"calendar the user cannot write",
-                                          with(name, kReadOnlyCalendar),
-                                          BusError::kAppErrorPrefix + QStringLiteral("CalendarNotWritable"),
-                                          {}});
-                        if (key.domainCheck == QLatin1String("singleEventID"))
-                            table.append({"event of a series", with(name, kSeriesEvent), unsupported, {}});
-                        break;
-                    }
-                    case BusKeyKind::Flag:
-                        table.append({"text for a flag", with(name, QStringLiteral("true")),
-                                      BusError::kInvalidArgs, name});
-                        break;
-                    case BusKeyKind::Date:
-                        table.append({"a date 101 years away",
-                                      with(name, QStringLiteral("2127-01-05T09:00:00Z")),
-                                      BusError::kInvalidArgs, name});
-                        table.append({"a date without a zone",
-                                      with(name, QStringLiteral("2027-04-01T10:00:00")),
-                                      BusError::kInvalidArgs, name});
-                        break;
-                    case BusKeyKind::Integer:
-                        if (key.maximum < std::numeric_limits<int>::max())
-                            table.append({"integer over its range",
-                                          with(name, static_cast<qlonglong>(key.maximum + 1)),
-                                          BusError::kInvalidArgs, name});
-                        if (key.minimum > std::numeric_limits<int>::min())
-                            table.append({"integer under its range",
-                                          with(name, static_cast<qlonglong>(key.minimum - 1)),
-                                          BusError::kInvalidArgs, name});
-                        table.append(
-                            {"not a number", with(name, std::nan("")), BusError::kInvalidArgs, name});
-                        break;
-                    case BusKeyKind::TextList:
-                        table.append({"too many entries",
-                                      with(name, QStringList(key.maxEntries + 1, QStringLiteral("a"))),
-                                      BusError::kInvalidArgs, name});
-                        table.append({"control character in an entry", with(name, QStringList{"a\u0007b"}),
-                                      BusError::kInvalidArgs, name});
-                        break;
-                    case BusKeyKind::Choice:
-                        table.append({"unknown choice", with(name, QStringLiteral("maybe")),
-                                      BusError::kInvalidArgs, name});
-                        break;
-                    case BusKeyKind::Form: {
-                        QVariantMap form = validForm(*key.form);
-                        form.insert(QStringLiteral("bogus"), 1);
-                        table.append({"unknown key in a form", with(name, form), BusError::kInvalidArgs,
-                                      name + QStringLiteral(".bogus")});
-                        if (key.form == &bus::recurrenceForm()) {
-                            QVariantMap rule = validForm(*key.form);
-                            rule.insert(QStringLiteral("interval"), 1001);
-                            table.append({"repeat interval over 1,000", with(name, rule), unsupported, {}});
-                            rule.insert(QStringLiteral("interval"), 2);
-                            rule.insert(QStringLiteral("setPositions"), QVariantList{-1});
-                            table.append(
-                                {"repeat rule with set positions", with(name, rule), unsupported, {}});
-                        }
-                        break;
-                    }
-                    case BusKeyKind::FormList: {
-                        QVariantMap guest = validForm(*key.form);
-                        guest.insert(QStringLiteral("name"), QStringLiteral("Eve"));
-                        guest.insert(QStringLiteral("handles"), QStringList{"Eve <eve@example.com>"});
-                        table.append({"guest address with angle brackets",
-                                      with(name, QVariant::fromValue(QList<QVariantMap>{guest})),
-                                      BusError::kAppErrorPrefix + QStringLiteral("AttendeeNeedsEmail"),
-                                      {}});
-                        table.append({"a list of texts for guests",
-                                      with(name, QStringList{"eve@example.com"}), BusError::kInvalidArgs,
-                                      name});
-                        break;
-                    }
-                    case BusKeyKind::RefusedUnlessEmpty:
-                        break;
-                }
-            }
-            if (method.confirmation != BusConfirmation::Never) {
-                QVariantMap unconfirmed = base;
-                if (!method.confirmationKey.isEmpty())
-                    unconfirmed.insert(
-                        method.confirmationKey,
-                        QVariant::fromValue(QList<QVariantMap>{validForm(bus::attendeeForm())}));
-                table.append({"unconfirmed",
-                              {unconfirmed},
-                              BusError::kAppErrorPrefix + QStringLiteral("ConfirmationRequired"),
-                              {}});
-                unconfirmed.insert(BusMethodSpec::kConfirmedKey, false);
-                table.append({"confirmed false",
-                              {unconfirmed},
-                              BusError::kAppErrorPrefix + QStringLiteral("ConfirmationRequired"),
-                              {}});
-            }
-
-            for (const Case& c : table) {
-                const QDBusMessage reply = call(client, *interface, method.name, c.arguments);
-                const std::string context =
-                    QString(method.name + QStringLiteral(": ") + c.label).toStdString();
-                ++cases;
-                ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << context;
-                EXPECT_EQ(reply.errorName(), c.error)
-                    << context << ": " << reply.errorMessage().toStdString();
-                if (!c.key.isEmpty()) {
-                    EXPECT_TRUE(reply.errorMessage().startsWith(QLatin1Char('"') + c.key + QLatin1Char('"')))
-                        << context << ": " << reply.errorMessage().toStdString();
-                }
-                if (c.label == QLatin1String("unconfirmed")) {
-                    EXPECT_EQ(reply.errorMessage(), method.confirmationDialog) << context;
-                }
-            }
-            // Another user's process, with arguments that would otherwise pass.
-            adaptor->setSenderUidForTesting(
-                [](const QDBusConnection&, const QString&) -> std::optional<uint> {
-                    return static_cast<uint>(::getuid()) + 1;
-                });
-            QVariantMap confirmed = base;
-            if (method.needsConfirmationKey()) confirmed.insert(BusMethodSpec::kConfirmedKey, true);
-            EXPECT_EQ(call(*interface, method.name, confirmed).errorName(), BusError::kAccessDenied)
-                << method.name.toStdString();
-            adaptor->setSenderUidForTesting(&BusCallerCheck::busSenderUid);
+    const QList<test::HostileBusCall> calls = test::hostileBusCalls({kReadOnlyCalendar, kSeriesEvent});
+    for (const test::HostileBusCall& hostile : calls) {
+        const QDBusMessage reply = call(client, *hostile.interface, hostile.method->name, hostile.arguments);
+        const std::string context =
+            QString(hostile.method->name + QStringLiteral(": ") + hostile.label).toStdString();
+        ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << context;
+        EXPECT_EQ(reply.errorName(), hostile.error) << context << ": " << reply.errorMessage().toStdString();
+        if (!hostile.key.isEmpty()) {
+            EXPECT_TRUE(reply.errorMessage().startsWith(QLatin1Char('"') + hostile.key + QLatin1Char('"')))
+                << context << ": " << reply.errorMessage().toStdString();
+        }
+        if (!hostile.message.isEmpty()) {
+            EXPECT_EQ(reply.errorMessage(), hostile.message) << context;
         }
     }
-    EXPECT_GT(cases, 0);
+    // Another user's process, with arguments that would otherwise pass.
+    adaptor->setSenderUidForTesting([](const QDBusConnection&, const QString&) -> std::optional<uint> {
+        return static_cast<uint>(::getuid()) + 1;
+    });
+    for (const BusInterfaceSpec* interface : bus::automationInterfaces())
+        for (const BusMethodSpec& method : interface->methods) {
+            EXPECT_EQ(call(*interface, method.name, test::smallestValidBusCall(method, true)).errorName(),
+                      BusError::kAccessDenied)
+                << method.name.toStdString();
+        }
+    adaptor->setSenderUidForTesting(&BusCallerCheck::busSenderUid);
     EXPECT_TRUE(record->handled.isEmpty()) << record->handled.join(", ").toStdString();
 
-    // The same calls, made valid, reach each handler once: the table above
-    // refused them for the reason it names, not for a reason of its own.
+    // The same calls, made valid, reach each handler once: the list above
+    // was refused for the reason it names, not for a reason of its own.
     QStringList expected;
     for (const BusInterfaceSpec* interface : bus::automationInterfaces())
         for (const BusMethodSpec& method : interface->methods) {
-            QVariantMap arguments = requiredOnly(method);
-            if (method.needsConfirmationKey()) arguments.insert(BusMethodSpec::kConfirmedKey, true);
-            const QDBusMessage reply = call(*interface, method.name, arguments);
+            const QDBusMessage reply =
+                call(*interface, method.name, test::smallestValidBusCall(method, true));
             const QString name = interface->name + QLatin1Char('.') + method.name;
             expected.append(name);
             ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
@@ -377,36 +202,45 @@ TEST_F(AutomationBusTest, UnknownMethodsAndInterfacesAreRefused) {
     EXPECT_EQ(record->handled, QStringList{"app.quillet.orvu.Intents1.OpenApp"});
 }
 
-TEST_F(AutomationBusTest, ANinthCallInFlightIsRefusedAndEverySlotComesBack) {
+TEST_F(AutomationBusTest, ANinthCallInFlightToAnyMethodIsRefusedAndEverySlotComesBack) {
     AutomationBusHandlers handlers;
-    handlers.set(
-        bus::intentsInterface().name, QStringLiteral("StartFocus"),
-        [record = record, clock = clock](BusArguments) { return answerAfterAMinute(record, clock); });
+    for (const BusInterfaceSpec* interface : bus::automationInterfaces())
+        for (const BusMethodSpec& method : interface->methods)
+            handlers.set(interface->name, method.name, [record = record, clock = clock](BusArguments) {
+                return answerAfterAMinute(record, clock);
+            });
     const auto adaptor = install(std::move(handlers));
-    QList<QDBusPendingCall> pending;
-    for (int i = 0; i < AutomationBus::kMaxCallsInFlight; ++i)
-        pending.append(client.asyncCall(
-            message(bus::intentsInterface(), QStringLiteral("StartFocus"), {QVariantMap()})));
-    while (record->started < AutomationBus::kMaxCallsInFlight)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_EQ(adaptor->callsInFlight(client.baseService()), AutomationBus::kMaxCallsInFlight);
-
-    const QDBusMessage ninth = call(bus::intentsInterface(), QStringLiteral("StartFocus"), QVariantMap());
-    EXPECT_EQ(ninth.errorName(), BusError::kLimitsExceeded);
-    EXPECT_EQ(record->started, AutomationBus::kMaxCallsInFlight);
-    // The limit is per caller: another connection is served meanwhile.
     QDBusConnection other = bus.connect();
-    QDBusPendingCall fromOther =
-        other.asyncCall(message(bus::intentsInterface(), QStringLiteral("StartFocus"), {QVariantMap()}));
-    while (record->started < AutomationBus::kMaxCallsInFlight + 1)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (const BusInterfaceSpec* interface : bus::automationInterfaces()) {
+        for (const BusMethodSpec& method : interface->methods) {
+            const std::string context = method.name.toStdString();
+            const QVariantList arguments{test::smallestValidBusCall(method, true)};
+            const int startedBefore = record->started;
+            QList<QDBusPendingCall> pending;
+            for (int i = 0; i < AutomationBus::kMaxCallsInFlight; ++i)
+                pending.append(client.asyncCall(message(*interface, method.name, arguments)));
+            while (record->started < startedBefore + AutomationBus::kMaxCallsInFlight)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            EXPECT_EQ(adaptor->callsInFlight(client.baseService()), AutomationBus::kMaxCallsInFlight)
+                << context;
 
-    clock->advance(std::chrono::minutes(1));
-    for (const QDBusPendingCall& call : pending) EXPECT_EQ(wait(call).type(), QDBusMessage::ReplyMessage);
-    EXPECT_EQ(wait(fromOther).type(), QDBusMessage::ReplyMessage);
-    EXPECT_EQ(record->handled.size(), AutomationBus::kMaxCallsInFlight + 1);
-    EXPECT_EQ(adaptor->callsInFlight(client.baseService()), 0);
-    EXPECT_EQ(adaptor->callsInFlight(other.baseService()), 0);
+            const QDBusMessage ninth = call(client, *interface, method.name, arguments);
+            EXPECT_EQ(ninth.errorName(), BusError::kLimitsExceeded) << context;
+            EXPECT_EQ(record->started, startedBefore + AutomationBus::kMaxCallsInFlight) << context;
+            // The limit is per caller: another connection is served meanwhile.
+            const QDBusPendingCall fromOther = other.asyncCall(message(*interface, method.name, arguments));
+            while (record->started < startedBefore + AutomationBus::kMaxCallsInFlight + 1)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+            clock->advance(std::chrono::minutes(1));
+            for (const QDBusPendingCall& answered : pending)
+                EXPECT_EQ(wait(answered).type(), QDBusMessage::ReplyMessage) << context;
+            EXPECT_EQ(wait(fromOther).type(), QDBusMessage::ReplyMessage) << context;
+            EXPECT_EQ(adaptor->callsInFlight(client.baseService()), 0) << context;
+            EXPECT_EQ(adaptor->callsInFlight(other.baseService()), 0) << context;
+        }
+    }
+    EXPECT_EQ(record->handled.size(), record->started);
 }
 
 TEST_F(AutomationBusTest, FailuresExceptionsAndVanishedCallersReleaseTheirSlots) {
