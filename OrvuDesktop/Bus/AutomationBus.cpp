@@ -4,6 +4,8 @@
 #include <QtCore/QThread>
 #include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCallWatcher>
+#include <QtDBus/QDBusPendingReply>
 #include <QtDBus/QDBusVirtualObject>
 
 #include "OrvuDesktop/Bus/BusArgumentConversion.h"
@@ -22,6 +24,8 @@ const QLoggingCategory& lcBus() {
 // Peers whose answer is remembered; unique names are never reused on a bus,
 // so the list only needs a bound.
 constexpr int kRememberedSenders = 256;
+// How long the bus daemon may take to tell a caller's uid.
+constexpr int kUidQuestionTimeoutMs = 5000;
 
 const QString kIntrospectable = QStringLiteral("org.freedesktop.DBus.Introspectable");
 
@@ -52,6 +56,12 @@ bool confirmationNeeded(const BusMethodSpec& method, const BusArguments& argumen
 }
 
 }  // namespace
+
+struct AutomationBus::WaitingCall {
+    const BusInterfaceSpec* interface = nullptr;
+    QDBusMessage message;
+    QDBusConnection connection{QString()};
+};
 
 struct AutomationBus::State {
     AutomationBusHandlers handlers;
@@ -190,12 +200,18 @@ AutomationBus::AutomationBus(QDBusConnection bus, AutomationBusHandlers handlers
       m_bus(std::move(bus)),
       m_state(std::make_shared<State>()),
       m_clock(std::move(clock)),
-      m_callerCheck(checks.callerCheck) {
+      m_senderUid(checks.senderUid) {
     m_state->handlers = std::move(handlers);
     m_state->checks = std::move(checks);
 }
 
 AutomationBus::~AutomationBus() {
+    // Calls still waiting for the daemon to tell their caller's uid are not
+    // served any more.
+    for (const QList<WaitingCall>& calls : std::as_const(m_waitingForUid))
+        for (const WaitingCall& call : calls)
+            sendError(call.message, call.connection,
+                      BusError::appError(QStringLiteral("NotReady"), notReadyMessage()));
     if (!m_installed) return;
     for (const Object* object : std::as_const(m_objects))
         m_bus.unregisterObject(object->interface().objectPath);
@@ -230,17 +246,40 @@ int AutomationBus::callsInFlight(const QString& sender) const {
 }
 
 void AutomationBus::setSenderUidForTesting(BusCallerCheck::SenderUid senderUid) {
-    m_callerCheck = BusCallerCheck(std::move(senderUid));
+    m_senderUid = std::move(senderUid);
     m_acceptedSenders.clear();
 }
 
-bool AutomationBus::callerAccepted(const QDBusConnection& connection, const QString& sender) {
-    const auto known = m_acceptedSenders.constFind(sender);
-    if (known != m_acceptedSenders.constEnd()) return known.value();
-    const bool accepted = m_callerCheck.accepts(connection, sender);
+void AutomationBus::rememberSender(const QString& sender, bool accepted) {
     if (m_acceptedSenders.size() >= kRememberedSenders) m_acceptedSenders.clear();
     m_acceptedSenders.insert(sender, accepted);
-    return accepted;
+}
+
+void AutomationBus::waitForSenderUid(const BusInterfaceSpec& interface, const QDBusMessage& message,
+                                     const QDBusConnection& connection) {
+    const QString sender = message.service();
+    QList<WaitingCall>& waiting = m_waitingForUid[sender];
+    if (waiting.size() >= kMaxCallsInFlight) {
+        sendError(message, connection,
+                  BusError{BusError::kLimitsExceeded,
+                           QStringLiteral("At most %1 calls may run at once").arg(kMaxCallsInFlight)});
+        return;
+    }
+    waiting.append(WaitingCall{&interface, message, connection});
+    if (waiting.size() > 1) return;  // the question is already on its way
+    QDBusMessage question = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixUser"));
+    question << sender;
+    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(question, kUidQuestionTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, sender](QDBusPendingCallWatcher* answer) {
+                answer->deleteLater();
+                const QDBusPendingReply<uint> uid = *answer;
+                rememberSender(sender, !uid.isError() && uid.value() == BusCallerCheck::processUid());
+                const QList<WaitingCall> calls = m_waitingForUid.take(sender);
+                for (const WaitingCall& call : calls) handle(*call.interface, call.message, call.connection);
+            });
 }
 
 bool AutomationBus::handle(const BusInterfaceSpec& interface, const QDBusMessage& message,
@@ -270,7 +309,17 @@ bool AutomationBus::handle(const BusInterfaceSpec& interface, const QDBusMessage
                   BusError{BusError::kUnknownInterface, QStringLiteral("No such interface")});
         return true;
     }
-    if (!callerAccepted(connection, message.service())) {
+    const QString sender = message.service();
+    auto known = m_acceptedSenders.constFind(sender);
+    if (known == m_acceptedSenders.constEnd()) {
+        if (!m_senderUid) {
+            waitForSenderUid(interface, message, connection);
+            return true;
+        }
+        rememberSender(sender, BusCallerCheck(m_senderUid).accepts(connection, sender));
+        known = m_acceptedSenders.constFind(sender);
+    }
+    if (!known.value()) {
         qCWarning(lcBus()) << "Refused an automation call from a process of another user";
         sendError(
             message, connection,

@@ -71,9 +71,10 @@ struct AutomationBusChecks {
 
     QHash<QString, DomainCheck> domainChecks;
     ConfirmationDialog confirmationDialog;
-    // Who may call: by default processes of this user (the bus daemon tells
-    // the caller's uid).
-    BusCallerCheck callerCheck;
+    // Tells a caller's uid in place of the bus daemon (tests pose as another
+    // user). Unset: the daemon is asked, without waiting for its answer on the
+    // main thread, once per caller (unique name).
+    BusCallerCheck::SenderUid senderUid;
 };
 
 // Serves the automation interfaces of BusInterfaceTables.h (Intents1,
@@ -81,7 +82,10 @@ struct AutomationBusChecks {
 // "app.quillet.orvu" (SingleInstance's).
 //
 // Each call goes through, in this order, and the first refusal answers it:
-// 1. the caller check: another user's process gets AccessDenied;
+// 1. the caller check: a process of another user, or one whose uid the bus
+//    cannot tell, gets AccessDenied (while the bus daemon's answer about a new
+//    caller is awaited, at most kMaxCallsInFlight of its calls wait for it;
+//    more get LimitsExceeded);
 // 2. the method (UnknownMethod) and the signature, exactly one a{sv}
 //    (InvalidArgs);
 // 3. convertBusArguments: unknown keys, wrong types, limits (InvalidArgs
@@ -129,15 +133,20 @@ private:
     class Object;
     struct State;
 
+    struct WaitingCall;
+
     bool handle(const BusInterfaceSpec& interface, const QDBusMessage& message,
                 const QDBusConnection& connection);
-    bool callerAccepted(const QDBusConnection& connection, const QString& sender);
+    void waitForSenderUid(const BusInterfaceSpec& interface, const QDBusMessage& message,
+                          const QDBusConnection& connection);
+    void rememberSender(const QString& sender, bool accepted);
 
     QDBusConnection m_bus;
     std::shared_ptr<State> m_state;
     std::shared_ptr<Clock> m_clock;
-    BusCallerCheck m_callerCheck;
+    BusCallerCheck::SenderUid m_senderUid;
     QHash<QString, bool> m_acceptedSenders;
+    QHash<QString, QList<WaitingCall>> m_waitingForUid;
     QList<Object*> m_objects;
     bool m_installed = false;
 };

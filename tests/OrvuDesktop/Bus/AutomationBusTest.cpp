@@ -165,7 +165,7 @@ TEST_F(AutomationBusTest, HostileCallsToEveryMethodGetTheirNamedErrorAndRunNothi
                       BusError::kAccessDenied)
                 << method.name.toStdString();
         }
-    adaptor->setSenderUidForTesting(&BusCallerCheck::busSenderUid);
+    adaptor->setSenderUidForTesting({});  // the bus daemon tells again
     EXPECT_TRUE(record->handled.isEmpty()) << record->handled.join(", ").toStdString();
 
     // The same calls, made valid, reach each handler once: the list above
