@@ -14,6 +14,7 @@
 #include "OrvuDesktop/Bus/AutomationBus.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
 #include "OrvuDesktop/Bus/HostileBusCalls.h"
+#include "OrvuDesktop/SingleInstance.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "Support/PrivateSessionBus.h"
 
@@ -346,6 +347,25 @@ TEST_F(AutomationBusTest, AMethodWithoutAHandlerOrACheckIsNotReady) {
                                         {{"startDate", "2027-04-01T10:00:00+02:00"}, {"calendar", "work"}});
     EXPECT_EQ(unchecked.errorName(), QStringLiteral("app.quillet.orvu.Error.NotReady"));
     EXPECT_TRUE(record->handled.isEmpty());
+}
+
+TEST_F(AutomationBusTest, ServesBesideTheSingleInstanceInterfaceOnTheConnectionThatOwnsTheName) {
+    server.interface()->unregisterService(bus::kServiceName);
+    SingleInstance instance(bus::kServiceName, server);
+    ASSERT_EQ(instance.start({}), SingleInstance::Role::Primary);
+    const auto adaptor = install(recordingHandlers());
+    int activations = 0;
+    QObject::connect(&instance, &SingleInstance::activateRequested, [&activations] { ++activations; });
+
+    QDBusMessage activate = QDBusMessage::createMethodCall(
+        bus::kServiceName, SingleInstance::objectPath(bus::kServiceName),
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+    activate.setArguments({QVariantMap()});
+    EXPECT_EQ(wait(client.asyncCall(activate)).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(call(bus::intentsInterface(), QStringLiteral("OpenApp"), QVariantMap()).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(record->handled, QStringList{"app.quillet.orvu.Intents1.OpenApp"});
 }
 
 TEST_F(AutomationBusTest, IntrospectionDescribesEveryMethodWithItsKeys) {
