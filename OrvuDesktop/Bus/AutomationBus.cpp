@@ -194,6 +194,19 @@ QCoro::Task<void> runCall(std::shared_ptr<State> state, CallContext call) {
 
 }  // namespace
 
+QStringList AutomationBusHandlers::undeclared() const {
+    QStringList names;
+    for (auto it = m_handlers.constBegin(); it != m_handlers.constEnd(); ++it) {
+        bool declared = false;
+        for (const BusInterfaceSpec* interface : bus::automationInterfaces())
+            for (const BusMethodSpec& method : interface->methods)
+                if (it.key() == interface->name + QLatin1Char('.') + method.name) declared = true;
+        if (!declared) names.append(it.key());
+    }
+    names.sort();
+    return names;
+}
+
 AutomationBus::AutomationBus(QDBusConnection bus, AutomationBusHandlers handlers, AutomationBusChecks checks,
                              std::shared_ptr<Clock> clock, QObject* parent)
     : QObject(parent),
@@ -201,7 +214,7 @@ AutomationBus::AutomationBus(QDBusConnection bus, AutomationBusHandlers handlers
       m_state(std::make_shared<State>()),
       m_clock(std::move(clock)),
       m_senderUid(checks.senderUid) {
-    m_state->handlers = std::move(handlers);
+    setHandlers(std::move(handlers));
     m_state->checks = std::move(checks);
 }
 
@@ -238,6 +251,9 @@ bool AutomationBus::install() {
 }
 
 void AutomationBus::setHandlers(AutomationBusHandlers handlers) {
+    const QStringList undeclared = handlers.undeclared();
+    if (!undeclared.isEmpty())
+        qCWarning(lcBus()) << "Handlers for methods the bus does not declare:" << undeclared;
     m_state->handlers = std::move(handlers);
 }
 

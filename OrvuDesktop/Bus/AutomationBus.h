@@ -44,6 +44,9 @@ public:
         const auto found = m_handlers.constFind(interfaceName + QLatin1Char('.') + methodName);
         return found == m_handlers.constEnd() ? nullptr : &found.value();
     }
+    // "Interface.Method" of every handler whose method no table declares
+    // (AutomationBus logs them: a misspelt name would never be called).
+    QStringList undeclared() const;
 
 private:
     QHash<QString, BusHandler> m_handlers;

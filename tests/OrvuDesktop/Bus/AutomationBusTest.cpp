@@ -330,6 +330,16 @@ TEST_F(AutomationBusTest, ACallReachesItsHandlerWithTypedArgumentsAndItsReplyCom
     EXPECT_EQ(record->checked, QStringList{"calendarID=work"});
 }
 
+TEST(AutomationBusHandlers, TellHandlersOfMethodsNoTableDeclares) {
+    AutomationBusHandlers handlers;
+    const BusHandler none = [](BusArguments) { return failAtOnce(); };
+    handlers.set(bus::automationInterface().name, QStringLiteral("AddTask"), none);
+    handlers.set(bus::automationInterface().name, QStringLiteral("AddTasks"), none);
+    handlers.set(bus::intentsInterface().name, QStringLiteral("ListCalendars"), none);
+    EXPECT_EQ(handlers.undeclared(), (QStringList{"app.quillet.orvu.Automation1.AddTasks",
+                                                  "app.quillet.orvu.Intents1.ListCalendars"}));
+}
+
 TEST_F(AutomationBusTest, AMethodWithoutAHandlerOrACheckIsNotReady) {
     AutomationBusHandlers handlers;
     handlers.set(bus::intentsInterface().name, QStringLiteral("CreateEvent"),
