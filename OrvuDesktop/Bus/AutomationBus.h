@@ -4,6 +4,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtDBus/QDBusConnection>
 #include <functional>
 #include <memory>
@@ -99,7 +100,7 @@ struct AutomationBusChecks {
 //    still running gets LimitsExceeded; the slot is taken here, so the
 //    asynchronous domain checks count too, and it is released on every path
 //    (refusal, reply, exception, a caller that left before its reply);
-// 6. the domain checks of the keys given, in key order;
+// 6. the domain checks of the keys given, in the table's key order;
 // 7. the confirmation: "confirmed": true, else
 //    "app.quillet.orvu.Error.ConfirmationRequired" with the dialog text;
 // 8. the handler; its reply is sent when it finishes (the call's reply is
@@ -110,13 +111,15 @@ struct AutomationBusChecks {
 //   if (!bus.install()) qCWarning(...) << "automation interfaces unavailable";
 //
 // Main thread only. Calls still running when the object is destroyed finish
-// and answer; their handlers must keep what they use alive.
+// and answer (their handlers must keep what they use alive); calls still
+// waiting for their caller's uid answer NotReady.
 class AutomationBus : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kMaxCallsInFlight = 8;
 
+    // `clock` tells the moment that bounds the dates of a call.
     AutomationBus(QDBusConnection bus, AutomationBusHandlers handlers, AutomationBusChecks checks,
                   std::shared_ptr<Clock> clock, QObject* parent = nullptr);
     ~AutomationBus() override;
