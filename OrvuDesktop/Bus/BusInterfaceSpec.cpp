@@ -59,22 +59,6 @@ const BusMethodSpec* BusInterfaceSpec::method(const QString& name) const {
     return nullptr;
 }
 
-QString busOptionName(const QString& key) {
-    QString option;
-    option.reserve(key.size() + 4);
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const QChar c = key.at(i);
-        if (c.isUpper() && i > 0) {
-            const QChar before = key.at(i - 1);
-            const bool wordStarts = before.isLower() || before.isDigit() ||
-                                    (before.isUpper() && i + 1 < key.size() && key.at(i + 1).isLower());
-            if (wordStarts) option.append(QLatin1Char('-'));
-        }
-        option.append(c.toLower());
-    }
-    return option;
-}
-
 QString BusInterfaceSpec::introspectionXml() const {
     QString xml = QStringLiteral("  <interface name=\"%1\">\n").arg(name);
     for (const BusMethodSpec& method : methods) {

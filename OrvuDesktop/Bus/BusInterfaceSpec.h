@@ -132,8 +132,4 @@ struct BusInterfaceSpec {
     QString introspectionXml() const;
 };
 
-// The command-line option of a key: its kebab-case ("calendarName" gives
-// "calendar-name", "eventID" "event-id").
-QString busOptionName(const QString& key);
-
 }  // namespace orvu

@@ -370,16 +370,5 @@ TEST(BusArgumentConversion, FillsDefaultsAndRefusesExclusiveKeysTogether) {
                   QStringLiteral("location.address"), "address and place");
 }
 
-TEST(BusOptionName, IsTheKebabCaseOfTheKey) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"calendarName", "calendar-name"}, {"addImmediately", "add-immediately"},
-        {"eventID", "event-id"},           {"listID", "list-id"},
-        {"isAllDay", "is-all-day"},        {"limit", "limit"},
-        {"URLPath", "url-path"},           {"daysAhead", "days-ahead"},
-    };
-    for (const auto& [key, option] : cases)
-        EXPECT_EQ(busOptionName(QString::fromLatin1(key)), QString::fromLatin1(option)) << key;
-}
-
 }  // namespace
 }  // namespace orvu
