@@ -34,6 +34,12 @@ QString notReadyMessage() {
                                        "orvu is still opening its calendar store. Try again in a moment.");
 }
 
+BusError failedError() {
+    return BusError::appError(
+        QStringLiteral("Failed"),
+        QCoreApplication::translate("OrvuAutomation", "orvu could not finish this request."));
+}
+
 void sendError(const QDBusMessage& message, const QDBusConnection& connection, const BusError& error) {
     connection.send(message.createErrorReply(error.name, error.message));
 }
@@ -185,10 +191,10 @@ QCoro::Task<void> runCall(std::shared_ptr<State> state, CallContext call) {
     } catch (const std::exception& error) {
         qCWarning(lcBus()) << "Bus call" << call.method->name
                            << "threw:" << log::privateValue(QString::fromUtf8(error.what()));
-        sendError(call.message, call.connection,
-                  BusError::appError(
-                      QStringLiteral("Failed"),
-                      QCoreApplication::translate("OrvuAutomation", "orvu could not finish this request.")));
+        sendError(call.message, call.connection, failedError());
+    } catch (...) {
+        qCWarning(lcBus()) << "Bus call" << call.method->name << "threw something other than an exception";
+        sendError(call.message, call.connection, failedError());
     }
 }
 

@@ -52,6 +52,11 @@ QCoro::Task<BusReply> throwAfterAMinute(std::shared_ptr<ManualClock> clock) {
     throw std::runtime_error("secret detail");
 }
 
+QCoro::Task<BusReply> throwANumber() {
+    throw 7;
+    co_return BusReply::ok(QString());
+}
+
 QCoro::Task<BusReply> failAtOnce() {
     co_return BusReply::failure(BusError::appError(QStringLiteral("EventNotFound"),
                                                    QStringLiteral("That event is no longer in orvu.")));
@@ -253,6 +258,8 @@ TEST_F(AutomationBusTest, FailuresExceptionsAndVanishedCallersReleaseTheirSlots)
     handlers.set(
         bus::intentsInterface().name, QStringLiteral("StartFocus"),
         [record = record, clock = clock](BusArguments) { return answerAfterAMinute(record, clock); });
+    handlers.set(bus::automationInterface().name, QStringLiteral("FocusStatus"),
+                 [](BusArguments) { return throwANumber(); });
     handlers.set(bus::intentsInterface().name, QStringLiteral("CreateEvent"),
                  [record = record](BusArguments arguments) {
                      return answerAtOnce(record, QStringLiteral("CreateEvent"), std::move(arguments));
@@ -268,6 +275,8 @@ TEST_F(AutomationBusTest, FailuresExceptionsAndVanishedCallersReleaseTheirSlots)
             call(bus::intentsInterface(), QStringLiteral("CreateEvent"),
                  QVariantMap{{"startDate", "2027-04-01T10:00:00+02:00"}, {"calendar", kReadOnlyCalendar}});
         EXPECT_EQ(refused.errorName(), QStringLiteral("app.quillet.orvu.Error.CalendarNotWritable"));
+        EXPECT_EQ(call(bus::automationInterface(), QStringLiteral("FocusStatus"), QVariantMap()).errorName(),
+                  QStringLiteral("app.quillet.orvu.Error.Failed"));
     }
     QDBusPendingCall throwing =
         client.asyncCall(message(bus::automationInterface(), QStringLiteral("StopFocus"), {QVariantMap()}));
