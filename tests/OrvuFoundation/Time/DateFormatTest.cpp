@@ -113,14 +113,13 @@ TEST(DateFormat, RelativeTimesUseTheLargestCalendarUnitThatDiffers) {
         const char* expected;
     };
     const Case cases[] = {
-        {"2026-03-28T15:59:00+01:00", "6 hr. ago"},
-        {"2026-03-28T21:15:00+01:00", "45 min. ago"},
+        {"2026-03-28T15:59:00+01:00", "6 hr. ago"}, {"2026-03-28T21:15:00+01:00", "45 min. ago"},
         {"2026-03-29T22:00:00+02:00", "in 1 day"},  // 23 hours later, one calendar day
-        {"2026-03-20T22:00:00+01:00", "1 wk. ago"},
-        {"2026-03-28T22:00:00+01:00", "in 0 sec."},
+        {"2026-03-20T22:00:00+01:00", "1 wk. ago"}, {"2026-03-28T22:00:00+01:00", "in 0 sec."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DateFormat::relativeTimeAbbreviated(at(c.date), now, warsaw).toStdString(), c.expected) << c.date;
+        EXPECT_EQ(DateFormat::relativeTimeAbbreviated(at(c.date), now, warsaw).toStdString(), c.expected)
+            << c.date;
 }
 
 TEST(DateFormat, HourCycleComesFromTheLocalesHourPattern) {
