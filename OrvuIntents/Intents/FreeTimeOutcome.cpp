@@ -1,6 +1,7 @@
 #include "OrvuIntents/Intents/FreeTimeOutcome.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <algorithm>
 
 #include "OrvuCore/Preferences/AppError.h"
