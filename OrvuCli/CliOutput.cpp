@@ -29,6 +29,11 @@ int CliOutput::fail(const QString& name, const QString& message) {
     return 1;
 }
 
+int CliOutput::badUsage(const QString& message) {
+    fail(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), message);
+    return 2;
+}
+
 void CliOutput::warn(const QString& message) {
     std::fprintf(m_err, "orvu-cli: %s\n", message.toUtf8().constData());
     std::fflush(m_err);

@@ -21,6 +21,10 @@ public:
     // A failure `name` (an error name, "app.quillet.orvu.Error.NotRunning")
     // with its message for the user; returns the exit status 1.
     int fail(const QString& name, const QString& message);
+    // A usage mistake found once the command runs (a value of the wrong
+    // form): the message, or in JSON mode the error object named
+    // org.freedesktop.DBus.Error.InvalidArgs; returns the exit status 2.
+    int badUsage(const QString& message);
     // "orvu-cli: <message>" on standard error, without the JSON form.
     void warn(const QString& message);
 
