@@ -27,13 +27,13 @@ struct IntentOutcome {
     nlohmann::json value;
 
     // The reply: {"dialog", "supportingText", "status": {"message",
-    // "systemImage", "showsActions"}, "snippet", "value"}; an empty
-    // supporting text, an absent status and null snippet or value are left
+    // "systemImage", "showsActions"}, "snippet", "value"}; empty dialog
+    // texts, an absent status and null snippet or value are left
     // out. The status also appears as the snippet {"kind": "status", …} when
     // there is no other snippet.
     nlohmann::json toJson() const {
         nlohmann::json reply = nlohmann::json::object();
-        reply["dialog"] = dialog.full.toStdString();
+        if (!dialog.full.isEmpty()) reply["dialog"] = dialog.full.toStdString();
         if (!dialog.supporting.isEmpty()) reply["supportingText"] = dialog.supporting.toStdString();
         if (status) {
             nlohmann::json content = {{"message", status->message.toStdString()},

@@ -56,6 +56,10 @@ QString SnippetFormat::weekdayAndTime(Date date) const {
     return weekdayLabel(date) + QLatin1Char(' ') + clockTime(date);
 }
 
+QString SnippetFormat::endLabel(const TodaySnippetModel::Row& row) const {
+    return row.endsAfterToday ? weekdayAndTime(row.end) : clockTime(row.end);
+}
+
 QString SnippetFormat::dayLabel(Date day, Date now) const {
     if (calendar.isDateInSameDay(day, now)) return relativeOrMedium(day, now, calendar);
     const Date tomorrow = calendar.adding(CalendarComponent::Day, 1, now).value_or(now);

@@ -5,6 +5,7 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuIntents/Today/TodaySnippetModel.h"
 
 namespace orvu {
 
@@ -31,6 +32,9 @@ struct SnippetFormat {
     QString weekdayLabel(Date date) const;
     // Weekday label, one blank, clock time ("Fri 9:30 AM").
     QString weekdayAndTime(Date date) const;
+    // The end of a today row: its weekday and time when it ends after
+    // today, else the clock time alone.
+    QString endLabel(const TodaySnippetModel::Row& row) const;
     // The locale's word for today or tomorrow when `day` falls on the day of
     // `now` or the next one; otherwise weekday, day and abbreviated month
     // ("Sun, Apr 5"), never a relative word.
