@@ -52,7 +52,7 @@ public:
     // How long before or after `now` the instant `date` lies, in the largest
     // calendar unit in which they differ (years down to seconds, counted in
     // `calendar`), in the locale's abbreviated words: "6 hr. ago",
-    // "in 2 days", "0 sec. ago" for the same instant.
+    // "in 2 days", "in 0 sec." for the same instant.
     static QString relativeTimeAbbreviated(Date date, Date now, const GregorianCalendar& calendar);
 
     // The locale's best pattern for a skeleton; empty when it has none.

@@ -1,5 +1,8 @@
 #include "OrvuIntents/SnippetViews/TodayResultView.h"
 
+#include "OrvuIntents/SnippetViews/CreatedEventSnippet.h"
+#include "OrvuIntents/SnippetViews/FreeSlotsSnippet.h"
+#include "OrvuIntents/SnippetViews/StartFocusSnippet.h"
 #include "OrvuIntents/SnippetViews/StatusSnippet.h"
 #include "OrvuIntents/SnippetViews/TodayEventsSnippet.h"
 
@@ -40,6 +43,21 @@ std::optional<SnippetPicture> renderSnippetReply(const nlohmann::json& snippet, 
         return renderSnippet(
             StatusSnippet{StatusSnippetContent{message, text("systemImage"), flag("showsActions")}}, width,
             devicePixelRatio, scheme);
+    }
+    if (*kind == "createdEvent") {
+        const std::optional<CreatedEventSnippet> created = CreatedEventSnippet::fromJson(snippet);
+        if (!created) return std::nullopt;
+        return renderSnippet(*created, width, devicePixelRatio, scheme);
+    }
+    if (*kind == "startFocus") {
+        const std::optional<StartFocusSnippet> focus = StartFocusSnippet::fromJson(snippet);
+        if (!focus) return std::nullopt;
+        return renderSnippet(*focus, width, devicePixelRatio, scheme);
+    }
+    if (*kind == "freeSlots") {
+        const std::optional<FreeSlotsSnippet> free = FreeSlotsSnippet::fromJson(snippet);
+        if (!free) return std::nullopt;
+        return renderSnippet(*free, width, devicePixelRatio, scheme);
     }
     return std::nullopt;
 }

@@ -16,7 +16,8 @@ struct TodayResultView {
     double draw(SnippetCanvas& canvas, QPointF origin, double width) const;
 };
 
-// Paints the snippet of an intent reply ({"kind": "today" | "status", …}):
+// Paints the snippet of an intent reply ({"kind": "today", "status",
+// "createdEvent", "startFocus" or "freeSlots", …}):
 // nullopt for a snippet of another kind or one that does not read.
 std::optional<SnippetPicture> renderSnippetReply(const nlohmann::json& snippet, double width,
                                                  double devicePixelRatio, ColorScheme scheme);

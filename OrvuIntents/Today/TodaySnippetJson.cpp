@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "OrvuCore/Preferences/TimeDisplayMode.h"
+#include "OrvuIntents/Snippets/SnippetFormatJson.h"
 #include "OrvuIntents/Today/TodayContent.h"
 
 using Json = nlohmann::json;
@@ -233,27 +233,21 @@ TodaySnippetModel readModel(const Json& object) {
 }  // namespace
 
 Json todaySnippetJson(const TodayContent& content, bool showsActions) {
-    return {{"kind", "today"},
-            {"showsActions", showsActions},
-            {"now", instant(content.now)},
-            {"timeMode", text(TimeDisplayModes::rawValue(content.format.timeMode))},
-            {"timeZone", text(content.format.calendar.timeZone().identifier())},
-            {"locale", text(content.format.calendar.locale())},
-            {"model", modelJson(content.model)}};
+    Json snippet = {{"kind", "today"},
+                    {"showsActions", showsActions},
+                    {"now", instant(content.now)},
+                    {"model", modelJson(content.model)}};
+    writeSnippetFormat(content.format, snippet);
+    return snippet;
 }
 
 std::optional<TodayContent> todayContentFromJson(const Json& snippet) {
     try {
         if (readText(snippet, "kind") != QLatin1String("today")) return std::nullopt;
-        const std::optional<TimeZone> zone = TimeZone::named(readText(snippet, "timeZone"));
-        if (!zone) return std::nullopt;
-        const std::optional<TimeDisplayMode> mode =
-            TimeDisplayModes::fromRawValue(readText(snippet, "timeMode"));
-        TodayContent content{readModel(member(snippet, "model")),
-                             SnippetFormat{mode.value_or(TimeDisplayMode::system),
-                                           GregorianCalendar(*zone, readText(snippet, "locale"))},
-                             readInstant(snippet, "now")};
-        return content;
+        std::optional<SnippetFormat> format = readSnippetFormat(snippet);
+        if (!format) return std::nullopt;
+        return TodayContent{readModel(member(snippet, "model")), std::move(*format),
+                            readInstant(snippet, "now")};
     } catch (const std::exception&) {
         return std::nullopt;
     }

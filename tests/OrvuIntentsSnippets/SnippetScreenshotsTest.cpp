@@ -7,6 +7,9 @@
 #include <functional>
 
 #include "OrvuFoundation/Files/ScopedEnvironment.h"
+#include "OrvuIntents/SnippetViews/CreatedEventSnippet.h"
+#include "OrvuIntents/SnippetViews/FreeSlotsSnippet.h"
+#include "OrvuIntents/SnippetViews/StartFocusSnippet.h"
 #include "OrvuIntents/SnippetViews/StatusSnippet.h"
 #include "OrvuIntents/SnippetViews/TodayResultView.h"
 #include "Support/Screenshots.h"
@@ -168,6 +171,43 @@ TEST_F(SnippetScreenshots, StatusAndTodaySnippetsInEveryState) {
                  return renderSnippet(TodayResultView{content, state.showsActions}, 380, scale, scheme);
              });
     }
+}
+
+TEST_F(SnippetScreenshots, CreatedEventStartFocusAndFreeSlots) {
+    const auto paint = [](const auto& view) {
+        return [view](double scale, ColorScheme scheme) { return renderSnippet(view, 380, scale, scheme); };
+    };
+    const CreatedEventSnippet created{QStringLiteral("Quarterly planning with the design team"),
+                                      at("2026-04-03T14:00:00+02:00"), at("2026-04-03T15:30:00+02:00"),
+                                      QStringLiteral("Work"), m_format.calendar};
+    save(QStringLiteral("created-event-calendar"), paint(created));
+    CreatedEventSnippet noCalendar = created;
+    noCalendar.title = QStringLiteral("Review");
+    noCalendar.calendarName.reset();
+    save(QStringLiteral("created-event-no-calendar"), paint(noCalendar));
+
+    save(QStringLiteral("start-focus-started"),
+         paint(StartFocusSnippet{StartFocusSnippet::State::started, 90, at("2026-04-03T12:00:00+02:00"),
+                                 m_format}));
+    save(QStringLiteral("start-focus-already-running"),
+         paint(StartFocusSnippet{StartFocusSnippet::State::alreadyRunning, 0, Date(), m_format}));
+    save(QStringLiteral("start-focus-unavailable"),
+         paint(StartFocusSnippet{StartFocusSnippet::State::unavailable, 0, Date(), m_format}));
+
+    const std::vector<FreeSlotsSnippet::Slot> slots = {
+        {at("2026-04-03T11:00:00+02:00"), at("2026-04-03T12:00:00+02:00")},
+        {at("2026-04-03T13:30:00+02:00"), at("2026-04-03T14:00:00+02:00")},
+        {at("2026-04-03T15:00:00+02:00"), at("2026-04-03T17:00:00+02:00")},
+        {at("2026-04-03T16:00:00+02:00"), at("2026-04-03T16:30:00+02:00")},
+        {at("2026-04-04T09:00:00+02:00"), at("2026-04-04T10:30:00+02:00")},
+        {at("2026-04-06T09:30:00+02:00"), at("2026-04-06T12:00:00+02:00")},
+        {at("2026-04-06T14:00:00+02:00"), at("2026-04-06T14:30:00+02:00")},
+        {at("2026-04-07T10:00:00+02:00"), at("2026-04-07T11:00:00+02:00")},
+    };
+    save(QStringLiteral("free-slots-three-days-actions"),
+         paint(FreeSlotsSnippet{slots, 9, 17, m_now, m_format, true}));
+    save(QStringLiteral("free-slots-one-day"),
+         paint(FreeSlotsSnippet{{slots[0], slots[1]}, 9, 17, m_now, m_format, false}));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(OpenIntents, TheEventLinkCarriesTheEncodedIDAndTheStartAndRoutesBackToBoth)
     OpenEventIntent::perform({QString(), std::nullopt}, environment);  // names nothing: nothing opens
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("orvu://event/e1")));
-    EXPECT_EQ(outcome.toJson(), nlohmann::json({{"dialog", ""}}));
+    EXPECT_EQ(outcome.toJson(), nlohmann::json::object()) << "no dialog, snippet or value";
 }
 
 TEST(OpenIntents, OpeningTheAppAsksForTheMainWindowOnce) {
