@@ -241,8 +241,9 @@ CliCommand calendarsCommand(CliEnvironment environment) {
 CliCommand eventsCommand(CliEnvironment environment) {
     CliCommand command;
     command.name = QStringLiteral("events");
-    command.summary =
-        QStringLiteral("List upcoming events, the ones a search finds, or those with the given ids (works with orvu closed)");
+    command.summary = QStringLiteral(
+        "List upcoming events, the ones a search finds, or those with the given ids (works with orvu "
+        "closed)");
     command.localOptions = {
         {kSearch, CliOption::Kind::text, QStringLiteral("TEXT"),
          QStringLiteral("The 30 earliest events whose title or location contains TEXT (any case)")},

@@ -2,13 +2,16 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusContext>
 #include <QtDBus/QDBusMessage>
+#include <QtGui/QImage>
 #include <nlohmann/json.hpp>
 
 #include "CliChild.h"
+#include "OrvuIntents/SnippetViews/TodayResultView.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
 
@@ -90,9 +93,13 @@ TEST_F(OrvuCliProgram, HelpVersionAndUsageMistakesExitAsTheyShould) {
         {{"--json", "start-focus", "-h"}, 0, "^Usage: orvu-cli \\[--json\\] start-focus ", "^$"},
         {{"today", "--help"},
          0,
-         "^Usage: orvu-cli \\[--json\\] today \\[OPTIONS\\]\n(.|\n)*--at TIME (.|\n)*--render PNG (.|\n)*--actions ",
+         "^Usage: orvu-cli \\[--json\\] today \\[OPTIONS\\]\n(.|\n)*--at TIME (.|\n)*--render PNG "
+         "(.|\n)*--actions ",
          "^$"},
-        {{"events", "-h"}, 0, "^Usage: orvu-cli \\[--json\\] events \\[OPTIONS\\] \\[\\[--\\] ID…\\]\n", "^$"},
+        {{"events", "-h"},
+         0,
+         "^Usage: orvu-cli \\[--json\\] events \\[OPTIONS\\] \\[\\[--\\] ID…\\]\n",
+         "^$"},
         {{"today", "--frob"},
          2,
          "^$",
@@ -167,6 +174,20 @@ TEST_F(OrvuCliProgram, WithoutOrvuStartFocusAndAvailabilityGiveTheirOwnAnswersWi
     EXPECT_EQ(answer["dialog"], "Open orvu Calendar to sign in first.");
     EXPECT_EQ(answer["snippet"]["kind"], "status");
     EXPECT_EQ(answer["snippet"]["message"], "Open orvu Calendar to sign in first.");
+
+    // The answer's snippet drawn as the painters draw it.
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    const QString png = pictures.filePath(QStringLiteral("focus.png"));
+    const CliRun drawn = runCli(bus, {"start-focus", "--render", png, "--scale", "2"});
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
+    const auto focusAnswer = nlohmann::json::parse(runCli(bus, {"--json", "start-focus"}).out.toStdString());
+    EXPECT_EQ(focusAnswer["snippet"]["kind"], "startFocus");
+    const std::optional<SnippetPicture> expected =
+        renderSnippetReply(focusAnswer["snippet"], 380, 2, ColorScheme::light);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_ARGB32),
+              expected->image.convertToFormat(QImage::Format_ARGB32));
 
     // Nothing took Orvu's name: no call started it.
     EXPECT_FALSE(bus.connect().interface()->isServiceRegistered(QStringLiteral("app.quillet.orvu")).value());
