@@ -5,7 +5,7 @@
 namespace orvu {
 
 CliEnvironment CliEnvironment::system() {
-    return CliEnvironment{makeSystemClock(), QString()};
+    return CliEnvironment{makeSystemClock(), QString(), [] { return QDBusConnection::sessionBus(); }};
 }
 
 }  // namespace orvu

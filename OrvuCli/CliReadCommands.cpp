@@ -1,6 +1,5 @@
 #include "OrvuCli/CliReadCommands.h"
 
-#include <QtDBus/QDBusConnection>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -92,8 +91,7 @@ int runToday(const CliInvocation& invocation, CliOutput& output, const CliEnviro
     if (CliSnippetImage::wanted(invocation))
         status = CliSnippetImage::write(invocation, reply.value("snippet", nlohmann::json()), output);
     if (invocation.hasLocalFlag(kNotify) &&
-        !CliNotifier::notify(QDBusConnection::sessionBus(), QStringLiteral("Today\u2019s Events"),
-                             outcome.dialog.full))
+        !CliNotifier::notify(environment.bus(), QStringLiteral("Today\u2019s Events"), outcome.dialog.full))
         status = output.fail(QStringLiteral("app.quillet.orvu.Error.NotificationFailed"),
                              QStringLiteral("The answer could not be shown as a notification."));
     return status;

@@ -29,7 +29,7 @@ int runBusCommand(const CliInvocation& invocation, CliOutput& output, const QStr
                   const CliBusMethod& method, const CliEnvironment& environment) {
     const QString renderMistake = CliSnippetImage::usageError(invocation);
     if (!renderMistake.isEmpty()) return output.badUsage(renderMistake);
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = environment.bus();
     const bool notify = invocation.hasLocalFlag(kNotify);
     OrvuBusClient::Reply reply =
         OrvuBusClient(bus).call(method.interface, method.path, method.method, invocation.arguments);

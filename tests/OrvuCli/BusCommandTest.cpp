@@ -4,6 +4,7 @@
 
 #include "OrvuCli/CliOutput.h"
 #include "OrvuCli/OrvuCliCommands.h"
+#include "Support/PrivateSessionBus.h"
 
 namespace orvu {
 namespace {
@@ -18,13 +19,17 @@ QByteArray contents(std::FILE* file) {
     return bytes;
 }
 
-// The test's own session bus (dbus-run-session's, or none) has no Orvu.
 TEST(CliBusCommand, WithoutOrvuACommandWithNoAnswerOfItsOwnFailsAsNotRunning) {
+    test::PrivateSessionBus bus(test::PrivateSessionBus::Activation::none);
+    if (!bus.isRunning()) GTEST_SKIP() << "dbus-daemon is not available";
+    CliEnvironment environment = CliEnvironment::system();
+    const QDBusConnection connection = bus.connect();
+    environment.bus = [connection] { return connection; };
     const CliCommand command =
         busCommand(QStringLiteral("delete-event"), QStringLiteral("Delete Event"), QStringLiteral("Delete"),
                    {QStringLiteral("app.quillet.orvu.Automation1"),
                     QStringLiteral("/app/quillet/orvu/Automation"), QStringLiteral("DeleteEvent")},
-                   {});
+                   {}, environment);
     for (const bool json : {false, true}) {
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
