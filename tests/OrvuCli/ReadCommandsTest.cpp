@@ -209,6 +209,8 @@ TEST_F(OrvuCliReadCommands, EventsFindBySearchTextByIdsOrWhatIsStillToCome) {
         event("lunch", "Lunch", at("2027-03-30T12:00:00+02:00"), at("2027-03-30T13:00:00+02:00"));
     lunch.location = QStringLiteral("Café Central");
     events.push_back(lunch);
+    events.push_back(event("trap", "Trap\x1b]0;owned\x07\x1b[2J", at("2027-03-29T12:00:00+02:00"),
+                           at("2027-03-29T13:00:00+02:00")));
     // 45 matches, in the file latest first.
     const Date first = at("2027-04-01T09:00:00+02:00");
     for (int n = 45; n >= 1; --n) {
@@ -230,6 +232,12 @@ TEST_F(OrvuCliReadCommands, EventsFindBySearchTextByIdsOrWhatIsStillToCome) {
     const CliRun pattern = run({"events", "--search", ".*"});
     EXPECT_EQ(pattern.exitCode, 0);
     EXPECT_EQ(pattern.out, QStringLiteral("No event matches ‘.*’.\n"));
+
+    // A title's control characters never reach the terminal; JSON keeps them escaped.
+    const CliRun trap = run({"events", "trap"});
+    EXPECT_TRUE(trap.out.startsWith(QStringLiteral("Trap\uFFFD]0;owned\uFFFD\uFFFD[2J  ")))
+        << trap.out.toStdString();
+    EXPECT_EQ(parsed(run({"--json", "events", "trap"}).out)[0]["title"], "Trap\x1b]0;owned\x07\x1b[2J");
 
     // Ids come back in the file's order; one that names nothing is an error
     // after the ones found.
