@@ -106,9 +106,11 @@ int runCalendars(const CliInvocation& invocation, CliOutput& output, const CliEn
         output.printResult(QString::fromStdString(dumped(list)));
         return 0;
     }
+    // The placeholder's id names no calendar: a person sees only its name.
     std::vector<QStringList> rows;
     for (const CalendarEntity& calendar : calendars)
-        rows.push_back({calendar.displayTitle(), calendar.displaySubtitle(), calendar.id});
+        rows.push_back({calendar.displayTitle(), calendar.displaySubtitle(),
+                        calendar.id == CalendarEntity::kPrimaryPlaceholderID ? QString() : calendar.id});
     output.printResult(columns(rows).join(u'\n'));
     return 0;
 }

@@ -152,7 +152,7 @@ TEST_F(OrvuCliReadCommands, WithNothingExportedEachReadCommandSaysSoAndWritesNot
     EXPECT_EQ(
         parsed(calendars.out),
         nlohmann::json::parse(R"([{"accountEmail":"","colorHex":"","id":"__primary__","name":"Primary"}])"));
-    EXPECT_EQ(run({"calendars"}).out, QStringLiteral("Primary    __primary__\n"));
+    EXPECT_EQ(run({"calendars"}).out, QStringLiteral("Primary\n"));
 
     const CliRun events = run({"events"});
     EXPECT_EQ(events.exitCode, 0);
