@@ -144,6 +144,11 @@ TEST_F(CreateEventIntentTest, TheLengthIsElapsedTimeAlsoWhenTheClocksChange) {
     const QVariantMap request = CreateEventIntent::request(parameters, QStringLiteral("Review"));
     EXPECT_EQ(request.keys(), (QStringList{"endDate", "startDate", "title"}));
     EXPECT_EQ(request.value("endDate").value<Date>(), at("2027-03-28T03:30:00+02:00"));
+    CreateEventIntent::Parameters day = parameters;
+    day.durationMinutes = 1440;
+    EXPECT_EQ(CreateEventIntent::request(day, QStringLiteral("Review")).value("endDate").value<Date>(),
+              at("2027-03-29T02:30:00+02:00"))
+        << "24 hours, which that day is not one calendar day";
 
     test::Pending<IntentOutcome> run(CreateEventIntent::perform(parameters, environment()));
     ASSERT_TRUE(run.done());
