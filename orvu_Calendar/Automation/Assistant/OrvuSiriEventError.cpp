@@ -21,6 +21,32 @@ OrvuSiriEventError OrvuSiriEventError::attendeeNeedsEmail(const QString& name) {
     return OrvuSiriEventError(Case::attendeeNeedsEmail, name);
 }
 
+std::optional<OrvuSiriEventError> OrvuSiriEventError::fromScriptingFailure(
+    const OrvuScripting::Failure& failure) {
+    using Failure = OrvuScripting::Failure::Case;
+    switch (failure.failureCase()) {
+        case Failure::noWritableCalendar:
+            return OrvuSiriEventError(Case::noWritableCalendar);
+        case Failure::eventNotFound:
+            return OrvuSiriEventError(Case::eventNotFound);
+        case Failure::notReady:
+            return OrvuSiriEventError(Case::appNotReady);
+        case Failure::noAccount:
+            return OrvuSiriEventError(Case::noAccount);
+        default:
+            return std::nullopt;
+    }
+}
+
+void OrvuSiriEventError::rethrowTranslated(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OrvuScripting::Failure& failure) {
+        if (auto translated = fromScriptingFailure(failure)) throw *translated;
+        throw;
+    }
+}
+
 QString OrvuSiriEventError::message() const {
     switch (m_case) {
         case Case::attendeeNeedsEmail:

@@ -5,6 +5,8 @@
 #include <exception>
 #include <optional>
 
+#include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
+
 namespace orvu {
 
 // A failure of the assistant's event intents and entity queries, with the one
@@ -49,6 +51,15 @@ public:
     // bus error name "app.quillet.orvu.Error.<Name>".
     QString errorName() const;
     const char* what() const noexcept override { return m_what.constData(); }
+
+    // The event intents' wording of the four failures of the scripting
+    // operations they share: noWritableCalendar (whatever name it carries),
+    // eventNotFound (whatever identifier), notReady and noAccount; none for
+    // the other failures, which reach the user in the scripting wording.
+    static std::optional<OrvuSiriEventError> fromScriptingFailure(const OrvuScripting::Failure& failure);
+    // Rethrows `error`, a scripting failure in the intents' wording where
+    // fromScriptingFailure has one, anything else unchanged.
+    [[noreturn]] static void rethrowTranslated(std::exception_ptr error);
 
     bool operator==(const OrvuSiriEventError& other) const {
         return m_case == other.m_case && m_name == other.m_name;

@@ -242,5 +242,31 @@ TEST(AssistantEventInputs, SchemaValuesReadOnlyTheirExactRawValues) {
     EXPECT_FALSE(OrvuSiriEventAlarm::kindFromRawValue(QStringLiteral("Date")));
 }
 
+TEST(AssistantEventInputs, TheFourSharedScriptingFailuresTakeTheIntentsWording) {
+    using Failure = OrvuScripting::Failure;
+    struct Row {
+        Failure failure;
+        QString message;
+    };
+    const Row rows[] = {
+        {Failure::noWritableCalendar(QStringLiteral("Work")),
+         "orvu has no writable calendar to add this to."},
+        {Failure::eventNotFound(QStringLiteral("e1")), "That event is no longer in orvu."},
+        {Failure::notReady(), "orvu is still opening its calendar store. Try again in a moment."},
+        {Failure::noAccount(), "No Google account is connected to orvu."},
+    };
+    for (const Row& row : rows) {
+        try {
+            OrvuSiriEventError::rethrowTranslated(std::make_exception_ptr(row.failure));
+        } catch (const OrvuSiriEventError& error) {
+            EXPECT_EQ(error.message(), row.message);
+        }
+    }
+    const Failure unparseable = Failure::unparseable(QStringLiteral("soon-ish"));
+    EXPECT_FALSE(OrvuSiriEventError::fromScriptingFailure(unparseable));
+    EXPECT_THROW(OrvuSiriEventError::rethrowTranslated(std::make_exception_ptr(unparseable)), Failure);
+    EXPECT_EQ(OrvuSiriEventError(Case::appNotReady).errorName(), QStringLiteral("AppNotReady"));
+}
+
 }  // namespace
 }  // namespace orvu::test
