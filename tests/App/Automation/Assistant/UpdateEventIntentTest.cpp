@@ -226,5 +226,37 @@ TEST_F(AssistantUpdateEvent, TimesOnTheDayTheClocksGoBack) {
     EXPECT_EQ(reloaded(event->id())->timeZone(), std::optional<QString>("Europe/Berlin"));
 }
 
+TEST_F(AssistantUpdateEvent, TheWholeSeriesChangesThroughItsFirstEventAndTheAnswerIsTheOccurrence) {
+    auto master = addEvent("s1", "Standup");
+    master->setRecurrenceLines(QStringList{QStringLiteral("RRULE:FREQ=DAILY")});
+    auto occurrence = storedEvent("s1_20270402", "Standup", QStringLiteral("s1"));
+    occurrence->setStartDate(start.addingSeconds(86400));
+    occurrence->setEndDate(start.addingSeconds(86400 + 3600));
+    mainContext->save();
+    google.server().clearRequests();
+
+    Request allDay;
+    allDay.eventID = occurrence->id();
+    allDay.span = OrvuEventSpan::all;
+    allDay.isAllDay = true;
+    const auto refused = errorOf(OrvuSiriUpdateEventIntent::perform(allDay, false, environment()));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->errorCase(), Case::allDayOnSeries);
+    EXPECT_TRUE(google.server().requests().empty());
+
+    Request r;
+    r.eventID = occurrence->id();
+    r.span = OrvuEventSpan::all;
+    r.title = QStringLiteral("Daily sync");
+    const auto entity = update(r);
+    EXPECT_EQ(entity.id, occurrence->id());
+    EXPECT_EQ(entity.title, QStringLiteral("Daily sync"));
+    const auto patches = requests("PATCH");
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(patches[0].path, "/calendar/v3/calendars/primary/events/s1");
+    ASSERT_NE(reloaded(master->id()), nullptr);
+    EXPECT_EQ(reloaded(master->id())->title(), QStringLiteral("Daily sync"));
+}
+
 }  // namespace
 }  // namespace orvu::test
