@@ -213,7 +213,11 @@ QCoro::Task<std::shared_ptr<ModelContainer>> waitForStoreOf(std::shared_ptr<Orvu
     const Clock::Duration deadline = clock->monotonicNow() + timeout;
     for (;;) {
         if (clock->monotonicNow() >= deadline) throw OrvuScripting::Failure::notReady();
-        if (shared->isConfigured()) co_return shared->configuration.container;
+        if (shared->isConfigured()) {
+            // A copy: g++ 12 moves from a member named in co_return.
+            std::shared_ptr<ModelContainer> container = shared->configuration.container;
+            co_return container;
+        }
         co_await clock->sleep(OrvuScripting::kPollInterval);
     }
 }

@@ -16,10 +16,12 @@
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 
 namespace orvu {
 
 class Calendar;
+class FreeBusyService;
 class CalendarRepository;
 class Event;
 class ModelContainer;
@@ -132,6 +134,12 @@ public:
         std::optional<Date> demoReferenceDate;
         // The zone sentences and days are read in; none: TimeZone::current().
         std::function<TimeZone()> timeZone;
+        // The quick-add service's parser, first-name lookup and contacts; none:
+        // the service's own (the sentence parser, the calendars' account names).
+        QuickAddService::Dependencies quickAdd;
+        // The free-time search's Google free/busy client; none: no Google query
+        // (demo mode reads the store instead).
+        std::shared_ptr<const FreeBusyService> freeBusy;
     };
 
     // What configure() installs; exposed so tests and the app can build one
@@ -172,6 +180,83 @@ public:
     static QString jsonText(const json::Value& value);
     // An instant as results write it: ISO 8601 in UTC, whole seconds, "Z".
     static QString isoText(Date instant);
+
+    // ---- events and calendars ----
+    // Unless marked otherwise, each waits for the store first (kStoreWait) and
+    // may fail with a Failure or an error of the store.
+
+    // Quick add from a typed sentence. Not adding: posts
+    // kOpenEventEditorWithSentence with the trimmed sentence and answers
+    // {"added":false,"opened":true,"sentence":…}, creating nothing. Adding:
+    // reads the sentence through the quick-add service, stores the event
+    // through the repository on the chosen writable calendar, waits up to
+    // kGoogleIdentifierWait for Google's id and answers the event record with
+    // "added":true and "synced". An event the repository refuses, or whose
+    // insert Google refuses within that wait, fails with notSaved.
+    QCoro::Task<QString> createEvent(QString sentence, bool addImmediately,
+                                     std::optional<QString> calendarName = std::nullopt) const;
+    // The stored events overlapping [start, end) (now and now + 7 × 24 h when
+    // absent), earliest first, at most `limit` (50 when absent, at least 1).
+    QCoro::Task<QString> upcomingEvents(std::optional<Date> startDate, std::optional<Date> endDate,
+                                        std::optional<qint64> limit, bool conferencesOnly) const;
+    // Opens the event's meeting link (https or a meeting application's own
+    // link only, else noConference) and answers what was joined.
+    QCoro::Task<QString> joinConference(QString eventIdentifier) const;
+    // Answers an invitation for this occurrence: "accepted", "declined" or
+    // "tentative" (responseFromCode maps the codes); any other answer fails
+    // with unsupportedResponse before anything is looked up.
+    QCoro::Task<QString> respond(QString eventIdentifier, QString response) const;
+    // Deletes the event, mailing the guests when `notifyGuests`.
+    QCoro::Task<QString> deleteEvent(QString identifier, bool notifyGuests) const;
+    // Every stored calendar by its sort order.
+    QCoro::Task<QString> listCalendars() const;
+    // Fails with unsupportedRecurrence for an event of a series.
+    QCoro::Task<void> ensureSingleEvent(QString identifier) const;
+
+    // Support for the event intents (main thread, no store wait).
+    static std::shared_ptr<Event> findEvent(const QString& identifier, ModelContext& context);
+    // The calendar a new event goes to: the editable one of that name (case
+    // ignored), else the first account's primary or first editable calendar,
+    // else any editable one. noWritableCalendar / noAccount otherwise.
+    std::shared_ptr<Calendar> writableCalendar(const std::optional<QString>& name,
+                                               const std::vector<std::shared_ptr<Calendar>>& calendars) const;
+    // True once the event's id is no longer temporary; false when its sync
+    // state leaves pending first or `timeout` passes. Polls every kPollInterval.
+    QCoro::Task<bool> waitForGoogleIdentifier(std::shared_ptr<Event> event, Clock::Duration timeout) const;
+
+    static json::Value eventRecord(const Event& event,
+                                   const std::vector<std::shared_ptr<Calendar>>& calendars);
+    static json::Value calendarRecord(const Calendar& calendar);
+    // The account of the one calendar holding the event's calendar id; none
+    // for zero or several.
+    static std::optional<QString> accountEmail(const Event& event,
+                                               const std::vector<std::shared_ptr<Calendar>>& calendars);
+    // "RsvA", "RsvD", "RsvT" as their answers, none as "accepted", any other
+    // text unchanged (respond() then refuses what Google would).
+    static QString responseFromCode(const std::optional<QString>& response);
+
+    // ---- tasks, focus and free time ----
+
+    // Adds a Google task to the list chosen by id and account, by name (and
+    // account), or the default list; then asks for a sync cycle.
+    QCoro::Task<QString> addTask(QString title, std::optional<Date> dueDate, std::optional<QString> listName,
+                                 std::optional<QString> listID, std::optional<QString> accountEmail,
+                                 std::optional<QString> notes) const;
+    QCoro::Task<QString> listTaskLists() const;
+    // The pomodoro operations: no store wait, main thread, synchronous.
+    QString startFocus(std::optional<qint64> minutes) const;
+    QString stopFocus() const;
+    json::Value focusStatus() const;
+
+    struct FreeTimeRequest {
+        std::optional<qint64> lasting;    // minutes, default 30, at least 5
+        std::optional<qint64> daysAhead;  // days counting today, default 5, at least 1
+        std::optional<qint64> fromHour;   // default 9, within 0…23
+        std::optional<qint64> toHour;     // default 17, at most 24, after fromHour
+    };
+    // {"slots":[{"end","start"}…],"text":…} over the switched-on calendars,
+    // from now (demo mode: the demo reference date).
+    QCoro::Task<QString> findFreeTime(FreeTimeRequest request) const;
 
     const Environment& environment() const;
 

@@ -8,12 +8,16 @@
 
 namespace orvu {
 
+class SerialQueue;
+
 // The state the operations of OrvuScripting share: the environment given at
 // construction and the configuration installed by configure(). Operations
 // take it by shared pointer, so it outlives any call that is suspended.
 struct OrvuScripting::Shared {
     Environment environment;
     Configuration configuration;
+    // Reads the address book's own card for the first name; made on first use.
+    std::shared_ptr<SerialQueue> ownerNameReader;
 
     bool isConfigured() const;
 };

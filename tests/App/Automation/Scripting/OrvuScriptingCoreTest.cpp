@@ -56,7 +56,11 @@ TEST_F(ScriptingCore, ReadinessFollowsTheConfiguration) {
     EXPECT_EQ(start(scripting->waitForStore(Clock::Duration::zero()))->failure().failureCase(),
               Failure::Case::notReady);
     auto ready = start(scripting->waitForStore());
-    EXPECT_TRUE(ready->done && ready->value);
+    EXPECT_TRUE(ready->done && ready->value && *ready->value == m_container);
+    // Answering a wait leaves the configuration in place for the next one.
+    EXPECT_FALSE(scripting->writeBlockingFailure());
+    auto again = start(scripting->waitForStore());
+    EXPECT_TRUE(again->done && again->value && *again->value == m_container);
 
     scripting->reset();
     EXPECT_TRUE(scripting->writeBlockingFailure());

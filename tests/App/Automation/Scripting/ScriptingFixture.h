@@ -15,7 +15,7 @@ namespace orvu::test {
 
 // A call started now and finished later: its value or its error once done.
 template <typename T>
-struct Pending {
+struct PendingCall {
     std::optional<T> value;
     std::exception_ptr error;
     bool done = false;
@@ -35,7 +35,7 @@ struct Pending {
 };
 
 template <typename T>
-QCoro::Task<void> capture(QCoro::Task<T> task, std::shared_ptr<Pending<T>> pending) {
+QCoro::Task<void> capture(QCoro::Task<T> task, std::shared_ptr<PendingCall<T>> pending) {
     try {
         pending->value.emplace(co_await std::move(task));
     } catch (...) {
@@ -46,8 +46,8 @@ QCoro::Task<void> capture(QCoro::Task<T> task, std::shared_ptr<Pending<T>> pendi
 
 // Starts `task` (it runs up to its first suspension at once).
 template <typename T>
-std::shared_ptr<Pending<T>> start(QCoro::Task<T> task) {
-    auto pending = std::make_shared<Pending<T>>();
+std::shared_ptr<PendingCall<T>> start(QCoro::Task<T> task) {
+    auto pending = std::make_shared<PendingCall<T>>();
     capture<T>(std::move(task), pending);
     return pending;
 }
