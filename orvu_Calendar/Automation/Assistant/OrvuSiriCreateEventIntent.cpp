@@ -55,23 +55,32 @@ QString OrvuSiriCreateEventIntent::confirmationDialog() {
 QCoro::Task<OrvuSiriEventEntity> OrvuSiriCreateEventIntent::perform(
     Request request, bool confirmed, OrvuSiriEventIntentEnvironment environment) {
     const OrvuSiriEventDraft validated = draft(request, environment.calendar);
+    if (!environment.scripting) throw OrvuSiriEventError(OrvuSiriEventError::Case::appNotReady);
     if (!validated.attendees.isEmpty() && !confirmed)
         throw OrvuSiriConfirmationRequired(confirmationDialog());
     const Saved saved = saveDraft(validated, request.calendarID, environment);
-    co_await OrvuSiriEventIntentSupport::waitForGoogleIdentifier(saved.event, environment.clock,
-                                                                 kGoogleIdentifierWaitSeconds);
+    co_await environment.scripting->waitForGoogleIdentifier(
+        saved.event, std::chrono::duration_cast<Clock::Duration>(OrvuScripting::kGoogleIdentifierWait));
     co_return OrvuSiriEventEntity::from(*saved.event, saved.calendar.get());
 }
 
 OrvuSiriCreateEventIntent::Saved OrvuSiriCreateEventIntent::saveDraft(
     const OrvuSiriEventDraft& draft, const std::optional<QString>& calendarID,
     const OrvuSiriEventIntentEnvironment& environment) {
-    if (!environment.repository) throw OrvuSiriEventError(OrvuSiriEventError::Case::appNotReady);
+    if (!environment.repository || !environment.scripting)
+        throw OrvuSiriEventError(OrvuSiriEventError::Case::appNotReady);
     CalendarRepository& repository = *environment.repository;
     const auto calendars = repository.modelContext().fetch<Calendar>();
-    const auto calendar =
-        calendarID ? OrvuSiriEventIntentSupport::editableCalendar(*calendarID, calendars)
-                   : OrvuSiriEventIntentSupport::defaultWritableCalendar(environment.accounts, calendars);
+    std::shared_ptr<Calendar> calendar;
+    if (calendarID) {
+        calendar = OrvuSiriEventIntentSupport::editableCalendar(*calendarID, calendars);
+    } else {
+        try {
+            calendar = environment.scripting->writableCalendar(std::nullopt, calendars);
+        } catch (const OrvuScripting::Failure&) {
+            OrvuSiriEventError::rethrowTranslated(std::current_exception());
+        }
+    }
     Event::Init init;
     init.id = Event::makeTemporaryGoogleID();
     init.googleEventID = init.id;

@@ -36,7 +36,6 @@ class OrvuSiriCreateEventIntent {
 public:
     static constexpr const char* kTitle = "Create Event in orvu";
     static constexpr const char* kConfirmationDialog = "Create this event and invite its guests?";
-    static constexpr double kGoogleIdentifierWaitSeconds = 10;
 
     struct Request {
         QString title;

@@ -12,6 +12,7 @@
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriConfirmationRequired.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventInputs.h"
+#include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
 
 namespace orvu {
 
@@ -117,7 +118,12 @@ QCoro::Task<OrvuSiriEventEntity> OrvuSiriUpdateEventIntent::applyChanges(
     if (!environment.repository) fail(Case::appNotReady);
     ModelContext& context = environment.repository->modelContext();
     const GregorianCalendar& calendar = environment.calendar;
-    const auto event = OrvuSiriEventIntentSupport::findEvent(eventID, context);
+    std::shared_ptr<Event> event;
+    try {
+        event = OrvuScripting::findEvent(eventID, context);
+    } catch (const OrvuScripting::Failure&) {
+        OrvuSiriEventError::rethrowTranslated(std::current_exception());
+    }
     const auto calendars = context.fetch<Calendar>();
     const auto ownCalendar = eventCalendar(*event, calendars);
 

@@ -12,6 +12,7 @@
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriConfirmationRequired.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventIntentSupport.h"
+#include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
 
 namespace orvu::test {
 
@@ -27,10 +28,29 @@ protected:
         readOnly->setAccessRole("reader");
         mainContext->save();
         google.server().clearRequests();
+        OrvuScripting::Environment scriptingEnvironment;
+        scriptingEnvironment.clock = clock;
+        scriptingEnvironment.defaults = m_defaults;
+        scripting = std::make_unique<OrvuScripting>(scriptingEnvironment);
+        configureScripting();
+    }
+    void TearDown() override {
+        scripting.reset();
+        EventWriteTest::TearDown();
+    }
+
+    // The configuration the application's post-bootstrap step installs.
+    void configureScripting() {
+        OrvuScripting::Configuration configuration;
+        configuration.repository =
+            std::shared_ptr<CalendarRepository>(repository.get(), [](CalendarRepository*) {});
+        configuration.container = m_container;
+        configuration.accounts = [this] { return accounts->list; };
+        scripting->configure(std::move(configuration));
     }
 
     OrvuSiriEventIntentEnvironment environment() {
-        return {repository.get(), clock, berlin(), accounts->list};
+        return {repository.get(), scripting.get(), clock, berlin()};
     }
     static GregorianCalendar berlin() {
         return GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Berlin")), QStringLiteral("en_GB"));
@@ -58,6 +78,7 @@ protected:
     }
 
     std::shared_ptr<Calendar> readOnly;
+    std::unique_ptr<OrvuScripting> scripting;
 };
 
 }  // namespace orvu::test

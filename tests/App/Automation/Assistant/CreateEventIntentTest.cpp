@@ -193,10 +193,9 @@ TEST_F(AssistantCreateEvent, WithoutANamedCalendarTheFirstAccountsCalendarIsTake
                                                            false, environment()));
     EXPECT_EQ(entity.calendar.id, target->id());
 
-    auto none = environment();
-    none.accounts.clear();
-    const auto error = errorOf(
-        OrvuSiriCreateEventIntent::perform(request("Review", at("2027-04-01T10:00:00+02:00")), false, none));
+    accounts->list.clear();
+    const auto error = errorOf(OrvuSiriCreateEventIntent::perform(
+        request("Review", at("2027-04-01T10:00:00+02:00")), false, environment()));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message(), QStringLiteral("No Google account is connected to orvu."));
 }
