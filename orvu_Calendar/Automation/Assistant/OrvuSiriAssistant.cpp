@@ -7,6 +7,7 @@
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriConfirmationRequired.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventQuery.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriOpenEventIntent.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriTaskListQuery.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriTaskQuery.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
@@ -111,6 +112,14 @@ QCoro::Task<QString> updateEventOf(std::shared_ptr<Shared> shared, OrvuSiriUpdat
     co_return OrvuScripting::jsonText(entity.toJson());
 }
 
+QCoro::Task<QString> openEventOf(std::shared_ptr<Shared> shared, QString eventID) {
+    co_await waitForIntentStore(shared);
+    CalendarRepository* repository = shared->environment.repository();
+    OrvuSiriOpenEventIntent::perform(eventID, repository->modelContext(), shared->environment.linkScheme,
+                                     shared->environment.openLink);
+    co_return OrvuScripting::jsonText(json::Value{{"id", eventID.toStdString()}, {"opened", true}});
+}
+
 }  // namespace
 
 OrvuSiriAssistant::OrvuSiriAssistant(const OrvuScripting& scripting, Environment environment)
@@ -143,6 +152,10 @@ QCoro::Task<QString> OrvuSiriAssistant::queryTaskLists(std::optional<QStringList
 QCoro::Task<QString> OrvuSiriAssistant::createEvent(OrvuSiriCreateEventIntent::Request request,
                                                     bool confirmed) const {
     return createEventOf(m_shared, std::move(request), confirmed);
+}
+
+QCoro::Task<QString> OrvuSiriAssistant::openEvent(QString eventID) const {
+    return openEventOf(m_shared, std::move(eventID));
 }
 
 QCoro::Task<QString> OrvuSiriAssistant::updateEvent(OrvuSiriUpdateEventIntent::Request request,

@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,11 @@ public:
         std::function<CalendarRepository*()> repository;
         // The user's current calendar; none: GregorianCalendar::current().
         std::function<GregorianCalendar()> calendar;
+        // The scheme of the application's own links (OrvuDeepLink::scheme).
+        QString linkScheme = QStringLiteral("orvu");
+        // Routes one of the application's own links in the running
+        // application (shows the window and what the link names).
+        std::function<void(const QUrl&)> openLink;
     };
 
     OrvuSiriAssistant(const OrvuScripting& scripting, Environment environment);
@@ -53,6 +59,8 @@ public:
 
     QCoro::Task<QString> createEvent(OrvuSiriCreateEventIntent::Request request, bool confirmed) const;
     QCoro::Task<QString> updateEvent(OrvuSiriUpdateEventIntent::Request request, bool confirmed) const;
+    // Opens the event in the application; answers {"id", "opened": true}.
+    QCoro::Task<QString> openEvent(QString eventID) const;
 
     struct Shared;
 

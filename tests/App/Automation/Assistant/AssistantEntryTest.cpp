@@ -20,6 +20,7 @@ protected:
         env.clock = clock;
         env.repository = [this]() -> CalendarRepository* { return configured ? repository.get() : nullptr; };
         env.calendar = [] { return berlin(); };
+        env.openLink = [this](const QUrl& link) { opened << link; };
         assistant = std::make_unique<OrvuSiriAssistant>(*scripting, env);
     }
     void TearDown() override {
@@ -46,6 +47,7 @@ protected:
     }
 
     bool configured = false;
+    QList<QUrl> opened;
     std::unique_ptr<OrvuSiriAssistant> assistant;
 };
 
@@ -107,6 +109,24 @@ TEST_F(AssistantEntry, ACreatedEventAnswersAsSortedJsonWithPlainSlashes) {
                                         "\"endDate\":\"2027-04-01T09:00:00Z\",\"id\":\"")))
         << reply.toStdString();
     EXPECT_TRUE(reply.contains(QStringLiteral("\"location\":\"Room 1/2\""))) << reply.toStdString();
+}
+
+TEST_F(AssistantEntry, OpeningAnEventHandsTheApplicationItsOwnLink) {
+    configure();
+    const QString reply = drive(assistant->openEvent(event->id()));
+    EXPECT_EQ(reply, QStringLiteral("{\"id\":\"primary__e1\",\"opened\":true}"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].scheme(), QStringLiteral("orvu"));
+    EXPECT_EQ(opened[0].host(), QStringLiteral("event"));
+    EXPECT_TRUE(opened[0].path().contains(QStringLiteral("primary__e1")));
+
+    try {
+        drive(assistant->openEvent(QStringLiteral("gone")));
+        ADD_FAILURE() << "a missing event opened";
+    } catch (const OrvuSiriEventError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("That event is no longer in orvu."));
+    }
+    EXPECT_EQ(opened.size(), 1);
 }
 
 }  // namespace
