@@ -29,6 +29,7 @@ class DockDateIcon;
 class ModelContainer;
 class NotificationCenter;
 class NotificationService;
+class OrvuScripting;
 class PomodoroService;
 class FocusBlockCoordinator;
 class FocusSessionLog;
@@ -107,6 +108,8 @@ struct ApplicationContext {
     // The run's responsiveness recorder, which the windows log their actions
     // and presented queries to (absent: nothing is logged).
     ResponsivenessRecorder* responsivenessRecorder = nullptr;
+    // The automation's operations, configured once the store is open.
+    OrvuScripting* scripting = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a
