@@ -1,6 +1,5 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtGui/QDesktopServices>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
