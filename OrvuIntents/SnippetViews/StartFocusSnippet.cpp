@@ -74,7 +74,7 @@ std::optional<StartFocusSnippet> StartFocusSnippet::fromJson(const nlohmann::jso
             return std::nullopt;
         const std::optional<Date> end = Date::fromIso8601(QString::fromStdString(until->get<std::string>()));
         const qint64 count = minutes->get<qint64>();
-        if (!end || count < 1 || count > kMaxMinutes) return std::nullopt;
+        if (!end || count < 0 || count > kMaxMinutes) return std::nullopt;
         out.state = State::started;
         out.minutes = int(count);
         out.until = *end;

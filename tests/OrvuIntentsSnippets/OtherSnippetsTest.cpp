@@ -99,11 +99,17 @@ TEST_F(OtherSnippetsTest, TheFocusCardSaysUntilWhenOrWhyNot) {
     const std::optional<StartFocusSnippet> back = StartFocusSnippet::fromJson(started.toJson());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->headline(), started.headline());
-    for (const int minutes : {0, 1441}) {
+    for (const int minutes : {-1, 1441}) {
         nlohmann::json bad = started.toJson();
         bad["minutes"] = minutes;
         EXPECT_FALSE(StartFocusSnippet::fromJson(bad)) << minutes;
     }
+    // A timer that starts with less than a minute left reads as one minute.
+    nlohmann::json none = started.toJson();
+    none["minutes"] = 0;
+    const std::optional<StartFocusSnippet> brief = StartFocusSnippet::fromJson(none);
+    ASSERT_TRUE(brief);
+    EXPECT_EQ(brief->detail(), QStringLiteral("1 min"));
 }
 
 TEST_F(OtherSnippetsTest, TheCreatedEventCardNamesDayTimesAndCalendar) {
