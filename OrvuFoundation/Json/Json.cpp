@@ -34,18 +34,18 @@ std::optional<SyntaxError> parseInto(const QByteArray& utf8, Value& document) {
 
 // ---- encoding ------------------------------------------------------------
 
-bool needsEscape(unsigned char c) {
-    return c < 0x20 || c == '"' || c == '\\' || c == '/';
+bool needsEscape(unsigned char c, bool escapeSlashes) {
+    return c < 0x20 || c == '"' || c == '\\' || (c == '/' && escapeSlashes);
 }
 
-void appendEscaped(std::string& out, std::string_view text) {
+void appendEscaped(std::string& out, std::string_view text, bool escapeSlashes = true) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
     const char* const end = text.data() + text.size();
     const char* run = text.data();
     for (const char* at = run; at != end; ++at) {
         const auto c = static_cast<unsigned char>(*at);
-        if (!needsEscape(c)) continue;
+        if (!needsEscape(c, escapeSlashes)) continue;
         out.append(run, at);
         run = at + 1;
         switch (c) {
@@ -140,7 +140,8 @@ void appendInteger(std::string& out, Integer value) {
     out.append(buffer, result.ptr);
 }
 
-void appendValue(std::string& out, const Value& value, bool sortedKeys) {
+void appendValue(std::string& out, const Value& value, const EncodeOptions& options) {
+    const bool sortedKeys = options.sortedKeys;
     switch (value.type()) {
         case Value::value_t::null:
             out += "null";
@@ -158,7 +159,7 @@ void appendValue(std::string& out, const Value& value, bool sortedKeys) {
             appendDouble(out, value.get<double>());
             return;
         case Value::value_t::string:
-            appendEscaped(out, value.get_ref<const std::string&>());
+            appendEscaped(out, value.get_ref<const std::string&>(), options.escapeSlashes);
             return;
         case Value::value_t::array: {
             out.push_back('[');
@@ -166,7 +167,7 @@ void appendValue(std::string& out, const Value& value, bool sortedKeys) {
             for (const Value& element : value) {
                 if (!first) out.push_back(',');
                 first = false;
-                appendValue(out, element, sortedKeys);
+                appendValue(out, element, options);
             }
             out.push_back(']');
             return;
@@ -179,9 +180,9 @@ void appendValue(std::string& out, const Value& value, bool sortedKeys) {
                 for (const auto& member : members) {
                     if (!first) out.push_back(',');
                     first = false;
-                    appendEscaped(out, member.first);
+                    appendEscaped(out, member.first, options.escapeSlashes);
                     out.push_back(':');
-                    appendValue(out, member.second, sortedKeys);
+                    appendValue(out, member.second, options);
                 }
                 out.push_back('}');
                 return;
@@ -195,9 +196,9 @@ void appendValue(std::string& out, const Value& value, bool sortedKeys) {
             for (const auto* member : order) {
                 if (!first) out.push_back(',');
                 first = false;
-                appendEscaped(out, member->first);
+                appendEscaped(out, member->first, options.escapeSlashes);
                 out.push_back(':');
-                appendValue(out, member->second, sortedKeys);
+                appendValue(out, member->second, options);
             }
             out.push_back('}');
             return;
@@ -210,10 +211,10 @@ void appendValue(std::string& out, const Value& value, bool sortedKeys) {
     throw EncodeError(QStringLiteral("unknown value type"));
 }
 
-QByteArray encodeWith(const Value& value, bool sortedKeys) {
+QByteArray encodeWith(const Value& value, const EncodeOptions& options) {
     std::string out;
     out.reserve(256);
-    appendValue(out, value, sortedKeys);
+    appendValue(out, value, options);
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
@@ -355,23 +356,27 @@ std::optional<Value> tryParse(const QByteArray& utf8) {
 }
 
 QByteArray encode(const Value& value) {
-    return encodeWith(value, false);
+    return encodeWith(value, EncodeOptions{});
 }
 
 QByteArray encodeSortedKeys(const Value& value) {
-    return encodeWith(value, true);
+    return encodeWith(value, EncodeOptions{.sortedKeys = true});
+}
+
+QByteArray encode(const Value& value, const EncodeOptions& options) {
+    return encodeWith(value, options);
 }
 
 std::optional<QByteArray> tryEncode(const Value& value) {
     try {
-        return encodeWith(value, false);
+        return encodeWith(value, EncodeOptions{});
     } catch (const EncodeError&) {
         return std::nullopt;
     }
 }
 
 void appendEncoded(std::string& out, const Value& value) {
-    appendValue(out, value, false);
+    appendValue(out, value, EncodeOptions{});
 }
 
 void appendEncodedString(std::string& out, std::string_view utf8) {
@@ -380,7 +385,7 @@ void appendEncodedString(std::string& out, std::string_view utf8) {
 
 std::optional<QByteArray> tryEncodeSortedKeys(const Value& value) {
     try {
-        return encodeWith(value, true);
+        return encodeWith(value, EncodeOptions{.sortedKeys = true});
     } catch (const EncodeError&) {
         return std::nullopt;
     }

@@ -61,6 +61,12 @@ std::optional<Value> tryParse(const QByteArray& utf8);
 QByteArray encode(const Value& value);
 // Same, with object keys sorted by their UTF-8 bytes at every level.
 QByteArray encodeSortedKeys(const Value& value);
+// The choices of encode(Value, EncodeOptions); the defaults are encode()'s.
+struct EncodeOptions {
+    bool sortedKeys = false;    // object keys sorted by their UTF-8 bytes at every level
+    bool escapeSlashes = true;  // "/" as "\/"; false writes it plain
+};
+QByteArray encode(const Value& value, const EncodeOptions& options);
 // Non-throwing forms: nullopt where encode() would throw.
 std::optional<QByteArray> tryEncode(const Value& value);
 std::optional<QByteArray> tryEncodeSortedKeys(const Value& value);

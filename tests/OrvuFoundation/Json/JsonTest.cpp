@@ -92,6 +92,15 @@ TEST(JsonEncode, SortedKeysOrdersEveryLevelByBytes) {
     EXPECT_EQ(text(encode(value)), R"({"b":{"z":1,"a":[{"y":2,"x":3}]},"B":0,"a":1,"é":2})");
 }
 
+TEST(JsonEncode, PlainSlashesOptionLeavesEveryOtherEscapeAlone) {
+    const Value value{{"link", "https://meet.example/abc-def"}, {"a/b", "q\"\\\n"}};
+    EXPECT_EQ(text(encode(value, {.sortedKeys = true, .escapeSlashes = false})),
+              R"({"a/b":"q\"\\\n","link":"https://meet.example/abc-def"})");
+    EXPECT_EQ(text(encode(value, {.sortedKeys = false, .escapeSlashes = false})),
+              R"({"link":"https://meet.example/abc-def","a/b":"q\"\\\n"})");
+    EXPECT_EQ(text(encode(value, EncodeOptions{})), text(encode(value)));
+}
+
 TEST(JsonEncode, RefusesValuesWithoutJsonForm) {
     const Value cases[] = {
         Value(std::numeric_limits<double>::quiet_NaN()),

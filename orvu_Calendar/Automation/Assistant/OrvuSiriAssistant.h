@@ -1,0 +1,71 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriCreateEventIntent.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriUpdateEventIntent.h"
+
+namespace orvu {
+
+class CalendarRepository;
+class Clock;
+class OrvuScripting;
+
+// The assistant's entry points as a front end (the session bus) calls them:
+// each waits for the store through OrvuScripting (polling every 0.1 s, up to
+// 20 s), runs on the main thread and answers compact JSON text (keys sorted,
+// plain slashes, instants in UTC). The entity queries fail with the scripting
+// failure notReady; the event intents give the intents' wording of the
+// shared scripting failures (OrvuSiriEventError) and throw
+// OrvuSiriConfirmationRequired for guests the caller did not confirm.
+//
+// A query takes identifiers, or a text, or neither (the suggestions).
+//
+//   OrvuSiriAssistant assistant(scripting, environment);
+//   const QString json = co_await assistant.createEvent(request, arguments.flag("confirmed"));
+//
+// Main thread. `scripting` must outlive this object; calls in flight keep
+// what they need, so either may go while one waits.
+class OrvuSiriAssistant {
+public:
+    struct Environment {
+        std::shared_ptr<Clock> clock;
+        // The application's repository once the store is open; none before.
+        std::function<CalendarRepository*()> repository;
+        // The user's current calendar; none: GregorianCalendar::current().
+        std::function<GregorianCalendar()> calendar;
+        // The scheme of the application's own links (OrvuDeepLink::scheme).
+        QString linkScheme = QStringLiteral("orvu");
+        // Routes one of the application's own links in the running
+        // application (shows the window and what the link names).
+        std::function<void(const QUrl&)> openLink;
+    };
+
+    OrvuSiriAssistant(const OrvuScripting& scripting, Environment environment);
+    ~OrvuSiriAssistant();
+
+    QCoro::Task<QString> queryEvents(std::optional<QStringList> ids, std::optional<QString> text) const;
+    QCoro::Task<QString> queryCalendars(std::optional<QStringList> ids, std::optional<QString> text) const;
+    QCoro::Task<QString> queryTasks(QStringList ids) const;
+    QCoro::Task<QString> queryTaskLists(std::optional<QStringList> ids, std::optional<QString> text) const;
+
+    QCoro::Task<QString> createEvent(OrvuSiriCreateEventIntent::Request request, bool confirmed) const;
+    QCoro::Task<QString> updateEvent(OrvuSiriUpdateEventIntent::Request request, bool confirmed) const;
+    // Opens the event in the application; answers {"id", "opened": true}.
+    QCoro::Task<QString> openEvent(QString eventID) const;
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> m_shared;
+};
+
+}  // namespace orvu

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Json/Json.h"
+#include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriAttendeeEntity.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriCalendarEntity.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventLocation.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventValues.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriRecurrenceRule.h"
+
+namespace orvu {
+
+class Calendar;
+class Event;
+
+// One stored event as the assistant names it; `id` is the stored `Event.id`,
+// so an identifier a caller kept finds the same event again. Built afresh
+// from the store on every query; the fields the store never fills
+// (recurrence, travel time, status, alarms, organizers, attendees) stay
+// absent or empty. A plain value, safe on any thread once built.
+struct OrvuSiriEventEntity {
+    // What the desktop search index shows of an event.
+    struct SearchAttributes {
+        QString contentType;  // "public.item"
+        QString title;
+        QString displayName;
+        Date startDate;
+        Date endDate;
+        int allDay = 0;                        // 0 or 1
+        std::optional<QString> namedLocation;  // a non-empty address only
+        QString contentDescription;            // the calendar's title
+    };
+
+    QString id;
+    OrvuSiriCalendarEntity calendar;
+    QString title;
+    Date startDate;
+    Date endDate;
+    bool isAllDay = false;  // as the event is shown (Event::presentsAsAllDay)
+    std::optional<OrvuSiriRecurrenceRule> recurrence;
+    std::optional<QString> note;  // the stored description, unchanged
+    std::optional<double> travelTimeSeconds;
+    std::optional<OrvuSiriEventLocation> location;
+    std::optional<QUrl> virtualLocation;
+    std::optional<OrvuSiriEventStatus> status;
+    QList<OrvuSiriEventAlarm> alarms;
+    QList<OrvuSiriPerson> organizers;
+    QList<OrvuSiriAttendeeEntity> attendees;
+
+    // Runs on the thread of the event's context. The calendar is `calendar`
+    // when given, else the event's stored calendar; without either, the
+    // calendar entity takes the event's calendar identifier as id and title.
+    static OrvuSiriEventEntity from(const Event& event, const Calendar* calendar = nullptr);
+
+    // Display: the title, and the calendar's title below it.
+    QString displayTitle() const { return title; }
+    QString displaySubtitle() const { return calendar.title; }
+    SearchAttributes searchAttributes() const;
+
+    // The reply form: {"calendar", "endDate", "id", "isAllDay", "location",
+    // "note", "startDate", "title", "virtualLocation"}, instants in UTC
+    // ISO 8601 with whole seconds, absent values left out.
+    json::Value toJson() const;
+};
+
+}  // namespace orvu

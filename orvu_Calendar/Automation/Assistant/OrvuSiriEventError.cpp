@@ -1,0 +1,141 @@
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace orvu {
+
+namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("OrvuAutomation", text);
+}
+
+}  // namespace
+
+OrvuSiriEventError::OrvuSiriEventError(Case errorCase) : OrvuSiriEventError(errorCase, QString()) {}
+
+OrvuSiriEventError::OrvuSiriEventError(Case errorCase, QString name)
+    : m_case(errorCase), m_name(std::move(name)), m_what(message().toUtf8()) {}
+
+OrvuSiriEventError OrvuSiriEventError::attendeeNeedsEmail(const QString& name) {
+    return OrvuSiriEventError(Case::attendeeNeedsEmail, name);
+}
+
+std::optional<OrvuSiriEventError> OrvuSiriEventError::fromScriptingFailure(
+    const OrvuScripting::Failure& failure) {
+    using Failure = OrvuScripting::Failure::Case;
+    switch (failure.failureCase()) {
+        case Failure::noWritableCalendar:
+            return OrvuSiriEventError(Case::noWritableCalendar);
+        case Failure::eventNotFound:
+            return OrvuSiriEventError(Case::eventNotFound);
+        case Failure::notReady:
+            return OrvuSiriEventError(Case::appNotReady);
+        case Failure::noAccount:
+            return OrvuSiriEventError(Case::noAccount);
+        default:
+            return std::nullopt;
+    }
+}
+
+void OrvuSiriEventError::rethrowTranslated(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OrvuScripting::Failure& failure) {
+        if (auto translated = fromScriptingFailure(failure)) throw *translated;
+        throw;
+    }
+}
+
+QString OrvuSiriEventError::message() const {
+    switch (m_case) {
+        case Case::attendeeNeedsEmail:
+            return translated("Add an email address for %1 to invite them.").arg(m_name);
+        case Case::emptyTitle:
+            return translated("The event needs a title.");
+        case Case::endBeforeStart:
+            return translated("The event must end after it starts.");
+        case Case::unsupportedRecurrence:
+            return translated(
+                "orvu can repeat an event daily, weekly, monthly or yearly. Other repeat rules aren’t "
+                "supported.");
+        case Case::unsupportedLocation:
+            return translated("orvu needs a place name or an address for the location.");
+        case Case::unsupportedSpan:
+            return translated("orvu can change this event or the whole series. Choose one of them.");
+        case Case::allDayOnSeries:
+            return translated(
+                "Changing All Day for an entire recurring series isn’t supported yet. No changes were "
+                "saved.");
+        case Case::repeatOnOccurrence:
+            return translated(
+                "The repeat rule belongs to the whole series. Choose all events in the series to change it.");
+        case Case::calendarOnSeries:
+            return translated(
+                "Moving a recurring series to another calendar isn’t supported from Siri. Open orvu to move "
+                "it.");
+        case Case::notSaved:
+            return translated("orvu couldn’t save the event.");
+        case Case::calendarNotWritable:
+            return translated("orvu can’t add events to that calendar. Choose a calendar you can edit.");
+        case Case::eventReadOnly:
+            return translated("You can’t change this event. Only its organizer can edit it.");
+        case Case::unsupportedEventType:
+            return translated("orvu can’t change this kind of event from Siri. Open orvu to edit it.");
+        case Case::seriesUnavailable:
+            return translated("orvu couldn’t load the recurring series. No changes were saved.");
+        case Case::eventNotFound:
+            return translated("That event is no longer in orvu.");
+        case Case::appNotReady:
+            return translated("orvu is still opening its calendar store. Try again in a moment.");
+        case Case::noAccount:
+            return translated("No Google account is connected to orvu.");
+        case Case::noWritableCalendar:
+            return translated("orvu has no writable calendar to add this to.");
+    }
+    return {};
+}
+
+QString OrvuSiriEventError::errorName() const {
+    switch (m_case) {
+        case Case::attendeeNeedsEmail:
+            return QStringLiteral("AttendeeNeedsEmail");
+        case Case::emptyTitle:
+            return QStringLiteral("EmptyTitle");
+        case Case::endBeforeStart:
+            return QStringLiteral("EndBeforeStart");
+        case Case::unsupportedRecurrence:
+            return QStringLiteral("UnsupportedRecurrence");
+        case Case::unsupportedLocation:
+            return QStringLiteral("UnsupportedLocation");
+        case Case::unsupportedSpan:
+            return QStringLiteral("UnsupportedSpan");
+        case Case::allDayOnSeries:
+            return QStringLiteral("AllDayOnSeries");
+        case Case::repeatOnOccurrence:
+            return QStringLiteral("RepeatOnOccurrence");
+        case Case::calendarOnSeries:
+            return QStringLiteral("CalendarOnSeries");
+        case Case::notSaved:
+            return QStringLiteral("NotSaved");
+        case Case::calendarNotWritable:
+            return QStringLiteral("CalendarNotWritable");
+        case Case::eventReadOnly:
+            return QStringLiteral("EventReadOnly");
+        case Case::unsupportedEventType:
+            return QStringLiteral("UnsupportedEventType");
+        case Case::seriesUnavailable:
+            return QStringLiteral("SeriesUnavailable");
+        case Case::eventNotFound:
+            return QStringLiteral("EventNotFound");
+        case Case::appNotReady:
+            return QStringLiteral("AppNotReady");
+        case Case::noAccount:
+            return QStringLiteral("NoAccount");
+        case Case::noWritableCalendar:
+            return QStringLiteral("NoWritableCalendar");
+    }
+    return {};
+}
+
+}  // namespace orvu

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <optional>
+
+#include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuEventSpan.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriAttendeeEntity.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventChanges.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventEntity.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventIntentSupport.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventLocation.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriRecurrenceRule.h"
+
+namespace orvu {
+
+// The assistant's "Update Event in orvu": changes the title, times, all-day
+// flag, place, note, guests, repeat rule or calendar of one event, one
+// occurrence, or (span all) its whole series.
+//
+// Every check runs before the first change, so a refused update leaves the
+// event and its series as they were; an accepted one is one call of
+// CalendarRepository::updateEvent with the event's earlier state, which saves
+// and sends only the fields that changed (one PATCH). Guests are notified
+// ("all") only when the set of their addresses changed. A new start without
+// an end keeps the event's length. Runs on the main thread with a ready
+// store. Failures: OrvuSiriEventError (in the order the checks run),
+// OrvuSiriConfirmationRequired, store errors unchanged.
+class OrvuSiriUpdateEventIntent {
+public:
+    static constexpr const char* kTitle = "Update Event in orvu";
+    static constexpr const char* kConfirmationDialog = "Update this event and notify its guests?";
+
+    struct Request {
+        QString eventID;
+        std::optional<QString> title;
+        std::optional<QList<OrvuSiriAttendeeEntity>> attendees;  // empty: remove every guest
+        std::optional<Date> startDate;
+        std::optional<Date> endDate;
+        std::optional<bool> isAllDay;
+        std::optional<QString> calendarID;  // Calendar.id to move the event to
+        std::optional<OrvuSiriRecurrenceRule> recurrence;
+        std::optional<QString> note;  // empty: remove the description
+        std::optional<OrvuSiriEventLocation> location;
+        std::optional<OrvuEventSpan> span;
+    };
+
+    // The validated change set (no store needed).
+    static OrvuSiriEventChanges changes(const Request& request);
+    static QString confirmationDialog();
+
+    // The whole intent; a request with guests (an empty list included)
+    // throws OrvuSiriConfirmationRequired without `confirmed`, before the
+    // event is looked up. Answers with the addressed event's entity.
+    static QCoro::Task<OrvuSiriEventEntity> perform(Request request, bool confirmed,
+                                                    OrvuSiriEventIntentEnvironment environment);
+    static QCoro::Task<OrvuSiriEventEntity> applyChanges(OrvuSiriEventChanges changes, QString eventID,
+                                                         std::optional<OrvuEventSpan> span,
+                                                         OrvuSiriEventIntentEnvironment environment);
+};
+
+}  // namespace orvu
