@@ -136,8 +136,9 @@ public:
     // day, in the user's current calendar and zone) between the days of the
     // result's range, none before `notBefore`, in chronological order. The
     // window of a day is cut only by `notBefore` and the busy slots, never
-    // by the range's own bounds. Hours outside 0...23 yield nothing for the
-    // days they cannot be placed on.
+    // by the range's own bounds. An end hour of 24 is the midnight that ends
+    // the day; other hours outside 0...23 yield nothing for the days they
+    // cannot be placed on.
     std::vector<TimeSlot> freeSlots(const AvailabilityResult& result, int workingHoursStart,
                                     int workingHoursEnd, Date notBefore) const;
 

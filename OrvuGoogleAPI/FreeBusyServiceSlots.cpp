@@ -28,7 +28,9 @@ std::vector<FreeBusyService::TimeSlot> FreeBusyService::freeSlots(const Availabi
         const int weekday = calendar.component(CalendarComponent::Weekday, *day);
         if (weekday == kSunday || weekday == kSaturday) continue;
         const auto windowStart = calendar.dateBySettingHour(workingHoursStart, 0, 0, *day);
-        const auto windowEnd = calendar.dateBySettingHour(workingHoursEnd, 0, 0, *day);
+        // An end hour of 24 is the midnight that ends the day.
+        const auto windowEnd = workingHoursEnd == 24 ? calendar.adding(CalendarComponent::Day, 1, *day)
+                                                     : calendar.dateBySettingHour(workingHoursEnd, 0, 0, *day);
         if (!windowStart || !windowEnd) continue;
         const Date effectiveStart = std::max(*windowStart, notBefore);
 

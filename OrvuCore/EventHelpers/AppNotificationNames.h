@@ -21,6 +21,11 @@ public:
     // "endDate" (dates), and when a calendar was chosen "calendarID" and
     // "accountEmail" (text). Posted right after `showMainWindow`.
     static inline const QString createEventFromIntent = QStringLiteral("orvu.createEventFromIntent");
+    // The main window handled one such request, once: "intentID" (text) and
+    // either "eventID" (the new event's id) or "failureName" and
+    // "failureMessage" (texts: the failure's UpperCamelCase name and the
+    // sentence for the user).
+    static inline const QString intentEventHandled = QStringLiteral("orvu.intentEventHandled");
 
     // User-info keys of the notifications above.
     static inline const QString eventIDKey = QStringLiteral("eventID");
@@ -31,6 +36,9 @@ public:
     static inline const QString endDateKey = QStringLiteral("endDate");
     static inline const QString calendarIDKey = QStringLiteral("calendarID");
     static inline const QString accountEmailKey = QStringLiteral("accountEmail");
+    static inline const QString intentIDKey = QStringLiteral("intentID");
+    static inline const QString failureNameKey = QStringLiteral("failureName");
+    static inline const QString failureMessageKey = QStringLiteral("failureMessage");
 };
 
 }  // namespace orvu

@@ -161,6 +161,38 @@ std::optional<QString> DateFormat::relativeDayName(Date date, Date now, const Gr
     return fromIcu(text);
 }
 
+QString DateFormat::relativeTimeAbbreviated(Date date, Date now, const GregorianCalendar& calendar) {
+    struct Step {
+        CalendarComponent component;
+        URelativeDateTimeUnit unit;
+    };
+    static constexpr Step kSteps[] = {{CalendarComponent::Year, UDAT_REL_UNIT_YEAR},
+                                      {CalendarComponent::Month, UDAT_REL_UNIT_MONTH},
+                                      {CalendarComponent::WeekOfYear, UDAT_REL_UNIT_WEEK},
+                                      {CalendarComponent::Day, UDAT_REL_UNIT_DAY},
+                                      {CalendarComponent::Hour, UDAT_REL_UNIT_HOUR},
+                                      {CalendarComponent::Minute, UDAT_REL_UNIT_MINUTE},
+                                      {CalendarComponent::Second, UDAT_REL_UNIT_SECOND}};
+    int offset = 0;
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
+    for (const Step& step : kSteps) {
+        const int difference = calendar.difference(step.component, now, date).value_or(0);
+        if (difference != 0) {
+            offset = difference;
+            unit = step.unit;
+            break;
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RelativeDateTimeFormatter formatter(gregorianLocale(calendar.locale()), nullptr,
+                                                   UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_FAILURE(status)) return QString();
+    icu::UnicodeString text;
+    formatter.formatNumeric(double(offset), unit, text, status);
+    if (U_FAILURE(status)) return QString();
+    return fromIcu(text);
+}
+
 DateFormat DateFormat::fromTemplate(const QString& skeleton, const QString& locale, const TimeZone& zone) {
     const QString resolvedLocale = locale.isEmpty() ? currentLocaleIdentifier() : locale;
     const QString pattern = bestPatternFor(skeleton, resolvedLocale);

@@ -49,6 +49,12 @@ public:
     // no such word.
     static std::optional<QString> relativeDayName(Date date, Date now, const GregorianCalendar& calendar);
 
+    // How long before or after `now` the instant `date` lies, in the largest
+    // calendar unit in which they differ (years down to seconds, counted in
+    // `calendar`), in the locale's abbreviated words: "6 hr. ago",
+    // "in 2 days", "in 0 sec." for the same instant.
+    static QString relativeTimeAbbreviated(Date date, Date now, const GregorianCalendar& calendar);
+
     // The locale's best pattern for a skeleton; empty when it has none.
     static QString bestPattern(const QString& skeleton, const QString& locale = QString());
     // Whether the locale writes clock times in 24-hour form: the hour field of

@@ -23,7 +23,7 @@
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/DeveloperConfirmations.h"
-#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/Menu/DeveloperMenu.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"

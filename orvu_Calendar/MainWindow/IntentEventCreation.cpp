@@ -7,9 +7,12 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Text/Localization.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
+#include "OrvuPersistence/Predicate.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -31,7 +34,11 @@ std::optional<T> typed(const QVariantMap& payload, const QString& key) {
 
 IntentEventCreation::IntentEventCreation(Window window, IntentEventBuffer& buffer, NotificationCenter& center,
                                          std::shared_ptr<Clock> clock, QObject* parent)
-    : QObject(parent), m_window(std::move(window)), m_buffer(buffer), m_clock(std::move(clock)) {
+    : QObject(parent),
+      m_window(std::move(window)),
+      m_buffer(buffer),
+      m_center(center),
+      m_clock(std::move(clock)) {
     m_observer =
         center.addObserver(AppNotificationNames::createEventFromIntent,
                            [this](const Notification& notification) { received(notification.userInfo); });
@@ -96,6 +103,16 @@ IntentEventCreation::Outcome IntentEventCreation::handleCreateEventIntent(const 
     if (!repository) return Outcome::notReady;
     if (!id.isEmpty()) m_handledIDs.insert(id);
 
+    QString eventID;
+    QString failure;
+    const Outcome outcome = create(payload, eventID, failure);
+    if (!id.isEmpty()) postHandled(id, outcome, eventID, failure);
+    return outcome;
+}
+
+IntentEventCreation::Outcome IntentEventCreation::create(const QVariantMap& payload, QString& eventID,
+                                                         QString& failure) {
+    const auto repository = m_window.repository();
     const auto title = typed<QString>(payload, AppNotificationNames::titleKey);
     const auto start = typed<Date>(payload, AppNotificationNames::startDateKey);
     const auto end = typed<Date>(payload, AppNotificationNames::endDateKey);
@@ -121,9 +138,43 @@ IntentEventCreation::Outcome IntentEventCreation::handleCreateEventIntent(const 
     init.isAllDay = false;
     init.syncState = SyncState::pending;
     init.lastModified = m_clock->now();
-    repository->createEvent(std::make_shared<Event>(init));
+    const auto event = std::make_shared<Event>(init);
+    {
+        // A refusal is told synchronously, inside createEvent.
+        const auto refusals = repository->notificationCenter().addObserver(
+            QString::fromLatin1(CalendarRepository::kEventActionFailed),
+            [&failure](const Notification& notice) {
+                failure = notice.userInfo.value(QStringLiteral("message")).toString();
+            });
+        repository->createEvent(event);
+    }
+    if (writes::firstStored<Event>(repository->modelContext(), Predicate::field("id") == identifier) !=
+        event) {
+        qCCritical(mainWindowLog()) << "Create Event intent's event was not stored";
+        return Outcome::notSaved;
+    }
+    failure.clear();
+    eventID = identifier;
     if (m_window.setSelectedDate) m_window.setSelectedDate(*start);
     return Outcome::created;
+}
+
+void IntentEventCreation::postHandled(const QString& intentID, Outcome outcome, const QString& eventID,
+                                      const QString& failure) {
+    QVariantMap notice{{AppNotificationNames::intentIDKey, intentID}};
+    if (outcome == Outcome::created) {
+        notice.insert(AppNotificationNames::eventIDKey, eventID);
+    } else if (outcome == Outcome::noWritableTarget) {
+        notice.insert(AppNotificationNames::failureNameKey, QStringLiteral("NoWritableCalendar"));
+        notice.insert(AppNotificationNames::failureMessageKey,
+                      localized("OrvuIntents", QString::fromUtf8(kNoWritableCalendarText)));
+    } else {
+        notice.insert(AppNotificationNames::failureNameKey, QStringLiteral("NotSaved"));
+        notice.insert(
+            AppNotificationNames::failureMessageKey,
+            failure.isEmpty() ? localized("OrvuIntents", QString::fromUtf8(kNotSavedText)) : failure);
+    }
+    m_center.post(AppNotificationNames::intentEventHandled, notice);
 }
 
 std::optional<IntentEventCreation::Target> IntentEventCreation::intentTargetCalendar(

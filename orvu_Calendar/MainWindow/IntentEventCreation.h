@@ -28,7 +28,11 @@ class MainWindowModel;
 // the repository), and the window then selects its start date.
 //
 // Each payload is handled once: a payload whose "intentID" was handled is
-// ignored when the same payload comes again, through either road. Payloads
+// ignored when the same payload comes again, through either road. Once a
+// payload with an id is handled, "orvu.intentEventHandled" says so with that
+// id and the new event's id, or the failure's name and sentence (an event the
+// repository did not keep counts as a failure), so the command that sent it
+// answers only then. Payloads
 // wait in the buffer until the window has a repository and its first
 // calendar snapshot, so an early notification or drain drops nothing. Only
 // calendars the user may write to (role "owner" or "writer") receive events.
@@ -52,7 +56,7 @@ public:
         bool operator==(const Target&) const = default;
     };
 
-    enum class Outcome { created, notReady, missingFields, noWritableTarget, alreadyHandled };
+    enum class Outcome { created, notReady, missingFields, noWritableTarget, notSaved, alreadyHandled };
 
     IntentEventCreation(Window window, IntentEventBuffer& buffer, NotificationCenter& center,
                         std::shared_ptr<Clock> clock, QObject* parent = nullptr);
@@ -83,14 +87,21 @@ public:
 
     static constexpr const char* kMissingFieldsMessage = "Create Event intent is missing required fields";
     static constexpr const char* kNoTargetMessage = "Create Event intent has no writable target calendar";
+    // The sentences of the handled notice's failures.
+    static constexpr const char* kNoWritableCalendarText = "orvu has no writable calendar to add this to.";
+    static constexpr const char* kNotSavedText = "orvu couldn\u2019t save the event.";
 
 private:
     void received(const QVariantMap& payload);
+    Outcome create(const QVariantMap& payload, QString& eventID, QString& failure);
+    void postHandled(const QString& intentID, Outcome outcome, const QString& eventID,
+                     const QString& failure);
     void drainBuffer();
     bool isReady() const;
 
     Window m_window;
     IntentEventBuffer& m_buffer;
+    NotificationCenter& m_center;
     std::shared_ptr<Clock> m_clock;
     NotificationCenter::Token m_observer;
     QSet<QString> m_handledIDs;

@@ -51,7 +51,7 @@
 #include "orvu_Calendar/MainWindow/FocusBlockPrompts.h"
 #include "orvu_Calendar/MainWindow/FocusReport/FocusReportView.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
-#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"

@@ -112,7 +112,15 @@ TEST_F(FreeBusySlotsTest, WeekendsAndEmptyWorkingHoursYieldNothing) {
     EXPECT_TRUE(freeRanges("2026-03-07T00:00:00Z", "2026-03-08T22:00:00Z", {}, 0, 23).empty());
     EXPECT_TRUE(freeRanges("2026-03-02T00:00:00Z", "2026-03-06T00:00:00Z", {}, 17, 9).empty());
     EXPECT_TRUE(freeRanges("2026-03-02T00:00:00Z", "2026-03-06T00:00:00Z", {}, 9, 9).empty());
-    EXPECT_TRUE(freeRanges("2026-03-02T00:00:00Z", "2026-03-06T00:00:00Z", {}, 9, 24).empty());
+}
+
+// 29 March 2026: Warsaw's clocks go from 02:00 to 03:00.
+TEST_F(FreeBusySlotsTest, AnEndHourOf24RunsToTheMidnightThatEndsTheDay) {
+    EXPECT_EQ(freeRanges("2026-03-26T23:00:00Z", "2026-03-30T22:00:00Z",
+                         {Slot(at("2026-03-30T21:30:00Z"), at("2026-03-30T21:45:00Z"))}, 23, 24),
+              ranges({{"2026-03-27T22:00:00Z", "2026-03-27T23:00:00Z"},
+                      {"2026-03-30T21:00:00Z", "2026-03-30T21:30:00Z"},
+                      {"2026-03-30T21:45:00Z", "2026-03-30T22:00:00Z"}}));
 }
 
 TEST_F(FreeBusySlotsTest, RangeBoundsInsideADayDoNotCutItsWindow) {

@@ -13,7 +13,7 @@
 #include "OrvuSync/CalendarStore.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
-#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 

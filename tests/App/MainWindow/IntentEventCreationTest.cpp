@@ -2,7 +2,7 @@
 
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
-#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -67,6 +67,67 @@ TEST_F(IntentEventCreationTest, PayloadIsHandledOnceThroughNotificationAndDrain)
     EXPECT_EQ(event->syncState(), SyncState::pending);
     EXPECT_EQ(event->lastModified(), clock->now());
     EXPECT_EQ(selected, at("2027-04-09T12:00:00+02:00"));
+}
+
+// What "orvu.intentEventHandled" said, one line per notice:
+// "<intentID> event <eventID>" or "<intentID> <failureName>: <failureMessage>".
+QStringList handledNotices(const std::vector<Notification>& notices) {
+    QStringList lines;
+    for (const Notification& notice : notices) {
+        const QVariantMap& info = notice.userInfo;
+        const QString id = info.value(AppNotificationNames::intentIDKey).toString();
+        if (info.contains(AppNotificationNames::eventIDKey))
+            lines.append(id + " event " + info.value(AppNotificationNames::eventIDKey).toString());
+        else
+            lines.append(id + " " + info.value(AppNotificationNames::failureNameKey).toString() + ": " +
+                         info.value(AppNotificationNames::failureMessageKey).toString());
+    }
+    return lines;
+}
+
+TEST_F(IntentEventCreationTest, EachHandledPayloadIsAnsweredOnceWithItsEventOrItsFailure) {
+    auto orphan = insertCalendar(QStringLiteral("orphan"), QString(), QStringLiteral("Orphan"));
+    mainContext->save();
+    shown = {work, team, home, orphan};
+    std::vector<Notification> notices;
+    const auto observer = center.addObserver(AppNotificationNames::intentEventHandled,
+                                             [&](const Notification& notice) { notices.push_back(notice); });
+    creation->calendarsLoaded();
+
+    QVariantMap created = payload(QStringLiteral("Review"));
+    created.insert(AppNotificationNames::intentIDKey, QStringLiteral("one"));
+    buffer.submit(created, center);
+    buffer.enqueue(created);  // met again in a drain: no second notice
+    creation->prepareWindow();
+    center.post(AppNotificationNames::createEventFromIntent, payload(QStringLiteral("No id: no notice")));
+
+    QVariantMap broken = payload(QStringLiteral("Broken"));
+    broken.remove(AppNotificationNames::startDateKey);
+    broken.insert(AppNotificationNames::intentIDKey, QStringLiteral("two"));
+    buffer.submit(broken, center);
+
+    QVariantMap refused = payload(QStringLiteral("Refused"));
+    refused.insert(AppNotificationNames::calendarIDKey, QStringLiteral("orphan"));
+    refused.insert(AppNotificationNames::intentIDKey, QStringLiteral("three"));
+    accounts->list = {};  // the repository knows no account to send it with
+    buffer.submit(refused, center);
+
+    QVariantMap nowhere = payload(QStringLiteral("Nowhere"));
+    nowhere.insert(AppNotificationNames::intentIDKey, QStringLiteral("four"));
+    buffer.submit(nowhere, center);
+
+    QString reviewID;
+    for (const auto& event : allEvents())
+        if (event->title() == QStringLiteral("Review")) reviewID = event->id();
+    EXPECT_EQ(allEvents().size(), 2u) << "the review and the one without an id";
+    EXPECT_EQ(
+        handledNotices(notices),
+        QStringList(
+            {QStringLiteral("one event ") + reviewID,
+             QStringLiteral("two NotSaved: orvu couldn\u2019t save the event."),
+             QStringLiteral("three NotSaved: ") + QString::fromLatin1(CalendarRepository::kNoAccountMessage),
+             QStringLiteral("four NoWritableCalendar: orvu has no writable calendar to add this to.")}));
+    EXPECT_TRUE(buffer.isEmpty());
 }
 
 TEST_F(IntentEventCreationTest, PayloadsWaitForTheRepositoryAndTheFirstCalendarSnapshot) {

@@ -104,6 +104,24 @@ TEST(DateFormat, RelativeDayNamesCountCalendarDaysFromNow) {
               "Übermorgen");
 }
 
+TEST(DateFormat, RelativeTimesUseTheLargestCalendarUnitThatDiffers) {
+    const GregorianCalendar warsaw(zone("Europe/Warsaw"), "en_US");
+    // Saturday evening before the clocks go forward on Sunday 29 March.
+    const Date now = at("2026-03-28T22:00:00+01:00");
+    struct Case {
+        const char* date;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"2026-03-28T15:59:00+01:00", "6 hr. ago"}, {"2026-03-28T21:15:00+01:00", "45 min. ago"},
+        {"2026-03-29T22:00:00+02:00", "in 1 day"},  // 23 hours later, one calendar day
+        {"2026-03-20T22:00:00+01:00", "1 wk. ago"}, {"2026-03-28T22:00:00+01:00", "in 0 sec."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateFormat::relativeTimeAbbreviated(at(c.date), now, warsaw).toStdString(), c.expected)
+            << c.date;
+}
+
 TEST(DateFormat, HourCycleComesFromTheLocalesHourPattern) {
     EXPECT_FALSE(DateFormat::hourCycleUses24Hour("en_US"));
     EXPECT_FALSE(DateFormat::hourCycleUses24Hour("en_IN"));

@@ -1,4 +1,4 @@
-#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
 
 #include <QtCore/QMetaType>
 

@@ -5,6 +5,8 @@
 #include <QtCore/QVariantMap>
 #include <mutex>
 
+#include "OrvuCore/EventHelpers/AppNotificationNames.h"
+
 namespace orvu {
 
 class NotificationCenter;
@@ -21,7 +23,7 @@ class NotificationCenter;
 //   buffer.submit({{"title", title}, {"startDate", QVariant::fromValue(start)}, ...}, center);
 class IntentEventBuffer {
 public:
-    static inline const QString kIntentIDKey = QStringLiteral("intentID");
+    static inline const QString& kIntentIDKey = AppNotificationNames::intentIDKey;
 
     // Queues `payload` with its id and returns the queued copy.
     QVariantMap enqueue(QVariantMap payload);

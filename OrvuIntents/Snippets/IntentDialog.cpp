@@ -1,0 +1,36 @@
+#include "OrvuIntents/Snippets/IntentDialog.h"
+
+#include "OrvuFoundation/Text/Localization.h"
+
+namespace orvu {
+
+QString intentText(const char* english, const QStringList& arguments) {
+    const QString text = localized("OrvuIntents", QString::fromUtf8(english));
+    if (arguments.isEmpty()) return text;
+    // One pass over the translated text, so an inserted value that itself
+    // holds "%2" is never replaced again.
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1].isDigit()) {
+            const qsizetype number = text[i + 1].digitValue();
+            if (number >= 1 && number <= arguments.size()) {
+                out += arguments[number - 1];
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+IntentDialog snippetDialog(const char* english, const QStringList& arguments) {
+    return IntentDialog{intentText(english, arguments), QString()};
+}
+
+IntentDialog snippetDialog(const char* full, const char* supporting) {
+    return IntentDialog{intentText(full), intentText(supporting)};
+}
+
+}  // namespace orvu
