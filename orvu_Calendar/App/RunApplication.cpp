@@ -37,6 +37,8 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
+#include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
@@ -247,6 +249,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     bool raycastBridgeWanted = false;
     if (!launch.hooks.primeRaycastBridge)
         launch.hooks.primeRaycastBridge = [&raycastBridgeWanted] { raycastBridgeWanted = true; };
+    // The intents' sign-in and focus slots are filled once the sign-in and
+    // the timer exist; the launch step only asks for it.
+    bool intentHostsWanted = false;
+    if (!launch.hooks.connectIntents) launch.hooks.connectIntents = [&intentHostsWanted] { intentHostsWanted = true; };
     if (!launch.hooks.connectPomodoroStateChanges)
         launch.hooks.connectPomodoroStateChanges = [&pomodoroStateChangesWanted] {
             pomodoroStateChangesWanted = true;
@@ -647,6 +653,22 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                 focusBlockCoordinator.configure(std::move(configuration));
             };
     }
+    // The automation on the session bus (when this process owns Orvu's
+    // name) and the desktop entry's actions, over the one scripting layer
+    // that the open store configures.
+    IntentEventBuffer intentBuffer;
+    AutomationService automation(
+        appScriptingEnvironment(clock, defaults, center, [&pomodoroService] { return pomodoroService; },
+                                [&delegate] { delegate.bringMainWindowToFront(); }, demo, startupEnvironment.tokens),
+        appAutomationEnvironment(clock, center, intentBuffer, notifications.center(),
+                                 [&delegate](const QUrl& url) { delegate.handleOpenedURLs({url}); }, demo));
+    if (!startupEnvironment.hooks.configureScripting)
+        startupEnvironment.hooks.configureScripting =
+            [&automation](SyncManager* manager, const std::shared_ptr<ModelContainer>& container) {
+                automation.configure(manager, container);
+            };
+    if (instance.role() == SingleInstance::Role::Primary) automation.install(QDBusConnection::sessionBus());
+    automation.attach(instance);
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
     // The timer and its session log let go of the store's context, the publisher stops and
@@ -802,6 +824,11 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     context.pomodoro = &pomodoro;
     context.focusLog = &focusSessionLog;
     context.focusBlocks = &focusBlockCoordinator;
+    context.intentBuffer = &intentBuffer;
+    if (intentHostsWanted) connectAppIntentHosts(context.authentication, &pomodoro);
+    const auto disconnectIntentHosts = qScopeGuard([intentHostsWanted] {
+        if (intentHostsWanted) disconnectAppIntentHosts();
+    });
     // "Run in the background at login" is asked once, over the main window,
     // when the windows say it is due.
     if (!options.background && !demo && !sources.unitTestRun && !options.uiTesting)

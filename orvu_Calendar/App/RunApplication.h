@@ -32,6 +32,7 @@ class NotificationService;
 class PomodoroService;
 class FocusBlockCoordinator;
 class FocusSessionLog;
+class IntentEventBuffer;
 class PopoverRegistry;
 class PresenceSink;
 class ProductAnalytics;
@@ -107,6 +108,10 @@ struct ApplicationContext {
     // The run's responsiveness recorder, which the windows log their actions
     // and presented queries to (absent: nothing is logged).
     ResponsivenessRecorder* responsivenessRecorder = nullptr;
+    // The events the automation hands to the main window, for the life of
+    // the process, so that a window made later drains them (absent: each
+    // scene keeps its own).
+    IntentEventBuffer* intentBuffer = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a
