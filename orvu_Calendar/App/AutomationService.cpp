@@ -8,19 +8,12 @@
 
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuCore/Store/Calendar.h"
-#include "OrvuFoundation/Net/HttpTransport.h"
-#include "OrvuGoogleAPI/FreeBusyService.h"
-#include "OrvuIntents/Registries/IntentAuthRegistry.h"
-#include "OrvuIntents/Registries/IntentFocusRegistry.h"
-#include "orvu_Calendar/App/IntentHostRegistration.h"
-#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
-#include "orvu_Calendar/Demo/DemoMode.h"
-#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
-#include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
 #include "OrvuDesktop/Notifications/LocalNotificationCenter.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuIntents/Entities/CalendarEntity.h"
 #include "OrvuIntents/Intents/CreateEventIntent.h"
 #include "OrvuIntents/Intents/FreeTimeOutcome.h"
@@ -28,14 +21,21 @@
 #include "OrvuIntents/Intents/OpenEventIntent.h"
 #include "OrvuIntents/Intents/OpenOrvuIntent.h"
 #include "OrvuIntents/Intents/StartFocusIntent.h"
+#include "OrvuIntents/Registries/IntentAuthRegistry.h"
+#include "OrvuIntents/Registries/IntentFocusRegistry.h"
 #include "OrvuIntents/Today/TodayContent.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
+#include "orvu_Calendar/App/IntentHostRegistration.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriAssistant.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriConfirmationRequired.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
 #include "orvu_Calendar/Automation/Catalogue/AutomationCatalogue.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
 
 namespace orvu {
 
@@ -109,14 +109,19 @@ QCoro::Task<QString> createEventIntent(std::shared_ptr<State> state, BusArgument
     CreateEventIntent::Parameters parameters;
     parameters.eventTitle = arguments.text(QStringLiteral("eventTitle")).value_or(QString());
     parameters.startDate = *arguments.date(QStringLiteral("startDate"));
-    parameters.durationMinutes = static_cast<int>(arguments.integer(QStringLiteral("durationMinutes")).value_or(60));
+    parameters.durationMinutes =
+        static_cast<int>(arguments.integer(QStringLiteral("durationMinutes")).value_or(60));
     if (const auto calendar = arguments.text(QStringLiteral("calendar"))) {
         parameters.calendar = snapshotCalendar(*state, *calendar);
         if (!parameters.calendar) throw OrvuSiriEventError(OrvuSiriEventError::Case::calendarNotWritable);
     }
-    const IntentOutcome outcome = co_await CreateEventIntent::perform(
-        std::move(parameters),
-        {state->environment.intentBuffer, state->environment.center, state->environment.clock});
+    // Arguments of an awaited call are named first: a temporary in the
+    // awaiting expression is not reliably destroyed once by this compiler.
+    CreateEventIntent::Environment environment{state->environment.intentBuffer, state->environment.center,
+                                               state->environment.clock};
+    QCoro::Task<IntentOutcome> created =
+        CreateEventIntent::perform(std::move(parameters), std::move(environment));
+    const IntentOutcome outcome = co_await std::move(created);
     co_return outcomeText(outcome);
 }
 
@@ -124,8 +129,8 @@ QCoro::Task<QString> openEventIntent(std::shared_ptr<State> state, BusArguments 
     OpenEventIntent::Parameters parameters;
     parameters.eventID = *arguments.text(QStringLiteral("eventID"));
     parameters.eventDate = arguments.date(QStringLiteral("eventDate"));
-    co_return outcomeText(OpenEventIntent::perform(
-        parameters, {state->environment.linkScheme, state->environment.openLink}));
+    co_return outcomeText(
+        OpenEventIntent::perform(parameters, {state->environment.linkScheme, state->environment.openLink}));
 }
 
 QCoro::Task<QString> openAppIntent(std::shared_ptr<State> state) {
@@ -154,7 +159,8 @@ QCoro::Task<QString> showAvailabilityIntent(std::shared_ptr<State> state, BusArg
     parameters.daysAhead = static_cast<int>(arguments.integer(QStringLiteral("daysAhead")).value_or(7));
     parameters.workStart = static_cast<int>(arguments.integer(QStringLiteral("workStart")).value_or(9));
     parameters.workEnd = static_cast<int>(arguments.integer(QStringLiteral("workEnd")).value_or(17));
-    const FreeTimeOutcome outcome = co_await FreeTimeOutcome::make(parameters, freeTimeEnvironment(*state));
+    QCoro::Task<FreeTimeOutcome> made = FreeTimeOutcome::make(parameters, freeTimeEnvironment(*state));
+    const FreeTimeOutcome outcome = co_await std::move(made);
     co_return outcomeText(outcome.toIntentOutcome());
 }
 
@@ -170,7 +176,8 @@ QCoro::Task<QString> findFreeTime(std::shared_ptr<State> state, BusArguments arg
     request.daysAhead = arguments.integer(QStringLiteral("daysAhead"));
     request.fromHour = arguments.integer(QStringLiteral("fromHour"));
     request.toHour = arguments.integer(QStringLiteral("toHour"));
-    co_return co_await state->scripting.findFreeTime(request);
+    QCoro::Task<QString> found = state->scripting.findFreeTime(request);
+    co_return co_await std::move(found);
 }
 
 // ---- Assistant1 ----
@@ -240,7 +247,8 @@ std::optional<OrvuSiriRecurrenceRule> recurrenceOf(const BusArguments& arguments
 std::optional<OrvuSiriEventLocation> locationOf(const BusArguments& arguments) {
     const BusArguments* form = arguments.form(QStringLiteral("location"));
     if (!form) return std::nullopt;
-    if (const auto address = form->text(QStringLiteral("address"))) return OrvuSiriEventLocation::address(*address);
+    if (const auto address = form->text(QStringLiteral("address")))
+        return OrvuSiriEventLocation::address(*address);
     OrvuSiriPlaceDescriptor place;
     place.commonName = form->text(QStringLiteral("commonName"));
     for (const QString& text : form->textList(QStringLiteral("addresses")).value_or(QStringList()))
@@ -248,7 +256,8 @@ std::optional<OrvuSiriEventLocation> locationOf(const BusArguments& arguments) {
     return OrvuSiriEventLocation::place(std::move(place));
 }
 
-QCoro::Task<QString> assistantCreateEvent(std::shared_ptr<State> state, BusArguments arguments, bool confirmed) {
+QCoro::Task<QString> assistantCreateEvent(std::shared_ptr<State> state, BusArguments arguments,
+                                          bool confirmed) {
     OrvuSiriCreateEventIntent::Request request;
     request.title = arguments.text(QStringLiteral("title")).value_or(QString());
     request.startDate = *arguments.date(QStringLiteral("startDate"));
@@ -259,10 +268,12 @@ QCoro::Task<QString> assistantCreateEvent(std::shared_ptr<State> state, BusArgum
     request.recurrence = recurrenceOf(arguments);
     request.attendees = attendeesOf(arguments).value_or(QList<OrvuSiriAttendeeEntity>());
     request.note = arguments.text(QStringLiteral("note"));
-    co_return co_await state->assistant->createEvent(std::move(request), confirmed);
+    QCoro::Task<QString> created = state->assistant->createEvent(std::move(request), confirmed);
+    co_return co_await std::move(created);
 }
 
-QCoro::Task<QString> assistantUpdateEvent(std::shared_ptr<State> state, BusArguments arguments, bool confirmed) {
+QCoro::Task<QString> assistantUpdateEvent(std::shared_ptr<State> state, BusArguments arguments,
+                                          bool confirmed) {
     OrvuSiriUpdateEventIntent::Request request;
     request.eventID = *arguments.text(QStringLiteral("event"));
     request.title = arguments.text(QStringLiteral("title"));
@@ -274,8 +285,10 @@ QCoro::Task<QString> assistantUpdateEvent(std::shared_ptr<State> state, BusArgum
     request.recurrence = recurrenceOf(arguments);
     request.note = arguments.text(QStringLiteral("note"));
     request.location = locationOf(arguments);
-    if (const auto span = arguments.text(QStringLiteral("span"))) request.span = orvuEventSpanFromRawValue(*span);
-    co_return co_await state->assistant->updateEvent(std::move(request), confirmed);
+    if (const auto span = arguments.text(QStringLiteral("span")))
+        request.span = orvuEventSpanFromRawValue(*span);
+    QCoro::Task<QString> updated = state->assistant->updateEvent(std::move(request), confirmed);
+    co_return co_await std::move(updated);
 }
 
 // An intent over one scripting operation: {"dialog", "value"} with the
@@ -290,50 +303,61 @@ QString intentReply(const QString& operationJson, const QString& dialog) {
 
 QCoro::Task<QString> assistantParseSentence(std::shared_ptr<State> state, BusArguments arguments) {
     const bool adding = arguments.flag(QStringLiteral("addImmediately"));
-    const QString json = co_await state->scripting.createEvent(
-        *arguments.text(QStringLiteral("sentence")), adding, arguments.text(QStringLiteral("calendarName")));
-    co_return intentReply(json, adding ? automationText("Event added in orvu.")
-                                       : automationText("Opened Quick Add in orvu."));
+    const QString sentence = arguments.text(QStringLiteral("sentence")).value_or(QString());
+    const std::optional<QString> calendarName = arguments.text(QStringLiteral("calendarName"));
+    QCoro::Task<QString> created = state->scripting.createEvent(sentence, adding, calendarName);
+    const QString json = co_await std::move(created);
+    co_return intentReply(
+        json, adding ? automationText("Event added in orvu.") : automationText("Opened Quick Add in orvu."));
 }
 
 QCoro::Task<QString> assistantUpcomingEvents(std::shared_ptr<State> state, BusArguments arguments) {
-    co_return intentReply(co_await state->scripting.upcomingEvents(
-                              arguments.date(QStringLiteral("starting")), arguments.date(QStringLiteral("ending")),
-                              arguments.integer(QStringLiteral("limit")),
-                              arguments.flag(QStringLiteral("conferencesOnly"))),
-                          QString());
+    QCoro::Task<QString> listed = state->scripting.upcomingEvents(
+        arguments.date(QStringLiteral("starting")), arguments.date(QStringLiteral("ending")),
+        arguments.integer(QStringLiteral("limit")), arguments.flag(QStringLiteral("conferencesOnly")));
+    const QString json = co_await std::move(listed);
+    co_return intentReply(json, QString());
 }
 
 QCoro::Task<QString> assistantJoinConference(std::shared_ptr<State> state, BusArguments arguments) {
-    co_return intentReply(co_await state->scripting.joinConference(*arguments.text(QStringLiteral("event"))),
-                          automationText("Opening the meeting."));
+    const QString event = arguments.text(QStringLiteral("event")).value_or(QString());
+    QCoro::Task<QString> joined = state->scripting.joinConference(event);
+    const QString json = co_await std::move(joined);
+    co_return intentReply(json, automationText("Opening the meeting."));
 }
 
 QCoro::Task<QString> assistantRespond(std::shared_ptr<State> state, BusArguments arguments) {
-    co_return intentReply(co_await state->scripting.respond(*arguments.text(QStringLiteral("event")),
-                                                            *arguments.text(QStringLiteral("response"))),
-                          automationText("Response saved in orvu."));
+    const QString event = arguments.text(QStringLiteral("event")).value_or(QString());
+    const QString response = arguments.text(QStringLiteral("response")).value_or(QString());
+    QCoro::Task<QString> answered = state->scripting.respond(event, response);
+    const QString json = co_await std::move(answered);
+    co_return intentReply(json, automationText("Response saved in orvu."));
 }
 
 QCoro::Task<QString> assistantDeleteEvent(std::shared_ptr<State> state, BusArguments arguments) {
-    const QString identifier = *arguments.text(QStringLiteral("entity"));
-    co_await state->scripting.ensureSingleEvent(identifier);
-    co_await state->scripting.deleteEvent(identifier, arguments.flag(QStringLiteral("notifyGuests")));
+    const QString identifier = arguments.text(QStringLiteral("entity")).value_or(QString());
+    const bool notifyGuests = arguments.flag(QStringLiteral("notifyGuests"));
+    QCoro::Task<void> single = state->scripting.ensureSingleEvent(identifier);
+    co_await std::move(single);
+    QCoro::Task<QString> deleted = state->scripting.deleteEvent(identifier, notifyGuests);
+    co_await std::move(deleted);
     co_return intentReply(QString(), QString());
 }
 
 QCoro::Task<QString> assistantList(std::shared_ptr<State> state, BusArguments arguments) {
     const bool taskLists = arguments.text(QStringLiteral("kind")) == QStringLiteral("taskLists");
-    co_return intentReply(taskLists ? co_await state->scripting.listTaskLists()
-                                    : co_await state->scripting.listCalendars(),
-                          QString());
+    QCoro::Task<QString> listed =
+        taskLists ? state->scripting.listTaskLists() : state->scripting.listCalendars();
+    const QString json = co_await std::move(listed);
+    co_return intentReply(json, QString());
 }
 
 // ---- domain checks ----
 
 QCoro::Task<std::optional<BusError>> checkStoredCalendar(std::shared_ptr<State> state, QString id) {
     try {
-        co_await state->scripting.waitForStore();
+        QCoro::Task<std::shared_ptr<ModelContainer>> opened = state->scripting.waitForStore();
+        co_await std::move(opened);
     } catch (const Failure& failure) {
         co_return BusError::appError(failure.caseName(), failure.message());
     }
@@ -367,7 +391,8 @@ QCoro::Task<std::optional<BusError>> checkSnapshotCalendar(std::shared_ptr<State
 
 QCoro::Task<std::optional<BusError>> checkSingleEvent(std::shared_ptr<State> state, BusDomainCheck check) {
     try {
-        co_await state->scripting.ensureSingleEvent(check.value);
+        QCoro::Task<void> single = state->scripting.ensureSingleEvent(check.value);
+        co_await std::move(single);
     } catch (const Failure& failure) {
         // The deletion's own words for a series: the span the table refuses.
         const BusMethodSpec* method = bus::assistantInterface().method(check.methodName);
@@ -400,14 +425,16 @@ QCoro::Task<IntentOutcome> desktopActionOutcome(std::shared_ptr<State> state, QS
         co_return StartFocusIntent::perform({state->environment.clock, state->environment.snapshotDirectory});
     FreeTimeOutcome::Parameters parameters;
     parameters.durationMinutes = 30;
-    const FreeTimeOutcome outcome = co_await FreeTimeOutcome::make(parameters, freeTimeEnvironment(*state));
+    QCoro::Task<FreeTimeOutcome> made = FreeTimeOutcome::make(parameters, freeTimeEnvironment(*state));
+    const FreeTimeOutcome outcome = co_await std::move(made);
     co_return outcome.toIntentOutcome();
 }
 
 QCoro::Task<bool> runDesktopActionOf(std::shared_ptr<State> state, QString action) {
     const CatalogueEntry* entry = AutomationCatalogue::entryForDesktopAction(action);
     if (!entry || !SingleInstance::exportedActions().contains(action)) co_return false;
-    const IntentOutcome outcome = co_await desktopActionOutcome(state, action);
+    QCoro::Task<IntentOutcome> answered = desktopActionOutcome(state, action);
+    const IntentOutcome outcome = co_await std::move(answered);
     if (!state->environment.notifications) {
         qCInfo(log::category("Automation")) << "No notification centre for the desktop action" << action;
         co_return true;
@@ -425,7 +452,8 @@ QCoro::Task<bool> runDesktopActionOf(std::shared_ptr<State> state, QString actio
 
 QCoro::Task<void> runDetached(std::shared_ptr<State> state, QString action) {
     try {
-        co_await runDesktopActionOf(std::move(state), std::move(action));
+        QCoro::Task<bool> ran = runDesktopActionOf(std::move(state), std::move(action));
+        co_await std::move(ran);
     } catch (const std::exception& error) {
         qCWarning(log::category("Automation")) << "A desktop action failed:" << error.what();
     }
@@ -471,14 +499,17 @@ AutomationBusHandlers AutomationService::handlers() const {
         handlers.set(interface.name, QString::fromLatin1(method), std::move(handler));
     };
     const auto work = [state](auto operation) {
-        return [state, operation](BusArguments arguments) { return answer(operation(state, std::move(arguments))); };
+        return [state, operation](BusArguments arguments) {
+            return answer(operation(state, std::move(arguments)));
+        };
     };
 
     const BusInterfaceSpec& intents = bus::intentsInterface();
     on(intents, "CreateEvent", work(createEventIntent));
     on(intents, "OpenEvent", work(openEventIntent));
     on(intents, "OpenApp", work([](std::shared_ptr<State> s, BusArguments) { return openAppIntent(s); }));
-    on(intents, "StartFocus", work([](std::shared_ptr<State> s, BusArguments) { return startFocusIntent(s); }));
+    on(intents, "StartFocus",
+       work([](std::shared_ptr<State> s, BusArguments) { return startFocusIntent(s); }));
     on(intents, "ShowAvailability", work(showAvailabilityIntent));
 
     const BusInterfaceSpec& automation = bus::automationInterface();
@@ -488,22 +519,23 @@ AutomationBusHandlers AutomationService::handlers() const {
                                            a.text(QStringLiteral("calendarName")));
        }));
     on(automation, "AddTask", work([](std::shared_ptr<State> s, BusArguments a) {
-           return s->scripting.addTask(a.text(QStringLiteral("title")).value_or(QString()),
-                                       a.date(QStringLiteral("dueDate")), a.text(QStringLiteral("listName")),
-                                       a.text(QStringLiteral("listID")), a.text(QStringLiteral("accountEmail")),
-                                       a.text(QStringLiteral("notes")));
+           return s->scripting.addTask(
+               a.text(QStringLiteral("title")).value_or(QString()), a.date(QStringLiteral("dueDate")),
+               a.text(QStringLiteral("listName")), a.text(QStringLiteral("listID")),
+               a.text(QStringLiteral("accountEmail")), a.text(QStringLiteral("notes")));
        }));
     on(automation, "UpcomingEvents", work([](std::shared_ptr<State> s, BusArguments a) {
-           return s->scripting.upcomingEvents(a.date(QStringLiteral("startDate")), a.date(QStringLiteral("endDate")),
-                                              a.integer(QStringLiteral("limit")),
-                                              a.flag(QStringLiteral("conferencesOnly")));
+           return s->scripting.upcomingEvents(
+               a.date(QStringLiteral("startDate")), a.date(QStringLiteral("endDate")),
+               a.integer(QStringLiteral("limit")), a.flag(QStringLiteral("conferencesOnly")));
        }));
     on(automation, "JoinConference", work([](std::shared_ptr<State> s, BusArguments a) {
            return s->scripting.joinConference(a.text(QStringLiteral("eventID")).value_or(QString()));
        }));
     on(automation, "RespondToEvent", work([](std::shared_ptr<State> s, BusArguments a) {
-           return s->scripting.respond(a.text(QStringLiteral("eventID")).value_or(QString()),
-                                       a.text(QStringLiteral("response")).value_or(QStringLiteral("accepted")));
+           return s->scripting.respond(
+               a.text(QStringLiteral("eventID")).value_or(QString()),
+               a.text(QStringLiteral("response")).value_or(QStringLiteral("accepted")));
        }));
     on(automation, "DeleteEvent", work([](std::shared_ptr<State> s, BusArguments a) {
            return s->scripting.deleteEvent(a.text(QStringLiteral("eventID")).value_or(QString()),
@@ -527,10 +559,12 @@ AutomationBusHandlers AutomationService::handlers() const {
 
     const BusInterfaceSpec& assistant = bus::assistantInterface();
     on(assistant, "QueryEvents", work([](std::shared_ptr<State> s, BusArguments a) {
-           return s->assistant->queryEvents(a.textList(QStringLiteral("ids")), a.text(QStringLiteral("text")));
+           return s->assistant->queryEvents(a.textList(QStringLiteral("ids")),
+                                            a.text(QStringLiteral("text")));
        }));
     on(assistant, "QueryCalendars", work([](std::shared_ptr<State> s, BusArguments a) {
-           return s->assistant->queryCalendars(a.textList(QStringLiteral("ids")), a.text(QStringLiteral("text")));
+           return s->assistant->queryCalendars(a.textList(QStringLiteral("ids")),
+                                               a.text(QStringLiteral("text")));
        }));
     on(assistant, "QueryTasks", work([](std::shared_ptr<State> s, BusArguments a) -> QCoro::Task<QString> {
            // Tasks are found by identifier only; a search or the suggestions
@@ -540,7 +574,8 @@ AutomationBusHandlers AutomationService::handlers() const {
            return s->assistant->queryTasks(*ids);
        }));
     on(assistant, "QueryTaskLists", work([](std::shared_ptr<State> s, BusArguments a) {
-           return s->assistant->queryTaskLists(a.textList(QStringLiteral("ids")), a.text(QStringLiteral("text")));
+           return s->assistant->queryTaskLists(a.textList(QStringLiteral("ids")),
+                                               a.text(QStringLiteral("text")));
        }));
     handlers.set(assistant.name, QStringLiteral("CreateEvent"), [state](BusArguments arguments) {
         return answer(assistantCreateEvent(state, std::move(arguments), true));
@@ -569,8 +604,9 @@ AutomationBusChecks AutomationService::checks() const {
             return checkSnapshotCalendar(state, std::move(check.value));
         return checkStoredCalendar(state, std::move(check.value));
     });
-    checks.domainChecks.insert(kSingleEventCheck,
-                               [state](BusDomainCheck check) { return checkSingleEvent(state, std::move(check)); });
+    checks.domainChecks.insert(kSingleEventCheck, [state](BusDomainCheck check) {
+        return checkSingleEvent(state, std::move(check));
+    });
     checks.confirmationDialog = [](const BusMethodSpec& method, const BusArguments&) {
         return automationText(method.confirmationDialog.toUtf8().constData());
     };
@@ -615,16 +651,18 @@ OrvuScripting::Environment appScriptingEnvironment(std::shared_ptr<Clock> clock,
     } else if (tokens) {
         GoogleRestRequester::Environment google;
         google.clock = clock;
-        environment.freeBusy = std::make_shared<FreeBusyService>(
-            std::move(tokens), makeNetworkTransport(nullptr, clock), GoogleRequestTimeoutPolicy::foreground, google);
+        environment.freeBusy =
+            std::make_shared<FreeBusyService>(std::move(tokens), makeNetworkTransport(nullptr, clock),
+                                              GoogleRequestTimeoutPolicy::foreground, google);
     }
     return environment;
 }
 
-AutomationService::Environment appAutomationEnvironment(std::shared_ptr<Clock> clock, NotificationCenter& center,
-                                                        IntentEventBuffer& buffer,
+AutomationService::Environment appAutomationEnvironment(std::shared_ptr<Clock> clock,
+                                                        NotificationCenter& center, IntentEventBuffer& buffer,
                                                         LocalNotificationCenter* notifications,
-                                                        std::function<void(const QUrl&)> openLink, bool demo) {
+                                                        std::function<void(const QUrl&)> openLink,
+                                                        bool demo) {
     AutomationService::Environment environment;
     environment.clock = clock;
     environment.center = &center;

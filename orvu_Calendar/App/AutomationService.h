@@ -119,8 +119,8 @@ OrvuScripting::Environment appScriptingEnvironment(std::shared_ptr<Clock> clock,
                                                    std::function<PomodoroService*()> pomodoro,
                                                    std::function<void()> showMainWindow, bool demo,
                                                    std::shared_ptr<TokenProvider> tokens);
-AutomationService::Environment appAutomationEnvironment(std::shared_ptr<Clock> clock, NotificationCenter& center,
-                                                        IntentEventBuffer& buffer,
+AutomationService::Environment appAutomationEnvironment(std::shared_ptr<Clock> clock,
+                                                        NotificationCenter& center, IntentEventBuffer& buffer,
                                                         LocalNotificationCenter* notifications,
                                                         std::function<void(const QUrl&)> openLink, bool demo);
 

@@ -33,11 +33,11 @@
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
-#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
@@ -252,7 +252,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // The intents' sign-in and focus slots are filled once the sign-in and
     // the timer exist; the launch step only asks for it.
     bool intentHostsWanted = false;
-    if (!launch.hooks.connectIntents) launch.hooks.connectIntents = [&intentHostsWanted] { intentHostsWanted = true; };
+    if (!launch.hooks.connectIntents)
+        launch.hooks.connectIntents = [&intentHostsWanted] { intentHostsWanted = true; };
     if (!launch.hooks.connectPomodoroStateChanges)
         launch.hooks.connectPomodoroStateChanges = [&pomodoroStateChangesWanted] {
             pomodoroStateChangesWanted = true;
@@ -658,10 +659,12 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // that the open store configures.
     IntentEventBuffer intentBuffer;
     AutomationService automation(
-        appScriptingEnvironment(clock, defaults, center, [&pomodoroService] { return pomodoroService; },
-                                [&delegate] { delegate.bringMainWindowToFront(); }, demo, startupEnvironment.tokens),
-        appAutomationEnvironment(clock, center, intentBuffer, notifications.center(),
-                                 [&delegate](const QUrl& url) { delegate.handleOpenedURLs({url}); }, demo));
+        appScriptingEnvironment(
+            clock, defaults, center, [&pomodoroService] { return pomodoroService; },
+            [&delegate] { delegate.bringMainWindowToFront(); }, demo, startupEnvironment.tokens),
+        appAutomationEnvironment(
+            clock, center, intentBuffer, notifications.center(),
+            [&delegate](const QUrl& url) { delegate.handleOpenedURLs({url}); }, demo));
     if (!startupEnvironment.hooks.configureScripting)
         startupEnvironment.hooks.configureScripting =
             [&automation](SyncManager* manager, const std::shared_ptr<ModelContainer>& container) {

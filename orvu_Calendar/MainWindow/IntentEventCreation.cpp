@@ -198,6 +198,8 @@ std::optional<IntentEventCreation::Target> IntentEventCreation::intentTargetCale
         account = *accountEmail;
     else if (!accounts.isEmpty())
         account = accounts.front();
+    else if (!writable.empty())
+        account = writable.front()->accountEmail();  // no provider's accounts (demo mode): the calendars'
     else
         return std::nullopt;
 

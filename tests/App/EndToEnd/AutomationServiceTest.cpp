@@ -44,7 +44,8 @@ protected:
 
         auto primary = insertCalendar(QStringLiteral("primary"), QStringLiteral("a@x"), QStringLiteral("Me"));
         primary->setIsPrimary(true);
-        readOnly = insertCalendar(QStringLiteral("holidays"), QStringLiteral("a@x"), QStringLiteral("Holidays"));
+        readOnly =
+            insertCalendar(QStringLiteral("holidays"), QStringLiteral("a@x"), QStringLiteral("Holidays"));
         readOnly->setAccessRole(QStringLiteral("reader"));
         storeEvent(QStringLiteral("abc"), std::nullopt);
         storeEvent(kSeriesEvent, QStringLiteral("RRULE:FREQ=WEEKLY"));
@@ -109,7 +110,8 @@ protected:
         return hash.result();
     }
 
-    QDBusMessage call(const BusInterfaceSpec& interface, const QString& method, const QVariantList& arguments) {
+    QDBusMessage call(const BusInterfaceSpec& interface, const QString& method,
+                      const QVariantList& arguments) {
         QDBusMessage message =
             QDBusMessage::createMethodCall(bus::kServiceName, interface.objectPath, interface.name, method);
         message.setArguments(arguments);
@@ -134,10 +136,9 @@ TEST_F(AutomationServiceTest, HostileCallsGetTheirNamedErrorAndLeaveTheStoreAndG
     const QList<HostileBusCall> calls = hostileBusCalls({readOnly->id(), kSeriesEvent});
     for (const HostileBusCall& hostile : calls) {
         const QDBusMessage reply = call(*hostile.interface, hostile.method->name, hostile.arguments);
-        const std::string context =
-            QString(hostile.interface->name + QLatin1Char('.') + hostile.method->name + QStringLiteral(": ") +
-                    hostile.label)
-                .toStdString();
+        const std::string context = QString(hostile.interface->name + QLatin1Char('.') +
+                                            hostile.method->name + QStringLiteral(": ") + hostile.label)
+                                        .toStdString();
         ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << context;
         EXPECT_EQ(reply.errorName(), hostile.error) << context << ": " << reply.errorMessage().toStdString();
         if (!hostile.key.isEmpty()) {
@@ -174,7 +175,8 @@ TEST_F(AutomationServiceTest, EveryMethodIsServedOrSaysTheAppIsNotReady) {
         }
     EXPECT_TRUE(handlers.undeclared().isEmpty()) << handlers.undeclared().join(", ").toStdString();
 
-    const QDBusMessage calendars = call(bus::automationInterface(), QStringLiteral("ListCalendars"), {QVariantMap()});
+    const QDBusMessage calendars =
+        call(bus::automationInterface(), QStringLiteral("ListCalendars"), {QVariantMap()});
     ASSERT_EQ(calendars.type(), QDBusMessage::ReplyMessage) << calendars.errorMessage().toStdString();
     EXPECT_TRUE(calendars.arguments().value(0).toString().contains(QStringLiteral("\"name\":\"Holidays\"")));
     const QDBusMessage task = call(bus::assistantInterface(), QStringLiteral("AddTask"),
@@ -223,14 +225,14 @@ TEST_F(AutomationActionsTest, EachDesktopActionShowsItsAnswerAsOneNotification) 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.action);
         const int shown = static_cast<int>(notificationServer.notifications().size());
-        QDBusMessage activate =
-            QDBusMessage::createMethodCall(QStringLiteral("app.quillet.orvu.Actions"), path,
-                                           QStringLiteral("org.freedesktop.Application"),
-                                           QStringLiteral("ActivateAction"));
+        QDBusMessage activate = QDBusMessage::createMethodCall(
+            QStringLiteral("app.quillet.orvu.Actions"), path, QStringLiteral("org.freedesktop.Application"),
+            QStringLiteral("ActivateAction"));
         activate.setArguments({QString::fromLatin1(row.action), QVariantList(), QVariantMap()});
         QDBusPendingCall pending = client.asyncCall(activate, 10000);
         ASSERT_TRUE(spinUntil([&] { return pending.isFinished(); }));
-        ASSERT_EQ(pending.reply().type(), QDBusMessage::ReplyMessage) << pending.reply().errorMessage().toStdString();
+        ASSERT_EQ(pending.reply().type(), QDBusMessage::ReplyMessage)
+            << pending.reply().errorMessage().toStdString();
         ASSERT_TRUE(spinUntil([&] {
             clock->advance(std::chrono::seconds(1));
             return notificationServer.notifications().size() > shown;
@@ -238,7 +240,8 @@ TEST_F(AutomationActionsTest, EachDesktopActionShowsItsAnswerAsOneNotification) 
         ASSERT_EQ(notificationServer.notifications().size(), shown + 1);
         const auto& notification = notificationServer.notifications().last();
         EXPECT_EQ(notification.summary,
-                  AutomationCatalogue::entryForDesktopAction(QString::fromLatin1(row.action))->localizedShortTitle());
+                  AutomationCatalogue::entryForDesktopAction(QString::fromLatin1(row.action))
+                      ->localizedShortTitle());
         EXPECT_FALSE(notification.body.isEmpty());
         if (!row.body.isEmpty()) {
             EXPECT_EQ(notification.body, row.body);
