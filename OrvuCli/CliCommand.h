@@ -45,10 +45,14 @@ struct CliInvocation {
     QVariantMap arguments;
     // The command's own flags that are not bus arguments (`--notify`).
     QStringList localFlags;
+    // The values of the command's own options that are not bus arguments
+    // (`--render`), by key, typed as `arguments`.
+    QVariantMap localValues;
     // The text after the options or after "--", when the command takes one.
     QStringList positionals;
 
     bool hasLocalFlag(const QString& name) const { return localFlags.contains(name); }
+    QString localText(const QString& key) const { return localValues.value(key).toString(); }
 };
 
 // One command of orvu-cli: its name, one line of help, its options and, when
@@ -60,9 +64,14 @@ struct CliCommand {
     QList<CliOption> options;
     // Flags handled by orvu-cli itself, with their help ("notify").
     QMap<QString, QString> localFlags;
+    // Options with a value handled by orvu-cli itself, never sent to Orvu
+    // ("render" for `--render PNG`).
+    QList<CliOption> localOptions;
     // Empty: the command takes no positional text.
     QString positionalName;
     bool positionalRequired = false;
+    // The positional text may be given more than once (identifiers).
+    bool positionalRepeats = false;
     std::function<int(const CliInvocation&, CliOutput&)> run;
 };
 

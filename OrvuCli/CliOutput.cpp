@@ -6,11 +6,25 @@
 
 namespace orvu {
 
+namespace {
+
+// Text for a terminal: control characters other than line breaks and tabs
+// (an escape sequence in an event's title, say) become U+FFFD, so what the
+// files or Orvu hold can never drive the terminal.
+QString terminalText(const QString& text) {
+    QString safe = text;
+    for (QChar& c : safe)
+        if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\t') c = QChar::ReplacementCharacter;
+    return safe;
+}
+
+}  // namespace
+
 CliOutput::CliOutput(bool json, std::FILE* out, std::FILE* err, std::FILE* in)
     : m_json(json), m_out(out), m_err(err), m_in(in) {}
 
 void CliOutput::printResult(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = (m_json ? text : terminalText(text)).toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
     std::fputc('\n', m_out);
     std::fflush(m_out);
@@ -23,14 +37,19 @@ int CliOutput::fail(const QString& name, const QString& message) {
         const std::string text = error.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         std::fprintf(m_err, "%s\n", text.c_str());
     } else {
-        std::fprintf(m_err, "orvu-cli: %s\n", message.toUtf8().constData());
+        std::fprintf(m_err, "orvu-cli: %s\n", terminalText(message).toUtf8().constData());
     }
     std::fflush(m_err);
     return 1;
 }
 
+int CliOutput::badUsage(const QString& message) {
+    fail(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), message);
+    return 2;
+}
+
 void CliOutput::warn(const QString& message) {
-    std::fprintf(m_err, "orvu-cli: %s\n", message.toUtf8().constData());
+    std::fprintf(m_err, "orvu-cli: %s\n", terminalText(message).toUtf8().constData());
     std::fflush(m_err);
 }
 

@@ -16,11 +16,18 @@ public:
 
     bool json() const { return m_json; }
 
-    // One result: the text and a line break.
+    // One result: the text and a line break. Outside JSON mode, here and in
+    // failures, control characters but line breaks and tabs are shown as
+    // U+FFFD: no text from the files or from Orvu reaches a terminal as a
+    // command to it.
     void printResult(const QString& text);
     // A failure `name` (an error name, "app.quillet.orvu.Error.NotRunning")
     // with its message for the user; returns the exit status 1.
     int fail(const QString& name, const QString& message);
+    // A usage mistake found once the command runs (a value of the wrong
+    // form): the message, or in JSON mode the error object named
+    // org.freedesktop.DBus.Error.InvalidArgs; returns the exit status 2.
+    int badUsage(const QString& message);
     // "orvu-cli: <message>" on standard error, without the JSON form.
     void warn(const QString& message);
 

@@ -15,8 +15,8 @@ Result usageError(QString error, const CliCommand* command = nullptr, bool json 
     return result;
 }
 
-const CliOption* optionNamed(const CliCommand& command, const QString& name) {
-    for (const CliOption& option : command.options)
+const CliOption* optionNamed(const QList<CliOption>& options, const QString& name) {
+    for (const CliOption& option : options)
         if (option.optionName() == name) return &option;
     return nullptr;
 }
@@ -70,16 +70,19 @@ Result parseCommand(const CliCommand& command, const QStringList& rest, bool jso
             if (!invocation.localFlags.contains(bare)) invocation.localFlags.append(bare);
             continue;
         }
-        const CliOption* option = optionNamed(command, name);
+        const CliOption* option = optionNamed(command.options, name);
+        const bool local = !option;
+        if (local) option = optionNamed(command.localOptions, name);
         if (!option)
             return usageError(QStringLiteral("unknown option \u2018%1\u2019").arg(name), &command,
                               invocation.json);
-        if (invocation.arguments.contains(option->key))
+        QVariantMap& values = local ? invocation.localValues : invocation.arguments;
+        if (values.contains(option->key))
             return usageError(QStringLiteral("%1 is given twice").arg(name), &command, invocation.json);
         if (option->kind == CliOption::Kind::flag) {
             if (equals >= 0)
                 return usageError(QStringLiteral("%1 takes no value").arg(name), &command, invocation.json);
-            invocation.arguments.insert(option->key, true);
+            values.insert(option->key, true);
             continue;
         }
         QString value;
@@ -95,9 +98,9 @@ Result parseCommand(const CliCommand& command, const QStringList& rest, bool jso
                 return usageError(
                     QStringLiteral("%1 needs a whole number, not \u2018%2\u2019").arg(name, value), &command,
                     invocation.json);
-            invocation.arguments.insert(option->key, value.toLongLong());
+            values.insert(option->key, value.toLongLong());
         } else {
-            invocation.arguments.insert(option->key, value);
+            values.insert(option->key, value);
         }
     }
 
@@ -105,7 +108,7 @@ Result parseCommand(const CliCommand& command, const QStringList& rest, bool jso
         return usageError(QStringLiteral("%1 takes no text (\u2018%2\u2019)")
                               .arg(command.name, invocation.positionals.first()),
                           &command, invocation.json);
-    if (invocation.positionals.size() > 1)
+    if (invocation.positionals.size() > 1 && !command.positionalRepeats)
         return usageError(
             QStringLiteral("%1 takes one %2; put it in quotes").arg(command.name, command.positionalName),
             &command, invocation.json);

@@ -48,15 +48,19 @@ QString CliRunner::usage() const {
 QString CliRunner::usage(const CliCommand& command) const {
     QString synopsis =
         QStringLiteral("Usage: orvu-cli [--json] ") + command.name + QStringLiteral(" [OPTIONS]");
-    if (!command.positionalName.isEmpty())
-        synopsis += command.positionalRequired
-                        ? QString(QStringLiteral(" [--] ") + command.positionalName)
-                        : QString(QStringLiteral(" [[--] ") + command.positionalName + u']');
+    if (!command.positionalName.isEmpty()) {
+        const QString text =
+            command.positionalName + (command.positionalRepeats ? QStringLiteral("\u2026") : QString());
+        synopsis += command.positionalRequired ? QString(QStringLiteral(" [--] ") + text)
+                                               : QString(QStringLiteral(" [[--] ") + text + u']');
+    }
     QList<std::pair<QString, QString>> options;
-    for (const CliOption& option : command.options) {
-        QString name = option.optionName();
-        if (option.kind != CliOption::Kind::flag) name += u' ' + option.valueName;
-        options.append({name, option.help});
+    for (const QList<CliOption>* list : {&command.options, &command.localOptions}) {
+        for (const CliOption& option : *list) {
+            QString name = option.optionName();
+            if (option.kind != CliOption::Kind::flag) name += u' ' + option.valueName;
+            options.append({name, option.help});
+        }
     }
     for (auto it = command.localFlags.cbegin(); it != command.localFlags.cend(); ++it)
         options.append({QStringLiteral("--") + it.key(), it.value()});

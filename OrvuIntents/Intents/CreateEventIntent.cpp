@@ -55,7 +55,10 @@ nlohmann::json CreateEventIntent::snippet(const QString& title, Date start, Date
         {"timeRange",
          QString(time.format(start) + QStringLiteral("\u2013") + time.format(end)).toStdString()},
     };
-    if (calendarName) content["calendarName"] = calendarName->toStdString();
+    content["calendarName"] =
+        calendarName ? nlohmann::json(calendarName->toStdString()) : nlohmann::json(nullptr);
+    content["timeZone"] = zone.identifier().toStdString();
+    content["locale"] = locale.toStdString();
     return content;
 }
 

@@ -66,8 +66,9 @@ public:
 
     // The created-event card: {"kind": "createdEvent", "title", "startDate",
     // "endDate" (ISO 8601, UTC), "day" (weekday, day and month), "timeRange"
-    // (the two short clock times joined by an en dash), "calendarName" (left
-    // out without a calendar)}, in the user's locale and zone.
+    // (the two short clock times joined by an en dash), "calendarName" (null
+    // without a calendar), "timeZone", "locale"}, in the user's locale and
+    // zone, as the painted card reads it.
     static nlohmann::json snippet(const QString& title, Date start, Date end,
                                   const std::optional<QString>& calendarName);
 };

@@ -15,6 +15,7 @@
 #include "OrvuIntents/Registries/IntentAuthRegistry.h"
 #include "OrvuIntents/Snippets/IntentDialog.h"
 #include "OrvuIntents/Snippets/SnippetFormat.h"
+#include "OrvuIntents/Snippets/SnippetFormatJson.h"
 
 namespace orvu {
 
@@ -87,6 +88,7 @@ FreeTimeOutcome FreeTimeOutcome::found(std::vector<Slot> slots, int workStartHou
     outcome.workStartHour = workStartHour;
     outcome.workEndHour = workEndHour;
     outcome.computedAt = now;
+    outcome.format = format;
     return outcome;
 }
 
@@ -198,8 +200,10 @@ IntentOutcome FreeTimeOutcome::toIntentOutcome() const {
     outcome.snippet = {{"kind", "freeSlots"},
                        {"workStartHour", workStartHour},
                        {"workEndHour", workEndHour},
-                       {"computedAt", computedAt.iso8601().toStdString()},
-                       {"slots", list}};
+                       {"now", computedAt.iso8601().toStdString()},
+                       {"slots", list},
+                       {"showsActions", false}};
+    writeSnippetFormat(format.value_or(SnippetFormat{}), outcome.snippet);
     outcome.value = list;
     return outcome;
 }

@@ -9,12 +9,12 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuGoogleAPI/GoogleRestRequester.h"
 #include "OrvuIntents/Snippets/IntentOutcome.h"
+#include "OrvuIntents/Snippets/SnippetFormat.h"
 
 namespace orvu {
 
 class Clock;
 class HttpTransport;
-struct SnippetFormat;
 
 // The whole answer of "Show My Availability": the free slots of the
 // connected accounts' exported calendars over some days, inside weekday work
@@ -60,12 +60,13 @@ struct FreeTimeOutcome {
     // message: the status text and its symbol.
     QString statusText;
     QString systemImage;
-    // slots: every free slot in time order, the effective work hours and the
-    // moment they were computed at.
+    // slots: every free slot in time order, the effective work hours, the
+    // moment they were computed at and the format of their texts.
     std::vector<Slot> slots;
     int workStartHour = 0;
     int workEndHour = 0;
     Date computedAt;
+    std::optional<SnippetFormat> format;
 
     static QCoro::Task<FreeTimeOutcome> make(Parameters parameters, Environment environment);
 
@@ -78,8 +79,10 @@ struct FreeTimeOutcome {
 
     // The answer for the bus and orvu-cli: a message gives the status
     // snippet; slots give {"kind": "freeSlots", "workStartHour",
-    // "workEndHour", "computedAt", "slots": [{"start", "end"}]} (ISO 8601,
-    // UTC) and the same slot list as the value.
+    // "workEndHour", "now" (when they were computed), "slots": [{"start",
+    // "end"}] (ISO 8601, UTC), "showsActions" false, and the format's
+    // "timeMode", "timeZone", "locale"}, as the painted card reads it, and
+    // the same slot list as the value.
     IntentOutcome toIntentOutcome() const;
 };
 

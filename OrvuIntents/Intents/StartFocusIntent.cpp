@@ -4,6 +4,7 @@
 #include "OrvuIntents/Registries/IntentFocusRegistry.h"
 #include "OrvuIntents/Snippets/IntentDialog.h"
 #include "OrvuIntents/Snippets/SnippetFormat.h"
+#include "OrvuIntents/Snippets/SnippetFormatJson.h"
 
 namespace orvu {
 
@@ -44,6 +45,7 @@ nlohmann::json StartFocusIntent::snippet(State state, int minutes, Date until, c
             content["headline"] = intentText(kUnavailable).toStdString();
             break;
     }
+    writeSnippetFormat(format, content);
     return content;
 }
 

@@ -36,7 +36,8 @@ public:
 
     // The card: {"kind": "startFocus", "state": "started" | "alreadyRunning"
     // | "unavailable", "headline", and for started "minutes", "until"
-    // (ISO 8601, UTC) and "detail" (the length as a duration text)}.
+    // (ISO 8601, UTC) and "detail" (the length as a duration text), and the
+    // format's "timeMode", "timeZone", "locale"}, as the painted card reads it.
     static nlohmann::json snippet(State state, int minutes, Date until, const SnippetFormat& format);
 };
 

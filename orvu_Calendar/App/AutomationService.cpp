@@ -13,7 +13,6 @@
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
-#include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuIntents/Entities/CalendarEntity.h"
 #include "OrvuIntents/Intents/CreateEventIntent.h"
 #include "OrvuIntents/Intents/FreeTimeOutcome.h"
@@ -26,14 +25,12 @@
 #include "OrvuIntents/Today/TodayContent.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/App/IntentHostRegistration.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriAssistant.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriConfirmationRequired.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
 #include "orvu_Calendar/Automation/Catalogue/AutomationCatalogue.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
-#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 
@@ -41,12 +38,17 @@ namespace orvu {
 
 struct AutomationService::State {
     Environment environment;
-    OrvuScripting scripting;
-    std::shared_ptr<CalendarRepository> repository;
+    const OrvuScripting& scripting;
     std::unique_ptr<OrvuSiriAssistant> assistant;
 
-    State(OrvuScripting::Environment scriptingEnvironment, Environment env)
-        : environment(std::move(env)), scripting(std::move(scriptingEnvironment)) {}
+    State(const OrvuScripting& operations, Environment env)
+        : environment(std::move(env)), scripting(operations) {}
+
+    // The configured repository; none before the store is open.
+    std::shared_ptr<CalendarRepository> repository() const {
+        if (!scripting.isConfigured() || !environment.repository) return nullptr;
+        return environment.repository();
+    }
 };
 
 namespace {
@@ -361,9 +363,10 @@ QCoro::Task<std::optional<BusError>> checkStoredCalendar(std::shared_ptr<State> 
     } catch (const Failure& failure) {
         co_return BusError::appError(failure.caseName(), failure.message());
     }
-    if (!state->repository) co_return notReady().error;
+    const auto repository = state->repository();
+    if (!repository) co_return notReady().error;
     FetchDescriptor descriptor;
-    const auto calendars = state->repository->modelContext().fetch<Calendar>(descriptor);
+    const auto calendars = repository->modelContext().fetch<Calendar>(descriptor);
     for (const auto& calendar : calendars) {
         if (calendar->id() != id) continue;
         if (calendar->canEdit()) co_return std::nullopt;
@@ -377,9 +380,10 @@ QCoro::Task<std::optional<BusError>> checkStoredCalendar(std::shared_ptr<State> 
 QCoro::Task<std::optional<BusError>> checkSnapshotCalendar(std::shared_ptr<State> state, QString googleID) {
     const std::optional<CalendarEntity> entity = snapshotCalendar(*state, googleID);
     if (!entity) co_return calendarNotWritable();
-    if (!state->repository || !state->scripting.isConfigured()) co_return std::nullopt;
+    const auto repository = state->repository();
+    if (!repository) co_return std::nullopt;
     FetchDescriptor descriptor;
-    for (const auto& calendar : state->repository->modelContext().fetch<Calendar>(descriptor)) {
+    for (const auto& calendar : repository->modelContext().fetch<Calendar>(descriptor)) {
         if (calendar->googleID() != googleID) continue;
         if (!entity->accountEmail.isEmpty() &&
             calendar->accountEmail().compare(entity->accountEmail, Qt::CaseInsensitive) != 0)
@@ -461,14 +465,14 @@ QCoro::Task<void> runDetached(std::shared_ptr<State> state, QString action) {
 
 }  // namespace
 
-AutomationService::AutomationService(OrvuScripting::Environment scripting, Environment environment)
-    : m_state(std::make_shared<State>(std::move(scripting), std::move(environment))) {
+AutomationService::AutomationService(const OrvuScripting& scripting, Environment environment)
+    : m_state(std::make_shared<State>(scripting, std::move(environment))) {
     OrvuSiriAssistant::Environment assistant;
     assistant.clock = m_state->environment.clock;
     std::weak_ptr<State> weak = m_state;
     assistant.repository = [weak]() -> CalendarRepository* {
         const auto state = weak.lock();
-        return state ? state->repository.get() : nullptr;
+        return state ? state->repository().get() : nullptr;
     };
     if (m_state->environment.calendar) assistant.calendar = m_state->environment.calendar;
     assistant.linkScheme = m_state->environment.linkScheme;
@@ -477,20 +481,6 @@ AutomationService::AutomationService(OrvuScripting::Environment scripting, Envir
 }
 
 AutomationService::~AutomationService() = default;
-
-void AutomationService::configure(SyncManager* syncManager, std::shared_ptr<ModelContainer> container) {
-    m_state->repository = syncManager ? syncManager->repository() : nullptr;
-    m_state->scripting.configure(syncManager, std::move(container));
-}
-
-void AutomationService::configure(OrvuScripting::Configuration configuration) {
-    m_state->repository = configuration.repository;
-    m_state->scripting.configure(std::move(configuration));
-}
-
-const OrvuScripting& AutomationService::scripting() const {
-    return m_state->scripting;
-}
 
 AutomationBusHandlers AutomationService::handlers() const {
     AutomationBusHandlers handlers;
@@ -633,36 +623,10 @@ QCoro::Task<bool> AutomationService::runDesktopAction(QString action) const {
     return runDesktopActionOf(m_state, std::move(action));
 }
 
-OrvuScripting::Environment appScriptingEnvironment(std::shared_ptr<Clock> clock,
-                                                   std::shared_ptr<UserDefaults> defaults,
-                                                   NotificationCenter& center,
-                                                   std::function<PomodoroService*()> pomodoro,
-                                                   std::function<void()> showMainWindow, bool demo,
-                                                   std::shared_ptr<TokenProvider> tokens) {
-    OrvuScripting::Environment environment;
-    environment.clock = clock;
-    environment.defaults = std::move(defaults);
-    environment.center = &center;
-    environment.pomodoro = std::move(pomodoro);
-    environment.showMainWindow = std::move(showMainWindow);
-    if (demo) {
-        environment.demoReferenceDate = DemoMode::referenceDate();
-        environment.timeZone = [] { return CalendarDemoFixtures::demoCalendar().timeZone(); };
-    } else if (tokens) {
-        GoogleRestRequester::Environment google;
-        google.clock = clock;
-        environment.freeBusy =
-            std::make_shared<FreeBusyService>(std::move(tokens), makeNetworkTransport(nullptr, clock),
-                                              GoogleRequestTimeoutPolicy::foreground, google);
-    }
-    return environment;
-}
-
-AutomationService::Environment appAutomationEnvironment(std::shared_ptr<Clock> clock,
-                                                        NotificationCenter& center, IntentEventBuffer& buffer,
-                                                        LocalNotificationCenter* notifications,
-                                                        std::function<void(const QUrl&)> openLink,
-                                                        bool demo) {
+AutomationService::Environment appAutomationEnvironment(
+    std::shared_ptr<Clock> clock, NotificationCenter& center, IntentEventBuffer& buffer,
+    LocalNotificationCenter* notifications, std::function<void(const QUrl&)> openLink,
+    std::function<std::shared_ptr<CalendarRepository>()> repository, bool demo) {
     AutomationService::Environment environment;
     environment.clock = clock;
     environment.center = &center;
@@ -671,6 +635,7 @@ AutomationService::Environment appAutomationEnvironment(std::shared_ptr<Clock> c
     environment.openLink = std::move(openLink);
     environment.session = makeNetworkTransport(nullptr, clock);
     environment.notifications = notifications;
+    environment.repository = std::move(repository);
     if (demo) environment.calendar = [] { return CalendarDemoFixtures::demoCalendar(); };
     return environment;
 }

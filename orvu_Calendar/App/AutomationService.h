@@ -15,6 +15,7 @@
 namespace orvu {
 
 class AuthenticationService;
+class CalendarRepository;
 class HttpTransport;
 class PomodoroService;
 class TokenProvider;
@@ -29,11 +30,11 @@ class SyncManager;
 
 // The automation the running application serves on the session bus: the
 // handlers and domain checks of the three interfaces of BusInterfaceTables.h
-// over the one OrvuScripting of the process, the assistant's entry points and
-// the intents, and the desktop entry's three actions shown as notifications.
+// over the one OrvuScripting of the process (configured by the start-up once
+// the store is open), the assistant's entry points and the intents, and the
+// desktop entry's three actions shown as notifications.
 //
-//   AutomationService automation(scriptingEnvironment, environment);
-//   startupHooks.configureScripting = [&](SyncManager* m, auto& c) { automation.configure(m, c); };
+//   AutomationService automation(scripting, environment);
 //   if (instance.role() == SingleInstance::Role::Primary) automation.install(QDBusConnection::sessionBus());
 //   automation.attach(instance);
 //
@@ -72,18 +73,16 @@ public:
         LocalNotificationCenter* notifications = nullptr;
         // The user's calendar for the assistant; none: the current one.
         std::function<GregorianCalendar()> calendar;
+        // The repository the scripting operations were configured with, read
+        // once they are configured (the assistant and the checks use it).
+        std::function<std::shared_ptr<CalendarRepository>()> repository;
     };
 
-    AutomationService(OrvuScripting::Environment scripting, Environment environment);
+    // `scripting` outlives this object.
+    AutomationService(const OrvuScripting& scripting, Environment environment);
     ~AutomationService();
     AutomationService(const AutomationService&) = delete;
     AutomationService& operator=(const AutomationService&) = delete;
-
-    // The store is open: the scripting operations and the checks use it.
-    void configure(SyncManager* syncManager, std::shared_ptr<ModelContainer> container);
-    void configure(OrvuScripting::Configuration configuration);
-
-    const OrvuScripting& scripting() const;
 
     AutomationBusHandlers handlers() const;
     AutomationBusChecks checks() const;
@@ -107,22 +106,13 @@ private:
     std::unique_ptr<AutomationBus> m_bus;
 };
 
-// The running application's parts of both environments: the scripting
-// layer over the app's defaults, notification centre and timer (demo mode's
-// fixed present and calendar; free time from Google through `tokens`
-// outside demo mode), and the intents over the app's link routing, its
-// buffer, the network and the desktop notifications (`notifications` may be
-// null).
-OrvuScripting::Environment appScriptingEnvironment(std::shared_ptr<Clock> clock,
-                                                   std::shared_ptr<UserDefaults> defaults,
-                                                   NotificationCenter& center,
-                                                   std::function<PomodoroService*()> pomodoro,
-                                                   std::function<void()> showMainWindow, bool demo,
-                                                   std::shared_ptr<TokenProvider> tokens);
-AutomationService::Environment appAutomationEnvironment(std::shared_ptr<Clock> clock,
-                                                        NotificationCenter& center, IntentEventBuffer& buffer,
-                                                        LocalNotificationCenter* notifications,
-                                                        std::function<void(const QUrl&)> openLink, bool demo);
+// The running application's environment: the intents over the app's link
+// routing, its buffer, the network and the desktop notifications
+// (`notifications` may be null), the assistant over `repository`.
+AutomationService::Environment appAutomationEnvironment(
+    std::shared_ptr<Clock> clock, NotificationCenter& center, IntentEventBuffer& buffer,
+    LocalNotificationCenter* notifications, std::function<void(const QUrl&)> openLink,
+    std::function<std::shared_ptr<CalendarRepository>()> repository, bool demo);
 
 // Fills the intents' process-wide slots with the app's sign-in (none: the
 // free-time intent's sign-in message) and `pomodoro`'s starter, and empties

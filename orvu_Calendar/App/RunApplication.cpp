@@ -32,6 +32,7 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Security/Keychain.h"
+#include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "OrvuPersistence/ModelContainer.h"
@@ -47,6 +48,7 @@
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/Automation/Raycast/RaycastFocusBridge.h"
+#include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
@@ -654,22 +656,35 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                 focusBlockCoordinator.configure(std::move(configuration));
             };
     }
-    // The automation on the session bus (when this process owns Orvu's
-    // name) and the desktop entry's actions, over the one scripting layer
-    // that the open store configures.
-    IntentEventBuffer intentBuffer;
-    AutomationService automation(
-        appScriptingEnvironment(
-            clock, defaults, center, [&pomodoroService] { return pomodoroService; },
-            [&delegate] { delegate.bringMainWindowToFront(); }, demo, startupEnvironment.tokens),
-        appAutomationEnvironment(
-            clock, center, intentBuffer, notifications.center(),
-            [&delegate](const QUrl& url) { delegate.handleOpenedURLs({url}); }, demo));
+    // The automation's one set of operations, handed the store by the
+    // start-up once it is open; the timer they start is the one above.
+    OrvuScripting::Environment scriptingEnvironment;
+    scriptingEnvironment.clock = clock;
+    scriptingEnvironment.defaults = defaults;
+    scriptingEnvironment.center = &center;
+    scriptingEnvironment.pomodoro = [&pomodoro] { return &pomodoro; };
+    scriptingEnvironment.showMainWindow = [&delegate] { delegate.bringMainWindowToFront(); };
+    if (demo) scriptingEnvironment.demoReferenceDate = DemoMode::referenceDate();
+    GoogleRestRequester::Environment scriptingGoogle;
+    scriptingGoogle.clock = clock;
+    if (startupEnvironment.tokens)
+        scriptingEnvironment.freeBusy =
+            std::make_shared<FreeBusyService>(startupEnvironment.tokens, makeNetworkTransport(nullptr, clock),
+                                              GoogleRequestTimeoutPolicy::foreground, scriptingGoogle);
+    OrvuScripting scripting(std::move(scriptingEnvironment));
     if (!startupEnvironment.hooks.configureScripting)
         startupEnvironment.hooks.configureScripting =
-            [&automation](SyncManager* manager, const std::shared_ptr<ModelContainer>& container) {
-                automation.configure(manager, container);
+            [&scripting](SyncManager* manager, const std::shared_ptr<ModelContainer>& container) {
+                scripting.configure(manager, container);
             };
+    // The automation on the session bus (when this process owns Orvu's
+    // name) and the desktop entry's actions, over those operations.
+    IntentEventBuffer intentBuffer;
+    AutomationService automation(scripting,
+                                 appAutomationEnvironment(
+                                     clock, center, intentBuffer, notifications.center(),
+                                     [&delegate](const QUrl& url) { delegate.handleOpenedURLs({url}); },
+                                     [&syncManager] { return syncManager.repository(); }, demo));
     if (instance.role() == SingleInstance::Role::Primary) automation.install(QDBusConnection::sessionBus());
     automation.attach(instance);
     ServiceStartup startup(startupEnvironment);
@@ -737,6 +752,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     panelEnvironment.mainContext = [&startup] { return startup.mainContext(); };
     panelEnvironment.pomodoro = &panelPomodoro;
     panelEnvironment.quickAdd.clock = clock;
+    panelEnvironment.quickAdd.writeReadiness = scripting.writeReadiness();
     panelEnvironment.quickAdd.defaults = defaults;
     panelEnvironment.quickAdd.makeModel =
         MenuBarQuickAddView::editorModelFactory([&startup] { return startup.repository(); },
@@ -777,6 +793,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     QObject::connect(&bootstrap, &AppBootstrap::stateChanged, &startup, [&bootstrap, &startup] {
         if (bootstrap.state() == AppBootstrap::State::ready) startup.startServices(bootstrap.container());
         if (bootstrap.state() == AppBootstrap::State::failed) startup.stopServices();
+    });
+    // A store given up lets the automation go back to waiting for one.
+    QObject::connect(&bootstrap, &AppBootstrap::stateChanged, &startup, [&bootstrap, &scripting] {
+        if (bootstrap.state() == AppBootstrap::State::failed) scripting.reset();
     });
 
     // The run's responsiveness recorder, on the monotonic time the
@@ -832,6 +852,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     const auto disconnectIntentHosts = qScopeGuard([intentHostsWanted] {
         if (intentHostsWanted) disconnectAppIntentHosts();
     });
+    context.scripting = &scripting;
     // "Run in the background at login" is asked once, over the main window,
     // when the windows say it is due.
     if (!options.background && !demo && !sources.unitTestRun && !options.uiTesting)

@@ -29,6 +29,7 @@ class DockDateIcon;
 class ModelContainer;
 class NotificationCenter;
 class NotificationService;
+class OrvuScripting;
 class PomodoroService;
 class FocusBlockCoordinator;
 class FocusSessionLog;
@@ -112,6 +113,8 @@ struct ApplicationContext {
     // the process, so that a window made later drains them (absent: each
     // scene keeps its own).
     IntentEventBuffer* intentBuffer = nullptr;
+    // The automation's operations, configured once the store is open.
+    OrvuScripting* scripting = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a

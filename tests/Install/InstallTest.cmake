@@ -71,7 +71,8 @@ check("orvu --help printed no usage: ${help_OUTPUT}" help_OUTPUT MATCHES "^Usage
 check("orvu --help does not end its last line: ${help_OUTPUT}" help_OUTPUT MATCHES "\n$")
 
 # The widgets program runs from the prefix too, and links neither the sync
-# engine nor the application.
+# engine nor the application (the Google clients come with the intents, whose
+# free-time answer asks Google's free/busy directly).
 run(widgets_help "${PREFIX}/bin/orvu-widgets" --help)
 check("the installed orvu-widgets --help did not run (${widgets_help}): ${widgets_help_OUTPUT}"
     widgets_help STREQUAL "0" AND widgets_help_OUTPUT MATCHES "^Usage: orvu-widgets ")
@@ -79,7 +80,7 @@ find_program(readelf readelf)
 if(readelf)
     run(widgets_needed "${readelf}" -d "${PREFIX}/bin/orvu-widgets")
     check("orvu-widgets links the sync engine or the app: ${widgets_needed_OUTPUT}"
-        NOT widgets_needed_OUTPUT MATCHES "liborvu_(sync|app|google_api)")
+        NOT widgets_needed_OUTPUT MATCHES "liborvu_(sync|app)")
 endif()
 
 # The command line the desktop entry's actions run is there and runs.

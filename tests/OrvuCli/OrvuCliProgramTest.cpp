@@ -1,39 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusContext>
 #include <QtDBus/QDBusMessage>
+#include <QtGui/QImage>
 #include <nlohmann/json.hpp>
 
+#include "CliChild.h"
+#include "OrvuIntents/SnippetViews/TodayResultView.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
 
 namespace orvu {
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
-// Runs orvu-cli on the test's bus; the test's own bus objects answer while it
-// runs. Its standard input is a pipe.
 CliRun runCli(const test::PrivateSessionBus& bus, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessEnvironment(bus.environment());
-    process.start(QStringLiteral(ORVU_CLI_PATH), arguments);
-    if (!process.waitForStarted(10000)) return {};
-    process.closeWriteChannel();
-    while (process.state() != QProcess::NotRunning)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return test::runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(), arguments);
 }
 
 // Orvu's intents interface as the running application would offer it: each
@@ -103,6 +91,20 @@ TEST_F(OrvuCliProgram, HelpVersionAndUsageMistakesExitAsTheyShould) {
          "(.|\n)*--notify ",
          "^$"},
         {{"--json", "start-focus", "-h"}, 0, "^Usage: orvu-cli \\[--json\\] start-focus ", "^$"},
+        {{"today", "--help"},
+         0,
+         "^Usage: orvu-cli \\[--json\\] today \\[OPTIONS\\]\n(.|\n)*--at TIME (.|\n)*--render PNG "
+         "(.|\n)*--actions ",
+         "^$"},
+        {{"events", "-h"},
+         0,
+         "^Usage: orvu-cli \\[--json\\] events \\[OPTIONS\\] \\[\\[--\\] ID…\\]\n",
+         "^$"},
+        {{"today", "--frob"},
+         2,
+         "^$",
+         "^orvu-cli: unknown option ‘--frob’\n\nUsage: orvu-cli \\[--json\\] today "},
+        {{"calendars", "work"}, 2, "^$", "^orvu-cli: calendars takes no text \\(‘work’\\)\n"},
         {{}, 2, "^$", "^orvu-cli: no command given\n\nUsage: orvu-cli "},
         {{"frobnicate"},
          2,
@@ -154,19 +156,42 @@ TEST_F(OrvuCliProgram, HelpVersionAndUsageMistakesExitAsTheyShould) {
     EXPECT_EQ(error["error"]["message"], "unknown command ‘frobnicate’");
 }
 
-TEST_F(OrvuCliProgram, WithoutOrvuOnTheBusACommandFailsWithoutStartingIt) {
-    const CliRun plain = runCli(bus, {"start-focus"});
-    EXPECT_EQ(plain.exitCode, 1);
-    EXPECT_EQ(plain.out, QString());
-    EXPECT_EQ(plain.err, QStringLiteral("orvu-cli: orvu is not running.\n"));
+TEST_F(OrvuCliProgram, WithoutOrvuStartFocusAndAvailabilityGiveTheirOwnAnswersWithoutStartingIt) {
+    test::FakeNotificationServer notifications;
+    ASSERT_TRUE(notifications.start(bus.connect()));
+
+    const CliRun focus = runCli(bus, {"start-focus", "--notify"});
+    EXPECT_EQ(focus.exitCode, 0) << focus.err.toStdString();
+    EXPECT_EQ(focus.out, QStringLiteral("Open orvu once to start Focus.\n"));
+    ASSERT_EQ(notifications.notifications().size(), 1);
+    EXPECT_EQ(notifications.notifications()[0].summary, QStringLiteral("Start Focus"));
+    EXPECT_EQ(notifications.notifications()[0].body, QStringLiteral("Open orvu once to start Focus."));
 
     const CliRun json = runCli(bus, {"--json", "availability", "--minutes", "30"});
-    EXPECT_EQ(json.exitCode, 1);
-    EXPECT_EQ(json.out, QString());
-    EXPECT_EQ(
-        json.err.trimmed(),
-        QStringLiteral(
-            R"({"error":{"message":"orvu is not running.","name":"app.quillet.orvu.Error.NotRunning"}})"));
+    EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const auto answer = nlohmann::json::parse(json.out.toStdString(), nullptr, false);
+    ASSERT_TRUE(answer.is_object()) << json.out.toStdString();
+    EXPECT_EQ(answer["dialog"], "Open orvu Calendar to sign in first.");
+    EXPECT_EQ(answer["snippet"]["kind"], "status");
+    EXPECT_EQ(answer["snippet"]["message"], "Open orvu Calendar to sign in first.");
+
+    // The answer's snippet drawn as the painters draw it.
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    const QString png = pictures.filePath(QStringLiteral("focus.png"));
+    const CliRun drawn = runCli(bus, {"start-focus", "--render", png, "--scale", "2"});
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
+    const auto focusAnswer = nlohmann::json::parse(runCli(bus, {"--json", "start-focus"}).out.toStdString());
+    EXPECT_EQ(focusAnswer["snippet"]["kind"], "startFocus");
+    const std::optional<SnippetPicture> expected =
+        renderSnippetReply(focusAnswer["snippet"], 380, 2, ColorScheme::light);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_ARGB32),
+              expected->image.convertToFormat(QImage::Format_ARGB32));
+
+    // Nothing took Orvu's name: no call started it.
+    EXPECT_FALSE(bus.connect().interface()->isServiceRegistered(QStringLiteral("app.quillet.orvu")).value());
+    EXPECT_TRUE(intents.calls.isEmpty());
 }
 
 TEST_F(OrvuCliProgram, ACommandCallsOrvuWithItsOptionsAndNotifiesTheAnswer) {

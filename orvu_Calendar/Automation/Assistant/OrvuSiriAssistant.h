@@ -10,7 +10,9 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuEventSpan.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriCreateEventIntent.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriIntentValues.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriUpdateEventIntent.h"
 
 namespace orvu {
@@ -61,6 +63,52 @@ public:
     QCoro::Task<QString> updateEvent(OrvuSiriUpdateEventIntent::Request request, bool confirmed) const;
     // Opens the event in the application; answers {"id", "opened": true}.
     QCoro::Task<QString> openEvent(QString eventID) const;
+
+    // The intents over the scripting operations: each hands its values on
+    // unchanged and its operation's failures unchanged (OrvuScripting::Failure).
+    QCoro::Task<OrvuSiriIntentOutcome> parseSentence(QString sentence, bool addImmediately,
+                                                     std::optional<QString> calendarName) const;
+    QCoro::Task<OrvuSiriIntentOutcome> upcomingEvents(std::optional<Date> starting,
+                                                      std::optional<Date> ending, std::optional<qint64> limit,
+                                                      bool conferencesOnly) const;
+    QCoro::Task<OrvuSiriIntentOutcome> joinConference(QString eventID) const;
+    QCoro::Task<OrvuSiriIntentOutcome> respondToEvent(QString eventID, OrvuRSVPResponse response) const;
+    // One event only: a span of future or all, or an event of a series, fails
+    // with unsupportedRecurrence before the confirmation is asked; without
+    // `confirmed`, OrvuSiriConfirmationRequired. Answers "{}".
+    QCoro::Task<OrvuSiriIntentOutcome> deleteEvent(QString eventID, std::optional<OrvuEventSpan> span,
+                                                   std::optional<bool> notifyGuests, bool confirmed) const;
+    QCoro::Task<OrvuSiriIntentOutcome> list(OrvuListKind kind) const;
+
+    // The task intents.
+    struct AddTaskRequest {
+        QString taskTitle;
+        std::optional<Date> dueDate;
+        std::optional<QString> listName;
+        std::optional<QString> listID;  // Google's list id, with accountEmail
+        std::optional<QString> accountEmail;
+        std::optional<QString> notes;
+    };
+    QCoro::Task<OrvuSiriIntentOutcome> addTask(AddTaskRequest request) const;
+
+    // A Google task holds a title, notes and a due day only: a flag, images,
+    // tags, links, a repeat rule, a location trigger or a section is refused
+    // (taskNotSaved) before anything is saved.
+    struct CreateTaskRequest {
+        QString title;
+        std::optional<QString> listID;  // an OrvuSiriTaskListEntity id ("tasks.list.…")
+        std::optional<QString> note;
+        std::optional<bool> isFlagged;
+        QStringList images;
+        QStringList tags;
+        QStringList urls;
+        std::optional<Date> dueDate;  // its day in the user's calendar counts
+        bool hasRecurrence = false;
+        bool hasLocationTrigger = false;
+        bool hasSection = false;
+    };
+    // Answers the new task's OrvuSiriTaskEntity as JSON text.
+    QCoro::Task<QString> createTask(CreateTaskRequest request) const;
 
     struct Shared;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
@@ -47,6 +48,14 @@ struct OrvuSiriRecurrenceRule {
     QList<int> setPositions;
 
     bool operator==(const OrvuSiriRecurrenceRule&) const = default;
+
+    // "minutely", "hourly", "daily", "weekly", "monthly", "yearly".
+    static QString rawValue(Frequency frequency);
+    static std::optional<Frequency> frequencyFromRawValue(const QString& raw);
+    // A weekday as RRULE texts write it: "MO" to "SU" for every such day, a
+    // signed ordinal before it ("2TU", "-1FR") for the n-th of the period;
+    // none for any other text (an ordinal of 0 or beyond ±53 included).
+    static std::optional<Weekday> weekdayFromText(const QString& text);
 };
 
 }  // namespace orvu

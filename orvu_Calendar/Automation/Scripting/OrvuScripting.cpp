@@ -185,6 +185,15 @@ std::optional<OrvuScripting::Failure> OrvuScripting::writeBlockingFailure() cons
     return std::nullopt;
 }
 
+std::function<std::optional<QString>()> OrvuScripting::writeReadiness() const {
+    std::weak_ptr<Shared> weak = m_shared;
+    return [weak]() -> std::optional<QString> {
+        const auto shared = weak.lock();
+        if (!shared || shared->isConfigured()) return std::nullopt;
+        return Failure::notReady().message();
+    };
+}
+
 QString OrvuScripting::jsonText(const json::Value& value) {
     return QString::fromUtf8(json::encode(value, {.sortedKeys = true, .escapeSlashes = false}));
 }

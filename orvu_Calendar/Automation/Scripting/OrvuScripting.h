@@ -173,6 +173,9 @@ public:
     // notReady while the repository or the container is not configured, else
     // none: the tray's quick add consults it before it acts on a sentence.
     std::optional<Failure> writeBlockingFailure() const;
+    // writeBlockingFailure()'s message, as the tray's quick add asks for it;
+    // none once this instance is gone.
+    std::function<std::optional<QString>()> writeReadiness() const;
 
     // Compact JSON text: keys sorted at every level, "/" not escaped. Absent
     // values are those never written (json::putIfPresent); an explicit null

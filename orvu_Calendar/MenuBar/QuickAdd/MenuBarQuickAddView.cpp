@@ -240,7 +240,8 @@ void MenuBarQuickAddView::modelDidChange() {
 }
 
 std::optional<QString> MenuBarQuickAddView::readinessFailure() const {
-    if (m_services.writeReadiness) return m_services.writeReadiness();
+    if (m_services.writeReadiness)
+        if (auto failure = m_services.writeReadiness()) return failure;
     if (!m_ready || !m_services.makeModel || m_storeRefused) return storeOpeningMessage();
     // Without an editable calendar (no account connected) nothing could take the event.
     const bool writable = std::any_of(m_calendars.begin(), m_calendars.end(),

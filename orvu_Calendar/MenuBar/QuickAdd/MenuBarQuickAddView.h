@@ -63,8 +63,9 @@ public:
     struct Services {
         std::shared_ptr<Clock> clock;  // the debounce and the notice ticker
         ModelFactory makeModel;        // none: nothing is ever parsed
-        // None: ready while the view is marked ready (setStoreReady) and the
-        // factory gave a model for the last sentence it was asked for.
+        // Asked first (the automation's store readiness); when it gives none,
+        // or is none: ready while the view is marked ready (setStoreReady)
+        // and the factory gave a model for the last sentence it was asked for.
         WriteReadiness writeReadiness;
         // The demo's fixed day while demo mode runs; none: the clock's now.
         std::function<std::optional<Date>()> demoReferenceDate;

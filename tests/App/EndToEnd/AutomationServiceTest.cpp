@@ -67,14 +67,16 @@ protected:
         environment.google.origin = google.origin();
         environment.google.allowsLoopbackHttp = true;
         environment.notifications = notificationCentre.get();
-        automation = std::make_unique<AutomationService>(std::move(scripting), std::move(environment));
+        environment.repository = [this] { return sharedRepository; };
+        scriptingOperations = std::make_unique<OrvuScripting>(std::move(scripting));
+        automation = std::make_unique<AutomationService>(*scriptingOperations, std::move(environment));
 
+        sharedRepository = std::shared_ptr<CalendarRepository>(repository.get(), [](CalendarRepository*) {});
         OrvuScripting::Configuration configuration;
-        configuration.repository =
-            std::shared_ptr<CalendarRepository>(repository.get(), [](CalendarRepository*) {});
+        configuration.repository = sharedRepository;
         configuration.container = m_container;
         configuration.accounts = [this] { return accounts->list; };
-        automation->configure(std::move(configuration));
+        scriptingOperations->configure(std::move(configuration));
 
         server = bus.connect();
         client = bus.connect();
@@ -84,6 +86,8 @@ protected:
 
     void TearDown() override {
         automation.reset();
+        scriptingOperations.reset();
+        sharedRepository.reset();
         RepositoryTest::TearDown();
     }
 
@@ -126,6 +130,8 @@ protected:
     QTemporaryDir snapshots;
     IntentEventBuffer buffer;
     std::unique_ptr<DesktopNotificationCenter> notificationCentre;
+    std::shared_ptr<CalendarRepository> sharedRepository;
+    std::unique_ptr<OrvuScripting> scriptingOperations;
     std::unique_ptr<AutomationService> automation;
     std::shared_ptr<Calendar> readOnly;
     QList<QUrl> opened;

@@ -93,7 +93,8 @@ TEST_F(CreateEventIntentTest, AnOpenWindowStoresTheEventOnceBeforeTheAnswer) {
     EXPECT_EQ(outcome.value, nlohmann::json({{"eventID", events[0]->id().toStdString()}}));
     EXPECT_EQ(outcome.snippet, nlohmann::json::parse(R"({"kind": "createdEvent", "title": "Review",
         "startDate": "2027-04-01T08:00:00Z", "endDate": "2027-04-01T09:00:00Z",
-        "day": "Thursday, Apr 1", "timeRange": "10:00\u202fAM\u201311:00\u202fAM", "calendarName": "Team"})"));
+        "day": "Thursday, Apr 1", "timeRange": "10:00\u202fAM\u201311:00\u202fAM", "calendarName": "Team",
+        "timeZone": "Europe/Warsaw", "locale": "en_US"})"));
 }
 
 TEST_F(CreateEventIntentTest, ARequestSentBeforeTheWindowIsReadyIsAnsweredWhenTheWindowStoresIt) {
@@ -107,7 +108,7 @@ TEST_F(CreateEventIntentTest, ARequestSentBeforeTheWindowIsReadyIsAnsweredWhenTh
     ASSERT_TRUE(run.done());
     ASSERT_FALSE(run.error()) << failureOf(run.error()).toStdString();
     EXPECT_EQ(mainContext->fetch<Event>().size(), 1u);
-    EXPECT_EQ(run.value()->snippet.value("calendarName", "none"), "none");
+    EXPECT_TRUE(run.value()->snippet["calendarName"].is_null());
 }
 
 TEST_F(CreateEventIntentTest, TheWindowsFailureOrItsSilenceIsAnErrorAndNothingIsCreatedLater) {
@@ -143,6 +144,11 @@ TEST_F(CreateEventIntentTest, TheLengthIsElapsedTimeAlsoWhenTheClocksChange) {
     const QVariantMap request = CreateEventIntent::request(parameters, QStringLiteral("Review"));
     EXPECT_EQ(request.keys(), (QStringList{"endDate", "startDate", "title"}));
     EXPECT_EQ(request.value("endDate").value<Date>(), at("2027-03-28T03:30:00+02:00"));
+    CreateEventIntent::Parameters day = parameters;
+    day.durationMinutes = 1440;
+    EXPECT_EQ(CreateEventIntent::request(day, QStringLiteral("Review")).value("endDate").value<Date>(),
+              at("2027-03-29T02:30:00+02:00"))
+        << "24 hours, which that day is not one calendar day";
 
     test::Pending<IntentOutcome> run(CreateEventIntent::perform(parameters, environment()));
     ASSERT_TRUE(run.done());

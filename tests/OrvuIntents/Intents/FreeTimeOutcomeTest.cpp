@@ -175,7 +175,8 @@ TEST_F(FreeTimeOutcomeTest, AccountsMatchIgnoringCaseAndOnlyAccountsWithCalendar
 
     const nlohmann::json reply = outcome.toIntentOutcome().toJson();
     EXPECT_EQ(reply["snippet"], nlohmann::json::parse(R"({"kind": "freeSlots", "workStartHour": 9,
-        "workEndHour": 17, "computedAt": "2027-04-05T08:00:00Z",
+        "workEndHour": 17, "now": "2027-04-05T08:00:00Z", "showsActions": false,
+        "timeMode": "24h", "timeZone": "Europe/Warsaw", "locale": "en_US",
         "slots": [{"start": "2027-04-05T14:00:00Z", "end": "2027-04-05T15:00:00Z"}]})"));
     EXPECT_EQ(reply["value"], reply["snippet"]["slots"]);
 }

@@ -19,6 +19,9 @@ TEST(OpenIntents, TheEventLinkCarriesTheEncodedIDAndTheStartAndRoutesBackToBoth)
     const Case cases[] = {
         {"abc_DEF-123", std::nullopt, "orvu-direct://event/abc_DEF-123"},
         {"a b?c#d", start, "orvu-direct://event/a%20b%3Fc%23d?date=2027-04-01T08%3A00%3A00Z"},
+        // 28 March 2027, 03:30 in Warsaw, half an hour after the clocks went forward.
+        {"dst", *Date::fromIso8601(QStringLiteral("2027-03-28T03:30:00+02:00")),
+         "orvu-direct://event/dst?date=2027-03-28T01%3A30%3A00Z"},
     };
     for (const Case& c : cases) {
         const QUrl url = OpenEventIntent::eventURL({c.id, c.date}, OrvuDeepLink::directScheme);
@@ -40,7 +43,7 @@ TEST(OpenIntents, TheEventLinkCarriesTheEncodedIDAndTheStartAndRoutesBackToBoth)
     OpenEventIntent::perform({QString(), std::nullopt}, environment);  // names nothing: nothing opens
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("orvu://event/e1")));
-    EXPECT_EQ(outcome.toJson(), nlohmann::json({{"dialog", ""}}));
+    EXPECT_EQ(outcome.toJson(), nlohmann::json::object()) << "no dialog, snippet or value";
 }
 
 TEST(OpenIntents, OpeningTheAppAsksForTheMainWindowOnce) {

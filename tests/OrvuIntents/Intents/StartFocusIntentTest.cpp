@@ -48,7 +48,8 @@ TEST_F(StartFocusIntentTest, WithoutAStarterOrWithASessionRunningNothingStarts) 
     IntentOutcome outcome = perform();
     EXPECT_EQ(outcome.dialog, (IntentDialog{"Open orvu once to start Focus.", ""}));
     EXPECT_EQ(outcome.snippet, nlohmann::json::parse(R"({"kind": "startFocus", "state": "unavailable",
-        "headline": "Open orvu once to start Focus."})"));
+        "headline": "Open orvu once to start Focus.", "timeMode": "24h", "timeZone": "Europe/Warsaw",
+        "locale": "en_US"})"));
     EXPECT_TRUE(outcome.value.is_null());
 
     registerStarter(std::nullopt);
@@ -56,7 +57,8 @@ TEST_F(StartFocusIntentTest, WithoutAStarterOrWithASessionRunningNothingStarts) 
     EXPECT_EQ(m_calls, 1);
     EXPECT_EQ(outcome.dialog, (IntentDialog{"Focus is already running.", ""}));
     EXPECT_EQ(outcome.snippet, nlohmann::json::parse(R"({"kind": "startFocus", "state": "alreadyRunning",
-        "headline": "Focus is already running."})"));
+        "headline": "Focus is already running.", "timeMode": "24h", "timeZone": "Europe/Warsaw",
+        "locale": "en_US"})"));
     EXPECT_TRUE(outcome.value.is_null());
 }
 

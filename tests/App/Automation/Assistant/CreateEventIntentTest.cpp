@@ -141,8 +141,14 @@ TEST_F(AssistantCreateEvent, ConfirmedGuestsAreInvitedWithTheEvent) {
     r.attendees = {guest("Ada", "ada@x.example")};
     r.attendees[0].isAttendanceOptional = true;
     r.calendarID = target->id();
+    OrvuSiriRecurrenceRule weekly;
+    weekly.frequency = OrvuSiriRecurrenceRule::Frequency::weekly;
+    weekly.end = OrvuSiriRecurrenceRule::End::afterOccurrences(4);
+    r.recurrence = weekly;
     const auto entity = drive(OrvuSiriCreateEventIntent::perform(r, true, environment()));
     EXPECT_EQ(entity.calendar.id, target->id());
+    EXPECT_TRUE(requests("POST")[0].body.find("\"RRULE:FREQ=WEEKLY;BYDAY=TH;COUNT=4\"") != std::string::npos)
+        << requests("POST")[0].body;
     const auto stored = reloaded(entity.id);
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->attendees().size(), 1);

@@ -91,6 +91,17 @@ TEST(AssistantEventInputs, RepeatRulesBecomeTheirRRuleLine) {
             << row.line.toStdString();
 }
 
+TEST(AssistantEventInputs, WeekdaysAndFrequenciesReadFromTheirTexts) {
+    using W = Rule::Weekday;
+    EXPECT_EQ(Rule::weekdayFromText("TH"), (W{Weekday::thursday, std::nullopt}));
+    EXPECT_EQ(Rule::weekdayFromText("2TU"), (W{Weekday::tuesday, 2}));
+    EXPECT_EQ(Rule::weekdayFromText("-1FR"), (W{Weekday::friday, -1}));
+    for (const char* bad : {"", "T", "th", "0MO", "54MO", " 1MO", "+MO", "1.5MO", "MON"})
+        EXPECT_FALSE(Rule::weekdayFromText(QString::fromLatin1(bad))) << bad;
+    EXPECT_EQ(Rule::frequencyFromRawValue("weekly"), Rule::Frequency::weekly);
+    EXPECT_FALSE(Rule::frequencyFromRawValue("Weekly"));
+}
+
 TEST(AssistantEventInputs, RulesOutsideTheWrittenSubsetAreRefused) {
     const GregorianCalendar calendar = berlin();
     Rule daysOfMonth = rule(Rule::Frequency::monthly);

@@ -187,6 +187,20 @@ TEST_F(AssistantUpdateEvent, RefusedChangesLeaveTheEventAndGoogleUntouched) {
               QStringLiteral("You can’t change this event. Only its organizer can edit it."));
 }
 
+TEST_F(AssistantUpdateEvent, ASingleEventMovesToAnotherWritableCalendar) {
+    Request same = change();
+    same.calendarID = source->id();  // where it is: no move, one plain update
+    update(same);
+    EXPECT_EQ(reloaded(event->id())->calendarID(), QStringLiteral("primary"));
+
+    Request r = change();
+    r.calendarID = target->id();
+    const auto entity = update(r);
+    EXPECT_EQ(entity.calendar, (OrvuSiriCalendarEntity{target->id(), "Team"}));
+    EXPECT_EQ(event->calendarID(), QStringLiteral("team"));
+    EXPECT_TRUE(calendars.event("team", "e1").has_value());
+}
+
 TEST_F(AssistantUpdateEvent, ARepeatRuleTurnsASingleEventIntoASeries) {
     Request r = change();
     OrvuSiriRecurrenceRule rule;

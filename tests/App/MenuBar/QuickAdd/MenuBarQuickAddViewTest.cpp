@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "../../Editor/EditorModelFixture.h"
+#include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarPreviewView.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarQuickAddView.h"
 
@@ -216,6 +217,33 @@ TEST_F(MenuBarQuickAdd, AStoreNotReadyShowsOnlyTheWarningAndAddsNothing) {
         EXPECT_EQ(added.size(), 1);
         EXPECT_EQ(eventsTitled(kTitle).size(), stored + 1);
     }
+}
+
+TEST_F(MenuBarQuickAdd, TheAutomationsReadinessHoldsAddsUntilItsStoreIsConfigured) {
+    OrvuScripting::Environment scriptingEnvironment;
+    scriptingEnvironment.clock = clock;
+    OrvuScripting scripting(scriptingEnvironment);
+    MenuBarQuickAddView::Services services;
+    services.writeReadiness = scripting.writeReadiness();
+    open(true, std::move(services));
+    QSignalSpy added(view, &MenuBarQuickAddView::eventAdded);
+    const std::size_t stored = eventsTitled(kTitle).size();
+    type(kSentence);
+    clock->advance(MenuBarQuickAddView::kDebounce);
+    // The warning is the automation's, and Add stays off.
+    ASSERT_TRUE(view->shownPreview());
+    const Notice warning{QStringLiteral("exclamationmark.triangle.fill"),
+                         OrvuScripting::Failure::notReady().message(), true};
+    EXPECT_TRUE(view->shownPreview()->notices.contains(warning));
+    EXPECT_FALSE(view->addButton()->isEnabled());
+    QTest::keyClick(view->field(), Qt::Key_Return);
+    EXPECT_TRUE(added.isEmpty());
+    EXPECT_EQ(eventsTitled(kTitle).size(), stored);
+
+    scripting.configure(OrvuScripting::Configuration{shared, m_container, {}, {}});
+    QTest::keyClick(view->field(), Qt::Key_Return);
+    EXPECT_EQ(added.size(), 1);
+    EXPECT_EQ(eventsTitled(kTitle).size(), stored + 1);
 }
 
 TEST_F(MenuBarQuickAdd, UntilTheStoreIsReadyTheFieldIsDisabled) {

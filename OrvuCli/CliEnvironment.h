@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtDBus/QDBusConnection>
+#include <functional>
+#include <memory>
+
+namespace orvu {
+
+class Clock;
+
+// What orvu-cli's commands work with: the clock (the moment "now" is), the
+// folder of the snapshot files the app exports for its widgets, and the bus
+// Orvu and the notification server are reached on. The program uses the
+// system clock, the app-group folder and the session bus; a test gives its
+// own.
+struct CliEnvironment {
+    std::shared_ptr<Clock> clock;
+    // Empty: the app-group folder.
+    QString snapshotDirectory;
+    // Made when a command first needs it.
+    std::function<QDBusConnection()> bus;
+
+    static CliEnvironment system();
+};
+
+}  // namespace orvu
