@@ -1,6 +1,7 @@
 #include "OrvuCli/OrvuCliCommands.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtDBus/QDBusMetaType>
 #include <nlohmann/json.hpp>
 
 #include "OrvuCli/CliNotifier.h"
@@ -169,6 +170,9 @@ int runBusCommand(const CliInvocation& invocation, CliOutput& output, const QStr
                                          .arg(spec->confirmationDialog));
         call.arguments.insert(BusMethodSpec::kConfirmedKey, true);
     }
+    // Guests travel as a list of a{sv} forms.
+    static const QMetaType guestListType = qDBusRegisterMetaType<QList<QVariantMap>>();
+    Q_UNUSED(guestListType);
     QDBusConnection bus = environment.bus();
     const bool notify = invocation.hasLocalFlag(kNotify);
     OrvuBusClient::Reply reply =

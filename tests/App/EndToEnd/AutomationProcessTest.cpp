@@ -14,6 +14,7 @@
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
 #include "Support/Coro.h"
 #include "Support/PrivateSessionBus.h"
+#include "tests/OrvuCli/CliChild.h"
 
 namespace orvu::test {
 namespace {
@@ -74,25 +75,20 @@ protected:
     QDBusConnection client{QString()};
 };
 
-TEST_F(AutomationProcessTest, AnEventCreatedBeforeAnyWindowIsStoredOnceAndTheDemoListsItsCalendars) {
-    const QDBusMessage calendars = call(bus::automationInterface(), QStringLiteral("ListCalendars"), {});
-    ASSERT_EQ(calendars.type(), QDBusMessage::ReplyMessage) << calendars.errorMessage().toStdString();
-    const QJsonArray listed = json(calendars).array();
-    ASSERT_EQ(listed.size(), 6);
+TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDemoCalendars) {
+    const CliRun calendars =
+        runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(), {"--json", "list-calendars"});
+    ASSERT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
+    const QJsonArray listed = QJsonDocument::fromJson(calendars.out.toUtf8()).array();
+    ASSERT_EQ(listed.size(), 6) << calendars.out.toStdString();
+    EXPECT_TRUE(calendars.out.startsWith(QStringLiteral("[{")));
     EXPECT_EQ(listed.at(0).toObject().value(QStringLiteral("id")).toString(), QStringLiteral("wren-primary"));
 
-    const QDBusMessage created =
-        call(bus::intentsInterface(), QStringLiteral("CreateEvent"),
-             {{QStringLiteral("eventTitle"), QStringLiteral("Review")},
-              {QStringLiteral("startDate"), QStringLiteral("2027-04-01T10:00:00+02:00")}});
-    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
-    const QJsonObject answer = json(created).object();
-    EXPECT_EQ(answer.value(QStringLiteral("dialog")).toString(), QStringLiteral("Added to orvu: Review"));
-    EXPECT_FALSE(answer.value(QStringLiteral("value"))
-                     .toObject()
-                     .value(QStringLiteral("eventID"))
-                     .toString()
-                     .isEmpty());
+    const CliRun created =
+        runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(),
+               {"create-event", "--title", "Review", "--start", "2027-04-01T10:00:00+02:00"});
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    EXPECT_EQ(created.out, QStringLiteral("Added to orvu: Review\n"));
 
     const QDBusMessage upcoming =
         call(bus::automationInterface(), QStringLiteral("UpcomingEvents"),

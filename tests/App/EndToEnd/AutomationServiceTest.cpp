@@ -2,12 +2,14 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusMetaType>
 #include <QtDBus/QDBusPendingCall>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -21,6 +23,7 @@
 #include "Support/Coro.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/SyncDriver.h"
 #include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/Automation/Catalogue/AutomationCatalogue.h"
 
@@ -42,6 +45,7 @@ protected:
         clock->setNow(*Date::fromIso8601(QStringLiteral("2026-03-28T09:00:00+01:00")));
         disconnectAppIntentHosts();
 
+        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
         auto primary = insertCalendar(QStringLiteral("primary"), QStringLiteral("a@x"), QStringLiteral("Me"));
         primary->setIsPrimary(true);
         readOnly =
@@ -124,6 +128,26 @@ protected:
         return pending.reply();
     }
 
+    struct CliRunResult {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    // orvu-cli as a child process against these handlers, its input a closed
+    // pipe; the manual clock moves while it runs, so waits on it end.
+    CliRunResult runCli(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(bus.environment());
+        process.start(QStringLiteral(ORVU_CLI_PATH), arguments);
+        if (!process.waitForStarted(10000)) return {};
+        process.closeWriteChannel();
+        SyncDriver driver(clock, transport, repository->syncActor());
+        driver.settle([&] { return process.state() == QProcess::NotRunning; });
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
     PrivateSessionBus bus;
     QDBusConnection server{QString()};
     QDBusConnection client{QString()};
@@ -188,6 +212,43 @@ TEST_F(AutomationServiceTest, EveryMethodIsServedOrSaysTheAppIsNotReady) {
     const QDBusMessage task = call(bus::assistantInterface(), QStringLiteral("AddTask"),
                                    {QVariantMap{{QStringLiteral("taskTitle"), QStringLiteral("Milk")}}});
     EXPECT_EQ(task.errorName(), QStringLiteral("app.quillet.orvu.Error.NotReady"));
+}
+
+
+TEST_F(AutomationServiceTest, ScheduleEventOnAPipeAsksForNothingAndSendsNothingWithoutYes) {
+    const QStringList schedule{QStringLiteral("schedule-event"),
+                               QStringLiteral("--title"),
+                               QStringLiteral("Planning"),
+                               QStringLiteral("--start"),
+                               QStringLiteral("2026-04-01T10:00:00+02:00"),
+                               QStringLiteral("--guest"),
+                               QStringLiteral("Ann <ann@b.example>"),
+                               QStringLiteral("--repeat"),
+                               QStringLiteral("weekly"),
+                               QStringLiteral("--interval"),
+                               QStringLiteral("2"),
+                               QStringLiteral("--on"),
+                               QStringLiteral("MO,WE")};
+    const QByteArray before = storeDigest();
+    const CliRunResult refused = runCli(schedule);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Create this event and invite its guests?")))
+        << refused.err.toStdString();
+    EXPECT_EQ(storeDigest(), before);
+    EXPECT_TRUE(google.server().requests().empty());
+
+    const CliRunResult confirmed =
+        runCli(QStringList(schedule) << QStringLiteral("--yes") << QStringLiteral("--json"));
+    ASSERT_EQ(confirmed.exitCode, 0) << confirmed.err.toStdString();
+    settleWrites();
+    const auto inserts = google.server().requests("POST", "/calendar/v3/calendars/primary/events");
+    ASSERT_EQ(inserts.size(), 1u);
+    const auto sent = nlohmann::json::parse(inserts.front().body);
+    EXPECT_EQ(sent["summary"], "Planning");
+    ASSERT_EQ(sent["attendees"].size(), 1u);
+    EXPECT_EQ(sent["attendees"][0]["email"], "ann@b.example");
+    EXPECT_EQ(sent["recurrence"][0], "RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE");
 }
 
 class AutomationActionsTest : public AutomationServiceTest {
