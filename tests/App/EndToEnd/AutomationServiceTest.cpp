@@ -214,8 +214,7 @@ TEST_F(AutomationServiceTest, EveryMethodIsServedOrSaysTheAppIsNotReady) {
     EXPECT_EQ(task.errorName(), QStringLiteral("app.quillet.orvu.Error.NotReady"));
 }
 
-
-TEST_F(AutomationServiceTest, ScheduleEventOnAPipeAsksForNothingAndSendsNothingWithoutYes) {
+TEST_F(AutomationServiceTest, DeletionsAndInvitationsOnAPipeSendNothingWithoutYes) {
     const QStringList schedule{QStringLiteral("schedule-event"),
                                QStringLiteral("--title"),
                                QStringLiteral("Planning"),
@@ -230,11 +229,18 @@ TEST_F(AutomationServiceTest, ScheduleEventOnAPipeAsksForNothingAndSendsNothingW
                                QStringLiteral("--on"),
                                QStringLiteral("MO,WE")};
     const QByteArray before = storeDigest();
-    const CliRunResult refused = runCli(schedule);
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.out.isEmpty());
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("Create this event and invite its guests?")))
-        << refused.err.toStdString();
+    // No one at a pipe to ask: each command stops before its call.
+    const QList<std::pair<QStringList, QString>> unconfirmed{
+        {schedule, QStringLiteral("Create this event and invite its guests?")},
+        {{QStringLiteral("delete-event"), QStringLiteral("abc")},
+         QStringLiteral("Delete this event from orvu?")},
+    };
+    for (const auto& [arguments, question] : unconfirmed) {
+        const CliRunResult refused = runCli(arguments);
+        EXPECT_EQ(refused.exitCode, 1) << arguments.first().toStdString();
+        EXPECT_TRUE(refused.out.isEmpty());
+        EXPECT_TRUE(refused.err.contains(question)) << refused.err.toStdString();
+    }
     EXPECT_EQ(storeDigest(), before);
     EXPECT_TRUE(google.server().requests().empty());
 
