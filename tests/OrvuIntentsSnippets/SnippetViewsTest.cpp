@@ -7,6 +7,7 @@
 #include "OrvuIntents/SnippetViews/TodayEventsSnippet.h"
 #include "OrvuIntents/SnippetViews/TodayResultView.h"
 #include "OrvuIntents/SnippetViews/TodayRowView.h"
+#include "Support/WidgetEventBuilders.h"
 
 namespace orvu {
 namespace {
@@ -15,20 +16,8 @@ using Row = TodaySnippetModel::Row;
 using Card = TodayEventsSnippet::Card;
 using CardButton = TodayEventsSnippet::CardButton;
 
-Date at(const char* iso) {
-    return *Date::fromIso8601(QString::fromLatin1(iso));
-}
-
-WidgetEvent event(const char* title, const char* start, const char* end) {
-    WidgetEvent e;
-    e.id = QString::fromLatin1(title);
-    e.title = QString::fromLatin1(title);
-    e.startDate = at(start);
-    e.endDate = at(end);
-    e.calendarID = QStringLiteral("primary");
-    e.calendarColorHex = QStringLiteral("#1A73E8");
-    return e;
-}
+using test::at;
+constexpr auto event = test::widgetEvent;
 
 class SnippetViewsTest : public ::testing::Test {
 protected:

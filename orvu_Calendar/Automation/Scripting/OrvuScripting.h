@@ -123,10 +123,10 @@ public:
         std::shared_ptr<UserDefaults> defaults;
         // Where the quick add that opens the editor posts its sentence; none: nowhere.
         NotificationCenter* center = nullptr;
-        // The pomodoro service the tray reads; none: the focus operations see an idle timer
-        // and change nothing.
+        // The pomodoro service the tray reads; none (or it gives none): the focus
+        // operations fail with notReady and change nothing.
         std::function<PomodoroService*()> pomodoro;
-        // Opens a meeting link; none: QDesktopServices.
+        // Opens a meeting address that passed the checks; none: the desktop's handler.
         std::function<void(const QUrl&)> openUrl;
         // Brings the main window to the front before the editor opens; none: nothing.
         std::function<void()> showMainWindow;

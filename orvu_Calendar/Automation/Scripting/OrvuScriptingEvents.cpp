@@ -1,6 +1,5 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtGui/QDesktopServices>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
@@ -357,6 +356,10 @@ QCoro::Task<QString> upcomingEventsOf(std::shared_ptr<OrvuScripting::Shared> sha
     descriptor.predicate = Predicate::field(QStringLiteral("endDate")) > Value(windowStart) &&
                            Predicate::field(QStringLiteral("startDate")) < Value(windowEnd);
     descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate"))};
+    // Through the (endDate, startDate) index: the events still running at the
+    // window's start, their starts tested inside the index, not a walk of
+    // every earlier start.
+    descriptor.indexedBy = {QStringLiteral("endDate"), QStringLiteral("startDate")};
     if (!conferencesOnly)
         descriptor.fetchLimit = count;
     else if (count <= std::numeric_limits<qint64>::max() / 10)

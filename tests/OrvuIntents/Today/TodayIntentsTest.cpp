@@ -10,24 +10,13 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Files/ScopedEnvironment.h"
 #include "OrvuIntents/Today/TodayContent.h"
+#include "Support/WidgetEventBuilders.h"
 
 namespace orvu {
 namespace {
 
-Date at(const char* iso) {
-    return *Date::fromIso8601(QString::fromLatin1(iso));
-}
-
-WidgetEvent event(const char* title, const char* start, const char* end) {
-    WidgetEvent e;
-    e.id = QString::fromLatin1(title);
-    e.title = QString::fromLatin1(title);
-    e.startDate = at(start);
-    e.endDate = at(end);
-    e.calendarID = QStringLiteral("primary");
-    e.calendarColorHex = QStringLiteral("#1A73E8");
-    return e;
-}
+using test::at;
+constexpr auto event = test::widgetEvent;
 
 class TodayIntentsTest : public ::testing::Test {
 protected:

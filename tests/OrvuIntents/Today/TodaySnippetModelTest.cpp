@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OrvuIntents/Today/TodaySnippetModel.h"
+#include "Support/WidgetEventBuilders.h"
 
 namespace orvu {
 namespace {
@@ -8,20 +9,8 @@ namespace {
 using Row = TodaySnippetModel::Row;
 using HeroKind = TodaySnippetModel::Hero::Kind;
 
-Date at(const char* iso) {
-    return *Date::fromIso8601(QString::fromLatin1(iso));
-}
-
-WidgetEvent event(const char* id, const char* start, const char* end) {
-    WidgetEvent e;
-    e.id = QString::fromLatin1(id);
-    e.title = QString::fromLatin1(id);
-    e.startDate = at(start);
-    e.endDate = at(end);
-    e.calendarID = QStringLiteral("primary");
-    e.calendarColorHex = QStringLiteral("#1A73E8");
-    return e;
-}
+using test::at;
+constexpr auto event = test::widgetEvent;
 
 WidgetTask task(const char* id, const char* day, std::optional<const char*> start,
                 std::optional<const char*> end) {

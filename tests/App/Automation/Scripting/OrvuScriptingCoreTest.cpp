@@ -14,27 +14,31 @@ class ScriptingCore : public ScriptingTest {};
 
 TEST_F(ScriptingCore, ACallBeforeConfigureSucceedsAtTheFirstPollAfterIt) {
     const auto started = clock->monotonicNow();
-    auto pending = start(scripting->waitForStore());
-    EXPECT_FALSE(pending->done);
+    auto wait = start(scripting->waitForStore());
+    auto listing = start(scripting->listCalendars());
+    EXPECT_FALSE(wait->done || listing->done);
 
     clock->advance(3s);
-    EXPECT_FALSE(pending->done);
+    EXPECT_FALSE(wait->done || listing->done);
     clock->advance(50ms);
     configure();
-    EXPECT_FALSE(pending->done);  // no poll has seen it yet
+    EXPECT_FALSE(wait->done || listing->done);  // no poll has seen it yet
     clock->advance(50ms);
-    ASSERT_TRUE(pending->done);
-    ASSERT_FALSE(pending->error);
-    EXPECT_EQ(*pending->value, m_container);
+    ASSERT_TRUE(wait->done && listing->done);
+    ASSERT_FALSE(wait->error || listing->error);
+    EXPECT_EQ(*wait->value, m_container);
+    EXPECT_EQ(*listing->value, QStringLiteral("[]"));
     EXPECT_EQ(clock->monotonicNow() - started, std::chrono::duration_cast<Clock::Duration>(3100ms));
 }
 
 TEST_F(ScriptingCore, ACallLongBeforeConfigureFailsAfterTwentySeconds) {
     auto pending = start(scripting->waitForStore());
+    auto adding = start(scripting->createEvent(QStringLiteral("Lunch tomorrow 12pm"), true));
     clock->advance(19900ms);
-    EXPECT_FALSE(pending->done);
+    EXPECT_FALSE(pending->done || adding->done);
     clock->advance(100ms);
-    ASSERT_TRUE(pending->done);
+    ASSERT_TRUE(pending->done && adding->done);
+    EXPECT_EQ(adding->failure(), Failure::notReady());
     const Failure failure = pending->failure();
     EXPECT_EQ(failure.failureCase(), Failure::Case::notReady);
     EXPECT_EQ(failure.message(),
