@@ -29,6 +29,7 @@
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriAssistant.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriConfirmationRequired.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuSiriIntentValues.h"
 #include "orvu_Calendar/Automation/Catalogue/AutomationCatalogue.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
@@ -293,65 +294,85 @@ QCoro::Task<QString> assistantUpdateEvent(std::shared_ptr<State> state, BusArgum
     co_return co_await std::move(updated);
 }
 
-// An intent over one scripting operation: {"dialog", "value"} with the
-// operation's JSON as the value (no dialog when `dialog` is empty, no value
-// when the operation gave none).
-QString intentReply(const QString& operationJson, const QString& dialog) {
+// An assistant intent's answer: {"dialog", "value"}, the value the
+// operation's JSON (no dialog when the intent says none).
+QString intentReply(const OrvuSiriIntentOutcome& outcome) {
     json::Value reply = json::Value::object();
-    if (!dialog.isEmpty()) reply["dialog"] = dialog.toStdString();
-    if (!operationJson.isEmpty()) reply["value"] = json::parse(operationJson.toUtf8());
+    if (outcome.dialog && !outcome.dialog->isEmpty()) reply["dialog"] = outcome.dialog->toStdString();
+    if (!outcome.value.isEmpty()) reply["value"] = json::parse(outcome.value.toUtf8());
     return OrvuScripting::jsonText(reply);
 }
 
+QCoro::Task<QString> intentText(QCoro::Task<OrvuSiriIntentOutcome> intent) {
+    const OrvuSiriIntentOutcome outcome = co_await std::move(intent);
+    co_return intentReply(outcome);
+}
+
 QCoro::Task<QString> assistantParseSentence(std::shared_ptr<State> state, BusArguments arguments) {
-    const bool adding = arguments.flag(QStringLiteral("addImmediately"));
     const QString sentence = arguments.text(QStringLiteral("sentence")).value_or(QString());
     const std::optional<QString> calendarName = arguments.text(QStringLiteral("calendarName"));
-    QCoro::Task<QString> created = state->scripting.createEvent(sentence, adding, calendarName);
-    const QString json = co_await std::move(created);
-    co_return intentReply(
-        json, adding ? automationText("Event added in orvu.") : automationText("Opened Quick Add in orvu."));
+    return intentText(state->assistant->parseSentence(
+        sentence, arguments.flag(QStringLiteral("addImmediately")), calendarName));
 }
 
 QCoro::Task<QString> assistantUpcomingEvents(std::shared_ptr<State> state, BusArguments arguments) {
-    QCoro::Task<QString> listed = state->scripting.upcomingEvents(
+    return intentText(state->assistant->upcomingEvents(
         arguments.date(QStringLiteral("starting")), arguments.date(QStringLiteral("ending")),
-        arguments.integer(QStringLiteral("limit")), arguments.flag(QStringLiteral("conferencesOnly")));
-    const QString json = co_await std::move(listed);
-    co_return intentReply(json, QString());
+        arguments.integer(QStringLiteral("limit")), arguments.flag(QStringLiteral("conferencesOnly"))));
 }
 
 QCoro::Task<QString> assistantJoinConference(std::shared_ptr<State> state, BusArguments arguments) {
     const QString event = arguments.text(QStringLiteral("event")).value_or(QString());
-    QCoro::Task<QString> joined = state->scripting.joinConference(event);
-    const QString json = co_await std::move(joined);
-    co_return intentReply(json, automationText("Opening the meeting."));
+    return intentText(state->assistant->joinConference(event));
 }
 
 QCoro::Task<QString> assistantRespond(std::shared_ptr<State> state, BusArguments arguments) {
     const QString event = arguments.text(QStringLiteral("event")).value_or(QString());
-    const QString response = arguments.text(QStringLiteral("response")).value_or(QString());
-    QCoro::Task<QString> answered = state->scripting.respond(event, response);
-    const QString json = co_await std::move(answered);
-    co_return intentReply(json, automationText("Response saved in orvu."));
+    const auto response =
+        OrvuSiriIntentValues::rsvpResponse(arguments.text(QStringLiteral("response")).value_or(QString()));
+    return intentText(state->assistant->respondToEvent(event, response.value_or(OrvuRSVPResponse::accepted)));
 }
 
+// Confirmed: the bus asked for "confirmed" before the call reached here.
 QCoro::Task<QString> assistantDeleteEvent(std::shared_ptr<State> state, BusArguments arguments) {
-    const QString identifier = arguments.text(QStringLiteral("entity")).value_or(QString());
-    const bool notifyGuests = arguments.flag(QStringLiteral("notifyGuests"));
-    QCoro::Task<void> single = state->scripting.ensureSingleEvent(identifier);
-    co_await std::move(single);
-    QCoro::Task<QString> deleted = state->scripting.deleteEvent(identifier, notifyGuests);
-    co_await std::move(deleted);
-    co_return intentReply(QString(), QString());
+    const QString event = arguments.text(QStringLiteral("entity")).value_or(QString());
+    std::optional<OrvuEventSpan> span;
+    if (const auto raw = arguments.text(QStringLiteral("span"))) span = orvuEventSpanFromRawValue(*raw);
+    return intentText(state->assistant->deleteEvent(
+        event, span, arguments.optionalFlag(QStringLiteral("notifyGuests")), true));
 }
 
 QCoro::Task<QString> assistantList(std::shared_ptr<State> state, BusArguments arguments) {
-    const bool taskLists = arguments.text(QStringLiteral("kind")) == QStringLiteral("taskLists");
-    QCoro::Task<QString> listed =
-        taskLists ? state->scripting.listTaskLists() : state->scripting.listCalendars();
-    const QString json = co_await std::move(listed);
-    co_return intentReply(json, QString());
+    const auto kind =
+        OrvuSiriIntentValues::listKind(arguments.text(QStringLiteral("kind")).value_or(QString()));
+    return intentText(state->assistant->list(kind.value_or(OrvuListKind::calendars)));
+}
+
+QCoro::Task<QString> assistantAddTask(std::shared_ptr<State> state, BusArguments arguments) {
+    OrvuSiriAssistant::AddTaskRequest request;
+    request.taskTitle = arguments.text(QStringLiteral("taskTitle")).value_or(QString());
+    request.dueDate = arguments.date(QStringLiteral("dueDate"));
+    request.listName = arguments.text(QStringLiteral("listName"));
+    request.listID = arguments.text(QStringLiteral("listID"));
+    request.accountEmail = arguments.text(QStringLiteral("accountEmail"));
+    request.notes = arguments.text(QStringLiteral("notes"));
+    return intentText(state->assistant->addTask(std::move(request)));
+}
+
+QCoro::Task<QString> assistantCreateTask(std::shared_ptr<State> state, BusArguments arguments) {
+    OrvuSiriAssistant::CreateTaskRequest request;
+    request.title = arguments.text(QStringLiteral("title")).value_or(QString());
+    request.listID = arguments.text(QStringLiteral("list"));
+    request.note = arguments.text(QStringLiteral("note"));
+    request.isFlagged = arguments.optionalFlag(QStringLiteral("isFlagged"));
+    request.images = arguments.textList(QStringLiteral("images")).value_or(QStringList());
+    request.tags = arguments.textList(QStringLiteral("tags")).value_or(QStringList());
+    request.urls = arguments.textList(QStringLiteral("urls")).value_or(QStringList());
+    request.dueDate = arguments.date(QStringLiteral("dueDate"));
+    request.hasRecurrence = arguments.form(QStringLiteral("recurrence")) != nullptr;
+    request.hasLocationTrigger = arguments.form(QStringLiteral("locationTrigger")) != nullptr;
+    request.hasSection = arguments.contains(QStringLiteral("section"));
+    return state->assistant->createTask(std::move(request));
 }
 
 // ---- domain checks ----
@@ -582,7 +603,8 @@ AutomationBusHandlers AutomationService::handlers() const {
     on(assistant, "RespondToEvent", work(assistantRespond));
     on(assistant, "DeleteEvent", work(assistantDeleteEvent));
     on(assistant, "List", work(assistantList));
-    // AddTask and CreateTask stay unserved: the bus answers them NotReady.
+    on(assistant, "AddTask", work(assistantAddTask));
+    on(assistant, "CreateTask", work(assistantCreateTask));
     return handlers;
 }
 

@@ -191,27 +191,24 @@ TEST_F(AutomationServiceTest, HostileCallsGetTheirNamedErrorAndLeaveTheStoreAndG
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(AutomationServiceTest, EveryMethodIsServedOrSaysTheAppIsNotReady) {
-    // Methods whose work no part of the app does yet answer NotReady; every
-    // other one reaches the app.
-    const QStringList unserved{QStringLiteral("app.quillet.orvu.Assistant1.AddTask"),
-                               QStringLiteral("app.quillet.orvu.Assistant1.CreateTask")};
+TEST_F(AutomationServiceTest, EveryMethodOfTheTablesIsServed) {
     const AutomationBusHandlers handlers = automation->handlers();
     for (const BusInterfaceSpec* interface : bus::automationInterfaces())
-        for (const BusMethodSpec& method : interface->methods) {
-            const QString name = interface->name + QLatin1Char('.') + method.name;
-            EXPECT_EQ(handlers.find(interface->name, method.name) == nullptr, unserved.contains(name))
-                << name.toStdString();
-        }
+        for (const BusMethodSpec& method : interface->methods)
+            EXPECT_NE(handlers.find(interface->name, method.name), nullptr)
+                << QString(interface->name + QLatin1Char('.') + method.name).toStdString();
     EXPECT_TRUE(handlers.undeclared().isEmpty()) << handlers.undeclared().join(", ").toStdString();
 
     const QDBusMessage calendars =
         call(bus::automationInterface(), QStringLiteral("ListCalendars"), {QVariantMap()});
     ASSERT_EQ(calendars.type(), QDBusMessage::ReplyMessage) << calendars.errorMessage().toStdString();
     EXPECT_TRUE(calendars.arguments().value(0).toString().contains(QStringLiteral("\"name\":\"Holidays\"")));
-    const QDBusMessage task = call(bus::assistantInterface(), QStringLiteral("AddTask"),
-                                   {QVariantMap{{QStringLiteral("taskTitle"), QStringLiteral("Milk")}}});
-    EXPECT_EQ(task.errorName(), QStringLiteral("app.quillet.orvu.Error.NotReady"));
+    // The assistant's list intent answers the same list as its value.
+    const QDBusMessage listed = call(bus::assistantInterface(), QStringLiteral("List"),
+                                     {QVariantMap{{QStringLiteral("kind"), QStringLiteral("calendars")}}});
+    ASSERT_EQ(listed.type(), QDBusMessage::ReplyMessage) << listed.errorMessage().toStdString();
+    EXPECT_EQ(listed.arguments().value(0).toString(),
+              QStringLiteral("{\"value\":%1}").arg(calendars.arguments().value(0).toString()));
 }
 
 TEST_F(AutomationServiceTest, DeletionsAndInvitationsOnAPipeSendNothingWithoutYes) {
