@@ -246,6 +246,8 @@ bool isPlainKey(const BusKeySpec& key) {
 
 QString valueName(const QString& option, const BusKeySpec& key) {
     if (key.kind == BusKeyKind::Date) return QStringLiteral("DATE");
+    if (key.kind == BusKeyKind::Integer)
+        return option.endsWith(QLatin1String("inutes")) ? QStringLiteral("MINUTES") : QStringLiteral("N");
     if (key.kind == BusKeyKind::Choice) {
         QStringList names;
         for (const auto& choice : key.choices) names.append(choice.first);

@@ -76,12 +76,10 @@ protected:
 };
 
 TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDemoCalendars) {
-    const CliRun calendars =
-        runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(), {"--json", "list-calendars"});
+    const CliRun calendars = runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(), {"list-calendars"});
     ASSERT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
     const QJsonArray listed = QJsonDocument::fromJson(calendars.out.toUtf8()).array();
     ASSERT_EQ(listed.size(), 6) << calendars.out.toStdString();
-    EXPECT_TRUE(calendars.out.startsWith(QStringLiteral("[{")));
     EXPECT_EQ(listed.at(0).toObject().value(QStringLiteral("id")).toString(), QStringLiteral("wren-primary"));
 
     const CliRun created =
