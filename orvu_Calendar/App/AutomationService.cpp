@@ -82,7 +82,8 @@ BusReply notReady() {
 // anything else reaches the bus, which answers it as failed.
 QCoro::Task<BusReply> answer(QCoro::Task<QString> work) {
     try {
-        co_return BusReply::ok(co_await std::move(work));
+        QString json = co_await std::move(work);
+        co_return BusReply::ok(std::move(json));
     } catch (const Failure& failure) {
         co_return failureReply(failure.caseName(), failure.message());
     } catch (const OrvuSiriEventError& error) {
@@ -95,7 +96,8 @@ QCoro::Task<BusReply> answer(QCoro::Task<QString> work) {
 }
 
 QString outcomeText(const IntentOutcome& outcome) {
-    return QString::fromStdString(outcome.toJson().dump());
+    return QString::fromStdString(
+        outcome.toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 // ---- Intents1 ----
@@ -132,8 +134,9 @@ QCoro::Task<QString> openEventIntent(std::shared_ptr<State> state, BusArguments 
     OpenEventIntent::Parameters parameters;
     parameters.eventID = *arguments.text(QStringLiteral("eventID"));
     parameters.eventDate = arguments.date(QStringLiteral("eventDate"));
-    co_return outcomeText(
-        OpenEventIntent::perform(parameters, {state->environment.linkScheme, state->environment.openLink}));
+    const OpenEventIntent::Environment environment{state->environment.linkScheme,
+                                                   state->environment.openLink};
+    co_return outcomeText(OpenEventIntent::perform(parameters, environment));
 }
 
 QCoro::Task<QString> openAppIntent(std::shared_ptr<State> state) {

@@ -12,7 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/WidgetContract/WidgetCalendarPayload.h"
+#include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
 #include "OrvuDesktop/Bus/HostileBusCalls.h"
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
@@ -209,6 +212,47 @@ TEST_F(AutomationServiceTest, EveryMethodOfTheTablesIsServed) {
     ASSERT_EQ(listed.type(), QDBusMessage::ReplyMessage) << listed.errorMessage().toStdString();
     EXPECT_EQ(listed.arguments().value(0).toString(),
               QStringLiteral("{\"value\":%1}").arg(calendars.arguments().value(0).toString()));
+}
+
+TEST_F(AutomationServiceTest, AnIntentsCalendarIsAnExportedOneTheStoreLetsTheUserWrite) {
+    ASSERT_TRUE(writeSnapshot(
+        snapshots.path(),
+        WidgetCalendarPayload{{WidgetCalendar{"store-1", "primary", "Me", "#3366FF", "a@x", true},
+                               WidgetCalendar{"store-2", "holidays", "Holidays", "#22AA44", "a@x", false}},
+                              clock->now()}));
+    // The window's part: it takes the event, stores it and says so.
+    QVariantMap handedOver;
+    const auto window =
+        center.addObserver(AppNotificationNames::createEventFromIntent, [&](const Notification& n) {
+            handedOver = n.userInfo;
+        buffer.remove(IntentEventBuffer::intentID(n.userInfo));
+            center.post(
+                AppNotificationNames::intentEventHandled,
+                {{AppNotificationNames::intentIDKey, n.userInfo.value(AppNotificationNames::intentIDKey)},
+                 {AppNotificationNames::eventIDKey, QStringLiteral("new-event")}});
+        });
+    const auto create = [&](const QString& calendar) {
+        return call(bus::intentsInterface(), QStringLiteral("CreateEvent"),
+                    {QVariantMap{{QStringLiteral("eventTitle"), QStringLiteral("Review")},
+                                 {QStringLiteral("startDate"), QStringLiteral("2026-03-29T10:00:00+02:00")},
+                                 {QStringLiteral("calendar"), calendar}}});
+    };
+    for (const char* refused : {"holidays", "nowhere"}) {
+        EXPECT_EQ(create(QString::fromLatin1(refused)).errorName(),
+                  QStringLiteral("app.quillet.orvu.Error.CalendarNotWritable"))
+            << refused;
+    }
+    EXPECT_TRUE(handedOver.isEmpty());
+
+    const QDBusMessage created = create(QStringLiteral("primary"));
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
+    EXPECT_EQ(handedOver.value(AppNotificationNames::calendarIDKey).toString(), QStringLiteral("primary"));
+    EXPECT_EQ(handedOver.value(AppNotificationNames::accountEmailKey).toString(), QStringLiteral("a@x"));
+    const auto reply = nlohmann::json::parse(created.arguments().value(0).toString().toStdString());
+    EXPECT_EQ(reply["dialog"], "Added to orvu: Review");
+    EXPECT_EQ(reply["snippet"]["calendarName"], "Me");
+    EXPECT_EQ(reply["value"]["eventID"], "new-event");
+    EXPECT_TRUE(buffer.isEmpty());
 }
 
 TEST_F(AutomationServiceTest, DeletionsAndInvitationsOnAPipeSendNothingWithoutYes) {
