@@ -225,7 +225,7 @@ TEST_F(AutomationServiceTest, AnIntentsCalendarIsAnExportedOneTheStoreLetsTheUse
     const auto window =
         center.addObserver(AppNotificationNames::createEventFromIntent, [&](const Notification& n) {
             handedOver = n.userInfo;
-        buffer.remove(IntentEventBuffer::intentID(n.userInfo));
+            buffer.remove(IntentEventBuffer::intentID(n.userInfo));
             center.post(
                 AppNotificationNames::intentEventHandled,
                 {{AppNotificationNames::intentIDKey, n.userInfo.value(AppNotificationNames::intentIDKey)},
