@@ -1,5 +1,7 @@
 #include "OrvuCli/OrvuCliCommands.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtDBus/QDBusMetaType>
 #include <nlohmann/json.hpp>
 
 #include "OrvuCli/CliNotifier.h"
@@ -8,6 +10,7 @@
 #include "OrvuCli/CliReadCommands.h"
 #include "OrvuCli/CliSnippetImage.h"
 #include "OrvuCli/OrvuBusClient.h"
+#include "OrvuDesktop/Bus/BusInterfaceTables.h"
 
 namespace orvu {
 
@@ -25,14 +28,155 @@ QString readableAnswer(const nlohmann::json& value, const QString& text) {
     return text;
 }
 
+const QString kYes = QStringLiteral("yes");
+
+// How a command's command line becomes its method's a{sv}, beyond one option
+// per key: the key its text goes to, options named otherwise than their key,
+// and the short names some keys also answer to.
+struct BusCommandShape {
+    QString positionalKey;
+    // option key -> bus key ("minutes" -> "durationMinutes")
+    QList<std::pair<QString, QString>> renamed;
+    // the short name's key -> bus key ("title" -> "eventTitle"), a local option
+    QList<std::pair<QString, QString>> aliases;
+    // --guest, --repeat, --interval, --on, --count, --until and --location
+    // fill the guests, repeat rule and place forms.
+    bool eventForms = false;
+};
+
+const BusMethodSpec* methodSpec(const CliBusMethod& method) {
+    for (const BusInterfaceSpec* interface : bus::automationInterfaces())
+        if (interface->name == method.interface) return interface->method(method.method);
+    return nullptr;
+}
+
+// "Ann <ann@b.example>" or "ann@b.example", several joined by ";".
+QList<QVariantMap> guestForms(const QString& text) {
+    static const QRegularExpression named(QStringLiteral("^(.*?)\\s*<([^<>]*)>$"));
+    QList<QVariantMap> guests;
+    for (const QString& part : text.split(u';', Qt::SkipEmptyParts)) {
+        const QString guest = part.trimmed();
+        if (guest.isEmpty()) continue;
+        QVariantMap form;
+        const QRegularExpressionMatch match = named.match(guest);
+        if (match.hasMatch()) {
+            if (!match.captured(1).trimmed().isEmpty())
+                form.insert(QStringLiteral("name"), match.captured(1).trimmed());
+            form.insert(QStringLiteral("handles"), QStringList{match.captured(2).trimmed()});
+        } else {
+            form.insert(QStringLiteral("handles"), QStringList{guest});
+        }
+        guests.append(form);
+    }
+    return guests;
+}
+
+// The a{sv} of one run, or the usage mistake that keeps it from running.
+struct BusCall {
+    QVariantMap arguments;
+    QString mistake;
+};
+
+BusCall busArguments(const CliInvocation& invocation, const BusCommandShape& shape) {
+    BusCall call;
+    call.arguments = invocation.arguments;
+    for (const auto& [option, key] : shape.renamed)
+        if (call.arguments.contains(option)) call.arguments.insert(key, call.arguments.take(option));
+    for (const auto& [alias, key] : shape.aliases) {
+        if (!invocation.localValues.contains(alias)) continue;
+        if (call.arguments.contains(key)) {
+            call.mistake = QStringLiteral("--%1 and %2 name the same thing; give one")
+                               .arg(alias, CliOption{key, CliOption::Kind::text, {}, {}}.optionName());
+            return call;
+        }
+        call.arguments.insert(key, invocation.localValues.value(alias));
+    }
+    if (!shape.positionalKey.isEmpty() && !invocation.positionals.isEmpty()) {
+        if (call.arguments.contains(shape.positionalKey)) {
+            call.mistake =
+                QStringLiteral("%1 is given twice")
+                    .arg(CliOption{shape.positionalKey, CliOption::Kind::text, {}, {}}.optionName());
+            return call;
+        }
+        call.arguments.insert(shape.positionalKey, invocation.positionals.first());
+    }
+    if (shape.eventForms) {
+        const QVariantMap& local = invocation.localValues;
+        if (local.contains(QStringLiteral("guest")))
+            call.arguments.insert(
+                QStringLiteral("attendees"),
+                QVariant::fromValue(guestForms(local.value(QStringLiteral("guest")).toString())));
+        if (local.contains(QStringLiteral("location")))
+            call.arguments.insert(
+                QStringLiteral("location"),
+                QVariantMap{{QStringLiteral("address"), local.value(QStringLiteral("location"))}});
+        const bool repeats = local.contains(QStringLiteral("repeat"));
+        QVariantMap rule;
+        if (repeats) rule.insert(QStringLiteral("frequency"), local.value(QStringLiteral("repeat")));
+        for (const char* name : {"interval", "count", "until"})
+            if (local.contains(QString::fromLatin1(name)))
+                rule.insert(QString::fromLatin1(name), local.value(QString::fromLatin1(name)));
+        if (local.contains(QStringLiteral("on")))
+            rule.insert(
+                QStringLiteral("weekdays"),
+                local.value(QStringLiteral("on")).toString().toUpper().split(u',', Qt::SkipEmptyParts));
+        if (!rule.isEmpty() && !repeats) {
+            call.mistake = QStringLiteral("--interval, --on, --count and --until need --repeat");
+            return call;
+        }
+        if (repeats) call.arguments.insert(QStringLiteral("recurrence"), rule);
+        // The assistant asks whether the event lasts all day; a timed one unless told.
+        if (!call.arguments.contains(QStringLiteral("isAllDay")))
+            call.arguments.insert(QStringLiteral("isAllDay"), false);
+    }
+    return call;
+}
+
+// Whether the call needs the user's yes before Orvu may act on it.
+bool needsConfirmation(const BusMethodSpec* method, const QVariantMap& arguments) {
+    if (!method) return false;
+    switch (method->confirmation) {
+        case BusConfirmation::Never:
+            return false;
+        case BusConfirmation::Always:
+            return true;
+        case BusConfirmation::WhenKeyPresent:
+            return arguments.contains(method->confirmationKey);
+        case BusConfirmation::WhenKeyNotEmpty: {
+            const QVariant value = arguments.value(method->confirmationKey);
+            return value.isValid() && !value.value<QList<QVariantMap>>().isEmpty();
+        }
+    }
+    return false;
+}
+
 int runBusCommand(const CliInvocation& invocation, CliOutput& output, const QString& title,
-                  const CliBusMethod& method, const CliEnvironment& environment) {
+                  const CliBusMethod& method, const BusCommandShape& shape,
+                  const CliEnvironment& environment) {
     const QString renderMistake = CliSnippetImage::usageError(invocation);
     if (!renderMistake.isEmpty()) return output.badUsage(renderMistake);
+    BusCall call = busArguments(invocation, shape);
+    if (!call.mistake.isEmpty()) return output.badUsage(call.mistake);
+    const BusMethodSpec* spec = methodSpec(method);
+    if (needsConfirmation(spec, call.arguments)) {
+        // Asked before anything is sent: without a yes nothing reaches Orvu.
+        const bool confirmed =
+            invocation.hasLocalFlag(kYes) || (output.canAsk() && output.confirm(spec->confirmationDialog));
+        if (!confirmed)
+            return output.fail(QStringLiteral("app.quillet.orvu.Error.ConfirmationRequired"),
+                               output.canAsk()
+                                   ? QStringLiteral("Nothing was changed.")
+                                   : QStringLiteral("%1 Give --yes to go ahead without being asked.")
+                                         .arg(spec->confirmationDialog));
+        call.arguments.insert(BusMethodSpec::kConfirmedKey, true);
+    }
+    // Guests travel as a list of a{sv} forms.
+    static const QMetaType guestListType = qDBusRegisterMetaType<QList<QVariantMap>>();
+    Q_UNUSED(guestListType);
     QDBusConnection bus = environment.bus();
     const bool notify = invocation.hasLocalFlag(kNotify);
     OrvuBusClient::Reply reply =
-        OrvuBusClient(bus).call(method.interface, method.path, method.method, invocation.arguments);
+        OrvuBusClient(bus).call(method.interface, method.path, method.method, call.arguments);
     if (!reply.ok && reply.errorName == QLatin1String(OrvuBusClient::kNotRunning)) {
         if (const std::optional<IntentOutcome> answer =
                 offlineAnswer(invocation.command, invocation, environment))
@@ -72,28 +216,162 @@ CliCommand busCommand(QString name, QString title, QString summary, CliBusMethod
     CliSnippetImage::addOptions(command);
     command.run = [title = std::move(title), method = std::move(method),
                    environment = std::move(environment)](const CliInvocation& invocation, CliOutput& output) {
-        return runBusCommand(invocation, output, title, method, environment);
+        return runBusCommand(invocation, output, title, method, BusCommandShape{}, environment);
     };
     return command;
 }
 
-QList<CliCommand> orvuCliCommands(const CliEnvironment& environment) {
-    const QString intents = QStringLiteral("app.quillet.orvu.Intents1");
-    const QString intentsPath = QStringLiteral("/app/quillet/orvu/Intents");
-    return {
-        todayCommand(environment),
-        calendarsCommand(environment),
-        eventsCommand(environment),
-        busCommand(QStringLiteral("start-focus"), QStringLiteral("Start Focus"),
-                   QStringLiteral("Start a focus session on the pomodoro timer"),
-                   {intents, intentsPath, QStringLiteral("StartFocus")}, {}, environment),
-        busCommand(QStringLiteral("availability"), QStringLiteral("Show My Availability"),
-                   QStringLiteral("Show the free slots of the coming days"),
-                   {intents, intentsPath, QStringLiteral("ShowAvailability")},
-                   {{QStringLiteral("minutes"), CliOption::Kind::integer, QStringLiteral("MINUTES"),
-                     QStringLiteral("How long each free slot must be")}},
-                   environment),
+namespace {
+
+CliOption::Kind optionKind(BusKeyKind kind) {
+    if (kind == BusKeyKind::Flag) return CliOption::Kind::flag;
+    if (kind == BusKeyKind::Integer) return CliOption::Kind::integer;
+    return CliOption::Kind::text;
+}
+
+// Keys a command line gives as one plain value; forms and lists are a
+// command's own options (eventForms) or left to other callers.
+bool isPlainKey(const BusKeySpec& key) {
+    switch (key.kind) {
+        case BusKeyKind::Text:
+        case BusKeyKind::Flag:
+        case BusKeyKind::Date:
+        case BusKeyKind::Integer:
+        case BusKeyKind::Choice:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString valueName(const QString& option, const BusKeySpec& key) {
+    if (key.kind == BusKeyKind::Date) return QStringLiteral("DATE");
+    if (key.kind == BusKeyKind::Integer)
+        return option.endsWith(QLatin1String("inutes")) ? QStringLiteral("MINUTES") : QStringLiteral("N");
+    if (key.kind == BusKeyKind::Choice) {
+        QStringList names;
+        for (const auto& choice : key.choices) names.append(choice.first);
+        return names.join(u'|');
+    }
+    return kebabCase(option).toUpper();
+}
+
+// One command over one method of the bus tables: an option per plain key
+// (kebab case), the shape's text, short names and forms, --yes where the
+// method asks for confirmation.
+struct TableCommand {
+    const char* name;
+    const char* title;
+    const BusInterfaceSpec& interface;
+    const char* method;
+    BusCommandShape shape = {};
+    const char* summary = nullptr;  // the method's own when null
+};
+
+CliCommand tableCommand(const TableCommand& entry, const CliEnvironment& environment) {
+    const BusMethodSpec* method = entry.interface.method(QString::fromLatin1(entry.method));
+    Q_ASSERT(method);
+    QList<CliOption> options;
+    for (const BusKeySpec& key : method->keys) {
+        if (!isPlainKey(key)) continue;
+        QString option = key.name;
+        for (const auto& [renamed, busKey] : entry.shape.renamed)
+            if (busKey == key.name) option = renamed;
+        options.append({option, optionKind(key.kind), valueName(option, key), key.summary});
+    }
+    const QString title = QString::fromUtf8(entry.title);
+    const CliBusMethod target{entry.interface.name, entry.interface.objectPath, method->name};
+    CliCommand command = busCommand(QString::fromLatin1(entry.name), title,
+                                    entry.summary ? QString::fromUtf8(entry.summary) : method->summary,
+                                    target, options, environment);
+    const BusCommandShape shape = entry.shape;
+    if (!shape.positionalKey.isEmpty()) command.positionalName = kebabCase(shape.positionalKey).toUpper();
+    for (const auto& [alias, busKey] : shape.aliases)
+        command.localOptions.append(
+            {alias, CliOption::Kind::text, valueName(alias, *method->key(busKey)),
+             QStringLiteral("the same as %1")
+                 .arg(CliOption{busKey, CliOption::Kind::text, {}, {}}.optionName())});
+    if (shape.eventForms) {
+        command.localOptions.append(
+            {QStringLiteral("guest"), CliOption::Kind::text, QStringLiteral("GUESTS"),
+             QStringLiteral(
+                 "guests to invite: \u201cName <address>\u201d, several joined by \u201c;\u201d")});
+        command.localOptions.append({QStringLiteral("location"), CliOption::Kind::text,
+                                     QStringLiteral("ADDRESS"),
+                                     QStringLiteral("where the event takes place")});
+        command.localOptions.append({QStringLiteral("repeat"), CliOption::Kind::text,
+                                     QStringLiteral("daily|weekly|monthly|yearly"),
+                                     QStringLiteral("repeat the event")});
+        command.localOptions.append({QStringLiteral("interval"), CliOption::Kind::integer,
+                                     QStringLiteral("N"),
+                                     QStringLiteral("every N days, weeks, months or years")});
+        command.localOptions.append({QStringLiteral("on"), CliOption::Kind::text, QStringLiteral("MO,WE"),
+                                     QStringLiteral("the weekdays a weekly event falls on")});
+        command.localOptions.append({QStringLiteral("count"), CliOption::Kind::integer, QStringLiteral("N"),
+                                     QStringLiteral("end after N events")});
+        command.localOptions.append({QStringLiteral("until"), CliOption::Kind::text, QStringLiteral("DATE"),
+                                     QStringLiteral("end on this day")});
+    }
+    if (method->needsConfirmationKey())
+        command.localFlags.insert(kYes, QStringLiteral("Go ahead without asking"));
+    command.run = [title, target, shape, environment](const CliInvocation& invocation, CliOutput& output) {
+        return runBusCommand(invocation, output, title, target, shape, environment);
     };
+    return command;
+}
+
+}  // namespace
+
+QList<CliCommand> orvuCliCommands(const CliEnvironment& environment) {
+    const BusInterfaceSpec& intents = bus::intentsInterface();
+    const BusInterfaceSpec& automation = bus::automationInterface();
+    const BusInterfaceSpec& assistant = bus::assistantInterface();
+    const QString eventID = QStringLiteral("eventID");
+    BusCommandShape createEvent;
+    createEvent.aliases = {{QStringLiteral("title"), QStringLiteral("eventTitle")},
+                           {QStringLiteral("start"), QStringLiteral("startDate")}};
+    BusCommandShape availability;
+    availability.renamed = {{QStringLiteral("minutes"), QStringLiteral("durationMinutes")}};
+    BusCommandShape schedule;
+    schedule.aliases = {{QStringLiteral("start"), QStringLiteral("startDate")},
+                        {QStringLiteral("end"), QStringLiteral("endDate")}};
+    schedule.eventForms = true;
+    const BusCommandShape onEvent{eventID, {}, {}, false};
+
+    const QList<TableCommand> table{
+        {"create-event", "Create Calendar Event", intents, "CreateEvent", createEvent},
+        {"open-event", "Open Event", intents, "OpenEvent", onEvent},
+        {"open-app", "Open orvu", intents, "OpenApp"},
+        {"start-focus",
+         "Start Focus",
+         intents,
+         "StartFocus",
+         {},
+         "Start a focus session on the pomodoro timer"},
+        {"availability", "Show My Availability", intents, "ShowAvailability", availability,
+         "Show the free slots of the coming days"},
+        {"parse-sentence",
+         "Quick Add",
+         automation,
+         "ParseSentence",
+         {QStringLiteral("sentence"), {}, {}, false}},
+        {"add-task", "Add Task", automation, "AddTask", {QStringLiteral("title"), {}, {}, false}},
+        {"upcoming-events", "Upcoming Events", automation, "UpcomingEvents"},
+        {"join", "Join Meeting", automation, "JoinConference", onEvent},
+        {"respond", "Respond to Event", automation, "RespondToEvent", onEvent},
+        {"delete-event", "Delete Event", automation, "DeleteEvent", onEvent},
+        {"list-calendars", "Calendars", automation, "ListCalendars"},
+        {"list-task-lists", "Task Lists", automation, "ListTaskLists"},
+        {"focus-status", "Focus", automation, "FocusStatus"},
+        {"stop-focus", "Stop Focus", automation, "StopFocus"},
+        {"find-free-time", "Free Time", automation, "FindFreeTime"},
+        {"schedule-event", "Schedule Event", assistant, "CreateEvent", schedule,
+         "Creates an event in orvu, with guests, a repeat rule or a place"},
+    };
+    QList<CliCommand> commands{todayCommand(environment), calendarsCommand(environment),
+                               eventsCommand(environment)};
+    for (const TableCommand& entry : table) commands.append(tableCommand(entry, environment));
+    return commands;
 }
 
 }  // namespace orvu

@@ -1,5 +1,7 @@
 #include "OrvuWidgetsExtensionDirect/Program/FocusStarter.h"
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QTimer>
 #include <QtDBus/QDBusMessage>
@@ -30,6 +32,14 @@ bool meansNobodyAnswers(QDBusError::ErrorType type) {
     }
 }
 
+// The state the reply's start-focus snippet names; empty for anything else.
+QString replyState(const QString& json) {
+    const QJsonObject snippet =
+        QJsonDocument::fromJson(json.toUtf8()).object().value(QStringLiteral("snippet")).toObject();
+    if (snippet.value(QStringLiteral("kind")).toString() != u"startFocus") return {};
+    return snippet.value(QStringLiteral("state")).toString();
+}
+
 }  // namespace
 
 FocusStarter::FocusStarter(QDBusConnection bus, QString urlScheme, LinkOpener opener, QObject* parent)
@@ -43,11 +53,12 @@ void FocusStarter::start() {
         QTimer::singleShot(0, this, &FocusStarter::openLink);
         return;
     }
-    const QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, kMethod);
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, kMethod);
+    call.setArguments({QVariant::fromValue(QVariantMap())});
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
-        const QDBusPendingReply<QString, int> reply = *finished;
+        const QDBusPendingReply<QString> reply = *finished;
         if (reply.isError()) {
             if (meansNobodyAnswers(reply.error().type())) {
                 openLink();
@@ -58,7 +69,7 @@ void FocusStarter::start() {
             Q_EMIT this->finished(Outcome::failed);
             return;
         }
-        const QString state = reply.argumentAt<0>();
+        const QString state = replyState(reply.argumentAt<0>());
         if (state == u"started") {
             Q_EMIT this->finished(Outcome::started);
         } else if (state == u"alreadyRunning") {

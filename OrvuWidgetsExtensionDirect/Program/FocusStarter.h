@@ -13,11 +13,12 @@ namespace orvu {
 // running), and opens the app's focus-start link when nothing on the bus
 // answers that call.
 //
-// The call: kMethod of kInterface at kPath on kService, no arguments; the
-// reply is (string state, int32 minutes) with the state "started",
-// "alreadyRunning" or "unavailable". "started" and "alreadyRunning" need
-// nothing more (an already running session is left alone). "unavailable"
-// (the app has no focus timer yet), an unknown service, object, interface or
+// The call: kMethod of kInterface at kPath on kService with one empty
+// a{sv}; the reply is the intent's JSON text, whose snippet names the state
+// ("snippet": {"kind": "startFocus", "state": …}): "started", "alreadyRunning"
+// or "unavailable". "started" and "alreadyRunning" need nothing more (an
+// already running session is left alone). "unavailable" (the app has no
+// focus timer yet), an unknown service, object, interface or
 // method, a disconnected bus and a call that times out open the link, the
 // app's own way in; any other error or reply is logged and does nothing.
 // The call never blocks: `finished` follows from the event loop. Main
@@ -27,7 +28,7 @@ class FocusStarter : public QObject {
 
 public:
     static inline const QString kService = QStringLiteral("app.quillet.orvu");
-    static inline const QString kPath = QStringLiteral("/app/quillet/orvu");
+    static inline const QString kPath = QStringLiteral("/app/quillet/orvu/Intents");
     static inline const QString kInterface = QStringLiteral("app.quillet.orvu.Intents1");
     static inline const QString kMethod = QStringLiteral("StartFocus");
     static constexpr int kCallTimeoutMs = 10000;

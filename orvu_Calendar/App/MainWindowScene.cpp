@@ -7,6 +7,7 @@
 #include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventClipboard.h"
@@ -23,7 +24,6 @@
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/DeveloperConfirmations.h"
-#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/Menu/DeveloperMenu.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
@@ -61,7 +61,7 @@ MainWindowScene::MainWindowScene(ApplicationContext& context, QObject* parent)
     : QObject(parent),
       m_context(context),
       m_clipboard(std::make_unique<EventClipboard>()),
-      m_intentBuffer(std::make_unique<IntentEventBuffer>()) {
+      m_intentBuffer(context.intentBuffer ? nullptr : std::make_unique<IntentEventBuffer>()) {
     m_context.delegate.setEventClipboard(m_clipboard.get());
 
     MainWindowHandlers::Hooks hooks;
@@ -121,7 +121,7 @@ void MainWindowScene::makeWindow() {
     environment.syncManager = &m_context.syncManager;
     environment.dataMaintenance = m_context.dataMaintenance;
     environment.clipboard = m_clipboard.get();
-    environment.intentBuffer = m_intentBuffer.get();
+    environment.intentBuffer = &intentBuffer();
     environment.demoModeActive = m_context.demoModeEnabled;
     environment.demoFocusPlan = m_context.options.demoFocusPlan;
     environment.popovers = m_context.popovers;

@@ -54,7 +54,10 @@ public:
     MainWindow* window() const { return m_window.get(); }
     ContentView* content() const { return m_content.get(); }
     // The events the automation commands queue for the main window.
-    IntentEventBuffer& intentBuffer() const { return *m_intentBuffer; }
+    // The context's when it has one, else the scene's own.
+    IntentEventBuffer& intentBuffer() const {
+        return m_context.intentBuffer ? *m_context.intentBuffer : *m_intentBuffer;
+    }
     // The sidebar's Google sign-in.
     AccountConnectFlow& connectFlow() const { return *m_connectFlow; }
     // The onboarding's model and session (null without the onboarding's services).

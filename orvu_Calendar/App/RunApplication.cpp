@@ -34,10 +34,12 @@
 #include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
+#include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
@@ -249,6 +251,11 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     bool raycastBridgeWanted = false;
     if (!launch.hooks.primeRaycastBridge)
         launch.hooks.primeRaycastBridge = [&raycastBridgeWanted] { raycastBridgeWanted = true; };
+    // The intents' sign-in and focus slots are filled once the sign-in and
+    // the timer exist; the launch step only asks for it.
+    bool intentHostsWanted = false;
+    if (!launch.hooks.connectIntents)
+        launch.hooks.connectIntents = [&intentHostsWanted] { intentHostsWanted = true; };
     if (!launch.hooks.connectPomodoroStateChanges)
         launch.hooks.connectPomodoroStateChanges = [&pomodoroStateChangesWanted] {
             pomodoroStateChangesWanted = true;
@@ -670,6 +677,16 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             [&scripting](SyncManager* manager, const std::shared_ptr<ModelContainer>& container) {
                 scripting.configure(manager, container);
             };
+    // The automation on the session bus (when this process owns Orvu's
+    // name) and the desktop entry's actions, over those operations.
+    IntentEventBuffer intentBuffer;
+    AutomationService automation(scripting,
+                                 appAutomationEnvironment(
+                                     clock, center, intentBuffer, notifications.center(),
+                                     [&delegate](const QUrl& url) { delegate.handleOpenedURLs({url}); },
+                                     [&syncManager] { return syncManager.repository(); }, demo));
+    if (instance.role() == SingleInstance::Role::Primary) automation.install(QDBusConnection::sessionBus());
+    automation.attach(instance);
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
     // The timer and its session log let go of the store's context, the publisher stops and
@@ -830,6 +847,11 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     context.pomodoro = &pomodoro;
     context.focusLog = &focusSessionLog;
     context.focusBlocks = &focusBlockCoordinator;
+    context.intentBuffer = &intentBuffer;
+    if (intentHostsWanted) connectAppIntentHosts(context.authentication, &pomodoro);
+    const auto disconnectIntentHosts = qScopeGuard([intentHostsWanted] {
+        if (intentHostsWanted) disconnectAppIntentHosts();
+    });
     context.scripting = &scripting;
     // "Run in the background at login" is asked once, over the main window,
     // when the windows say it is due.

@@ -33,6 +33,7 @@ class OrvuScripting;
 class PomodoroService;
 class FocusBlockCoordinator;
 class FocusSessionLog;
+class IntentEventBuffer;
 class PopoverRegistry;
 class PresenceSink;
 class ProductAnalytics;
@@ -108,6 +109,10 @@ struct ApplicationContext {
     // The run's responsiveness recorder, which the windows log their actions
     // and presented queries to (absent: nothing is logged).
     ResponsivenessRecorder* responsivenessRecorder = nullptr;
+    // The events the automation hands to the main window, for the life of
+    // the process, so that a window made later drains them (absent: each
+    // scene keeps its own).
+    IntentEventBuffer* intentBuffer = nullptr;
     // The automation's operations, configured once the store is open.
     OrvuScripting* scripting = nullptr;
 };

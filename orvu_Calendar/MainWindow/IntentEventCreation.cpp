@@ -45,10 +45,11 @@ IntentEventCreation::IntentEventCreation(Window window, IntentEventBuffer& buffe
 }
 
 IntentEventCreation::IntentEventCreation(MainWindowModel& model, IntentEventBuffer& buffer,
-                                         NotificationCenter& center, QObject* parent)
+                                         NotificationCenter& center, QObject* parent,
+                                         std::function<QStringList()> accounts)
     : IntentEventCreation(
           Window{[&model] { return model.repository(); }, [&model] { return model.allCalendars(); },
-                 [&model](Date date) { model.setSelectedDate(date); }},
+                 [&model](Date date) { model.setSelectedDate(date); }, std::move(accounts)},
           buffer, center, model.clock(), parent) {
     connect(&model, &MainWindowModel::allCalendarsChanged, this, &IntentEventCreation::calendarsLoaded);
 }
@@ -190,9 +191,10 @@ std::optional<IntentEventCreation::Target> IntentEventCreation::intentTargetCale
                 return Target{calendar->googleID(), calendar->accountEmail()};
 
     const auto repository = m_window.repository ? m_window.repository() : nullptr;
-    const QStringList accounts = repository && repository->accountProvider()
-                                     ? repository->accountProvider()->accounts()
-                                     : QStringList();
+    QStringList accounts = repository && repository->accountProvider()
+                               ? repository->accountProvider()->accounts()
+                               : QStringList();
+    if (accounts.isEmpty() && m_window.accounts) accounts = m_window.accounts();
     QString account;
     if (accountEmail && accounts.contains(*accountEmail))
         account = *accountEmail;

@@ -47,6 +47,9 @@ public:
         // The calendars in display order.
         std::function<std::vector<std::shared_ptr<Calendar>>()> calendars;
         std::function<void(Date)> setSelectedDate;
+        // The window's accounts, asked when the repository knows none (demo
+        // mode's made-up accounts); none: no account.
+        std::function<QStringList()> accounts;
     };
 
     // The calendar an event goes to.
@@ -65,7 +68,7 @@ public:
     // snapshot; the snapshot refresh also calls calendarsLoaded() after its
     // first read, which may find no calendars at all.
     IntentEventCreation(MainWindowModel& model, IntentEventBuffer& buffer, NotificationCenter& center,
-                        QObject* parent = nullptr);
+                        QObject* parent = nullptr, std::function<QStringList()> accounts = {});
 
     // The window was prepared: takes the buffered payloads now when the first
     // calendar snapshot is in, else as soon as it is.

@@ -20,6 +20,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuGoogleAPI/GoogleDirectoryService.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
@@ -51,7 +52,6 @@
 #include "orvu_Calendar/MainWindow/FocusBlockPrompts.h"
 #include "orvu_Calendar/MainWindow/FocusReport/FocusReportView.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
-#include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
@@ -60,6 +60,7 @@
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
+#include "orvu_Calendar/MainWindow/MainWindowFocusPlanning.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
@@ -70,7 +71,6 @@
 #include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
-#include "orvu_Calendar/MainWindow/MainWindowFocusPlanning.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
@@ -169,7 +169,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
         new ICSImport(*m_model, m_env.defaults, *m_notifications, ICSImport::standardParser(), {}, this);
     m_icsImport->attach(this);
     if (m_env.intentBuffer)
-        m_intents = new IntentEventCreation(*m_model, *m_env.intentBuffer, *m_notifications, this);
+        m_intents =
+            new IntentEventCreation(*m_model, *m_env.intentBuffer, *m_notifications, this, m_env.accounts);
     m_ghostReveal = new DraftGhostReveal(*m_model, m_env.defaults, this);
     std::function<void(const QString&)> recordAction = m_env.hooks.recordAction;
     if (!recordAction)

@@ -39,6 +39,7 @@ TEST(CliBusCommand, WithoutOrvuACommandWithNoAnswerOfItsOwnFailsAsNotRunning) {
         invocation.command = command.name;
         invocation.json = json;
         invocation.arguments.insert(QStringLiteral("eventID"), QStringLiteral("e1"));
+        invocation.localFlags.append(QStringLiteral("yes"));  // the deletion is confirmed
         EXPECT_EQ(command.run(invocation, output), 1);
         EXPECT_EQ(contents(out), QByteArray());
         EXPECT_EQ(

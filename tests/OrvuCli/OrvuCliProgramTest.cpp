@@ -204,7 +204,7 @@ TEST_F(OrvuCliProgram, ACommandCallsOrvuWithItsOptionsAndNotifiesTheAnswer) {
     EXPECT_EQ(run.out, QStringLiteral("You’re free 10:00–10:30.\n"));
     ASSERT_EQ(intents.calls.size(), 1);
     EXPECT_EQ(intents.calls[0].first, QStringLiteral("ShowAvailability"));
-    EXPECT_EQ(intents.calls[0].second, (QVariantMap{{QStringLiteral("minutes"), qint64(30)}}));
+    EXPECT_EQ(intents.calls[0].second, (QVariantMap{{QStringLiteral("durationMinutes"), qint64(30)}}));
     ASSERT_EQ(notifications.notifications().size(), 1);
     EXPECT_EQ(notifications.notifications()[0].summary, QStringLiteral("Show My Availability"));
     EXPECT_EQ(notifications.notifications()[0].body, QStringLiteral("You’re free 10:00–10:30."));

@@ -19,7 +19,8 @@ protected:
         shown = {work, team, home};
         creation = std::make_unique<IntentEventCreation>(
             IntentEventCreation::Window{[this] { return hasRepository ? sharedRepository() : nullptr; },
-                                        [this] { return shown; }, [this](Date date) { selected = date; }},
+                                        [this] { return shown; }, [this](Date date) { selected = date; },
+                                        [this] { return windowAccounts; }},
             buffer, center, clock);
     }
     void TearDown() override {
@@ -39,6 +40,7 @@ protected:
     std::vector<std::shared_ptr<Calendar>> shown;
     bool hasRepository = true;
     std::optional<Date> selected;
+    QStringList windowAccounts;  // the window's own, as demo mode's
 };
 
 TEST_F(IntentEventCreationTest, PayloadIsHandledOnceThroughNotificationAndDrain) {
@@ -205,6 +207,11 @@ TEST_F(IntentEventCreationTest, TargetIsTheNamedCalendarElseTheAccountsPrimaryAm
         accounts->list = c.signedIn;
         EXPECT_EQ(creation->intentTargetCalendar(c.calendarID, c.account), c.target) << c.name;
     }
+    // Demo mode's accounts are the window's alone: they stand in for none.
+    accounts->list = {};
+    windowAccounts = {QStringLiteral("b@y")};
+    EXPECT_EQ(creation->intentTargetCalendar(std::nullopt, std::nullopt), homeTarget);
+    windowAccounts.clear();
 
     shown.clear();  // before the first snapshot there is no calendar at all
     accounts->list = {QStringLiteral("a@x")};

@@ -236,6 +236,7 @@ TEST_F(WidgetProgramTest, StartAsksTheAppOnceAndOpensTheFocusLinkOnlyWhenNothing
         {"started", FocusStarter::Outcome::started, false},
         {"alreadyRunning", FocusStarter::Outcome::alreadyRunning, false},
         {"unavailable", FocusStarter::Outcome::openedLink, true},
+        {"paused", FocusStarter::Outcome::failed, false},
         {nullptr, FocusStarter::Outcome::openedLink, true},
     };
     for (const Row& row : rows) {
@@ -272,6 +273,7 @@ TEST_F(WidgetProgramTest, StartAsksTheAppOnceAndOpensTheFocusLinkOnlyWhenNothing
         EXPECT_EQ(finished.at(0).at(0).value<FocusStarter::Outcome>(), row.outcome);
         if (service) {
             EXPECT_EQ(service->calls(), 1);
+            EXPECT_TRUE(service->lastArguments().isEmpty());
         }
         EXPECT_EQ(m_opened,
                   row.opensLink ? QList<QUrl>{OrvuDeepLink::focusStartURL(kScheme)} : QList<QUrl>{});

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCall>
+
+#include "OrvuDesktop/Bus/BusInterfaceTables.h"
+#include "Support/Coro.h"
+#include "Support/PrivateSessionBus.h"
+#include "tests/OrvuCli/CliChild.h"
+
+namespace orvu::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// `orvu --orvu-demo` as the bus starts it (--background: no window), in a
+// temporary XDG tree, offscreen, on a private session bus.
+class AutomationProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!bus.isRunning()) GTEST_SKIP() << "dbus-daemon is not available";
+        QProcessEnvironment environment = bus.environment();
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString folder = QDir(root.path()).filePath(QString::fromLatin1(name));
+            QDir().mkpath(folder);
+            environment.insert(QString::fromLatin1(name), folder);
+        }
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("ORVU_UNIT_TESTING"));
+        environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
+        // The window's invitation load still under way at quit is reported as a
+        // leak by the sanitizer build; this test is about the bus, not that.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        orvu.setProcessEnvironment(environment);
+        orvu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        orvu.start(QStringLiteral(ORVU_PROGRAM_PATH),
+                   {QStringLiteral("--orvu-demo"), QStringLiteral("--background")});
+        ASSERT_TRUE(orvu.waitForStarted(10000));
+        client = bus.connect();
+        ASSERT_TRUE(spinUntil(
+            [&] { return client.interface()->isServiceRegistered(bus::kServiceName).value(); }, 30s))
+            << "orvu never took its bus name";
+    }
+    void TearDown() override {
+        if (orvu.state() == QProcess::NotRunning) return;
+        orvu.terminate();
+        if (!orvu.waitForFinished(30000)) orvu.kill();
+        orvu.waitForFinished(10000);
+    }
+
+    QDBusMessage call(const BusInterfaceSpec& interface, const QString& method,
+                      const QVariantMap& arguments) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(bus::kServiceName, interface.objectPath, interface.name, method);
+        message.setArguments({arguments});
+        QDBusPendingCall pending = client.asyncCall(message, 60000);
+        EXPECT_TRUE(spinUntil([&] { return pending.isFinished(); }, 60s));
+        return pending.reply();
+    }
+    static QJsonDocument json(const QDBusMessage& reply) {
+        return QJsonDocument::fromJson(reply.arguments().value(0).toString().toUtf8());
+    }
+
+    PrivateSessionBus bus;
+    QTemporaryDir root;
+    QProcess orvu;
+    QDBusConnection client{QString()};
+};
+
+TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDemoCalendars) {
+    const CliRun calendars = runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(), {"list-calendars"});
+    ASSERT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
+    const QJsonArray listed = QJsonDocument::fromJson(calendars.out.toUtf8()).array();
+    ASSERT_EQ(listed.size(), 6) << calendars.out.toStdString();
+    EXPECT_EQ(listed.at(0).toObject().value(QStringLiteral("id")).toString(), QStringLiteral("wren-primary"));
+
+    const CliRun created =
+        runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(),
+               {"create-event", "--title", "Review", "--start", "2027-04-01T10:00:00+02:00"});
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    EXPECT_EQ(created.out, QStringLiteral("Added to orvu: Review\n"));
+
+    const QDBusMessage upcoming =
+        call(bus::automationInterface(), QStringLiteral("UpcomingEvents"),
+             {{QStringLiteral("startDate"), QStringLiteral("2027-04-01T00:00:00+02:00")},
+              {QStringLiteral("endDate"), QStringLiteral("2027-04-02T00:00:00+02:00")},
+              {QStringLiteral("limit"), 1000}});
+    ASSERT_EQ(upcoming.type(), QDBusMessage::ReplyMessage) << upcoming.errorMessage().toStdString();
+    int reviews = 0;
+    for (const QJsonValue& event : json(upcoming).array())
+        if (event.toObject().value(QStringLiteral("title")).toString() == u"Review") ++reviews;
+    EXPECT_EQ(reviews, 1);
+
+    orvu.terminate();
+    ASSERT_TRUE(orvu.waitForFinished(30000));
+    EXPECT_EQ(orvu.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(orvu.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace orvu::test

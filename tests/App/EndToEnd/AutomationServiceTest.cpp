@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusMetaType>
+#include <QtDBus/QDBusPendingCall>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/WidgetContract/WidgetCalendarPayload.h"
+#include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
+#include "OrvuDesktop/Bus/BusInterfaceTables.h"
+#include "OrvuDesktop/Bus/HostileBusCalls.h"
+#include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
+#include "OrvuDesktop/SingleInstance.h"
+#include "OrvuIntents/Intents/IntentEventBuffer.h"
+#include "OrvuIntents/Today/TodayContent.h"
+#include "OrvuSync/RepositoryTest.h"
+#include "Support/Coro.h"
+#include "Support/FakeNotificationServer.h"
+#include "Support/PrivateSessionBus.h"
+#include "Support/SyncDriver.h"
+#include "orvu_Calendar/App/AutomationService.h"
+#include "orvu_Calendar/Automation/Catalogue/AutomationCatalogue.h"
+
+namespace orvu::test {
+namespace {
+
+const QString kSeriesEvent = QStringLiteral("weekly-series");
+
+// The app's automation over a real store file, the fake Google on loopback,
+// the manual clock and a private session bus.
+class AutomationServiceTest : public RepositoryTest {
+protected:
+    AutomationServiceTest() : RepositoryTest("automation.store") {}
+
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        if (!bus.isRunning()) GTEST_SKIP() << "dbus-daemon is not available";
+        qDBusRegisterMetaType<QList<QVariantMap>>();
+        clock->setNow(*Date::fromIso8601(QStringLiteral("2026-03-28T09:00:00+01:00")));
+        disconnectAppIntentHosts();
+
+        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
+        auto primary = insertCalendar(QStringLiteral("primary"), QStringLiteral("a@x"), QStringLiteral("Me"));
+        primary->setIsPrimary(true);
+        readOnly =
+            insertCalendar(QStringLiteral("holidays"), QStringLiteral("a@x"), QStringLiteral("Holidays"));
+        readOnly->setAccessRole(QStringLiteral("reader"));
+        storeEvent(QStringLiteral("abc"), std::nullopt);
+        storeEvent(kSeriesEvent, QStringLiteral("RRULE:FREQ=WEEKLY"));
+        mainContext->save();
+
+        OrvuScripting::Environment scripting;
+        scripting.clock = clock;
+        scripting.defaults = m_defaults;
+        scripting.center = &center;
+        scripting.timeZone = [] { return TimeZone::utc(); };
+        scripting.openUrl = [this](const QUrl& url) { opened.append(url); };
+        AutomationService::Environment environment;
+        environment.clock = clock;
+        environment.center = &center;
+        environment.intentBuffer = &buffer;
+        environment.snapshotDirectory = snapshots.path();
+        environment.openLink = [this](const QUrl& url) { opened.append(url); };
+        environment.session = transport;
+        environment.google.origin = google.origin();
+        environment.google.allowsLoopbackHttp = true;
+        environment.notifications = notificationCentre.get();
+        environment.repository = [this] { return sharedRepository; };
+        scriptingOperations = std::make_unique<OrvuScripting>(std::move(scripting));
+        automation = std::make_unique<AutomationService>(*scriptingOperations, std::move(environment));
+
+        sharedRepository = std::shared_ptr<CalendarRepository>(repository.get(), [](CalendarRepository*) {});
+        OrvuScripting::Configuration configuration;
+        configuration.repository = sharedRepository;
+        configuration.container = m_container;
+        configuration.accounts = [this] { return accounts->list; };
+        scriptingOperations->configure(std::move(configuration));
+
+        server = bus.connect();
+        client = bus.connect();
+        ASSERT_TRUE(server.interface()->registerService(bus::kServiceName).isValid());
+        ASSERT_TRUE(automation->install(server));
+    }
+
+    void TearDown() override {
+        automation.reset();
+        scriptingOperations.reset();
+        sharedRepository.reset();
+        RepositoryTest::TearDown();
+    }
+
+    void storeEvent(const QString& id, std::optional<QString> rule) {
+        Event::Init init;
+        init.id = id;
+        init.googleEventID = id;
+        init.calendarID = QStringLiteral("primary");
+        init.title = QStringLiteral("Standup");
+        init.startDate = *Date::fromIso8601(QStringLiteral("2026-03-30T09:00:00+02:00"));
+        init.endDate = *Date::fromIso8601(QStringLiteral("2026-03-30T09:30:00+02:00"));
+        init.recurrenceRule = std::move(rule);
+        init.lastModified = clock->now();
+        mainContext->insert(std::make_shared<Event>(init));
+    }
+
+    // The store file and its write-ahead log, as bytes on disk.
+    QByteArray storeDigest() const {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+            QFile file(storePath() + suffix);
+            if (file.open(QIODevice::ReadOnly)) hash.addData(file.readAll());
+        }
+        return hash.result();
+    }
+
+    QDBusMessage call(const BusInterfaceSpec& interface, const QString& method,
+                      const QVariantList& arguments) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(bus::kServiceName, interface.objectPath, interface.name, method);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = client.asyncCall(message, 10000);
+        EXPECT_TRUE(spinUntil([&] { return pending.isFinished(); }));
+        return pending.reply();
+    }
+
+    struct CliRunResult {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    // orvu-cli as a child process against these handlers, its input a closed
+    // pipe; the manual clock moves while it runs, so waits on it end.
+    CliRunResult runCli(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(bus.environment());
+        process.start(QStringLiteral(ORVU_CLI_PATH), arguments);
+        if (!process.waitForStarted(10000)) return {};
+        process.closeWriteChannel();
+        SyncDriver driver(clock, transport, repository->syncActor());
+        driver.settle([&] { return process.state() == QProcess::NotRunning; });
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    PrivateSessionBus bus;
+    QDBusConnection server{QString()};
+    QDBusConnection client{QString()};
+    QTemporaryDir snapshots;
+    IntentEventBuffer buffer;
+    std::unique_ptr<DesktopNotificationCenter> notificationCentre;
+    std::shared_ptr<CalendarRepository> sharedRepository;
+    std::unique_ptr<OrvuScripting> scriptingOperations;
+    std::unique_ptr<AutomationService> automation;
+    std::shared_ptr<Calendar> readOnly;
+    QList<QUrl> opened;
+};
+
+TEST_F(AutomationServiceTest, HostileCallsGetTheirNamedErrorAndLeaveTheStoreAndGoogleUntouched) {
+    const QByteArray before = storeDigest();
+    const QList<HostileBusCall> calls = hostileBusCalls({readOnly->id(), kSeriesEvent});
+    for (const HostileBusCall& hostile : calls) {
+        const QDBusMessage reply = call(*hostile.interface, hostile.method->name, hostile.arguments);
+        const std::string context = QString(hostile.interface->name + QLatin1Char('.') +
+                                            hostile.method->name + QStringLiteral(": ") + hostile.label)
+                                        .toStdString();
+        ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << context;
+        EXPECT_EQ(reply.errorName(), hostile.error) << context << ": " << reply.errorMessage().toStdString();
+        if (!hostile.key.isEmpty()) {
+            EXPECT_TRUE(reply.errorMessage().startsWith(QLatin1Char('"') + hostile.key + QLatin1Char('"')))
+                << context << ": " << reply.errorMessage().toStdString();
+        }
+        if (!hostile.message.isEmpty()) {
+            EXPECT_EQ(reply.errorMessage(), hostile.message) << context;
+        }
+    }
+    // A calendar the user cannot write, named by its Google id for the intents.
+    QVariantMap intoHolidays{{QStringLiteral("startDate"), QStringLiteral("2026-03-29T10:00:00+02:00")},
+                             {QStringLiteral("calendar"), QStringLiteral("holidays")}};
+    EXPECT_EQ(call(bus::intentsInterface(), QStringLiteral("CreateEvent"), {intoHolidays}).errorName(),
+              QStringLiteral("app.quillet.orvu.Error.CalendarNotWritable"));
+
+    EXPECT_EQ(storeDigest(), before);
+    EXPECT_TRUE(google.server().requests().empty());
+    EXPECT_TRUE(buffer.isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AutomationServiceTest, EveryMethodOfTheTablesIsServed) {
+    const AutomationBusHandlers handlers = automation->handlers();
+    for (const BusInterfaceSpec* interface : bus::automationInterfaces())
+        for (const BusMethodSpec& method : interface->methods)
+            EXPECT_NE(handlers.find(interface->name, method.name), nullptr)
+                << QString(interface->name + QLatin1Char('.') + method.name).toStdString();
+    EXPECT_TRUE(handlers.undeclared().isEmpty()) << handlers.undeclared().join(", ").toStdString();
+
+    const QDBusMessage calendars =
+        call(bus::automationInterface(), QStringLiteral("ListCalendars"), {QVariantMap()});
+    ASSERT_EQ(calendars.type(), QDBusMessage::ReplyMessage) << calendars.errorMessage().toStdString();
+    EXPECT_TRUE(calendars.arguments().value(0).toString().contains(QStringLiteral("\"name\":\"Holidays\"")));
+    // The assistant's list intent answers the same list as its value.
+    const QDBusMessage listed = call(bus::assistantInterface(), QStringLiteral("List"),
+                                     {QVariantMap{{QStringLiteral("kind"), QStringLiteral("calendars")}}});
+    ASSERT_EQ(listed.type(), QDBusMessage::ReplyMessage) << listed.errorMessage().toStdString();
+    EXPECT_EQ(listed.arguments().value(0).toString(),
+              QStringLiteral("{\"value\":%1}").arg(calendars.arguments().value(0).toString()));
+}
+
+TEST_F(AutomationServiceTest, AnIntentsCalendarIsAnExportedOneTheStoreLetsTheUserWrite) {
+    ASSERT_TRUE(writeSnapshot(
+        snapshots.path(),
+        WidgetCalendarPayload{{WidgetCalendar{"store-1", "primary", "Me", "#3366FF", "a@x", true},
+                               WidgetCalendar{"store-2", "holidays", "Holidays", "#22AA44", "a@x", false}},
+                              clock->now()}));
+    // The window's part: it takes the event, stores it and says so.
+    QVariantMap handedOver;
+    const auto window =
+        center.addObserver(AppNotificationNames::createEventFromIntent, [&](const Notification& n) {
+            handedOver = n.userInfo;
+            buffer.remove(IntentEventBuffer::intentID(n.userInfo));
+            center.post(
+                AppNotificationNames::intentEventHandled,
+                {{AppNotificationNames::intentIDKey, n.userInfo.value(AppNotificationNames::intentIDKey)},
+                 {AppNotificationNames::eventIDKey, QStringLiteral("new-event")}});
+        });
+    const auto create = [&](const QString& calendar) {
+        return call(bus::intentsInterface(), QStringLiteral("CreateEvent"),
+                    {QVariantMap{{QStringLiteral("eventTitle"), QStringLiteral("Review")},
+                                 {QStringLiteral("startDate"), QStringLiteral("2026-03-29T10:00:00+02:00")},
+                                 {QStringLiteral("calendar"), calendar}}});
+    };
+    for (const char* refused : {"holidays", "nowhere"}) {
+        EXPECT_EQ(create(QString::fromLatin1(refused)).errorName(),
+                  QStringLiteral("app.quillet.orvu.Error.CalendarNotWritable"))
+            << refused;
+    }
+    EXPECT_TRUE(handedOver.isEmpty());
+
+    const QDBusMessage created = create(QStringLiteral("primary"));
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
+    EXPECT_EQ(handedOver.value(AppNotificationNames::calendarIDKey).toString(), QStringLiteral("primary"));
+    EXPECT_EQ(handedOver.value(AppNotificationNames::accountEmailKey).toString(), QStringLiteral("a@x"));
+    const auto reply = nlohmann::json::parse(created.arguments().value(0).toString().toStdString());
+    EXPECT_EQ(reply["dialog"], "Added to orvu: Review");
+    EXPECT_EQ(reply["snippet"]["calendarName"], "Me");
+    EXPECT_EQ(reply["value"]["eventID"], "new-event");
+    EXPECT_TRUE(buffer.isEmpty());
+}
+
+TEST_F(AutomationServiceTest, DeletionsAndInvitationsOnAPipeSendNothingWithoutYes) {
+    const QStringList schedule{QStringLiteral("schedule-event"),
+                               QStringLiteral("--title"),
+                               QStringLiteral("Planning"),
+                               QStringLiteral("--start"),
+                               QStringLiteral("2026-04-01T10:00:00+02:00"),
+                               QStringLiteral("--guest"),
+                               QStringLiteral("Ann <ann@b.example>"),
+                               QStringLiteral("--repeat"),
+                               QStringLiteral("weekly"),
+                               QStringLiteral("--interval"),
+                               QStringLiteral("2"),
+                               QStringLiteral("--on"),
+                               QStringLiteral("MO,WE")};
+    const QByteArray before = storeDigest();
+    // No one at a pipe to ask: each command stops before its call.
+    const QList<std::pair<QStringList, QString>> unconfirmed{
+        {schedule, QStringLiteral("Create this event and invite its guests?")},
+        {{QStringLiteral("delete-event"), QStringLiteral("abc")},
+         QStringLiteral("Delete this event from orvu?")},
+    };
+    for (const auto& [arguments, question] : unconfirmed) {
+        const CliRunResult refused = runCli(arguments);
+        EXPECT_EQ(refused.exitCode, 1) << arguments.first().toStdString();
+        EXPECT_TRUE(refused.out.isEmpty());
+        EXPECT_TRUE(refused.err.contains(question)) << refused.err.toStdString();
+    }
+    EXPECT_EQ(storeDigest(), before);
+    EXPECT_TRUE(google.server().requests().empty());
+
+    const CliRunResult confirmed =
+        runCli(QStringList(schedule) << QStringLiteral("--yes") << QStringLiteral("--json"));
+    ASSERT_EQ(confirmed.exitCode, 0) << confirmed.err.toStdString();
+    settleWrites();
+    const auto inserts = google.server().requests("POST", "/calendar/v3/calendars/primary/events");
+    ASSERT_EQ(inserts.size(), 1u);
+    const auto sent = nlohmann::json::parse(inserts.front().body);
+    EXPECT_EQ(sent["summary"], "Planning");
+    ASSERT_EQ(sent["attendees"].size(), 1u);
+    EXPECT_EQ(sent["attendees"][0]["email"], "ann@b.example");
+    EXPECT_EQ(sent["recurrence"][0], "RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE");
+}
+
+class AutomationActionsTest : public AutomationServiceTest {
+protected:
+    void SetUp() override {
+        if (!bus.isRunning()) GTEST_SKIP() << "dbus-daemon is not available";
+        ASSERT_TRUE(notificationServer.start(bus.connect()));
+        notificationCentre = std::make_unique<DesktopNotificationCenter>(
+            bus.connect(), notificationFolder.filePath(QStringLiteral("notifications.db")), clock, &center);
+        notificationCentre->start();
+        ASSERT_TRUE(spinUntil([&] { return notificationCentre->hasServer(); }));
+        AutomationServiceTest::SetUp();
+    }
+    void TearDown() override {
+        AutomationServiceTest::TearDown();
+        notificationCentre.reset();
+    }
+
+    QTemporaryDir notificationFolder;
+    FakeNotificationServer notificationServer;
+};
+
+TEST_F(AutomationActionsTest, EachDesktopActionShowsItsAnswerAsOneNotification) {
+    QDBusConnection ours = bus.connect();
+    SingleInstance instance(QStringLiteral("app.quillet.orvu.Actions"), ours);
+    ASSERT_EQ(instance.start({}), SingleInstance::Role::Primary);
+    automation->attach(instance);
+    const QString path = SingleInstance::objectPath(QStringLiteral("app.quillet.orvu.Actions"));
+
+    struct Row {
+        const char* action;
+        QString body;
+    };
+    // Nothing exported and no sign-in or timer in this process: each action
+    // answers why it has nothing to show.
+    const QList<Row> rows{
+        {"today", todayNotLoadedText()},
+        {"start-focus", QString()},
+        {"availability", QString()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.action);
+        const int shown = static_cast<int>(notificationServer.notifications().size());
+        QDBusMessage activate = QDBusMessage::createMethodCall(
+            QStringLiteral("app.quillet.orvu.Actions"), path, QStringLiteral("org.freedesktop.Application"),
+            QStringLiteral("ActivateAction"));
+        activate.setArguments({QString::fromLatin1(row.action), QVariantList(), QVariantMap()});
+        QDBusPendingCall pending = client.asyncCall(activate, 10000);
+        ASSERT_TRUE(spinUntil([&] { return pending.isFinished(); }));
+        ASSERT_EQ(pending.reply().type(), QDBusMessage::ReplyMessage)
+            << pending.reply().errorMessage().toStdString();
+        ASSERT_TRUE(spinUntil([&] {
+            clock->advance(std::chrono::seconds(1));
+            return notificationServer.notifications().size() > shown;
+        }));
+        ASSERT_EQ(notificationServer.notifications().size(), shown + 1);
+        const auto& notification = notificationServer.notifications().last();
+        EXPECT_EQ(notification.summary,
+                  AutomationCatalogue::entryForDesktopAction(QString::fromLatin1(row.action))
+                      ->localizedShortTitle());
+        EXPECT_FALSE(notification.body.isEmpty());
+        if (!row.body.isEmpty()) {
+            EXPECT_EQ(notification.body, row.body);
+        }
+    }
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
+}  // namespace
+}  // namespace orvu::test
