@@ -249,7 +249,7 @@ BusInterfaceSpec makeAssistant() {
     spec.methods = {
         query("QueryEvents", "Finds events: by identifiers, by title, or the next ones"),
         query("QueryCalendars", "Finds calendars: by identifiers, by name, or the writable ones"),
-        query("QueryTasks", "Finds tasks: by identifiers, by title, or suggested ones"),
+        query("QueryTasks", "Finds tasks by identifiers (a search or the suggestions offer none)"),
         query("QueryTaskLists", "Finds task lists: by identifiers, by name, or all"),
         confirming(method("CreateEvent",
                           {text("title", "the event's title"), required(date("startDate", "start")),

@@ -581,10 +581,10 @@ AutomationBusHandlers AutomationService::handlers() const {
                                                a.text(QStringLiteral("text")));
        }));
     on(assistant, "QueryTasks", work([](std::shared_ptr<State> s, BusArguments a) -> QCoro::Task<QString> {
-           // Tasks are found by identifier only; a search or the suggestions
-           // have no answer yet.
+           // Tasks are found by identifier only: a search or the suggestions
+           // offer none (a task is reached by its id or as an intent's result).
            const auto ids = a.textList(QStringLiteral("ids"));
-           if (!ids) return textOf([]() -> QString { throw Failure::notReady(); });
+           if (!ids) return textOf([]() -> QString { return QStringLiteral("[]"); });
            return s->assistant->queryTasks(*ids);
        }));
     on(assistant, "QueryTaskLists", work([](std::shared_ptr<State> s, BusArguments a) {

@@ -212,6 +212,13 @@ TEST_F(AutomationServiceTest, EveryMethodOfTheTablesIsServed) {
     ASSERT_EQ(listed.type(), QDBusMessage::ReplyMessage) << listed.errorMessage().toStdString();
     EXPECT_EQ(listed.arguments().value(0).toString(),
               QStringLiteral("{\"value\":%1}").arg(calendars.arguments().value(0).toString()));
+    // Tasks are reached by identifier only: a search or the suggestions find none.
+    for (const QVariantMap& arguments :
+         {QVariantMap{{QStringLiteral("text"), QStringLiteral("Invoice")}}, QVariantMap()}) {
+        const QDBusMessage tasks = call(bus::assistantInterface(), QStringLiteral("QueryTasks"), {arguments});
+        ASSERT_EQ(tasks.type(), QDBusMessage::ReplyMessage) << tasks.errorMessage().toStdString();
+        EXPECT_EQ(tasks.arguments().value(0).toString(), QStringLiteral("[]"));
+    }
 }
 
 TEST_F(AutomationServiceTest, AnIntentsCalendarIsAnExportedOneTheStoreLetsTheUserWrite) {
