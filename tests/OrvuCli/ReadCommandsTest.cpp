@@ -132,7 +132,7 @@ protected:
 
 TEST_F(OrvuCliReadCommands, WithNothingExportedEachReadCommandSaysSoAndWritesNothing) {
     const QStringList before = orvuFiles();
-    const QString notLoaded = QStringLiteral("orvu hasn’t loaded your calendar yet. Open it once to sync.");
+    const QString notLoaded = QStringLiteral("orvu hasn't loaded your calendar yet. Open it once to sync.");
 
     const CliRun today = run({"today"});
     EXPECT_EQ(today.exitCode, 0) << today.err.toStdString();
@@ -188,7 +188,7 @@ TEST_F(OrvuCliReadCommands, TodayTellsTheDayAndItsItemsOnAClockChangeDay) {
 
     // Seven hours after the export the data is old, and the answer says so.
     const CliRun later = run({"today", "--at", "2027-03-28T16:31:00+02:00"});
-    EXPECT_TRUE(later.out.startsWith(QStringLiteral("That’s all for today.\n"))) << later.out.toStdString();
+    EXPECT_TRUE(later.out.startsWith(QStringLiteral("That's all for today.\n"))) << later.out.toStdString();
     EXPECT_TRUE(later.out.endsWith(QStringLiteral("\n  Updated 7 hr. ago\n"))) << later.out.toStdString();
 
     for (const char* moment : {"tomorrow", "2027-03-28T10:00:00"}) {
