@@ -14,7 +14,7 @@ struct TodayContent;
 // write, use the network or call Orvu.
 //
 //   today        the day's sentence and its items (the today intent), or
-//                "orvu hasn’t loaded your calendar yet. Open it once to sync."
+//                "orvu hasn't loaded your calendar yet. Open it once to sync."
 //   calendars    the calendar entities ("Primary" when none was exported)
 //   events       upcoming events, those whose title or location contains
 //                --search, or those with the given ids

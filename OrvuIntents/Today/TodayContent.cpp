@@ -18,7 +18,7 @@ QString number(int value) {
 
 QString todayNotLoadedText() {
     return intentText(
-        QT_TRANSLATE_NOOP("OrvuIntents", "orvu hasn’t loaded your calendar yet. Open it once to sync."));
+        QT_TRANSLATE_NOOP("OrvuIntents", "orvu hasn't loaded your calendar yet. Open it once to sync."));
 }
 
 std::optional<TodayContent> TodayContent::load(Date now, const TodaySources& sources) {
@@ -47,16 +47,16 @@ QString TodayContent::summarySentence() const {
             if (!running.endsAt) return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Focus is paused."));
             const QString title =
                 running.title ? *running.title : intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Focus"));
-            return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "You’re in %1 until %2."),
+            return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "You're in %1 until %2."),
                               {title, format.clockTime(*running.endsAt)});
         }
         case Kind::now: {
             const TodaySnippetModel::Row& row = *hero.row;
             if (model.total == 1)
-                return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "You’re in %1 until %2."),
+                return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "You're in %1 until %2."),
                                   {row.title, format.endLabel(row)});
             return intentText(
-                QT_TRANSLATE_NOOP("OrvuIntents", "%1 events today, %2 left. You’re in %3 until %4."),
+                QT_TRANSLATE_NOOP("OrvuIntents", "%1 events today, %2 left. You're in %3 until %4."),
                 {number(model.total), number(model.left), row.title, format.endLabel(row)});
         }
         case Kind::next: {
@@ -69,9 +69,9 @@ QString TodayContent::summarySentence() const {
                 {number(model.total), number(model.left), row.title, format.clockTime(row.start)});
         }
         case Kind::doneForToday:
-            if (!hero.row) return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "That’s all for today."));
+            if (!hero.row) return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "That's all for today."));
             return intentText(
-                QT_TRANSLATE_NOOP("OrvuIntents", "That’s all for today. Tomorrow starts at %1 with %2."),
+                QT_TRANSLATE_NOOP("OrvuIntents", "That's all for today. Tomorrow starts at %1 with %2."),
                 {format.clockTime(hero.row->start), hero.row->title});
         case Kind::freeDay:
             if (model.total == 0)

@@ -55,7 +55,7 @@ enum class TodayIntent {
 };
 IntentOutcome performTodayIntent(TodayIntent intent, const Clock& clock, const TodaySources& sources = {});
 
-// "orvu hasn’t loaded your calendar yet. Open it once to sync."
+// "orvu hasn't loaded your calendar yet. Open it once to sync."
 QString todayNotLoadedText();
 
 }  // namespace orvu

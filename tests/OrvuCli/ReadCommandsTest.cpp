@@ -5,7 +5,13 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusVirtualObject>
 #include <QtGui/QImage>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <nlohmann/json.hpp>
 
 #include "CliChild.h"
@@ -14,8 +20,10 @@
 #include "OrvuCore/WidgetContract/WidgetPayload.h"
 #include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
 #include "OrvuCore/WidgetContract/WidgetTasksPayload.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/ScopedEnvironment.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuGoogleAPI/GoogleServiceHosts.h"
 #include "OrvuIntents/SnippetViews/TodayResultView.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
@@ -52,6 +60,21 @@ std::vector<std::string> ids(const nlohmann::json& list) {
     return result;
 }
 
+// Whatever reaches Orvu's bus name, on any path and any interface: each
+// message is noted and refused.
+class RecordingOrvu : public QDBusVirtualObject {
+public:
+    QStringList calls;
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        calls.append(message.path() + u' ' + message.interface() + u'.' + message.member());
+        connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
+                                                 QStringLiteral("recorded")));
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+};
+
 // A Sunday on which Warsaw's clocks go from 02:00 to 03:00, and a moment of
 // its morning.
 const char* const kClockChangeMorning = "2027-03-28T10:00:00+02:00";
@@ -63,13 +86,15 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
         QDir home(m_home.path());
-        for (const char* folder : {"data", "config", "cache", "run"}) ASSERT_TRUE(home.mkpath(folder));
+        for (const char* folder : {"data", "config", "cache", "state", "run"})
+            ASSERT_TRUE(home.mkpath(folder));
         QFile::setPermissions(m_home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_environment = m_bus.environment();
         m_environment.insert("HOME", m_home.path());
         m_environment.insert("XDG_DATA_HOME", m_home.filePath("data"));
         m_environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
         m_environment.insert("XDG_CACHE_HOME", m_home.filePath("cache"));
+        m_environment.insert("XDG_STATE_HOME", m_home.filePath("state"));
         m_environment.insert("XDG_RUNTIME_DIR", m_home.filePath("run"));
         m_environment.insert("TZ", "Europe/Warsaw");
         m_environment.insert("LC_ALL", "en_US.UTF-8");
@@ -81,10 +106,10 @@ protected:
     }
 
     // What orvu-cli could change of Orvu's own files: every path under the
-    // data and config folders with its size and time of change.
+    // data, config, cache and state folders with its size and time of change.
     QStringList orvuFiles() const {
         QStringList files;
-        for (const char* folder : {"data", "config"}) {
+        for (const char* folder : {"data", "config", "cache", "state"}) {
             QDirIterator it(m_home.filePath(folder), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
@@ -132,7 +157,7 @@ protected:
 
 TEST_F(OrvuCliReadCommands, WithNothingExportedEachReadCommandSaysSoAndWritesNothing) {
     const QStringList before = orvuFiles();
-    const QString notLoaded = QStringLiteral("orvu hasn’t loaded your calendar yet. Open it once to sync.");
+    const QString notLoaded = QStringLiteral("orvu hasn't loaded your calendar yet. Open it once to sync.");
 
     const CliRun today = run({"today"});
     EXPECT_EQ(today.exitCode, 0) << today.err.toStdString();
@@ -163,6 +188,56 @@ TEST_F(OrvuCliReadCommands, WithNothingExportedEachReadCommandSaysSoAndWritesNot
     EXPECT_FALSE(QFileInfo::exists(m_snapshots));
 }
 
+// The read commands answer from the exported files alone: with Orvu on the
+// bus they call nothing of it, and with every proxy and Google host pointing
+// at a listener they open no connection.
+TEST_F(OrvuCliReadCommands, ReadCommandsNeitherCallOrvuNorUseTheNetworkNorWrite) {
+    if (!m_bus.isRunning()) GTEST_SKIP() << "dbus-daemon is not available";
+    RecordingOrvu orvu;
+    QDBusConnection connection = m_bus.connect();
+    ASSERT_TRUE(connection.registerVirtualObject(QStringLiteral("/"), &orvu, QDBusConnection::SubPath));
+    ASSERT_TRUE(connection.registerService(QStringLiteral("app.quillet.orvu")));
+
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = listener.nextPendingConnection()) {
+            ++connections;
+            socket->abort();
+            socket->deleteLater();
+        }
+    });
+    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(listener.serverPort());
+    for (const char* name :
+         {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+        m_environment.insert(QString::fromLatin1(name), origin);
+    m_environment.remove(QStringLiteral("no_proxy"));
+    m_environment.remove(QStringLiteral("NO_PROXY"));
+    {
+        const auto defaults = UserDefaults::atPath(m_home.filePath("config/orvu/standard.json"));
+        for (const char* key : {GoogleServiceHosts::kCalendarKey, GoogleServiceHosts::kTasksKey,
+                                GoogleServiceHosts::kPeopleKey, GoogleServiceHosts::kDirectoryKey})
+            defaults->set(QString::fromLatin1(key), origin);
+    }
+    writeClockChangeDay();
+    const QStringList before = orvuFiles();
+
+    for (const QStringList& arguments :
+         {QStringList{"today"}, QStringList{"--json", "today", "--at", kClockChangeMorning},
+          QStringList{"calendars"}, QStringList{"--json", "calendars"}, QStringList{"events"},
+          QStringList{"--json", "events", "--search", "review"}, QStringList{"events", "review", "nope"}}) {
+        const CliRun read = run(arguments);
+        EXPECT_NE(read.exitCode, -1) << arguments.join(u' ').toStdString();
+        EXPECT_NE(read.exitCode, 2) << arguments.join(u' ').toStdString() << read.err.toStdString();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(orvu.calls.join(u'\n').toStdString(), "");
+    EXPECT_FALSE(listener.hasPendingConnections());
+    EXPECT_EQ(connections, 0);
+    EXPECT_EQ(orvuFiles(), before);
+}
+
 TEST_F(OrvuCliReadCommands, TodayTellsTheDayAndItsItemsOnAClockChangeDay) {
     writeClockChangeDay();
     const QStringList before = orvuFiles();
@@ -188,7 +263,7 @@ TEST_F(OrvuCliReadCommands, TodayTellsTheDayAndItsItemsOnAClockChangeDay) {
 
     // Seven hours after the export the data is old, and the answer says so.
     const CliRun later = run({"today", "--at", "2027-03-28T16:31:00+02:00"});
-    EXPECT_TRUE(later.out.startsWith(QStringLiteral("That’s all for today.\n"))) << later.out.toStdString();
+    EXPECT_TRUE(later.out.startsWith(QStringLiteral("That's all for today.\n"))) << later.out.toStdString();
     EXPECT_TRUE(later.out.endsWith(QStringLiteral("\n  Updated 7 hr. ago\n"))) << later.out.toStdString();
 
     for (const char* moment : {"tomorrow", "2027-03-28T10:00:00"}) {

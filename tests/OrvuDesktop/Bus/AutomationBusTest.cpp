@@ -161,16 +161,21 @@ TEST_F(AutomationBusTest, HostileCallsToEveryMethodGetTheirNamedErrorAndRunNothi
             EXPECT_EQ(reply.errorMessage(), hostile.message) << context;
         }
     }
-    // Another user's process, with arguments that would otherwise pass.
+    // Another user's process, with arguments that would otherwise pass: it
+    // is refused before any of them is looked up in the store.
+    const QStringList checkedBefore = record->checked;
     adaptor->setSenderUidForTesting([](const QDBusConnection&, const QString&) -> std::optional<uint> {
         return static_cast<uint>(::getuid()) + 1;
     });
     for (const BusInterfaceSpec* interface : bus::automationInterfaces())
         for (const BusMethodSpec& method : interface->methods) {
-            EXPECT_EQ(call(*interface, method.name, test::smallestValidBusCall(method, true)).errorName(),
-                      BusError::kAccessDenied)
+            QVariantMap arguments = test::smallestValidBusCall(method, true);
+            for (const BusKeySpec& key : method.keys)
+                if (!key.domainCheck.isEmpty()) arguments.insert(key.name, test::validBusValue(key));
+            EXPECT_EQ(call(*interface, method.name, arguments).errorName(), BusError::kAccessDenied)
                 << method.name.toStdString();
         }
+    EXPECT_EQ(record->checked, checkedBefore);
     adaptor->setSenderUidForTesting({});  // the bus daemon tells again
     EXPECT_TRUE(record->handled.isEmpty()) << record->handled.join(", ").toStdString();
 

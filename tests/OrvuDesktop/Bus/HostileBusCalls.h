@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "OrvuDesktop/Bus/BusError.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
@@ -122,6 +123,9 @@ inline QList<HostileBusCall> hostileBusCalls(const HostileBusValues& values) {
                         add(QStringLiteral("control character"), with(name, QStringLiteral("a\u001bb")),
                             invalid, name);
                         add(QStringLiteral("number for a text"), with(name, 7), invalid, name);
+                        if (key.allowsLineBreaks)
+                            add(QStringLiteral("a tab in a text that keeps line breaks"),
+                                with(name, QStringLiteral("Agenda:\n\tnumbers")), invalid, name);
                         if (key.domainCheck == QLatin1String("calendarID"))
                             add(QStringLiteral("calendar the user cannot write"),
                                 with(name, values.unwritableCalendar),
@@ -165,6 +169,17 @@ inline QList<HostileBusCall> hostileBusCalls(const HostileBusValues& values) {
                         form.insert(QStringLiteral("bogus"), 1);
                         add(QStringLiteral("unknown key in a form"), with(name, form), invalid,
                             name + QStringLiteral(".bogus"));
+                        for (const BusKeySpec& inner : key.form->keys) {
+                            if (inner.kind != BusKeyKind::Date) continue;
+                            const QString path = name + u'.' + inner.name;
+                            for (const auto& [label, date] :
+                                 {std::pair{"a date 101 years away in a form", "2127-01-05T09:00:00Z"},
+                                  std::pair{"a date without a zone in a form", "2027-04-01T10:00:00"}}) {
+                                QVariantMap dated = validBusForm(*key.form);
+                                dated.insert(inner.name, QString::fromLatin1(date));
+                                add(QString::fromLatin1(label), with(name, dated), invalid, path);
+                            }
+                        }
                         if (key.form == &bus::recurrenceForm()) {
                             QVariantMap rule = validBusForm(*key.form);
                             rule.insert(QStringLiteral("interval"), 1001);

@@ -18,6 +18,7 @@ namespace {
 
 using test::FakeGoogle;
 using test::FakeGoogleFreeBusy;
+using test::Reply;
 
 Date at(const char* iso) {
     return *Date::fromIso8601(QString::fromLatin1(iso));
@@ -152,6 +153,62 @@ TEST_F(FreeTimeOutcomeTest, ProblemsAreAnsweredInTheirOrderAndOnlyARealQueryReac
         EXPECT_EQ(outcome.kind, FreeTimeOutcome::Kind::message) << step.name;
         EXPECT_EQ(said(outcome), step.said) << step.name;
         EXPECT_EQ(requests().size(), step.requests) << step.name;
+    }
+}
+
+// A failed request names the one calendar Google could not read, else the
+// account; Google's own reason is never shown. A server error or an answer
+// that cannot be read is the account's failure too.
+TEST_F(FreeTimeOutcomeTest, AFailedRequestNamesItsOneCalendarOrElseTheAccount) {
+    signIn({"ada@example.com"});
+    const std::string couldNotInclude =
+        "Couldn't include ada@example.com. Open orvu Calendar and reconnect this Google account. | "
+        "Couldn't fetch complete availability. | exclamationmark.triangle";
+    struct Row {
+        const char* name;
+        std::function<void()> arrange;
+        std::string said;
+    };
+    const std::vector<Row> rows{
+        {"the calendar's account differs from the signed-in one only in case",
+         [&] {
+             exportCalendars({calendar("team@group", "Team", "Ada@Example.COM")});
+             m_freeBusy.failCalendar("team@group", "notFound");
+         },
+         "Couldn't access Team. Open orvu Calendar and reconnect ada@example.com or turn this calendar off. "
+         "| "
+         "Couldn't fetch complete availability. | exclamationmark.triangle"},
+        {"two of the account's calendars fail",
+         [&] {
+             exportCalendars({calendar("one@group", "One", "ada@example.com"),
+                              calendar("two@group", "Two", "ada@example.com")});
+             m_freeBusy.failCalendar("one@group", "notFound");
+             m_freeBusy.failCalendar("two@group", "notFound");
+         },
+         couldNotInclude},
+        {"a server error on every attempt",
+         [&] {
+             exportCalendars({calendar("work@group", "Work", "ada@example.com")});
+             m_google.server()
+                 .route("POST", FakeGoogleFreeBusy::kPath)
+                 .respond(FakeGoogle::googleError(500, "backendError", "Backend Error"));
+         },
+         couldNotInclude},
+        {"an answer that is not JSON",
+         [&] {
+             m_google.server()
+                 .route("POST", FakeGoogleFreeBusy::kPath)
+                 .respond(Reply::json(200, R"({"kind": "calendar#freeBusy", "calendars": )"));
+         },
+         couldNotInclude},
+    };
+    for (const Row& row : rows) {
+        row.arrange();
+        const FreeTimeOutcome outcome = make();
+        EXPECT_EQ(outcome.kind, FreeTimeOutcome::Kind::message) << row.name;
+        EXPECT_EQ(said(outcome), row.said) << row.name;
+        const nlohmann::json reply = outcome.toIntentOutcome().toJson();
+        EXPECT_FALSE(reply.contains("value")) << row.name << reply.dump();
     }
 }
 

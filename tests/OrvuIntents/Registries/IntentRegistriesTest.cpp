@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -77,12 +79,15 @@ TEST_F(IntentRegistriesTest, ReadsDuringWritesAreNeverTorn) {
         });
     };
 
+    constexpr int kReaders = 8;
     std::atomic<bool> writing{true};
+    std::atomic<int> running{0};
     std::atomic<int> torn{0};
-    std::atomic<long> reads{0};
+    std::array<std::atomic<long>, kReaders> reads{};
     std::vector<std::thread> readers;
-    for (int reader = 0; reader < 8; ++reader)
-        readers.emplace_back([&] {
+    for (int reader = 0; reader < kReaders; ++reader)
+        readers.emplace_back([&, reader] {
+            ++running;
             while (writing.load()) {
                 if (const auto provider = IntentAuthRegistry::shared().provider()) {
                     const QStringList accounts = provider->accounts();
@@ -92,16 +97,32 @@ TEST_F(IntentRegistriesTest, ReadsDuringWritesAreNeverTorn) {
                     const auto minutes = start();
                     if (!minutes || *minutes < 1 || *minutes > 2) ++torn;
                 }
-                ++reads;
+                ++reads[reader];
             }
         });
-    for (int write = 0; write < 20000; ++write) {
-        IntentAuthRegistry::shared().setProvider(providers[write % 3]);
-        IntentFocusRegistry::shared().setStartManualFocus(write % 3 == 2 ? nullptr : starter(write % 3 + 1));
+    // The writes start once every reader is in its loop, and go on until each
+    // reader has read a good number of times while they ran.
+    while (running.load() < kReaders) std::this_thread::yield();
+    std::array<long, kReaders> before{};
+    for (int reader = 0; reader < kReaders; ++reader) before[reader] = reads[reader].load();
+    constexpr long kReadsDuringWrites = 200;
+    auto fewestReadsDuringWrites = [&] {
+        long fewest = std::numeric_limits<long>::max();
+        for (int reader = 0; reader < kReaders; ++reader)
+            fewest = std::min(fewest, reads[reader].load() - before[reader]);
+        return fewest;
+    };
+    long writes = 0;
+    for (; writes < 20000 || (fewestReadsDuringWrites() < kReadsDuringWrites && writes < 20000000);
+         ++writes) {
+        IntentAuthRegistry::shared().setProvider(providers[writes % 3]);
+        IntentFocusRegistry::shared().setStartManualFocus(writes % 3 == 2 ? nullptr
+                                                                          : starter(int(writes % 3) + 1));
     }
-    while (reads.load() < 1000) std::this_thread::yield();
+    const long fewest = fewestReadsDuringWrites();
     writing = false;
     for (auto& reader : readers) reader.join();
+    EXPECT_GE(fewest, kReadsDuringWrites) << "every reader read while the " << writes << " writes ran";
     EXPECT_EQ(torn.load(), 0);
 }
 

@@ -76,7 +76,10 @@ TEST_F(SnippetFormatTest, DurationsRoundUpToWholeMinutes) {
     const double inf = std::numeric_limits<double>::infinity();
     for (const Case& c :
          {Case{0, "1 min"}, Case{30, "1 min"}, Case{60, "1 min"}, Case{61, "2 min"}, Case{-500, "1 min"},
-          Case{5400, "1 hr, 30 min"}, Case{3600, "1 hr"}, Case{std::nan(""), "1 min"}, Case{-inf, "1 min"}}) {
+          Case{5400, "1 hr, 30 min"}, Case{3600, "1 hr"}, Case{std::nan(""), "1 min"}, Case{-inf, "1 min"},
+          // Beyond a billion minutes the text stays at a billion.
+          Case{inf, "16,666,666 hr, 40 min"}, Case{1e300, "16,666,666 hr, 40 min"},
+          Case{6e10, "16,666,666 hr, 40 min"}}) {
         EXPECT_EQ(format("UTC").durationText(c.seconds), QString::fromUtf8(c.text)) << c.seconds;
     }
     EXPECT_FALSE(format("UTC").durationText(inf).isEmpty());

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(TodayIntentsTest, WithoutAnEventsFileEveryIntentAsksToOpenOrvu) {
     ManualClock clock(at("2026-04-03T10:30:00+02:00"));
-    const QString notLoaded = QStringLiteral("orvu hasn’t loaded your calendar yet. Open it once to sync.");
+    const QString notLoaded = QStringLiteral("orvu hasn't loaded your calendar yet. Open it once to sync.");
     const IntentOutcome plain = performTodayIntent(TodayIntent::showTodayEvents, clock, m_sources);
     EXPECT_EQ(plain.dialog, (IntentDialog{notLoaded, QString()}));
     ASSERT_TRUE(plain.status);
@@ -105,19 +105,19 @@ TEST_F(TodayIntentsTest, TheSentenceFollowsTheHero) {
         const char* supporting;
     };
     const std::vector<Case> cases = {
-        {{standup}, {}, "You’re in Standup until 11:00.", "1 event"},
+        {{standup}, {}, "You're in Standup until 11:00.", "1 event"},
         {{early, standup, lunch},
          {},
-         "3 events today, 2 left. You’re in Standup until 11:00.",
+         "3 events today, 2 left. You're in Standup until 11:00.",
          "3 events · 2 left"},
-        {{overnight}, {}, "You’re in Flight until Sat 7:15.", "1 event"},
+        {{overnight}, {}, "You're in Flight until Sat 7:15.", "1 event"},
         {{lunch}, {}, "One event today: Lunch at 12:00.", "1 event"},
         {{early, lunch}, {}, "2 events today, 1 left. Next is Lunch at 12:00.", "2 events · 1 left"},
-        {{early}, {}, "That’s all for today.", "Done for today"},
-        {{early, tomorrow}, {}, "That’s all for today. Tomorrow starts at 7:00 with Gym.", "Done for today"},
+        {{early}, {}, "That's all for today.", "Done for today"},
+        {{early, tomorrow}, {}, "That's all for today. Tomorrow starts at 7:00 with Gym.", "Done for today"},
         {{}, {}, "Nothing on your calendar today.", "Free day"},
         {{holiday, tomorrow}, {}, "You have no timed events today.", "Free day"},
-        {{standup}, focusing, "You’re in Focus until 11:15.", "1 event"},
+        {{standup}, focusing, "You're in Focus until 11:15.", "1 event"},
         {{}, paused, "Focus is paused.", "0 events · 0 left"},
     };
     for (const Case& c : cases) {

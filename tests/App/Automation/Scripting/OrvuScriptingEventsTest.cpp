@@ -131,9 +131,23 @@ TEST_F(ScriptingEvents, AnInsertStillOnItsWayAnswersTheTemporaryEventUnsynced) {
 }
 
 TEST_F(ScriptingEvents, ARefusedInsertIsNotReportedAsSaved) {
+    storeEvent("kept", "Dentist", at("2026-01-06T09:00:00Z"), at("2026-01-06T10:00:00Z"));
     refuseInserts(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
     const Failure failure = failureOf(scripting->createEvent(QStringLiteral("Lunch tomorrow 12pm"), true));
     EXPECT_EQ(failure.failureCase(), Failure::Case::notSaved);
+    EXPECT_EQ(failure.message(), QStringLiteral("orvu could not save the event."));
+    EXPECT_EQ(failure.caseName(), QStringLiteral("NotSaved"));
+    // The refused event stays in the store marked failed, its insert queued
+    // again, so the user still finds it in orvu; the other event is untouched.
+    settleWrites();
+    QStringList stored;
+    for (const auto& event : mainContext->fetch<Event>())
+        stored.append(event->title() + (event->syncState() == SyncState::synced ? QStringLiteral(" synced")
+                                        : event->syncState() == SyncState::failed
+                                            ? QStringLiteral(" failed")
+                                            : QStringLiteral(" pending")));
+    stored.sort();
+    EXPECT_EQ(stored.join(u','), QStringLiteral("Dentist synced,Lunch failed"));
 }
 
 TEST_F(ScriptingEvents, QuickAddChoosesAWritableCalendarBeforeReading) {
@@ -238,8 +252,19 @@ TEST_F(ScriptingEvents, RepliesTakeOnlyTheThreeAnswersGoogleKnows) {
     EXPECT_EQ(call(scripting->respond(QStringLiteral("invite"),
                                       OrvuScripting::responseFromCode(QStringLiteral("RsvT")))),
               QStringLiteral(R"({"id":"invite","response":"tentative","title":"Offsite"})"));
-    EXPECT_EQ(failureOf(scripting->respond(QStringLiteral("invite"), QStringLiteral("maybe"))),
-              Failure::unsupportedResponse(QStringLiteral("maybe")));
+    settleWrites();
+    const std::size_t patches =
+        google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/invite").size();
+    EXPECT_EQ(patches, 1u);
+    const Failure maybe = failureOf(scripting->respond(QStringLiteral("invite"), QStringLiteral("maybe")));
+    EXPECT_EQ(maybe, Failure::unsupportedResponse(QStringLiteral("maybe")));
+    EXPECT_EQ(maybe.message(),
+              QStringLiteral("orvu can answer an invitation only with \u201Caccepted\u201D, "
+                             "\u201Cdeclined\u201D or \u201Ctentative\u201D, not \u201Cmaybe\u201D."));
+    settleWrites();
+    EXPECT_EQ(google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/invite").size(),
+              patches)
+        << "nothing of the refused answer reached Google";
 }
 
 TEST_F(ScriptingEvents, DeletingNeedsAStoredEventAndRepeatsTheIdentifier) {
