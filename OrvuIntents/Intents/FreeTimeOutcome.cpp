@@ -79,11 +79,10 @@ FreeTimeOutcome FreeTimeOutcome::found(std::vector<Slot> slots, int workStartHou
     FreeTimeOutcome outcome;
     outcome.kind = Kind::slots;
     const Slot& first = slots.front();
-    outcome.dialog = {
-        intentText(
-            QT_TRANSLATE_NOOP("OrvuIntents", "Next free slot: %1, %2 to %3."),
-            {format.dayLabel(first.start, now), format.clockTime(first.start), format.clockTime(first.end)}),
-        intentText(QT_TRANSLATE_NOOP("OrvuIntents", "%1 slots"), {QString::number(slots.size())})};
+    outcome.dialog = {intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Next free slot: %1, %2 to %3."),
+                                 {format.dayLabel(first.start, now), format.clockTime(first.start),
+                                  format.clockTime(first.end)}),
+                      SnippetFormat::slotCountText(qsizetype(slots.size()))};
     outcome.slots = std::move(slots);
     outcome.workStartHour = workStartHour;
     outcome.workEndHour = workEndHour;

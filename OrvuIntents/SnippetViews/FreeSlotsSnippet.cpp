@@ -155,8 +155,7 @@ double FreeSlotsSnippet::draw(SnippetCanvas& canvas, QPointF origin, double widt
         first = false;
         // Header: the day's name, and its slot count at the trailing edge.
         const double headerHeight = SnippetCanvas::lineHeight(title);
-        const QString count =
-            intentText(QT_TRANSLATE_NOOP("OrvuIntents", "%1 slots"), {QString::number(day.all.size())});
+        const QString count = SnippetFormat::slotCountText(qsizetype(day.all.size()));
         const double countWidth = std::ceil(SnippetCanvas::textWidth(caption, count));
         canvas.drawLine(title, style.primary(), QPointF(left, y), format.dayLabel(day.day, now),
                         std::max(0.0, inner - countWidth - 8));

@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/DurationUnitsFormat.h"
 #include "OrvuIntents/Loaders/WidgetAppearanceLoader.h"
+#include "OrvuIntents/Snippets/IntentDialog.h"
 
 namespace orvu {
 namespace {
@@ -65,6 +66,12 @@ QString SnippetFormat::dayLabel(Date day, Date now) const {
     const Date tomorrow = calendar.adding(CalendarComponent::Day, 1, now).value_or(now);
     if (calendar.isDateInSameDay(day, tomorrow)) return relativeOrMedium(day, now, calendar);
     return dateText(QStringLiteral("EEEdMMM"), day, calendar);
+}
+
+QString SnippetFormat::slotCountText(qsizetype count) {
+    // English has no "1 slots": one slot has its own key.
+    if (count == 1) return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "1 slot"));
+    return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "%1 slots"), {QString::number(count)});
 }
 
 QString SnippetFormat::durationText(double seconds) const {

@@ -43,6 +43,8 @@ struct SnippetFormat {
     // minutes, zero units left out ("1 hr, 30 min", "1 hr", "1 min"). A
     // non-finite or enormous value is clamped, never undefined.
     QString durationText(double seconds) const;
+    // How many free slots a day or a search has: "1 slot", "3 slots".
+    static QString slotCountText(qsizetype count);
 };
 
 }  // namespace orvu

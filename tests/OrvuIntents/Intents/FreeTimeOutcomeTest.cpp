@@ -228,7 +228,7 @@ TEST_F(FreeTimeOutcomeTest, AccountsMatchIgnoringCaseAndOnlyAccountsWithCalendar
     // Busy until 16:00 Warsaw time; free 16:00 to 17:00.
     EXPECT_EQ(outcome.slots,
               (std::vector<FreeTimeOutcome::Slot>{{at("2027-04-05T14:00:00Z"), at("2027-04-05T15:00:00Z")}}));
-    EXPECT_EQ(outcome.dialog, (IntentDialog{"Next free slot: Today, 16:00 to 17:00.", "1 slots"}));
+    EXPECT_EQ(outcome.dialog, (IntentDialog{"Next free slot: Today, 16:00 to 17:00.", "1 slot"}));
 
     const nlohmann::json reply = outcome.toIntentOutcome().toJson();
     EXPECT_EQ(reply["snippet"], nlohmann::json::parse(R"({"kind": "freeSlots", "workStartHour": 9,
