@@ -333,8 +333,15 @@ QCoro::Task<QString> createEventOf(std::shared_ptr<OrvuScripting::Shared> shared
     const bool synced = co_await waitForGoogleIdentifierOf(
         clock, event, std::chrono::duration_cast<Clock::Duration>(OrvuScripting::kGoogleIdentifierWait));
     // A refused insert leaves the event failed, or takes it out of the store.
-    if (!synced && (event->isDeleted() || !event->modelContext() || event->syncState() == SyncState::failed))
+    // The script is told it was not saved, so it is not kept either: a retry
+    // of the queued insert would otherwise add it behind the script's back,
+    // beside the one a script that tries again makes.
+    if (!synced &&
+        (event->isDeleted() || !event->modelContext() || event->syncState() == SyncState::failed)) {
+        if (!event->isDeleted() && event->modelContext())
+            repository->deleteEvent(event, QStringLiteral("none"));
         throw Failure::notSaved();
+    }
     qCInfo(log::category("Scripting")) << "Scripting created an event from a parsed sentence";
 
     json::Value record = OrvuScripting::eventRecord(*event, context.fetch<Calendar>());

@@ -137,8 +137,9 @@ TEST_F(ScriptingEvents, ARefusedInsertIsNotReportedAsSaved) {
     EXPECT_EQ(failure.failureCase(), Failure::Case::notSaved);
     EXPECT_EQ(failure.message(), QStringLiteral("orvu could not save the event."));
     EXPECT_EQ(failure.caseName(), QStringLiteral("NotSaved"));
-    // The refused event stays in the store marked failed, its insert queued
-    // again, so the user still finds it in orvu; the other event is untouched.
+    // What the script was told holds: the refused event is not kept (its
+    // queued insert, if a retry ever reaches Google, is deleted there as any
+    // deleted unsynced event's is); the other event is untouched.
     settleWrites();
     QStringList stored;
     for (const auto& event : mainContext->fetch<Event>())
@@ -146,8 +147,7 @@ TEST_F(ScriptingEvents, ARefusedInsertIsNotReportedAsSaved) {
                                         : event->syncState() == SyncState::failed
                                             ? QStringLiteral(" failed")
                                             : QStringLiteral(" pending")));
-    stored.sort();
-    EXPECT_EQ(stored.join(u','), QStringLiteral("Dentist synced,Lunch failed"));
+    EXPECT_EQ(stored.join(u','), QStringLiteral("Dentist synced"));
 }
 
 TEST_F(ScriptingEvents, QuickAddChoosesAWritableCalendarBeforeReading) {
