@@ -36,9 +36,6 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.remove(QStringLiteral("ORVU_UNIT_TESTING"));
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
-        // The window's invitation load still under way at quit is reported as a
-        // leak by the sanitizer build; this test is about the bus, not that.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         orvu.setProcessEnvironment(environment);
         orvu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         orvu.start(QStringLiteral(ORVU_PROGRAM_PATH),
