@@ -102,5 +102,21 @@ TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDem
     EXPECT_EQ(orvu.exitCode(), 0);
 }
 
+// A quit at once after a write over the bus: the window's reloads that the
+// write started (the invitations list and count first wait for the sync
+// actor) must end with the process, leaving nothing for the sanitizer's leak
+// check at exit.
+TEST_F(AutomationProcessTest, QuittingRightAfterABusWriteEndsCleanly) {
+    const CliRun created =
+        runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(),
+               {"create-event", "--title", "Review", "--start", "2027-04-01T10:00:00+02:00"});
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+
+    orvu.terminate();
+    ASSERT_TRUE(orvu.waitForFinished(30000));
+    EXPECT_EQ(orvu.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(orvu.exitCode(), 0);
+}
+
 }  // namespace
 }  // namespace orvu::test
