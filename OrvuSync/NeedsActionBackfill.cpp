@@ -26,11 +26,13 @@ int fillBatch(ModelContext& context, Date from, Date to) {
 
 }  // namespace
 
-QCoro::Task<NeedsActionBackfill::Outcome> NeedsActionBackfill::run(SyncActor* actor, Date from, Date to) {
+QCoro::Task<NeedsActionBackfill::Outcome> NeedsActionBackfill::run(SyncActor* actor, Date from, Date to,
+                                                                   CancellationToken cancellation) {
     Outcome done;
     for (;;) {
-        auto batch =
-            actor->perform([from, to](ModelContext& context) { return fillBatch(context, from, to); });
+        cancellation.throwIfCancelled();
+        auto batch = actor->perform(
+            [from, to](ModelContext& context) { return fillBatch(context, from, to); }, cancellation);
         const int filled = co_await std::move(batch);
         if (filled == 0) break;
         done.events += filled;

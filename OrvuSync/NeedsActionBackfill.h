@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
@@ -16,9 +17,12 @@ class SyncActor;
 // and the toolbar's count await it before they read; they never write. A
 // failed batch is rolled back and throws; earlier batches stay saved.
 //
-// `actor` must outlive the call.
+// `actor` must outlive the call. A cancelled `cancellation` ends the wait at
+// once with CancelledError (a batch under way finishes and is saved on the
+// actor; no further batch starts), so an owner that cancels as it goes away
+// leaves nothing waiting for its event loop.
 //
-//   co_await NeedsActionBackfill::run(&repository.syncActor(), now, horizon);
+//   co_await NeedsActionBackfill::run(&repository.syncActor(), now, horizon, m_load);
 class NeedsActionBackfill {
 public:
     static constexpr int kBatch = 500;
@@ -28,7 +32,8 @@ public:
         int batches = 0;  // saved batches
     };
 
-    static QCoro::Task<Outcome> run(SyncActor* actor, Date from, Date to);
+    static QCoro::Task<Outcome> run(SyncActor* actor, Date from, Date to,
+                                    CancellationToken cancellation = {});
 };
 
 }  // namespace orvu

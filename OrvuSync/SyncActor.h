@@ -12,6 +12,7 @@
 
 #include "OrvuCore/GoogleWire/GoogleCalendar.h"
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
+#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountLocalDataRemovalSummary.h"
@@ -63,16 +64,20 @@ public:
     auto perform(Fn fn) -> QCoro::Task<std::invoke_result_t<Fn&, ModelContext&>> {
         using Result = std::invoke_result_t<Fn&, ModelContext&>;
         m_state->callsInFlight.fetch_add(1);
-        auto job = m_queue.run([state = m_state, fn = std::move(fn)]() mutable {
-            ModelContext& context = state->context();
-            context.processPendingChanges();
-            try {
-                return fn(context);
-            } catch (...) {
-                context.rollback();
-                throw;
-            }
-        });
+        auto job = m_queue.run(inContext(m_state, std::move(fn)));
+        return counted<Result>(m_state, std::move(job));
+    }
+    // perform() whose wait ends at once with CancelledError when
+    // `cancellation` is or becomes cancelled (SerialQueue::run): a job not
+    // started by then is skipped, one already running finishes (and saves
+    // what it saves) on the worker, its result dropped. For callers that may
+    // go away while they wait, also after their event loop has ended.
+    template <typename Fn>
+    auto perform(Fn fn, CancellationToken cancellation)
+        -> QCoro::Task<std::invoke_result_t<Fn&, ModelContext&>> {
+        using Result = std::invoke_result_t<Fn&, ModelContext&>;
+        m_state->callsInFlight.fetch_add(1);
+        auto job = m_queue.run(inContext(m_state, std::move(fn)), std::move(cancellation));
         return counted<Result>(m_state, std::move(job));
     }
 
@@ -149,6 +154,20 @@ private:
         ModelContext& context();
     };
 
+    // fn over the actor's context, which a throwing fn rolls back.
+    template <typename Fn>
+    static auto inContext(std::shared_ptr<State> state, Fn fn) {
+        return [state = std::move(state), fn = std::move(fn)]() mutable {
+            ModelContext& context = state->context();
+            context.processPendingChanges();
+            try {
+                return fn(context);
+            } catch (...) {
+                context.rollback();
+                throw;
+            }
+        };
+    }
     // Counts a call as in flight until its caller resumes.
     template <typename Result>
     static QCoro::Task<Result> counted(std::shared_ptr<State> state, QCoro::Task<Result> job) {

@@ -464,7 +464,13 @@ QCoro::Task<bool> runDesktopActionOf(std::shared_ptr<State> state, QString actio
     QCoro::Task<IntentOutcome> answered = desktopActionOutcome(state, action);
     const IntentOutcome outcome = co_await std::move(answered);
     if (!state->environment.notifications) {
-        qCInfo(log::category("Automation")) << "No notification centre for the desktop action" << action;
+        // No centre to post to (a demo run has none): the window comes
+        // forward on today, where today's events, the focus timer and the
+        // day's free time are, so the click still shows the answer.
+        qCInfo(log::category("Automation"))
+            << "No notification centre for the desktop action" << action << "- showing the window on today";
+        if (state->environment.openLink)
+            state->environment.openLink(OrvuDeepLink::todayURL(state->environment.linkScheme));
         co_return true;
     }
     NotificationRequest request;

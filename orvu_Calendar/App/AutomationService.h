@@ -69,7 +69,8 @@ public:
         // The availability intent's requests to Google.
         std::shared_ptr<HttpTransport> session;
         GoogleRestRequester::Environment google;
-        // Where the desktop actions' answers are shown; none: they are only logged.
+        // Where the desktop actions' answers are shown; none (demo mode): the
+        // action opens the window on today through openLink instead.
         LocalNotificationCenter* notifications = nullptr;
         // The user's calendar for the assistant; none: the current one.
         std::function<GregorianCalendar()> calendar;

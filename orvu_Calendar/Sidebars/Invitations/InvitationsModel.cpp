@@ -142,12 +142,13 @@ QCoro::Task<void> InvitationsModel::runLoad(QPointer<InvitationsModel> self,
     try {
         if (SyncActor* actor = syncActor ? syncActor() : nullptr) {
             const PendingInvitationRule window(now, {}, {});
-            auto filling = NeedsActionBackfill::run(actor, window.now(), window.horizon());
+            // Cancelled waits end at once, here and on the reader: nothing is
+            // left waiting for the event loop when the model goes away after
+            // it has ended.
+            auto filling = NeedsActionBackfill::run(actor, window.now(), window.horizon(), cancellation);
             co_await std::move(filling);
         }
         if (cancellation.isCancelled()) co_return;
-        // A cancelled wait ends at once: nothing is left waiting for the
-        // event loop when the model goes away after it has ended.
         auto fetching = reader->run(
             [container, hook, now] {
                 if (hook) hook();

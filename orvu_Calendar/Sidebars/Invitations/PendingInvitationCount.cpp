@@ -121,7 +121,7 @@ QCoro::Task<qint64> countInStore(std::function<SyncActor*()> syncActor, std::sha
                                  PendingInvitationRule rule, OwnReplies replies,
                                  CancellationToken cancellation) {
     if (SyncActor* actor = syncActor ? syncActor() : nullptr) {
-        auto filling = NeedsActionBackfill::run(actor, rule.now(), rule.horizon());
+        auto filling = NeedsActionBackfill::run(actor, rule.now(), rule.horizon(), cancellation);
         co_await std::move(filling);
     }
     cancellation.throwIfCancelled();

@@ -36,9 +36,6 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.remove(QStringLiteral("ORVU_UNIT_TESTING"));
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
-        // The window's invitation load still under way at quit is reported as a
-        // leak by the sanitizer build; this test is about the bus, not that.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         orvu.setProcessEnvironment(environment);
         orvu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         orvu.start(QStringLiteral(ORVU_PROGRAM_PATH),
@@ -98,6 +95,22 @@ TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDem
     for (const QJsonValue& event : json(upcoming).array())
         if (event.toObject().value(QStringLiteral("title")).toString() == u"Review") ++reviews;
     EXPECT_EQ(reviews, 1);
+
+    orvu.terminate();
+    ASSERT_TRUE(orvu.waitForFinished(30000));
+    EXPECT_EQ(orvu.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(orvu.exitCode(), 0);
+}
+
+// A quit at once after a write over the bus: the window's reloads that the
+// write started (the invitations list and count first wait for the sync
+// actor) must end with the process, leaving nothing for the sanitizer's leak
+// check at exit.
+TEST_F(AutomationProcessTest, QuittingRightAfterABusWriteEndsCleanly) {
+    const CliRun created =
+        runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(),
+               {"create-event", "--title", "Review", "--start", "2027-04-01T10:00:00+02:00"});
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
 
     orvu.terminate();
     ASSERT_TRUE(orvu.waitForFinished(30000));

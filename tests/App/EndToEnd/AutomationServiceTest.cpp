@@ -13,6 +13,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/WidgetContract/WidgetCalendarPayload.h"
 #include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
@@ -305,6 +306,22 @@ TEST_F(AutomationServiceTest, DeletionsAndInvitationsOnAPipeSendNothingWithoutYe
     EXPECT_EQ(sent["recurrence"][0], "RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE");
 }
 
+// A demo run has no notification centre: a desktop action brings the window
+// forward on today instead, and an action it does not export opens nothing.
+TEST_F(AutomationServiceTest, ADesktopActionWithoutANotificationCentreOpensTheWindowOnToday) {
+    const QUrl today = OrvuDeepLink::todayURL(QStringLiteral("orvu"));
+    for (const char* action : {"today", "start-focus", "availability"}) {
+        SCOPED_TRACE(action);
+        opened.clear();
+        EXPECT_TRUE(run(automation->runDesktopAction(QString::fromLatin1(action))));
+        EXPECT_EQ(opened, QList<QUrl>{today});
+    }
+    opened.clear();
+    EXPECT_FALSE(run(automation->runDesktopAction(QStringLiteral("quit"))));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
 class AutomationActionsTest : public AutomationServiceTest {
 protected:
     void SetUp() override {
@@ -368,6 +385,7 @@ TEST_F(AutomationActionsTest, EachDesktopActionShowsItsAnswerAsOneNotification) 
             EXPECT_EQ(notification.body, row.body);
         }
     }
+    EXPECT_TRUE(opened.isEmpty());  // the answer is the notification; the window stays where it is
     EXPECT_TRUE(google.server().requests().empty());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <optional>
 
 #include "InvitationStoreFixture.h"
 #include "OrvuCore/Event/OwnReplies.h"
@@ -172,39 +173,50 @@ TEST_F(InvitationsModelTest, AnAnsweredInvitationLeavesNewAtTheNextPassBeforeAny
                     .isEmpty());
 }
 
-// As at quit, once the event loop has ended: the load's read can no longer
-// have its result delivered, and the model's going must still end the load
-// and let go of the store, wherever the read is.
+// As at quit, once the event loop has ended: the load's fill of the index on
+// the sync actor, or its read, can no longer have its result delivered, and
+// the model's going must still end the load and let go of the store,
+// wherever the load is.
 TEST_F(InvitationsModelTest, AModelDestroyedWhileItsReadIsUndeliveredLetsGoOfTheStore) {
     struct Case {
         const char* name;
-        bool queued;  // behind another job on the reader when the model goes
+        bool filling;  // waits on the sync actor's fill, else on the read
+        bool queued;   // behind another job when the model goes
     };
     const Case cases[] = {
-        {"queued behind another read", true},
-        {"read, its result not yet delivered", false},
+        {"fill queued behind another sync job", true, true},
+        {"read queued behind another read", false, true},
+        {"read, its result not yet delivered", false, false},
     };
     seeds().invitation("lunch", work, inDays(1), Seeds::awaiting({kMe}));
     context().save();
+    run(actor->runJob([](ModelContext&) {}));  // the actor's own context holds the store from here on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const long storeOwners = m_container.use_count();
         InvitationsModel::Dependencies deps = modelDependencies(mainContext);
-        deps.syncActor = {};
+        if (!c.filling) deps.syncActor = {};
         auto owner = std::make_unique<InvitationsModel>(std::move(deps));
         std::promise<void> gate;
-        reader->post([opened = gate.get_future().share()] { opened.wait(); });
+        const auto opened = gate.get_future().share();
+        std::optional<QCoro::Task<void>> syncJob;
+        if (c.filling)
+            syncJob.emplace(actor->runJob([opened](ModelContext&) { opened.wait(); }));
+        else
+            reader->post([opened] { opened.wait(); });
         if (!c.queued) gate.set_value();
         owner->appear();
         clock->advance(InvitationsModel::kLoadDebounce);
         if (!c.queued) reader->drain();
         owner.reset();
+        EXPECT_EQ(actor->callsInFlight(), c.filling ? 1 : 0);  // only the other job
         if (c.queued) gate.set_value();
         reader->drain();
         EXPECT_EQ(m_container.use_count(), storeOwners);
         // Whatever was posted for the dead model finds nothing to run.
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(spinUntil([&] { return actor->callsInFlight() == 0; }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(m_container.use_count(), storeOwners);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <optional>
 
 #include "InvitationStoreFixture.h"
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
@@ -137,15 +138,18 @@ TEST_F(PendingInvitationCountTest, AnOvertakenCountNeverShowsAndAFailedOneKeepsT
 TEST_F(PendingInvitationCountTest, ACountDestroyedWhileItsReadIsUndeliveredLetsGoOfTheStore) {
     struct Case {
         const char* name;
-        bool queued;  // behind another job on the reader when the count goes
+        bool filling;  // waits on the sync actor's fill of the index, else on the read
+        bool queued;   // behind another job when the count goes
     };
     const Case cases[] = {
-        {"queued behind another read", true},
-        {"read, its result not yet delivered", false},
+        {"fill queued behind another sync job", true, true},
+        {"read queued behind another read", false, true},
+        {"read, its result not yet delivered", false, false},
     };
     const auto work = seeds().calendar("work", kMe);
     seeds().invitation("lunch", work, inDays(1), Seeds::awaiting({kMe}));
     context().save();
+    run(actor->runJob([](ModelContext&) {}));  // the actor's own context holds the store from here on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const long storeOwners = m_container.use_count();
@@ -156,21 +160,29 @@ TEST_F(PendingInvitationCountTest, ACountDestroyedWhileItsReadIsUndeliveredLetsG
         deps.defaults = m_defaults;
         deps.responded = responded;
         deps.accounts = [] { return QStringList{QString::fromLatin1(kMe)}; };
+        if (c.filling) deps.syncActor = actorSource();
         deps.activity = &activity;
         deps.reader = reader;
         auto owner = std::make_unique<PendingInvitationCount>(std::move(deps));
         std::promise<void> gate;
-        reader->post([opened = gate.get_future().share()] { opened.wait(); });
+        const auto opened = gate.get_future().share();
+        std::optional<QCoro::Task<void>> syncJob;
+        if (c.filling)
+            syncJob.emplace(actor->runJob([opened](ModelContext&) { opened.wait(); }));
+        else
+            reader->post([opened] { opened.wait(); });
         if (!c.queued) gate.set_value();
         owner->start();
         if (!c.queued) reader->drain();
         owner.reset();
+        EXPECT_EQ(actor->callsInFlight(), c.filling ? 1 : 0);  // only the other job
         if (c.queued) gate.set_value();
         reader->drain();
         EXPECT_EQ(m_container.use_count(), storeOwners);
         // Whatever was posted for the dead count finds nothing to run.
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(spinUntil([&] { return actor->callsInFlight() == 0; }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(m_container.use_count(), storeOwners);
     }
 }
 
