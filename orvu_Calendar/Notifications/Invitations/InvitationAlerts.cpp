@@ -8,6 +8,7 @@
 #include "OrvuCore/Preferences/RespondedInvitationsStore.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuDesktop/Notifications/LocalNotificationCenter.h"
+#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -122,6 +123,9 @@ std::vector<Announcement> announcements(ModelContext& context, const InvitationA
 struct InvitationAlerts::State {
     Dependencies deps;
     std::shared_ptr<SerialQueue> reader;
+    // Cancelled when the alerts go away: a fill or read still waiting ends
+    // at once, so nothing is left for an event loop that has ended.
+    CancellationToken lifetime = CancellationToken::create();
     QHash<QString, double> ownAnnounced;  // without the service's set: identifier to start
 
     bool wasAnnounced(const QString& identifier, Date start) const {
@@ -194,7 +198,9 @@ InvitationAlerts::InvitationAlerts(Dependencies dependencies) : m_state(std::mak
             : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InvitationAlerts"));
 }
 
-InvitationAlerts::~InvitationAlerts() = default;
+InvitationAlerts::~InvitationAlerts() {
+    m_state->lifetime.cancel();
+}
 
 InvitationAlerts::Inputs InvitationAlerts::readInputs() const {
     return m_state->inputs();
@@ -204,13 +210,15 @@ namespace {
 
 // The sync actor's fill of the guests-still-to-answer index over the rule's
 // window, which the store reads below rely on.
-QCoro::Task<void> fillIndex(std::function<SyncActor*()> syncActor, Date now) {
+QCoro::Task<void> fillIndex(std::function<SyncActor*()> syncActor, Date now, CancellationToken cancellation) {
     SyncActor* actor = syncActor ? syncActor() : nullptr;
     if (!actor) co_return;
     const PendingInvitationRule rule(now, {}, {});
     try {
-        auto filling = NeedsActionBackfill::run(actor, rule.now(), rule.horizon());
+        auto filling = NeedsActionBackfill::run(actor, rule.now(), rule.horizon(), cancellation);
         co_await std::move(filling);
+    } catch (const CancelledError&) {
+        throw;
     } catch (const std::exception& error) {
         qCWarning(notificationsLog) << "The invitation index could not be filled:" << error.what();
     }
@@ -221,8 +229,9 @@ QCoro::Task<std::vector<Announcement>> readAnnouncements(std::shared_ptr<SerialQ
                                                          std::function<SyncActor*()> syncActor,
                                                          std::shared_ptr<ModelContainer> container,
                                                          InvitationAlerts::Inputs inputs,
-                                                         QSet<QString> excluded, GregorianCalendar calendar) {
-    auto filling = fillIndex(std::move(syncActor), inputs.now);
+                                                         QSet<QString> excluded, GregorianCalendar calendar,
+                                                         CancellationToken cancellation) {
+    auto filling = fillIndex(std::move(syncActor), inputs.now, cancellation);
     co_await std::move(filling);
     auto job = [container, inputs, excluded, calendar]() -> std::vector<Announcement> {
         try {
@@ -233,7 +242,7 @@ QCoro::Task<std::vector<Announcement>> readAnnouncements(std::shared_ptr<SerialQ
             return {};
         }
     };
-    auto reading = reader->run(std::move(job));
+    auto reading = reader->run(std::move(job), cancellation);
     co_return co_await std::move(reading);
 }
 
@@ -246,8 +255,13 @@ QCoro::Task<void> notifySynced(std::shared_ptr<InvitationAlerts::State> state,
     }
     const InvitationAlerts::Inputs inputs = state->inputs();
     auto reading = readAnnouncements(state->reader, state->deps.syncActor, container, inputs,
-                                     std::move(excludedKeys), state->calendar());
-    const std::vector<Announcement> found = co_await std::move(reading);
+                                     std::move(excludedKeys), state->calendar(), state->lifetime);
+    std::vector<Announcement> found;
+    try {
+        found = co_await std::move(reading);
+    } catch (const CancelledError&) {
+        co_return;  // the alerts are going away
+    }
     state->announce(found, inputs.now);
 }
 
@@ -259,9 +273,14 @@ QCoro::Task<void> reconcile(std::shared_ptr<InvitationAlerts::State> state,
         co_return;
     }
     const InvitationAlerts::Inputs inputs = state->inputs();
-    auto reading =
-        readAnnouncements(state->reader, state->deps.syncActor, container, inputs, {}, state->calendar());
-    const std::vector<Announcement> found = co_await std::move(reading);
+    auto reading = readAnnouncements(state->reader, state->deps.syncActor, container, inputs, {},
+                                     state->calendar(), state->lifetime);
+    std::vector<Announcement> found;
+    try {
+        found = co_await std::move(reading);
+    } catch (const CancelledError&) {
+        co_return;  // the alerts are going away
+    }
     QSet<QString> waiting;
     for (const Announcement& announcement : found) waiting.insert(announcement.record.identifier);
     // An invitation answered or ignored since it was announced leaves no
@@ -274,8 +293,12 @@ QCoro::Task<QSet<QString>> readPendingKeys(std::shared_ptr<InvitationAlerts::Sta
                                            std::shared_ptr<ModelContainer> container) {
     if (!container) co_return QSet<QString>{};
     const InvitationAlerts::Inputs inputs = state->inputs();
-    auto filling = fillIndex(state->deps.syncActor, inputs.now);
-    co_await std::move(filling);
+    try {
+        auto filling = fillIndex(state->deps.syncActor, inputs.now, state->lifetime);
+        co_await std::move(filling);
+    } catch (const CancelledError&) {
+        co_return QSet<QString>{};  // the alerts are going away
+    }
     auto job = [container, inputs]() -> QSet<QString> {
         try {
             const auto context = container->makeContext();
@@ -287,14 +310,19 @@ QCoro::Task<QSet<QString>> readPendingKeys(std::shared_ptr<InvitationAlerts::Sta
             return {};
         }
     };
-    auto reading = state->reader->run(std::move(job));
-    co_return co_await std::move(reading);
+    auto reading = state->reader->run(std::move(job), state->lifetime);
+    try {
+        co_return co_await std::move(reading);
+    } catch (const CancelledError&) {
+        co_return QSet<QString>{};  // the alerts are going away
+    }
 }
 
 QCoro::Task<int> updateBadge(std::shared_ptr<InvitationAlerts::State> state,
                              std::shared_ptr<ModelContainer> container) {
     auto reading = readPendingKeys(state, std::move(container));
     const QSet<QString> keys = co_await std::move(reading);
+    if (state->lifetime.isCancelled()) co_return 0;
     const int count = int(keys.size());
     if (LocalNotificationCenter* centre = state->center()) centre->setBadgeCount(count);
     co_return count;

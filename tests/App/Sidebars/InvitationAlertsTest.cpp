@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QtDBus/QDBusConnectionInterface>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "App/Sidebars/Invitations/InvitationStoreFixture.h"
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
@@ -53,7 +55,7 @@ protected:
 
     // A new object each time, as after a restart: only the announced set,
     // which the notification service keeps for it, remembers.
-    InvitationAlerts& makeAlerts() {
+    InvitationAlerts& makeAlerts(bool withSyncActor = true) {
         InvitationAlerts::Dependencies deps;
         deps.clock = clock;
         deps.defaults = m_defaults;
@@ -61,7 +63,7 @@ protected:
         deps.accounts = [] { return QStringList{QString::fromLatin1(kMe)}; };
         deps.center = [this] { return static_cast<LocalNotificationCenter*>(centre.get()); };
         deps.reader = reader;
-        deps.syncActor = actorSource();
+        if (withSyncActor) deps.syncActor = actorSource();
         deps.calendar = [] { return GregorianCalendar(TimeZone::utc(), QStringLiteral("en_GB")); };
         deps.wasAnnounced = [set = announced](const QString& id, Date start) {
             return set->contains(id) && set->value(id) == start.secondsSinceReferenceDate();
@@ -226,6 +228,57 @@ TEST_F(InvitationAlertsTest, TheLauncherBadgeShowsTheSidebarsCount) {
     ASSERT_TRUE(spinUntil([&] { return sidebar.count() == 3; }));
     EXPECT_EQ(run(alerts->refreshBadge(m_container)), 3);
     ASSERT_TRUE(spinUntil([&] { return entry.counts.constLast() == 3; }));
+}
+
+// As at quit, once the event loop has ended: a badge refresh or a rebuild that
+// waits on the sync actor's fill of the index, or on the read behind it, can
+// no longer be resumed; the alerts' going must still end the wait and let go
+// of the store.
+TEST_F(InvitationAlertsTest, AlertsDestroyedWhileTheirFillOrReadWaitsLetGoOfTheStore) {
+    struct Case {
+        const char* name;
+        bool filling;  // waits on the sync actor's fill, else on the read
+        bool badge;    // the badge's refresh, else the rebuild's reconcile
+    };
+    const Case cases[] = {
+        {"badge, fill queued behind another sync job", true, true},
+        {"rebuild, fill queued behind another sync job", true, false},
+        {"badge, read queued behind another read", false, true},
+        {"rebuild, read queued behind another read", false, false},
+    };
+    seeds().invitation("lunch", work, inDays(1), Seeds::awaiting({kMe}));
+    context().save();
+    run(actor->runJob([](ModelContext&) {}));  // the actor's own context holds the store from here on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long storeOwners = m_container.use_count();
+        std::promise<void> gate;
+        const auto opened = gate.get_future().share();
+        std::optional<QCoro::Task<void>> syncJob;
+        if (c.filling)
+            syncJob.emplace(actor->runJob([opened](ModelContext&) { opened.wait(); }));
+        else
+            reader->post([opened] { opened.wait(); });
+        makeAlerts(c.filling);
+        std::optional<QCoro::Task<int>> badge;
+        std::optional<QCoro::Task<void>> rebuild;
+        if (c.badge)
+            badge.emplace(alerts->refreshBadge(m_container));
+        else
+            rebuild.emplace(alerts->reconcileInvitationNotifications(m_container));
+        clock->advance(1s);
+        if (!c.filling) QCoreApplication::processEvents();
+        alerts.reset();
+        EXPECT_EQ(actor->callsInFlight(), c.filling ? 1 : 0);  // only the other job
+        gate.set_value();
+        reader->drain();
+        EXPECT_TRUE(spinUntil([&] { return actor->callsInFlight() == 0; }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        badge.reset();
+        rebuild.reset();
+        syncJob.reset();
+        EXPECT_EQ(m_container.use_count(), storeOwners);
+    }
 }
 
 }  // namespace
