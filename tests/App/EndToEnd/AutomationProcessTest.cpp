@@ -22,7 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // `orvu --orvu-demo` as the bus starts it (--background: no window), in a
-// temporary XDG tree, offscreen, on a private session bus.
+// temporary XDG tree, offscreen (or on the X server the suite runs under:
+// AutomationProcess.UnderXvfb), on a private session bus.
 class AutomationProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,7 +34,9 @@ protected:
             QDir().mkpath(folder);
             environment.insert(QString::fromLatin1(name), folder);
         }
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Offscreen, or the suite's X server when it runs under Xvfb.
+        if (qEnvironmentVariable("QT_QPA_PLATFORM") != u"xcb")
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.remove(QStringLiteral("ORVU_UNIT_TESTING"));
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
         orvu.setProcessEnvironment(environment);
