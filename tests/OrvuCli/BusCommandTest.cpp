@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CliChild.h"
 #include "OrvuCli/CliOutput.h"
 #include "OrvuCli/OrvuCliCommands.h"
 #include "Support/PrivateSessionBus.h"
@@ -9,15 +10,7 @@
 namespace orvu {
 namespace {
 
-QByteArray contents(std::FILE* file) {
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[256];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, qsizetype(read));
-    return bytes;
-}
+using test::contents;
 
 TEST(CliBusCommand, WithoutOrvuACommandWithNoAnswerOfItsOwnFailsAsNotRunning) {
     test::PrivateSessionBus bus(test::PrivateSessionBus::Activation::none);

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QStringList>
+#include <cstdio>
 
 namespace orvu::test {
+
+// Everything written to a temporary file so far, read from its start.
+inline QByteArray contents(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    QByteArray bytes;
+    char buffer[256];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, qsizetype(read));
+    return bytes;
+}
 
 struct CliRun {
     int exitCode = -1;

@@ -7,20 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CliChild.h"
 #include "OrvuCli/CliOutput.h"
 
 namespace orvu {
 namespace {
 
-QByteArray contents(std::FILE* file) {
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[256];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, qsizetype(read));
-    return bytes;
-}
+using test::contents;
 
 TEST(CliOutput, WithNoOneToAnswerItAsksNothingAndTakesNo) {
     std::FILE* in = std::tmpfile();

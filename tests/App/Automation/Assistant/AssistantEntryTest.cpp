@@ -30,12 +30,7 @@ protected:
     }
 
     void configure() {
-        OrvuScripting::Configuration configuration;
-        configuration.repository =
-            std::shared_ptr<CalendarRepository>(repository.get(), [](CalendarRepository*) {});
-        configuration.container = m_container;
-        configuration.accounts = [this] { return accounts->list; };
-        scripting->configure(std::move(configuration));
+        configureScripting();
         configured = true;
     }
 
