@@ -7,8 +7,15 @@ include(GNUInstallDirs)
 set(ORVU_APPLICATION_ID "app.quillet.orvu")
 set(ORVU_PROJECT_LICENSE "LicenseRef-proprietary" CACHE STRING
     "SPDX licence expression of the project, for the AppStream metainfo")
-set(ORVU_SCREENSHOTS_URL "${ORVU_WEBSITE_URL}/docs/screenshots" CACHE STRING
-    "Where the files of docs/screenshots/ are served, for the AppStream metainfo")
+# The screenshots are served from the website, when there is one.
+if(ORVU_WEBSITE_URL)
+    set(orvu_default_screenshots_url "${ORVU_WEBSITE_URL}/docs/screenshots")
+else()
+    set(orvu_default_screenshots_url "")
+endif()
+set(ORVU_SCREENSHOTS_URL "${orvu_default_screenshots_url}" CACHE STRING
+    "Where the files of docs/screenshots/ are served, for the AppStream metainfo (empty: no screenshot)")
+include("${CMAKE_CURRENT_LIST_DIR}/OrvuMetainfo.cmake")
 
 set(orvu_app_dir "${PROJECT_SOURCE_DIR}/orvu_Calendar/App")
 set(orvu_install_staging "${PROJECT_BINARY_DIR}/install")
@@ -51,8 +58,8 @@ endforeach()
 add_custom_target(orvu_icons DEPENDS ${orvu_icon_pngs})
 add_dependencies(orvu orvu_icons)
 
-configure_file("${orvu_app_dir}/Resources/${ORVU_APPLICATION_ID}.metainfo.xml.in"
-    "${orvu_install_staging}/${ORVU_APPLICATION_ID}.metainfo.xml" @ONLY)
+orvu_write_metainfo("${orvu_app_dir}/Resources/${ORVU_APPLICATION_ID}.metainfo.xml.in"
+    "${orvu_install_staging}/${ORVU_APPLICATION_ID}.metainfo.xml")
 install(FILES "${orvu_install_staging}/${ORVU_APPLICATION_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 

@@ -8,36 +8,44 @@ namespace orvu {
 
 namespace {
 
-QUrl onWebsite(const char* path) {
-    QUrl url(QString::fromUtf8(app_build::websiteURL));
-    url.setPath(QString::fromLatin1(path));
-    return url;
+QUrl onBuildWebsite(const char* path) {
+    return AppLinks::onWebsite(QString::fromUtf8(app_build::websiteURL), QString::fromLatin1(path));
 }
 
 }  // namespace
 
+QUrl AppLinks::onWebsite(const QString& website, const QString& path) {
+    QUrl url(website.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() ||
+        !url.userInfo().isEmpty() || (!url.path().isEmpty() && url.path() != QLatin1String("/")) ||
+        url.hasQuery() || url.hasFragment())
+        return {};
+    url.setPath(path);
+    return url;
+}
+
 const QUrl& AppLinks::community() {
-    static const QUrl url = onWebsite("/community/");
+    static const QUrl url = onBuildWebsite("/community/");
     return url;
 }
 
 const QUrl& AppLinks::privacyPolicy() {
-    static const QUrl url = onWebsite("/privacy/");
+    static const QUrl url = onBuildWebsite("/privacy/");
     return url;
 }
 
 const QUrl& AppLinks::termsOfUse() {
-    static const QUrl url = onWebsite("/terms/");
+    static const QUrl url = onBuildWebsite("/terms/");
     return url;
 }
 
 const QUrl& AppLinks::support() {
-    static const QUrl url = onWebsite("/support/");
+    static const QUrl url = onBuildWebsite("/support/");
     return url;
 }
 
 const QUrl& AppLinks::website() {
-    static const QUrl url = onWebsite("/");
+    static const QUrl url = onBuildWebsite("/");
     return url;
 }
 

@@ -8,14 +8,19 @@ namespace orvu {
 class UserDefaults;
 
 // The links the menus, the About window, onboarding and settings open. The
-// website's address is a build setting (ORVU_WEBSITE_URL); every link is a
-// valid URL built once.
+// website's address is a build setting (ORVU_WEBSITE_URL); each link is built
+// once, an https address on the website, or empty when the build has no
+// https website: whoever shows a link hides it then.
 struct AppLinks {
     static const QUrl& community();
     static const QUrl& privacyPolicy();
     static const QUrl& termsOfUse();
     static const QUrl& support();
     static const QUrl& website();
+
+    // `path` on `website`: empty unless `website` is an https address with a
+    // host (and no path, query or fragment of its own beyond "/").
+    static QUrl onWebsite(const QString& website, const QString& path);
 };
 
 // The all-day alert presets of the notification settings, in picker order,

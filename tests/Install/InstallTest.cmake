@@ -3,7 +3,12 @@
 # the desktop entries and the AppStream metainfo pass their validators, and the
 # icon, entries, metainfo, D-Bus services and search providers name one
 # another consistently.
-#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch prefix> -DSOURCE_DIR=<checkout> -P InstallTest.cmake
+# The metainfo has its homepage and screenshot only when the build gives
+# their addresses; the other case is written from the same template beside
+# the prefix and validated too, so both stay valid whichever the build is.
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch prefix> -DSOURCE_DIR=<checkout>
+#         [-DWEBSITE_URL=<build's ORVU_WEBSITE_URL>] [-DSCREENSHOTS_URL=<build's ORVU_SCREENSHOTS_URL>]
+#         -P InstallTest.cmake
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required BUILD_DIR PREFIX SOURCE_DIR)
@@ -151,13 +156,50 @@ file(READ "${metainfo_file}" metainfo)
 string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" launchable "${metainfo}")
 set(launched "${CMAKE_MATCH_1}")
 check("the metainfo launches '${launched}', not the installed ${id}.desktop" launched STREQUAL "${id}.desktop")
-string(REGEX MATCHALL "<image>[^<]*</image>" images "${metainfo}")
-check("the metainfo shows no screenshot" images MATCHES ".")
-foreach(image IN LISTS images)
-    string(REGEX REPLACE "^<image>.*/([^/<]*)</image>$" "\\1" name "${image}")
-    check("the metainfo's screenshot ${image} is not a file of docs/screenshots/"
-        EXISTS "${SOURCE_DIR}/docs/screenshots/${name}")
-endforeach()
+
+# check_addresses(<metainfo text> <website> <screenshots> <what>): the
+# homepage and the screenshot are there exactly when their address is, and
+# the screenshot is one of docs/screenshots/.
+function(check_addresses metainfo website screenshots what)
+    string(REGEX MATCH "<url type=\"homepage\">([^<]*)</url>" homepage "${metainfo}")
+    set(homepage "${CMAKE_MATCH_1}")
+    check("${what}: the homepage is '${homepage}', not the build's '${website}'" homepage STREQUAL website)
+    string(REGEX MATCHALL "<image>[^<]*</image>" images "${metainfo}")
+    if(screenshots STREQUAL "")
+        check("${what}: a screenshot without a screenshot address: ${images}" NOT metainfo MATCHES "<screenshots")
+    else()
+        check("${what}: no screenshot" images MATCHES ".")
+    endif()
+    foreach(image IN LISTS images)
+        string(REGEX REPLACE "^<image>.*/([^/<]*)</image>$" "\\1" name "${image}")
+        check("${what}: the screenshot ${image} is not a file of docs/screenshots/"
+            image MATCHES "^<image>${screenshots}/" AND EXISTS "${SOURCE_DIR}/docs/screenshots/${name}")
+    endforeach()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+check_addresses("${metainfo}" "${WEBSITE_URL}" "${SCREENSHOTS_URL}" "the installed metainfo")
+
+# The other case from the same template: with a website when the build has
+# none, without one when it has.
+include("${SOURCE_DIR}/cmake/OrvuMetainfo.cmake")
+if(WEBSITE_URL STREQUAL "")
+    set(ORVU_WEBSITE_URL "https://orvu.example")
+    set(ORVU_SCREENSHOTS_URL "https://orvu.example/docs/screenshots")
+else()
+    set(ORVU_WEBSITE_URL "")
+    set(ORVU_SCREENSHOTS_URL "")
+endif()
+set(ORVU_PROJECT_LICENSE "LicenseRef-proprietary")
+set(PROJECT_VERSION "0.0.0")
+set(other_metainfo "${PREFIX}-other/${id}.metainfo.xml")
+file(REMOVE_RECURSE "${PREFIX}-other")
+orvu_write_metainfo("${SOURCE_DIR}/orvu_Calendar/App/Resources/${id}.metainfo.xml.in" "${other_metainfo}")
+run(appstream_other "${appstreamcli}" validate --no-net "${other_metainfo}")
+check("appstreamcli validate --no-net ${other_metainfo} (${appstream_other}):\n${appstream_other_OUTPUT}"
+    appstream_other STREQUAL "0")
+file(READ "${other_metainfo}" other_text)
+check_addresses("${other_text}" "${ORVU_WEBSITE_URL}" "${ORVU_SCREENSHOTS_URL}" "the metainfo with the other website setting")
+file(REMOVE_RECURSE "${PREFIX}-other")
 
 # The bus starts the installed binary for the single-instance name.
 file(STRINGS "${service_file}" service_lines)

@@ -351,13 +351,18 @@ std::vector<AppMainMenu::Section> AppMainMenu::windowAndHelpSections() {
                   if (m_deps.showSyncDiagnostics) m_deps.showSyncDiagnostics();
               },
               [this](QAction& action) { action.setEnabled(bool(m_deps.showSyncDiagnostics)); }},
-        std::nullopt,
-        link(QStringLiteral("privacyPolicy"), text("Privacy Policy"), AppLinks::privacyPolicy()),
-        link(QStringLiteral("termsOfService"), text("Terms of Service"), AppLinks::termsOfUse()),
-        std::nullopt,
-        link(QStringLiteral("support"), text("Support"), AppLinks::support()),
-        link(QStringLiteral("joinDiscord"), text("Join Discord"), AppLinks::community()),
     };
+    // The website's links, each left out when the build has no website (the
+    // menu collapses the separators then left without items).
+    const auto addLink = [&](const QString& id, const QString& title, const QUrl& url) {
+        if (!url.isEmpty()) help.entries.push_back(link(id, title, url));
+    };
+    help.entries.push_back(std::nullopt);
+    addLink(QStringLiteral("privacyPolicy"), text("Privacy Policy"), AppLinks::privacyPolicy());
+    addLink(QStringLiteral("termsOfService"), text("Terms of Service"), AppLinks::termsOfUse());
+    help.entries.push_back(std::nullopt);
+    addLink(QStringLiteral("support"), text("Support"), AppLinks::support());
+    addLink(QStringLiteral("joinDiscord"), text("Join Discord"), AppLinks::community());
     return {window, help};
 }
 

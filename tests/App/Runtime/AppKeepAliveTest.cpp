@@ -96,11 +96,34 @@ TEST(AppLinks, PresetLabelsAndDeviceSwitch) {
     EXPECT_EQ(allDayAlertLabel(540), QStringLiteral("On day of event (9:00 AM)"));
     EXPECT_EQ(allDayAlertLabel(3420), QStringLiteral("2 days before (9:00 AM)"));
     EXPECT_EQ(allDayAlertLabel(60), QStringLiteral("None"));
+    // The build's links: all https on its website, or all empty without one.
+    const bool hasWebsite = !AppLinks::website().isEmpty();
     for (const QUrl* url : {&AppLinks::community(), &AppLinks::privacyPolicy(), &AppLinks::termsOfUse(),
                             &AppLinks::support(), &AppLinks::website()})
-        EXPECT_TRUE(url->isValid() && url->scheme() == QLatin1String("https"))
+        EXPECT_EQ(url->isValid() && url->scheme() == QLatin1String("https"), hasWebsite)
             << url->toString().toStdString();
-    EXPECT_EQ(AppLinks::privacyPolicy().path(), QStringLiteral("/privacy/"));
+
+    struct Case {
+        const char* website;
+        const char* expected;  // "": no link
+    };
+    const Case cases[] = {
+        {"https://orvu.example", "https://orvu.example/privacy/"},
+        {"https://orvu.example/", "https://orvu.example/privacy/"},
+        {" https://orvu.example ", "https://orvu.example/privacy/"},
+        {"", ""},
+        {"http://orvu.example", ""},
+        {"orvu.example", ""},
+        {"https://", ""},
+        {"https://orvu.example/docs", ""},
+        {"https://orvu.example/?next=x", ""},
+        {"https://someone@orvu.example", ""},
+        {"javascript:alert(1)", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AppLinks::onWebsite(QString::fromUtf8(c.website), QStringLiteral("/privacy/")).toString(),
+                  QString::fromUtf8(c.expected))
+            << c.website;
 
     auto defaults = UserDefaults::inMemory();
     EXPECT_TRUE(alertsEnabledOnThisDevice(*defaults));
