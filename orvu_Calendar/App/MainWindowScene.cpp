@@ -26,6 +26,7 @@
 #include "orvu_Calendar/MainWindow/DeveloperConfirmations.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/Menu/DeveloperMenu.h"
+#include "orvu_Calendar/MenuBar/DockDateIcon.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowPages.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
@@ -149,6 +150,11 @@ void MainWindowScene::makeWindow() {
         registry.loadMap(*defaults, GoogleAccountRegistry::Map::workspaceDomains);
         return !registry.workspaceDomains.value(account).trimmed().isEmpty();
     };
+    // The About window: the plain icon of the stored style, in its light or dark drawing.
+    if (DockDateIcon* icon = m_context.datedIcon)
+        environment.appIcon = [icon](bool dark) { return icon->plainIconImage(std::nullopt, dark); };
+    if (DesktopColorScheme* scheme = m_context.colorScheme)
+        environment.systemIsDark = [scheme] { return scheme->isDark(); };
     AppDelegate& delegate = m_context.delegate;
     environment.hooks.openSettingsWindow = [&delegate](const QString& tab) {
         delegate.openSettingsWindow(tab);

@@ -726,8 +726,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     TrayStatusIcon tray(std::move(trayEnvironment));
     QObject::connect(&menuBar, &MenuBarManager::labelChanged, &tray, &TrayStatusIcon::refreshToolTip);
     QObject::connect(&menuBar, &MenuBarManager::labelDateChanged, &tray, &TrayStatusIcon::refreshIcon);
-    if (DockDateIcon* datedIcon = services.datedIcon ? services.datedIcon() : nullptr)
-        tray.followDatedIcon(*datedIcon);
+    DockDateIcon* datedIcon = services.datedIcon ? services.datedIcon() : nullptr;
+    if (datedIcon) tray.followDatedIcon(*datedIcon);
     // The panel over the same model; its focus row reads and commands the timer.
     PomodoroServiceControl panelPomodoro(pomodoro);
     MenuBarMenu::Environment panelEnvironment;
@@ -827,6 +827,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                services.onboarding ? &*services.onboarding : nullptr};
     context.menuBar = &menuBar;
     context.colorScheme = desktopScheme;
+    context.datedIcon = datedIcon;
     // The settings window's panes, over the services made above.
     SettingsPaneServices paneServices;
     paneServices.defaults = defaults;

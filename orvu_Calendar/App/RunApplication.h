@@ -81,6 +81,9 @@ struct ApplicationContext {
     MenuBarManager* menuBar = nullptr;
     // The desktop's light/dark preference the windows follow (absent: light).
     DesktopColorScheme* colorScheme = nullptr;
+    // The application's icon, whose plain drawing the About window shows
+    // (absent: the application's window icon).
+    DockDateIcon* datedIcon = nullptr;
     // The data operations and the sync diagnostics switch (absent: none).
     DataMaintenanceController* dataMaintenance = nullptr;
     // Writes the controller's snapshots of the application's state.

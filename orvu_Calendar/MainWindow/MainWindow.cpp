@@ -80,8 +80,11 @@
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddCalendarFacts.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppLinks.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
+#include "orvu_Calendar/Settings/About/AboutWindow.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsPresenter.h"
 #include "orvu_Calendar/Shared/MainWindowBlocking.h"
@@ -274,15 +277,22 @@ void MainWindow::postOpenSettings(const QString& tab) {
                           {{QString::fromLatin1(AppCommandNames::kOpenSettingsTabKey), tab}});
 }
 
+AboutWindow* MainWindow::aboutWindow() const {
+    return m_about;
+}
+
 void MainWindow::showAbout() {
-    auto* about =
-        new QMessageBox(QMessageBox::NoIcon, uiText("About Orvu"),
-                        uiText("Orvu %1").arg(QCoreApplication::applicationVersion()), QMessageBox::Ok, this);
-    about->setObjectName(QStringLiteral("aboutBox"));
-    about->setTextFormat(Qt::PlainText);
-    about->setWindowModality(Qt::WindowModal);
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    about->open();
+    if (!m_about) {
+        AboutWindow::Environment about;
+        about.defaults = m_env.defaults;
+        about.systemIsDark = m_env.systemIsDark;
+        about.icon = m_env.appIcon;
+        about.version = QCoreApplication::applicationVersion();
+        about.build = QString::fromUtf8(app_build::buildNumber);
+        about.website = AppLinks::website();
+        m_about = new AboutWindow(std::move(about), this);
+    }
+    m_about->present();
 }
 
 MainWindow::~MainWindow() {

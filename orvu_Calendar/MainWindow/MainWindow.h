@@ -6,6 +6,7 @@
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
+#include <QtGui/QImage>
 #include <QtWidgets/QMainWindow>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ class QStackedWidget;
 namespace orvu {
 
 class MainWindowDelegate;
+class AboutWindow;
 class AppMainMenu;
 class MeetingJoinAction;
 class NotificationService;
@@ -209,6 +211,11 @@ public:
         std::function<std::shared_ptr<GoogleDirectoryService>(const QString& account,
                                                               const std::shared_ptr<CalendarRepository>&)>
             makeDirectoryService;
+        // The About window's icon: Orvu's plain icon of the chosen style for
+        // a light or dark window (absent: the application's window icon).
+        std::function<QImage(bool dark)> appIcon;
+        // The desktop's scheme, which the About window reads when it is made (absent: light).
+        std::function<bool()> systemIsDark;
         Hooks hooks;
     };
 
@@ -315,6 +322,9 @@ public:
     // The window's menu bar and the opener its commands use.
     AppMainMenu* mainMenu() const { return m_mainMenu; }
     WindowOpener& windowOpener() const { return *m_windowOpener; }
+    // The About window the menu's About opened (null before the first
+    // open); one for the window's life, raised again by each open.
+    AboutWindow* aboutWindow() const;
     // The task inspector of the right sidebar (none: an empty pane), and its
     // update when the same task is inspected again; read when one is made.
     using TaskInspectorFactory = std::function<QWidget*(const InspectedTask& task, QWidget* parent)>;
@@ -373,6 +383,7 @@ private:
     std::function<void()> m_retry;
     LaunchRecovery m_recovery;
     QPointer<QWidget> m_onboarding;
+    QPointer<AboutWindow> m_about;
     bool m_calendarUnderOnboarding = false;
     QWidget* m_calendarPage = nullptr;
     CalendarColumn* m_column = nullptr;

@@ -11,7 +11,7 @@ namespace orvu {
 
 // Opens the application's windows by name for code that has no window of
 // its own at hand (the main menu, the tray panel, the right sidebar): "main"
-// raises the main window, "about" shows the About box, and openSettings()
+// raises the main window, "about" shows the About window, and openSettings()
 // opens the settings window, on a tab when one is given and else on the tab
 // it showed last. A window whose opener is absent does not open.
 // Main thread only.

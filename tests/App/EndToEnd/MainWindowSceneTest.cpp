@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -37,12 +38,17 @@
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
+#include "orvu_Calendar/MenuBar/DockDateIcon.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
 #include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
+#include "orvu_Calendar/Runtime/AppLinks.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
+#include "orvu_Calendar/Settings/About/AboutWindow.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -160,6 +166,52 @@ TEST_F(MainWindowSceneTest, TheWindowMenuOpensTheDesktopWidgetsTheBuildMade) {
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(scene.window()->mainMenu()->menu(QStringLiteral("window"))->actions().contains(item));
     EXPECT_EQ(item->text(), QStringLiteral("Desktop Widgets…"));
+}
+
+// Help > About opens the About window with the build's version and build
+// number; a second open, after it was closed or while it shows, brings back
+// the same window.
+TEST_F(MainWindowSceneTest, TheMenusAboutOpensOneAboutWindowAndRaisesItAgain) {
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(app_build::version));
+    DockDateIcon::Environment iconEnvironment;
+    iconEnvironment.clock = clock;
+    iconEnvironment.defaults = defaults;
+    iconEnvironment.isDark = [] { return false; };
+    iconEnvironment.announce = [](const DockIconChoice&) {};
+    iconEnvironment.setIcon = [](const QIcon&) {};
+    DockDateIcon icon(std::move(iconEnvironment));
+    context->datedIcon = &icon;
+    MainWindowScene scene(*context);
+    MainWindow* main = scene.window();
+    EXPECT_EQ(main->aboutWindow(), nullptr);
+    QAction* about = main->mainMenu()->action(QStringLiteral("about"));
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    AboutWindow* window = main->aboutWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->width(), AboutWindow::kWidth);
+    EXPECT_EQ(window->versionValue()->text(), QString::fromLatin1(app_build::version));
+    EXPECT_EQ(window->buildValue()->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->websiteButton()->isVisible(), !AppLinks::website().isEmpty());
+    // The application's plain icon, drawn sharp for a scaled screen.
+    const QImage plain = icon.plainIconImage(std::nullopt, false);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(window->iconView()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              plain.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(main->findChildren<AboutWindow*>().size(), 1);
+    EXPECT_TRUE(main->findChildren<QMessageBox*>().isEmpty());
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(main->windowOpener().open(QStringLiteral("about")));
+    EXPECT_EQ(main->aboutWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    about->trigger();
+    EXPECT_EQ(main->findChildren<AboutWindow*>().size(), 1);
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowSceneTest, TheDeveloperMenuComesOnlyWithItsBuildSwitch) {
