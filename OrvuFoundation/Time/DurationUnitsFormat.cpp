@@ -90,4 +90,11 @@ QString DurationUnitsFormat::format(const std::vector<Part>& parts, Width width,
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
+std::vector<DurationUnitsFormat::Part> DurationUnitsFormat::hoursAndMinutes(qint64 minutes) {
+    std::vector<Part> parts;
+    if (minutes / 60 > 0) parts.push_back({Unit::Hour, minutes / 60});
+    if (minutes % 60 > 0) parts.push_back({Unit::Minute, minutes % 60});
+    return parts;
+}
+
 }  // namespace orvu

@@ -29,6 +29,9 @@ public:
     // The parts in the given order. An empty locale means
     // currentLocaleIdentifier(); no parts give an empty text.
     static QString format(const std::vector<Part>& parts, Width width, const QString& locale = QString());
+    // Whole minutes as an hour part and a minute part, a zero count left out
+    // (90 gives 1 h and 30 min, 60 gives 1 h alone, 0 gives no parts).
+    static std::vector<Part> hoursAndMinutes(qint64 minutes);
 };
 
 }  // namespace orvu

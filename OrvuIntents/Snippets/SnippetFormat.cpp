@@ -79,10 +79,8 @@ QString SnippetFormat::durationText(double seconds) const {
     if (!(minutes >= 1.0)) minutes = 1.0;
     if (minutes > kMaxMinutes) minutes = kMaxMinutes;
     const auto whole = static_cast<qint64>(minutes);
-    std::vector<DurationUnitsFormat::Part> parts;
-    if (whole / 60 > 0) parts.push_back({DurationUnitsFormat::Unit::Hour, whole / 60});
-    if (whole % 60 > 0) parts.push_back({DurationUnitsFormat::Unit::Minute, whole % 60});
-    return DurationUnitsFormat::format(parts, DurationUnitsFormat::Width::Short, calendar.locale());
+    return DurationUnitsFormat::format(DurationUnitsFormat::hoursAndMinutes(whole),
+                                       DurationUnitsFormat::Width::Short, calendar.locale());
 }
 
 }  // namespace orvu

@@ -272,10 +272,8 @@ QString FocusPlanFormModel::rangeSummary() const {
 
 QString FocusPlanFormModel::durationText() const {
     const auto seconds = static_cast<qint64>(plan().plan().totalDuration());
-    std::vector<DurationUnitsFormat::Part> parts;
-    if (seconds / 3600 > 0) parts.push_back({DurationUnitsFormat::Unit::Hour, seconds / 3600});
-    if ((seconds % 3600) / 60 > 0 || parts.empty())
-        parts.push_back({DurationUnitsFormat::Unit::Minute, (seconds % 3600) / 60});
+    std::vector<DurationUnitsFormat::Part> parts = DurationUnitsFormat::hoursAndMinutes(seconds / 60);
+    if (parts.empty()) parts.push_back({DurationUnitsFormat::Unit::Minute, 0});
     return DurationUnitsFormat::format(parts, DurationUnitsFormat::Width::Narrow);
 }
 

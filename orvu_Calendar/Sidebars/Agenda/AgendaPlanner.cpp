@@ -157,10 +157,8 @@ QString agendaDurationText(double seconds, const QString& locale) {
     qint64 whole = 1;
     // 2^63 is exact in a double; anything at or above it does not fit.
     if (std::isfinite(minutes) && minutes >= 1 && minutes < 9223372036854775808.0) whole = qint64(minutes);
-    std::vector<DurationUnitsFormat::Part> parts;
-    if (whole / 60 > 0) parts.push_back({DurationUnitsFormat::Unit::Hour, whole / 60});
-    if (whole % 60 > 0) parts.push_back({DurationUnitsFormat::Unit::Minute, whole % 60});
-    return DurationUnitsFormat::format(parts, DurationUnitsFormat::Width::Short, locale);
+    return DurationUnitsFormat::format(DurationUnitsFormat::hoursAndMinutes(whole),
+                                       DurationUnitsFormat::Width::Short, locale);
 }
 
 }  // namespace orvu
