@@ -390,12 +390,10 @@ QCoro::Task<std::optional<BusError>> checkStoredCalendar(std::shared_ptr<State> 
     const auto repository = state->repository();
     if (!repository) co_return notReady().error;
     FetchDescriptor descriptor;
+    descriptor.predicate = Predicate::field("id") == id;
+    descriptor.fetchLimit = 1;
     const auto calendars = repository->modelContext().fetch<Calendar>(descriptor);
-    for (const auto& calendar : calendars) {
-        if (calendar->id() != id) continue;
-        if (calendar->canEdit()) co_return std::nullopt;
-        break;
-    }
+    if (!calendars.empty() && calendars.front()->canEdit()) co_return std::nullopt;
     co_return calendarNotWritable();
 }
 
@@ -407,8 +405,8 @@ QCoro::Task<std::optional<BusError>> checkSnapshotCalendar(std::shared_ptr<State
     const auto repository = state->repository();
     if (!repository) co_return std::nullopt;
     FetchDescriptor descriptor;
+    descriptor.predicate = Predicate::field("googleID") == googleID;
     for (const auto& calendar : repository->modelContext().fetch<Calendar>(descriptor)) {
-        if (calendar->googleID() != googleID) continue;
         if (!entity->accountEmail.isEmpty() &&
             calendar->accountEmail().compare(entity->accountEmail, Qt::CaseInsensitive) != 0)
             continue;
