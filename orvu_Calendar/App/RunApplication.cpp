@@ -839,6 +839,16 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     paneServices.notifications = &center;
     paneServices.dataMaintenance = &dataMaintenance;
     paneServices.syncManager = &syncManager;
+    // The General pane's services.
+
+    // The Calendars pane's services.
+
+    // The Notifications pane's services.
+
+    // The Focus pane's services.
+
+    // The Accounts pane's services.
+
     fillSettingsPanes(settings.environment(), paneServices);
     context.responsivenessRecorder = &responsivenessRecorder;
     context.dataMaintenance = &dataMaintenance;

@@ -24,6 +24,16 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
         environment.makeDataAndSyncSections =
             DataAndSyncSections::factory({services.dataMaintenance, services.syncManager, services.defaults,
                                           services.notifications, services.syncedSettings});
+
+    // The General pane.
+
+    // The Calendars pane.
+
+    // The Notifications pane.
+
+    // The Focus pane.
+
+    // The Accounts pane.
 }
 
 }  // namespace orvu

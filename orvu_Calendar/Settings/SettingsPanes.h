@@ -25,11 +25,20 @@ struct SettingsPaneServices {
     DataMaintenanceController* dataMaintenance = nullptr;  // absent: no data-and-sync sections
     SyncManager* syncManager = nullptr;
     SyncedSettings* syncedSettings = nullptr;
+
+    // What the General pane works over.
+
+    // What the Calendars pane works over.
+
+    // What the Notifications pane works over.
+
+    // What the Focus pane works over.
+
+    // What the Accounts pane works over.
 };
 
 // Fills the pane factories `environment` leaves empty with the application's
-// panes: the right-sidebar sheet, the tasks pane and the accounts pane's
-// data-and-sync sections.
+// panes over `services`.
 void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsPaneServices& services);
 
 }  // namespace orvu

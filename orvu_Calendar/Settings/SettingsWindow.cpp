@@ -187,26 +187,35 @@ void SettingsWindow::buildPane(SettingsTab tab) {
 }
 
 QWidget* SettingsWindow::makePane(SettingsTab tab, QWidget* parent) {
+    const auto fromFactory = [parent](const std::function<QWidget*(QWidget*)>& factory) -> QWidget* {
+        return factory ? factory(parent) : nullptr;
+    };
     switch (tab) {
         case SettingsTab::general: {
+            if (QWidget* pane = fromFactory(m_env.makeGeneralPane)) return pane;
             GeneralSettingsTab::Environment general;
             general.defaults = m_env.defaults;
             general.makeSidebarPane = m_env.makeSidebarPane;
             return new GeneralSettingsTab(std::move(general), parent);
         }
         case SettingsTab::accounts: {
+            if (QWidget* pane = fromFactory(m_env.makeAccountsPane)) return pane;
             AccountsSettingsTab::Environment accounts;
             accounts.defaults = m_env.defaults;
             accounts.makeDataAndSyncSections = m_env.makeDataAndSyncSections;
             return new AccountsSettingsTab(std::move(accounts), parent);
         }
         case SettingsTab::tasks:
-            if (m_env.makeTasksPane)
-                if (QWidget* pane = m_env.makeTasksPane(parent)) return pane;
-            return headerOnlyPane(tab, parent);
+            if (QWidget* pane = fromFactory(m_env.makeTasksPane)) return pane;
+            break;
         case SettingsTab::calendars:
+            if (QWidget* pane = fromFactory(m_env.makeCalendarsPane)) return pane;
+            break;
         case SettingsTab::notifications:
+            if (QWidget* pane = fromFactory(m_env.makeNotificationsPane)) return pane;
+            break;
         case SettingsTab::focus:
+            if (QWidget* pane = fromFactory(m_env.makeFocusPane)) return pane;
             break;
     }
     return headerOnlyPane(tab, parent);

@@ -51,6 +51,14 @@ public:
         std::function<QWidget*(QWidget* parent)> makeSidebarPane;
         std::function<QWidget*(QWidget* parent)> makeTasksPane;
         std::function<QWidget*(QWidget* parent)> makeDataAndSyncSections;
+        // The full panes over the application's services (absent, or null
+        // from the factory: the pane over the preferences alone, or an
+        // empty one).
+        std::function<QWidget*(QWidget* parent)> makeGeneralPane;
+        std::function<QWidget*(QWidget* parent)> makeCalendarsPane;
+        std::function<QWidget*(QWidget* parent)> makeNotificationsPane;
+        std::function<QWidget*(QWidget* parent)> makeFocusPane;
+        std::function<QWidget*(QWidget* parent)> makeAccountsPane;
     };
 
     explicit SettingsWindow(Environment environment, QWidget* parent = nullptr);
