@@ -842,6 +842,15 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // The General pane's services.
 
     // The Calendars pane's services.
+    // The widgets' appearance file already follows every write of the clock
+    // preference (PostSyncMaintenance), so the pane asks for no export of its own.
+    paneServices.clock = clock;
+    paneServices.refreshMenuBar = menuBar.refreshHook();
+    paneServices.requestReschedule =
+        [service = std::weak_ptr<NotificationService>(notifications.service())](bool reconcileInvitations) {
+            if (const auto notifications = service.lock())
+                notifications->requestReschedule(reconcileInvitations);
+        };
 
     // The Notifications pane's services.
 

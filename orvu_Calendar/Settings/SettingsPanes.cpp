@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 
+#include "orvu_Calendar/Settings/Calendars/CalendarsSettingsTab.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
 #include "orvu_Calendar/Settings/Sidebar/SidebarSettingsTab.h"
 #include "orvu_Calendar/Settings/Tasks/TasksSettingsTab.h"
@@ -28,6 +29,19 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
     // The General pane.
 
     // The Calendars pane.
+    if (!environment.makeCalendarsPane)
+        environment.makeCalendarsPane = [services](QWidget* parent) -> QWidget* {
+            CalendarsSettingsTab::Environment calendars;
+            calendars.defaults = services.defaults;
+            calendars.container = services.container;
+            calendars.authentication = services.authentication;
+            if (services.notifications) calendars.notifications = services.notifications;
+            calendars.syncManager = services.syncManager;
+            calendars.refreshMenuBar = services.refreshMenuBar;
+            calendars.requestReschedule = services.requestReschedule;
+            calendars.exportAppearance = services.exportAppearance;
+            return new CalendarsSettingsTab(std::move(calendars), services.clock, parent);
+        };
 
     // The Notifications pane.
 

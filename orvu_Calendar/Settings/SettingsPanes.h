@@ -29,6 +29,11 @@ struct SettingsPaneServices {
     // What the General pane works over.
 
     // What the Calendars pane works over.
+    std::shared_ptr<class Clock> clock;  // the zone rows' times; absent: the system clock
+    // The follow-ups of its switches and of a change of the clock; absent: skipped.
+    std::function<void()> refreshMenuBar;
+    std::function<void(bool reconcileInvitations)> requestReschedule;
+    std::function<void()> exportAppearance;
 
     // What the Notifications pane works over.
 
