@@ -124,7 +124,7 @@ private:
     static void paintGroupCell(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) {
         QFont font = option.font;
-        font.setPointSizeF(10);
+        font.setPixelSize(10);
         font.setCapitalization(QFont::AllUppercase);
         const QRect cell = option.rect.adjusted(0, 4, 0, -2);
         if (index.column() == 0) {
@@ -139,7 +139,8 @@ private:
         font.setWeight(QFont::Medium);
         painter->setFont(font);
         painter->setPen(tertiary(option.palette));
-        painter->drawText(columnArea(cell), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+        painter->drawText(columnArea(cell),
+                          Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap | Qt::TextDontClip,
                           index.data().toString());
     }
 };

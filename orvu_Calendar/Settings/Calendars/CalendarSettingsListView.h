@@ -24,7 +24,7 @@ public:
     // The switch columns' widths, in column order, and the space before each.
     static constexpr std::array<int, 4> kColumnWidths{72, 52, 62, 44};
     static constexpr int kSpacing = 12;
-    static constexpr int kGroupRowHeight = 40;
+    static constexpr int kGroupRowHeight = 44;
     static constexpr int kCalendarRowHeight = 26;
     static constexpr int kDotSize = 9;
 

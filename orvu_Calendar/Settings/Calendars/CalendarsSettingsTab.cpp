@@ -5,6 +5,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -34,13 +35,13 @@ constexpr qint64 kWeekViewDays[] = {3, 5, 7};
 constexpr qint64 kWeekStartDays[] = {0, 1, 2};
 constexpr qint64 kVisibleHours[] = {0, 6, 8, 10, 12, 14, 16, 18, 24};
 
-QLabel* secondaryText(const QString& text, QWidget* parent, double pointSize = 0) {
+QLabel* secondaryText(const QString& text, QWidget* parent, int pixelSize = 0) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setForegroundRole(QPalette::PlaceholderText);
-    if (pointSize > 0) {
+    if (pixelSize > 0) {
         QFont small = label->font();
-        small.setPointSizeF(pointSize);
+        small.setPixelSize(pixelSize);
         label->setFont(small);
     }
     return label;
@@ -190,6 +191,8 @@ CalendarsSettingsTab::CalendarsSettingsTab(Environment environment, std::shared_
     m_filterModel = new CalendarSettingsFilterModel(this);
     m_filterModel->setSourceModel(m_listModel);
     auto* listHolder = new QWidget(this);
+    // As tall as the rows it shows: the form's end takes any height left over.
+    listHolder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* listColumn = new QVBoxLayout(listHolder);
     listColumn->setContentsMargins(0, 0, 0, 0);
     m_list = new CalendarSettingsListView(listHolder);
@@ -362,6 +365,11 @@ void CalendarsSettingsTab::refreshCalendarList() {
     const bool empty = m_filterModel->rowCount() == 0;
     m_list->setVisible(!empty);
     m_noCalendars->setVisible(empty);
+    // The rows' holders up to the form's column keep the height they had
+    // until told: the list may have become shorter.
+    for (QWidget* holder = m_list->parentWidget(); holder && holder != m_form;
+         holder = holder->parentWidget())
+        if (QLayout* rows = holder->layout()) rows->invalidate();
 }
 
 void CalendarsSettingsTab::refreshTimeZoneNote() {
