@@ -221,28 +221,9 @@ Qt::ItemFlags CalendarSettingsListModel::flags(const QModelIndex& index) const {
     const std::optional<Column> column = switchColumn(index.column());
     const std::shared_ptr<Calendar> shown = calendar(index);
     if (!column || !shown) return Qt::ItemIsEnabled;
-    Qt::ItemFlags flags = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
+    Qt::ItemFlags flags = Qt::ItemIsUserCheckable;
     if (CalendarsSettingsModel::isFlagEnabled(*column, *shown)) flags |= Qt::ItemIsEnabled;
     return flags;
-}
-
-CalendarSettingsFilterModel::CalendarSettingsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
-    setRecursiveFilteringEnabled(true);
-}
-
-void CalendarSettingsFilterModel::setFilterText(const QString& text) {
-    if (text == m_filter) return;
-    m_filter = text;
-    invalidateRowsFilter();
-}
-
-bool CalendarSettingsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
-    // An account row stands by its calendars alone (recursive filtering).
-    if (!sourceParent.isValid()) return m_filter.isEmpty();
-    const auto* list = qobject_cast<const CalendarSettingsListModel*>(sourceModel());
-    const std::shared_ptr<Calendar> calendar =
-        list ? list->calendar(list->index(sourceRow, 0, sourceParent)) : nullptr;
-    return calendar && CalendarsSettingsModel::matchesFilter(*calendar, m_filter);
 }
 
 }  // namespace orvu

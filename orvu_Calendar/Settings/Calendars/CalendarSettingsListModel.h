@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QAbstractItemModel>
-#include <QtCore/QSortFilterProxyModel>
 #include <memory>
 #include <vector>
 
@@ -58,24 +57,6 @@ private:
 
     CalendarsSettingsModel& m_source;
     std::vector<CalendarsSettingsModel::AccountGroup> m_groups;
-};
-
-// The list as filtered by the text typed in the pane's filter field: a
-// calendar stays when CalendarsSettingsModel::matchesFilter holds, an account
-// row while any of its calendars does (all of them with an empty filter).
-class CalendarSettingsFilterModel : public QSortFilterProxyModel {
-    Q_OBJECT
-public:
-    explicit CalendarSettingsFilterModel(QObject* parent = nullptr);
-
-    const QString& filterText() const { return m_filter; }
-    void setFilterText(const QString& text);
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-
-private:
-    QString m_filter;
 };
 
 }  // namespace orvu

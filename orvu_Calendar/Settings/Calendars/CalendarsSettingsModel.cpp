@@ -69,7 +69,7 @@ CalendarsSettingsModel::CalendarsSettingsModel(Environment environment, QObject*
     if (m_env.notifications)
         for (const char* name : {kCalendarDidMutate, kSyncFinished})
             m_observers.push_back(m_env.notifications->addObserver(key(name), [this](const Notification&) {
-                if (m_active) loadCalendars();
+                if (m_active && !m_announcing) loadCalendars();
             }));
     loadCalendars();
 }
@@ -211,6 +211,12 @@ bool CalendarsSettingsModel::setFlag(Column column, bool on, const std::shared_p
         }
     }
     Q_EMIT calendarChanged(calendar->id());
+    // The views that show calendars read them again; this model holds them already.
+    if (m_env.notifications) {
+        m_announcing = true;
+        m_env.notifications->post(key(kCalendarDidMutate));
+        m_announcing = false;
+    }
 
     switch (column) {
         case Column::use:

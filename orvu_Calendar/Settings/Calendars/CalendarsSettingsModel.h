@@ -40,7 +40,8 @@ class UserDefaults;
 // and read again on every store change the application announces. Turning a
 // flag saves that one field. A failed save is logged, the context goes back
 // to what the store holds (so the control shows the stored value) and none
-// of the follow-ups runs. After a saved "Use" change the tray is refreshed
+// of the follow-ups runs. A saved flag is announced as a store change
+// ("app.quillet.orvu.calendarDidMutate"). After a saved "Use" change the tray is refreshed
 // and a reschedule with invitation reconciliation asked for, and, when it is
 // on, one forced sync is started and left to run; "Menu Bar" refreshes the
 // tray, "Alerts" asks for a plain reschedule, "Agenda" writes its key only.
@@ -182,6 +183,7 @@ private:
     TimeDisplayMode m_seenTimeFormat = TimeDisplayMode::system;
     bool m_active = false;
     bool m_shownBefore = false;
+    bool m_announcing = false;
     bool m_importing = false;
     std::optional<QString> m_importError;
 };

@@ -16,6 +16,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "orvu_Calendar/Settings/Calendars/CalendarSettingsFilterModel.h"
 #include "orvu_Calendar/Settings/Calendars/CalendarSettingsListModel.h"
 #include "orvu_Calendar/Settings/Calendars/CalendarSettingsListView.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"

@@ -30,6 +30,7 @@
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/Settings/Calendars/CalendarSettingsFilterModel.h"
 #include "orvu_Calendar/Settings/Calendars/CalendarSettingsListModel.h"
 #include "orvu_Calendar/Settings/Calendars/CalendarSettingsListView.h"
 #include "orvu_Calendar/Settings/Calendars/CalendarsSettingsTab.h"
@@ -94,6 +95,7 @@ protected:
         alerts.notifications = &center;
         notificationService = std::make_unique<NotificationService>(alerts);
         notificationService->setContainer(m_container);
+        announced = center.addObserver(key(Model::kCalendarDidMutate), [this](const Notification&) { ++changes; });
     }
     void TearDown() override {
         pane.reset();
@@ -196,6 +198,9 @@ protected:
     int trayRefreshes = 0;
     std::vector<bool> reschedules;
     int exports = 0;
+    // Announced store changes.
+    NotificationCenter::Token announced;
+    int changes = 0;
     int m_added = 0;
 };
 
@@ -372,6 +377,7 @@ TEST_F(CalendarsSettingsTabTest, UseOffFreezesTheOtherSwitchesAndOnRestoresThemA
     EXPECT_TRUE(stored(team)->showInMenuBar()) << "a frozen switch writes nothing";
     EXPECT_EQ(trayRefreshes, 1);
     EXPECT_EQ(reschedules, std::vector<bool>{true});
+    EXPECT_EQ(changes, 1) << "the views that show calendars are told";
     settle();
     EXPECT_EQ(calendarListFetches(), fetchesBefore) << "off starts no sync";
 
@@ -427,6 +433,7 @@ TEST_F(CalendarsSettingsTabTest, AFailedSaveShowsTheStoredValueAndRunsNoFollowUp
                 stored(team)->notificationsEnabled());
     EXPECT_EQ(trayRefreshes, 0);
     EXPECT_TRUE(reschedules.empty());
+    EXPECT_EQ(changes, 0);
     settle();
     EXPECT_EQ(calendarListFetches(), fetchesBefore);
 }
