@@ -844,6 +844,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // The Calendars pane's services.
 
     // The Notifications pane's services.
+    paneServices.notificationService = notifications.service();
+    if (DesktopNotificationCenter* notificationCenter = notifications.center())
+        paneServices.hasNotificationServer = [notificationCenter] { return notificationCenter->hasServer(); };
+    paneServices.notificationsClock = clock;
 
     // The Focus pane's services.
 

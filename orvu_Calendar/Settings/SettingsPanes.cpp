@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
+#include "orvu_Calendar/Settings/Notifications/NotificationsSettingsTab.h"
 #include "orvu_Calendar/Settings/Sidebar/SidebarSettingsTab.h"
 #include "orvu_Calendar/Settings/Tasks/TasksSettingsTab.h"
 
@@ -30,6 +31,15 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
     // The Calendars pane.
 
     // The Notifications pane.
+    if (!environment.makeNotificationsPane)
+        environment.makeNotificationsPane = [services](QWidget* parent) -> QWidget* {
+            NotificationsSettingsTab::Environment notifications;
+            notifications.defaults = services.defaults;
+            notifications.clock = services.notificationsClock;
+            notifications.service = services.notificationService;
+            notifications.hasNotificationServer = services.hasNotificationServer;
+            return new NotificationsSettingsTab(std::move(notifications), parent);
+        };
 
     // The Focus pane.
 

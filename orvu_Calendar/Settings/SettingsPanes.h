@@ -31,6 +31,12 @@ struct SettingsPaneServices {
     // What the Calendars pane works over.
 
     // What the Notifications pane works over.
+    // Reschedules and clears the badge (absent: the pane only stores).
+    std::shared_ptr<class NotificationService> notificationService;
+    // Whether a notification server answers now (absent: not known).
+    std::function<bool()> hasNotificationServer;
+    // The cleared-badge note's two seconds (absent: the system clock).
+    std::shared_ptr<class Clock> notificationsClock;
 
     // What the Focus pane works over.
 
