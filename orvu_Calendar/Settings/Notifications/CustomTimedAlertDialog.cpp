@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuUI/Typography/AppTypography.h"
 #include "orvu_Calendar/Settings/Notifications/NotificationsSettingsModel.h"
 
 namespace orvu {
@@ -17,15 +18,14 @@ CustomTimedAlertDialog::CustomTimedAlertDialog(NotificationsSettingsModel& model
     setObjectName(QStringLiteral("custom-timed-alert"));
     setWindowTitle(tr("Custom alert"));
     setWindowModality(Qt::WindowModal);
+    // A window of its own: it takes the settings' text face and size itself.
+    setFont(AppTypography::standard().font(13, QFont::Normal));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 14);
     column->setSpacing(10);
 
     auto* title = new QLabel(tr("Custom alert"), this);
-    QFont bold = title->font();
-    bold.setPointSizeF(13);
-    bold.setWeight(QFont::DemiBold);
-    title->setFont(bold);
+    title->setFont(AppTypography::standard().font(13, QFont::DemiBold));
     column->addWidget(title);
     auto* message = new QLabel(tr("Choose any time up to four weeks before the event."), this);
     message->setWordWrap(true);

@@ -12,6 +12,7 @@
 
 #include "OrvuCore/Store/ReminderPreferences.h"
 #include "OrvuFoundation/Time/DurationUnitsFormat.h"
+#include "OrvuUI/Typography/AppTypography.h"
 #include "orvu_Calendar/Runtime/AppLinks.h"
 #include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/Notifications/CustomTimedAlertDialog.h"
@@ -29,11 +30,7 @@ QLabel* secondaryText(const QString& text, double pointSize, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setForegroundRole(QPalette::PlaceholderText);
     label->setWordWrap(true);
-    if (pointSize > 0) {
-        QFont font = label->font();
-        font.setPointSizeF(pointSize);
-        label->setFont(font);
-    }
+    if (pointSize > 0) label->setFont(AppTypography::standard().font(pointSize, QFont::Normal));
     return label;
 }
 
@@ -95,18 +92,13 @@ NotificationsSettingsTab::NotificationsSettingsTab(Environment environment, QWid
     auto* serviceTexts = new QVBoxLayout;
     serviceTexts->setSpacing(4);
     auto* serviceTitle = new QLabel(tr("No notification service is running"), serviceRow);
-    QFont medium = serviceTitle->font();
-    medium.setPointSizeF(13);
-    medium.setWeight(QFont::Medium);
-    serviceTitle->setFont(medium);
+    serviceTitle->setFont(AppTypography::standard().font(13, QFont::Medium));
     serviceTexts->addWidget(serviceTitle);
     serviceTexts->addWidget(secondaryText(
         tr("Event alerts appear once your desktop’s notification service is running."), 11, serviceRow));
     serviceLine->addLayout(serviceTexts, 1);
     m_checkService = new QPushButton(tr("Check Again"), serviceRow);
-    QFont small = m_checkService->font();
-    small.setPointSizeF(11);
-    m_checkService->setFont(small);
+    m_checkService->setFont(AppTypography::standard().font(11, QFont::Normal));
     serviceLine->addWidget(m_checkService);
     connect(m_checkService, &QPushButton::clicked, m_model,
             &NotificationsSettingsModel::checkNotificationService);
@@ -128,9 +120,12 @@ NotificationsSettingsTab::NotificationsSettingsTab(Environment environment, QWid
               tr("Use this to keep alerts on one device only."));
 
     // The default alerts of timed events.
-    m_alertsSection = form->addSection(new SettingsLabel(
+    auto* alertsHeader = new SettingsLabel(
         tr("Default Alerts"),
-        tr("Up to five alerts. These apply to timed events without an event-specific reminder."), this));
+        tr("Up to five alerts. These apply to timed events without an event-specific reminder."), this);
+    // In the face of the other sections' plain headers.
+    alertsHeader->setFont(AppTypography::standard().font(13, QFont::DemiBold));
+    m_alertsSection = form->addSection(alertsHeader);
     auto* alertHolder = new QWidget(this);
     m_alertRows = new QVBoxLayout(alertHolder);
     m_alertRows->setContentsMargins(0, 0, 0, 0);
@@ -287,7 +282,7 @@ void NotificationsSettingsTab::rebuildAlerts() {
         connect(picker, &QComboBox::activated, m_model, [this, picker, minutes](int index) {
             m_model->replaceTimedAlert(minutes, picker->itemData(index).toLongLong());
         });
-        line->addWidget(picker, 1);
+        line->addWidget(picker);
         auto* remove = new QToolButton(row);
         remove->setAutoRaise(true);
         remove->setIcon(symbol({u"minus.circle.fill", u"minus.circle"}, 14, destructive));
@@ -296,12 +291,14 @@ void NotificationsSettingsTab::rebuildAlerts() {
         connect(remove, &QToolButton::clicked, m_model,
                 [this, minutes] { m_model->removeTimedAlert(minutes); });
         line->addWidget(remove);
+        line->addStretch(1);
         content->addWidget(row);
         m_pickers.append(picker);
         m_removeButtons.append(remove);
     }
     m_alertContent->show();
     m_noAlerts->setVisible(m_model->timedAlertMinutes().isEmpty());
+    m_alertRows->parentWidget()->updateGeometry();
 
     m_addMenu->clear();
     for (const qint64 minutes : ReminderPreferences::kPresetMinutes) {
