@@ -8,6 +8,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -28,6 +29,7 @@
 #include "Support/PrivateSessionBus.h"
 #include "Support/RecordingNotificationCenter.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/Notifications/CustomTimedAlertDialog.h"
 #include "orvu_Calendar/Settings/Notifications/NotificationsSettingsTab.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
@@ -392,6 +394,29 @@ TEST_F(NotificationsSettingsTabTest, TheNoServiceSectionShowsOnlyWhileNoNotifica
     // A pane shown while the server answers has no such section.
     openPane(hasServer);
     EXPECT_FALSE(shown(pane->serviceSection()));
+}
+
+// Every word the pane and its dialog show, tooltips and names read aloud
+// included, is this desktop's.
+TEST_F(NotificationsSettingsTabTest, ItsTextsNameNoPartOfAnotherPlatform) {
+    openPane([] { return false; });
+    QStringList texts;
+    const auto collect = [&texts](const QWidget* root) {
+        for (const QWidget* widget : root->findChildren<QWidget*>()) {
+            texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+            if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+            if (const auto* picker = qobject_cast<const QComboBox*>(widget))
+                for (int i = 0; i < picker->count(); ++i) texts << picker->itemText(i);
+        }
+    };
+    collect(pane.get());
+    collect(pane->customAlertDialog());
+    for (const QAction* action : pane->addAlertMenu()->actions()) texts << action->text();
+    texts.removeAll(QString());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Clear Notification Badge")));
+    for (const QString& text : texts)
+        EXPECT_EQ(LinuxWording::otherPlatformTermsIn(text), QStringList()) << text.toStdString();
 }
 
 }  // namespace
