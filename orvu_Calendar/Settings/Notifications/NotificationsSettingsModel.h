@@ -126,6 +126,8 @@ public:
     // and the first to end hides the note.
     void clearNotificationBadge();
     bool isBadgeNoteShown() const { return m_badgeNoteShown; }
+    // Without a notification service there is no badge to clear.
+    bool canClearBadge() const { return m_env.service != nullptr; }
 
 Q_SIGNALS:
     void accessChanged();

@@ -206,6 +206,7 @@ NotificationsSettingsTab::NotificationsSettingsTab(Environment environment, QWid
     m_badgeNote->hide();
     badgeLines->addWidget(m_badgeNote);
     badge->addRow(badgeColumn);
+    badge->setVisible(m_model->canClearBadge());
     connect(m_clearBadge, &QPushButton::clicked, m_model,
             &NotificationsSettingsModel::clearNotificationBadge);
 

@@ -16,10 +16,13 @@
 
 #include "OrvuCore/Store/ReminderPreferences.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/RecordingNotificationCenter.h"
 #include "Support/Screenshots.h"
+#include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Settings/Notifications/CustomTimedAlertDialog.h"
 #include "orvu_Calendar/Settings/Notifications/NotificationsSettingsTab.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
@@ -62,6 +65,7 @@ protected:
         NotificationsSettingsTab::Environment environment;
         environment.defaults = defaults;
         environment.clock = clock;
+        environment.service = service;
         environment.hasNotificationServer = [hasServer] { return hasServer; };
         auto* pane = new NotificationsSettingsTab(std::move(environment), &page);
         column->addWidget(pane);
@@ -79,6 +83,11 @@ protected:
 
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    test::RecordingNotificationCenter center{clock};
+    NotificationCenter posts;
+    std::shared_ptr<NotificationService> service =
+        std::make_shared<NotificationService>(NotificationService::Environment{
+            .center = &center, .clock = clock, .defaults = defaults, .notifications = &posts});
     QTemporaryDir temporary;
     const QString folder = test::screenshotFolder(temporary, QStringLiteral("settings"));
 };

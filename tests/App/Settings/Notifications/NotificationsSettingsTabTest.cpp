@@ -361,6 +361,11 @@ TEST_F(NotificationsSettingsTabTest, ClearingTheBadgeShowsTheNoteForTwoSecondsFr
     // Clearing touches no pending or delivered notification.
     for (const auto& call : center.calls())
         EXPECT_EQ(call.kind, test::RecordingNotificationCenter::Call::Kind::setBadgeCount);
+
+    // Without a notification service (demo mode) there is no badge, and no button.
+    service.reset();
+    openPane();
+    EXPECT_FALSE(shown(pane->clearBadgeButton()));
 }
 
 TEST_F(NotificationsSettingsTabTest, TheNoServiceSectionShowsOnlyWhileNoNotificationServerAnswers) {
