@@ -123,7 +123,7 @@ NotificationsSettingsTab::NotificationsSettingsTab(Environment environment, QWid
     auto* alertsHeader = new SettingsLabel(
         tr("Default Alerts"),
         tr("Up to five alerts. These apply to timed events without an event-specific reminder."), this);
-    // In the face of the other sections' plain headers.
+    // Set in the weight of the other sections' titles.
     alertsHeader->setFont(AppTypography::standard().font(13, QFont::DemiBold));
     m_alertsSection = form->addSection(alertsHeader);
     auto* alertHolder = new QWidget(this);
