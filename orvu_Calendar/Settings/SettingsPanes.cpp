@@ -1,5 +1,8 @@
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 
+#include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
+#include "orvu_Calendar/Focus/FocusCloudSync.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
 #include "orvu_Calendar/Settings/Focus/FocusSettingsTab.h"
 #include "orvu_Calendar/Settings/Sidebar/SidebarSettingsTab.h"
@@ -40,7 +43,7 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
             focus.pomodoro = services.pomodoro;
             focus.focusLog = services.focusLog;
             focus.requestWidgetExport = services.requestFocusWidgetExport;
-            focus.focusSync = services.focusSync;
+            if (services.focusSync) focus.focusSync = services.focusSync();
             focus.runningSyncFolder = services.runningFocusSyncFolder;
             focus.keychain = services.focusSyncKeychain;
             focus.systemFocus = services.systemFocus;

@@ -44,7 +44,8 @@ struct SettingsPaneServices {
     FocusSessionLog* focusLog = nullptr;
     // One focus widget export after each goal change.
     std::function<void()> requestFocusWidgetExport;
-    FocusCloudSync* focusSync = nullptr;
+    // The running focus sync, made once the store is open (null before).
+    std::function<FocusCloudSync*()> focusSync;
     // The folder the running focus sync was started over (empty: none).
     QString runningFocusSyncFolder;
     std::shared_ptr<Keychain> focusSyncKeychain;  // absent: no focus sync section

@@ -46,7 +46,8 @@ class UserDefaults;
 // Raycast is installed; both are decided when the pane is built. Nothing is
 // run from the pane: the hooks folder is only opened.
 //
-// Main thread only; the services must outlive the pane.
+// Main thread only. The session log must outlive the pane; the pane lets go
+// of the other services when they go.
 class FocusSettingsTab : public SettingsForm {
     Q_OBJECT
 public:
@@ -60,7 +61,7 @@ public:
     struct Environment {
         std::shared_ptr<UserDefaults> defaults;
         // The timer (absent: the rhythm row is disabled and shows no choice).
-        PomodoroService* pomodoro = nullptr;
+        QPointer<PomodoroService> pomodoro;
         // The session log whose history "Clear History" clears (absent: the
         // clear reports 0 sessions, as with no store yet).
         FocusSessionLog* focusLog = nullptr;
@@ -68,7 +69,7 @@ public:
         std::function<void()> requestWidgetExport;
         // The running focus sync, for the sessions header's state (absent:
         // no state shown).
-        FocusCloudSync* focusSync = nullptr;
+        QPointer<FocusCloudSync> focusSync;
         // The folder the running focus sync was started over (empty: none);
         // a set-up or a leave that differs from it takes effect at the next
         // start, which the sync section says.
@@ -78,7 +79,7 @@ public:
         // Asks the user for a folder (empty: cancelled); absent: a folder dialog.
         std::function<QString(QWidget* parent)> chooseFolder;
         // The desktop Focus switch (absent, or without runner: no section).
-        SystemFocusSwitch* systemFocus = nullptr;
+        QPointer<SystemFocusSwitch> systemFocus;
         // The hooks folder (empty: <XdgPaths::orvuConfigDir()>/hooks).
         QString hooksFolder;
         // Opens a local folder in the file manager; absent: QDesktopServices.
