@@ -59,9 +59,7 @@ QLabel* secondaryText(const QString& text, QWidget* parent) {
 
 QLabel* footnote(QWidget* parent) {
     QLabel* label = secondaryText(QString(), parent);
-    QFont small = label->font();
-    small.setPointSizeF(kFootnoteSize);
-    label->setFont(small);
+    label->setFont(AppTypography::standard().font(kFootnoteSize, QFont::Normal));
     label->setWordWrap(true);
     return label;
 }
@@ -388,7 +386,9 @@ void FocusSettingsTab::clearHistory() {
         return;
     }
     m_cleared = result.cleared;
-    m_clearedText->setText(tr("Cleared %n sessions.", nullptr, static_cast<int>(result.cleared)));
+    // English has no plural table to fall back on: one session reads as one.
+    m_clearedText->setText(result.cleared == 1 ? tr("Cleared 1 session.")
+                                               : tr("Cleared %1 sessions.").arg(result.cleared));
     m_historySection->setRowVisible(m_clearedText, true);
 }
 
@@ -554,6 +554,7 @@ void FocusSettingsTab::buildSystemFocus() {
     connect(help, &QToolButton::clicked, this, &FocusSettingsTab::showHooksHelp);
     m_helpButton = help;
     labelLine->addWidget(help);
+    labelLine->addStretch(1);
     m_systemSwitch = switchFor(tr("Turn on a Focus mode during Focus sessions"), this);
     m_systemSwitch->setChecked(focus->isEnabled());
     connect(m_systemSwitch, &QCheckBox::toggled, this, [this](bool on) {

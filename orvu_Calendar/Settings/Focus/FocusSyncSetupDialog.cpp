@@ -85,6 +85,12 @@ FocusSyncSetupDialog::FocusSyncSetupDialog(Environment environment, QWidget* par
     m_join = new QRadioButton(tr("Join the Focus sync of another computer"), choose);
     m_create->setChecked(true);
     chooseColumn->addWidget(m_create);
+    m_startOver = secondaryText(tr("This folder already holds a Focus sync: starting over resets it on every "
+                                   "computer."),
+                                choose);
+    m_startOver->setIndent(24);
+    m_startOver->hide();
+    chooseColumn->addWidget(m_startOver);
     chooseColumn->addWidget(m_join);
     m_code = new QLineEdit(choose);
     m_code->setPlaceholderText(tr("Setup code"));
@@ -124,16 +130,20 @@ FocusSyncSetupDialog::FocusSyncSetupDialog(Environment environment, QWidget* par
            "is then started again."),
         created));
     auto* codeLine = new QHBoxLayout;
-    m_shownCode = new QLineEdit(created);
-    m_shownCode->setReadOnly(true);
+    m_shownCode = new QLabel(created);
+    m_shownCode->setObjectName(QStringLiteral("focusSyncSetupCode"));
+    m_shownCode->setTextFormat(Qt::PlainText);
+    m_shownCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_shownCode->setAccessibleName(tr("Setup code"));
-    m_shownCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(fixed.pointSizeF() + 1);
+    m_shownCode->setFont(fixed);
     codeLine->addWidget(m_shownCode, 1);
     m_copy = new QPushButton(tr("Copy"), created);
     connect(m_copy, &QPushButton::clicked, this, [this] {
-        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(m_shownCode->text());
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(m_setupCode);
     });
-    codeLine->addWidget(m_copy);
+    codeLine->addWidget(m_copy, 0, Qt::AlignTop);
     createdColumn->addLayout(codeLine);
     auto* doneLine = new QHBoxLayout;
     doneLine->addStretch(1);
@@ -150,7 +160,10 @@ FocusSyncSetupDialog::FocusSyncSetupDialog(Environment environment, QWidget* par
         refreshControls();
     });
     // The code is forgotten with the sheet.
-    connect(this, &QDialog::finished, this, [this] { m_shownCode->clear(); });
+    connect(this, &QDialog::finished, this, [this] {
+        m_shownCode->clear();
+        m_setupCode.clear();
+    });
     refreshControls();
 }
 
@@ -162,9 +175,9 @@ void FocusSyncSetupDialog::setFolder(const QString& folder) {
     m_folderText->setText(tr("Folder: %1").arg(folderName(folder)));
     // A folder that already carries a sync is joined; starting over resets it.
     m_folderHasSync = FocusFolderSetup::status(folder, std::nullopt).account.has_value();
-    m_create->setText(m_folderHasSync
-                          ? tr("Start over in this folder (resets its Focus sync on every computer)")
-                          : tr("Start a new Focus sync in this folder"));
+    m_create->setText(m_folderHasSync ? tr("Start over in this folder")
+                                      : tr("Start a new Focus sync in this folder"));
+    m_startOver->setVisible(m_folderHasSync);
     (m_folderHasSync ? m_join : m_create)->setChecked(true);
     m_error->hide();
     refreshControls();
@@ -178,7 +191,7 @@ void FocusSyncSetupDialog::chooseFolder() {
 }
 
 QString FocusSyncSetupDialog::shownSetupCode() const {
-    return m_pages->currentIndex() == 1 ? m_shownCode->text() : QString();
+    return m_pages->currentIndex() == 1 ? m_setupCode : QString();
 }
 
 void FocusSyncSetupDialog::refreshControls() {
@@ -233,7 +246,11 @@ void FocusSyncSetupDialog::created(const std::optional<FocusFolderSetup::Created
         return;
     }
     m_env.defaults->set(QString::fromLatin1(FocusFolderSetup::kFolderDefaultsKey), m_folder);
-    m_shownCode->setText(result->setupCode);
+    m_setupCode = result->setupCode;
+    // Two lines of groups, so the whole code shows at the sheet's width.
+    QStringList groups = m_setupCode.split(u'-');
+    const qsizetype half = (groups.size() + 1) / 2;
+    m_shownCode->setText(groups.mid(0, half).join(u'-') + u'\n' + groups.mid(half).join(u'-'));
     m_pages->setCurrentIndex(1);
     m_done->setDefault(true);
     Q_EMIT setUp();

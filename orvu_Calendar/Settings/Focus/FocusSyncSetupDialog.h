@@ -57,7 +57,7 @@ public:
     QLineEdit* codeField() const { return m_code; }
     QPushButton* continueButton() const { return m_continue; }
     QLabel* errorText() const { return m_error; }
-    QLineEdit* setupCodeField() const { return m_shownCode; }
+    QLabel* startOverWarning() const { return m_startOver; }
     QPushButton* copyButton() const { return m_copy; }
     QPushButton* doneButton() const { return m_done; }
 
@@ -90,7 +90,9 @@ private:
     QLabel* m_error = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_continue = nullptr;
-    QLineEdit* m_shownCode = nullptr;
+    QLabel* m_shownCode = nullptr;
+    QString m_setupCode;
+    QLabel* m_startOver = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_done = nullptr;
 };

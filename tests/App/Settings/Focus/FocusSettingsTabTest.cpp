@@ -228,6 +228,9 @@ TEST_F(FocusSettingsTabTest, StartingASyncShowsItsSetupCodeOnceAndStoresTheFolde
         world.keychain->peek(QString::fromLatin1(FocusFolderSetup::kKeychainService), account->accountID));
     EXPECT_EQ(world.defaults->string(kFolderKey), synced.path());
     for (const QVariant& value : world.defaults->snapshot()) EXPECT_NE(value.toString(), code);
+    QLabel* shown = dialog->findChild<QLabel*>(QStringLiteral("focusSyncSetupCode"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(QString(shown->text()).remove(u'\n').remove(u'-'), QString(code).remove(u'-'));
 
     dialog->doneButton()->click();
     QApplication::processEvents();
@@ -257,6 +260,7 @@ TEST_F(FocusSettingsTabTest, JoiningWithAWrongCodeStoresNothingAndTheRightCodeJo
     FocusSyncSetupDialog* dialog = pane.syncSetupDialog();
     dialog->chooseButton()->click();
     EXPECT_TRUE(dialog->joinChoice()->isChecked()) << "a folder with a sync is joined";
+    EXPECT_TRUE(dialog->startOverWarning()->isVisibleTo(dialog)) << "starting over would reset it";
 
     const QString wrongCodes[] = {FocusSetupCode::encode(QByteArray(32, 'x')), QStringLiteral("not a code")};
     for (const QString& wrong : wrongCodes) {
