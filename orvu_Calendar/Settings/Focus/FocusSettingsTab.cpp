@@ -120,9 +120,7 @@ public:
     explicit GoalStepper(QWidget* parent) : QSpinBox(parent) {
         setRange(FocusSettingsTab::kMinimumGoalMinutes, FocusSettingsTab::kMaximumGoalMinutes);
         setSingleStep(FocusSettingsTab::kGoalStepMinutes);
-        setSuffix(tr(" min"));
         setKeyboardTracking(false);
-        setAccessibleName(tr("Daily goal"));
     }
 
 protected:
@@ -237,6 +235,8 @@ void FocusSettingsTab::buildSessions() {
     m_goalText = secondaryText(QString(), goalCell);
     m_goalText->setObjectName(QStringLiteral("focusGoalText"));
     m_goal = new GoalStepper(goalCell);
+    m_goal->setSuffix(tr(" min"));
+    m_goal->setAccessibleName(tr("Daily goal"));
     goalLine->addWidget(m_goalText);
     goalLine->addWidget(m_goal);
     const qint64 stored = m_env.defaults

@@ -25,10 +25,14 @@
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/Automation/Raycast/RaycastFocusBridge.h"
+#include "orvu_Calendar/Focus/CrossDevicePresence.h"
+#include "orvu_Calendar/Focus/FocusCloudSync.h"
 #include "orvu_Calendar/Focus/Folder/FocusFolderSetup.h"
 #include "orvu_Calendar/Focus/Folder/FocusSetupCode.h"
+#include "orvu_Calendar/Focus/Folder/FolderBackend.h"
 #include "orvu_Calendar/Settings/Focus/FocusSyncSetupDialog.h"
 #include "orvu_Calendar/Settings/Focus/ShortcutsHelpPopover.h"
+#include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 
 namespace orvu {
@@ -295,6 +299,62 @@ TEST_F(FocusSettingsTabTest, JoiningWithAWrongCodeStoresNothingAndTheRightCodeJo
         << pane.syncStatusText()->text().toStdString();
     EXPECT_FALSE(world.defaults->contains(kFolderKey));
     EXPECT_EQ(world.keychain->itemCount(), 0u);
+}
+
+TEST_F(FocusSettingsTabTest, TheSessionsHeaderShowsTheRunningSyncOnlyOnceItAnswered) {
+    QTemporaryDir synced;
+    ASSERT_TRUE(test::run(FocusFolderSetup(world.keychain).create(synced.path())).has_value());
+    world.defaults->set(kFolderKey, synced.path());
+    CrossDevicePresence presence({world.clock, QStringLiteral("this-device")});
+    struct Case {
+        const char* name;
+        bool withBackend;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"over the set-up folder", true, QStringLiteral("Synced")},
+        {"without a backend", false, QStringLiteral("Sync unavailable")},
+    };
+    for (const Case& c : cases) {
+        FolderBackend backend({world.clock, world.keychain, synced.path(), QStringLiteral("this-device")});
+        FocusCloudSync::Environment syncEnvironment;
+        syncEnvironment.clock = world.clock;
+        syncEnvironment.defaults = world.defaults;
+        syncEnvironment.statePath = world.folder.filePath(QStringLiteral("state-%1.json").arg(c.withBackend));
+        if (c.withBackend) syncEnvironment.backend = &backend;
+        syncEnvironment.presence = &presence;
+        FocusCloudSync sync(std::move(syncEnvironment));
+        FocusSettingsTab::Environment environment = world.environment();
+        environment.focusSync = &sync;
+        FocusSettingsTab& pane = world.open(std::move(environment));
+        EXPECT_TRUE(pane.syncStateText().isEmpty()) << c.name << ": not asked yet";
+        sync.start(world.context.get());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncStateText() == c.shown; }, 15000))
+            << c.name << ": " << pane.syncStateText().toStdString();
+        // A sync that is off shows no state.
+        world.defaults->remove(kFolderKey);
+        EXPECT_TRUE(pane.syncStateText().isEmpty()) << c.name;
+        world.defaults->set(kFolderKey, synced.path());
+        world.pane.reset();
+    }
+}
+
+TEST_F(FocusSettingsTabTest, NoTextOfThePaneNamesAnotherPlatform) {
+    FocusSettingsTab::Environment environment = world.environment();
+    environment.isRaycastInstalled = [] { return true; };
+    FocusSettingsTab& pane = world.open(std::move(environment));
+    pane.advanced()->toggle()->click();
+    pane.openSyncSetup();
+    ShortcutsHelpPopover help;
+    QStringList texts = ShortcutsHelpPopover::steps();
+    for (QWidget* root : std::initializer_list<QWidget*>{&pane, pane.syncSetupDialog(), &help})
+        for (QWidget* widget : root->findChildren<QWidget*>()) {
+            texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+            if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+        }
+    for (const QString& text : texts)
+        EXPECT_TRUE(LinuxWording::otherPlatformTermsIn(text).isEmpty()) << text.toStdString();
 }
 
 // The system Focus over hooks in a temporary $XDG_CONFIG_HOME, each of
