@@ -88,6 +88,21 @@ TEST_F(FocusSettingsTabTest, OpeningThePaneWritesNothing) {
     EXPECT_TRUE(pane.clearedText().isEmpty());
     EXPECT_EQ(pane.syncStatusText()->text(), QStringLiteral("Off"));
     EXPECT_TRUE(pane.syncStateText().isEmpty()) << "no sync state while the sync is off";
+
+    // A stored goal outside the stepper's range, or of another type, shows
+    // the nearest end or the default and stays as it is.
+    struct Case {
+        QVariant stored;
+        int shown;
+    };
+    const Case cases[] = {{qint64(1000), 720}, {qint64(5), 15}, {QStringLiteral("ninety"), 120}};
+    for (const Case& c : cases) {
+        world.defaults->set(kGoal, c.stored);
+        FocusSettingsTab& reopened = world.open();
+        EXPECT_EQ(reopened.goalStepper()->value(), c.shown) << c.stored.toString().toStdString();
+        EXPECT_EQ(world.defaults->object(kGoal), c.stored);
+    }
+    EXPECT_EQ(world.exports, 0);
 }
 
 TEST_F(FocusSettingsTabTest, TheRhythmIsOfferedOnlyWhileTheTimerIsAtRest) {
@@ -418,6 +433,14 @@ TEST_F(FocusSettingsSystemFocusTest, SwitchingOnOutsideASessionRunsNoHookAndFind
     m_runner->drain();
     EXPECT_TRUE(m_hooks.runs().isEmpty()) << "no session: no hook runs";
     EXPECT_FALSE(m_switch->isFocusOn());
+
+    // Shown again, the pane checks again: a hook taken away meanwhile shows.
+    QFile::remove(m_runner->hooksFolder() + QStringLiteral("/orvu Focus Off"));
+    pane.hide();
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pane.systemFocusStatusText() == QStringLiteral("Shortcuts missing"); }, 15000));
+    EXPECT_TRUE(pane.openHooksFolderButton()->isVisibleTo(&pane));
 
     // The help names both hooks.
     pane.hooksHelpButton()->click();
