@@ -51,6 +51,10 @@ struct AccountRowsWorld {
         Reply picture = Reply::text(200, pngOf(QSize(8, 8), QColor(255, 45, 85)));
         picture.contentType = "image/png";
         pictures.route("GET", "/p/[a-z]+\\.png").respond(picture);
+        // Zoom's picture address on the local server, never a host out there.
+        zoom.setUser(
+            R"({"id":"zu_KdYw2","email":"ada@zoom.example","display_name":"Ada Lovelace","pic_url":")" +
+            pictures.url(QStringLiteral("/p/zoomada.png")).toString().toStdString() + R"("})");
         service = google.makeService();
         service->setImageCache(std::make_shared<ImageCache>(
             google.transport, ImageCache::Options{cacheFolder.filePath(QStringLiteral("images")), true}));
@@ -66,7 +70,11 @@ struct AccountRowsWorld {
                                      browserOnLoopback});
         service->setMeetingLinks(std::make_shared<MeetingAccountLinks>(MeetingAccountLinks::Services{
             std::make_shared<MeetingAccountLinks::DefaultsMaps>(google.defaults), zoomOAuth, microsoftOAuth,
-            rig.sessions, std::make_shared<ImageCache>(rig.transport), rig.transport}));
+            rig.sessions,
+            std::make_shared<ImageCache>(
+                rig.transport,
+                ImageCache::Options{cacheFolder.filePath(QStringLiteral("zoom-images")), true}),
+            rig.transport}));
     }
 
     // What Google's profile tells of the account: its current address and,
