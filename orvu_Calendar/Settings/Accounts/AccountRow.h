@@ -21,6 +21,10 @@ class AccountRemovalController;
 class AuthenticationService;
 class UserDefaults;
 
+// The account rows' "busy" indicator: a short indeterminate bar, in the
+// place of the control whose work runs.
+inline constexpr QSize kBusyBarSize{36, 6};
+
 // The round picture of an account row: the loaded picture filling a
 // 32-pixel circle, else a circle tinted with `tint` at 15 % showing either
 // the given initials or a video glyph (the meeting-provider rows).
