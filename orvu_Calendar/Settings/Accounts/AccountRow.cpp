@@ -262,8 +262,9 @@ QString AccountRow::initials(const QString& displayName) {
     QString letters;
     if (words.size() >= 2)
         letters = text::leftGraphemes(words.at(0), 1) + text::leftGraphemes(words.at(1), 1);
-    else
-        letters = text::leftGraphemes(displayName, 2);
+    else if (words.size() == 1)
+        // The word, not the whole text: " mira" gives "MI", not " M".
+        letters = text::leftGraphemes(words.at(0), 2);
     return text::uppercased(letters);
 }
 
@@ -328,8 +329,11 @@ void AccountRow::toggleRename() {
 void AccountRow::commitName() {
     if (!m_editingName) return;
     m_editingName = false;
-    const QString typed = m_nameEdit->text();
-    // An empty name shows the e-mail again; only a changed name is written.
+    // A name of nothing but spaces would show a blank row: like an empty
+    // one, it brings the e-mail back. Any other name is kept as typed. Only
+    // a changed name is written.
+    QString typed = m_nameEdit->text();
+    if (text::trimmed(typed).isEmpty()) typed.clear();
     const QString shown = typed.isEmpty() ? m_email : typed;
     if (shown != m_auth.displayName(m_email)) m_auth.setDisplayName(typed, m_email);
     refreshAccount();

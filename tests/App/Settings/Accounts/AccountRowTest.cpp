@@ -44,10 +44,15 @@ TEST(AccountRowInitials, TwoWordsGiveTheirFirstLettersOneWordItsFirstTwoCharacte
         const char* name;
         const char* initials;
     } cases[] = {
-        {"Mira Tessel", "MT"},          {"mira", "MI"}, {"m", "M"},
+        {"Mira Tessel", "MT"},
+        {"mira", "MI"},
+        {"m", "M"},
         {"  mira   van tessel ", "MV"},  // empty pieces between spaces are dropped
-        {"ada@example.com", "AD"},       // the e-mail stands in for a missing name
-        {"émile zola", "ÉZ"},           {"", ""},
+        {" mira", "MI"},                 // one word: its own first two letters
+        {"   ", ""},
+        {"ada@example.com", "AD"},  // the e-mail stands in for a missing name
+        {"émile zola", "ÉZ"},
+        {"", ""},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -130,15 +135,22 @@ TEST_F(AccountRowTest, RenamingInPlaceSavesOnReturnAndAnEmptyNameBringsBackTheEm
     EXPECT_FALSE(row->isEditingName());
     EXPECT_EQ(registry.size(), 0);
 
-    QTest::mouseClick(row->renameButton(), Qt::LeftButton);
-    row->nameEdit()->clear();
-    QTest::keyClick(row->nameEdit(), Qt::Key_Return);
-    EXPECT_EQ(row->nameLabel()->text(), kAda);
-    EXPECT_EQ(world.google.makeService()->displayName(kAda), kAda);
-    EXPECT_FALSE(
-        GoogleAccountRegistry::readMap(*world.google.defaults, GoogleAccountRegistry::Map::displayNames)
-            .value_or(QMap<QString, QString>())
-            .contains(kAda));
+    // An emptied field, or one of spaces alone, brings the e-mail back.
+    for (const QString& typed : {QString(), QStringLiteral("   ")}) {
+        SCOPED_TRACE(typed.size());
+        world.service->setDisplayName(QStringLiteral("Mira Tessel"), kAda);
+        QTest::mouseClick(row->renameButton(), Qt::LeftButton);
+        row->nameEdit()->clear();
+        QTest::keyClicks(row->nameEdit(), typed);
+        QTest::keyClick(row->nameEdit(), Qt::Key_Return);
+        EXPECT_EQ(row->nameLabel()->text(), kAda);
+        EXPECT_EQ(row->avatar()->initials(), QStringLiteral("AD"));
+        EXPECT_EQ(world.google.makeService()->displayName(kAda), kAda);
+        EXPECT_FALSE(
+            GoogleAccountRegistry::readMap(*world.google.defaults, GoogleAccountRegistry::Map::displayNames)
+                .value_or(QMap<QString, QString>())
+                .contains(kAda));
+    }
 }
 
 TEST_F(AccountRowTest, ReconnectShowsWhileAScopeIsMissingAndFollowsTheScopeStore) {
