@@ -340,14 +340,21 @@ void AccountRow::commitName() {
 }
 
 void AccountRow::startReconnect() {
-    [](std::shared_ptr<AuthenticationService> auth) -> QCoro::Task<void> {
+    // One sign-in at a time: a second click would only restart the browser step.
+    if (m_reconnecting) return;
+    m_reconnecting = true;
+    m_reconnectButton->setEnabled(false);
+    [](QPointer<AccountRow> self, std::shared_ptr<AuthenticationService> auth) -> QCoro::Task<void> {
         try {
             auto signingIn = auth->signIn();
             co_await std::move(signingIn);
         } catch (...) {
             // A cancelled or failed reconnect leaves the button; the sign-in logs its failure.
         }
-    }(m_auth.shared_from_this());
+        if (!self) co_return;
+        self->m_reconnecting = false;
+        self->m_reconnectButton->setEnabled(true);
+    }(QPointer<AccountRow>(this), m_auth.shared_from_this());
 }
 
 void AccountRow::requestRemoval() {

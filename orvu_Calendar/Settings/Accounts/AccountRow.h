@@ -84,6 +84,8 @@ public:
     const QString& email() const { return m_email; }
     bool isEditingName() const { return m_editingName; }
     bool needsReconnect() const { return m_needsReconnect; }
+    // A reconnect's sign-in runs (the button is disabled meanwhile).
+    bool isReconnecting() const { return m_reconnecting; }
 
     AccountAvatar* avatar() const { return m_avatar; }
     QLabel* nameLabel() const { return m_nameLabel; }
@@ -121,6 +123,7 @@ private:
     bool m_editingName = false;
     bool m_needsReconnect = false;
     bool m_loadStarted = false;
+    bool m_reconnecting = false;
     NotificationCenter::Token m_scopesObserver;
 
     AccountAvatar* m_avatar = nullptr;

@@ -193,6 +193,21 @@ TEST_F(AccountRowTest, ReconnectRunsTheGoogleSignInWhoseGrantRemovesTheButtonAnd
     EXPECT_TRUE(row->reconnectButton()->isVisible());
     EXPECT_FALSE(anyMessageBox());
 
+    ASSERT_TRUE(test::spinUntil([&] { return !row->isReconnecting(); }));
+    EXPECT_TRUE(row->reconnectButton()->isEnabled());
+
+    // While the browser is open the button waits: a second click starts no second sign-in.
+    world.google.browser.setMode(test::ScriptedBrowser::Mode::Stop);
+    const std::size_t opened = world.google.browser.openedUrls().size();
+    QTest::mouseClick(row->reconnectButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::spinUntil([&] { return world.google.browser.openedUrls().size() == opened + 1; }));
+    EXPECT_FALSE(row->reconnectButton()->isEnabled());
+    row->startReconnect();
+    EXPECT_FALSE(test::spinUntil([&] { return world.google.browser.openedUrls().size() > opened + 1; },
+                                 std::chrono::milliseconds(300)));
+    world.google.authenticator.cancel();  // the user closes the browser tab
+    ASSERT_TRUE(test::spinUntil([&] { return !row->isReconnecting(); }));
+
     world.google.browser.setMode(test::ScriptedBrowser::Mode::Follow);
     QTest::mouseClick(row->reconnectButton(), Qt::LeftButton);
     EXPECT_TRUE(test::spinUntil([&] { return !row->reconnectButton()->isVisible(); }));
