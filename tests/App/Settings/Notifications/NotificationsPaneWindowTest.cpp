@@ -8,6 +8,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
+#include <vector>
 
 #include "OrvuCore/Store/ReminderPreferences.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -34,9 +35,9 @@ TEST(NotificationsPaneWindow, TheTabOfTheWindowAddsAnAlertAndAsksForAReschedule)
     serviceEnvironment.defaults = defaults;
     serviceEnvironment.notifications = &posts;
     const auto service = std::make_shared<NotificationService>(serviceEnvironment);
-    QList<bool> asks;
+    std::vector<bool> asks;
     QObject::connect(&service->coordinator(), &NotificationPreferenceRescheduleCoordinator::requested,
-                     [&asks](qint64, bool reconcile, bool) { asks.append(reconcile); });
+                     [&asks](qint64, bool reconcile, bool) { asks.push_back(reconcile); });
 
     SettingsWindow::Environment environment;
     environment.defaults = defaults;
@@ -60,7 +61,7 @@ TEST(NotificationsPaneWindow, TheTabOfTheWindowAddsAnAlertAndAsksForAReschedule)
     // Coming on screen stored the built-in five minutes.
     EXPECT_EQ(defaults->integerArray(QString::fromLatin1(ReminderPreferences::kTimedEventMinutesKey)),
               QList<qint64>{5});
-    EXPECT_EQ(asks, QList<bool>{false});
+    EXPECT_EQ(asks, std::vector<bool>{false});
 
     QAction* hour = nullptr;
     for (QAction* action : pane->addAlertButton()->menu()->actions())
@@ -69,7 +70,7 @@ TEST(NotificationsPaneWindow, TheTabOfTheWindowAddsAnAlertAndAsksForAReschedule)
     hour->trigger();
     EXPECT_EQ(defaults->integerArray(QString::fromLatin1(ReminderPreferences::kTimedEventMinutesKey)),
               (QList<qint64>{60, 5}));
-    EXPECT_EQ(asks, (QList<bool>{false, false}));
+    EXPECT_EQ(asks, (std::vector<bool>{false, false}));
     EXPECT_EQ(pane->alertPickers().size(), 2);
     EXPECT_EQ(pane->alertPickers().front()->currentText(), QStringLiteral("1 hour before"));
 }

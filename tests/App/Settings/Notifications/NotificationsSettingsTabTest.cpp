@@ -18,6 +18,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <optional>
+#include <vector>
 
 #include "OrvuCore/Store/ReminderPreferences.h"
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
@@ -66,7 +67,7 @@ protected:
         environment.storePath = QStringLiteral("/tmp/default.store");
         service = std::make_shared<NotificationService>(environment);
         QObject::connect(&service->coordinator(), &NotificationPreferenceRescheduleCoordinator::requested,
-                         [this](qint64, bool reconcile, bool) { asks.append(reconcile); });
+                         [this](qint64, bool reconcile, bool) { asks.push_back(reconcile); });
         QObject::connect(defaults.get(), &UserDefaults::changed,
                          [this](const QString& key) { writes.append(key); });
     }
@@ -111,7 +112,7 @@ protected:
     NotificationCenter posts;
     std::shared_ptr<NotificationService> service;
     std::unique_ptr<NotificationsSettingsTab> pane;
-    QList<bool> asks;  // each reschedule asked for: whether it reconciles invitations
+    std::vector<bool> asks;  // each reschedule asked for: whether it reconciles invitations
     QStringList writes;
 };
 
@@ -150,7 +151,7 @@ TEST_F(NotificationsSettingsTabTest, ShowingThePaneMovesTheStoredDefaultIntoTheL
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(storedList(), c.stored);
         EXPECT_EQ(writes, c.changesKey ? QStringList{kListKey} : QStringList{});
-        EXPECT_EQ(asks, c.asks ? QList<bool>{false} : QList<bool>{});
+        EXPECT_EQ(asks, c.asks ? std::vector<bool>{false} : std::vector<bool>{});
         EXPECT_EQ(shown(pane->noAlertsText()), c.rows.isEmpty());
         EXPECT_TRUE(shown(pane->addAlertButton()));
         EXPECT_EQ(defaults->object(kLegacyKey), c.legacy.value_or(QVariant()));
@@ -161,7 +162,7 @@ TEST_F(NotificationsSettingsTabTest, ShowingThePaneMovesTheStoredDefaultIntoTheL
         pane->show();
         EXPECT_EQ(rows(), c.rows);
         EXPECT_TRUE(writes.isEmpty());
-        EXPECT_TRUE(asks.isEmpty());
+        EXPECT_TRUE(asks.empty());
         TearDown();
     }
 }
@@ -182,7 +183,7 @@ TEST_F(NotificationsSettingsTabTest, TheListHoldsFiveAlertsLargestFirstAndEachVa
     preset(5)->trigger();
     EXPECT_EQ(rows(), (QList<qint64>{1440, 10, 5, 1, 0}));
     EXPECT_EQ(storedList(), (QList<qint64>{1440, 10, 5, 1, 0}));
-    EXPECT_EQ(asks, (QList<bool>{false, false}));
+    EXPECT_EQ(asks, (std::vector<bool>{false, false}));
     EXPECT_FALSE(shown(pane->addAlertButton()));
 
     // A row's picker offers the presets and its own value; picking the value
@@ -286,7 +287,7 @@ TEST_F(NotificationsSettingsTabTest, EachChangeAsksForTheRescheduleItsPreference
         toggle->click();
         EXPECT_EQ(defaults->object(QString::fromLatin1(c.key)), QVariant(!c.missing));
         EXPECT_EQ(writes, QStringList{QString::fromLatin1(c.key)});
-        EXPECT_EQ(asks, c.reconciles ? QList<bool>{*c.reconciles} : QList<bool>{});
+        EXPECT_EQ(asks, c.reconciles ? std::vector<bool>{*c.reconciles} : std::vector<bool>{});
         toggle->click();
         EXPECT_EQ(defaults->object(QString::fromLatin1(c.key)), QVariant(c.missing));
     }
@@ -296,10 +297,10 @@ TEST_F(NotificationsSettingsTabTest, EachChangeAsksForTheRescheduleItsPreference
     forget();
     pick(pane->allDayPicker(), 1980);
     EXPECT_EQ(defaults->object(QStringLiteral("allDayAlertMinutesBefore")), QVariant(qint64(1980)));
-    EXPECT_EQ(asks, QList<bool>{false});
+    EXPECT_EQ(asks, std::vector<bool>{false});
     forget();
     pick(pane->allDayPicker(), 1980);
-    EXPECT_TRUE(asks.isEmpty());
+    EXPECT_TRUE(asks.empty());
     EXPECT_TRUE(writes.isEmpty());
 
     // Another writer's value shows at once, writing nothing back.
@@ -309,7 +310,7 @@ TEST_F(NotificationsSettingsTabTest, EachChangeAsksForTheRescheduleItsPreference
     EXPECT_TRUE(pane->switchFor(Switch::onlyAnswered)->isChecked());
     EXPECT_EQ(pane->allDayPicker()->currentIndex(), -1);
     EXPECT_EQ(writes.size(), 2);
-    EXPECT_TRUE(asks.isEmpty());
+    EXPECT_TRUE(asks.empty());
 }
 
 TEST_F(NotificationsSettingsTabTest, TheMeetingPickerShowsOnlyWhileItsSwitchIsOnAndKeepsItsValue) {
@@ -328,7 +329,7 @@ TEST_F(NotificationsSettingsTabTest, TheMeetingPickerShowsOnlyWhileItsSwitchIsOn
     forget();
     pick(picker, 10);
     EXPECT_EQ(defaults->object(QStringLiteral("meetingEndingMinutes")), QVariant(qint64(10)));
-    EXPECT_EQ(asks, QList<bool>{false});
+    EXPECT_EQ(asks, std::vector<bool>{false});
     toggle->click();
     EXPECT_FALSE(shown(picker));
     EXPECT_EQ(defaults->object(QStringLiteral("meetingEndingMinutes")), QVariant(qint64(10)));
@@ -394,7 +395,7 @@ TEST_F(NotificationsSettingsTabTest, TheNoServiceSectionShowsOnlyWhileNoNotifica
     forget();
     QTest::mouseClick(pane->checkServiceButton(), Qt::LeftButton);
     EXPECT_FALSE(shown(pane->serviceSection()));
-    EXPECT_EQ(asks, QList<bool>{false});
+    EXPECT_EQ(asks, std::vector<bool>{false});
 
     // A pane shown while the server answers has no such section.
     openPane(hasServer);
