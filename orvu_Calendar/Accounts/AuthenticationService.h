@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
+#include <QtGui/QImage>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@ namespace orvu {
 
 class Clock;
 class HttpTransport;
+class ImageCache;
 class Keychain;
 class MeetingAccountLinks;
 class PushAuthInterface;
@@ -80,6 +82,8 @@ public:
         // The account rows' Zoom and Microsoft links; with them, removing an
         // account revokes its Zoom grant before the sessions are deleted.
         std::shared_ptr<const MeetingAccountLinks> meetingLinks;
+        // The shared cache the accounts' pictures come through; absent: no pictures.
+        std::shared_ptr<ImageCache> images;
     };
 
     // Builds the service and loads the registry from the user defaults; the
@@ -101,7 +105,12 @@ public:
     void setMeetingLinks(std::shared_ptr<const MeetingAccountLinks> links) {
         m_environment.meetingLinks = std::move(links);
     }
-    const std::shared_ptr<const MeetingAccountLinks>& meetingLinks() const { return m_environment.meetingLinks; }
+    const std::shared_ptr<const MeetingAccountLinks>& meetingLinks() const {
+        return m_environment.meetingLinks;
+    }
+    void setImageCache(std::shared_ptr<ImageCache> images) { m_environment.images = std::move(images); }
+    // Where the registry and the granted scopes are kept.
+    const std::shared_ptr<UserDefaults>& defaults() const { return m_environment.defaults; }
 
     // ---- Registry ----
     const QStringList& accounts() const { return m_registry.accounts; }
@@ -133,6 +142,37 @@ public:
     QCoro::Task<void> revokeGoogleAccess(QString account);
     void applyDemoAccounts();
     void removeDemoAccounts();
+
+    // ---- Pictures ----
+    // The account's picture at its recorded address, through the shared
+    // image cache; nothing without an address, a cache or a picture that
+    // loads. Never throws.
+    QCoro::Task<std::optional<QImage>> avatarImage(QString account);
+    // The picture of the account's Zoom link (MeetingAccountLinks::zoomAvatarImage).
+    // Never throws.
+    QCoro::Task<std::optional<QImage>> zoomAvatarImage(QString account);
+
+    // ---- Meeting providers ----
+    // In demo mode the pictures are the bundled ones (nothing is fetched),
+    // the links are the demo registry's in memory (a recorded label stands
+    // for a session) and a connect fails as offline.
+    // The account's Zoom and Microsoft links, through `meetingLinks` (without
+    // them: nothing is linked and a connect fails). The e-mails: the recorded
+    // label, else the stored session's e-mail, else its user id; nothing when
+    // neither is there. Reads never throw.
+    QCoro::Task<std::optional<QString>> zoomAccountEmail(QString account);
+    QCoro::Task<std::optional<QString>> microsoftAccountEmail(QString account);
+    QCoro::Task<bool> hasZoomSession(QString account);
+    QCoro::Task<bool> hasMicrosoftSession(QString account);
+    // Run the provider's authorisation and record the link; a failure,
+    // time-out or cancellation is thrown and records nothing.
+    QCoro::Task<void> connectZoom(QString account);
+    QCoro::Task<void> connectMicrosoft(QString account);
+    // Delete the provider's session (best effort: one that cannot be
+    // deleted stays, so the account still shows as connected) and the
+    // recorded link. Never throw.
+    QCoro::Task<void> disconnectZoom(QString account);
+    QCoro::Task<void> disconnectMicrosoft(QString account);
 
     // ---- Sign-in ----
     // Connects one Google account through the browser (PKCE S256, a 256-bit
@@ -166,6 +206,9 @@ public:
 Q_SIGNALS:
     void accountsChanged();
     void registryChanged();
+    // A connect or disconnect of the account's Zoom or Microsoft link ended
+    // (whether it went through or not).
+    void meetingLinksChanged(const QString& account);
 
 private:
     struct LocatedSession {

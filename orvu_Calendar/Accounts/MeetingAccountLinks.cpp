@@ -121,7 +121,8 @@ QCoro::Task<void> unlinkZoom(std::shared_ptr<const Services> services, QString g
             auto revoking = services->zoom->revokeSession(googleAccount);
             co_await std::move(revoking);
         } catch (const std::exception&) {
-            qCWarning(log::category("MeetingAccountLinks")) << "Revoking the Zoom grant failed; removing the link";
+            qCWarning(log::category("MeetingAccountLinks"))
+                << "Revoking the Zoom grant failed; removing the link";
         }
     }
     auto unlinking = unlink(services, googleAccount, &MeetingProviderSessionStore::deleteZoomSession,
@@ -186,6 +187,20 @@ QCoro::Task<std::optional<QString>> MeetingAccountLinks::microsoftAccount(QStrin
 
 QCoro::Task<std::optional<QImage>> MeetingAccountLinks::zoomAvatarImage(QString googleAccount) const {
     return avatar(m_services, googleAccount);
+}
+
+QCoro::Task<bool> MeetingAccountLinks::hasZoomSession(QString googleAccount) const {
+    const auto services = m_services;
+    if (!services->sessions) co_return false;
+    auto loading = services->sessions->loadZoomSession(googleAccount);
+    co_return (co_await std::move(loading)).has_value();
+}
+
+QCoro::Task<bool> MeetingAccountLinks::hasMicrosoftSession(QString googleAccount) const {
+    const auto services = m_services;
+    if (!services->sessions) co_return false;
+    auto loading = services->sessions->loadMicrosoftSession(googleAccount);
+    co_return (co_await std::move(loading)).has_value();
 }
 
 QCoro::Task<void> MeetingAccountLinks::connectZoom(QString googleAccount,

@@ -83,6 +83,10 @@ public:
     QCoro::Task<std::optional<QString>> zoomAccount(QString googleAccount) const;
     QCoro::Task<std::optional<QString>> microsoftAccount(QString googleAccount) const;
     QCoro::Task<std::optional<QImage>> zoomAvatarImage(QString googleAccount) const;
+    // Whether a provider session is stored for the Google account (one that
+    // cannot be read or decoded counts as none).
+    QCoro::Task<bool> hasZoomSession(QString googleAccount) const;
+    QCoro::Task<bool> hasMicrosoftSession(QString googleAccount) const;
 
     // `cancellation` ends a sign-in that waits for the broker (CancelledError).
     QCoro::Task<void> connectZoom(QString googleAccount, CancellationToken cancellation = {}) const;

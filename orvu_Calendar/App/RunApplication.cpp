@@ -853,8 +853,21 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         };
 
     // The Notifications pane's services.
+    paneServices.notificationService = notifications.service();
+    if (DesktopNotificationCenter* notificationCenter = notifications.center())
+        paneServices.hasNotificationServer = [notificationCenter] { return notificationCenter->hasServer(); };
+    paneServices.notificationsClock = clock;
 
     // The Focus pane's services.
+    paneServices.pomodoro = &pomodoro;
+    paneServices.focusLog = &focusSessionLog;
+    paneServices.requestFocusWidgetExport = [&focusWidgetExporter] { focusWidgetExporter.scheduleExport(); };
+    paneServices.focusSync = [&focusCloudSync] { return focusCloudSync.get(); };
+    paneServices.runningFocusSyncFolder =
+        defaults->string(QString::fromLatin1(FocusFolderSetup::kFolderDefaultsKey)).value_or(QString());
+    // A demo or a test run keeps away from the desktop's keyring and hooks.
+    if (!demo && !sources.unitTestRun) paneServices.focusSyncKeychain = makeSystemKeychain();
+    paneServices.systemFocus = systemFocus.get();
 
     // The Accounts pane's services.
 

@@ -1,7 +1,12 @@
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 
+#include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
+#include "orvu_Calendar/Focus/FocusCloudSync.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Settings/Calendars/CalendarsSettingsTab.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
+#include "orvu_Calendar/Settings/Focus/FocusSettingsTab.h"
+#include "orvu_Calendar/Settings/Notifications/NotificationsSettingsTab.h"
 #include "orvu_Calendar/Settings/Sidebar/SidebarSettingsTab.h"
 #include "orvu_Calendar/Settings/Tasks/TasksSettingsTab.h"
 
@@ -44,8 +49,33 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
         };
 
     // The Notifications pane.
+    if (!environment.makeNotificationsPane)
+        environment.makeNotificationsPane = [services](QWidget* parent) -> QWidget* {
+            NotificationsSettingsTab::Environment notifications;
+            notifications.defaults = services.defaults;
+            notifications.clock = services.notificationsClock;
+            notifications.service = services.notificationService;
+            notifications.hasNotificationServer = services.hasNotificationServer;
+            return new NotificationsSettingsTab(std::move(notifications), parent);
+        };
 
     // The Focus pane.
+    if (!environment.makeFocusPane)
+        environment.makeFocusPane = [services](QWidget* parent) -> QWidget* {
+            FocusSettingsTab::Environment focus;
+            focus.defaults = services.defaults;
+            focus.pomodoro = services.pomodoro;
+            focus.focusLog = services.focusLog;
+            focus.requestWidgetExport = services.requestFocusWidgetExport;
+            if (services.focusSync) focus.focusSync = services.focusSync();
+            focus.runningSyncFolder = services.runningFocusSyncFolder;
+            focus.keychain = services.focusSyncKeychain;
+            focus.systemFocus = services.systemFocus;
+            focus.hooksFolder = services.focusHooksFolder;
+            focus.openUrl = services.openFocusHooksFolder;
+            focus.isRaycastInstalled = services.isRaycastInstalled;
+            return new FocusSettingsTab(std::move(focus), parent);
+        };
 
     // The Accounts pane.
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+#include <QtCore/QUrl>
 #include <functional>
 #include <memory>
 
@@ -9,10 +11,15 @@ namespace orvu {
 
 class AuthenticationService;
 class DataMaintenanceController;
+class FocusCloudSync;
+class FocusSessionLog;
+class Keychain;
 class ModelContainer;
 class NotificationCenter;
+class PomodoroService;
 class SyncedSettings;
 class SyncManager;
+class SystemFocusSwitch;
 class UserDefaults;
 
 // What the panes other parts build work over.
@@ -36,8 +43,28 @@ struct SettingsPaneServices {
     std::function<void()> exportAppearance;
 
     // What the Notifications pane works over.
+    // Reschedules and clears the badge (absent: the pane only stores).
+    std::shared_ptr<class NotificationService> notificationService;
+    // Whether a notification server answers now (absent: not known).
+    std::function<bool()> hasNotificationServer;
+    // The cleared-badge note's two seconds (absent: the system clock).
+    std::shared_ptr<class Clock> notificationsClock;
 
     // What the Focus pane works over.
+    PomodoroService* pomodoro = nullptr;
+    FocusSessionLog* focusLog = nullptr;
+    // One focus widget export after each goal change.
+    std::function<void()> requestFocusWidgetExport;
+    // The running focus sync, made once the store is open (null before).
+    std::function<FocusCloudSync*()> focusSync;
+    // The folder the running focus sync was started over (empty: none).
+    QString runningFocusSyncFolder;
+    std::shared_ptr<Keychain> focusSyncKeychain;  // absent: no focus sync section
+    SystemFocusSwitch* systemFocus = nullptr;
+    // Empty: the standard hooks folder.
+    QString focusHooksFolder;
+    std::function<bool(const QUrl&)> openFocusHooksFolder;  // absent: the desktop's handler
+    std::function<bool()> isRaycastInstalled;               // absent: RaycastFocusBridge's check
 
     // What the Accounts pane works over.
 };
