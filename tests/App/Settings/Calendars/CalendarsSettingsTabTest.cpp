@@ -95,7 +95,8 @@ protected:
         alerts.notifications = &center;
         notificationService = std::make_unique<NotificationService>(alerts);
         notificationService->setContainer(m_container);
-        announced = center.addObserver(key(Model::kCalendarDidMutate), [this](const Notification&) { ++changes; });
+        announced =
+            center.addObserver(key(Model::kCalendarDidMutate), [this](const Notification&) { ++changes; });
     }
     void TearDown() override {
         pane.reset();
@@ -353,6 +354,37 @@ TEST_F(CalendarsSettingsTabTest, ThePrimaryCalendarsUseIsFixedAndItsOtherSwitche
     EXPECT_EQ(reschedules, std::vector<bool>{false}) << "Alerts reschedules without reconciling";
     EXPECT_EQ(notificationService->coordinator().requestedGeneration(), 1);
     EXPECT_EQ(calendarListFetches(), 0u);
+}
+
+TEST_F(CalendarsSettingsTabTest, EachSwitchNamesItsCalendarAndSpaceWorksTheCurrentOne) {
+    const QString name = QStringLiteral("Quarterly planning with the regional sales and marketing teams");
+    const auto planning = add("planning", "a@x", name);
+    openPane();
+    struct Case {
+        Column column;
+        QString label, help;
+    };
+    const Case cases[] = {
+        {Column::use, "Sync " + name + " in orvu Calendar", ""},
+        {Column::agenda, "Show " + name + " in the agenda",
+         "Show events from this calendar in the sidebar agenda."},
+        {Column::menuBar, "Show " + name + " in the tray", "Show events from this calendar in the tray."},
+        {Column::alerts, "Allow alerts for " + name, "Allow event alerts from this calendar."},
+    };
+    for (const Case& c : cases) {
+        const QModelIndex index = cell(planning->id(), c.column);
+        EXPECT_EQ(index.data(Qt::AccessibleTextRole).toString(), c.label);
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), c.help);
+    }
+    // The name cell is cut in the row; its tooltip holds it whole.
+    EXPECT_EQ(cell(planning->id(), std::nullopt).data(Qt::ToolTipRole).toString(), name);
+
+    CalendarSettingsListView* list = pane->calendarList();
+    list->setFocus();
+    list->setCurrentIndex(cell(planning->id(), Column::alerts));
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_FALSE(stored(planning)->notificationsEnabled());
+    EXPECT_EQ(reschedules, std::vector<bool>{false});
 }
 
 TEST_F(CalendarsSettingsTabTest, UseOffFreezesTheOtherSwitchesAndOnRestoresThemAndFetchesTheCalendar) {
