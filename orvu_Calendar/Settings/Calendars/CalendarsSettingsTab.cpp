@@ -24,6 +24,7 @@
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
+#include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Sidebars/Calendars/SidebarMenuEntry.h"
 
 namespace orvu {
@@ -100,8 +101,12 @@ QWidget* warningRow(QLabel** text, QWidget* parent) {
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(4);
-    auto* symbol = secondaryText(QStringLiteral("⚠"), row, 11);
-    symbol->setAccessibleName(QStringLiteral("exclamationmark.triangle"));
+    auto* symbol = new QLabel(row);
+    symbol->setPixmap(
+        symbolIcon(u"exclamationmark.triangle", 11, row->palette().color(QPalette::PlaceholderText))
+            .pixmap(11, 11));
+    // On the first line of the text, however many it takes.
+    symbol->setContentsMargins(0, 3, 0, 0);
     line->addWidget(symbol, 0, Qt::AlignTop);
     *text = secondaryText(QString(), row, 11);
     (*text)->setWordWrap(true);
