@@ -397,6 +397,8 @@ TEST_F(CalendarsSettingsTabTest, UseOffFreezesTheOtherSwitchesAndOnRestoresThemA
 
     click(team, Column::use);
     EXPECT_FALSE(stored(team)->showEvents());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(team->showEvents()) << "the application's own context takes the change in";
     for (const Column other : {Column::agenda, Column::menuBar, Column::alerts}) {
         EXPECT_FALSE(enabled(team, other));
         EXPECT_EQ(cell(team->id(), other).data(Qt::ToolTipRole).toString(),
