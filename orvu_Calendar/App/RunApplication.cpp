@@ -43,6 +43,7 @@
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
+#include "orvu_Calendar/App/InterfaceLanguageStep.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
@@ -271,6 +272,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         };
     }
     runLaunchSetup(launch);
+    // The interface language chosen in the settings, before any window shows a text.
+    InterfaceLanguageStep::run(*defaults);
 
     // The delegate reads the store once the bootstrap below has opened it.
     AppBootstrap* openedStore = nullptr;
@@ -839,7 +842,19 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     paneServices.notifications = &center;
     paneServices.dataMaintenance = &dataMaintenance;
     paneServices.syncManager = &syncManager;
-    // The General pane's services.
+    // The General pane's services. The widgets' appearance file follows the
+    // appearance keys on its own (the exporter watches them), so the pane
+    // asks for no export of its own here.
+    paneServices.clock = clock;
+    paneServices.refreshMenuBar = menuBar.refreshHook();
+    if (!demo && !sources.unitTestRun) {
+        paneServices.autostartEnabled = [] { return AutostartEntry().isEnabled(); };
+        paneServices.setAutostartEnabled = [](bool on) { return AutostartEntry().setEnabled(on); };
+    }
+    paneServices.consents = services.onboarding ? services.onboarding->consents : nullptr;
+    // No crash-reporting or analytics client is part of this build: their
+    // switches stay hidden.
+    paneServices.privacyPolicy = QUrl(QString::fromLatin1(app_build::privacyURL));
 
     // The Calendars pane's services.
 

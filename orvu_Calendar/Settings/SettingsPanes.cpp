@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
+#include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 #include "orvu_Calendar/Settings/Sidebar/SidebarSettingsTab.h"
 #include "orvu_Calendar/Settings/Tasks/TasksSettingsTab.h"
 
@@ -26,6 +27,25 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
                                           services.notifications, services.syncedSettings});
 
     // The General pane.
+    if (!environment.makeGeneralPane)
+        environment.makeGeneralPane = [services, makeSidebarPane = environment.makeSidebarPane,
+                                       systemIsDark = environment.systemIsDark](QWidget* parent) -> QWidget* {
+            GeneralSettingsTab::Environment general;
+            general.defaults = services.defaults;
+            general.notifications = services.notifications;
+            general.systemIsDark = systemIsDark;
+            general.clock = services.clock;
+            general.exportAppearance = services.exportAppearance;
+            general.refreshMenuBar = services.refreshMenuBar;
+            general.autostartEnabled = services.autostartEnabled;
+            general.setAutostartEnabled = services.setAutostartEnabled;
+            general.consents = services.consents;
+            general.crashReportsAvailable = services.crashReportsAvailable;
+            general.usageCountsAvailable = services.usageCountsAvailable;
+            general.privacyPolicy = services.privacyPolicy;
+            general.makeSidebarPane = makeSidebarPane;
+            return new GeneralSettingsTab(std::move(general), parent);
+        };
 
     // The Calendars pane.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QUrl>
 #include <functional>
 #include <memory>
 
@@ -8,6 +9,8 @@
 namespace orvu {
 
 class AuthenticationService;
+class Clock;
+class ConsentWriters;
 class DataMaintenanceController;
 class ModelContainer;
 class NotificationCenter;
@@ -27,6 +30,19 @@ struct SettingsPaneServices {
     SyncedSettings* syncedSettings = nullptr;
 
     // What the General pane works over.
+    std::shared_ptr<Clock> clock;  // today's icon previews
+    // Rewrites the widgets' appearance file (absent: the appearance keys
+    // reach it through the exporter's own watch of them).
+    std::function<void()> exportAppearance;
+    std::function<void()> refreshMenuBar;  // the tray reads its settings again
+    // "Run in the background at login" (absent: the row is hidden).
+    std::function<bool()> autostartEnabled;
+    std::function<bool(bool)> setAutostartEnabled;
+    ConsentWriters* consents = nullptr;  // absent: no consent rows
+    // Whether this build has a crash-reporting or an analytics client.
+    bool crashReportsAvailable = false;
+    bool usageCountsAvailable = false;
+    QUrl privacyPolicy;
 
     // What the Calendars pane works over.
 
