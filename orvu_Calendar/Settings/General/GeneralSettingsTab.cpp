@@ -209,10 +209,14 @@ QString GeneralSettingsTab::traySectionTitle() {
 
 void GeneralSettingsTab::buildTray() {
     QWidget* host = document();
-    m_traySection = addSection(new SettingsLabel(
+    auto* trayHeader = new SettingsLabel(
         traySectionTitle(),
         tr("If both the date and countdown are off, orvu is hidden from the %1.").arg(LinuxWording::tray()),
-        host));
+        host);
+    // The title in the font of the other sections' headers (the first label is the title).
+    if (auto* title = trayHeader->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        title->setFont(AppTypography::standard().font(SettingsForm::kFontSize, QFont::DemiBold));
+    m_traySection = addSection(trayHeader);
     const QString titles[] = {
         tr("Show orvu in the %1").arg(LinuxWording::tray()),
         tr("Show day and date"),
@@ -371,7 +375,8 @@ void GeneralSettingsTab::buildAdvanced() {
     m_privacyLink->setFlat(true);
     m_privacyLink->setAutoDefault(false);
     m_privacyLink->setFont(smallFont());
-    m_privacyLink->setForegroundRole(QPalette::Link);
+    m_privacyLink->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px; color: %1; }")
+                                     .arg(palette().color(QPalette::Link).name()));
     m_privacyLink->setCursor(Qt::PointingHandCursor);
     connect(m_privacyLink, &QPushButton::clicked, this, [this] {
         const QUrl address = m_model->privacyPolicy();
