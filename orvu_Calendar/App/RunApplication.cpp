@@ -849,7 +849,12 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     paneServices.refreshMenuBar = menuBar.refreshHook();
     if (!demo && !sources.unitTestRun) {
         paneServices.autostartEnabled = [] { return AutostartEntry().isEnabled(); };
-        paneServices.setAutostartEnabled = [](bool on) { return AutostartEntry().setEnabled(on); };
+        // A choice made here answers the one-time question too, so it is never asked over it.
+        paneServices.setAutostartEnabled = [defaults](bool on) {
+            if (!AutostartEntry().setEnabled(on)) return false;
+            defaults->set(QString::fromLatin1(AutostartEntry::kAskedKey), true);
+            return true;
+        };
     }
     paneServices.consents = services.onboarding ? services.onboarding->consents : nullptr;
     // No crash-reporting or analytics client is part of this build: their

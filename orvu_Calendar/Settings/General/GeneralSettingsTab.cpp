@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -34,6 +35,27 @@ namespace {
 constexpr double kSmallTextSize = 11;
 constexpr std::array<DockIconStyle, 2> kIconStyles = {DockIconStyle::modern, DockIconStyle::classic};
 
+// The process renderer's icon previews drawn so far, scaled to the options'
+// size: every later opening of the pane takes them from here. Main thread
+// only; emptied as a whole before it would hold more than 16.
+struct PreviewKey {
+    int style;
+    bool showsDate;
+    bool dark;
+    qint64 day;
+    int pixels;
+    bool operator==(const PreviewKey&) const = default;
+    friend size_t qHash(const PreviewKey& key, size_t seed = 0) {
+        return qHashMulti(seed, key.style, key.showsDate, key.dark, key.day, key.pixels);
+    }
+};
+constexpr qsizetype kPreviewCacheCapacity = 16;
+
+QHash<PreviewKey, QImage>& previewCache() {
+    static QHash<PreviewKey, QImage> cache;
+    return cache;
+}
+
 RightSidebarLayout storedLayout(const UserDefaults* defaults) {
     const QString raw =
         defaults ? defaults->string(QString::fromLatin1(RightSidebarLayout::storageKey)).value_or(QString())
@@ -58,21 +80,14 @@ QCheckBox* switchNamed(const QString& title, QWidget* parent) {
     return toggle;
 }
 
-// A row of checkable segments, one chosen at a time, drawn in the
-// selection colours for the chosen one as a segmented control shows it.
+// A row of checkable segments, one chosen at a time; refresh() draws the
+// chosen one in the selection colours, as a segmented control shows it.
 QWidget* segmentedControl(const QStringList& titles, QWidget* parent,
                           std::vector<QAbstractButton*>& segments) {
     auto* holder = new QWidget(parent);
     auto* line = new QHBoxLayout(holder);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
-    const QPalette colors = parent->palette();
-    const auto hex = [&colors](QPalette::ColorRole role) { return colors.color(role).name(); };
-    holder->setStyleSheet(
-        QStringLiteral("QPushButton { padding: 3px 9px; border: 1px solid %1; background: %2;"
-                       " color: %3; } QPushButton:checked { background: %4; color: %5; }")
-            .arg(hex(QPalette::Mid), hex(QPalette::Button), hex(QPalette::ButtonText),
-                 hex(QPalette::Highlight), hex(QPalette::HighlightedText)));
     auto* exclusive = new QButtonGroup(holder);
     for (const QString& title : titles) {
         auto* segment = new QPushButton(title, holder);
@@ -83,6 +98,19 @@ QWidget* segmentedControl(const QStringList& titles, QWidget* parent,
         segments.push_back(segment);
     }
     return holder;
+}
+
+// Checks `segment` without a click and gives it the selection colours
+// while checked, the pane's otherwise.
+void showSegment(QAbstractButton* segment, bool checked, const QPalette& pane) {
+    const QSignalBlocker blocker(segment);
+    segment->setChecked(checked);
+    QPalette colors = pane;
+    if (checked) {
+        colors.setColor(QPalette::Button, pane.color(QPalette::Highlight));
+        colors.setColor(QPalette::ButtonText, pane.color(QPalette::HighlightedText));
+    }
+    segment->setPalette(colors);
 }
 
 }  // namespace
@@ -375,8 +403,6 @@ void GeneralSettingsTab::buildAdvanced() {
     m_privacyLink->setFlat(true);
     m_privacyLink->setAutoDefault(false);
     m_privacyLink->setFont(smallFont());
-    m_privacyLink->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px; color: %1; }")
-                                     .arg(palette().color(QPalette::Link).name()));
     m_privacyLink->setCursor(Qt::PointingHandCursor);
     connect(m_privacyLink, &QPushButton::clicked, this, [this] {
         const QUrl address = m_model->privacyPolicy();
@@ -414,7 +440,7 @@ void GeneralSettingsTab::refresh() {
         button->setChecked(on);
     };
     for (size_t i = 0; i < m_appearance.size(); ++i)
-        check(m_appearance[i], AppearanceModes::allCases[i] == m_model->appearanceMode());
+        showSegment(m_appearance[i], AppearanceModes::allCases[i] == m_model->appearanceMode(), palette());
     {
         const QSignalBlocker blocker(m_theme);
         m_theme->clear();
@@ -423,7 +449,12 @@ void GeneralSettingsTab::refresh() {
         m_theme->setCurrentIndex(m_theme->findData(AppThemeIDs::rawValue(m_model->themeID())));
     }
     for (size_t i = 0; i < m_textSizes.size(); ++i)
-        check(m_textSizes[i], AppTextScales::allCases[i] == m_model->textScale());
+        showSegment(m_textSizes[i], AppTextScales::allCases[i] == m_model->textScale(), palette());
+    {
+        QPalette link = palette();
+        link.setColor(QPalette::ButtonText, palette().color(QPalette::Link));
+        m_privacyLink->setPalette(link);
+    }
     for (DockIconOptionButton* option : m_iconOptions)
         check(option, option->style() == m_model->dockIconStyle());
     refreshPreviews();
@@ -458,29 +489,29 @@ void GeneralSettingsTab::refresh() {
 }
 
 QImage GeneralSettingsTab::preview(DockIconStyle style, bool dark) {
-    const bool showsDate = m_model->dockIconShowsDate();
-    const auto key = std::make_tuple(static_cast<int>(style), showsDate, dark);
-    const auto found = m_previews.find(key);
-    if (found != m_previews.end()) return found->second;
     DockTileRenderer& renderer = m_env.renderer ? *m_env.renderer : DockTileRenderer::shared();
+    // Only the process's renderer draws the same tiles for every pane.
+    const bool kept = &renderer == &DockTileRenderer::shared();
     const double scale = std::max(1.0, devicePixelRatioF());
     const int pixels = static_cast<int>(DockIconOptionButton::kImageSize * scale);
-    QImage image;
-    if (const std::optional<QImage> tile = renderer.tileImage(style, showsDate, m_previewDay, dark))
-        image = tile->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    else
-        // No artwork for this style: the application's own icon stands in.
-        image = QGuiApplication::windowIcon().pixmap(QSize(pixels, pixels)).toImage();
-    m_previews.emplace(key, image);
+    const PreviewKey key{static_cast<int>(style), m_model->dockIconShowsDate(), dark,
+                         m_previewDay.toJulianDay(), pixels};
+    QHash<PreviewKey, QImage>& cache = previewCache();
+    if (kept)
+        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+    const std::optional<QImage> tile = renderer.tileImage(style, key.showsDate, m_previewDay, dark);
+    // No artwork for this style: the application's own icon stands in (and is not kept).
+    if (!tile) return QGuiApplication::windowIcon().pixmap(QSize(pixels, pixels)).toImage();
+    const QImage image = tile->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (kept) {
+        if (cache.size() >= kPreviewCacheCapacity) cache.clear();
+        cache.insert(key, image);
+    }
     return image;
 }
 
 void GeneralSettingsTab::refreshPreviews() {
-    const QDate today = m_model->today();
-    if (today != m_previewDay) {
-        m_previews.clear();
-        m_previewDay = today;
-    }
+    m_previewDay = m_model->today();
     // Both schemes are drawn once, so switching the appearance shows the
     // other look at once.
     const bool dark = m_model->effectiveScheme() == ColorScheme::dark;

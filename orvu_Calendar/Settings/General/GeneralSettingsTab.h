@@ -124,8 +124,6 @@ private:
     std::array<QAbstractButton*, 6> m_textSizes{};
     SettingsLabel* m_iconLabel = nullptr;
     std::array<DockIconOptionButton*, 2> m_iconOptions{};
-    // The previews drawn so far, by (style, shows date, dark) for one day.
-    std::map<std::tuple<int, bool, bool>, QImage> m_previews;
     QDate m_previewDay;
 
     QLabel* m_summary = nullptr;
