@@ -43,6 +43,7 @@
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
+#include "orvu_Calendar/App/InterfaceLanguageStep.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
@@ -271,6 +272,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         };
     }
     runLaunchSetup(launch);
+    // The interface language chosen in the settings, before any window shows a text.
+    InterfaceLanguageStep::run(*defaults);
 
     // The delegate reads the store once the bootstrap below has opened it.
     AppBootstrap* openedStore = nullptr;
@@ -839,13 +842,27 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     paneServices.notifications = &center;
     paneServices.dataMaintenance = &dataMaintenance;
     paneServices.syncManager = &syncManager;
-    // The General pane's services.
-
-    // The Calendars pane's services.
-    // The widgets' appearance file already follows every write of the clock
-    // preference (PostSyncMaintenance), so the pane asks for no export of its own.
+    // The widgets' appearance file follows the appearance keys and the clock
+    // preference on its own (the exporter and the post-sync maintenance watch
+    // them), so the panes ask for no export of their own here.
     paneServices.clock = clock;
     paneServices.refreshMenuBar = menuBar.refreshHook();
+    // The General pane's services.
+    if (!demo && !sources.unitTestRun) {
+        paneServices.autostartEnabled = [] { return AutostartEntry().isEnabled(); };
+        // A choice made here answers the one-time question too, so it is never asked over it.
+        paneServices.setAutostartEnabled = [defaults](bool on) {
+            if (!AutostartEntry().setEnabled(on)) return false;
+            defaults->set(QString::fromLatin1(AutostartEntry::kAskedKey), true);
+            return true;
+        };
+    }
+    paneServices.consents = services.onboarding ? services.onboarding->consents : nullptr;
+    // No crash-reporting or analytics client is part of this build: their
+    // switches stay hidden.
+    paneServices.privacyPolicy = QUrl(QString::fromLatin1(app_build::privacyURL));
+
+    // The Calendars pane's services.
     paneServices.requestReschedule =
         [service = std::weak_ptr<NotificationService>(notifications.service())](bool reconcileInvitations) {
             if (const auto notifications = service.lock())
@@ -856,7 +873,6 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     paneServices.notificationService = notifications.service();
     if (DesktopNotificationCenter* notificationCenter = notifications.center())
         paneServices.hasNotificationServer = [notificationCenter] { return notificationCenter->hasServer(); };
-    paneServices.notificationsClock = clock;
 
     // The Focus pane's services.
     paneServices.pomodoro = &pomodoro;

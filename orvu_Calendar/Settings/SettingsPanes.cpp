@@ -6,6 +6,7 @@
 #include "orvu_Calendar/Settings/Calendars/CalendarsSettingsTab.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
 #include "orvu_Calendar/Settings/Focus/FocusSettingsTab.h"
+#include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 #include "orvu_Calendar/Settings/Notifications/NotificationsSettingsTab.h"
 #include "orvu_Calendar/Settings/Sidebar/SidebarSettingsTab.h"
 #include "orvu_Calendar/Settings/Tasks/TasksSettingsTab.h"
@@ -32,6 +33,25 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
                                           services.notifications, services.syncedSettings});
 
     // The General pane.
+    if (!environment.makeGeneralPane)
+        environment.makeGeneralPane = [services, makeSidebarPane = environment.makeSidebarPane,
+                                       systemIsDark = environment.systemIsDark](QWidget* parent) -> QWidget* {
+            GeneralSettingsTab::Environment general;
+            general.defaults = services.defaults;
+            general.notifications = services.notifications;
+            general.systemIsDark = systemIsDark;
+            general.clock = services.clock;
+            general.exportAppearance = services.exportAppearance;
+            general.refreshMenuBar = services.refreshMenuBar;
+            general.autostartEnabled = services.autostartEnabled;
+            general.setAutostartEnabled = services.setAutostartEnabled;
+            general.consents = services.consents;
+            general.crashReportsAvailable = services.crashReportsAvailable;
+            general.usageCountsAvailable = services.usageCountsAvailable;
+            general.privacyPolicy = services.privacyPolicy;
+            general.makeSidebarPane = makeSidebarPane;
+            return new GeneralSettingsTab(std::move(general), parent);
+        };
 
     // The Calendars pane.
     if (!environment.makeCalendarsPane)
@@ -53,7 +73,7 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
         environment.makeNotificationsPane = [services](QWidget* parent) -> QWidget* {
             NotificationsSettingsTab::Environment notifications;
             notifications.defaults = services.defaults;
-            notifications.clock = services.notificationsClock;
+            notifications.clock = services.clock;
             notifications.service = services.notificationService;
             notifications.hasNotificationServer = services.hasNotificationServer;
             return new NotificationsSettingsTab(std::move(notifications), parent);

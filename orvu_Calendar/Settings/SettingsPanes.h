@@ -10,12 +10,15 @@
 namespace orvu {
 
 class AuthenticationService;
+class Clock;
+class ConsentWriters;
 class DataMaintenanceController;
 class FocusCloudSync;
 class FocusSessionLog;
 class Keychain;
 class ModelContainer;
 class NotificationCenter;
+class NotificationService;
 class PomodoroService;
 class SyncedSettings;
 class SyncManager;
@@ -32,23 +35,34 @@ struct SettingsPaneServices {
     DataMaintenanceController* dataMaintenance = nullptr;  // absent: no data-and-sync sections
     SyncManager* syncManager = nullptr;
     SyncedSettings* syncedSettings = nullptr;
+    // Today's icon previews, the zone rows' times, the cleared-badge note's
+    // two seconds (absent: the system clock).
+    std::shared_ptr<Clock> clock;
+    // The tray reads its settings again (absent: skipped).
+    std::function<void()> refreshMenuBar;
+    // Rewrites the widgets' appearance file (absent: the appearance keys
+    // reach it through the exporter's own watch of them).
+    std::function<void()> exportAppearance;
 
     // What the General pane works over.
+    // "Run in the background at login" (absent: the row is hidden).
+    std::function<bool()> autostartEnabled;
+    std::function<bool(bool)> setAutostartEnabled;
+    ConsentWriters* consents = nullptr;  // absent: no consent rows
+    // Whether this build has a crash-reporting or an analytics client.
+    bool crashReportsAvailable = false;
+    bool usageCountsAvailable = false;
+    QUrl privacyPolicy;
 
     // What the Calendars pane works over.
-    std::shared_ptr<class Clock> clock;  // the zone rows' times; absent: the system clock
-    // The follow-ups of its switches and of a change of the clock; absent: skipped.
-    std::function<void()> refreshMenuBar;
+    // The reschedule its switches ask for (absent: skipped).
     std::function<void(bool reconcileInvitations)> requestReschedule;
-    std::function<void()> exportAppearance;
 
     // What the Notifications pane works over.
     // Reschedules and clears the badge (absent: the pane only stores).
-    std::shared_ptr<class NotificationService> notificationService;
+    std::shared_ptr<NotificationService> notificationService;
     // Whether a notification server answers now (absent: not known).
     std::function<bool()> hasNotificationServer;
-    // The cleared-badge note's two seconds (absent: the system clock).
-    std::shared_ptr<class Clock> notificationsClock;
 
     // What the Focus pane works over.
     PomodoroService* pomodoro = nullptr;

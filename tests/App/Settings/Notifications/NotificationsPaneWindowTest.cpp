@@ -48,7 +48,7 @@ TEST(NotificationsPaneWindow, TheTabOfTheWindowAddsAnAlertAndAsksForAReschedule)
     services.notifications = &posts;
     services.notificationService = service;
     services.hasNotificationServer = [] { return true; };
-    services.notificationsClock = clock;
+    services.clock = clock;
     fillSettingsPanes(environment, services);
     SettingsWindow window(std::move(environment));
     window.open(QStringLiteral("general"));
