@@ -1,15 +1,22 @@
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
+#include "orvu_Calendar/Focus/FocusSyncRunner.h"
 
 namespace orvu {
 
 void FocusPresenceSink::publishPresence(const PresenceLease& lease) {
-    m_sync.publishPresence(lease);
+    if (m_runner)
+        m_runner->publishPresence(lease);
+    else
+        m_sync->publishPresence(lease);
 }
 
 void FocusPresenceSink::publishPresenceNow(const PresenceLease& lease, std::chrono::milliseconds timeout) {
-    m_sync.publishPresenceNow(lease, timeout);
+    if (m_runner)
+        m_runner->publishPresenceNow(lease, timeout);
+    else
+        m_sync->publishPresenceNow(lease, timeout);
 }
 
 }  // namespace orvu

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "OrvuCore/Focus/Cloud/FocusCloudBackend.h"
-#include "OrvuCore/Focus/FocusDeviceIdentity.h"
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
@@ -54,12 +53,11 @@
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
-#include "orvu_Calendar/Focus/CrossDevicePresence.h"
 #include "orvu_Calendar/Focus/FocusBlockCoordinator.h"
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
+#include "orvu_Calendar/Focus/FocusSyncRunner.h"
 #include "orvu_Calendar/Focus/FocusWidgetExporter.h"
-#include "orvu_Calendar/Focus/Folder/FocusFolderSetup.h"
 #include "orvu_Calendar/Focus/Folder/FolderBackend.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroNotificationAlerts.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
@@ -96,10 +94,7 @@ constexpr std::size_t kStoreCacheBudget = 24 * 1024 * 1024;
 // The one place the focus sync's backend is chosen: the synced focus folder
 // once one is set up on this computer; without one nothing is sent.
 std::unique_ptr<FocusCloudBackend> makeFocusCloudBackend(const std::shared_ptr<Clock>& clock,
-                                                         const UserDefaults& defaults,
-                                                         const QString& deviceID) {
-    const QString folder =
-        defaults.string(QString::fromLatin1(FocusFolderSetup::kFolderDefaultsKey)).value_or(QString());
+                                                         const QString& folder, const QString& deviceID) {
     if (folder.isEmpty()) return std::make_unique<NoAccountBackend>();
     return std::make_unique<FolderBackend>(
         FolderBackend::Environment{clock, makeSystemKeychain(), folder, deviceID});
@@ -466,54 +461,38 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         };
     }
     // The focus sessions' sync with the user's other computers, made when an
-    // ordinary launch starts it with the store; the presence publisher's
+    // ordinary launch starts it with the store and made again over the new
+    // folder when the user sets one up or leaves; the presence publisher's
     // leases go through it.
-    std::unique_ptr<CrossDevicePresence> crossDevicePresence;
-    std::unique_ptr<FocusCloudBackend> focusCloudBackend;
-    std::unique_ptr<FocusCloudSync> focusCloudSync;
-    std::unique_ptr<FocusPresenceSink> focusPresenceSink;
-    if (!startupEnvironment.hooks.startFocusCloudSync) {
-        startupEnvironment.hooks.startFocusCloudSync =
-            [&crossDevicePresence, &focusCloudBackend, &focusCloudSync, &focusPresenceSink,
-             &focusWidgetExporter, &center, clock, defaults](ModelContext* context) {
-                if (!focusCloudSync) {
-                    CrossDevicePresence::Environment presence;
-                    presence.clock = clock;
-                    presence.ownDeviceID = FocusDeviceIdentity::current(
-                                               QString::fromLatin1(FocusDeviceIdentity::kPlatform), *defaults)
-                                               .id;
-                    const QString deviceID = presence.ownDeviceID;
-                    crossDevicePresence = std::make_unique<CrossDevicePresence>(std::move(presence));
-                    focusCloudBackend = makeFocusCloudBackend(clock, *defaults, deviceID);
-                    FocusCloudSync::Environment environment;
-                    environment.clock = clock;
-                    environment.center = &center;
-                    environment.defaults = defaults;
-                    environment.statePath = XdgPaths::orvuDataDir() + QStringLiteral("/FocusSync/state.json");
-                    environment.backend = focusCloudBackend.get();
-                    environment.presence = crossDevicePresence.get();
-                    environment.requestWidgetExport = [&focusWidgetExporter] {
-                        focusWidgetExporter.scheduleExport();
-                    };
-                    focusCloudSync = std::make_unique<FocusCloudSync>(std::move(environment));
-                    focusPresenceSink = std::make_unique<FocusPresenceSink>(*focusCloudSync);
-                }
-                focusCloudSync->start(context);
-            };
-    }
+    FocusSyncRunner::Environment focusSyncEnvironment;
+    focusSyncEnvironment.clock = clock;
+    focusSyncEnvironment.center = &center;
+    focusSyncEnvironment.defaults = defaults;
+    focusSyncEnvironment.statePath = XdgPaths::orvuDataDir() + QStringLiteral("/FocusSync/state.json");
+    focusSyncEnvironment.makeBackend = [clock](const QString& folder, const QString& deviceID) {
+        return makeFocusCloudBackend(clock, folder, deviceID);
+    };
+    focusSyncEnvironment.requestWidgetExport = [&focusWidgetExporter] {
+        focusWidgetExporter.scheduleExport();
+    };
+    FocusSyncRunner focusSync(std::move(focusSyncEnvironment));
+    FocusPresenceSink focusPresenceSink(focusSync);
+    if (!startupEnvironment.hooks.startFocusCloudSync)
+        startupEnvironment.hooks.startFocusCloudSync = [&focusSync](ModelContext* context) {
+            focusSync.start(context);
+        };
     // The one focus session log: the timer's sessions reach the store through
     // it once the store is open, and what it writes or clears goes on to the
     // widgets' file and, once started, to the sync (sessions written before
     // that are sent by the sync's start, which queues every unsent one).
     FocusSessionLog focusSessionLog(defaults, clock);
     focusSessionLog.setDidWrite([&focusWidgetExporter] { focusWidgetExporter.scheduleExport(); });
-    focusSessionLog.setDidPersist([&focusCloudSync](const QList<FocusSessionRecord>& records) {
-        if (focusCloudSync)
-            focusCloudSync->sessionsPersisted(
-                std::vector<FocusSessionRecord>(records.begin(), records.end()));
+    focusSessionLog.setDidPersist([&focusSync](const QList<FocusSessionRecord>& records) {
+        if (FocusCloudSync* sync = focusSync.sync())
+            sync->sessionsPersisted(std::vector<FocusSessionRecord>(records.begin(), records.end()));
     });
-    focusSessionLog.setDidClear([&focusCloudSync, clock](const QStringList& recordNames) {
-        if (focusCloudSync) focusCloudSync->historyCleared(recordNames, clock->now());
+    focusSessionLog.setDidClear([&focusSync, clock](const QStringList& recordNames) {
+        if (FocusCloudSync* sync = focusSync.sync()) sync->historyCleared(recordNames, clock->now());
     });
     // The one pomodoro timer, over the one session log: it restores a phase
     // that ran at quit, keeps the process alive while one runs, and tells
@@ -585,9 +564,9 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         };
     }
     if (!startupEnvironment.hooks.startPresencePublisher && services.presencePublisher) {
-        startupEnvironment.hooks.startPresencePublisher = [&focusPresenceSink,
+        startupEnvironment.hooks.startPresencePublisher = [&focusSync, &focusPresenceSink,
                                                            start = services.presencePublisher] {
-            if (focusPresenceSink) start(focusPresenceSink.get());
+            if (focusSync.sync()) start(&focusPresenceSink);
         };
     }
     // The focus blocks on the calendar drive the timer: made here so that
@@ -695,13 +674,11 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // The timer and its session log let go of the store's context, the publisher stops and
     // the focus sync ends (writing its state) before that context goes with
     // the services.
-    const auto endFocusCloudSync =
-        qScopeGuard([&focusCloudSync, &focusPresenceSink, &pomodoro, stop = services.presencePublisher] {
-            pomodoro.setModelContext(nullptr);
-            if (stop && focusPresenceSink) stop(nullptr);
-            focusPresenceSink.reset();
-            focusCloudSync.reset();
-        });
+    const auto endFocusCloudSync = qScopeGuard([&focusSync, &pomodoro, stop = services.presencePublisher] {
+        pomodoro.setModelContext(nullptr);
+        if (stop && focusSync.sync()) stop(nullptr);
+        focusSync.stop();
+    });
     maintenanceStartup = &startup;
     // Gone before the services are: a reschedule still finishing at quit
     // must not reach them.
@@ -878,9 +855,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     paneServices.pomodoro = &pomodoro;
     paneServices.focusLog = &focusSessionLog;
     paneServices.requestFocusWidgetExport = [&focusWidgetExporter] { focusWidgetExporter.scheduleExport(); };
-    paneServices.focusSync = [&focusCloudSync] { return focusCloudSync.get(); };
-    paneServices.runningFocusSyncFolder =
-        defaults->string(QString::fromLatin1(FocusFolderSetup::kFolderDefaultsKey)).value_or(QString());
+    paneServices.focusSync = &focusSync;
     // A demo or a test run keeps away from the desktop's keyring and hooks.
     if (!demo && !sources.unitTestRun) paneServices.focusSyncKeychain = makeSystemKeychain();
     paneServices.systemFocus = systemFocus.get();

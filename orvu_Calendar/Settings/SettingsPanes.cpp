@@ -1,7 +1,7 @@
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
-#include "orvu_Calendar/Focus/FocusCloudSync.h"
+#include "orvu_Calendar/Focus/FocusSyncRunner.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Settings/Calendars/CalendarsSettingsTab.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
@@ -87,8 +87,7 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
             focus.pomodoro = services.pomodoro;
             focus.focusLog = services.focusLog;
             focus.requestWidgetExport = services.requestFocusWidgetExport;
-            if (services.focusSync) focus.focusSync = services.focusSync();
-            focus.runningSyncFolder = services.runningFocusSyncFolder;
+            focus.focusSync = services.focusSync;
             focus.keychain = services.focusSyncKeychain;
             focus.systemFocus = services.systemFocus;
             focus.hooksFolder = services.focusHooksFolder;

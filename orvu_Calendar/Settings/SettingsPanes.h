@@ -13,7 +13,7 @@ class AuthenticationService;
 class Clock;
 class ConsentWriters;
 class DataMaintenanceController;
-class FocusCloudSync;
+class FocusSyncRunner;
 class FocusSessionLog;
 class Keychain;
 class ModelContainer;
@@ -69,10 +69,9 @@ struct SettingsPaneServices {
     FocusSessionLog* focusLog = nullptr;
     // One focus widget export after each goal change.
     std::function<void()> requestFocusWidgetExport;
-    // The running focus sync, made once the store is open (null before).
-    std::function<FocusCloudSync*()> focusSync;
-    // The folder the running focus sync was started over (empty: none).
-    QString runningFocusSyncFolder;
+    // The running focus sync, which follows a change of its folder at once
+    // (its sync is null until the store is open).
+    FocusSyncRunner* focusSync = nullptr;
     std::shared_ptr<Keychain> focusSyncKeychain;  // absent: no focus sync section
     SystemFocusSwitch* systemFocus = nullptr;
     // Empty: the standard hooks folder.

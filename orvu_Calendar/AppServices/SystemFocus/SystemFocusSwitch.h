@@ -41,7 +41,11 @@ public:
     ~SystemFocusSwitch() override;
 
     // Not owned; must outlive the switch. Setting it does not apply (reconcile() does).
-    void setRunner(SystemFocusShortcutRunning* runner) { m_runner = runner; }
+    void setRunner(SystemFocusShortcutRunning* runner) {
+        if (m_runner == runner) return;
+        m_runner = runner;
+        Q_EMIT runnerChanged();
+    }
     SystemFocusShortcutRunning* runner() const { return m_runner; }
 
     bool isEnabled() const { return m_isEnabled; }
@@ -66,6 +70,8 @@ public:
     void applicationWillTerminate();
 
 Q_SIGNALS:
+    // The runner was set or taken away.
+    void runnerChanged();
     void isEnabledChanged(bool enabled);
     void statusChanged(SystemFocusStatus status);
     void isFocusOnChanged(bool on);

@@ -26,6 +26,7 @@
 #include "orvu_Calendar/Automation/Raycast/RaycastFocusBridge.h"
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
+#include "orvu_Calendar/Focus/FocusSyncRunner.h"
 #include "orvu_Calendar/Focus/Folder/FocusFolderSetup.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Settings/Focus/FocusSyncSetupDialog.h"
@@ -255,8 +256,15 @@ void FocusSettingsTab::buildSessions() {
                     goalCell);
 
     if (m_env.focusSync)
-        connect(m_env.focusSync, &FocusCloudSync::availabilityChanged, this,
-                &FocusSettingsTab::followSyncAvailability);
+        connect(m_env.focusSync, &FocusSyncRunner::syncChanged, this, &FocusSettingsTab::followSync);
+    followSync();
+}
+
+void FocusSettingsTab::followSync() {
+    QObject::disconnect(m_syncAvailability);
+    if (FocusCloudSync* sync = m_env.focusSync ? m_env.focusSync->sync() : nullptr)
+        m_syncAvailability = connect(sync, &FocusCloudSync::availabilityChanged, this,
+                                     &FocusSettingsTab::followSyncAvailability);
     followSyncAvailability();
 }
 
@@ -300,9 +308,11 @@ void FocusSettingsTab::followDefaults(const QString& changed) {
 }
 
 void FocusSettingsTab::followSyncAvailability() {
-    // Shown only while a folder sync is set up and the running sync has answered.
+    // Shown only while the running sync works over a folder and has answered.
     std::optional<bool> available;
-    if (m_env.focusSync && !storedSyncFolder().isEmpty()) available = m_env.focusSync->isAvailable();
+    const FocusSyncRunner* runner = m_env.focusSync;
+    if (runner && runner->sync() && !runner->folder().isEmpty() && !storedSyncFolder().isEmpty())
+        available = runner->sync()->isAvailable();
     if (!available)
         showState(m_syncStateIcon, m_syncState, {}, {});
     else if (*available)
@@ -420,10 +430,6 @@ void FocusSettingsTab::buildSync() {
                                                "folder your sync program shares between them."),
                                             this),
                           statusCell);
-    m_syncRestart = footnote(this);
-    m_syncRestart->setText(tr("The change takes effect the next time orvu starts."));
-    m_syncSection->addRow(m_syncRestart);
-    m_syncSection->setRowVisible(m_syncRestart, false);
     refreshSyncStatus();
 }
 
@@ -443,7 +449,6 @@ void FocusSettingsTab::setSyncStatus(const QString& text, bool setUp) {
 void FocusSettingsTab::refreshSyncStatus() {
     if (!m_syncSection) return;
     const QString folder = storedSyncFolder();
-    m_syncSection->setRowVisible(m_syncRestart, folder != m_env.runningSyncFolder);
     ++m_syncGeneration;
     if (folder.isEmpty()) {
         setSyncStatus(tr("Off"), false);
@@ -538,7 +543,7 @@ QCoro::Task<void> FocusSettingsTab::runLeave(QPointer<FocusSettingsTab> pane,
 
 void FocusSettingsTab::buildSystemFocus() {
     SystemFocusSwitch* focus = m_env.systemFocus;
-    if (!focus || !focus->runner()) return;
+    if (!focus) return;
     m_systemSection = addSection(headerWithState(tr("System Focus"), &m_statusIcon, &m_statusLabel, this));
 
     auto* label = new QWidget(this);
@@ -578,6 +583,9 @@ void FocusSettingsTab::buildSystemFocus() {
     statusLine->addWidget(m_openHooks);
     m_systemSection->addRow(m_statusRow);
 
+    // The runner arrives with the launch's start-up step, which may come
+    // after the pane was built: the section waits for it.
+    connect(focus, &SystemFocusSwitch::runnerChanged, this, &FocusSettingsTab::followSystemFocus);
     connect(focus, &SystemFocusSwitch::statusChanged, this, &FocusSettingsTab::followSystemFocus);
     connect(focus, &SystemFocusSwitch::isEnabledChanged, this, &FocusSettingsTab::followSystemFocus);
     followSystemFocus();
@@ -585,7 +593,12 @@ void FocusSettingsTab::buildSystemFocus() {
 
 void FocusSettingsTab::followSystemFocus() {
     SystemFocusSwitch* focus = m_env.systemFocus;
-    if (!m_systemSection || !focus) return;
+    if (!m_systemSection) return;
+    const bool hadRunner = !m_systemSection->isHidden();
+    m_systemSection->setVisible(focus && focus->runner());
+    if (!focus || !focus->runner()) return;
+    // Found only now: the hooks were not looked at on show.
+    if (!hadRunner && isVisible() && focus->isEnabled()) focus->refreshStatus();
     {
         const QSignalBlocker quiet(m_systemSwitch);
         m_systemSwitch->setChecked(focus->isEnabled());
@@ -616,7 +629,7 @@ QString FocusSettingsTab::systemFocusStatusText() const {
 }
 
 void FocusSettingsTab::refreshSystemFocusStatus() {
-    if (m_systemSection && m_env.systemFocus && m_env.systemFocus->isEnabled())
+    if (m_systemSection && m_env.systemFocus && m_env.systemFocus->runner() && m_env.systemFocus->isEnabled())
         m_env.systemFocus->refreshStatus();
 }
 

@@ -21,8 +21,8 @@ class QSpinBox;
 
 namespace orvu {
 
-class FocusCloudSync;
 class FocusSessionLog;
+class FocusSyncRunner;
 class FocusSyncSetupDialog;
 class Keychain;
 class PomodoroService;
@@ -41,10 +41,13 @@ class UserDefaults;
 // and writes its one key (or calls its service) only when the user changes
 // it, so opening the pane writes nothing. The rhythm follows the timer and is
 // offered only while the timer is at rest (neither counting down nor paused
-// part-way through a phase, no focus block). The system Focus section shows
-// only while the switch has its hooks runner, the Raycast section only while
-// Raycast is installed; both are decided when the pane is built. Nothing is
-// run from the pane: the hooks folder is only opened.
+// part-way through a phase, no focus block). A focus sync set up or left
+// here takes effect at once (the runner makes the sync again), and the
+// sessions header follows the sync of the moment. The system Focus section
+// shows only while the switch has its hooks runner (it appears when the
+// runner arrives); the Raycast section only while Raycast is installed,
+// decided when the pane is built. Nothing is run from the pane: the hooks
+// folder is only opened.
 //
 // Main thread only. The session log must outlive the pane; the pane lets go
 // of the other services when they go.
@@ -69,11 +72,7 @@ public:
         std::function<void()> requestWidgetExport;
         // The running focus sync, for the sessions header's state (absent:
         // no state shown).
-        QPointer<FocusCloudSync> focusSync;
-        // The folder the running focus sync was started over (empty: none);
-        // a set-up or a leave that differs from it takes effect at the next
-        // start, which the sync section says.
-        QString runningSyncFolder;
+        QPointer<FocusSyncRunner> focusSync;
         // Where folder keys are kept (absent: no sync section).
         std::shared_ptr<Keychain> keychain;
         // Asks the user for a folder (empty: cancelled); absent: a folder dialog.
@@ -122,7 +121,6 @@ public:
     QLabel* syncStatusText() const { return m_syncStatus; }
     QPushButton* syncSetUpButton() const { return m_syncSetUp; }
     QPushButton* syncLeaveButton() const { return m_syncLeave; }
-    QLabel* syncRestartNote() const { return m_syncRestart; }
     // The set-up dialog while it is open; null otherwise.
     FocusSyncSetupDialog* syncSetupDialog() const;
     void openSyncSetup();
@@ -132,7 +130,7 @@ public:
     // Re-reads the folder's state (done on show and after every change).
     void refreshSyncStatus();
 
-    // System Focus (null while the section is absent).
+    // System Focus (null without the switch; hidden while it has no runner).
     SettingsSection* systemFocusSection() const { return m_systemSection; }
     QCheckBox* systemFocusSwitch() const { return m_systemSwitch; }
     // The header's status label ("Shortcuts found"/"Shortcuts missing"); empty when none.
@@ -166,6 +164,7 @@ private:
     void showGoal(int minutes);
     void followDefaults(const QString& key);
     void followSyncAvailability();
+    void followSync();
     void followSystemFocus();
     void refreshSystemFocusStatus();
     void setSyncStatus(const QString& text, bool setUp);
@@ -188,6 +187,7 @@ private:
     QLabel* m_goalText = nullptr;
     QLabel* m_syncState = nullptr;
     QLabel* m_syncStateIcon = nullptr;
+    QMetaObject::Connection m_syncAvailability;
 
     SettingsAdvanced* m_advanced = nullptr;
     QCheckBox* m_exactTime = nullptr;
@@ -201,7 +201,6 @@ private:
     QLabel* m_syncStatus = nullptr;
     QPushButton* m_syncSetUp = nullptr;
     QPushButton* m_syncLeave = nullptr;
-    QLabel* m_syncRestart = nullptr;
     QPointer<FocusSyncSetupDialog> m_setup;
     QPointer<QMessageBox> m_leaveConfirmation;
     quint64 m_syncGeneration = 0;

@@ -86,16 +86,21 @@ TEST_F(FocusPaneScreenshots, ThePaneWithEverySection) {
         FocusSettingsTab::Environment environment = world.environment();
         environment.systemFocus = &focus;
         environment.isRaycastInstalled = [] { return true; };
+        environment.focusSync = &world.startSync();
         auto* pane = new FocusSettingsTab(std::move(environment), &page);
         column->addWidget(pane);
         save(page, QStringLiteral("focus-pane-%1").arg(shot.name));
 
-        // The advanced group open after a clear, over a folder sync.
+        // The advanced group open after a clear, over a folder sync set up
+        // while the pane is open.
         ASSERT_TRUE(test::run(FocusFolderSetup(world.keychain).create(syncFolder())).has_value());
         world.defaults->set(QString::fromLatin1(FocusFolderSetup::kFolderDefaultsKey), syncFolder());
         pane->advanced()->toggle()->click();
         pane->clearHistory();
         ASSERT_TRUE(QTest::qWaitFor([&] { return pane->syncStatusText()->text().startsWith(u"On"); }, 15000));
+        // The running sync moved to the folder at once; its state is in the header.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return pane->syncStateText() == QStringLiteral("Synced"); }, 15000));
         save(page, QStringLiteral("focus-advanced-%1").arg(shot.name));
         delete pane;
     }

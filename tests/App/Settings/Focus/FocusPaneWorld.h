@@ -16,6 +16,8 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
+#include "orvu_Calendar/Focus/FocusSyncRunner.h"
+#include "orvu_Calendar/Focus/Folder/FolderBackend.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Settings/Focus/FocusSettingsTab.h"
 
@@ -41,6 +43,7 @@ public:
     }
     ~FocusPaneWorld() {
         pane.reset();
+        runner.reset();
         pomodoro.reset();
         log.reset();
     }
@@ -62,6 +65,30 @@ public:
         };
         environment.isRaycastInstalled = [] { return false; };
         return environment;
+    }
+
+    // The running focus sync as the application makes it: over the stored
+    // folder's FolderBackend (none set up: a backend with no account), with
+    // the session log's saves handed to it. Started with the store.
+    FocusSyncRunner& startSync() {
+        FocusSyncRunner::Environment environment;
+        environment.clock = clock;
+        environment.defaults = defaults;
+        environment.statePath = folder.filePath(QStringLiteral("FocusSync/state.json"));
+        environment.makeBackend = [this](const QString& synced,
+                                         const QString& device) -> std::unique_ptr<FocusCloudBackend> {
+            if (synced.isEmpty()) return std::make_unique<NoAccountBackend>();
+            return std::make_unique<FolderBackend>(
+                FolderBackend::Environment{clock, keychain, synced, device});
+        };
+        runner = std::make_unique<FocusSyncRunner>(std::move(environment));
+        log->setDidPersist([this](const QList<FocusSessionRecord>& records) {
+            if (FocusCloudSync* sync = runner ? runner->sync() : nullptr)
+                sync->sessionsPersisted(std::vector<FocusSessionRecord>(records.begin(), records.end()));
+        });
+        log->setModelContext(context.get());
+        runner->start(context.get());
+        return *runner;
     }
 
     FocusSettingsTab& open(FocusSettingsTab::Environment environment) {
@@ -93,6 +120,7 @@ public:
     std::unique_ptr<ModelContext> context;
     std::unique_ptr<FocusSessionLog> log;
     std::unique_ptr<PomodoroService> pomodoro;
+    std::unique_ptr<FocusSyncRunner> runner;
     std::unique_ptr<FocusSettingsTab> pane;
     int exports = 0;
     std::vector<QUrl> opened;

@@ -17,16 +17,22 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <algorithm>
+#include <set>
 
 #include "App/Settings/Focus/FocusPaneWorld.h"
 #include "AppServices/SystemFocus/HookFolder.h"
+#include "OrvuCore/Focus/Cloud/FocusCloud.h"
+#include "OrvuCore/Focus/Cloud/FocusSyncEngine.h"
 #include "OrvuCore/Focus/FocusSession.h"
+#include "OrvuCore/Focus/FocusSessionStore.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/Automation/Raycast/RaycastFocusBridge.h"
 #include "orvu_Calendar/Focus/CrossDevicePresence.h"
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
+#include "orvu_Calendar/Focus/FocusSyncRunner.h"
 #include "orvu_Calendar/Focus/Folder/FocusFolderSetup.h"
 #include "orvu_Calendar/Focus/Folder/FocusSetupCode.h"
 #include "orvu_Calendar/Focus/Folder/FolderBackend.h"
@@ -34,6 +40,7 @@
 #include "orvu_Calendar/Settings/Focus/ShortcutsHelpPopover.h"
 #include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
+#include "orvu_Calendar/Settings/SettingsSection.h"
 
 namespace orvu {
 namespace {
@@ -263,7 +270,6 @@ TEST_F(FocusSettingsTabTest, StartingASyncShowsItsSetupCodeOnceAndStoresTheFolde
         << pane.syncStatusText()->text().toStdString();
     EXPECT_FALSE(pane.syncSetUpButton()->isVisibleTo(&pane)) << "set up once: the code is not offered again";
     EXPECT_TRUE(pane.syncLeaveButton()->isVisibleTo(&pane));
-    EXPECT_TRUE(pane.syncRestartNote()->isVisibleTo(&pane)) << "the running sync started without a folder";
 }
 
 TEST_F(FocusSettingsTabTest, JoiningWithAWrongCodeStoresNothingAndTheRightCodeJoins) {
@@ -273,7 +279,6 @@ TEST_F(FocusSettingsTabTest, JoiningWithAWrongCodeStoresNothingAndTheRightCodeJo
     ASSERT_TRUE(created.has_value());
     FocusSettingsTab::Environment environment = world.environment();
     environment.chooseFolder = [&synced](QWidget*) { return synced.path(); };
-    environment.runningSyncFolder = synced.path();
     FocusSettingsTab& pane = world.open(std::move(environment));
     pane.syncSetUpButton()->click();
     FocusSyncSetupDialog* dialog = pane.syncSetupDialog();
@@ -304,7 +309,6 @@ TEST_F(FocusSettingsTabTest, JoiningWithAWrongCodeStoresNothingAndTheRightCodeJo
         },
         15000))
         << pane.syncStatusText()->text().toStdString();
-    EXPECT_FALSE(pane.syncRestartNote()->isVisibleTo(&pane)) << "the running sync uses this folder";
 
     // Leaving forgets the key and the folder, after asking.
     pane.syncLeaveButton()->click();
@@ -320,7 +324,6 @@ TEST_F(FocusSettingsTabTest, TheSessionsHeaderShowsTheRunningSyncOnlyOnceItAnswe
     QTemporaryDir synced;
     ASSERT_TRUE(test::run(FocusFolderSetup(world.keychain).create(synced.path())).has_value());
     world.defaults->set(kFolderKey, synced.path());
-    CrossDevicePresence presence({world.clock, QStringLiteral("this-device")});
     struct Case {
         const char* name;
         bool withBackend;
@@ -331,19 +334,21 @@ TEST_F(FocusSettingsTabTest, TheSessionsHeaderShowsTheRunningSyncOnlyOnceItAnswe
         {"without a backend", false, QStringLiteral("Sync unavailable")},
     };
     for (const Case& c : cases) {
-        FolderBackend backend({world.clock, world.keychain, synced.path(), QStringLiteral("this-device")});
-        FocusCloudSync::Environment syncEnvironment;
+        FocusSyncRunner::Environment syncEnvironment;
         syncEnvironment.clock = world.clock;
         syncEnvironment.defaults = world.defaults;
         syncEnvironment.statePath = world.folder.filePath(QStringLiteral("state-%1.json").arg(c.withBackend));
-        if (c.withBackend) syncEnvironment.backend = &backend;
-        syncEnvironment.presence = &presence;
-        FocusCloudSync sync(std::move(syncEnvironment));
+        if (c.withBackend)
+            syncEnvironment.makeBackend = [this](const QString& folder, const QString& device) {
+                return std::make_unique<FolderBackend>(
+                    FolderBackend::Environment{world.clock, world.keychain, folder, device});
+            };
+        FocusSyncRunner runner(std::move(syncEnvironment));
         FocusSettingsTab::Environment environment = world.environment();
-        environment.focusSync = &sync;
+        environment.focusSync = &runner;
         FocusSettingsTab& pane = world.open(std::move(environment));
-        EXPECT_TRUE(pane.syncStateText().isEmpty()) << c.name << ": not asked yet";
-        sync.start(world.context.get());
+        EXPECT_TRUE(pane.syncStateText().isEmpty()) << c.name << ": not started yet";
+        runner.start(world.context.get());
         ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncStateText() == c.shown; }, 15000))
             << c.name << ": " << pane.syncStateText().toStdString();
         // A sync that is off shows no state.
@@ -352,6 +357,71 @@ TEST_F(FocusSettingsTabTest, TheSessionsHeaderShowsTheRunningSyncOnlyOnceItAnswe
         world.defaults->set(kFolderKey, synced.path());
         world.pane.reset();
     }
+}
+
+// A set-up or a leave in the pane moves the running sync at once, and the
+// sessions header follows the sync of the moment. What reached the folder
+// is read back by another computer that joined with the code shown.
+TEST_F(FocusSettingsTabTest, ASyncSetUpOrLeftInThePaneTakesEffectInTheRunningSync) {
+    QTemporaryDir synced;
+    FocusSyncRunner& runner = world.startSync();
+    FocusSettingsTab::Environment environment = world.environment();
+    environment.chooseFolder = [&synced](QWidget*) { return synced.path(); };
+    environment.focusSync = &runner;
+    FocusSettingsTab& pane = world.open(std::move(environment));
+    EXPECT_TRUE(pane.syncStateText().isEmpty()) << "no folder: no state";
+    for (const QLabel* label : pane.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("next time"))) << "nothing waits for a restart";
+
+    pane.syncSetUpButton()->click();
+    FocusSyncSetupDialog* dialog = pane.syncSetupDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->chooseButton()->click();
+    dialog->continueButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isBusy(); }, 15000));
+    const QString code = dialog->shownSetupCode();
+    ASSERT_FALSE(code.isEmpty());
+    dialog->doneButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncStateText() == QStringLiteral("Synced"); }, 15000))
+        << pane.syncStateText().toStdString();
+    EXPECT_EQ(runner.folder(), synced.path());
+
+    auto other = makeInMemoryKeychain();
+    ASSERT_EQ(test::run(FocusFolderSetup(other).join(synced.path(), code)),
+              FocusFolderSetup::JoinResult::joined);
+    const auto seenByTheOther = [&] {
+        FolderBackend reader({world.clock, other, synced.path(), QStringLiteral("OTHER-COMPUTER")});
+        std::set<QString> names;
+        for (const CloudRecord& record : test::run(reader.fetchChanges({})).modified)
+            if (record.recordType() == FocusCloud::kSessionType) names.insert(record.recordName());
+        return names;
+    };
+    const auto sendAll = [&] {
+        for (int round = 0; round < 3; ++round) {
+            world.clock->advance(FocusSyncEngine::kMaxBackOff + std::chrono::seconds(1));
+            QApplication::processEvents();
+            test::run(runner.sync()->engine()->sendChanges());
+        }
+    };
+    world.recordSession(world.clock->now(), 25);
+    sendAll();
+    std::set<QString> own;
+    for (const FocusSessionRecord& record :
+         FocusSessionStore::liveOwnRecords(world.log->device().id, *world.context))
+        own.insert(record.recordName);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(seenByTheOther(), own) << "a session saved after the set-up lands in the folder";
+
+    pane.syncLeaveButton()->click();
+    clickButton(pane.leaveConfirmation(), QStringLiteral("Leave"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner.folder().isEmpty(); }, 15000));
+    QApplication::processEvents();
+    EXPECT_TRUE(pane.syncStateText().isEmpty()) << "left: the header shows no state";
+    EXPECT_EQ(pane.syncStatusText()->text(), QStringLiteral("Off"));
+    world.clock->advance(std::chrono::minutes(30));
+    world.recordSession(world.clock->now(), 25);
+    sendAll();
+    EXPECT_EQ(seenByTheOther(), own) << "nothing more reaches a folder left";
 }
 
 TEST_F(FocusSettingsTabTest, NoTextOfThePaneNamesAnotherPlatform) {
@@ -413,6 +483,30 @@ protected:
     std::unique_ptr<FocusHooksRunner> m_runner;
     std::unique_ptr<SystemFocusSwitch> m_switch;
 };
+
+// The launch hands the switch its runner at a later start-up step than the
+// one that may build the pane: the section waits for it.
+TEST_F(FocusSettingsSystemFocusTest, TheSystemFocusSectionShowsOnceTheSwitchHasItsHooksRunner) {
+    SystemFocusSwitch focus(SystemFocusSwitch::Environment{world.defaults});
+    focus.setEnabled(true);
+    FocusSettingsTab::Environment environment = world.environment();
+    environment.hooksFolder.clear();  // the resolved folder
+    environment.systemFocus = &focus;
+    FocusSettingsTab& pane = world.open(std::move(environment));
+    ASSERT_NE(pane.systemFocusSection(), nullptr);
+    EXPECT_FALSE(pane.systemFocusSection()->isVisibleTo(&pane)) << "no runner yet";
+
+    QSignalSpy status(&focus, &SystemFocusSwitch::statusChanged);
+    focus.setRunner(m_runner.get());
+    EXPECT_TRUE(pane.systemFocusSection()->isVisibleTo(&pane));
+    EXPECT_TRUE(pane.systemFocusSwitch()->isChecked());
+    // The hooks are looked for once the runner is there (none made yet).
+    ASSERT_TRUE(status.wait(15000));
+    EXPECT_EQ(pane.systemFocusStatusText(), QStringLiteral("Shortcuts missing"));
+
+    focus.setRunner(nullptr);
+    EXPECT_FALSE(pane.systemFocusSection()->isVisibleTo(&pane));
+}
 
 TEST_F(FocusSettingsSystemFocusTest, SwitchingOnOutsideASessionRunsNoHookAndFindsBoth) {
     writeHook(FocusHooksRunner::kFocusOnHook);
@@ -501,13 +595,6 @@ TEST_F(FocusSettingsSystemFocusTest, OpenHooksFolderMakesItPrivateAndOnlyOpensIt
     FocusSettingsTab& refused = world.open(std::move(blocked));
     EXPECT_FALSE(refused.openHooksFolder());
     EXPECT_EQ(world.opened.size(), 1u);
-}
-
-TEST_F(FocusSettingsTabTest, TheSystemFocusSectionNeedsTheHooksRunner) {
-    SystemFocusSwitch focus(SystemFocusSwitch::Environment{world.defaults});
-    FocusSettingsTab::Environment environment = world.environment();
-    environment.systemFocus = &focus;
-    EXPECT_EQ(world.open(std::move(environment)).systemFocusSection(), nullptr);
 }
 
 TEST_F(FocusSettingsTabTest, TheRaycastSectionShowsOnlyWhileRaycastIsInstalled) {
