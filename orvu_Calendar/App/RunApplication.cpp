@@ -49,6 +49,7 @@
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/Automation/Raycast/RaycastFocusBridge.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
@@ -77,6 +78,7 @@
 #include "orvu_Calendar/Runtime/AppBootstrapStore.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Runtime/AppLinks.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/Runtime/StatusItemPolicy.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
@@ -848,6 +850,16 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // The Focus pane's services.
 
     // The Accounts pane's services.
+    paneServices.forgetAccountRooms =
+        [rooms = std::make_shared<DirectoryRoomCache>(defaults, clock, nullptr)](const QString& account) {
+            rooms->clear(account);
+        };
+    paneServices.requestNotificationReschedule = [&notifications] {
+        if (const std::shared_ptr<NotificationService>& service = notifications.service())
+            service->requestReschedule(true);
+    };
+    paneServices.refreshTray = menuBar.refreshHook();
+    paneServices.privacyPolicy = AppLinks::privacyPolicy();
 
     fillSettingsPanes(settings.environment(), paneServices);
     context.responsivenessRecorder = &responsivenessRecorder;

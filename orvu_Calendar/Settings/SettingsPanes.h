@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+#include <QtCore/QUrl>
 #include <functional>
 #include <memory>
 
@@ -8,6 +10,7 @@
 namespace orvu {
 
 class AuthenticationService;
+class CalendarRepository;
 class DataMaintenanceController;
 class ModelContainer;
 class NotificationCenter;
@@ -35,6 +38,16 @@ struct SettingsPaneServices {
     // What the Focus pane works over.
 
     // What the Accounts pane works over.
+    // The repository a removal deletes an account's data through (absent:
+    // the sync manager's).
+    std::function<std::shared_ptr<CalendarRepository>()> accountsRepository;
+    // After an account's data is gone: its rooms are forgotten, the
+    // notifications planned again and the tray refreshed.
+    std::function<void(const QString& account)> forgetAccountRooms;
+    std::function<void()> requestNotificationReschedule;
+    std::function<void()> refreshTray;
+    // The privacy policy the deletion's success alert offers (https only).
+    QUrl privacyPolicy;
 };
 
 // Fills the pane factories `environment` leaves empty with the application's
