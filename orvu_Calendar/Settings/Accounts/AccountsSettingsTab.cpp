@@ -97,6 +97,15 @@ QLabel* secondaryText(const QString& text, double pointSize, const QString& obje
     return label;
 }
 
+constexpr int kAlertTextWidth = 340;
+
+// The red of the destructive buttons.
+void markDestructive(QAbstractButton* button) {
+    QPalette destructive = button->palette();
+    destructive.setColor(QPalette::ButtonText, QColor(0xe5, 0x39, 0x35));
+    button->setPalette(destructive);
+}
+
 // Whether the privacy policy's address may be offered at all.
 bool offersServerDeletion(const QUrl& url) {
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
@@ -215,9 +224,7 @@ AccountsSettingsTab::AccountsSettingsTab(Environment environment, QWidget* paren
     m_deleteAll = new QPushButton(tr("Delete Account and Data…"));
     m_deleteAll->setObjectName(QStringLiteral("deleteAccountAndData"));
     m_deleteAll->setFlat(true);
-    QPalette destructive = m_deleteAll->palette();
-    destructive.setColor(QPalette::ButtonText, QColor(0xe5, 0x39, 0x35));
-    m_deleteAll->setPalette(destructive);
+    markDestructive(m_deleteAll);
     connect(m_deleteAll, &QPushButton::clicked, m_deletion, &AccountDeletionController::requestConfirmation);
     m_deletionSection->addRow(m_deleteAll);
 
@@ -402,11 +409,18 @@ QString AccountsSettingsTab::deletionSuccessMessage() {
 QMessageBox* AccountsSettingsTab::makeAlert(const QString& title, const QString& message) {
     auto* box = new QMessageBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Drawn in the settings window's light or dark look, not the desktop's.
+    box->setAttribute(Qt::WA_WindowPropagation);
+    box->setPalette(palette());
     box->setWindowModality(Qt::WindowModal);
     box->setWindowTitle(title);
     box->setText(title);
     box->setInformativeText(message);
     box->setTextFormat(Qt::PlainText);
+    if (auto* heading = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        heading->setFont(AppTypography::standard().font(13, QFont::DemiBold));
+    if (auto* body = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        body->setMinimumWidth(kAlertTextWidth);
     return box;
 }
 
@@ -430,6 +444,7 @@ void AccountsSettingsTab::presentRemovalConfirmation() {
     box->setObjectName(QStringLiteral("removeAccountConfirmation"));
     QPushButton* remove = box->addButton(tr("Remove Account"), QMessageBox::DestructiveRole);
     remove->setObjectName(QStringLiteral("confirmRemoveAccount"));
+    markDestructive(remove);
     QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
@@ -491,6 +506,7 @@ void AccountsSettingsTab::presentDeletionConfirmation() {
     box->setObjectName(QStringLiteral("deleteAccountsConfirmation"));
     QPushButton* confirm = box->addButton(tr("Delete Account and Data"), QMessageBox::DestructiveRole);
     confirm->setObjectName(QStringLiteral("confirmDeleteAccounts"));
+    markDestructive(confirm);
     QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
