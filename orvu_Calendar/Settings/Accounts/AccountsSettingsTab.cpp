@@ -232,8 +232,6 @@ AccountsSettingsTab::AccountsSettingsTab(Environment environment, QWidget* paren
             &AccountsSettingsTab::presentRemovalConfirmation);
     connect(m_removal, &AccountRemovalController::errorMessageChanged, this,
             &AccountsSettingsTab::presentRemovalFailure);
-    connect(m_removal, &AccountRemovalController::removingAccountEmailChanged, this,
-            &AccountsSettingsTab::updateBusyState);
     connect(m_deletion, &AccountDeletionController::isConfirmingChanged, this,
             &AccountsSettingsTab::presentDeletionConfirmation);
     connect(m_deletion, &AccountDeletionController::errorMessageChanged, this,
@@ -298,6 +296,10 @@ void AccountsSettingsTab::rebuildAccountSections() {
         m_accountColumn->addWidget(m_microsoftSection);
     }
     m_deletionSection->setVisible(!current.isEmpty());
+    // After the new rows' own handlers, so a running deletion keeps their trash buttons off.
+    disconnect(m_trashGuard);
+    m_trashGuard = connect(m_removal, &AccountRemovalController::removingAccountEmailChanged, this,
+                           &AccountsSettingsTab::updateBusyState);
     updateBusyState();
 }
 
@@ -313,7 +315,10 @@ SettingsSection* AccountsSettingsTab::makeGoogleSection(QHash<QString, QWidget*>
     QPalette tinted = add->palette();
     tinted.setColor(QPalette::ButtonText, blue);
     add->setPalette(tinted);
-    add->setEnabled(m_env.authentication != nullptr);
+    // Without a configured Google client no sign-in can start: the button says so instead of doing nothing.
+    const bool canSignIn = m_env.authentication && m_env.authentication->clientSettings().hasGoogle();
+    add->setEnabled(canSignIn);
+    if (!canSignIn) add->setToolTip(tr("Google sign-in isn’t set up for orvu on this computer."));
     connect(add, &QToolButton::clicked, this, [this] { static_cast<void>(addAccount()); });
     m_addAccount = add;
 
@@ -362,7 +367,13 @@ SettingsSection* AccountsSettingsTab::makeProviderSection(const QString& title, 
 }
 
 void AccountsSettingsTab::updateBusyState() {
-    m_deleteAll->setEnabled(!m_deletion->isDeleting() && !m_removal->removingAccountEmail());
+    const bool removing = m_removal->removingAccountEmail().has_value();
+    const bool deleting = m_deletion->isDeleting();
+    m_deleteAll->setEnabled(!deleting && !removing);
+    // Between the accounts of a deletion no removal runs, yet none may start.
+    for (QWidget* row : std::as_const(m_accountRows))
+        if (auto* accountRow = qobject_cast<AccountRow*>(row))
+            if (accountRow->trashButton()) accountRow->trashButton()->setEnabled(!deleting && !removing);
 }
 
 QCoro::Task<void> AccountsSettingsTab::addAccount() {
@@ -426,6 +437,10 @@ QMessageBox* AccountsSettingsTab::makeAlert(const QString& title, const QString&
 
 void AccountsSettingsTab::presentRemovalConfirmation() {
     const std::optional<QString>& pending = m_removal->pendingAccountEmail();
+    if (pending && m_deletion->isDeleting()) {
+        m_removal->cancelPending();
+        return;
+    }
     if (!pending) {
         // Cleared elsewhere (a removal started): the dialog goes without acting.
         if (m_removalConfirmation) {

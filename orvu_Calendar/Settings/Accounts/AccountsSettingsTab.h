@@ -62,7 +62,8 @@ public:
         std::shared_ptr<UserDefaults> defaults;
         // The data and sync sections (absent: the group is empty).
         std::function<QWidget*(QWidget* parent)> makeDataAndSyncSections;
-        // The connected accounts (absent: none, and "Add Account" is disabled).
+        // The connected accounts (absent: none). "Add Account" is disabled
+        // while the service has no Google client configured.
         std::shared_ptr<AuthenticationService> authentication;
         // The OAuth client ids of the two meeting providers; each section
         // shows only when its id is not empty.
@@ -156,6 +157,7 @@ private:
     QAbstractButton* m_addAccount = nullptr;
     QPushButton* m_deleteAll = nullptr;
     QHash<QString, QWidget*> m_accountRows;
+    QMetaObject::Connection m_trashGuard;
     SettingsAdvanced* m_advanced = nullptr;
 
     QPointer<QMessageBox> m_removalConfirmation;

@@ -8,12 +8,14 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include "OrvuFoundation/Logging/Log.h"
 #include "Support/HeldRoute.h"
 #include "Support/LogCapture.h"
 #include "orvu_Calendar/Accounts/AccountDeletionController.h"
 #include "orvu_Calendar/Accounts/AccountRemovalController.h"
+#include "orvu_Calendar/Settings/Accounts/AccountRow.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "tests/App/Settings/Accounts/AccountsPaneHarness.h"
@@ -161,6 +163,15 @@ TEST_F(PaneTest, AddAccountShowsACompletedSignInAndACancelledOneChangesNothing) 
     EXPECT_EQ(pane->accountRow(kAda), adaRow) << "a kept account keeps its row";
     EXPECT_EQ(pane->aliasSections().size(), 2);
     EXPECT_EQ(pane->zoomSection()->rowCount(), 2);
+
+    // Without a Google client no sign-in could start: the button is off.
+    EXPECT_TRUE(pane->addAccountButton()->isEnabled());
+    AuthenticationService::Environment unconfigured = harness->world.environment();
+    unconfigured.clients = {};
+    AccountsSettingsTab::Environment environment = harness->paneEnvironment();
+    environment.authentication = AuthenticationService::create(unconfigured);
+    AccountsSettingsTab withoutClient(std::move(environment));
+    EXPECT_FALSE(withoutClient.addAccountButton()->isEnabled());
 }
 
 TEST_F(PaneTest, ARemovalDeletesOnlyThatAccountsDataAndRunsTheFollowUps) {
@@ -357,6 +368,12 @@ TEST_F(PaneTest, AnAccountAddedWhileTheDeletionRunsIsKept) {
         test::HeldRoute held(harness->world.oauth.server(), "POST", "/revoke");
         confirmDeletion();
         ASSERT_TRUE(held.waitFor(1)) << "the first revocation is on its way";
+        // No removal runs between two accounts, yet none can start.
+        auto* graceRow = qobject_cast<AccountRow*>(pane->accountRow(kGrace));
+        ASSERT_NE(graceRow, nullptr);
+        EXPECT_FALSE(graceRow->trashButton()->isEnabled());
+        pane->removal().requestRemoval(kGrace);
+        EXPECT_EQ(pane->removalConfirmation(), nullptr);
         // The user signs in to another account meanwhile.
         harness->world.oauth.setUser(test::linus());
         test::run(pane->addAccount());
@@ -367,7 +384,9 @@ TEST_F(PaneTest, AnAccountAddedWhileTheDeletionRunsIsKept) {
     EXPECT_EQ(harness->auth->accounts(), QStringList{kLinus});
     EXPECT_EQ(harness->storedEvents("ada-work"), 0);
     ASSERT_NE(pane->deletionSuccess(), nullptr) << "every account of the confirmed list went";
-    EXPECT_NE(pane->accountRow(kLinus), nullptr);
+    auto* linusRow = qobject_cast<AccountRow*>(pane->accountRow(kLinus));
+    ASSERT_NE(linusRow, nullptr);
+    EXPECT_TRUE(linusRow->trashButton()->isEnabled()) << "enabled again once the deletion ended";
     EXPECT_TRUE(pane->deletionSection()->isVisibleTo(pane.get()));
 }
 
