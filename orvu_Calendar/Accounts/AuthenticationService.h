@@ -153,6 +153,9 @@ public:
     QCoro::Task<std::optional<QImage>> zoomAvatarImage(QString account);
 
     // ---- Meeting providers ----
+    // In demo mode the pictures are the bundled ones (nothing is fetched),
+    // the links are the demo registry's in memory (a recorded label stands
+    // for a session) and a connect fails as offline.
     // The account's Zoom and Microsoft links, through `meetingLinks` (without
     // them: nothing is linked and a connect fails). The e-mails: the recorded
     // label, else the stored session's e-mail, else its user id; nothing when

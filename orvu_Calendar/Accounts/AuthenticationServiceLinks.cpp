@@ -5,11 +5,34 @@
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Accounts/ImageCache.h"
 #include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
+#include "orvu_Calendar/Demo/DemoAvatars.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 
 namespace orvu {
 
+// Demo mode fetches nothing and holds no keyring item: its pictures are the
+// bundled ones and its Zoom and Microsoft links live only in the in-memory
+// registry (a recorded label stands for a stored session).
+
+namespace {
+
+std::optional<QString> demoLabel(const QMap<QString, QString>& map, const QString& account) {
+    const auto found = map.constFind(account);
+    if (found == map.constEnd()) return std::nullopt;
+    return found.value();
+}
+
+}  // namespace
+
 QCoro::Task<std::optional<QImage>> AuthenticationService::avatarImage(QString account) {
     const auto self = shared_from_this();
+    if (m_environment.demoMode) {
+        const std::optional<DemoMode::AccountProfile> profile = DemoMode::profile(account);
+        if (!profile) co_return std::nullopt;
+        const QImage image = DemoAvatars::image(profile->avatarAssetName);
+        if (image.isNull()) co_return std::nullopt;
+        co_return image;
+    }
     const auto images = m_environment.images;
     const QString text = m_registry.avatarURLs.value(account);
     if (!images || text.isEmpty()) co_return std::nullopt;
@@ -25,6 +48,7 @@ QCoro::Task<std::optional<QImage>> AuthenticationService::avatarImage(QString ac
 
 QCoro::Task<std::optional<QImage>> AuthenticationService::zoomAvatarImage(QString account) {
     const auto self = shared_from_this();
+    if (m_environment.demoMode) co_return std::nullopt;
     const auto links = m_environment.meetingLinks;
     if (!links) co_return std::nullopt;
     try {
@@ -37,6 +61,7 @@ QCoro::Task<std::optional<QImage>> AuthenticationService::zoomAvatarImage(QStrin
 
 QCoro::Task<std::optional<QString>> AuthenticationService::zoomAccountEmail(QString account) {
     const auto self = shared_from_this();
+    if (m_environment.demoMode) co_return demoLabel(m_registry.zoomAccounts, account);
     const auto links = m_environment.meetingLinks;
     if (!links) co_return std::nullopt;
     try {
@@ -49,6 +74,7 @@ QCoro::Task<std::optional<QString>> AuthenticationService::zoomAccountEmail(QStr
 
 QCoro::Task<std::optional<QString>> AuthenticationService::microsoftAccountEmail(QString account) {
     const auto self = shared_from_this();
+    if (m_environment.demoMode) co_return demoLabel(m_registry.microsoftAccounts, account);
     const auto links = m_environment.meetingLinks;
     if (!links) co_return std::nullopt;
     try {
@@ -61,6 +87,7 @@ QCoro::Task<std::optional<QString>> AuthenticationService::microsoftAccountEmail
 
 QCoro::Task<bool> AuthenticationService::hasZoomSession(QString account) {
     const auto self = shared_from_this();
+    if (m_environment.demoMode) co_return m_registry.zoomAccounts.contains(account);
     const auto links = m_environment.meetingLinks;
     if (!links) co_return false;
     try {
@@ -73,6 +100,7 @@ QCoro::Task<bool> AuthenticationService::hasZoomSession(QString account) {
 
 QCoro::Task<bool> AuthenticationService::hasMicrosoftSession(QString account) {
     const auto self = shared_from_this();
+    if (m_environment.demoMode) co_return m_registry.microsoftAccounts.contains(account);
     const auto links = m_environment.meetingLinks;
     if (!links) co_return false;
     try {
@@ -85,6 +113,10 @@ QCoro::Task<bool> AuthenticationService::hasMicrosoftSession(QString account) {
 
 QCoro::Task<void> AuthenticationService::connectZoom(QString account) {
     const auto self = shared_from_this();
+    if (isOffline()) {
+        Q_EMIT meetingLinksChanged(account);
+        throwOffline();
+    }
     const auto links = m_environment.meetingLinks;
     if (!links) throw AppError::authentication(tr("Zoom is not set up in this installation."));
     try {
@@ -99,6 +131,10 @@ QCoro::Task<void> AuthenticationService::connectZoom(QString account) {
 
 QCoro::Task<void> AuthenticationService::connectMicrosoft(QString account) {
     const auto self = shared_from_this();
+    if (isOffline()) {
+        Q_EMIT meetingLinksChanged(account);
+        throwOffline();
+    }
     const auto links = m_environment.meetingLinks;
     if (!links) throw AppError::authentication(tr("Microsoft is not set up in this installation."));
     try {
@@ -113,7 +149,11 @@ QCoro::Task<void> AuthenticationService::connectMicrosoft(QString account) {
 
 QCoro::Task<void> AuthenticationService::disconnectZoom(QString account) {
     const auto self = shared_from_this();
-    if (const auto links = m_environment.meetingLinks) {
+    if (m_environment.demoMode) {
+        m_registry.zoomAccounts.remove(account);
+        m_registry.zoomAvatarURLs.remove(account);
+        Q_EMIT registryChanged();
+    } else if (const auto links = m_environment.meetingLinks) {
         try {
             auto disconnecting = links->disconnectZoom(account);
             co_await std::move(disconnecting);
@@ -126,7 +166,10 @@ QCoro::Task<void> AuthenticationService::disconnectZoom(QString account) {
 
 QCoro::Task<void> AuthenticationService::disconnectMicrosoft(QString account) {
     const auto self = shared_from_this();
-    if (const auto links = m_environment.meetingLinks) {
+    if (m_environment.demoMode) {
+        m_registry.microsoftAccounts.remove(account);
+        Q_EMIT registryChanged();
+    } else if (const auto links = m_environment.meetingLinks) {
         try {
             auto disconnecting = links->disconnectMicrosoft(account);
             co_await std::move(disconnecting);

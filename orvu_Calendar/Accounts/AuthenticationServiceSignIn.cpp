@@ -10,6 +10,7 @@
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Accounts/BrowserLauncher.h"
+#include "orvu_Calendar/Accounts/ImageCache.h"
 #include "orvu_Calendar/Accounts/OAuthConfiguration.h"
 #include "orvu_Calendar/Accounts/PushAuthInterface.h"
 #include "orvu_Calendar/Accounts/WebAuthenticator.h"
@@ -60,6 +61,8 @@ AuthenticationService::Environment AuthenticationService::processEnvironment() {
     environment.transport = makeNetworkTransport(nullptr, clock);
     environment.defaults = UserDefaults::standard();
     environment.keychain = makeSystemKeychain();
+    // The account pictures, on disk in the user's cache folder across launches.
+    environment.images = std::make_shared<ImageCache>(environment.transport);
     const QProcessEnvironment process = QProcessEnvironment::systemEnvironment();
     environment.clients = OAuthClientSettings::load(process);
     environment.google = GoogleOAuthSettings::fromConfiguration(environment.clients, process);

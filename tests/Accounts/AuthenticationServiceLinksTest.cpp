@@ -12,6 +12,7 @@
 #include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
 #include "orvu_Calendar/Accounts/MicrosoftOAuth.h"
 #include "orvu_Calendar/Accounts/ZoomOAuth.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "tests/Accounts/GoogleAuthHarness.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 
@@ -147,6 +148,35 @@ TEST_F(AuthenticationServiceLinksTest, ConnectsAndDisconnectsOneAccountsProvider
     ASSERT_EQ(changes.size(), 5);
     EXPECT_EQ(changes.at(3).at(0).toString(), kAda);
     EXPECT_EQ(changes.at(4).at(0).toString(), kAda);
+}
+
+TEST_F(AuthenticationServiceLinksTest, DemoAccountsShowBundledPicturesAndInMemoryLinksAndFetchNothing) {
+    auto environment = world.environment();
+    environment.demoMode = true;
+    environment.images = imageCache();
+    const auto service = AuthenticationService::create(environment);
+    service->setMeetingLinks(links());
+    service->applyDemoAccounts();
+    const QString primary = DemoMode::primaryAccountEmail();
+    const QString other = service->accounts().at(1);
+
+    const std::optional<QImage> picture = test::run(service->avatarImage(primary));
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->isNull());
+    EXPECT_TRUE(test::run(service->zoomAccountEmail(primary)));
+    EXPECT_TRUE(test::run(service->hasZoomSession(primary)));
+    EXPECT_TRUE(test::run(service->hasMicrosoftSession(primary)));
+    EXPECT_FALSE(test::run(service->hasZoomSession(other)));
+    EXPECT_THROW(test::run(service->connectZoom(other)), AppError);
+
+    test::run(service->disconnectZoom(primary));
+    EXPECT_FALSE(test::run(service->hasZoomSession(primary)));
+    EXPECT_TRUE(test::run(service->hasMicrosoftSession(primary)));
+    // Nothing reached a server or the keyring.
+    EXPECT_TRUE(zoom.server().requests().empty());
+    EXPECT_TRUE(microsoft.server().requests().empty());
+    EXPECT_EQ(rig.keychain->itemCount(), 0u);
+    EXPECT_EQ(world.keychain->itemCount(), 0u);
 }
 
 }  // namespace

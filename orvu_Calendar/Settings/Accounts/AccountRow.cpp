@@ -6,7 +6,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -27,14 +26,83 @@ QFont sizedFont(const QFont& base, int pointSize, QFont::Weight weight) {
     return font;
 }
 
-QToolButton* plainButton(const QString& iconName, QStyle::StandardPixmap fallback, QWidget* parent) {
+// The row's small symbols, drawn here so they look the same under every
+// icon theme: a pencil, a check mark, a bin and a key.
+enum class Glyph { pencil, checkmark, trash, key };
+
+const QColor kSecondaryGlyph(142, 142, 147);
+const QColor kDestructive(255, 59, 48);
+const QColor kOrange(255, 149, 0);
+
+QIcon glyphIcon(Glyph glyph, const QColor& color) {
+    constexpr int kSize = 14;
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap pixmap(kSize * scale, kSize * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(color, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        switch (glyph) {
+            case Glyph::pencil:
+                painter.drawPolygon(QPolygonF{QPointF(9.5, 2.5), QPointF(11.5, 4.5), QPointF(5, 11),
+                                              QPointF(2.5, 11.5), QPointF(3, 9)});
+                painter.drawLine(QPointF(8, 4), QPointF(10, 6));
+                break;
+            case Glyph::checkmark:
+                painter.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.drawPolyline(QPolygonF{QPointF(2.5, 7.5), QPointF(5.5, 10.5), QPointF(11.5, 3.5)});
+                break;
+            case Glyph::trash:
+                painter.drawLine(QPointF(2, 3.5), QPointF(12, 3.5));
+                painter.drawPolyline(
+                    QPolygonF{QPointF(5.5, 3.5), QPointF(6, 1.8), QPointF(8, 1.8), QPointF(8.5, 3.5)});
+                painter.drawPolygon(
+                    QPolygonF{QPointF(3.3, 3.5), QPointF(4.2, 12.3), QPointF(9.8, 12.3), QPointF(10.7, 3.5)});
+                painter.drawLine(QPointF(5.8, 5.8), QPointF(6, 10.2));
+                painter.drawLine(QPointF(8.2, 5.8), QPointF(8, 10.2));
+                break;
+            case Glyph::key:
+                painter.drawEllipse(QPointF(4.5, 7), 2.6, 2.6);
+                painter.drawLine(QPointF(7.1, 7), QPointF(12.5, 7));
+                painter.drawLine(QPointF(10.5, 7), QPointF(10.5, 9.5));
+                painter.drawLine(QPointF(12.5, 7), QPointF(12.5, 9));
+                break;
+        }
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QToolButton* plainButton(Glyph glyph, const QColor& color, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setIcon(QIcon::fromTheme(iconName, parent->style()->standardIcon(fallback)));
+    button->setIcon(glyphIcon(glyph, color));
     button->setIconSize(QSize(14, 14));
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
+
+// A one-line label that ends in "…" when the row is too narrow for its text,
+// instead of clipping it; text() keeps the whole text.
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setFont(font());
+        const QRect area = contentsRect();
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
 
 }  // namespace
 
@@ -121,7 +189,7 @@ AccountRow::AccountRow(QString email, AuthenticationService& auth, AccountRemova
 
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    m_nameLabel = new QLabel(this);
+    m_nameLabel = new ElidingLabel(this);
     m_nameLabel->setFont(sizedFont(font(), 13, QFont::Medium));
     m_nameLabel->setTextFormat(Qt::PlainText);
     m_nameEdit = new QLineEdit(this);
@@ -129,7 +197,7 @@ AccountRow::AccountRow(QString email, AuthenticationService& auth, AccountRemova
     m_nameEdit->setPlaceholderText(tr("Display name"));
     m_nameEdit->setFrame(false);
     m_nameEdit->hide();
-    m_emailLabel = new QLabel(this);
+    m_emailLabel = new ElidingLabel(this);
     m_emailLabel->setFont(sizedFont(font(), 11, QFont::Normal));
     m_emailLabel->setTextFormat(Qt::PlainText);
     m_emailLabel->setForegroundRole(QPalette::PlaceholderText);
@@ -142,21 +210,20 @@ AccountRow::AccountRow(QString email, AuthenticationService& auth, AccountRemova
     m_reconnectButton->setAutoRaise(true);
     m_reconnectButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_reconnectButton->setText(tr("Reconnect"));
-    m_reconnectButton->setIcon(
-        QIcon::fromTheme(QStringLiteral("dialog-password"), style()->standardIcon(QStyle::SP_BrowserReload)));
+    m_reconnectButton->setIcon(glyphIcon(Glyph::key, kOrange));
     m_reconnectButton->setIconSize(QSize(14, 14));
     m_reconnectButton->setFont(sizedFont(font(), 11, QFont::Normal));
     m_reconnectButton->setToolTip(tr("Grant the new Google permissions this account is missing"));
     QPalette orange = m_reconnectButton->palette();
-    orange.setColor(QPalette::ButtonText, QColor(255, 149, 0));
+    orange.setColor(QPalette::ButtonText, kOrange);
     m_reconnectButton->setPalette(orange);
     m_reconnectButton->hide();
     row->addWidget(m_reconnectButton, 0, Qt::AlignVCenter);
 
-    m_renameButton = plainButton(QStringLiteral("document-edit"), QStyle::SP_FileDialogDetailedView, this);
+    m_renameButton = plainButton(Glyph::pencil, kSecondaryGlyph, this);
     row->addWidget(m_renameButton, 0, Qt::AlignVCenter);
 
-    m_trashButton = plainButton(QStringLiteral("edit-delete"), QStyle::SP_TrashIcon, this);
+    m_trashButton = plainButton(Glyph::trash, kDestructive, this);
     m_trashButton->setToolTip(tr("Remove account"));
     m_trashButton->setAccessibleName(tr("Remove account"));
     row->addWidget(m_trashButton, 0, Qt::AlignVCenter);
@@ -164,7 +231,7 @@ AccountRow::AccountRow(QString email, AuthenticationService& auth, AccountRemova
     m_removalProgress = new QProgressBar(this);
     m_removalProgress->setRange(0, 0);
     m_removalProgress->setTextVisible(false);
-    m_removalProgress->setFixedSize(16, 16);
+    m_removalProgress->setFixedSize(kBusyBarSize);
     m_removalProgress->setAccessibleName(tr("Removing account"));
     m_removalProgress->hide();
     row->addWidget(m_removalProgress, 0, Qt::AlignVCenter);
@@ -195,8 +262,9 @@ QString AccountRow::initials(const QString& displayName) {
     QString letters;
     if (words.size() >= 2)
         letters = text::leftGraphemes(words.at(0), 1) + text::leftGraphemes(words.at(1), 1);
-    else
-        letters = text::leftGraphemes(displayName, 2);
+    else if (words.size() == 1)
+        // The word, not the whole text: " mira" gives "MI", not " M".
+        letters = text::leftGraphemes(words.at(0), 2);
     return text::uppercased(letters);
 }
 
@@ -207,11 +275,7 @@ void AccountRow::refreshAccount() {
     m_avatar->setInitials(initials(name));
     m_nameLabel->setVisible(!m_editingName);
     m_nameEdit->setVisible(m_editingName);
-    m_renameButton->setIcon(m_editingName
-                                ? QIcon::fromTheme(QStringLiteral("dialog-ok-apply"),
-                                                   style()->standardIcon(QStyle::SP_DialogApplyButton))
-                                : QIcon::fromTheme(QStringLiteral("document-edit"),
-                                                   style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    m_renameButton->setIcon(glyphIcon(m_editingName ? Glyph::checkmark : Glyph::pencil, kSecondaryGlyph));
     const QString renameHelp = m_editingName ? tr("Save name") : tr("Rename account");
     m_renameButton->setToolTip(renameHelp);
     m_renameButton->setAccessibleName(renameHelp);
@@ -265,22 +329,32 @@ void AccountRow::toggleRename() {
 void AccountRow::commitName() {
     if (!m_editingName) return;
     m_editingName = false;
-    const QString typed = m_nameEdit->text();
-    // An empty name shows the e-mail again; only a changed name is written.
+    // A name of nothing but spaces would show a blank row: like an empty
+    // one, it brings the e-mail back. Any other name is kept as typed. Only
+    // a changed name is written.
+    QString typed = m_nameEdit->text();
+    if (text::trimmed(typed).isEmpty()) typed.clear();
     const QString shown = typed.isEmpty() ? m_email : typed;
     if (shown != m_auth.displayName(m_email)) m_auth.setDisplayName(typed, m_email);
     refreshAccount();
 }
 
 void AccountRow::startReconnect() {
-    [](std::shared_ptr<AuthenticationService> auth) -> QCoro::Task<void> {
+    // One sign-in at a time: a second click would only restart the browser step.
+    if (m_reconnecting) return;
+    m_reconnecting = true;
+    m_reconnectButton->setEnabled(false);
+    [](QPointer<AccountRow> self, std::shared_ptr<AuthenticationService> auth) -> QCoro::Task<void> {
         try {
             auto signingIn = auth->signIn();
             co_await std::move(signingIn);
         } catch (...) {
             // A cancelled or failed reconnect leaves the button; the sign-in logs its failure.
         }
-    }(m_auth.shared_from_this());
+        if (!self) co_return;
+        self->m_reconnecting = false;
+        self->m_reconnectButton->setEnabled(true);
+    }(QPointer<AccountRow>(this), m_auth.shared_from_this());
 }
 
 void AccountRow::requestRemoval() {

@@ -21,6 +21,10 @@ class AccountRemovalController;
 class AuthenticationService;
 class UserDefaults;
 
+// The account rows' "busy" indicator: a short indeterminate bar, in the
+// place of the control whose work runs.
+inline constexpr QSize kBusyBarSize{36, 6};
+
 // The round picture of an account row: the loaded picture filling a
 // 32-pixel circle, else a circle tinted with `tint` at 15 % showing either
 // the given initials or a video glyph (the meeting-provider rows).
@@ -80,6 +84,8 @@ public:
     const QString& email() const { return m_email; }
     bool isEditingName() const { return m_editingName; }
     bool needsReconnect() const { return m_needsReconnect; }
+    // A reconnect's sign-in runs (the button is disabled meanwhile).
+    bool isReconnecting() const { return m_reconnecting; }
 
     AccountAvatar* avatar() const { return m_avatar; }
     QLabel* nameLabel() const { return m_nameLabel; }
@@ -117,6 +123,7 @@ private:
     bool m_editingName = false;
     bool m_needsReconnect = false;
     bool m_loadStarted = false;
+    bool m_reconnecting = false;
     NotificationCenter::Token m_scopesObserver;
 
     AccountAvatar* m_avatar = nullptr;

@@ -93,7 +93,7 @@ MeetingProviderRow::MeetingProviderRow(Provider provider, QString googleAccount,
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
-    m_progress->setFixedSize(16, 16);
+    m_progress->setFixedSize(kBusyBarSize);
     m_progress->setAccessibleName(tr("Connecting"));
     m_connectButton = flatButton(zoom ? tr("Connect Zoom") : tr("Connect Work/School Microsoft"), tint, this);
     m_disconnectButton = flatButton(tr("Disconnect"), kDestructive, this);
