@@ -386,6 +386,12 @@ QCoro::Task<void> AccountsSettingsTab::removeAccount(QString account) {
 }
 
 QCoro::Task<void> AccountsSettingsTab::deleteAccounts(QStringList accounts) {
+    // A removal under way would make each account's removal a silent no-op,
+    // and the deletion would then report accounts as gone that are not.
+    if (m_removal->removingAccountEmail()) {
+        m_deletion->setConfirming(false);
+        return []() -> QCoro::Task<void> { co_return; }();
+    }
     AccountRemovalController* removal = m_removal;
     QPointer<AccountRemovalController> remover(removal);
     return m_deletion->deleteAllData(

@@ -120,7 +120,8 @@ public:
     QCoro::Task<void> addAccount();
     // The confirmed removal of `account`; nothing while a removal or a deletion runs.
     QCoro::Task<void> removeAccount(QString account);
-    // The confirmed deletion of `accounts` (the list when it was confirmed).
+    // The confirmed deletion of `accounts` (the list when it was confirmed);
+    // nothing while a removal or a deletion runs.
     QCoro::Task<void> deleteAccounts(QStringList accounts);
 
     // The confirmation texts.

@@ -194,8 +194,10 @@ TEST_F(PaneTest, ARemovalDeletesOnlyThatAccountsDataAndRunsTheFollowUps) {
     buttonNamed(box, "Remove Account")->click();
     EXPECT_EQ(pane->removal().removingAccountEmail(), std::optional<QString>(kAda));
     EXPECT_FALSE(pane->deleteAllButton()->isEnabled()) << "disabled while the removal runs";
-    // A second confirmation while it runs does nothing.
+    // A second confirmation while it runs does nothing, nor does a deletion.
     test::run(pane->removeAccount(kGrace));
+    test::run(pane->deleteAccounts({kGrace}));
+    EXPECT_FALSE(pane->deletion().didFinish());
     ASSERT_TRUE(settle([&] { return removalIdle(); }));
 
     EXPECT_EQ(harness->auth->accounts(), QStringList{kGrace});
