@@ -1,6 +1,6 @@
 // The Accounts pane: opening it over five connected accounts with both
-// meeting providers configured (BM_AccountsPaneOpen/5: built, laid out and
-// painted once), against the same number of plain form rows
+// meeting providers configured (BM_AccountsPaneOpen/5: every section built,
+// the whole document laid out, the tab painted once as it shows), against the same number of plain form rows
 // (BM_PlainRows/28: the header, five account rows, five alias sections of two
 // rows, five Zoom and five Teams rows, the Advanced toggle and the delete
 // button); and removing an account of 10,000 events through the pane's
@@ -206,9 +206,9 @@ void BM_AccountsPaneOpen(benchmark::State& state) {
         tab.resize(SettingsWindow::kContentWidth, SettingsWindow::kPageMinimumHeight);
         tab.show();
         tab.configurator()->apply();
-        QWidget* document = tab.document();
-        QImage image(document->size(), QImage::Format_ARGB32_Premultiplied);
-        document->render(&image);
+        // Opening paints what the tab shows: its viewport over the laid-out document.
+        QImage image(tab.size(), QImage::Format_ARGB32_Premultiplied);
+        tab.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -102,7 +102,8 @@ constexpr int kAlertTextWidth = 340;
 // The red of the destructive buttons.
 void markDestructive(QAbstractButton* button) {
     QPalette destructive = button->palette();
-    destructive.setColor(QPalette::ButtonText, QColor(0xe5, 0x39, 0x35));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        destructive.setColor(group, QPalette::ButtonText, QColor(0xe5, 0x39, 0x35));
     button->setPalette(destructive);
 }
 
@@ -313,7 +314,8 @@ SettingsSection* AccountsSettingsTab::makeGoogleSection(QHash<QString, QWidget*>
     const QColor blue(0x1e, 0x88, 0xe5);
     add->setIcon(symbolIcon(u"plus", 12, blue));
     QPalette tinted = add->palette();
-    tinted.setColor(QPalette::ButtonText, blue);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        tinted.setColor(group, QPalette::ButtonText, blue);
     add->setPalette(tinted);
     // Without a configured Google client no sign-in can start: the button says so instead of doing nothing.
     const bool canSignIn = m_env.authentication && m_env.authentication->clientSettings().hasGoogle();

@@ -55,6 +55,8 @@ TEST_F(AccountsPaneScreenshots, ThePaneOverTheDemoAccountsAndItsTwoAlerts) {
         auth.defaults = defaults;
         auth.keychain = makeInMemoryKeychain();
         auth.demoMode = true;
+        auth.clients.googleClientID = QStringLiteral("demo-google-client");
+        auth.clients.googleClientSecret = QStringLiteral("demo-google-secret");
         auth.clients.zoomClientID = QStringLiteral("demozoomclient00000000");
         auth.clients.microsoftClientID = QStringLiteral("00000000-0000-4000-8000-000000000000");
         const auto service = AuthenticationService::create(auth);
