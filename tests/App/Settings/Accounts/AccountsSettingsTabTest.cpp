@@ -43,7 +43,7 @@ QStringList texts(const QWidget* root, const QString& objectName) {
     return found;
 }
 
-struct PaneTest : ::testing::Test {
+struct AccountsSettingsTabTest : ::testing::Test {
     std::unique_ptr<AccountsPaneHarness> harness;
     std::unique_ptr<AccountsSettingsTab> pane;
 
@@ -76,7 +76,7 @@ struct PaneTest : ::testing::Test {
     bool deletionIdle() { return !pane->deletion().isDeleting(); }
 };
 
-TEST_F(PaneTest, SectionsFollowTheAccountsAndTheConfiguredClients) {
+TEST_F(AccountsSettingsTabTest, SectionsFollowTheAccountsAndTheConfiguredClients) {
     struct Case {
         bool accounts;
         const char* zoom;
@@ -132,7 +132,7 @@ TEST_F(PaneTest, SectionsFollowTheAccountsAndTheConfiguredClients) {
     }
 }
 
-TEST_F(PaneTest, AddAccountShowsACompletedSignInAndACancelledOneChangesNothing) {
+TEST_F(AccountsSettingsTabTest, AddAccountShowsACompletedSignInAndACancelledOneChangesNothing) {
     make({test::ada()});
     open();
     QWidget* adaRow = pane->accountRow(kAda);
@@ -174,7 +174,7 @@ TEST_F(PaneTest, AddAccountShowsACompletedSignInAndACancelledOneChangesNothing) 
     EXPECT_FALSE(withoutClient.addAccountButton()->isEnabled());
 }
 
-TEST_F(PaneTest, ARemovalDeletesOnlyThatAccountsDataAndRunsTheFollowUps) {
+TEST_F(AccountsSettingsTabTest, ARemovalDeletesOnlyThatAccountsDataAndRunsTheFollowUps) {
     make({test::ada(), test::grace()});
     harness->seedCalendar(kAda, "ada-work", 3);
     harness->seedCalendar(kGrace, "grace-home", 2);
@@ -216,7 +216,7 @@ TEST_F(PaneTest, ARemovalDeletesOnlyThatAccountsDataAndRunsTheFollowUps) {
     EXPECT_EQ(pane->removalFailure(), nullptr);
 }
 
-TEST_F(PaneTest, AFailedStepShowsWhyAndKeepsTheDataWithoutTheFollowUps) {
+TEST_F(AccountsSettingsTabTest, AFailedStepShowsWhyAndKeepsTheDataWithoutTheFollowUps) {
     struct Case {
         bool keyringRefuses;  // else no store is open
         bool accountKept;
@@ -263,7 +263,7 @@ TEST_F(PaneTest, AFailedStepShowsWhyAndKeepsTheDataWithoutTheFollowUps) {
     }
 }
 
-TEST_F(PaneTest, AnyDismissalOfTheRemovalConfirmationCancelsIt) {
+TEST_F(AccountsSettingsTabTest, AnyDismissalOfTheRemovalConfirmationCancelsIt) {
     make({test::ada()});
     open();
     // Escape, the Cancel button and the window closing.
@@ -283,7 +283,7 @@ TEST_F(PaneTest, AnyDismissalOfTheRemovalConfirmationCancelsIt) {
     EXPECT_EQ(harness->auth->accounts(), QStringList{kAda}) << "nothing was removed";
 }
 
-TEST_F(PaneTest, ADeletionStopsAtTheSecondAccountsFailedSignOut) {
+TEST_F(AccountsSettingsTabTest, ADeletionStopsAtTheSecondAccountsFailedSignOut) {
     make({test::ada(), test::grace(), test::linus()});
     for (const QString& account : {kAda, kGrace, kLinus}) harness->seedCalendar(account, account + "-cal", 1);
     harness->keychain->refused.insert(kGrace);
@@ -310,7 +310,8 @@ TEST_F(PaneTest, ADeletionStopsAtTheSecondAccountsFailedSignOut) {
     EXPECT_EQ(pane->deletion().errorMessage(), std::nullopt);
 }
 
-TEST_F(PaneTest, FailedRevocationsAreOnlyLoggedAndTheSuccessAlertOffersOnlyAnHttpsPrivacyPage) {
+TEST_F(AccountsSettingsTabTest,
+       FailedRevocationsAreOnlyLoggedAndTheSuccessAlertOffersOnlyAnHttpsPrivacyPage) {
     struct Case {
         const char* privacy;
         bool offered;
@@ -362,7 +363,7 @@ TEST_F(PaneTest, FailedRevocationsAreOnlyLoggedAndTheSuccessAlertOffersOnlyAnHtt
     }
 }
 
-TEST_F(PaneTest, AnAccountAddedWhileTheDeletionRunsIsKept) {
+TEST_F(AccountsSettingsTabTest, AnAccountAddedWhileTheDeletionRunsIsKept) {
     make({test::ada(), test::grace()});
     harness->seedCalendar(kAda, "ada-work", 1);
     open();
@@ -392,7 +393,7 @@ TEST_F(PaneTest, AnAccountAddedWhileTheDeletionRunsIsKept) {
     EXPECT_TRUE(pane->deletionSection()->isVisibleTo(pane.get()));
 }
 
-TEST_F(PaneTest, DismissingTheDeletionConfirmationDeletesNothing) {
+TEST_F(AccountsSettingsTabTest, DismissingTheDeletionConfirmationDeletesNothing) {
     make({test::ada()});
     open();
     QTest::mouseClick(pane->deleteAllButton(), Qt::LeftButton);
