@@ -17,6 +17,13 @@ QList<qint64> ReminderPreferences::normalized(const QList<qint64>& minutes) {
     return result;
 }
 
+QList<qint64> ReminderPreferences::alertMinuteOptions(qint64 including) {
+    QList<qint64> options(kPresetMinutes.begin(), kPresetMinutes.end());
+    if (!options.contains(including)) options.append(including);
+    std::sort(options.begin(), options.end(), std::greater<>());
+    return options;
+}
+
 QList<qint64> ReminderPreferences::defaultTimedAlertMinutes(const UserDefaults& defaults) {
     if (const std::optional<QVariantList> stored = defaults.array(QLatin1String(kTimedEventMinutesKey))) {
         QList<qint64> minutes;

@@ -22,6 +22,9 @@ public:
 
     // Values in 0 ... 40320, duplicates removed, largest first, at most five.
     static QList<qint64> normalized(const QList<qint64>& minutes);
+    // The choices of an alert picker showing `including`: the presets and
+    // that value, each once, largest first.
+    static QList<qint64> alertMinuteOptions(qint64 including);
     // The stored integer list (normalised), else the legacy single value
     // (below 1: none), else one reminder 5 minutes before.
     static QList<qint64> defaultTimedAlertMinutes(const UserDefaults& defaults);

@@ -43,6 +43,7 @@
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
+#include "orvu_Calendar/App/InterfaceLanguageStep.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
@@ -78,7 +79,6 @@
 #include "orvu_Calendar/Runtime/AppBootstrapStore.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
-#include "orvu_Calendar/Runtime/AppLinks.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/Runtime/StatusItemPolicy.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
@@ -273,6 +273,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         };
     }
     runLaunchSetup(launch);
+    // The interface language chosen in the settings, before any window shows a text.
+    InterfaceLanguageStep::run(*defaults);
 
     // The delegate reads the store once the bootstrap below has opened it.
     AppBootstrap* openedStore = nullptr;
@@ -841,25 +843,54 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     paneServices.notifications = &center;
     paneServices.dataMaintenance = &dataMaintenance;
     paneServices.syncManager = &syncManager;
+    // The widgets' appearance file follows the appearance keys and the clock
+    // preference on its own (the exporter and the post-sync maintenance watch
+    // them), so the panes ask for no export of their own here.
+    paneServices.clock = clock;
+    paneServices.refreshMenuBar = menuBar.refreshHook();
     // The General pane's services.
+    if (!demo && !sources.unitTestRun) {
+        paneServices.autostartEnabled = [] { return AutostartEntry().isEnabled(); };
+        // A choice made here answers the one-time question too, so it is never asked over it.
+        paneServices.setAutostartEnabled = [defaults](bool on) {
+            if (!AutostartEntry().setEnabled(on)) return false;
+            defaults->set(QString::fromLatin1(AutostartEntry::kAskedKey), true);
+            return true;
+        };
+    }
+    paneServices.consents = services.onboarding ? services.onboarding->consents : nullptr;
+    // No crash-reporting or analytics client is part of this build: their
+    // switches stay hidden.
+    paneServices.privacyPolicy = QUrl(QString::fromLatin1(app_build::privacyURL));
 
     // The Calendars pane's services.
+    paneServices.requestReschedule =
+        [service = std::weak_ptr<NotificationService>(notifications.service())](bool reconcileInvitations) {
+            if (const auto notifications = service.lock())
+                notifications->requestReschedule(reconcileInvitations);
+        };
 
     // The Notifications pane's services.
+    paneServices.notificationService = notifications.service();
+    if (DesktopNotificationCenter* notificationCenter = notifications.center())
+        paneServices.hasNotificationServer = [notificationCenter] { return notificationCenter->hasServer(); };
 
     // The Focus pane's services.
+    paneServices.pomodoro = &pomodoro;
+    paneServices.focusLog = &focusSessionLog;
+    paneServices.requestFocusWidgetExport = [&focusWidgetExporter] { focusWidgetExporter.scheduleExport(); };
+    paneServices.focusSync = [&focusCloudSync] { return focusCloudSync.get(); };
+    paneServices.runningFocusSyncFolder =
+        defaults->string(QString::fromLatin1(FocusFolderSetup::kFolderDefaultsKey)).value_or(QString());
+    // A demo or a test run keeps away from the desktop's keyring and hooks.
+    if (!demo && !sources.unitTestRun) paneServices.focusSyncKeychain = makeSystemKeychain();
+    paneServices.systemFocus = systemFocus.get();
 
     // The Accounts pane's services.
     paneServices.forgetAccountRooms =
         [rooms = std::make_shared<DirectoryRoomCache>(defaults, clock, nullptr)](const QString& account) {
             rooms->clear(account);
         };
-    paneServices.requestNotificationReschedule = [&notifications] {
-        if (const std::shared_ptr<NotificationService>& service = notifications.service())
-            service->requestReschedule(true);
-    };
-    paneServices.refreshTray = menuBar.refreshHook();
-    paneServices.privacyPolicy = AppLinks::privacyPolicy();
 
     fillSettingsPanes(settings.environment(), paneServices);
     context.responsivenessRecorder = &responsivenessRecorder;

@@ -45,6 +45,7 @@ qint64 NotificationPreferenceRescheduleCoordinator::request(Request request) {
     m_reconcile = m_reconcile || request.reconcileInvitations;
     m_cleanUp = m_cleanUp || !request.skipDeliveredCleanup;
     if (!m_draining) startDrain();
+    Q_EMIT requested(m_requested, request.reconcileInvitations, request.skipDeliveredCleanup);
     return m_requested;
 }
 

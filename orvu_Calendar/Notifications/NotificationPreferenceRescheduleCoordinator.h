@@ -51,6 +51,10 @@ public:
     // Runs started so far.
     qint64 runCount() const { return m_runs; }
 
+Q_SIGNALS:
+    // A request was counted (before any run covers it), with its wishes.
+    void requested(qint64 generation, bool reconcileInvitations, bool skipDeliveredCleanup);
+
 private:
     struct GenerationAwaiter;
     static QCoro::Task<void> drain(QPointer<NotificationPreferenceRescheduleCoordinator> self);

@@ -1,5 +1,13 @@
 #include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 
+#include <QtCore/QHash>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -8,17 +16,45 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
+#include "OrvuDockTile/DockTileRenderer.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Typography/AppTypography.h"
+#include "orvu_Calendar/Settings/General/DockIconOptionButton.h"
+#include "orvu_Calendar/Settings/LinuxWording.h"
+#include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
+#include "orvu_Calendar/Shared/SettingsRows.h"
+#include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {
 
 namespace {
 
-constexpr double kSummarySize = 11;
+constexpr double kSmallTextSize = 11;
+constexpr std::array<DockIconStyle, 2> kIconStyles = {DockIconStyle::modern, DockIconStyle::classic};
+
+// The process renderer's icon previews drawn so far, scaled to the options'
+// size: every later opening of the pane takes them from here. Main thread
+// only; emptied as a whole before it would hold more than 16.
+struct PreviewKey {
+    int style;
+    bool showsDate;
+    bool dark;
+    qint64 day;
+    int pixels;
+    bool operator==(const PreviewKey&) const = default;
+    friend size_t qHash(const PreviewKey& key, size_t seed = 0) {
+        return qHashMulti(seed, key.style, key.showsDate, key.dark, key.day, key.pixels);
+    }
+};
+constexpr qsizetype kPreviewCacheCapacity = 16;
+
+QHash<PreviewKey, QImage>& previewCache() {
+    static QHash<PreviewKey, QImage> cache;
+    return cache;
+}
 
 RightSidebarLayout storedLayout(const UserDefaults* defaults) {
     const QString raw =
@@ -27,13 +63,70 @@ RightSidebarLayout storedLayout(const UserDefaults* defaults) {
     return RightSidebarLayout::fromRawValue(raw).value_or(RightSidebarLayout::defaultLayout());
 }
 
+QFont smallFont() {
+    return AppTypography::standard().font(kSmallTextSize, QFont::Normal);
+}
+
+// "tray" → "Tray", "app icon" → "App Icon".
+QString titleCased(const QString& words) {
+    QStringList parts = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& part : parts) part[0] = part[0].toUpper();
+    return parts.join(QLatin1Char(' '));
+}
+
+QCheckBox* switchNamed(const QString& title, QWidget* parent) {
+    auto* toggle = new QCheckBox(parent);
+    toggle->setAccessibleName(title);
+    return toggle;
+}
+
+// A row of checkable segments, one chosen at a time; refresh() draws the
+// chosen one in the selection colours, as a segmented control shows it.
+QWidget* segmentedControl(const QStringList& titles, QWidget* parent,
+                          std::vector<QAbstractButton*>& segments) {
+    auto* holder = new QWidget(parent);
+    auto* line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    auto* exclusive = new QButtonGroup(holder);
+    for (const QString& title : titles) {
+        auto* segment = new QPushButton(title, holder);
+        segment->setCheckable(true);
+        segment->setAutoDefault(false);
+        exclusive->addButton(segment);
+        line->addWidget(segment);
+        segments.push_back(segment);
+    }
+    return holder;
+}
+
+// Checks `segment` without a click and gives it the selection colours
+// while checked, the pane's otherwise.
+void showSegment(QAbstractButton* segment, bool checked, const QPalette& pane) {
+    const QSignalBlocker blocker(segment);
+    segment->setChecked(checked);
+    QPalette colors = pane;
+    if (checked) {
+        colors.setColor(QPalette::Button, pane.color(QPalette::Highlight));
+        colors.setColor(QPalette::ButtonText, pane.color(QPalette::HighlightedText));
+    }
+    segment->setPalette(colors);
+}
+
 }  // namespace
 
 GeneralSettingsTab::GeneralSettingsTab(Environment environment, QWidget* parent)
     : SettingsForm(parent), m_env(std::move(environment)) {
-    addRow(new SettingsScrollableHeader(
-        tr("General"), tr("How Orvu looks, where it shows in the tray and what the right sidebar holds."),
-        QStringLiteral("gear")));
+    setObjectName(QStringLiteral("generalSettingsTab"));
+    if (!m_env.defaults) m_env.defaults = UserDefaults::inMemory();
+    m_model = new GeneralSettingsModel(m_env, this);
+
+    addRow(new SettingsScrollableHeader(tr("General"),
+                                        tr("Choose how orvu looks and appears in the %1 and on its %2.")
+                                            .arg(LinuxWording::tray(), LinuxWording::appIcon()),
+                                        QStringLiteral("gear")));
+
+    buildAppearance();
 
     SettingsSection* sidebar = addSection(tr("Right Sidebar"));
     auto* label = new QWidget;
@@ -43,7 +136,7 @@ GeneralSettingsTab::GeneralSettingsTab(Environment environment, QWidget* parent)
     lines->addWidget(new QLabel(tr("Widgets")));
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("sidebarSummary"));
-    m_summary->setFont(AppTypography::standard().font(kSummarySize, QFont::Normal));
+    m_summary->setFont(smallFont());
     m_summary->setForegroundRole(QPalette::PlaceholderText);
     lines->addWidget(m_summary);
     m_customize = new QPushButton(tr("Customize…"));
@@ -52,11 +145,417 @@ GeneralSettingsTab::GeneralSettingsTab(Environment environment, QWidget* parent)
     connect(m_customize, &QPushButton::clicked, this, &GeneralSettingsTab::showSidebarSheet);
     sidebar->addRow(label, m_customize);
 
-    if (m_env.defaults)
-        connect(m_env.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
-            if (key == QLatin1String(RightSidebarLayout::storageKey)) refreshSummary();
-        });
+    buildTray();
+    buildAdvanced();
+
+    connect(m_env.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == QLatin1String(RightSidebarLayout::storageKey)) refreshSummary();
+    });
+    connect(m_model, &GeneralSettingsModel::changed, this, &GeneralSettingsTab::refresh);
     refreshSummary();
+    m_built = true;
+    refresh();
+}
+
+GeneralSettingsTab::~GeneralSettingsTab() = default;
+
+void GeneralSettingsTab::buildAppearance() {
+    m_appearanceSection = addSection(tr("Appearance"));
+    QWidget* host = document();
+
+    std::vector<QAbstractButton*> modes;
+    QStringList modeTitles;
+    for (const AppearanceMode mode : AppearanceModes::allCases)
+        modeTitles.append(AppearanceModes::displayName(mode));
+    QWidget* modeControl = segmentedControl(modeTitles, host, modes);
+    for (size_t i = 0; i < modes.size(); ++i) {
+        m_appearance[i] = modes[i];
+        connect(modes[i], &QAbstractButton::clicked, this,
+                [this, mode = AppearanceModes::allCases[i]] { m_model->setAppearanceMode(mode); });
+    }
+    modeControl->setAccessibleName(tr("Appearance"));
+    m_appearanceSection->addRow(tr("Appearance"), modeControl);
+
+    m_theme = new QComboBox(host);
+    m_theme->setAccessibleName(tr("Theme"));
+    connect(m_theme, &QComboBox::activated, this, [this](int index) {
+        if (const std::optional<AppThemeID> theme =
+                AppThemeIDs::fromRawValue(m_theme->itemData(index).toString()))
+            m_model->setThemeID(*theme);
+    });
+    m_appearanceSection->addRow(tr("Theme"), m_theme);
+
+    std::vector<QAbstractButton*> sizes;
+    QStringList sizeTitles;
+    for (const AppTextScale scale : AppTextScales::allCases)
+        sizeTitles.append(AppTextScales::displayName(scale));
+    QWidget* sizeControl = segmentedControl(sizeTitles, host, sizes);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        m_textSizes[i] = sizes[i];
+        connect(sizes[i], &QAbstractButton::clicked, this,
+                [this, scale = AppTextScales::allCases[i]] { m_model->setTextScale(scale); });
+    }
+    sizeControl->setAccessibleName(tr("Text Size"));
+    m_appearanceSection->addRow(tr("Text Size"), sizeControl);
+
+    m_iconLabel = new SettingsLabel(tr("Icon"), iconHelp(), host);
+    auto* options = new QWidget(host);
+    auto* line = new QHBoxLayout(options);
+    line->setContentsMargins(0, 4, 0, 4);
+    line->setSpacing(12);
+    auto* exclusive = new QButtonGroup(options);
+    for (size_t i = 0; i < kIconStyles.size(); ++i) {
+        auto* option = new DockIconOptionButton(kIconStyles[i], options);
+        exclusive->addButton(option);
+        m_iconOptions[i] = option;
+        connect(option, &QAbstractButton::clicked, this,
+                [this, style = kIconStyles[i]] { m_model->setDockIconStyle(style); });
+        if (i == 1) {
+            auto* divider = new QFrame(options);
+            divider->setFrameShape(QFrame::VLine);
+            divider->setFrameShadow(QFrame::Plain);
+            divider->setFixedHeight(kIconDividerHeight);
+            divider->setForegroundRole(QPalette::Mid);
+            line->addWidget(divider, 0, Qt::AlignTop);
+        }
+        line->addWidget(option, 0, Qt::AlignTop);
+    }
+    m_appearanceSection->addRow(m_iconLabel, options);
+}
+
+QString GeneralSettingsTab::iconHelp() const {
+    if (m_model->datedIconUpdaterInstalled())
+        return tr("orvu keeps this icon current, also while it’s closed.");
+    return tr(
+        "orvu Calendar shows this icon while it’s open. While orvu is closed, your desktop shows the "
+        "Modern icon.");
+}
+
+QString GeneralSettingsTab::traySectionTitle() {
+    return tr("%1 and %2").arg(titleCased(LinuxWording::tray()), titleCased(LinuxWording::appIcon()));
+}
+
+void GeneralSettingsTab::buildTray() {
+    QWidget* host = document();
+    auto* trayHeader = new SettingsLabel(
+        traySectionTitle(),
+        tr("If both the date and countdown are off, orvu is hidden from the %1.").arg(LinuxWording::tray()),
+        host);
+    // The title in the font of the other sections' headers (the first label is the title).
+    if (auto* title = trayHeader->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        title->setFont(AppTypography::standard().font(SettingsForm::kFontSize, QFont::DemiBold));
+    m_traySection = addSection(trayHeader);
+    const QString titles[] = {
+        tr("Show orvu in the %1").arg(LinuxWording::tray()),
+        tr("Show day and date"),
+        tr("Show countdown to next event"),
+        tr("Show event title with countdown"),
+        tr("Show today’s date on the %1").arg(LinuxWording::appIcon()),
+    };
+    for (size_t i = 0; i < m_tray.size(); ++i) {
+        m_tray[i] = switchNamed(titles[i], host);
+        m_traySection->addRow(titles[i], m_tray[i]);
+    }
+    connect(m_tray[0], &QCheckBox::clicked, this, [this](bool on) { m_model->setMenuBarExtraShown(on); });
+    connect(m_tray[1], &QCheckBox::clicked, this, [this](bool on) { m_model->setShowDate(on); });
+    connect(m_tray[2], &QCheckBox::clicked, this, [this](bool on) { m_model->setShowCountdown(on); });
+    connect(m_tray[3], &QCheckBox::clicked, this, [this](bool on) { m_model->setShowEventTitle(on); });
+    connect(m_tray[4], &QCheckBox::clicked, this, [this](bool on) { m_model->setDockIconShowsDate(on); });
+
+    const QString autostartTitle = tr("Run in the background at login");
+    m_autostart = switchNamed(autostartTitle, host);
+    auto* autostartLabel = new QWidget(host);
+    auto* autostartLines = new QVBoxLayout(autostartLabel);
+    autostartLines->setContentsMargins(0, 0, 0, 0);
+    autostartLines->setSpacing(2);
+    autostartLines->addWidget(new SettingsLabel(
+        autostartTitle, tr("Reminders arrive while no orvu window is open."), autostartLabel));
+    m_autostartError =
+        new QLabel(tr("orvu couldn’t change its login entry. Nothing was changed."), autostartLabel);
+    m_autostartError->setObjectName(QStringLiteral("autostartError"));
+    m_autostartError->setFont(smallFont());
+    m_autostartError->setForegroundRole(QPalette::PlaceholderText);
+    m_autostartError->setWordWrap(true);
+    m_autostartError->hide();
+    autostartLines->addWidget(m_autostartError);
+    connect(m_autostart, &QCheckBox::clicked, this, [this](bool on) {
+        const bool done = m_model->setAutostartEnabled(on);
+        m_autostartError->setVisible(!done);
+        refresh();
+    });
+    m_traySection->addRow(autostartLabel, m_autostart);
+    m_traySection->setRowVisible(m_autostart, m_model->hasAutostart());
+}
+
+void GeneralSettingsTab::buildAdvanced() {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(SettingsForm::kSpacing);
+
+    auto* typography = new SettingsSection(tr("Typography & Language"), content);
+    m_typographySection = typography;
+    m_font = new QComboBox(content);
+    m_font->setAccessibleName(tr("Font"));
+    const auto addGroup = [this](const QString& title, auto families) {
+        m_font->addItem(title);
+        auto* items = qobject_cast<QStandardItemModel*>(m_font->model());
+        if (QStandardItem* header = items ? items->item(m_font->count() - 1) : nullptr) {
+            header->setFlags(Qt::NoItemFlags);
+            QFont bold = header->font();
+            bold.setBold(true);
+            header->setFont(bold);
+        }
+        for (const AppFontFamily family : families)
+            m_font->addItem(AppFontFamilies::displayName(family), AppFontFamilies::rawValue(family));
+    };
+    addGroup(tr("Standard"), AppFontFamilies::standardChoices);
+    addGroup(tr("Nerd Fonts"), AppFontFamilies::nerdFontChoices);
+    connect(m_font, &QComboBox::activated, this, [this](int index) {
+        if (const std::optional<AppFontFamily> family =
+                AppFontFamilies::fromRawValue(m_font->itemData(index).toString()))
+            m_model->setFontFamily(*family);
+    });
+    typography->addRow(tr("Font"), m_font);
+
+    m_language = new QComboBox(content);
+    m_language->setAccessibleName(tr("Language"));
+    for (const GeneralSettingsModel::LanguageOption& option : GeneralSettingsModel::languageOptions())
+        m_language->addItem(QString::fromUtf8(option.label), QString::fromUtf8(option.code));
+    connect(m_language, &QComboBox::activated, this,
+            [this](int index) { m_model->setLanguage(m_language->itemData(index).toString()); });
+    typography->addRow(tr("Language"), m_language);
+
+    m_restartHint = new QWidget(content);
+    m_restartHint->setObjectName(QStringLiteral("restartHint"));
+    auto* hintLine = new QHBoxLayout(m_restartHint);
+    hintLine->setContentsMargins(0, 0, 0, 0);
+    hintLine->setSpacing(4);
+    auto* hintSymbol = new QLabel(m_restartHint);
+    const QIcon arrow =
+        symbolIcon(u"arrow.clockwise", kSmallTextSize, palette().color(QPalette::PlaceholderText));
+    if (!arrow.isNull()) hintSymbol->setPixmap(arrow.pixmap(QSize(12, 12), devicePixelRatioF()));
+    hintLine->addWidget(hintSymbol);
+    auto* hintText = new QLabel(tr("Restart orvu to apply the language change."), m_restartHint);
+    hintText->setFont(smallFont());
+    hintText->setForegroundRole(QPalette::PlaceholderText);
+    hintLine->addWidget(hintText, 1);
+    typography->addRow(m_restartHint);
+    typography->setRowVisible(m_restartHint, false);
+    column->addWidget(typography);
+
+    auto* widgets = new SettingsSection(tr("Widgets"), content);
+    const QString widgetsTitle = tr("Apply app theme to widgets");
+    m_widgetsTheme = switchNamed(widgetsTitle, content);
+    widgets->addRow(
+        new SettingsLabel(widgetsTitle,
+                          tr("When off, widgets follow the system appearance. Desktop tint always "
+                             "uses system colors for readability."),
+                          content),
+        m_widgetsTheme);
+    connect(m_widgetsTheme, &QCheckBox::clicked, this,
+            [this](bool on) { m_model->setApplyThemeToWidgets(on); });
+    column->addWidget(widgets);
+
+    auto* contacts = new SettingsSection(tr("Contacts"), content);
+    const QString contactsTitle = tr("Use contacts from %1").arg(LinuxWording::thisComputer());
+    m_localContacts = switchNamed(contactsTitle, content);
+    contacts->addRow(
+        new SettingsLabel(contactsTitle,
+                          tr("Guest suggestions and avatars always use your Google contacts. Turn "
+                             "this off to keep orvu out of the system address book."),
+                          content),
+        m_localContacts);
+    connect(m_localContacts, &QCheckBox::clicked, this,
+            [this](bool on) { m_model->setLocalContactsEnabled(on); });
+    column->addWidget(contacts);
+
+    m_privacySection = new SettingsSection(tr("Privacy"), content);
+    const QString crashTitle = tr("Send crash reports");
+    m_crashReports = switchNamed(crashTitle, content);
+    m_privacySection->addRow(
+        new SettingsLabel(
+            crashTitle,
+            tr("Crash and hang reports without your account, device name or calendar data. Off by "
+               "default."),
+            content),
+        m_crashReports);
+    const QString usageTitle = tr("Share anonymous usage counts");
+    m_usageCounts = switchNamed(usageTitle, content);
+    m_privacySection->addRow(
+        new SettingsLabel(usageTitle,
+                          tr("A few anonymous counts (no IP, no account, no calendar data). Off by default."),
+                          content),
+        m_usageCounts);
+    const QString liveTitle = tr("Use live calendar updates");
+    m_liveUpdates = switchNamed(liveTitle, content);
+    m_privacySection->addRow(liveTitle, m_liveUpdates);
+    connect(m_crashReports, &QCheckBox::clicked, this,
+            [this](bool on) { m_model->setCrashReportsEnabled(on); });
+    connect(m_usageCounts, &QCheckBox::clicked, this,
+            [this](bool on) { m_model->setUsageCountsEnabled(on); });
+    connect(m_liveUpdates, &QCheckBox::clicked, this,
+            [this](bool on) { m_model->setLiveUpdatesEnabled(on); });
+
+    // Only the product's own page: no client of an outside service is part
+    // of this build, so no outside privacy page applies.
+    m_privacyLink = new QPushButton(tr("Privacy Policy"), content);
+    m_privacyLink->setFlat(true);
+    m_privacyLink->setAutoDefault(false);
+    m_privacyLink->setFont(smallFont());
+    m_privacyLink->setCursor(Qt::PointingHandCursor);
+    connect(m_privacyLink, &QPushButton::clicked, this, [this] {
+        const QUrl address = m_model->privacyPolicy();
+        if (m_env.openUrl)
+            m_env.openUrl(address);
+        else
+            QDesktopServices::openUrl(address);
+    });
+    auto* links = new QWidget(content);
+    auto* linkLine = new QHBoxLayout(links);
+    linkLine->setContentsMargins(0, 0, 0, 0);
+    linkLine->addStretch(1);
+    linkLine->addWidget(m_privacyLink);
+    linkLine->addStretch(1);
+    m_privacySection->addRow(links);
+
+    m_privacySection->setRowVisible(m_crashReports, m_model->showsCrashReports());
+    m_privacySection->setRowVisible(m_usageCounts, m_model->showsUsageCounts());
+    m_privacySection->setRowVisible(m_liveUpdates, m_model->hasConsents());
+    const QUrl privacy = m_model->privacyPolicy();
+    m_privacySection->setRowVisible(links, privacy.isValid() && privacy.scheme() == QLatin1String("https"));
+    m_privacySection->setVisible(m_model->hasConsents() ||
+                                 (privacy.isValid() && privacy.scheme() == QLatin1String("https")));
+    column->addWidget(m_privacySection);
+
+    m_advanced = new SettingsAdvanced(m_env.defaults, QString::fromLatin1(kAdvancedPane), content);
+    addRow(m_advanced);
+}
+
+void GeneralSettingsTab::refresh() {
+    if (m_refreshing || !m_built) return;
+    m_refreshing = true;
+    const auto check = [](QAbstractButton* button, bool on) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(on);
+    };
+    for (size_t i = 0; i < m_appearance.size(); ++i)
+        showSegment(m_appearance[i], AppearanceModes::allCases[i] == m_model->appearanceMode(), palette());
+    {
+        const QSignalBlocker blocker(m_theme);
+        m_theme->clear();
+        for (const AppThemeID theme : m_model->availableThemes())
+            m_theme->addItem(AppThemeIDs::displayName(theme), AppThemeIDs::rawValue(theme));
+        m_theme->setCurrentIndex(m_theme->findData(AppThemeIDs::rawValue(m_model->themeID())));
+    }
+    for (size_t i = 0; i < m_textSizes.size(); ++i)
+        showSegment(m_textSizes[i], AppTextScales::allCases[i] == m_model->textScale(), palette());
+    {
+        QPalette link = palette();
+        link.setColor(QPalette::ButtonText, palette().color(QPalette::Link));
+        m_privacyLink->setPalette(link);
+    }
+    for (DockIconOptionButton* option : m_iconOptions)
+        check(option, option->style() == m_model->dockIconStyle());
+    refreshPreviews();
+
+    const bool item = m_model->showMenuBarExtra();
+    check(m_tray[0], item);
+    check(m_tray[1], m_model->showDate());
+    check(m_tray[2], m_model->showCountdown());
+    check(m_tray[3], m_model->showEventTitle());
+    check(m_tray[4], m_model->dockIconShowsDate());
+    m_tray[1]->setEnabled(item);
+    m_tray[2]->setEnabled(item);
+    m_tray[3]->setEnabled(item && m_model->showCountdown());
+    check(m_autostart, m_model->autostartEnabled());
+
+    {
+        const QSignalBlocker blocker(m_font);
+        m_font->setCurrentIndex(m_font->findData(AppFontFamilies::rawValue(m_model->fontFamily())));
+    }
+    {
+        const QSignalBlocker blocker(m_language);
+        // A stored code the list does not hold shows no choice and stays stored.
+        m_language->setCurrentIndex(m_language->findData(m_model->language()));
+    }
+    m_typographySection->setRowVisible(m_restartHint, m_model->showsRestartHint());
+    check(m_widgetsTheme, m_model->applyThemeToWidgets());
+    check(m_localContacts, m_model->localContactsEnabled());
+    check(m_crashReports, m_model->crashReportsEnabled());
+    check(m_usageCounts, m_model->usageCountsEnabled());
+    check(m_liveUpdates, m_model->liveUpdatesEnabled());
+    m_refreshing = false;
+}
+
+QImage GeneralSettingsTab::preview(DockIconStyle style, bool dark) {
+    DockTileRenderer& renderer = m_env.renderer ? *m_env.renderer : DockTileRenderer::shared();
+    // Only the process's renderer draws the same tiles for every pane.
+    const bool kept = &renderer == &DockTileRenderer::shared();
+    const double scale = std::max(1.0, devicePixelRatioF());
+    const int pixels = static_cast<int>(DockIconOptionButton::kImageSize * scale);
+    const PreviewKey key{static_cast<int>(style), m_model->dockIconShowsDate(), dark,
+                         m_previewDay.toJulianDay(), pixels};
+    QHash<PreviewKey, QImage>& cache = previewCache();
+    if (kept)
+        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+    const std::optional<QImage> tile = renderer.tileImage(style, key.showsDate, m_previewDay, dark);
+    // No artwork for this style: the application's own icon stands in (and is not kept).
+    if (!tile) return QGuiApplication::windowIcon().pixmap(QSize(pixels, pixels)).toImage();
+    const QImage image = tile->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (kept) {
+        if (cache.size() >= kPreviewCacheCapacity) cache.clear();
+        cache.insert(key, image);
+    }
+    return image;
+}
+
+void GeneralSettingsTab::refreshPreviews() {
+    m_previewDay = m_model->today();
+    // Both schemes are drawn once, so switching the appearance shows the
+    // other look at once.
+    const bool dark = m_model->effectiveScheme() == ColorScheme::dark;
+    for (DockIconOptionButton* option : m_iconOptions) {
+        preview(option->style(), !dark);
+        option->setImage(preview(option->style(), dark));
+    }
+}
+
+void GeneralSettingsTab::showEvent(QShowEvent* event) {
+    SettingsForm::showEvent(event);
+    m_model->syncOnAppear();
+    refresh();
+}
+
+void GeneralSettingsTab::changeEvent(QEvent* event) {
+    SettingsForm::changeEvent(event);
+    // The window's scheme changed: the theme may no longer be offered.
+    if (event->type() == QEvent::PaletteChange && m_built) {
+        m_model->resetThemeIfUnavailable();
+        refresh();
+    }
+}
+
+QAbstractButton* GeneralSettingsTab::appearanceSegment(AppearanceMode mode) const {
+    for (size_t i = 0; i < m_appearance.size(); ++i)
+        if (AppearanceModes::allCases[i] == mode) return m_appearance[i];
+    return nullptr;
+}
+
+QAbstractButton* GeneralSettingsTab::textSizeSegment(AppTextScale scale) const {
+    for (size_t i = 0; i < m_textSizes.size(); ++i)
+        if (AppTextScales::allCases[i] == scale) return m_textSizes[i];
+    return nullptr;
+}
+
+DockIconOptionButton* GeneralSettingsTab::iconOption(DockIconStyle style) const {
+    for (DockIconOptionButton* option : m_iconOptions)
+        if (option->style() == style) return option;
+    return nullptr;
+}
+
+QCheckBox* GeneralSettingsTab::traySwitch(TraySwitch which) const {
+    return m_tray[static_cast<size_t>(which)];
 }
 
 QString GeneralSettingsTab::sidebarSummary() const {

@@ -27,8 +27,12 @@ TEST(AccountsPaneWindow, TheAccountsTabShowsTheRowsAndRemovesAnAccountThroughIts
     services.notifications = &harness.center;
     services.accountsRepository = [repository = harness.repository] { return repository; };
     services.forgetAccountRooms = [rooms = harness.rooms](const QString& account) { rooms->clear(account); };
-    services.requestNotificationReschedule = [&harness] { ++harness.reschedules; };
-    services.refreshTray = [&harness] { ++harness.trayRefreshes; };
+    bool reconciles = false;
+    services.requestReschedule = [&harness, &reconciles](bool reconcileInvitations) {
+        ++harness.reschedules;
+        reconciles = reconcileInvitations;
+    };
+    services.refreshMenuBar = [&harness] { ++harness.trayRefreshes; };
     SettingsWindow::Environment environment;
     environment.defaults = harness.world.defaults;
     fillSettingsPanes(environment, services);
@@ -56,6 +60,8 @@ TEST(AccountsPaneWindow, TheAccountsTabShowsTheRowsAndRemovesAnAccountThroughIts
     EXPECT_EQ(harness.storedEvents("ada-work"), 0);
     EXPECT_EQ(pane->accountRow(QStringLiteral("ada@example.com")), nullptr);
     EXPECT_EQ(harness.reschedules, 1);
+    EXPECT_TRUE(reconciles) << "the invitations are brought in line too";
+    EXPECT_EQ(harness.trayRefreshes, 1);
     EXPECT_EQ(harness.refreshPosts, 1);
 }
 

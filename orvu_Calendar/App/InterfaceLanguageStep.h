@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace orvu {
+
+class UserDefaults;
+
+// The launch step of the interface language: the language chosen in the
+// General pane (InterfaceLanguage), its translation tables and the default
+// locale, applied once, right after the application object exists.
+class InterfaceLanguageStep {
+public:
+    // Where the translation tables are: "translations" beside the program
+    // (a build tree), else "../share/orvu/translations" from it (an install).
+    static QString translationsDirectory();
+    static void run(const UserDefaults& defaults);
+};
+
+}  // namespace orvu

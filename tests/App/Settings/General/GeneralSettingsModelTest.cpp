@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+
+#include "App/FakeCrashReporterClient.h"
+#include "App/RecordingAnalyticsClient.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
+#include "orvu_Calendar/Settings/General/GeneralSettingsModel.h"
+
+namespace orvu::test {
+namespace {
+
+// The pane's model over the application's consent writers, with the real
+// crash-report rules over a fake client, the real usage counters over a
+// recording client and a push hook that notes what the stored consent was.
+struct Consents {
+    Consents() {
+        Diagnostics::Settings settings;
+        settings.applicationID = QStringLiteral("app.quillet.orvu");
+        settings.isTestRun = [] { return false; };
+        diagnostics = std::make_unique<Diagnostics>(crashClient, defaults, settings);
+        ProductAnalytics::Settings counting = analyticsSettings(std::make_shared<ManualClock>());
+        counting.projectKey = QStringLiteral("tkeyGENERAL");
+        counting.dataHome = dataHome.path();
+        analytics = std::make_unique<ProductAnalytics>(defaults, analyticsClient, counting);
+        ConsentWriters::Services services;
+        services.startUsageCounts = [this] { analytics->start(); };
+        services.stopUsageCounts = [this] { analytics->stop(); };
+        services.startPushChannels = [this] {
+            push.append(QStringLiteral("start at %1").arg(stored(kPushConsentStatusKey)));
+        };
+        services.stopPushChannels = [this] {
+            push.append(QStringLiteral("stop at %1").arg(stored(kPushConsentStatusKey)));
+        };
+        writers = std::make_unique<ConsentWriters>(defaults, *diagnostics, services);
+        GeneralSettingsModel::Environment environment;
+        environment.defaults = defaults;
+        environment.consents = writers.get();
+        model = std::make_unique<GeneralSettingsModel>(environment);
+    }
+    QString stored(const char* key) const { return defaults->object(QString::fromLatin1(key)).toString(); }
+
+    QTemporaryDir dataHome;
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    std::shared_ptr<FakeCrashReporterClient> crashClient = std::make_shared<FakeCrashReporterClient>();
+    std::shared_ptr<RecordingAnalyticsClient> analyticsClient = std::make_shared<RecordingAnalyticsClient>();
+    std::unique_ptr<Diagnostics> diagnostics;
+    std::unique_ptr<ProductAnalytics> analytics;
+    std::unique_ptr<ConsentWriters> writers;
+    std::unique_ptr<GeneralSettingsModel> model;
+    QStringList push;
+};
+
+TEST(GeneralSettingsModel, CrashReportsOnStoreOneAndStartTheClientOffStoreTwoAndCloseIt) {
+    Consents consents;
+    GeneralSettingsModel& model = *consents.model;
+    EXPECT_FALSE(model.showsCrashReports()) << "no client in this build: the row is hidden";
+    EXPECT_FALSE(model.crashReportsEnabled()) << "absent reads off";
+
+    model.setCrashReportsEnabled(true);
+    EXPECT_EQ(consents.defaults->integer(QStringLiteral("mervikTelemetryConsentStatus")), 1);
+    EXPECT_EQ(consents.crashClient->starts.size(), 1);
+    EXPECT_TRUE(consents.diagnostics->isRunning());
+    EXPECT_TRUE(model.crashReportsEnabled());
+
+    model.setCrashReportsEnabled(false);
+    EXPECT_EQ(consents.defaults->integer(QStringLiteral("mervikTelemetryConsentStatus")), 2);
+    EXPECT_EQ(consents.crashClient->closes, 1);
+    EXPECT_FALSE(consents.diagnostics->isRunning());
+
+    // Switching off what is already off stores nothing new: never 0, never a second write.
+    consents.defaults->remove(QStringLiteral("mervikTelemetryConsentStatus"));
+    model.setCrashReportsEnabled(false);
+    EXPECT_FALSE(consents.defaults->contains(QStringLiteral("mervikTelemetryConsentStatus")));
+}
+
+TEST(GeneralSettingsModel, UsageCountsStartTheClientAndCloseItEachTimeTheyAreSwitched) {
+    Consents consents;
+    GeneralSettingsModel& model = *consents.model;
+    EXPECT_FALSE(model.showsUsageCounts());
+
+    // Off while never started: only the preference changes.
+    consents.defaults->set(QStringLiteral("anonymousUsageCountsEnabled"), true);
+    model.setUsageCountsEnabled(false);
+    EXPECT_EQ(consents.defaults->boolean(QStringLiteral("anonymousUsageCountsEnabled")),
+              std::optional<bool>(false));
+    EXPECT_TRUE(consents.analyticsClient->setUps.isEmpty());
+    EXPECT_EQ(consents.analyticsClient->closes, 0);
+
+    model.setUsageCountsEnabled(true);
+    EXPECT_EQ(consents.analyticsClient->setUps.size(), 1);
+    EXPECT_TRUE(consents.analytics->isRunning());
+    model.setUsageCountsEnabled(false);
+    EXPECT_EQ(consents.analyticsClient->closes, 1);
+    EXPECT_FALSE(consents.analytics->isRunning());
+    model.setUsageCountsEnabled(true);
+    EXPECT_EQ(consents.analyticsClient->setUps.size(), 2) << "a third switch starts it again";
+}
+
+TEST(GeneralSettingsModel, LiveUpdatesFromDeclinedStoreOneBeforeThePushChannelsStart) {
+    Consents consents;
+    consents.defaults->set(QStringLiteral("mervikPushConsentStatus"), 2);
+    GeneralSettingsModel& model = *consents.model;
+    EXPECT_FALSE(model.liveUpdatesEnabled());
+    model.setLiveUpdatesEnabled(true);
+    EXPECT_EQ(pushConsentStatus(*consents.defaults), ConsentStatus::granted);
+    model.setLiveUpdatesEnabled(false);
+    EXPECT_EQ(pushConsentStatus(*consents.defaults), ConsentStatus::declined);
+    EXPECT_EQ(consents.push, (QStringList{"start at 1", "stop at 2"}));
+}
+
+TEST(GeneralSettingsModel, LanguageOptionsMatchCodesExactly) {
+    EXPECT_EQ(GeneralSettingsModel::languageOptions().size(), 19u);
+    EXPECT_TRUE(GeneralSettingsModel::languageOption(QStringLiteral("zh-Hant")).has_value());
+    for (const QString& code : {QStringLiteral("pt-br"), QStringLiteral("en-US"), QStringLiteral(" de"),
+                                QStringLiteral("../../etc/passwd")})
+        EXPECT_FALSE(GeneralSettingsModel::languageOption(code).has_value()) << code.toStdString();
+
+    GeneralSettingsModel::Environment environment;
+    environment.defaults = UserDefaults::inMemory();
+    GeneralSettingsModel model(environment);
+    model.setLanguage(QStringLiteral("../../etc/passwd"));
+    EXPECT_EQ(environment.defaults->snapshot(), QVariantMap()) << "a code of no option is refused";
+    EXPECT_FALSE(model.showsRestartHint());
+}
+
+}  // namespace
+}  // namespace orvu::test

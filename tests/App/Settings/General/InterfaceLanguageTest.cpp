@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
+#include <cstdio>
+
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Text/InterfaceLocale.h"
+#include "Support/ChildProcess.h"
+#include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
+#include "orvu_Calendar/Settings/General/InterfaceLanguage.h"
+
+namespace orvu::test {
+namespace {
+
+constexpr const char* kChildSettings = "ORVU_LANGUAGE_CHILD_SETTINGS";
+
+// The tables the build makes for the program, beside it in the build tree.
+QString builtTranslations() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../orvu_Calendar/translations"));
+}
+
+// A new process starting as the application does: the language step over
+// the settings file it is given, then one of the pane's texts as it now reads.
+TEST(InterfaceLanguageChild, DISABLED_StartsWithTheStoredLanguage) {
+    const QString path = qEnvironmentVariable(kChildSettings);
+    ASSERT_FALSE(path.isEmpty());
+    const InterfaceLanguage::Applied applied =
+        InterfaceLanguage::apply(*UserDefaults::atPath(path), builtTranslations());
+    const QString shown = GeneralSettingsTab::tr("Restart orvu to apply the language change.");
+    std::printf("locale=%s icu=%s chosen=%d text=%s\n", qPrintable(QLocale().name()),
+                qPrintable(icuDefaultLocaleName()), applied.chosen ? 1 : 0, shown.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// Runs the child over settings in which `choose` picked a language in the pane.
+QString childShows(const std::function<void(QComboBox&)>& choose) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/standard.json");
+    {
+        GeneralSettingsTab::Environment environment;
+        environment.defaults = UserDefaults::atPath(path);
+        environment.datedIconUpdaterInstalled = [] { return false; };
+        GeneralSettingsTab pane(std::move(environment));
+        choose(*pane.languagePicker());
+    }
+    QProcess child;
+    startSelfAsChild(child, QStringLiteral("InterfaceLanguageChild.DISABLED_StartsWithTheStoredLanguage"),
+                     kChildSettings, path);
+    if (!child.waitForFinished(60000)) return QStringLiteral("timed out");
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("locale="))) return line;
+    return QStringLiteral("no answer: ") + output;
+}
+
+void pick(QComboBox& picker, const QString& label) {
+    const int index = picker.findText(label);
+    ASSERT_GE(index, 0);
+    picker.setCurrentIndex(index);
+    Q_EMIT picker.activated(index);
+}
+
+TEST(InterfaceLanguage, AChildStartedAfterChoosingPortugueseShowsTheTranslatedText) {
+    ASSERT_TRUE(QFileInfo(builtTranslations() + QStringLiteral("/orvu_pt_BR.qm")).isFile())
+        << "the build makes the tables beside the program";
+    EXPECT_EQ(childShows([](QComboBox& picker) { pick(picker, QStringLiteral("Português (Brasil)")); }),
+              QStringLiteral(
+                  "locale=pt_BR icu=pt_BR chosen=1 text=Reinicie o orvu para aplicar a mudança de idioma."));
+}
+
+TEST(InterfaceLanguage, AStoredCodeThePaneDoesNotOfferFollowsTheDesktop) {
+    struct Case {
+        QVariant stored;
+        const char* label;
+    };
+    const Case cases[] = {
+        {QStringList{"pt-br"}, "lower case"},
+        {QStringList{"../pt_BR"}, "a path"},
+        {QStringList{""}, "System"},
+        {QVariantList{1, 2}, "not text"},
+        {QStringList{}, "empty"},
+    };
+    for (const Case& c : cases) {
+        auto defaults = UserDefaults::inMemory();
+        defaults->set(QStringLiteral("AppleLanguages"), c.stored);
+        EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults).has_value()) << c.label;
+    }
+    auto defaults = UserDefaults::inMemory();
+    defaults->set(QStringLiteral("AppleLanguages"), QStringList{"zh-Hans", "en"});
+    EXPECT_EQ(InterfaceLanguage::chosenCode(*defaults), std::optional<QString>(QStringLiteral("zh-Hans")));
+    EXPECT_EQ(InterfaceLanguage::locale(QStringLiteral("zh-Hans")).script(),
+              QLocale::SimplifiedChineseScript);
+}
+
+}  // namespace
+}  // namespace orvu::test
