@@ -30,7 +30,8 @@ struct AccountDeletionRun {
             }
             if (revokeFailure)
                 qCCritical(deletionLog()).noquote()
-                    << "Google revoke failed:" << log::privateValue(AccountRemovalController::describe(revokeFailure));
+                    << "Google revoke failed:"
+                    << log::privateValue(AccountRemovalController::describe(revokeFailure));
             if (!self) co_return;
 
             std::optional<QString> failure;
@@ -85,7 +86,12 @@ void AccountDeletionController::dismissError() {
     setErrorMessage(std::nullopt);
 }
 
-QCoro::Task<void> AccountDeletionController::deleteAllData(QStringList accounts, Revoke revoke, Remove remove) {
+void AccountDeletionController::acknowledgeFinished() {
+    setDidFinish(false);
+}
+
+QCoro::Task<void> AccountDeletionController::deleteAllData(QStringList accounts, Revoke revoke,
+                                                           Remove remove) {
     if (m_isDeleting) return []() -> QCoro::Task<void> { co_return; }();
     setConfirming(false);
     setDeleting(true);

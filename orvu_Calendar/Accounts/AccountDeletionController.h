@@ -38,7 +38,8 @@ public:
     ~AccountDeletionController() override;
 
     bool isConfirming() const { return m_isConfirming; }
-    // Set once the deletion went through every account; never set back.
+    // Set once the deletion went through every account, until the success
+    // alert is dismissed (acknowledgeFinished).
     bool didFinish() const { return m_didFinish; }
     bool isDeleting() const { return m_isDeleting; }
     // The message of the removal that stopped the deletion.
@@ -49,6 +50,8 @@ public:
     // Shows the confirmation, clearing an old failure; nothing while a deletion runs.
     void requestConfirmation();
     void dismissError();
+    // The success alert was dismissed: didFinish() is false again.
+    void acknowledgeFinished();
 
     // Ignored (returns at once) while a deletion runs. Closes the
     // confirmation, then revokes and removes each account in order, one at

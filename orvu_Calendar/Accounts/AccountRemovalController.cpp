@@ -24,7 +24,8 @@ QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRem
         failure = std::current_exception();
     }
     if (failure) {
-        stop(AccountRemovalController::signOutFailureMessage(account, AccountRemovalController::describe(failure)));
+        stop(AccountRemovalController::signOutFailureMessage(account,
+                                                             AccountRemovalController::describe(failure)));
         co_return;
     }
     try {
@@ -33,7 +34,8 @@ QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRem
         failure = std::current_exception();
     }
     if (failure) {
-        stop(AccountRemovalController::localDataFailureMessage(account, AccountRemovalController::describe(failure)));
+        stop(AccountRemovalController::localDataFailureMessage(account,
+                                                               AccountRemovalController::describe(failure)));
         co_return;
     }
     if (steps.finished) steps.finished(account);
@@ -114,14 +116,15 @@ QString AccountRemovalController::describe(std::exception_ptr error) {
 
 QString AccountRemovalController::signOutFailureMessage(const QString& account, const QString& description) {
     return localized("OrvuAccounts",
-                     QStringLiteral("Orvu couldn’t sign out %1. Its local calendar data was not removed. "
-                                    "%2"))
+                     QStringLiteral("orvu Calendar couldn’t sign out %1. Its local calendar data was not "
+                                    "removed. %2"))
         .arg(account, description);
 }
 
-QString AccountRemovalController::localDataFailureMessage(const QString& account, const QString& description) {
-    return localized("OrvuAccounts", QStringLiteral("Orvu signed out %1, but its local calendar data "
-                                                    "could not be removed. %2"))
+QString AccountRemovalController::localDataFailureMessage(const QString& account,
+                                                          const QString& description) {
+    return localized("OrvuAccounts", QStringLiteral("orvu Calendar signed out %1, but its local "
+                                                    "calendar data could not be removed. %2"))
         .arg(account, description);
 }
 

@@ -49,6 +49,7 @@
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/Automation/Raycast/RaycastFocusBridge.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
@@ -861,6 +862,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     paneServices.systemFocus = systemFocus.get();
 
     // The Accounts pane's services.
+    paneServices.forgetAccountRooms =
+        [rooms = std::make_shared<DirectoryRoomCache>(defaults, clock, nullptr)](const QString& account) {
+            rooms->clear(account);
+        };
 
     fillSettingsPanes(settings.environment(), paneServices);
     context.responsivenessRecorder = &responsivenessRecorder;

@@ -1,8 +1,13 @@
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 
+#include <QtCore/QPointer>
+
+#include "OrvuSync/SyncManager.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/Focus/FocusSyncRunner.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
+#include "orvu_Calendar/Settings/Accounts/AccountsSettingsTab.h"
 #include "orvu_Calendar/Settings/Calendars/CalendarsSettingsTab.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
 #include "orvu_Calendar/Settings/Focus/FocusSettingsTab.h"
@@ -97,6 +102,32 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
         };
 
     // The Accounts pane.
+    if (!environment.makeAccountsPane)
+        environment.makeAccountsPane =
+            [services, sections = environment.makeDataAndSyncSections](QWidget* parent) -> QWidget* {
+            AccountsSettingsTab::Environment accounts;
+            accounts.defaults = services.defaults;
+            accounts.makeDataAndSyncSections = sections;
+            accounts.authentication = services.authentication;
+            if (services.authentication) {
+                accounts.zoomClientID = services.authentication->clientSettings().zoomClientID;
+                accounts.microsoftClientID = services.authentication->clientSettings().microsoftClientID;
+            }
+            accounts.repository = services.accountsRepository;
+            if (!accounts.repository && services.syncManager)
+                accounts.repository = [manager = QPointer<SyncManager>(services.syncManager)] {
+                    return manager ? manager->repository() : nullptr;
+                };
+            accounts.forgetRooms = services.forgetAccountRooms;
+            if (services.requestReschedule)
+                accounts.requestNotificationReschedule = [reschedule = services.requestReschedule] {
+                    reschedule(true);
+                };
+            accounts.refreshTray = services.refreshMenuBar;
+            accounts.notifications = services.notifications;
+            accounts.privacyPolicy = services.privacyPolicy;
+            return new AccountsSettingsTab(std::move(accounts), parent);
+        };
 }
 
 }  // namespace orvu

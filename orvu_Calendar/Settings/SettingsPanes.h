@@ -10,6 +10,7 @@
 namespace orvu {
 
 class AuthenticationService;
+class CalendarRepository;
 class Clock;
 class ConsentWriters;
 class DataMaintenanceController;
@@ -80,6 +81,14 @@ struct SettingsPaneServices {
     std::function<bool()> isRaycastInstalled;               // absent: RaycastFocusBridge's check
 
     // What the Accounts pane works over.
+    // The repository a removal deletes an account's data through (absent:
+    // the sync manager's).
+    std::function<std::shared_ptr<CalendarRepository>()> accountsRepository;
+    // After an account's data is gone its rooms are forgotten; then the pane
+    // asks for a reschedule with invitations (requestReschedule), refreshes
+    // the tray (refreshMenuBar), and its success alert offers privacyPolicy
+    // (https only).
+    std::function<void(const QString& account)> forgetAccountRooms;
 };
 
 // Fills the pane factories `environment` leaves empty with the application's

@@ -62,7 +62,9 @@ struct DeletionTest : ::testing::Test {
     AccountRemovalController::Steps removalSteps() {
         AccountRemovalController::Steps steps;
         steps.signOut = [this](QString account) { return signOut(auth, script, std::move(account)); };
-        steps.deleteLocalData = [this](QString account) { return deleteLocalData(script, std::move(account)); };
+        steps.deleteLocalData = [this](QString account) {
+            return deleteLocalData(script, std::move(account));
+        };
         steps.finished = [this](const QString& account) { script->finished.append(account); };
         return steps;
     }
@@ -71,7 +73,8 @@ struct DeletionTest : ::testing::Test {
         const std::shared_ptr<AuthenticationService> service = auth;
         AccountRemovalController* remover = &removal;
         return deletion.deleteAllData(
-            auth->accounts(), [service](QString account) { return service->revokeGoogleAccess(std::move(account)); },
+            auth->accounts(),
+            [service](QString account) { return service->revokeGoogleAccess(std::move(account)); },
             [remover](QString account) { return remover->removeAccountTakingError(std::move(account)); });
     }
 
@@ -89,7 +92,8 @@ TEST_F(DeletionTest, WithoutAccountsItFinishesAtOnce) {
 }
 
 TEST_F(DeletionTest, EveryRevokeFailingStillRemovesEveryAccountWithOneErrorLineEach) {
-    for (int i = 0; i < 3; ++i) world.oauth.server().route("POST", "/revoke").enqueue(test::Reply::empty(503));
+    for (int i = 0; i < 3; ++i)
+        world.oauth.server().route("POST", "/revoke").enqueue(test::Reply::empty(503));
     log::setShowsPrivateValuesForTesting(false);
     test::MeetingLogCapture log;
     test::run(deleteAll());
@@ -103,9 +107,9 @@ TEST_F(DeletionTest, EveryRevokeFailingStillRemovesEveryAccountWithOneErrorLineE
     EXPECT_EQ(deletion.errorMessage(), std::nullopt);
 
     int lines = 0;
-    for (qsizetype at = 0; (at = QString::fromStdString(log.text)
-                                     .indexOf("app.quillet.orvu.AccountDeletion: Google revoke failed: <private>",
-                                              at)) >= 0;
+    for (qsizetype at = 0;
+         (at = QString::fromStdString(log.text).indexOf(
+              "app.quillet.orvu.AccountDeletion: Google revoke failed: <private>", at)) >= 0;
          ++at)
         ++lines;
     EXPECT_EQ(lines, 3) << log.text;
@@ -138,7 +142,7 @@ TEST_F(DeletionTest, AFailedRemovalStopsThereAndASecondRunHandlesTheRest) {
     EXPECT_EQ(script->finished, QStringList({kAda}));
     ASSERT_TRUE(deletion.errorMessage());
     EXPECT_TRUE(deletion.errorMessage()->startsWith(
-        "Orvu couldn’t sign out grace@example.com. Its local calendar data was not removed. "))
+        "orvu Calendar couldn’t sign out grace@example.com. Its local calendar data was not removed. "))
         << deletion.errorMessage()->toStdString();
     EXPECT_EQ(removal.errorMessage(), std::nullopt) << "the deletion shows the message, not the removal";
     EXPECT_EQ(removal.removingAccountEmail(), std::nullopt);
@@ -172,7 +176,7 @@ TEST_F(DeletionTest, AStoreFailureAfterSigningOutIsTheRemovalsMessage) {
     EXPECT_FALSE(auth->accounts().contains(kAda));
     ASSERT_TRUE(failing.errorMessage());
     EXPECT_TRUE(failing.errorMessage()->startsWith(
-        "Orvu signed out ada@example.com, but its local calendar data could not be removed. "))
+        "orvu Calendar signed out ada@example.com, but its local calendar data could not be removed. "))
         << failing.errorMessage()->toStdString();
     EXPECT_EQ(failing.removingAccountEmail(), std::nullopt);
     EXPECT_TRUE(script->finished.isEmpty()) << "the rooms and notifications stay until the data is gone";
