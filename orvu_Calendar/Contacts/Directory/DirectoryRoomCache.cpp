@@ -170,9 +170,23 @@ DirectoryRoomCache::DirectoryRoomCache(std::shared_ptr<UserDefaults> defaults, s
     m_state->clock = std::move(clock);
     m_state->directoryService = std::move(directoryService);
     m_state->resourceCalendarSuffix = u'@' + text::lowercased(resourceCalendarDomain);
+    if (!m_state->defaults) return;
+    static const QString fetchPrefix = lastFetchKey(QString());
+    m_forgetWatch = QObject::connect(
+        m_state->defaults.get(), &UserDefaults::changed,
+        [state = std::weak_ptr<State>(m_state)](const QString& changedKey) {
+            const std::shared_ptr<State> alive = state.lock();
+            if (!alive || !changedKey.startsWith(fetchPrefix) || alive->defaults->contains(changedKey))
+                return;
+            const QString key = changedKey.mid(fetchPrefix.size());
+            alive->emptyRetried.remove(key);
+            alive->dropSnapshot(key);
+        });
 }
 
-DirectoryRoomCache::~DirectoryRoomCache() = default;
+DirectoryRoomCache::~DirectoryRoomCache() {
+    QObject::disconnect(m_forgetWatch);
+}
 
 bool DirectoryRoomCache::needsRefresh(const QString& account, ModelContext& context) {
     return m_state->needsRefresh(accountKey(account), context);

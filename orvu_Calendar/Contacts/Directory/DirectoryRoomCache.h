@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QMetaObject>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <functional>
@@ -36,7 +37,9 @@ struct GoogleCalendarResource;
 // the first search and replaced when store() writes the account's rooms or
 // clear() forgets the account, so a keystroke ranks from memory.
 //
-// The application keeps one instance. The snapshots are guarded, so
+// The application keeps one instance per main window, and one the
+// accounts settings forget an account through: clear() on any of them
+// forgets the account in all, through the shared defaults. The snapshots are guarded, so
 // searchRooms and candidateRooms may run on any thread (with a context of
 // that thread); everything else is main thread only. A refresh holds the
 // cache's state in shared ownership, so the cache may be dropped while one runs.
@@ -128,6 +131,9 @@ private:
                                      std::shared_ptr<ModelContext> context);
 
     std::shared_ptr<State> m_state;
+    // Another instance's clear() of an account (its last fetch removed from
+    // the shared defaults) drops this one's memory of that account too.
+    QMetaObject::Connection m_forgetWatch;
 };
 
 }  // namespace orvu

@@ -121,7 +121,8 @@ TEST_F(DirectoryRoomCacheTest, AnEmptyDirectoryIsAskedOnceMorePerRun) {
     refresh();
     EXPECT_EQ(roomFetches(), 2) << "no more in this run, however old";
 
-    EXPECT_FALSE(m_cache->needsRefresh("ADA@EXAMPLE.COM", *m_context)) << "one retry whatever the letter case";
+    EXPECT_FALSE(m_cache->needsRefresh("ADA@EXAMPLE.COM", *m_context))
+        << "one retry whatever the letter case";
 
     DirectoryRoomCache nextRun(m_defaults, m_clock, [](const QString&) { return nullptr; });
     EXPECT_TRUE(nextRun.needsRefresh(kAccount, *m_context)) << "a new run retries once";
@@ -223,10 +224,12 @@ TEST_F(DirectoryRoomCacheTest, SuggestionsFollowARefreshAndARemovedAccount) {
     m_cache->store({resource("r3@resource.calendar.google.com", "Fjellstue")}, "ADA@EXAMPLE.COM", *m_context);
     EXPECT_EQ(suggested("fj"), QStringList({"Fjellstue"})) << "a store in another letter case replaces them";
 
-    // The account's removal deletes its stored rooms, then forgets the account.
+    // The account's removal deletes its stored rooms, then forgets the
+    // account through another instance (the accounts settings' own): this
+    // one forgets it too.
     for (const auto& stored : m_context->fetch<DirectoryRoom>()) m_context->remove(stored);
     m_context->save();
-    m_cache->clear(kAccount);
+    DirectoryRoomCache(m_defaults, m_clock, nullptr).clear(kAccount);
     EXPECT_TRUE(suggested("fj").isEmpty());
     EXPECT_TRUE(m_cache->candidateRooms(kAccount, *m_context).empty());
 }
