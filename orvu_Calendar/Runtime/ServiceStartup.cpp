@@ -130,7 +130,10 @@ void ServiceStartup::startServices(const std::shared_ptr<ModelContainer>& contai
         step("focusWidgetExport");
         if (hooks.scheduleFocusWidgetExport) hooks.scheduleFocusWidgetExport();
         step("focusCloudSync");
-        if (hooks.startFocusCloudSync) hooks.startFocusCloudSync(m_mainContext.get());
+        if (hooks.startFocusCloudSync) {
+            hooks.startFocusCloudSync(m_mainContext.get());
+            m_focusSyncStarted = true;
+        }
         step("presence");
         if (hooks.startPresencePublisher) hooks.startPresencePublisher();
         step("shortcutsRunner");
@@ -159,6 +162,10 @@ void ServiceStartup::stopServices() {
     m_settleCancellation.cancel();
     m_environment.syncManager->stopSyncLoop();
     m_environment.syncManager->attach(nullptr);
+    // What holds the store's context lets go of it before it goes.
+    const ServiceStartupHooks& hooks = m_environment.hooks;
+    if (hooks.setPomodoroContext) hooks.setPomodoroContext(nullptr);
+    if (m_focusSyncStarted && hooks.startFocusCloudSync) hooks.startFocusCloudSync(nullptr);
     m_repository.reset();
     m_mainContext.reset();
     m_container.reset();

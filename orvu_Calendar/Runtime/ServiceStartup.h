@@ -109,8 +109,9 @@ public:
 
     void startServices(const std::shared_ptr<ModelContainer>& container);
     // Lets the store go (it was found damaged): the sync loop stops, the sync
-    // manager lets the repository go, task B and the activation loop end, and
-    // the repository, main context and container are released. A later
+    // manager lets the repository go, task B and the activation loop end, the
+    // pomodoro and a started focus sync are handed a null context, and the
+    // repository, main context and container are released. A later
     // startServices() starts afresh.
     void stopServices();
     // The tray menu's model and the widget files (none in a quiet launch;
@@ -143,6 +144,7 @@ private:
     std::shared_ptr<CalendarRepository> m_repository;
     CancellationToken m_settleCancellation;
     QMetaObject::Connection m_activation;
+    bool m_focusSyncStarted = false;
 };
 
 }  // namespace orvu

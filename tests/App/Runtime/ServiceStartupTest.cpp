@@ -1,6 +1,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
+#include <vector>
 
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -259,6 +260,34 @@ TEST_F(ServiceStartupTest, ARefreshFromElsewhereWaitsWhileTheApplicationIsInacti
     EXPECT_FALSE(startup.repository()->shouldDeferUIRefresh(RefreshSource::localMutation));
     active = true;
     EXPECT_FALSE(startup.repository()->shouldDeferUIRefresh(RefreshSource::sync));
+}
+
+// A store found damaged goes with its context: what was handed that context
+// (the pomodoro always, the focus sync once an ordinary launch started it)
+// is handed none first, so nothing keeps a pointer to a context that is gone.
+TEST_F(ServiceStartupTest, StoppingHandsTheContextsHoldersNoneBeforeTheStoreGoes) {
+    for (const Mode mode : {Mode::ordinary, Mode::unitTest}) {
+        accounts->emails = {"ada@example.com"};
+        std::vector<ModelContext*> pomodoro, focusSync;
+        ServiceStartupEnvironment startupEnvironment = environment(mode);
+        startupEnvironment.hooks.setPomodoroContext = [&](ModelContext* c) { pomodoro.push_back(c); };
+        startupEnvironment.hooks.startFocusCloudSync = [&](ModelContext* c) { focusSync.push_back(c); };
+        ServiceStartup startup(std::move(startupEnvironment));
+        startup.startServices(openStore(mode == Mode::ordinary ? "ordinary.store" : "test.store"));
+        settle();
+        ASSERT_EQ(pomodoro.size(), 1u);
+        EXPECT_NE(pomodoro.front(), nullptr);
+        startup.stopServices();
+        EXPECT_EQ(pomodoro, (std::vector<ModelContext*>{pomodoro.front(), nullptr}));
+        if (mode == Mode::ordinary) {
+            ASSERT_EQ(focusSync.size(), 2u);
+            EXPECT_NE(focusSync.front(), nullptr);
+            EXPECT_EQ(focusSync.back(), nullptr);
+        } else {
+            EXPECT_TRUE(focusSync.empty()) << "a sync never started is not made at the stop";
+        }
+        syncManager->stopSyncLoop();
+    }
 }
 
 }  // namespace
