@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
@@ -256,6 +257,25 @@ TEST_F(ApplicationEntryTest, SigtermToADemoRunRestoresThePresentationValuesAndEx
     defaults->reload();
     EXPECT_EQ(defaults->string(QStringLiteral("calendarViewMode")), QStringLiteral("Day"));
     EXPECT_FALSE(defaults->object(QStringLiteral("showWeekNumbers")).isValid());
+}
+
+// The running application's own settings window, as its menu opens it, over
+// the services the launch made: every tab holds its full pane.
+TEST_F(ApplicationEntryTest, EveryTabOfTheRunningApplicationsSettingsWindowHoldsItsPane) {
+    QProcessEnvironment environment = withoutBus();
+    environment.insert(QStringLiteral("ORVU_PROBE_SETTINGS"), QStringLiteral("1"));
+    Launch launch(root.path(), {QStringLiteral("--orvu-demo")}, environment);
+    ASSERT_EQ(launch.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
+    ASSERT_EQ(launch.waitForLine(QStringLiteral("settings done")), QStringLiteral("settings done"));
+    QStringList shown = launch.lines().filter(QRegularExpression(QStringLiteral("^settings \\w+ ")));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("settings general orvu::GeneralSettingsTab"),
+                                  QStringLiteral("settings calendars orvu::CalendarsSettingsTab"),
+                                  QStringLiteral("settings notifications orvu::NotificationsSettingsTab"),
+                                  QStringLiteral("settings focus orvu::FocusSettingsTab"),
+                                  QStringLiteral("settings tasks orvu::TasksSettingsTab"),
+                                  QStringLiteral("settings accounts orvu::AccountsSettingsTab")}));
+    launch.signal(SIGTERM);
+    EXPECT_EQ(launch.finish(), 0);
 }
 
 TEST_F(ApplicationEntryTest, ASecondLaunchHandsItsEventLinkAndCalendarFileToTheFirstAndExitsZero) {

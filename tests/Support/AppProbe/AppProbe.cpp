@@ -12,15 +12,28 @@
 //                            timer published a change (the deadline in
 //                            seconds since 2001, to the millisecond)
 //   "quit"                   the application is quitting normally
+//   "settings <tab> <pane>"  with ORVU_PROBE_SETTINGS set: once the store is
+//                            ready, the application's own settings window
+//                            opened on each tab in turn, with the class of
+//                            the pane it shows; then "settings done". When
+//                            ORVU_PROBE_SETTINGS names a folder, each tab's
+//                            window is also saved there as "<tab>.png".
 // and exits with runApplication()'s status.
+#include <QtCore/QDir>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTimer>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
 #include <cstdio>
 #include <vector>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/App/RunApplication.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
+#include "orvu_Calendar/Settings/SettingsTab.h"
+#include "orvu_Calendar/Settings/SettingsWindow.h"
 
 namespace {
 
@@ -44,6 +57,26 @@ QString describe(const QVariantMap& userInfo) {
         QJsonDocument(QJsonObject::fromVariantMap(printable)).toJson(QJsonDocument::Compact));
 }
 
+// Opens the application's settings window on each tab, as the menu does.
+void openEverySettingsTab(orvu::AppDelegate& delegate) {
+    const QString folder = qEnvironmentVariable("ORVU_PROBE_SETTINGS");
+    for (const orvu::SettingsTab tab : orvu::SettingsTabs::allCases) {
+        const QString raw = orvu::SettingsTabs::rawValue(tab);
+        delegate.openSettingsWindow(raw);
+        QApplication::processEvents();
+        orvu::SettingsWindow* window = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* settings = qobject_cast<orvu::SettingsWindow*>(widget)) window = settings;
+        QWidget* pane = window ? window->pane(tab) : nullptr;
+        say(QStringLiteral("settings %1 %2")
+                .arg(raw,
+                     pane ? QString::fromLatin1(pane->metaObject()->className()) : QStringLiteral("none")));
+        if (window && QDir(folder).exists())
+            window->grab().save(QDir(folder).filePath(raw + QStringLiteral(".png")));
+    }
+    say(QStringLiteral("settings done"));
+}
+
 // Watches the application while it runs; lives as long as its event loop.
 class Watcher : public QObject {
 public:
@@ -57,8 +90,13 @@ public:
                 }));
         }
         orvu::AppBootstrap* bootstrap = &context.bootstrap;
-        connect(bootstrap, &orvu::AppBootstrap::stateChanged, this, [bootstrap] {
-            if (bootstrap->state() == orvu::AppBootstrap::State::ready) say(QStringLiteral("state ready"));
+        orvu::AppDelegate* delegate = &context.delegate;
+        connect(bootstrap, &orvu::AppBootstrap::stateChanged, this, [bootstrap, delegate] {
+            if (bootstrap->state() == orvu::AppBootstrap::State::ready) {
+                say(QStringLiteral("state ready"));
+                if (qEnvironmentVariableIsSet("ORVU_PROBE_SETTINGS"))
+                    QTimer::singleShot(0, delegate, [delegate] { openEverySettingsTab(*delegate); });
+            }
             if (bootstrap->state() == orvu::AppBootstrap::State::failed) say(QStringLiteral("state failed"));
         });
         if (orvu::PomodoroService* pomodoro = context.pomodoro) {
