@@ -32,6 +32,7 @@
 #include "orvu_Calendar/Settings/Focus/FocusSyncSetupDialog.h"
 #include "orvu_Calendar/Settings/Focus/ShortcutsHelpPopover.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
+#include "orvu_Calendar/Settings/SettingsRowParts.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
@@ -93,25 +94,6 @@ void showState(QLabel* icon, QLabel* state, const QString& symbol, const QString
         icon->setPixmap(
             symbolIcon(symbol, 12, state->palette().color(QPalette::PlaceholderText)).pixmap(12, 12));
     icon->setVisible(shown);
-}
-
-QCheckBox* switchFor(const QString& title, QWidget* parent) {
-    auto* toggle = new QCheckBox(parent);
-    toggle->setAccessibleName(title);
-    return toggle;
-}
-
-// A row of `label` and, at its trailing end, `control`.
-QWidget* labelledRow(QWidget* label, QWidget* control, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    label->setParent(row);
-    line->addWidget(label);
-    line->addStretch(1);
-    control->setParent(row);
-    line->addWidget(control);
-    return row;
 }
 
 // The goal stepper: whole quarter hours only, a typed value rounded to the
@@ -335,7 +317,7 @@ void FocusSettingsTab::buildAdvanced() {
     column->setSpacing(SettingsForm::kSpacing);
 
     auto* display = new SettingsSection(tr("Display"), content);
-    m_exactTime = switchFor(tr("Show exact time"), content);
+    m_exactTime = settingsSwitch(tr("Show exact time"), content);
     m_exactTime->setChecked(m_env.defaults &&
                             m_env.defaults->boolean(key(kShowsExactTimeKey)).value_or(false));
     connect(m_exactTime, &QCheckBox::toggled, this, [this](bool on) {
@@ -560,7 +542,7 @@ void FocusSettingsTab::buildSystemFocus() {
     m_helpButton = help;
     labelLine->addWidget(help);
     labelLine->addStretch(1);
-    m_systemSwitch = switchFor(tr("Turn on a Focus mode during Focus sessions"), this);
+    m_systemSwitch = settingsSwitch(tr("Turn on a Focus mode during Focus sessions"), this);
     m_systemSwitch->setChecked(focus->isEnabled());
     connect(m_systemSwitch, &QCheckBox::toggled, this, [this](bool on) {
         if (m_env.systemFocus) m_env.systemFocus->setEnabled(on);
@@ -672,7 +654,7 @@ void FocusSettingsTab::buildRaycast() {
         m_env.isRaycastInstalled ? m_env.isRaycastInstalled() : RaycastFocusBridge::isRaycastInstalled();
     if (!installed || !m_env.defaults) return;
     m_raycastSection = addSection(tr("Raycast"));
-    m_raycastSwitch = switchFor(tr("Start Raycast Focus with orvu Focus"), this);
+    m_raycastSwitch = settingsSwitch(tr("Start Raycast Focus with orvu Focus"), this);
     m_raycastSwitch->setChecked(
         m_env.defaults->boolean(key(RaycastFocusBridge::kEnabledKey)).value_or(false));
     m_raycastSection->addRow(
@@ -688,7 +670,7 @@ void FocusSettingsTab::buildRaycast() {
     m_raycastCategories->setMinimumWidth(200);
     m_raycastCategories->setText(
         m_env.defaults->string(key(RaycastFocusBridge::kCategoriesKey)).value_or(QString()));
-    m_raycastCategoriesRow = labelledRow(
+    m_raycastCategoriesRow = settingsLabelledRow(
         new SettingsLabel(tr("Blocked categories"),
                           tr("Raycast categories to block, separated by commas. Leave empty to use "
                              "your Raycast Focus settings."),

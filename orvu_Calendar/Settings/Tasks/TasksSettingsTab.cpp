@@ -13,6 +13,7 @@
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Settings/SettingsForm.h"
+#include "orvu_Calendar/Settings/SettingsRowParts.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
@@ -31,25 +32,6 @@ QLabel* secondaryText(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
-}
-
-// A row of `label` and, at its trailing end, `control`.
-QWidget* labelledRow(QWidget* label, QWidget* control, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 2, 0, 2);
-    label->setParent(row);
-    line->addWidget(label);
-    line->addStretch(1);
-    control->setParent(row);
-    line->addWidget(control);
-    return row;
-}
-
-QCheckBox* switchFor(const QString& title, QWidget* parent) {
-    auto* toggle = new QCheckBox(parent);
-    toggle->setAccessibleName(title);
-    return toggle;
 }
 
 QString capitalised(const QString& name) {
@@ -133,9 +115,9 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     }
     rows->addRow(tr("Completed tasks"), segments);
 
-    m_showsInCalendar = switchFor(tr("Show tasks on the calendar"), group);
-    m_showsUndated = switchFor(tr("Show tasks with no date"), group);
-    m_rollsOver = switchFor(tr("Move overdue tasks to today"), group);
+    m_showsInCalendar = settingsSwitch(tr("Show tasks on the calendar"), group);
+    m_showsUndated = settingsSwitch(tr("Show tasks with no date"), group);
+    m_rollsOver = settingsSwitch(tr("Move overdue tasks to today"), group);
     connect(m_showsInCalendar, &QCheckBox::toggled, this,
             [this](bool on) { m_model->setShowsInCalendar(on); });
     connect(m_showsUndated, &QCheckBox::toggled, this, [this](bool on) { m_model->setShowsUndated(on); });
@@ -238,11 +220,11 @@ void TasksSettingsTab::rebuildLists() {
         header->setObjectName(QStringLiteral("taskListAccountHeader"));
         content->addWidget(header);
         for (const auto& list : group.lists) {
-            auto* toggle = switchFor(list->title(), nullptr);
+            auto* toggle = settingsSwitch(list->title(), nullptr);
             toggle->setChecked(list->showsTasks());
             auto* title = new QLabel(list->title());
             title->setTextFormat(Qt::PlainText);
-            content->addWidget(labelledRow(title, toggle, m_listContent));
+            content->addWidget(settingsLabelledRow(title, toggle, m_listContent, 2));
             m_listSwitches[list->id()] = toggle;
             connect(toggle, &QCheckBox::toggled, this,
                     [this, list](bool on) { m_model->setShowsTasks(on, list); });
