@@ -135,7 +135,8 @@ bool SettingsAdvanced::isExpanded() const {
 void SettingsAdvanced::follow() {
     const bool expanded = isExpanded();
     m_toggle->setExpanded(expanded);
-    m_content->setVisible(expanded);
+    // Showing a widget lays it out at once: only a change is passed on.
+    if (m_content->isHidden() == expanded) m_content->setVisible(expanded);
 }
 
 }  // namespace orvu

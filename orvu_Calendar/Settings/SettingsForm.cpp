@@ -41,13 +41,13 @@ void SettingsForm::addRow(QWidget* row) {
 }
 
 SettingsSection* SettingsForm::addSection(const QString& title) {
-    auto* section = new SettingsSection(title);
+    auto* section = new SettingsSection(title, widget());
     addRow(section);
     return section;
 }
 
 SettingsSection* SettingsForm::addSection(QWidget* header) {
-    auto* section = new SettingsSection(header);
+    auto* section = new SettingsSection(header, widget());
     addRow(section);
     return section;
 }

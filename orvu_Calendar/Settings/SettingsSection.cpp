@@ -5,6 +5,9 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
+#include <map>
+#include <tuple>
 
 #include "OrvuUI/Typography/AppTypography.h"
 
@@ -15,6 +18,42 @@ namespace {
 constexpr double kHeaderFontSize = 13;
 constexpr int kHeaderInset = 10;
 
+// The surface and its outline as one antialiased drawing of `size` at `scale`:
+// the look every group has, whatever way it is put on screen.
+void paintSurface(QPainter& painter, QSizeF size, const QColor& base, const QColor& rule) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(bounds, SettingsSection::kCornerRadius, SettingsSection::kCornerRadius);
+    painter.fillPath(path, base);
+    painter.setPen(QPen(rule, 1));
+    painter.drawPath(path);
+}
+
+// The surface drawn once for each scale and pair of colours, in a square of
+// two corners and one point of straight edge a side: a group of any larger
+// size is its corners as they are and its middle row and column stretched,
+// which are the same all along a straight edge. Main thread only; emptied
+// as a whole before it would hold more than 16.
+constexpr int kTileCorner = static_cast<int>(SettingsSection::kCornerRadius) + 2;
+constexpr int kTileSide = 2 * kTileCorner + 1;
+
+const QImage& surfaceTile(int scale, const QColor& base, const QColor& rule) {
+    using Key = std::tuple<int, QRgb, QRgb>;
+    static std::map<Key, QImage> tiles;
+    const Key key{scale, base.rgba(), rule.rgba()};
+    if (const auto found = tiles.find(key); found != tiles.end()) return found->second;
+    if (tiles.size() >= 16) tiles.clear();
+    QImage tile(kTileSide * scale, kTileSide * scale, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter painter(&tile);
+        painter.scale(scale, scale);
+        paintSurface(painter, QSizeF(kTileSide, kTileSide), base, rule);
+    }
+    return tiles.emplace(key, std::move(tile)).first->second;
+}
+
 // The rounded surface behind the rows, with a rule between each two rows.
 class RowGroup : public QWidget {
 public:
@@ -23,26 +62,56 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QPainterPath path;
-        path.addRoundedRect(bounds, SettingsSection::kCornerRadius, SettingsSection::kCornerRadius);
         QColor rule = palette().color(QPalette::WindowText);
         rule.setAlphaF(0.1);
-        painter.fillPath(path, palette().color(QPalette::Base));
-        painter.setPen(QPen(rule, 1));
-        painter.drawPath(path);
+        const QColor base = palette().color(QPalette::Base);
+        // The tile fits pixel for pixel where points are whole device pixels.
+        const QTransform toDevice = painter.deviceTransform();
+        const double ratio = toDevice.m11();
+        const int scale = static_cast<int>(std::lround(ratio));
+        const bool onPixels = toDevice.type() <= QTransform::TxScale && toDevice.m22() == ratio &&
+                              scale >= 1 && scale == ratio && toDevice.dx() == std::round(toDevice.dx()) &&
+                              toDevice.dy() == std::round(toDevice.dy());
+        if (onPixels && width() > kTileSide && height() > kTileSide)
+            paintTiled(painter, surfaceTile(scale, base, rule), scale);
+        else
+            paintSurface(painter, size(), base, rule);
+        // Each rule covers one row of pixels from half a point before the
+        // row's inset to half a point before the right edge.
         const QObjectList& children = this->children();
         bool first = true;
         for (QObject* child : children) {
             auto* row = qobject_cast<QWidget*>(child);
             if (!row || row->isHidden()) continue;
             if (!first) {
-                const double y = row->geometry().top() + 0.5;
-                painter.drawLine(QPointF(SettingsSection::kRowMargins.left(), y), QPointF(width() - 1, y));
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                const int y = row->geometry().top();
+                const int left = SettingsSection::kRowMargins.left();
+                painter.fillRect(QRect(left, y, width() - 1 - left, 1), rule);
+                // The line's square caps reach half a point past its ends.
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.fillRect(QRectF(left - 0.5, y, 0.5, 1), rule);
+                painter.fillRect(QRectF(width() - 1, y, 0.5, 1), rule);
             }
             first = false;
         }
+    }
+
+private:
+    // The tile's nine parts over the group's rectangle, pixel for pixel.
+    void paintTiled(QPainter& painter, const QImage& tile, int scale) {
+        const int corner = kTileCorner;
+        const int w = width(), h = height();
+        const int xs[] = {0, corner, w - corner, w};
+        const int ys[] = {0, corner, h - corner, h};
+        const int sourceXs[] = {0, corner, corner + 1, kTileSide};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const QRect target(QPoint(xs[column], ys[row]), QPoint(xs[column + 1] - 1, ys[row + 1] - 1));
+                const QRect source(QPoint(sourceXs[column] * scale, sourceXs[row] * scale),
+                                   QPoint(sourceXs[column + 1] * scale - 1, sourceXs[row + 1] * scale - 1));
+                painter.drawImage(target, tile, source);
+            }
     }
 };
 
@@ -51,7 +120,7 @@ protected:
 SettingsSection::SettingsSection(const QString& title, QWidget* parent) : QWidget(parent) {
     QLabel* header = nullptr;
     if (!title.isEmpty()) {
-        header = new QLabel(title);
+        header = new QLabel(title, this);
         header->setFont(AppTypography::standard().font(kHeaderFontSize, QFont::DemiBold));
         header->setObjectName(QStringLiteral("settingsSectionHeader"));
     }
@@ -81,29 +150,43 @@ void SettingsSection::build(QWidget* header) {
     m_group->hide();
 }
 
-void SettingsSection::addRow(QWidget* row) {
+// Rows are built in place, in the group: a widget that moves to another
+// parent takes its font and palette again, and its children with it.
+QWidget* SettingsSection::newRow() {
     auto* holder = new QWidget(m_group);
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(kRowMargins);
-    layout->addWidget(row);
     holder->setMinimumHeight(kRowHeight);
+    return holder;
+}
+
+void SettingsSection::appendRow(QWidget* holder) {
     m_rows->addWidget(holder);
-    m_group->show();
+    if (m_group->isHidden()) m_group->show();
+}
+
+void SettingsSection::addRow(QWidget* row) {
+    QWidget* holder = newRow();
+    holder->layout()->addWidget(row);
+    appendRow(holder);
 }
 
 void SettingsSection::addRow(const QString& label, QWidget* control) {
-    auto* title = new QLabel(label);
+    QWidget* holder = newRow();
+    auto* title = new QLabel(label, holder);
     title->setBuddy(control);
-    addRow(title, control);
+    fillRow(holder, title, control);
 }
 
 void SettingsSection::addRow(QWidget* label, QWidget* control) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    fillRow(newRow(), label, control);
+}
+
+void SettingsSection::fillRow(QWidget* holder, QWidget* label, QWidget* control) {
+    auto* layout = static_cast<QHBoxLayout*>(holder->layout());
     layout->addWidget(label, 1);
     layout->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
-    addRow(row);
+    appendRow(holder);
 }
 
 int SettingsSection::rowCount() const {
@@ -114,7 +197,8 @@ void SettingsSection::setRowVisible(QWidget* widget, bool visible) {
     // Each row sits in a holder made by addRow, a direct child of the group.
     QWidget* holder = widget;
     while (holder && holder->parentWidget() != m_group) holder = holder->parentWidget();
-    if (holder) holder->setVisible(visible);
+    // Showing a widget lays it out at once: only a change is passed on.
+    if (holder && holder->isHidden() == visible) holder->setVisible(visible);
 }
 
 }  // namespace orvu

@@ -38,6 +38,9 @@ public:
 
 private:
     void build(QWidget* header);
+    QWidget* newRow();
+    void fillRow(QWidget* holder, QWidget* label, QWidget* control);
+    void appendRow(QWidget* holder);
 
     QWidget* m_header = nullptr;
     QWidget* m_group = nullptr;

@@ -124,22 +124,24 @@ GeneralSettingsTab::GeneralSettingsTab(Environment environment, QWidget* parent)
     addRow(new SettingsScrollableHeader(tr("General"),
                                         tr("Choose how orvu looks and appears in the %1 and on its %2.")
                                             .arg(LinuxWording::tray(), LinuxWording::appIcon()),
-                                        QStringLiteral("gear")));
+                                        QStringLiteral("gear"), document()));
 
     buildAppearance();
 
     SettingsSection* sidebar = addSection(tr("Right Sidebar"));
-    auto* label = new QWidget;
+    // Every widget is made in the document it stays in, so it takes the
+    // form's font and palette once.
+    auto* label = new QWidget(document());
     auto* lines = new QVBoxLayout(label);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
-    lines->addWidget(new QLabel(tr("Widgets")));
-    m_summary = new QLabel;
+    lines->addWidget(new QLabel(tr("Widgets"), label));
+    m_summary = new QLabel(label);
     m_summary->setObjectName(QStringLiteral("sidebarSummary"));
     m_summary->setFont(smallFont());
     m_summary->setForegroundRole(QPalette::PlaceholderText);
     lines->addWidget(m_summary);
-    m_customize = new QPushButton(tr("Customize…"));
+    m_customize = new QPushButton(tr("Customize…"), document());
     m_customize->setAccessibleName(tr("Customize Right Sidebar"));
     m_customize->setAutoDefault(false);
     connect(m_customize, &QPushButton::clicked, this, &GeneralSettingsTab::showSidebarSheet);
@@ -288,7 +290,10 @@ void GeneralSettingsTab::buildTray() {
 }
 
 void GeneralSettingsTab::buildAdvanced() {
-    auto* content = new QWidget;
+    m_advanced =
+        new SettingsAdvanced(m_env.defaults, QString::fromLatin1(kAdvancedPane), nullptr, document());
+    addRow(m_advanced);
+    QWidget* content = m_advanced->content();
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(SettingsForm::kSpacing);
@@ -424,12 +429,10 @@ void GeneralSettingsTab::buildAdvanced() {
     m_privacySection->setRowVisible(m_liveUpdates, m_model->hasConsents());
     const QUrl privacy = m_model->privacyPolicy();
     m_privacySection->setRowVisible(links, privacy.isValid() && privacy.scheme() == QLatin1String("https"));
-    m_privacySection->setVisible(m_model->hasConsents() ||
-                                 (privacy.isValid() && privacy.scheme() == QLatin1String("https")));
+    const bool showsPrivacy =
+        m_model->hasConsents() || (privacy.isValid() && privacy.scheme() == QLatin1String("https"));
+    if (m_privacySection->isHidden() == showsPrivacy) m_privacySection->setVisible(showsPrivacy);
     column->addWidget(m_privacySection);
-
-    m_advanced = new SettingsAdvanced(m_env.defaults, QString::fromLatin1(kAdvancedPane), content);
-    addRow(m_advanced);
 }
 
 void GeneralSettingsTab::refresh() {

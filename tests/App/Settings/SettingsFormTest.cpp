@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QAccessible>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "Support/Screenshots.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsForm.h"
 #include "orvu_Calendar/Settings/SettingsFormScrollConfigurator.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Settings/SettingsSectionHeader.h"
+#include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {
 namespace {
@@ -92,6 +96,112 @@ TEST(SettingsSection, ARowHiddenByItsControlTakesItsLabelAndItsHeightAlong) {
     QApplication::processEvents();
     EXPECT_TRUE(title->isVisibleTo(&section));
     EXPECT_EQ(section.sizeHint().height(), full);
+}
+
+// The group's surface as one antialiased drawing over the window's colour
+// (which rendering a child widget starts from): its rounded rectangle filled
+// and outlined, and the rule above each row after the first.
+QImage drawnSurface(QSize size, int scale, const QPalette& palette, const QList<int>& ruleRows) {
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(palette.color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5),
+                        SettingsSection::kCornerRadius, SettingsSection::kCornerRadius);
+    QColor rule = palette.color(QPalette::WindowText);
+    rule.setAlphaF(0.1);
+    painter.fillPath(path, palette.color(QPalette::Base));
+    painter.setPen(QPen(rule, 1));
+    painter.drawPath(path);
+    for (const int y : ruleRows)
+        painter.drawLine(QPointF(SettingsSection::kRowMargins.left(), y + 0.5),
+                         QPointF(size.width() - 1, y + 0.5));
+    return image;
+}
+
+// The largest difference of one colour channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+TEST(SettingsSection, TheGroupLooksAsOneDrawingOfItsSurfaceAtEachScaleAndInEachScheme) {
+    QPalette light = QApplication::palette();
+    light.setColor(QPalette::Base, QColor(255, 255, 255));
+    light.setColor(QPalette::WindowText, QColor(20, 20, 20));
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(44, 44, 46));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 245));
+    SettingsSection section;
+    section.addRow(new QWidget);
+    section.addRow(new QWidget);
+    auto* hidden = new QWidget;
+    section.addRow(hidden);
+    section.addRow(new QWidget);
+    section.setRowVisible(hidden, false);
+    section.resize(523, 3 * SettingsSection::kRowHeight);
+    section.show();
+    QApplication::processEvents();
+    // The section's one child without a header is its group.
+    const auto groupOf = [](SettingsSection& of) {
+        const QList<QWidget*> children = of.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        return children.size() == 1 ? children.first() : nullptr;
+    };
+    QWidget* group = groupOf(section);
+    ASSERT_NE(group, nullptr);
+    QList<int> ruleRows;
+    for (QWidget* row : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!row->isHidden()) ruleRows.append(row->geometry().top());
+    ruleRows.removeFirst();
+    ASSERT_EQ(ruleRows.size(), 2) << "no rule for the hidden row";
+
+    // Each scheme twice, so a surface kept from the other scheme would show.
+    for (const QPalette* palette : {&light, &dark, &light, &dark}) {
+        section.setPalette(*palette);
+        for (const int scale : {1, 2}) {
+            const QImage shown = test::renderAtScale(*group, scale);
+            EXPECT_LE(largestDifference(shown, drawnSurface(group->size(), scale, *palette, ruleRows)), 1)
+                << "at " << scale << "x, " << (palette == &light ? "light" : "dark");
+        }
+    }
+    // A group smaller than two corners is drawn as a whole.
+    SettingsSection small;
+    small.setPalette(dark);
+    small.addRow(new QWidget);
+    QWidget* smallGroup = groupOf(small);
+    ASSERT_NE(smallGroup, nullptr);
+    smallGroup->setFixedSize(14, 14);
+    EXPECT_LE(largestDifference(test::renderAtScale(*smallGroup, 2), drawnSurface({14, 14}, 2, dark, {})), 1);
+}
+
+// The help icons of every row come from the kept symbol icons.
+TEST(SymbolIcon, AKeptIconIsTheOneOfItsNameSizeAndColour) {
+    const QColor grey(128, 128, 128);
+    const QIcon help = symbolIcon(u"questionmark.circle", 13, grey);
+    ASSERT_FALSE(help.isNull());
+    EXPECT_EQ(symbolIcon(u"questionmark.circle", 13, grey).cacheKey(), help.cacheKey());
+    EXPECT_EQ(help.availableSizes(), QList<QSize>{QSize(26, 26)});
+    EXPECT_EQ(symbolIcon(u"questionmark.circle", 20, grey).availableSizes(), QList<QSize>{QSize(40, 40)});
+    EXPECT_NE(symbolIcon(u"plus", 13, grey).cacheKey(), help.cacheKey());
+
+    const QImage red = symbolIcon(u"questionmark.circle", 13, QColor(255, 0, 0)).pixmap(26, 26).toImage();
+    int opaque = 0;
+    for (int y = 0; y < red.height(); ++y)
+        for (int x = 0; x < red.width(); ++x)
+            if (const QRgb pixel = red.pixel(x, y); qAlpha(pixel) == 255) {
+                ++opaque;
+                EXPECT_EQ(pixel, qRgb(255, 0, 0)) << x << "," << y;
+            }
+    EXPECT_GT(opaque, 0);
+    EXPECT_TRUE(symbolIcon(u"no.such.symbol", 13, grey).isNull());
 }
 
 TEST(SettingsAdvanced, AnUnwrittenGroupStartsClosedAndAClickOpensOnlyItsPane) {
