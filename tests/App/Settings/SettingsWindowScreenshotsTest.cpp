@@ -37,6 +37,8 @@ SettingsWindow::Environment screenshotEnvironment(std::shared_ptr<UserDefaults> 
     services.defaults = std::move(defaults);
     services.container = [] { return std::shared_ptr<ModelContainer>(); };
     services.dataMaintenance = &maintenance;
+    // A fixed day, so the icon previews show the same date on every run.
+    services.clock = std::make_shared<ManualClock>();
     fillSettingsPanes(environment, services);
     return environment;
 }
