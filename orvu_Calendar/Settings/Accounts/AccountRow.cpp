@@ -1,5 +1,8 @@
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QPair>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
@@ -34,7 +37,22 @@ const QColor kSecondaryGlyph(142, 142, 147);
 const QColor kDestructive(255, 59, 48);
 const QColor kOrange(255, 149, 0);
 
+// The glyphs drawn so far, by glyph and colour: every row shows the same
+// few. Emptied as the application ends, while pixmaps can still go.
+QHash<QPair<int, QRgb>, QIcon>& drawnGlyphs() {
+    static QHash<QPair<int, QRgb>, QIcon> drawn;
+    static const bool emptiedAtExit = [] {
+        qAddPostRoutine([] { drawnGlyphs().clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptiedAtExit);
+    return drawn;
+}
+
 QIcon glyphIcon(Glyph glyph, const QColor& color) {
+    const QPair<int, QRgb> key(static_cast<int>(glyph), color.rgba());
+    QHash<QPair<int, QRgb>, QIcon>& drawn = drawnGlyphs();
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd()) return *found;
     constexpr int kSize = 14;
     QIcon icon;
     for (const int scale : {1, 2}) {
@@ -74,6 +92,7 @@ QIcon glyphIcon(Glyph glyph, const QColor& color) {
         painter.end();
         icon.addPixmap(pixmap);
     }
+    drawn.insert(key, icon);
     return icon;
 }
 
