@@ -29,11 +29,21 @@ PostSyncMaintenance::PostSyncMaintenance(Environment environment)
     : m_environment(std::move(environment)),
       m_exporter(exporterEnvironment(m_environment, [this] { return isSuspended(); })),
       m_indexer(SpotlightIndexer::Environment{m_environment.clock, m_environment.searchIndexPath, {}}) {
-    // A changed look reaches the widgets at once, without waiting for a sync.
+    // A changed look reaches the widgets at once, without waiting for a sync;
+    // keys written together (a mode and the theme it resets) give one file.
     if (m_environment.defaults)
         QObject::connect(m_environment.defaults.get(), &UserDefaults::changed, &m_exporter,
                          [this](const QString& key) {
-                             if (WidgetDataExporter::isAppearanceKey(key)) m_exporter.exportAppearance();
+                             if (!WidgetDataExporter::isAppearanceKey(key) || m_appearanceExportQueued)
+                                 return;
+                             m_appearanceExportQueued = true;
+                             QMetaObject::invokeMethod(
+                                 &m_exporter,
+                                 [this] {
+                                     m_appearanceExportQueued = false;
+                                     m_exporter.exportAppearance();
+                                 },
+                                 Qt::QueuedConnection);
                          });
     m_scheduler = std::make_unique<SyncMaintenanceScheduler>(SyncMaintenanceScheduler::Environment{
         m_environment.clock,

@@ -56,6 +56,7 @@ private:
 
     Environment m_environment;
     WidgetDataExporter m_exporter;
+    bool m_appearanceExportQueued = false;
     SpotlightIndexer m_indexer;
     SerialQueue m_searchQueue{QStringLiteral("search-index")};
     // Last, so that it goes first and no run starts on the parts above.

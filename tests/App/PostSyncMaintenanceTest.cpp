@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <atomic>
 #include <chrono>
 
 #include "OrvuCore/Event/Event.h"
@@ -131,9 +132,19 @@ TEST_F(PostSyncMaintenanceTest, ARemovedAccountEmptiesTheIndexUntilTheNextRunWri
 }
 
 TEST_F(PostSyncMaintenanceTest, AChangedLookRewritesTheAppearanceFileAtOnce) {
+    std::atomic<int> written = 0;
+    QObject::connect(
+        &m_maintenance->exporter(), &WidgetDataExporter::exported, &m_maintenance->exporter(),
+        [&written](WidgetDataExporter::Outcome outcome) {
+            if (outcome == WidgetDataExporter::Outcome::Written) ++written;
+        },
+        Qt::DirectConnection);
+    // Written together, as the appearance choice and the theme it resets are: one file.
+    m_defaults->set(QStringLiteral("appearanceMode"), QVariant(QStringLiteral("Light")));
     m_defaults->set(QStringLiteral("appThemeID"), QVariant(QStringLiteral("forest")));
     m_defaults->set(QStringLiteral("calendarHourHeight"), QVariant(72));  // not the widgets' look
     settle(0s);
+    EXPECT_EQ(written.load(), 1);
     EXPECT_EQ(widgetFilesPresent(), QStringList{QStringLiteral("widget-appearance.json")});
     QFile file(QDir(shared()).filePath(QStringLiteral("widget-appearance.json")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

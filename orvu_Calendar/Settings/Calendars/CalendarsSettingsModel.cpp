@@ -15,6 +15,7 @@
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
@@ -355,12 +356,17 @@ QString CalendarsSettingsModel::importFailedText() {
 }
 
 std::optional<QString> CalendarsSettingsModel::googleImportAccount() const {
+    const std::shared_ptr<CalendarRepository> repository =
+        m_env.syncManager ? m_env.syncManager->repository() : nullptr;
+    const QStringList accounts = repository && repository->accountProvider()
+                                     ? repository->accountProvider()->accounts()
+                                     : QStringList{};
+    // The account the settings came from while it is still connected, else the first one.
     const QString remembered =
         m_env.defaults->string(key(GoogleAlignedPreference::seededFromAccount)).value_or(QString());
-    if (!remembered.isEmpty()) return remembered;
-    if (m_env.syncManager && m_env.syncManager->repository())
-        return m_env.syncManager->repository()->defaultAccountEmail();
-    return std::nullopt;
+    if (!remembered.isEmpty() && accounts.contains(remembered)) return remembered;
+    if (accounts.isEmpty()) return std::nullopt;
+    return accounts.front();
 }
 
 void CalendarsSettingsModel::importGoogleSettings() {

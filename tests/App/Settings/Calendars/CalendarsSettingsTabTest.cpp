@@ -512,10 +512,12 @@ TEST_F(CalendarsSettingsTabTest, ImportIsDisabledWithoutAnAccountAndUsesTheRemem
     openPane();
     EXPECT_FALSE(pane->importButton()->isEnabled());
     m_defaults->set(GoogleAlignedPreference::seededFromAccount, QStringLiteral("b@x"));
-    EXPECT_TRUE(pane->importButton()->isEnabled());
-    EXPECT_EQ(pane->model().googleImportAccount(), QStringLiteral("b@x"));
-    accounts->list = {"a@x"};
+    EXPECT_FALSE(pane->importButton()->isEnabled()) << "a remembered account no longer connected";
+    EXPECT_EQ(pane->model().googleImportAccount(), std::nullopt);
+    accounts->list = {"a@x", "b@x"};
     EXPECT_EQ(pane->model().googleImportAccount(), QStringLiteral("b@x")) << "the remembered account wins";
+    accounts->list = {"a@x"};
+    EXPECT_EQ(pane->model().googleImportAccount(), QStringLiteral("a@x")) << "the remembered one was removed";
     m_defaults->remove(GoogleAlignedPreference::seededFromAccount);
     EXPECT_EQ(pane->model().googleImportAccount(), QStringLiteral("a@x"));
 }
@@ -526,10 +528,10 @@ TEST_F(CalendarsSettingsTabTest, ImportReplacesLocalChoicesWithWhatGoogleReports
         const char* weekStart;
         qint64 expectedWeekStart;
     };
-    // Sunday, Monday, and a Wednesday that leaves the local choice.
-    const Case cases[] = {{"0", 1}, {"1", 2}, {"3", 2}};
+    // Sunday, Monday, and a Wednesday that leaves the local choice (the system's).
+    const Case cases[] = {{"0", 1}, {"1", 2}, {"3", 0}};
     for (const Case& c : cases) {
-        m_defaults->set(Model::kWeekStartDayKey, qint64(2));
+        m_defaults->set(Model::kWeekStartDayKey, qint64(0));
         m_defaults->set(Model::kShowDeclinedEventsKey, true);
         calendars.setSetting("weekStart", c.weekStart);
         calendars.setSetting("defaultEventLength", "40");
