@@ -53,7 +53,9 @@ const char* const kWatchedKeys[] = {Model::kDefaultCalendarKey,
 }  // namespace
 
 CalendarsSettingsModel::CalendarsSettingsModel(Environment environment, QObject* parent)
-    : QObject(parent), m_env(std::move(environment)) {
+    : QObject(parent),
+      m_env(std::move(environment)),
+      m_store(m_env.container, [this] { m_calendars.clear(); }) {
     m_seenTimeFormat = timeFormat();
     connect(m_env.defaults.get(), &UserDefaults::changed, this, &CalendarsSettingsModel::preferenceWritten);
     if (m_env.authentication) {
@@ -78,7 +80,7 @@ CalendarsSettingsModel::CalendarsSettingsModel(Environment environment, QObject*
 CalendarsSettingsModel::~CalendarsSettingsModel() {
     m_observers.clear();
     m_calendars.clear();
-    m_context.reset();
+    m_store.reset();
 }
 
 void CalendarsSettingsModel::setActive(bool active) {
@@ -93,14 +95,7 @@ void CalendarsSettingsModel::setActive(bool active) {
 }
 
 ModelContext* CalendarsSettingsModel::context() {
-    const auto container = m_env.container ? m_env.container() : nullptr;
-    if (container != m_container) {
-        m_calendars.clear();
-        m_context.reset();
-        m_container = container;
-        if (m_container) m_context = std::make_unique<ModelContext>(m_container);
-    }
-    return m_context.get();
+    return m_store.current();
 }
 
 void CalendarsSettingsModel::loadCalendars() {

@@ -12,6 +12,7 @@
 #include "OrvuCore/Preferences/DefaultEventDuration.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/Settings/SettingsStoreContext.h"
 
 namespace orvu {
 
@@ -176,8 +177,7 @@ private:
     void setInteger(const char* key, qint64 value, qint64 shown);
 
     Environment m_env;
-    std::shared_ptr<ModelContainer> m_container;
-    std::unique_ptr<ModelContext> m_context;
+    SettingsStoreContext m_store;
     std::vector<std::shared_ptr<Calendar>> m_calendars;
     std::vector<NotificationCenter::Token> m_observers;
     TimeDisplayMode m_seenTimeFormat = TimeDisplayMode::system;

@@ -33,7 +33,9 @@ QString key(const char* name) {
 }  // namespace
 
 TasksSettingsModel::TasksSettingsModel(Environment environment, QObject* parent)
-    : QObject(parent), m_env(std::move(environment)) {
+    : QObject(parent),
+      m_env(std::move(environment)),
+      m_store(m_env.container, [this] { m_taskLists.clear(); }) {
     connect(m_env.defaults.get(), &UserDefaults::changed, this, &TasksSettingsModel::preferenceWritten);
     if (m_env.authentication) {
         connect(m_env.authentication.get(), &AuthenticationService::accountsChanged, this,
@@ -62,18 +64,11 @@ void TasksSettingsModel::setActive(bool active) {
 TasksSettingsModel::~TasksSettingsModel() {
     m_tasksChanged.reset();
     m_taskLists.clear();
-    m_context.reset();
+    m_store.reset();
 }
 
 ModelContext* TasksSettingsModel::context() {
-    const auto container = m_env.container ? m_env.container() : nullptr;
-    if (container != m_container) {
-        m_taskLists.clear();
-        m_context.reset();
-        m_container = container;
-        if (m_container) m_context = std::make_unique<ModelContext>(m_container);
-    }
-    return m_context.get();
+    return m_store.current();
 }
 
 void TasksSettingsModel::loadTaskLists() {

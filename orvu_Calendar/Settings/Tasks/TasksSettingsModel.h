@@ -8,6 +8,7 @@
 
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/Settings/SettingsStoreContext.h"
 
 namespace orvu {
 
@@ -104,8 +105,7 @@ private:
     bool boolean(const char* key, bool fallback) const;
 
     Environment m_env;
-    std::shared_ptr<ModelContainer> m_container;
-    std::unique_ptr<ModelContext> m_context;
+    SettingsStoreContext m_store;
     std::vector<std::shared_ptr<TaskList>> m_taskLists;
     QString m_fingerprint;
     bool m_active = false;
