@@ -13,10 +13,8 @@
 // under 16 ms. The removal uses a second thread: run it on two cores.
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <algorithm>
@@ -40,6 +38,7 @@
 #include "bench/Support/BenchRepository.h"
 #include "bench/Support/DiagnosticsStore.h"
 #include "bench/Support/FixedTokens.h"
+#include "bench/Support/GuiStallMeter.h"
 #include "orvu_Calendar/Accounts/AccountRemovalController.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Settings/Accounts/AccountsSettingsTab.h"
@@ -158,23 +157,13 @@ void BM_RemoveAccount(benchmark::State& state) {
         QObject::connect(&removal, &AccountRemovalController::removingAccountEmailChanged, &loop, [&] {
             if (!removal.removingAccountEmail()) loop.quit();
         });
-        QElapsedTimer sinceTurn;
-        QTimer turns;
-        turns.setTimerType(Qt::PreciseTimer);
-        turns.setInterval(1);
-        QObject::connect(&turns, &QTimer::timeout, [&] {
-            maxStallMs = std::max(maxStallMs, sinceTurn.nsecsElapsed() / 1e6);
-            sinceTurn.restart();
-        });
+        bench::GuiStallMeter stalls(maxStallMs);
         state.ResumeTiming();
-        sinceTurn.start();
-        turns.start();
+        stalls.start();
         auto removing = world->pane->removeAccount(kAccount);
-        maxStallMs = std::max(maxStallMs, sinceTurn.nsecsElapsed() / 1e6);
-        sinceTurn.restart();
+        stalls.mark();
         if (removal.removingAccountEmail()) loop.exec();
-        maxStallMs = std::max(maxStallMs, sinceTurn.nsecsElapsed() / 1e6);
-        turns.stop();
+        stalls.stop();
         state.PauseTiming();
         if (removal.errorMessage()) state.SkipWithError(removal.errorMessage()->toStdString().c_str());
         test::run(std::move(removing));

@@ -10,11 +10,9 @@
 // --benchmark_repetitions=10 for the medians.
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <memory>
@@ -36,6 +34,7 @@
 #include "OrvuSync/SyncManager.h"
 #include "bench/Support/DiagnosticsStore.h"
 #include "bench/Support/FixedTokens.h"
+#include "bench/Support/GuiStallMeter.h"
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsTableModel.h"
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsView.h"
 
@@ -120,25 +119,13 @@ void BM_DiagnosticsSheetLoad(benchmark::State& state, int calendars, int eventsP
             {[manager] { return manager->diagnosticsRows(); }, [clock] { return clock->now(); }});
         QEventLoop loop;
         QObject::connect(&view, &SyncDiagnosticsView::loaded, &loop, &QEventLoop::quit);
-        // A 1 ms tick of the GUI thread's event loop while the sheet loads:
-        // the longest gap between two ticks (the tick's own millisecond
-        // included) bounds its longest stall.
-        QElapsedTimer sinceTurn;
-        QTimer turns;
-        turns.setTimerType(Qt::PreciseTimer);
-        turns.setInterval(1);
-        QObject::connect(&turns, &QTimer::timeout, [&] {
-            maxStallMs = std::max(maxStallMs, sinceTurn.nsecsElapsed() / 1e6);
-            sinceTurn.restart();
-        });
-        sinceTurn.start();
-        turns.start();
+        // The GUI thread's longest stall while the sheet loads.
+        bench::GuiStallMeter stalls(maxStallMs);
+        stalls.start();
         view.show();
-        maxStallMs = std::max(maxStallMs, sinceTurn.nsecsElapsed() / 1e6);
-        sinceTurn.restart();
+        stalls.mark();
         if (view.isLoading()) loop.exec();
-        maxStallMs = std::max(maxStallMs, sinceTurn.nsecsElapsed() / 1e6);
-        turns.stop();
+        stalls.stop();
         rows = view.model()->rowCount();
         benchmark::DoNotOptimize(rows);
     }
