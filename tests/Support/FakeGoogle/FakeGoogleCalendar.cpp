@@ -121,6 +121,10 @@ FakeGoogleCalendar::FakeGoogleCalendar(FakeGoogle& google) : m_google(google), m
     installRoutes();
 }
 
+FakeGoogleCalendar::~FakeGoogleCalendar() {
+    m_google.server().stop();
+}
+
 std::vector<std::string> FakeGoogleCalendar::segmentsOf(const RecordedRequest& request) const {
     const std::string& target = request.rawPath;
     std::vector<std::string> segments;

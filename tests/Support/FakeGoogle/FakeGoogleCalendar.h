@@ -91,6 +91,9 @@ public:
     static constexpr const char* kChannelsStopPath = "/calendar/v3/channels/stop";
 
     explicit FakeGoogleCalendar(FakeGoogle& google);
+    // Its handlers read this fake's state: the server stops (a request
+    // being answered ends first) before that state goes.
+    ~FakeGoogleCalendar();
     FakeGoogleCalendar(const FakeGoogleCalendar&) = delete;
     FakeGoogleCalendar& operator=(const FakeGoogleCalendar&) = delete;
 

@@ -21,6 +21,10 @@ FakeGoogleDirectory::FakeGoogleDirectory(FakeGoogle& google) : m_google(google) 
     });
 }
 
+FakeGoogleDirectory::~FakeGoogleDirectory() {
+    m_google.server().stop();
+}
+
 void FakeGoogleDirectory::addRoom(nlohmann::json room) {
     std::lock_guard lock(m_google.mutex());
     m_rooms.push_back(std::move(room));

@@ -25,6 +25,9 @@ public:
         "/admin/directory/v1/customer/my_customer/resources/buildings";
 
     explicit FakeGoogleDirectory(FakeGoogle& google);
+    // Its handlers read this fake's state: the server stops (a request
+    // being answered ends first) before that state goes.
+    ~FakeGoogleDirectory();
 
     void addRoom(nlohmann::json room);
     void addBuilding(nlohmann::json building);

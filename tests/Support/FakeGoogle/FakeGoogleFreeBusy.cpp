@@ -11,6 +11,10 @@ FakeGoogleFreeBusy::FakeGoogleFreeBusy(FakeGoogle& google) : m_google(google) {
     });
 }
 
+FakeGoogleFreeBusy::~FakeGoogleFreeBusy() {
+    m_google.server().stop();
+}
+
 void FakeGoogleFreeBusy::addBusy(const std::string& calendarID, const std::string& start,
                                  const std::string& end) {
     std::lock_guard lock(m_google.mutex());

@@ -35,6 +35,9 @@ public:
     static constexpr int kMaxCalendars = 50;
 
     explicit FakeGoogleFreeBusy(FakeGoogle& google);
+    // Its handlers read this fake's state: the server stops (a request
+    // being answered ends first) before that state goes.
+    ~FakeGoogleFreeBusy();
 
     void addBusy(const std::string& calendarID, const std::string& start, const std::string& end);
     // The calendar is answered with {"errors": [{"domain": "global", "reason": reason}], "busy": []}.

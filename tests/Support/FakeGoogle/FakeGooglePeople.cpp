@@ -186,6 +186,10 @@ FakeGooglePeople::FakeGooglePeople(FakeGoogle& google) : m_google(google) {
                            [this](const RecordedRequest& request) { return profile(request); });
 }
 
+FakeGooglePeople::~FakeGooglePeople() {
+    m_google.server().stop();
+}
+
 nlohmann::json FakeGooglePeople::person(const std::string& resourceName, const std::string& displayName,
                                         const std::string& email) {
     return {{"resourceName", resourceName},

@@ -54,6 +54,9 @@ public:
     static constexpr const char* kProfilePattern = "/v1/people/([A-Za-z0-9_-]+)";
 
     explicit FakeGooglePeople(FakeGoogle& google);
+    // Its handlers read this fake's state: the server stops (a request
+    // being answered ends first) before that state goes.
+    ~FakeGooglePeople();
 
     // A person with one name and one e-mail address.
     static nlohmann::json person(const std::string& resourceName, const std::string& displayName,

@@ -47,6 +47,10 @@ std::string FakeGooglePush::Message::header(const std::string& name) const {
 
 FakeGooglePush::FakeGooglePush(FakeGoogle& google) : m_google(google) {}
 
+FakeGooglePush::~FakeGooglePush() {
+    m_google.server().stop();
+}
+
 void FakeGooglePush::allowLoopbackHttp(bool allow) {
     std::lock_guard lock(m_google.mutex());
     m_allowLoopbackHttp = allow;

@@ -49,6 +49,9 @@ public:
     static constexpr long long kDefaultTtlSeconds = 604800;
 
     explicit FakeGooglePush(FakeGoogle& google);
+    // Its handlers read this fake's state: the server stops (a request
+    // being answered ends first) before that state goes.
+    ~FakeGooglePush();
 
     void allowLoopbackHttp(bool allow);
 

@@ -185,6 +185,10 @@ FakeGoogleTasks::FakeGoogleTasks(FakeGoogle& google) : m_google(google) {
     google.authorizedRoute("POST", kClearPattern, [this](const RecordedRequest& r) { return clearList(r); });
 }
 
+FakeGoogleTasks::~FakeGoogleTasks() {
+    m_google.server().stop();
+}
+
 void FakeGoogleTasks::addList(const std::string& id, const std::string& title) {
     std::lock_guard lock(m_google.mutex());
     if (m_lists.count(id) == 0) m_listOrder.push_back(id);

@@ -63,6 +63,9 @@ public:
     static constexpr const char* kClearPattern = "/tasks/v1/lists/([^/]+)/clear";
 
     explicit FakeGoogleTasks(FakeGoogle& google);
+    // Its handlers read this fake's state: the server stops (a request
+    // being answered ends first) before that state goes.
+    ~FakeGoogleTasks();
 
     void addList(const std::string& id, const std::string& title);
     // Seeds a task as Google would hold it. The task needs an "id"; missing
