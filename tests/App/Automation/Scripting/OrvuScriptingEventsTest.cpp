@@ -30,7 +30,10 @@ protected:
 
     OrvuScripting::Environment environment() override {
         auto env = ScriptingTest::environment();
-        env.openUrl = [this](const QUrl& url) { opened.push_back(url); };
+        env.openUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
         return env;
     }
 
@@ -216,8 +219,8 @@ TEST_F(ScriptingEvents, JoiningOpensOnlyMeetingLinks) {
     mainContext->save();
 
     EXPECT_EQ(call(scripting->joinConference(QStringLiteral("meet"))),
-              QStringLiteral(R"({"conferenceLink":"https://meet.google.com/abc-defg-hij","id":"meet",)"
-                             R"("joined":true,"title":"Review"})"));
+              QStringLiteral(R"({"conferenceLink":"https://meet.google.com/abc-defg-hij",)"
+                             R"("handedToDesktop":true,"id":"meet","title":"Review"})"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].host(), QStringLiteral("meet.google.com"));
     EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue(QStringLiteral("authuser"), QUrl::FullyDecoded),
@@ -249,6 +252,10 @@ TEST_F(ScriptingEvents, RepliesTakeOnlyTheThreeAnswersGoogleKnows) {
     for (const auto& c : cases) EXPECT_EQ(OrvuScripting::responseFromCode(c.given), QLatin1String(c.passed));
 
     auto invite = storeEvent("invite", "Offsite", at("2026-01-06T09:00:00Z"), at("2026-01-06T10:00:00Z"));
+    invite->setAttendees(
+        {EventAttendee(QStringLiteral("a@x"), std::nullopt, std::nullopt, QStringLiteral("needsAction"),
+                       std::nullopt, std::nullopt, std::nullopt, std::nullopt)});
+    mainContext->save();
     EXPECT_EQ(call(scripting->respond(QStringLiteral("invite"),
                                       OrvuScripting::responseFromCode(QStringLiteral("RsvT")))),
               QStringLiteral(R"({"id":"invite","response":"tentative","title":"Offsite"})"));
