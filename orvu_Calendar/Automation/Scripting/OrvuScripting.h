@@ -249,6 +249,8 @@ public:
     // Refuses, before anything is stored, a new event on a calendar no
     // connected account can send: noAccount while no account is connected,
     // noWritableCalendar (with the calendar's name) while only others are.
+    // A repository that commits locally (demo mode) sends nothing and needs
+    // no account.
     void requireSendingAccount(const Calendar& calendar) const;
     // True once the event's id is no longer temporary; false when its sync
     // state leaves pending first or `timeout` passes. Polls every kPollInterval.

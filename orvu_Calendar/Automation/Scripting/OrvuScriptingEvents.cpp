@@ -119,6 +119,8 @@ void refuseUndeletable(const Event& event, ModelContext& context) {
 }
 
 void requireSendingAccountOf(const OrvuScripting::Shared& shared, const Calendar& calendar) {
+    // A store that commits locally (demo mode) sends nothing to Google.
+    if (shared.configuration.repository && shared.configuration.repository->localCommitDate) return;
     const QStringList connected =
         shared.configuration.accounts ? shared.configuration.accounts() : QStringList();
     if (connected.isEmpty()) throw Failure::noAccount();

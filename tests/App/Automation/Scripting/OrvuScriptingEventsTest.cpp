@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/CalendarStore.h"
 #include "ScriptingFixture.h"
 #include "Support/HeldRoute.h"
@@ -114,6 +115,27 @@ TEST_F(ScriptingEvents, QuickAddStoresTheParsedEventAndWaitsForGooglesIdentifier
     EXPECT_FALSE(QString::fromStdString(record["id"]).startsWith(QLatin1String("orvu-temp-")));
     EXPECT_EQ(google.server().requests("POST", "/calendar/v3/calendars/primary/events").size(), 1u);
     EXPECT_EQ(storedEvents(), 1);
+}
+
+// Only a store that sends its events to Google needs the calendar's account
+// connected: without one a quick add is refused before anything is stored;
+// a store that commits locally (demo mode) adds the event all the same.
+TEST_F(ScriptingEvents, OnlyAStoreThatSendsToGoogleNeedsTheCalendarsAccount) {
+    accounts->list = {};
+    EXPECT_EQ(
+        failureOf(scripting->createEvent(QStringLiteral("Lunch tomorrow 12pm"), true, QStringLiteral("Me"))),
+        Failure::noAccount());
+    EXPECT_EQ(storedEvents(), 0);
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
+
+    repository->localCommitDate = [this] { return clock->now(); };
+    const Json record = Json::parse(
+        call(scripting->createEvent(QStringLiteral("Lunch tomorrow 12pm"), true, QStringLiteral("Me")))
+            .toStdString());
+    EXPECT_EQ(record["added"], true);
+    EXPECT_EQ(record["calendarName"], "Me");
+    EXPECT_EQ(storedEvents(), 1);
+    EXPECT_TRUE(google.server().requests().empty());
 }
 
 TEST_F(ScriptingEvents, AnInsertStillOnItsWayAnswersTheTemporaryEventUnsynced) {
