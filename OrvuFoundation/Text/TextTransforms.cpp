@@ -8,7 +8,6 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QScopeGuard>
-
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -138,7 +137,8 @@ void forEachGrapheme(QStringView text, Visit&& visit) {
     });
     for (qsizetype i = 0; i < size;) {
         if (isSimple(text.at(i).unicode()) && (i + 1 == size || isSimple(text.at(i + 1).unicode()))) {
-            const qsizetype end = text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
+            const qsizetype end =
+                text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
             visit(i, end);
             i = end;
             continue;
@@ -183,17 +183,27 @@ icu::UnicodeString withoutNonSpacingMarks(const icu::UnicodeString& text) {
     return stripped;
 }
 
+QString composedForm(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString composed = normalizer(true).normalize(text, status);
+    return U_SUCCESS(status) ? fromIcu(composed) : fromIcu(text);
+}
+
 QString foldOtherCharacter(QStringView character) {
     const icu::UnicodeString source(false, reinterpret_cast<const char16_t*>(character.data()),
                                     static_cast<int32_t>(character.size()));
-    icu::UnicodeString folded = withoutNonSpacingMarks(source);
+    const icu::UnicodeString unmarked = withoutNonSpacingMarks(source);
+    icu::UnicodeString folded = unmarked;
     folded.foldCase(U_FOLD_CASE_DEFAULT);
     // Case folding can bring marks of its own ("ΐ" folds to ι with two marks).
     folded = withoutNonSpacingMarks(folded);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString composed = normalizer(true).normalize(folded, status);
-    QString result = U_SUCCESS(status) ? fromIcu(composed) : fromIcu(folded);
-    if (result.isEmpty() || graphemeCount(result) != 1) {
+    QString result = composedForm(folded);
+    // A letter that case folding spells with more ("ß" as "ss", "ﬁ" as "fi")
+    // keeps that spelling, so either is found by the other. A character that
+    // falls apart once its marks go (a conjunct without its virama) is kept
+    // whole in its lower-case form instead.
+    const QString unmarkedCharacter = composedForm(unmarked);
+    if (result.isEmpty() || unmarkedCharacter.isEmpty() || graphemeCount(unmarkedCharacter) != 1) {
         const QString lower = lowercased(character.toString());
         result = lower.isEmpty() ? character.toString() : leftGraphemes(lower, 1);
     }
@@ -431,7 +441,8 @@ private:
 
 QString searchFoldCharacter(QStringView character) {
     if (character.isEmpty()) return QString();
-    if (character.size() == 1 && isSimple(character.at(0).unicode())) return foldedSimpleUnit(character.at(0).unicode());
+    if (character.size() == 1 && isSimple(character.at(0).unicode()))
+        return foldedSimpleUnit(character.at(0).unicode());
     if (character == u"\r\n") return character.toString();
     // Event texts repeat the same few letters; each thread keeps what it folded.
     thread_local QHash<QString, QString> cache;

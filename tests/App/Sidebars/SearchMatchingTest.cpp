@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "App/ViewData/CalendarRenderTestSupport.h"
+#include "Support/SearchFoldingCases.h"
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchEvent.h"
 
 namespace orvu {
@@ -12,10 +13,12 @@ class SearchMatchingTest : public ::testing::Test {
 protected:
     test::InMemoryStandardDefaults defaults;
 
-    static CalendarSearchEvent searchEvent(const QString& title, std::optional<QString> location = std::nullopt,
+    static CalendarSearchEvent searchEvent(const QString& title,
+                                           std::optional<QString> location = std::nullopt,
                                            std::optional<QString> notes = std::nullopt) {
-        Event::Init init = test::eventInit(QStringLiteral("e1"), QStringLiteral("A"), title,
-                                           test::at("2027-03-16T09:00:00Z"), test::at("2027-03-16T10:00:00Z"));
+        Event::Init init =
+            test::eventInit(QStringLiteral("e1"), QStringLiteral("A"), title,
+                            test::at("2027-03-16T09:00:00Z"), test::at("2027-03-16T10:00:00Z"));
         init.location = std::move(location);
         init.eventDescription = std::move(notes);
         return CalendarSearchEvent::make(Event(init));
@@ -52,6 +55,14 @@ TEST_F(SearchMatchingTest, AQueryMatchesAsOneTrimmedFoldedRunOfTheTitleLocationO
         EXPECT_EQ(matchOf(searchEvent(c.title, c.location, c.notes), c.query), c.expected) << c.name;
 }
 
+// The desktop's search runs the same table (SearchProviderTest).
+TEST_F(SearchMatchingTest, TypedWordsFoldAsTheDesktopSearchFoldsThem) {
+    for (const test::SearchFoldingCase& c : test::searchFoldingCases())
+        EXPECT_EQ(matchOf(searchEvent(c.title), c.query),
+                  c.found ? std::optional(Match::title) : std::nullopt)
+            << c.what;
+}
+
 TEST_F(SearchMatchingTest, NotesDropTagsButKeepTextThatOnlyLooksLikeOne) {
     const std::pair<QString, QString> cases[] = {
         {"Agenda<br>Budget", "Agenda Budget"},
@@ -68,7 +79,8 @@ TEST_F(SearchMatchingTest, NotesDropTagsButKeepTextThatOnlyLooksLikeOne) {
 
 TEST_F(SearchMatchingTest, OnlyTheHeadOfAVeryLongDescriptionIsSearched) {
     const QString head(CalendarSearchEvent::kNotesFoldLimit - 4, u'x');
-    const auto event = searchEvent(QStringLiteral("Review"), std::nullopt, head + QStringLiteral(" nearend far"));
+    const auto event =
+        searchEvent(QStringLiteral("Review"), std::nullopt, head + QStringLiteral(" nearend far"));
     EXPECT_EQ(matchOf(event, QStringLiteral("ne")), Match::notes);
     EXPECT_EQ(matchOf(event, QStringLiteral("far")), std::nullopt);
     EXPECT_LE(event.foldedNotes.size(), CalendarSearchEvent::kNotesFoldLimit);
@@ -78,17 +90,17 @@ TEST_F(SearchMatchingTest, TheSnapshotFoldsTheDisplayTitleAndKeepsGuestsWithoutN
     Event::Init init = test::eventInit(QStringLiteral("e1"), QStringLiteral("A"), QStringLiteral("Ærø Trip"),
                                        test::at("2027-03-16T09:00:00Z"), test::at("2027-03-16T10:00:00Z"));
     Event event(init);
-    event.setAttendees({EventAttendee(QStringLiteral("ada@example.com"), std::nullopt, QStringLiteral("Ada"),
-                                      QStringLiteral("accepted"), std::nullopt, std::nullopt, std::nullopt,
-                                      std::nullopt),
-                        EventAttendee(QStringLiteral("bo@example.com"), std::nullopt, QStringLiteral("Bo"),
-                                      std::nullopt, true, std::nullopt, std::nullopt, std::nullopt)});
+    event.setAttendees(
+        {EventAttendee(QStringLiteral("ada@example.com"), std::nullopt, QStringLiteral("Ada"),
+                       QStringLiteral("accepted"), std::nullopt, std::nullopt, std::nullopt, std::nullopt),
+         EventAttendee(QStringLiteral("bo@example.com"), std::nullopt, QStringLiteral("Bo"), std::nullopt,
+                       true, std::nullopt, std::nullopt, std::nullopt)});
     const auto snapshot = CalendarSearchEvent::make(event);
     EXPECT_EQ(snapshot.foldedTitle, u"æro trip"_qs);
     EXPECT_EQ(snapshot.foldedLocation, QString());
     ASSERT_EQ(snapshot.attendees.size(), 2);
-    EXPECT_EQ(snapshot.attendees[0],
-              (CalendarEventAttendeeSnapshot{"ada@example.com", std::nullopt, QStringLiteral("accepted"), false}));
+    EXPECT_EQ(snapshot.attendees[0], (CalendarEventAttendeeSnapshot{"ada@example.com", std::nullopt,
+                                                                    QStringLiteral("accepted"), false}));
     EXPECT_EQ(snapshot.attendees[1],
               (CalendarEventAttendeeSnapshot{"bo@example.com", std::nullopt, std::nullopt, true}));
 }

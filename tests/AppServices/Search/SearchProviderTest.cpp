@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/SearchFoldingCases.h"
 #include "orvu_Calendar/AppServices/Search/AppLinkOpener.h"
 #include "orvu_Calendar/AppServices/Search/SearchIndexFile.h"
 #include "orvu_Calendar/AppServices/Search/SearchProviderBus.h"
@@ -225,6 +226,25 @@ TEST_F(SearchProviderTest, WhatIsUnderWayAndNextComesBeforeThePast) {
     EXPECT_EQ(ids(gnome("GetInitialResultSet", {QStringList{"standup"}})).mid(0, 3).join(u' ').toStdString(),
               "s60 s59 s58")
         << "with nothing ahead, the latest past first";
+}
+
+// The app's search runs the same table (SearchMatchingTest).
+TEST_F(SearchProviderTest, TypedWordsFoldAsTheAppsOwnSearchFoldsThem) {
+    const auto& cases = test::searchFoldingCases();
+    QList<SearchIndexRow> rows;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        rows.append(
+            row(QStringLiteral("c%1").arg(i), cases[i].title, at("2027-04-21T08:00:00Z"), std::nullopt));
+    SearchIndexFile::write(indexPath, rows);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const test::SearchFoldingCase& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const QString id = QStringLiteral("c%1").arg(i);
+        EXPECT_EQ(ids(gnome("GetInitialResultSet", {QStringList{c.query}})).contains(id), c.found);
+        bool matched = false;
+        for (const Match& match : matches(runner("Match", {c.query}))) matched = matched || match.id == id;
+        EXPECT_EQ(matched, c.found) << "KRunner";
+    }
 }
 
 TEST_F(SearchProviderTest, RefusesOtherUsersOversizedQueriesAndUnknownIDs) {
