@@ -3,6 +3,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistenceError.h"
+#include "Support/LogCapture.h"
 
 namespace orvu {
 namespace {
@@ -223,6 +225,34 @@ TEST_F(FocusSessionStoreTest, ThePeriodReadsWholeSessionsWithOrWithoutItsStartDa
     }
 }
 
+// What the report and the widgets count: a stored row that counts more than
+// one session can hold (a day of focus and break, no count beyond that many)
+// is left out with a line in the log, and a negative count reads as 0.
+TEST_F(FocusSessionStoreTest, ThePeriodLeavesOutRowsBeyondOneSessionAndReadsNegativeCountsAsZero) {
+    const Date start = warsaw(2026, 3, 2, 9);
+    FocusSessionRecord huge = session("huge", start, start.addingSeconds(1800));
+    huge.focusSeconds = std::numeric_limits<qint64>::max();
+    FocusSessionRecord manyPauses = session("many-pauses", start, start.addingSeconds(1800));
+    manyPauses.pauseCount = std::numeric_limits<qint64>::max();
+    FocusSessionRecord negative = session("negative", start, start.addingSeconds(1800));
+    negative.breakSeconds = -30;
+    negative.manualInterruptions = -2;
+    for (const FocusSessionRecord& record :
+         {session("fine", start, start.addingSeconds(1500)), huge, manyPauses, negative})
+        FocusSessionStore::upsert(record, context());
+    context().save();
+
+    test::LogCapture log;
+    const std::vector<FocusSessionRecord> read =
+        FocusSessionStore::records(*kWarsaw.dateInterval(CalendarComponent::Day, start), context());
+    EXPECT_EQ(namesOf(read), (QStringList{"fine", "negative"}));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].breakSeconds, 0);
+    EXPECT_EQ(read[1].manualInterruptions, 0);
+    EXPECT_EQ(read[1].focusSeconds, 1800);
+    EXPECT_EQ(log.text().count("left out"), 2) << log.text().toStdString();
+}
+
 TEST_F(FocusSessionStoreTest, ClearingTombstonesEveryLiveRowOnceAndKeepsOldTombstones) {
     FocusSessionStore::upsert(session("own", kNow, kNow.addingSeconds(600)), context());
     FocusSessionStore::upsert(session("own-2", kNow, kNow.addingSeconds(900)), context());
@@ -391,15 +421,11 @@ TEST_F(FocusSessionStoreTest, ApplyRemoteOfManyCopiesMergesEachAsAlone) {
         Outcome outcome;
     };
     std::vector<Case> cases = {
-        {"tomb", 5000, Outcome::deleteRemote},
-        {"live", -1, Outcome::unchanged},
-        {"newer", 1, Outcome::updated},
-        {"fresh", 4000, Outcome::inserted},
-        {"fresh", 4001, Outcome::updated},
-        {"old", 0, Outcome::deleteRemote},
+        {"tomb", 5000, Outcome::deleteRemote}, {"live", -1, Outcome::unchanged},
+        {"newer", 1, Outcome::updated},        {"fresh", 4000, Outcome::inserted},
+        {"fresh", 4001, Outcome::updated},     {"old", 0, Outcome::deleteRemote},
     };
-    for (int i = 0; i < 600; ++i)
-        cases.push_back({QStringLiteral("n%1").arg(i), 4000, Outcome::inserted});
+    for (int i = 0; i < 600; ++i) cases.push_back({QStringLiteral("n%1").arg(i), 4000, Outcome::inserted});
     cases.push_back({"late", -1, Outcome::unchanged});
 
     std::vector<FocusSessionRecord> remotes;
@@ -414,7 +440,8 @@ TEST_F(FocusSessionStoreTest, ApplyRemoteOfManyCopiesMergesEachAsAlone) {
         EXPECT_EQ(outcomes[i], cases[i].outcome) << cases[i].name.toStdString();
     context().save();
     reopen();
-    EXPECT_EQ(FocusSessionStore::row("fresh", context())->record().modifiedAt, localModified.addingSeconds(4001));
+    EXPECT_EQ(FocusSessionStore::row("fresh", context())->record().modifiedAt,
+              localModified.addingSeconds(4001));
     EXPECT_EQ(FocusSessionStore::row("newer", context())->record().endDate, kNow.addingSeconds(900));
     EXPECT_EQ(FocusSessionStore::row("late", context())->record().endDate, kNow.addingSeconds(600));
     EXPECT_EQ(FocusSessionStore::liveRecordNames(context()).size(), 4 + 600);
