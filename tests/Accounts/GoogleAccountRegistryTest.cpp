@@ -4,9 +4,9 @@
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
-#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
 #include "orvu_Calendar/Accounts/ZoomOAuth.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "tests/Accounts/GoogleAuthHarness.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 
@@ -140,6 +140,8 @@ TEST(GoogleAccountRegistry, RevokedAndRemovedAccountLeavesNoTokenSessionOrEntry)
     EXPECT_EQ(service->accounts(), QStringList{ada});  // revoking alone changes no registry entry
 
     test::run(service->removeAccount(ada));
+    EXPECT_EQ(world.oauth.server().requests("POST", "/revoke").size(), 1u)
+        << "a revoked token is not sent again";
     EXPECT_EQ(world.keychain->itemCount(), 0u);
     EXPECT_TRUE(service->accounts().isEmpty());
     EXPECT_EQ(world.defaults->stringArray("accounts"), QStringList{});
@@ -158,6 +160,47 @@ TEST(GoogleAccountRegistry, RevokedAndRemovedAccountLeavesNoTokenSessionOrEntry)
     }
 }
 
+// Removing an account sends its refresh token to Google's revocation
+// endpoint; with no network, or an answer outside 2xx, the token leaves the
+// keyring all the same and the removal says Google was not told.
+TEST(GoogleAccountRegistry, RemovingAnAccountEndsItsGoogleAccessAndDropsTheTokenEitherWay) {
+    struct Case {
+        const char* what;
+        std::optional<test::Reply> reply;  // every answer of the endpoint; none: as Google answers
+        bool ended;
+    };
+    const Case cases[] = {
+        {"Google answers", std::nullopt, true},
+        {"no network", test::Reply::reset(), false},
+        {"Google fails", test::Reply::empty(503), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::GoogleAuthHarness world;
+        const std::string token = world.seedAccount(test::ada());
+        auto service = world.makeService();
+        world.oauth.server().clearRequests();
+        if (c.reply)
+            world.oauth.server()
+                .route("POST", "/revoke")
+                .guard([reply = *c.reply](const test::RecordedRequest&) {
+                    return std::optional<test::Reply>(reply);
+                });
+
+        const GoogleAccessRevocation told = test::run(service->removeAccount("ada@example.com"));
+        EXPECT_EQ(told == GoogleAccessRevocation::revoked, c.ended);
+        // The network layer may try a broken-off request once more.
+        const auto revocations = world.oauth.server().requests("POST", "/revoke");
+        ASSERT_FALSE(revocations.empty());
+        for (const auto& revocation : revocations)
+            EXPECT_EQ(revocation.body,
+                      "token=" + QUrl::toPercentEncoding(QString::fromStdString(token)).toStdString());
+        EXPECT_EQ(world.oauth.isRefreshTokenLive(token), !c.ended);
+        EXPECT_EQ(world.keychain->itemCount(), 0u) << "the keyring lets go of the token either way";
+        EXPECT_TRUE(service->accounts().isEmpty());
+    }
+}
+
 TEST(GoogleAccountRegistry, RemovingAnAccountRevokesItsZoomGrantAndDeletesBothMeetingLinks) {
     test::GoogleAuthHarness world;
     test::FakeZoom zoom;
@@ -168,16 +211,16 @@ TEST(GoogleAccountRegistry, RemovingAnAccountRevokesItsZoomGrantAndDeletesBothMe
         ZoomOAuth::Services{world.transport, world.clock, sessions,
                             std::make_shared<MeetingProviderSessionRefresh>(), test::approveInBrowser});
     auto environment = world.environment();
-    environment.meetingLinks = std::make_shared<MeetingAccountLinks>(MeetingAccountLinks::Services{
-        std::make_shared<MeetingAccountLinks::DefaultsMaps>(world.defaults), zoomOAuth, nullptr, sessions,
-        nullptr, world.transport});
+    environment.meetingLinks = std::make_shared<MeetingAccountLinks>(
+        MeetingAccountLinks::Services{std::make_shared<MeetingAccountLinks::DefaultsMaps>(world.defaults),
+                                      zoomOAuth, nullptr, sessions, nullptr, world.transport});
     const QString ada = "ada@example.com";
     world.seedAccount(test::ada());
     zoom.seedTokens("zoom-access-seeded", "zoom-refresh-seeded");
-    test::run(sessions->saveZoomSession(ZoomSession{"zoom-access-seeded", "zoom-refresh-seeded", "bearer",
-                                                    world.clock->now().addingSeconds(3600), std::nullopt,
-                                                    "zu_1", std::nullopt},
-                                        ada));
+    test::run(sessions->saveZoomSession(
+        ZoomSession{"zoom-access-seeded", "zoom-refresh-seeded", "bearer",
+                    world.clock->now().addingSeconds(3600), std::nullopt, "zu_1", std::nullopt},
+        ada));
     test::run(sessions->saveMicrosoftSession(
         MicrosoftSession{"ms-access", "ms-refresh", "Bearer", world.clock->now().addingSeconds(3600),
                          std::nullopt, "u-1", "ada@contoso.example", std::nullopt},
