@@ -8,6 +8,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QScopeGuard>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -137,8 +138,7 @@ void forEachGrapheme(QStringView text, Visit&& visit) {
     });
     for (qsizetype i = 0; i < size;) {
         if (isSimple(text.at(i).unicode()) && (i + 1 == size || isSimple(text.at(i + 1).unicode()))) {
-            const qsizetype end =
-                text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
+            const qsizetype end = text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
             visit(i, end);
             i = end;
             continue;
@@ -441,8 +441,7 @@ private:
 
 QString searchFoldCharacter(QStringView character) {
     if (character.isEmpty()) return QString();
-    if (character.size() == 1 && isSimple(character.at(0).unicode()))
-        return foldedSimpleUnit(character.at(0).unicode());
+    if (character.size() == 1 && isSimple(character.at(0).unicode())) return foldedSimpleUnit(character.at(0).unicode());
     if (character == u"\r\n") return character.toString();
     // Event texts repeat the same few letters; each thread keeps what it folded.
     thread_local QHash<QString, QString> cache;

@@ -4,9 +4,9 @@
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
 #include "orvu_Calendar/Accounts/ZoomOAuth.h"
-#include "orvu_Calendar/Demo/DemoMode.h"
 #include "tests/Accounts/GoogleAuthHarness.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 
@@ -211,16 +211,16 @@ TEST(GoogleAccountRegistry, RemovingAnAccountRevokesItsZoomGrantAndDeletesBothMe
         ZoomOAuth::Services{world.transport, world.clock, sessions,
                             std::make_shared<MeetingProviderSessionRefresh>(), test::approveInBrowser});
     auto environment = world.environment();
-    environment.meetingLinks = std::make_shared<MeetingAccountLinks>(
-        MeetingAccountLinks::Services{std::make_shared<MeetingAccountLinks::DefaultsMaps>(world.defaults),
-                                      zoomOAuth, nullptr, sessions, nullptr, world.transport});
+    environment.meetingLinks = std::make_shared<MeetingAccountLinks>(MeetingAccountLinks::Services{
+        std::make_shared<MeetingAccountLinks::DefaultsMaps>(world.defaults), zoomOAuth, nullptr, sessions,
+        nullptr, world.transport});
     const QString ada = "ada@example.com";
     world.seedAccount(test::ada());
     zoom.seedTokens("zoom-access-seeded", "zoom-refresh-seeded");
-    test::run(sessions->saveZoomSession(
-        ZoomSession{"zoom-access-seeded", "zoom-refresh-seeded", "bearer",
-                    world.clock->now().addingSeconds(3600), std::nullopt, "zu_1", std::nullopt},
-        ada));
+    test::run(sessions->saveZoomSession(ZoomSession{"zoom-access-seeded", "zoom-refresh-seeded", "bearer",
+                                                    world.clock->now().addingSeconds(3600), std::nullopt,
+                                                    "zu_1", std::nullopt},
+                                        ada));
     test::run(sessions->saveMicrosoftSession(
         MicrosoftSession{"ms-access", "ms-refresh", "Bearer", world.clock->now().addingSeconds(3600),
                          std::nullopt, "u-1", "ada@contoso.example", std::nullopt},

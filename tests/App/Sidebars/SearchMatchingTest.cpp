@@ -13,12 +13,10 @@ class SearchMatchingTest : public ::testing::Test {
 protected:
     test::InMemoryStandardDefaults defaults;
 
-    static CalendarSearchEvent searchEvent(const QString& title,
-                                           std::optional<QString> location = std::nullopt,
+    static CalendarSearchEvent searchEvent(const QString& title, std::optional<QString> location = std::nullopt,
                                            std::optional<QString> notes = std::nullopt) {
-        Event::Init init =
-            test::eventInit(QStringLiteral("e1"), QStringLiteral("A"), title,
-                            test::at("2027-03-16T09:00:00Z"), test::at("2027-03-16T10:00:00Z"));
+        Event::Init init = test::eventInit(QStringLiteral("e1"), QStringLiteral("A"), title,
+                                           test::at("2027-03-16T09:00:00Z"), test::at("2027-03-16T10:00:00Z"));
         init.location = std::move(location);
         init.eventDescription = std::move(notes);
         return CalendarSearchEvent::make(Event(init));
@@ -79,8 +77,7 @@ TEST_F(SearchMatchingTest, NotesDropTagsButKeepTextThatOnlyLooksLikeOne) {
 
 TEST_F(SearchMatchingTest, OnlyTheHeadOfAVeryLongDescriptionIsSearched) {
     const QString head(CalendarSearchEvent::kNotesFoldLimit - 4, u'x');
-    const auto event =
-        searchEvent(QStringLiteral("Review"), std::nullopt, head + QStringLiteral(" nearend far"));
+    const auto event = searchEvent(QStringLiteral("Review"), std::nullopt, head + QStringLiteral(" nearend far"));
     EXPECT_EQ(matchOf(event, QStringLiteral("ne")), Match::notes);
     EXPECT_EQ(matchOf(event, QStringLiteral("far")), std::nullopt);
     EXPECT_LE(event.foldedNotes.size(), CalendarSearchEvent::kNotesFoldLimit);
@@ -90,17 +87,17 @@ TEST_F(SearchMatchingTest, TheSnapshotFoldsTheDisplayTitleAndKeepsGuestsWithoutN
     Event::Init init = test::eventInit(QStringLiteral("e1"), QStringLiteral("A"), QStringLiteral("Ærø Trip"),
                                        test::at("2027-03-16T09:00:00Z"), test::at("2027-03-16T10:00:00Z"));
     Event event(init);
-    event.setAttendees(
-        {EventAttendee(QStringLiteral("ada@example.com"), std::nullopt, QStringLiteral("Ada"),
-                       QStringLiteral("accepted"), std::nullopt, std::nullopt, std::nullopt, std::nullopt),
-         EventAttendee(QStringLiteral("bo@example.com"), std::nullopt, QStringLiteral("Bo"), std::nullopt,
-                       true, std::nullopt, std::nullopt, std::nullopt)});
+    event.setAttendees({EventAttendee(QStringLiteral("ada@example.com"), std::nullopt, QStringLiteral("Ada"),
+                                      QStringLiteral("accepted"), std::nullopt, std::nullopt, std::nullopt,
+                                      std::nullopt),
+                        EventAttendee(QStringLiteral("bo@example.com"), std::nullopt, QStringLiteral("Bo"),
+                                      std::nullopt, true, std::nullopt, std::nullopt, std::nullopt)});
     const auto snapshot = CalendarSearchEvent::make(event);
     EXPECT_EQ(snapshot.foldedTitle, u"æro trip"_qs);
     EXPECT_EQ(snapshot.foldedLocation, QString());
     ASSERT_EQ(snapshot.attendees.size(), 2);
-    EXPECT_EQ(snapshot.attendees[0], (CalendarEventAttendeeSnapshot{"ada@example.com", std::nullopt,
-                                                                    QStringLiteral("accepted"), false}));
+    EXPECT_EQ(snapshot.attendees[0],
+              (CalendarEventAttendeeSnapshot{"ada@example.com", std::nullopt, QStringLiteral("accepted"), false}));
     EXPECT_EQ(snapshot.attendees[1],
               (CalendarEventAttendeeSnapshot{"bo@example.com", std::nullopt, std::nullopt, true}));
 }

@@ -62,8 +62,7 @@ std::vector<qsizetype> icuBoundaries(const QString& text) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> iterator(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    const icu::UnicodeString source(false, reinterpret_cast<const char16_t*>(text.utf16()),
-                                    int32_t(text.size()));
+    const icu::UnicodeString source(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
     iterator->setText(source);
     std::vector<qsizetype> boundaries;
     for (int32_t at = iterator->first(); at != icu::BreakIterator::DONE; at = iterator->next())
@@ -79,8 +78,7 @@ TEST(SearchFold, LatinTextIsSegmentedAsICUDoesAroundEveryJoiningCharacter) {
         u"\u0600a \u0915\u094D\u0937 \u1100\u1161b"_qs,       // a prepended sign, a conjunct, jamo
         u"\u00AD\r\u00E9\n\r\r\n\u0085"_qs,                   // controls and line breaks
     };
-    for (const QString& text : texts)
-        EXPECT_EQ(graphemeBoundaries(text), icuBoundaries(text)) << text.toStdString();
+    for (const QString& text : texts) EXPECT_EQ(graphemeBoundaries(text), icuBoundaries(text)) << text.toStdString();
 }
 
 TEST(SearchFold, TheMappedFoldTellsWhereEachCharacterAndItsFoldBegin) {

@@ -421,11 +421,15 @@ TEST_F(FocusSessionStoreTest, ApplyRemoteOfManyCopiesMergesEachAsAlone) {
         Outcome outcome;
     };
     std::vector<Case> cases = {
-        {"tomb", 5000, Outcome::deleteRemote}, {"live", -1, Outcome::unchanged},
-        {"newer", 1, Outcome::updated},        {"fresh", 4000, Outcome::inserted},
-        {"fresh", 4001, Outcome::updated},     {"old", 0, Outcome::deleteRemote},
+        {"tomb", 5000, Outcome::deleteRemote},
+        {"live", -1, Outcome::unchanged},
+        {"newer", 1, Outcome::updated},
+        {"fresh", 4000, Outcome::inserted},
+        {"fresh", 4001, Outcome::updated},
+        {"old", 0, Outcome::deleteRemote},
     };
-    for (int i = 0; i < 600; ++i) cases.push_back({QStringLiteral("n%1").arg(i), 4000, Outcome::inserted});
+    for (int i = 0; i < 600; ++i)
+        cases.push_back({QStringLiteral("n%1").arg(i), 4000, Outcome::inserted});
     cases.push_back({"late", -1, Outcome::unchanged});
 
     std::vector<FocusSessionRecord> remotes;
@@ -440,8 +444,7 @@ TEST_F(FocusSessionStoreTest, ApplyRemoteOfManyCopiesMergesEachAsAlone) {
         EXPECT_EQ(outcomes[i], cases[i].outcome) << cases[i].name.toStdString();
     context().save();
     reopen();
-    EXPECT_EQ(FocusSessionStore::row("fresh", context())->record().modifiedAt,
-              localModified.addingSeconds(4001));
+    EXPECT_EQ(FocusSessionStore::row("fresh", context())->record().modifiedAt, localModified.addingSeconds(4001));
     EXPECT_EQ(FocusSessionStore::row("newer", context())->record().endDate, kNow.addingSeconds(900));
     EXPECT_EQ(FocusSessionStore::row("late", context())->record().endDate, kNow.addingSeconds(600));
     EXPECT_EQ(FocusSessionStore::liveRecordNames(context()).size(), 4 + 600);
