@@ -101,7 +101,7 @@ QCoro::Task<IntentOutcome> CreateEventIntent::perform(Parameters parameters, Env
         environment.buffer->remove(intentID);
         throw IntentFailure(
             QStringLiteral("NotSaved"),
-            intentText(QT_TRANSLATE_NOOP("OrvuIntents", "orvu couldn\u2019t save the event.")));
+            intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Orvu couldn\u2019t save the event.")));
     }
     const QVariantMap& notice = *wait->notice;
     const QString eventID = notice.value(AppNotificationNames::eventIDKey).toString();
@@ -110,7 +110,7 @@ QCoro::Task<IntentOutcome> CreateEventIntent::perform(Parameters parameters, Env
         QString message = notice.value(AppNotificationNames::failureMessageKey).toString();
         if (name.isEmpty()) name = QStringLiteral("NotSaved");
         if (message.isEmpty())
-            message = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "orvu couldn\u2019t save the event."));
+            message = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Orvu couldn\u2019t save the event."));
         throw IntentFailure(name, message);
     }
 

@@ -59,8 +59,8 @@ public:
     // Removes the account: ignored while a removal runs. Clears the pending
     // account and the last failure, marks the account as being removed, runs
     // the steps and ends the mark; a failed step leaves its message in
-    // errorMessage() ("orvu Calendar couldn’t sign out …" when signing out
-    // failed and nothing was removed, "orvu Calendar signed out …, but its
+    // errorMessage() ("Orvu couldn’t sign out …" when signing out
+    // failed and nothing was removed, "Orvu signed out …, but its
     // local calendar data could not be removed." when the store failed).
     // Never throws.
     QCoro::Task<void> removeAccount(QString account);

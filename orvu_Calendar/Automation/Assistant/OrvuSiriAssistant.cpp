@@ -161,7 +161,7 @@ QCoro::Task<OrvuSiriIntentOutcome> deleteEventOf(std::shared_ptr<Shared> shared,
     if (span == OrvuEventSpan::future || span == OrvuEventSpan::all)
         throw OrvuScripting::Failure::unsupportedRecurrence();
     co_await shared->scripting->ensureSingleEvent(eventID);
-    if (!confirmed) throw OrvuSiriConfirmationRequired(translated("Delete this event from orvu?"));
+    if (!confirmed) throw OrvuSiriConfirmationRequired(translated("Delete this event from Orvu?"));
     co_await shared->scripting->deleteEvent(std::move(eventID), notifyGuests.value_or(false));
     co_return OrvuSiriIntentOutcome{QStringLiteral("{}"), std::nullopt};
 }
@@ -190,7 +190,7 @@ QCoro::Task<QString> createTaskOf(std::shared_ptr<Shared> shared,
     if (request.isFlagged.value_or(false) || !request.images.isEmpty() || !request.tags.isEmpty() ||
         !request.urls.isEmpty() || request.hasRecurrence || request.hasLocationTrigger || request.hasSection)
         throw OrvuScripting::Failure::taskNotSaved(translated(
-            "orvu cannot add images, tags, URLs, flags, recurrence, sections, or location triggers to Google "
+            "Orvu cannot add images, tags, URLs, flags, recurrence, sections, or location triggers to Google "
             "Tasks."));
     const GregorianCalendar calendar = shared->calendar();
     std::optional<OrvuSiriTaskEntity::Day> dueDay;
@@ -226,7 +226,7 @@ QCoro::Task<QString> createTaskOf(std::shared_ptr<Shared> shared,
                listName = member("listName");
     if (!id || !listID || !account || !listName)
         throw OrvuScripting::Failure::taskNotSaved(
-            translated("The saved task could not be returned to Siri."));
+            translated("The task was saved, but Orvu could not hand it back to the automation."));
     OrvuSiriTaskEntity entity;
     entity.list = OrvuSiriTaskListEntity::fromValues(*listName, *account, *listID);
     entity.id = TaskItem::makeID(*id, entity.list.googleID, entity.list.accountEmail);

@@ -47,7 +47,7 @@ protected:
         client = bus.connect();
         ASSERT_TRUE(spinUntil(
             [&] { return client.interface()->isServiceRegistered(bus::kServiceName).value(); }, 30s))
-            << "orvu never took its bus name";
+            << "Orvu never took its bus name";
     }
     void TearDown() override {
         if (orvu.state() == QProcess::NotRunning) return;

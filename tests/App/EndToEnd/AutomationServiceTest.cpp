@@ -282,7 +282,7 @@ TEST_F(AutomationServiceTest, DeletionsAndInvitationsOnAPipeSendNothingWithoutYe
     const QList<std::pair<QStringList, QString>> unconfirmed{
         {schedule, QStringLiteral("Create this event and invite its guests?")},
         {{QStringLiteral("delete-event"), QStringLiteral("abc")},
-         QStringLiteral("Delete this event from orvu?")},
+         QStringLiteral("Delete this event from Orvu?")},
     };
     for (const auto& [arguments, question] : unconfirmed) {
         const CliRunResult refused = runCli(arguments);

@@ -118,7 +118,7 @@ TEST_F(CreateEventIntentTest, TheWindowsFailureOrItsSilenceIsAnErrorAndNothingIs
     test::Pending<IntentOutcome> refused(CreateEventIntent::perform(review(), environment()));
     ASSERT_TRUE(refused.done());
     EXPECT_EQ(failureOf(refused.error()),
-              QStringLiteral("NoWritableCalendar: orvu has no writable calendar to add this to."));
+              QStringLiteral("NoWritableCalendar: Orvu has no writable calendar to add this to."));
 
     window.reset();  // no window: nobody answers
     accounts->list = {QStringLiteral("a@x")};
@@ -127,7 +127,7 @@ TEST_F(CreateEventIntentTest, TheWindowsFailureOrItsSilenceIsAnErrorAndNothingIs
     EXPECT_FALSE(unanswered.done());
     clock->advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(unanswered.done());
-    EXPECT_EQ(failureOf(unanswered.error()), QStringLiteral("NotSaved: orvu couldn\u2019t save the event."));
+    EXPECT_EQ(failureOf(unanswered.error()), QStringLiteral("NotSaved: Orvu couldn\u2019t save the event."));
     EXPECT_TRUE(buffer.isEmpty()) << "the request was taken back";
     openWindow();
     window->calendarsLoaded();

@@ -76,7 +76,7 @@ TEST_F(AssistantEntry, ACreateLongBeforeTheStoreOpensFailsAfterTwentySecondsAndS
     } catch (const OrvuSiriEventError& error) {
         EXPECT_EQ(error.errorCase(), OrvuSiriEventError::Case::appNotReady);
         EXPECT_EQ(error.message(),
-                  QStringLiteral("orvu is still opening its calendar store. Try again in a moment."));
+                  QStringLiteral("Orvu is still opening its calendar store. Try again in a moment."));
     }
     clock->advance(5s);
     configure();

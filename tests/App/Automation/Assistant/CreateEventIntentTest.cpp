@@ -187,7 +187,7 @@ TEST_F(AssistantCreateEvent, AnEventTheRepositoryRefusesIsNotSaved) {
     const auto error = errorOf(OrvuSiriCreateEventIntent::perform(r, false, environment()));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->errorCase(), Case::notSaved);
-    EXPECT_EQ(error->message(), QStringLiteral("orvu couldn’t save the event."));
+    EXPECT_EQ(error->message(), QStringLiteral("Orvu couldn’t save the event."));
     EXPECT_EQ(storedEvents(), before);
     EXPECT_TRUE(google.server().requests().empty());
 }
