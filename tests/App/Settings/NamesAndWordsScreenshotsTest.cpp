@@ -96,6 +96,8 @@ TEST_F(NamesAndWordsScreenshots, TheLanguageListOfTheGeneralPane) {
         environment.defaults = UserDefaults::inMemory();
         environment.defaults->set(QStringLiteral("settingsAdvancedExpanded.general"), true);
         environment.datedIconUpdaterInstalled = [] { return false; };
+        environment.translationsDirectory = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                            QStringLiteral("/../orvu_Calendar/translations"));
         auto* pane = new GeneralSettingsTab(std::move(environment), &page);
         column->addWidget(pane);
         page.resize(640, 1500);

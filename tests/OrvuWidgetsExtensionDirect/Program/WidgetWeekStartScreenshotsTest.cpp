@@ -25,6 +25,7 @@ TEST(WidgetWeekStartScreenshots, TheMonthWidgetWithMondayChosenAndTheUnavailable
     const GridPlatform platform = GridPlatform::standard();
     for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         WidgetAppearanceSnapshot appearance;
+        appearance.weekStartDay = 2;  // Monday, chosen in the app
         const AppTheme theme =
             WidgetThemeHost::resolvedTheme(appearance, scheme, WidgetRenderingMode::fullColor, true);
         const QString schemeName =
