@@ -116,7 +116,7 @@ QCoro::Task<IntentOutcome> CreateEventIntent::perform(Parameters parameters, Env
 
     const Date end = parameters.startDate.addingSeconds(parameters.durationMinutes * 60.0);
     IntentOutcome outcome;
-    outcome.dialog = snippetDialog(QT_TRANSLATE_NOOP("OrvuIntents", "Added to orvu: %1"), {title});
+    outcome.dialog = snippetDialog(QT_TRANSLATE_NOOP("OrvuIntents", "Added to Orvu: %1"), {title});
     outcome.snippet =
         snippet(title, parameters.startDate, end,
                 parameters.calendar ? std::optional<QString>(parameters.calendar->name) : std::nullopt);

@@ -132,8 +132,8 @@ QCoro::Task<OrvuSiriIntentOutcome> parseSentenceOf(std::shared_ptr<Shared> share
     QString value =
         co_await shared->scripting->createEvent(std::move(sentence), addImmediately, std::move(calendarName));
     co_return OrvuSiriIntentOutcome{std::move(value), addImmediately
-                                                          ? translated("Event added in orvu.")
-                                                          : translated("Opened Quick Add in orvu.")};
+                                                          ? translated("Event added in Orvu.")
+                                                          : translated("Opened Quick Add in Orvu.")};
 }
 
 QCoro::Task<OrvuSiriIntentOutcome> upcomingEventsOf(std::shared_ptr<Shared> shared,
@@ -152,7 +152,7 @@ QCoro::Task<OrvuSiriIntentOutcome> respondToEventOf(std::shared_ptr<Shared> shar
                                                     OrvuRSVPResponse response) {
     QString value =
         co_await shared->scripting->respond(std::move(eventID), OrvuSiriIntentValues::rawValue(response));
-    co_return OrvuSiriIntentOutcome{std::move(value), translated("Response saved in orvu.")};
+    co_return OrvuSiriIntentOutcome{std::move(value), translated("Response saved in Orvu.")};
 }
 
 QCoro::Task<OrvuSiriIntentOutcome> deleteEventOf(std::shared_ptr<Shared> shared, QString eventID,
@@ -161,6 +161,7 @@ QCoro::Task<OrvuSiriIntentOutcome> deleteEventOf(std::shared_ptr<Shared> shared,
     if (span == OrvuEventSpan::future || span == OrvuEventSpan::all)
         throw OrvuScripting::Failure::unsupportedRecurrence();
     co_await shared->scripting->ensureSingleEvent(eventID);
+    co_await shared->scripting->ensureDeletableEvent(eventID);
     if (!confirmed) throw OrvuSiriConfirmationRequired(translated("Delete this event from Orvu?"));
     co_await shared->scripting->deleteEvent(std::move(eventID), notifyGuests.value_or(false));
     co_return OrvuSiriIntentOutcome{QStringLiteral("{}"), std::nullopt};
@@ -182,7 +183,7 @@ QCoro::Task<OrvuSiriIntentOutcome> addTaskOf(std::shared_ptr<Shared> shared,
     QString value = co_await shared->scripting->addTask(
         std::move(request.taskTitle), request.dueDate, std::move(request.listName), std::move(request.listID),
         std::move(request.accountEmail), std::move(request.notes));
-    co_return OrvuSiriIntentOutcome{std::move(value), translated("Task added in orvu.")};
+    co_return OrvuSiriIntentOutcome{std::move(value), translated("Task added in Orvu.")};
 }
 
 QCoro::Task<QString> createTaskOf(std::shared_ptr<Shared> shared,

@@ -85,11 +85,11 @@ QString OrvuSiriEventError::message() const {
         case Case::seriesUnavailable:
             return translated("Orvu couldn’t load the recurring series. No changes were saved.");
         case Case::eventNotFound:
-            return translated("That event is no longer in orvu.");
+            return translated("That event is no longer in Orvu.");
         case Case::appNotReady:
             return translated("Orvu is still opening its calendar store. Try again in a moment.");
         case Case::noAccount:
-            return translated("No Google account is connected to orvu.");
+            return translated("No Google account is connected to Orvu.");
         case Case::noWritableCalendar:
             return translated("Orvu has no writable calendar to add this to.");
     }

@@ -86,7 +86,7 @@ TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDem
         runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(),
                {"create-event", "--title", "Review", "--start", "2027-04-01T10:00:00+02:00"});
     ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
-    EXPECT_EQ(created.out, QStringLiteral("Added to orvu: Review\n"));
+    EXPECT_EQ(created.out, QStringLiteral("Added to Orvu: Review\n"));
 
     const QDBusMessage upcoming =
         call(bus::automationInterface(), QStringLiteral("UpcomingEvents"),

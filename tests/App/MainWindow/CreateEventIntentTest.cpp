@@ -89,7 +89,7 @@ TEST_F(CreateEventIntentTest, AnOpenWindowStoresTheEventOnceBeforeTheAnswer) {
     EXPECT_TRUE(buffer.isEmpty());
 
     const IntentOutcome& outcome = *run.value();
-    EXPECT_EQ(outcome.dialog.full, QStringLiteral("Added to orvu: Review"));
+    EXPECT_EQ(outcome.dialog.full, QStringLiteral("Added to Orvu: Review"));
     EXPECT_EQ(outcome.value, nlohmann::json({{"eventID", events[0]->id().toStdString()}}));
     EXPECT_EQ(outcome.snippet, nlohmann::json::parse(R"({"kind": "createdEvent", "title": "Review",
         "startDate": "2027-04-01T08:00:00Z", "endDate": "2027-04-01T09:00:00Z",

@@ -59,7 +59,7 @@ QCoro::Task<BusReply> throwANumber() {
 
 QCoro::Task<BusReply> failAtOnce() {
     co_return BusReply::failure(BusError::appError(QStringLiteral("EventNotFound"),
-                                                   QStringLiteral("That event is no longer in orvu.")));
+                                                   QStringLiteral("That event is no longer in Orvu.")));
 }
 
 QCoro::Task<std::optional<BusError>> checkAgainstTheStore(std::shared_ptr<Record> record,
@@ -276,7 +276,7 @@ TEST_F(AutomationBusTest, FailuresExceptionsAndVanishedCallersReleaseTheirSlots)
         const QDBusMessage failed = call(bus::automationInterface(), QStringLiteral("JoinConference"),
                                          QVariantMap{{"eventID", "gone"}});
         EXPECT_EQ(failed.errorName(), QStringLiteral("app.quillet.orvu.Error.EventNotFound"));
-        EXPECT_EQ(failed.errorMessage(), QStringLiteral("That event is no longer in orvu."));
+        EXPECT_EQ(failed.errorMessage(), QStringLiteral("That event is no longer in Orvu."));
         const QDBusMessage refused =
             call(bus::intentsInterface(), QStringLiteral("CreateEvent"),
                  QVariantMap{{"startDate", "2027-04-01T10:00:00+02:00"}, {"calendar", kReadOnlyCalendar}});

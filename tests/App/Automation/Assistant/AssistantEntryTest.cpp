@@ -119,7 +119,7 @@ TEST_F(AssistantEntry, OpeningAnEventHandsTheApplicationItsOwnLink) {
         drive(assistant->openEvent(QStringLiteral("gone")));
         ADD_FAILURE() << "a missing event opened";
     } catch (const OrvuSiriEventError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("That event is no longer in orvu."));
+        EXPECT_EQ(error.message(), QStringLiteral("That event is no longer in Orvu."));
     }
     EXPECT_EQ(opened.size(), 1);
 }

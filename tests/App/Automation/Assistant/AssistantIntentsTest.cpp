@@ -83,11 +83,16 @@ TEST_F(AssistantIntents, DeletionReachesOneEventOnlyAndOnlyOnceConfirmed) {
 TEST_F(AssistantIntents, TheIntentsAnswerTheOperationsTextWithTheirDialog) {
     const auto opened =
         drive(assistant->parseSentence(QStringLiteral("Lunch tomorrow at noon"), false, std::nullopt));
-    EXPECT_EQ(opened.dialog, std::optional<QString>(QStringLiteral("Opened Quick Add in orvu.")));
+    EXPECT_EQ(opened.dialog, std::optional<QString>(QStringLiteral("Opened Quick Add in Orvu.")));
     EXPECT_TRUE(opened.value.contains(QStringLiteral("\"opened\":true")));
 
+    // An invitation of the user's account.
+    event->setAttendees(
+        {EventAttendee(QStringLiteral("a@x"), std::nullopt, std::nullopt, QStringLiteral("needsAction"),
+                       std::nullopt, std::nullopt, std::nullopt, std::nullopt)});
+    mainContext->save();
     const auto replied = drive(assistant->respondToEvent(event->id(), OrvuRSVPResponse::tentative));
-    EXPECT_EQ(replied.dialog, std::optional<QString>(QStringLiteral("Response saved in orvu.")));
+    EXPECT_EQ(replied.dialog, std::optional<QString>(QStringLiteral("Response saved in Orvu.")));
     EXPECT_TRUE(replied.value.contains(QStringLiteral("\"response\":\"tentative\"")))
         << replied.value.toStdString();
     EXPECT_EQ(OrvuSiriIntentValues::displayName(OrvuRSVPResponse::tentative), QStringLiteral("Maybe"));

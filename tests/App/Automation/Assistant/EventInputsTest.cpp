@@ -262,9 +262,9 @@ TEST(AssistantEventInputs, TheFourSharedScriptingFailuresTakeTheIntentsWording) 
     const Row rows[] = {
         {Failure::noWritableCalendar(QStringLiteral("Work")),
          "Orvu has no writable calendar to add this to."},
-        {Failure::eventNotFound(QStringLiteral("e1")), "That event is no longer in orvu."},
+        {Failure::eventNotFound(QStringLiteral("e1")), "That event is no longer in Orvu."},
         {Failure::notReady(), "Orvu is still opening its calendar store. Try again in a moment."},
-        {Failure::noAccount(), "No Google account is connected to orvu."},
+        {Failure::noAccount(), "No Google account is connected to Orvu."},
     };
     for (const Row& row : rows) {
         try {

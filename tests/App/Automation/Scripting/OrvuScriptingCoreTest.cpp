@@ -120,7 +120,7 @@ TEST_F(ScriptingCore, EveryFailureHasItsMessage) {
         {Failure::taskNotSaved(QStringLiteral("Quota exceeded")), "TaskNotSaved",
          "Orvu could not save the task: Quota exceeded"},
         {Failure::notReady(), "NotReady", "Orvu is still opening its calendar store. Try again in a moment."},
-        {Failure::noAccount(), "NoAccount", "No Google account is connected to orvu."},
+        {Failure::noAccount(), "NoAccount", "No Google account is connected to Orvu."},
         {Failure::taskListAccountRequired(), "TaskListAccountRequired",
          "Specify both the task list ID and its connected account email."},
         {Failure::unsupportedRecurrence(), "UnsupportedRecurrence",
