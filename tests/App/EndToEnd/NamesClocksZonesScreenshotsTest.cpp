@@ -19,6 +19,7 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/EnglishTable.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
@@ -69,6 +70,7 @@ void save(QWidget& widget, const QString& folder, const QString& name, const cha
 class NamesClocksZonesScreenshots : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(english.loaded);
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
         setCurrentLocaleForTesting(QStringLiteral("en_US"));
         AppFontRegistry::shared().registerBundledFonts();
@@ -78,6 +80,8 @@ protected:
         TimeZone::setCurrentForTesting(std::nullopt);
     }
     QTemporaryDir temporary;
+    // The English table the launch installs: "1 block", not "1 blocks".
+    const test::EnglishTable english;
 };
 
 // The demo week with the 24-hour clock chosen in a 12-hour locale, a New

@@ -25,6 +25,7 @@
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/EnglishTable.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
@@ -152,6 +153,8 @@ TEST_F(NamesAndWordsScreenshots, TheFocusPanesHooksRow) {
 
 // The sync section over "syncIntervalMinutes" stored as -5 and as 0.
 TEST_F(NamesAndWordsScreenshots, TheSyncIntervalOfAStoredValueNoChoiceNames) {
+    const test::EnglishTable english;  // as the launch installs it: "Every 1 minute"
+    ASSERT_TRUE(english.loaded);
     for (const auto& [scheme, name] : kSchemes) {
         for (const int stored : {-5, 0}) {
             auto clock = std::make_shared<ManualClock>();
