@@ -216,7 +216,7 @@ CliCommand todayCommand(CliEnvironment environment) {
     CliCommand command;
     command.name = QStringLiteral("today");
     command.summary =
-        QStringLiteral("Show today\u2019s events (from what orvu last saved; works with orvu closed)");
+        QStringLiteral("Show today\u2019s events (from what Orvu last saved; works with Orvu closed)");
     command.localOptions = {atOption()};
     command.localFlags.insert(kNotify,
                               QStringLiteral("Also show the day\u2019s sentence as a desktop notification"));
@@ -231,7 +231,7 @@ CliCommand calendarsCommand(CliEnvironment environment) {
     CliCommand command;
     command.name = QStringLiteral("calendars");
     command.summary =
-        QStringLiteral("List your calendars (from what orvu last saved; works with orvu closed)");
+        QStringLiteral("List your calendars (from what Orvu last saved; works with Orvu closed)");
     command.run = [environment = std::move(environment)](const CliInvocation& invocation, CliOutput& output) {
         return runCalendars(invocation, output, environment);
     };
@@ -242,7 +242,7 @@ CliCommand eventsCommand(CliEnvironment environment) {
     CliCommand command;
     command.name = QStringLiteral("events");
     command.summary = QStringLiteral(
-        "List upcoming events, the ones a search finds, or those with the given ids (works with orvu "
+        "List upcoming events, the ones a search finds, or those with the given ids (works with Orvu "
         "closed)");
     command.localOptions = {
         {kSearch, CliOption::Kind::text, QStringLiteral("TEXT"),

@@ -41,7 +41,7 @@ QString CliRunner::usage() const {
                     QStringLiteral("Show this help; COMMAND --help shows a command's")},
                    {QStringLiteral("--version"), QStringLiteral("Show the version")},
                    {QStringLiteral("--"), QStringLiteral("End the options")}}) +
-            QStringLiteral("\nExit status: 0 done, 1 failed (also when orvu is not running), 2 bad usage.\n");
+            QStringLiteral("\nExit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.\n");
     return text;
 }
 

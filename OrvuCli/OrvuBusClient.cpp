@@ -9,7 +9,7 @@ namespace {
 
 OrvuBusClient::Reply notRunning() {
     return {
-        false, {}, QString::fromLatin1(OrvuBusClient::kNotRunning), QStringLiteral("orvu is not running.")};
+        false, {}, QString::fromLatin1(OrvuBusClient::kNotRunning), QStringLiteral("Orvu is not running.")};
 }
 
 }  // namespace
@@ -33,14 +33,14 @@ OrvuBusClient::Reply OrvuBusClient::call(const QString& interface, const QString
         return {false,
                 {},
                 QStringLiteral("app.quillet.orvu.Error.UnexpectedReply"),
-                QStringLiteral("orvu gave an answer this orvu-cli cannot read.")};
+                QStringLiteral("Orvu gave an answer this orvu-cli cannot read.")};
     }
     const QString name = reply.errorName();
     if (name == u"org.freedesktop.DBus.Error.ServiceUnknown" ||
         name == u"org.freedesktop.DBus.Error.NameHasNoOwner")
         return notRunning();
     if (name == u"org.freedesktop.DBus.Error.NoReply" || name == u"org.freedesktop.DBus.Error.Timeout")
-        return {false, {}, name, QStringLiteral("orvu did not answer in time.")};
+        return {false, {}, name, QStringLiteral("Orvu did not answer in time.")};
     return {false, {}, name, reply.errorMessage()};
 }
 

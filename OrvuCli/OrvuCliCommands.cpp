@@ -461,7 +461,7 @@ QList<CliCommand> orvuCliCommands(const CliEnvironment& environment) {
     const QList<TableCommand> table{
         {"create-event", "Create Calendar Event", intents, "CreateEvent", createEvent},
         {"open-event", "Open Event", intents, "OpenEvent", onEvent, nullptr, "Asked Orvu to show the event."},
-        {"open-app", "Open orvu", intents, "OpenApp", {}, nullptr, "Asked Orvu to show its window."},
+        {"open-app", "Open Orvu", intents, "OpenApp", {}, nullptr, "Asked Orvu to show its window."},
         {"start-focus",
          "Start Focus",
          intents,
@@ -486,7 +486,7 @@ QList<CliCommand> orvuCliCommands(const CliEnvironment& environment) {
         {"stop-focus", "Stop Focus", automation, "StopFocus"},
         {"find-free-time", "Free Time", automation, "FindFreeTime"},
         {"schedule-event", "Schedule Event", assistant, "CreateEvent", schedule,
-         "Creates an event in orvu, with guests, a repeat rule or a place"},
+         "Creates an event in Orvu, with guests, a repeat rule or a place"},
     };
     QList<CliCommand> commands{todayCommand(environment), calendarsCommand(environment),
                                eventsCommand(environment)};

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Time/Date.h"
@@ -143,13 +144,16 @@ public:
                                     int workingHoursEnd, Date notBefore) const;
 
     // The slots as a text to paste into a message, in the given order:
-    //   My availability (CET):
+    //   My availability (GMT+1):
     //
     //   Monday, 5 Jan
     //     09:00 – 10:00
     // Days are grouped by the user's calendar day of each start; headings and
-    // times are shown in `timeZone`. Empty text for no slots.
-    QString formatAsText(const std::vector<TimeSlot>& slots, const TimeZone& timeZone) const;
+    // times are shown in `timeZone`, the times in the clock form `timeMode`
+    // ("9:00 AM – 10:00 AM" in the 12-hour form), the zone by its short name
+    // at the first start (TimeZoneLabel::shortName). Empty text for no slots.
+    QString formatAsText(const std::vector<TimeSlot>& slots, const TimeZone& timeZone,
+                         TimeDisplayMode timeMode) const;
 
 private:
     GoogleRestRequester requester(const QString& account) const;

@@ -4,9 +4,11 @@
 #include <QtCore/QStringList>
 #include <algorithm>
 
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZoneLabel.h"
 #include "OrvuGoogleAPI/FreeBusyService.h"
 
 namespace orvu {
@@ -29,8 +31,9 @@ std::vector<FreeBusyService::TimeSlot> FreeBusyService::freeSlots(const Availabi
         if (weekday == kSunday || weekday == kSaturday) continue;
         const auto windowStart = calendar.dateBySettingHour(workingHoursStart, 0, 0, *day);
         // An end hour of 24 is the midnight that ends the day.
-        const auto windowEnd = workingHoursEnd == 24 ? calendar.adding(CalendarComponent::Day, 1, *day)
-                                                     : calendar.dateBySettingHour(workingHoursEnd, 0, 0, *day);
+        const auto windowEnd = workingHoursEnd == 24
+                                   ? calendar.adding(CalendarComponent::Day, 1, *day)
+                                   : calendar.dateBySettingHour(workingHoursEnd, 0, 0, *day);
         if (!windowStart || !windowEnd) continue;
         const Date effectiveStart = std::max(*windowStart, notBefore);
 
@@ -51,10 +54,11 @@ std::vector<FreeBusyService::TimeSlot> FreeBusyService::freeSlots(const Availabi
     return free;
 }
 
-QString FreeBusyService::formatAsText(const std::vector<TimeSlot>& slots, const TimeZone& timeZone) const {
+QString FreeBusyService::formatAsText(const std::vector<TimeSlot>& slots, const TimeZone& timeZone,
+                                      TimeDisplayMode timeMode) const {
     if (slots.empty()) return QString();
     const QString locale = currentLocaleIdentifier();
-    const DateFormat time = DateFormat::fromPattern(QStringLiteral("HH:mm"), locale, timeZone);
+    const DateFormat time = DateFormat::fromTemplate(TimeFormat::templateFields(timeMode), locale, timeZone);
     const DateFormat dayHeading = DateFormat::fromTemplate(QStringLiteral("EEEEdMMM"), locale, timeZone);
     const GregorianCalendar calendar = GregorianCalendar::current();
 
@@ -71,8 +75,7 @@ QString FreeBusyService::formatAsText(const std::vector<TimeSlot>& slots, const 
                      time.format(slot.end));
     }
 
-    const QString zoneLabel =
-        timeZone.abbreviation(slots.front().start, locale).value_or(timeZone.identifier());
+    const QString zoneLabel = TimeZoneLabel::shortName(timeZone, slots.front().start, locale);
     const QString header = localized("OrvuGoogleAPI", QStringLiteral("My availability (%1):")).arg(zoneLabel);
     lines.prepend(QString());
     lines.prepend(header);

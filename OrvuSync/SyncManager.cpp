@@ -145,10 +145,14 @@ void SyncManager::attach(std::shared_ptr<CalendarRepository> repository) {
 // ---- The loop ----
 
 double SyncManager::syncInterval(bool pushActive, const UserDefaults& defaults) {
-    const qint64 stored = defaults.integerValue(QString::fromLatin1(kSyncIntervalMinutesKey));
-    qint64 minutes = stored == 0 ? 5 : (stored < 0 ? 1 : stored);
+    qint64 minutes = intervalMinutes(defaults.integerValue(QString::fromLatin1(kSyncIntervalMinutesKey)));
     if (pushActive) minutes = std::max<qint64>(minutes, 30);
     return static_cast<double>(minutes) * 60.0;
+}
+
+qint64 SyncManager::intervalMinutes(qint64 stored) {
+    if (stored == 0) return 5;
+    return stored < 0 ? 1 : stored;
 }
 
 void SyncManager::startSyncLoop(bool forceFirstCycle) {

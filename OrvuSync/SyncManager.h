@@ -127,9 +127,13 @@ public:
     // next cancellation check).
     void stopSyncLoop();
     void restartSyncLoop();
-    // The loop interval in seconds: "syncIntervalMinutes" (unset or 0 is 5
-    // minutes, negative is 1), at least 30 minutes while push is active.
+    // The loop interval in seconds: intervalMinutes() of "syncIntervalMinutes",
+    // at least 30 minutes while push is active.
     static double syncInterval(bool pushActive, const UserDefaults& defaults);
+    // The minutes between cycles that a stored "syncIntervalMinutes" gives:
+    // unset or 0 is 5, a negative value 1, any other value itself. The
+    // settings show the interval through it, so they name what the loop waits.
+    static qint64 intervalMinutes(qint64 stored);
 
     // ---- Requests; each returns when the cycle it ran or joined ends ----
     QCoro::Task<void> requestSync();

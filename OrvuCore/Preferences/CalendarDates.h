@@ -1,12 +1,11 @@
 #pragma once
 
-#include "OrvuFoundation/Time/Date.h"
-#include "OrvuFoundation/Time/GregorianCalendar.h"
-
 #include <QtCore/QStringList>
-
 #include <optional>
 #include <vector>
+
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 
 namespace orvu {
 
@@ -24,6 +23,8 @@ public:
     static std::optional<WeekStartDay> weekStartDay(qint64 rawValue);
     // 0 gives the current calendar's first weekday; other values are clamped to 1...7.
     static int resolvedFirstWeekday(qint64 stored);
+    // The same with `calendar`'s first weekday (its locale's) for 0.
+    static int resolvedFirstWeekday(qint64 stored, const GregorianCalendar& calendar);
 
     // The first instant of the date's month; the date itself when it cannot be built.
     static Date startOfMonth(const GregorianCalendar& calendar, Date date);
@@ -35,7 +36,8 @@ public:
     static int numberOfWeeksInMonth(const GregorianCalendar& calendar, Date date);
     static Date startOfWeek(const GregorianCalendar& calendar, Date date, int firstWeekday = 2);
     // The 42 days of a six-week month grid whose rows begin on `firstWeekday`.
-    static std::vector<Date> monthGridDates(const GregorianCalendar& calendar, Date date, int firstWeekday = 2);
+    static std::vector<Date> monthGridDates(const GregorianCalendar& calendar, Date date,
+                                            int firstWeekday = 2);
     // The calendar's weekday symbols rotated to begin with `firstWeekday`.
     static QStringList shortWeekdaySymbols(const GregorianCalendar& calendar, int firstWeekday);
     static QStringList veryShortWeekdaySymbols(const GregorianCalendar& calendar, int firstWeekday);

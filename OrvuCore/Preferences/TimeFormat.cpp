@@ -1,9 +1,9 @@
 #include "OrvuCore/Preferences/TimeFormat.h"
 
+#include <mutex>
+
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-
-#include <mutex>
 
 namespace orvu {
 
@@ -65,19 +65,29 @@ QString TimeFormat::clockTime(Date date, const TimeZone& zone, TimeDisplayMode m
 }
 
 QString TimeFormat::clockTime(int hour, int minute, TimeDisplayMode mode) {
-    if (usesTwelveHourForm(mode))
-        return formatWithTemplate("hmma", referenceDay(hour, minute, Date()));
+    if (usesTwelveHourForm(mode)) return formatWithTemplate("hmma", referenceDay(hour, minute, Date()));
     return QString::asprintf("%d:%02d", hour, minute);
 }
 
 QString TimeFormat::clockHour(int hour, TimeDisplayMode mode) {
-    if (usesTwelveHourForm(mode))
-        return formatWithTemplate("ha", referenceDay(hour, 0, Date()));
+    if (usesTwelveHourForm(mode)) return formatWithTemplate("ha", referenceDay(hour, 0, Date()));
     return QString::asprintf("%02d:00", hour);
 }
 
 QString TimeFormat::fieldPattern(TimeDisplayMode mode) {
     return usesTwelveHourForm(mode) ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm");
+}
+
+QString TimeFormat::templateFields(TimeDisplayMode mode) {
+    switch (mode) {
+        case TimeDisplayMode::system:
+            return QStringLiteral("jm");
+        case TimeDisplayMode::twelveHour:
+            return QStringLiteral("hma");
+        case TimeDisplayMode::twentyFourHour:
+            return QStringLiteral("Hm");
+    }
+    return QStringLiteral("jm");
 }
 
 }  // namespace orvu

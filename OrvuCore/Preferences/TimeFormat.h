@@ -23,6 +23,10 @@ public:
     // The Qt display pattern of a time field in the resolved form: "h:mm AP"
     // or "HH:mm".
     static QString fieldPattern(TimeDisplayMode mode);
+    // The date-format template fields of an hour and minute, for texts that
+    // join them with date fields in the locale's order ("yMMMd" + this):
+    // "jm" (the locale's own clock) for system, "hma" or "Hm" for a chosen one.
+    static QString templateFields(TimeDisplayMode mode);
 };
 
 }  // namespace orvu

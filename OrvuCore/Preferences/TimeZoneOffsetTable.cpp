@@ -1,8 +1,9 @@
 #include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
 
-#include "OrvuFoundation/Time/GregorianCalendar.h"
-
 #include <cstdlib>
+
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZoneLabel.h"
 
 namespace orvu {
 
@@ -15,8 +16,7 @@ int compareDays(const DateComponents& a, const DateComponents& b) {
     const auto key = [](const DateComponents& c) {
         return std::make_tuple(c.year.value_or(0), c.month.value_or(0), c.day.value_or(0));
     };
-    if (key(a) == key(b))
-        return 0;
+    if (key(a) == key(b)) return 0;
     return key(a) < key(b) ? -1 : 1;
 }
 
@@ -25,18 +25,16 @@ int compareDays(const DateComponents& a, const DateComponents& b) {
 QString TimeZoneOffsetTable::offsetText(int difference) {
     const int hours = difference / 3600;
     const int remainder = std::abs(difference % 3600);
-    if (remainder < 60)
-        return QString::asprintf("%+dh", hours);
+    if (remainder < 60) return QString::asprintf("%+dh", hours);
     return QString::asprintf("%c%dh%02dm", difference < 0 ? '-' : '+', std::abs(hours), remainder / 60);
 }
 
-TimeZoneOffsetTable::TimeZoneOffsetTable(Date date, const TimeZone& primary, const std::optional<QString>& secondaryID) {
-    m_primaryAbbreviation = primary.abbreviation(date).value_or(primary.identifier());
-    if (!secondaryID || secondaryID->isEmpty())
-        return;
+TimeZoneOffsetTable::TimeZoneOffsetTable(Date date, const TimeZone& primary,
+                                         const std::optional<QString>& secondaryID) {
+    m_primaryAbbreviation = TimeZoneLabel::shortName(primary, date);
+    if (!secondaryID || secondaryID->isEmpty()) return;
     const std::optional<TimeZone> secondary = TimeZone::named(*secondaryID);
-    if (!secondary || *secondary == primary)
-        return;
+    if (!secondary || *secondary == primary) return;
 
     const GregorianCalendar local = GregorianCalendar::current();
     const GregorianCalendar there(*secondary);
@@ -47,18 +45,16 @@ TimeZoneOffsetTable::TimeZoneOffsetTable(Date date, const TimeZone& primary, con
         const std::optional<Date> wall = local.dateBySettingHour(hour, 0, 0, dayStart);
         if (!wall) continue;
         const Date instant = *wall;
-        const int compared = compareDays(there.components(kDayFields, instant), local.components(kDayFields, instant));
-        const QString mark = compared == 0 ? QString() : compared > 0 ? QStringLiteral("⁺¹") : QStringLiteral("⁻¹");
+        const int compared =
+            compareDays(there.components(kDayFields, instant), local.components(kDayFields, instant));
+        const QString mark = compared == 0  ? QString()
+                             : compared > 0 ? QStringLiteral("⁺¹")
+                                            : QStringLiteral("⁻¹");
         m_secondaryLabels[static_cast<size_t>(hour)] =
             QString::asprintf("%02d:00", there.component(CalendarComponent::Hour, instant)) + mark;
     }
 
-    if (const auto abbreviation = secondary->abbreviation(date)) {
-        m_secondaryAbbreviation = *abbreviation;
-    } else {
-        const qsizetype slash = secondaryID->lastIndexOf(QLatin1Char('/'));
-        m_secondaryAbbreviation = slash >= 0 ? secondaryID->mid(slash + 1) : *secondaryID;
-    }
+    m_secondaryAbbreviation = TimeZoneLabel::shortName(*secondary, date);
     m_offsetDescription = offsetText(secondary->secondsFromGMT(date) - primary.secondsFromGMT(date));
     m_secondaryIdentifier = *secondaryID;
     m_isActive = true;
@@ -66,44 +62,43 @@ TimeZoneOffsetTable::TimeZoneOffsetTable(Date date, const TimeZone& primary, con
 
 const std::vector<TimeZoneOffsetTable::Region>& TimeZoneOffsetTable::commonTimeZones() {
     static const std::vector<Region> regions = [] {
-        const std::array<const char*, 3> rows[] = {
-            {"Americas", "America/New_York", "New York (ET)"},
-            {"Americas", "America/Chicago", "Chicago (CT)"},
-            {"Americas", "America/Denver", "Denver (MT)"},
-            {"Americas", "America/Los_Angeles", "Los Angeles (PT)"},
-            {"Americas", "America/Toronto", "Toronto (ET)"},
-            {"Americas", "America/Vancouver", "Vancouver (PT)"},
-            {"Americas", "America/Sao_Paulo", "São Paulo (BRT)"},
-            {"Americas", "America/Mexico_City", "Mexico City (CST)"},
-            {"Europe", "Europe/London", "London (GMT/BST)"},
-            {"Europe", "Europe/Paris", "Paris (CET)"},
-            {"Europe", "Europe/Berlin", "Berlin (CET)"},
-            {"Europe", "Europe/Warsaw", "Warsaw (CET)"},
-            {"Europe", "Europe/Amsterdam", "Amsterdam (CET)"},
-            {"Europe", "Europe/Madrid", "Madrid (CET)"},
-            {"Europe", "Europe/Rome", "Rome (CET)"},
-            {"Europe", "Europe/Stockholm", "Stockholm (CET)"},
-            {"Europe", "Europe/Zurich", "Zurich (CET)"},
-            {"Europe", "Europe/Helsinki", "Helsinki (EET)"},
-            {"Europe", "Europe/Athens", "Athens (EET)"},
-            {"Europe", "Europe/Bucharest", "Bucharest (EET)"},
-            {"Europe", "Europe/Moscow", "Moscow (MSK)"},
-            {"Europe", "Europe/Istanbul", "Istanbul (TRT)"},
-            {"Asia & Pacific", "Asia/Dubai", "Dubai (GST)"},
-            {"Asia & Pacific", "Asia/Kolkata", "India (IST)"},
-            {"Asia & Pacific", "Asia/Singapore", "Singapore (SGT)"},
-            {"Asia & Pacific", "Asia/Shanghai", "China (CST)"},
-            {"Asia & Pacific", "Asia/Tokyo", "Tokyo (JST)"},
-            {"Asia & Pacific", "Asia/Seoul", "Seoul (KST)"},
-            {"Asia & Pacific", "Australia/Sydney", "Sydney (AEST)"},
-            {"Asia & Pacific", "Pacific/Auckland", "Auckland (NZST)"},
+        const std::array<const char*, 2> rows[] = {
+            {"Americas", "America/New_York"},
+            {"Americas", "America/Chicago"},
+            {"Americas", "America/Denver"},
+            {"Americas", "America/Los_Angeles"},
+            {"Americas", "America/Toronto"},
+            {"Americas", "America/Vancouver"},
+            {"Americas", "America/Sao_Paulo"},
+            {"Americas", "America/Mexico_City"},
+            {"Europe", "Europe/London"},
+            {"Europe", "Europe/Paris"},
+            {"Europe", "Europe/Berlin"},
+            {"Europe", "Europe/Warsaw"},
+            {"Europe", "Europe/Amsterdam"},
+            {"Europe", "Europe/Madrid"},
+            {"Europe", "Europe/Rome"},
+            {"Europe", "Europe/Stockholm"},
+            {"Europe", "Europe/Zurich"},
+            {"Europe", "Europe/Helsinki"},
+            {"Europe", "Europe/Athens"},
+            {"Europe", "Europe/Bucharest"},
+            {"Europe", "Europe/Moscow"},
+            {"Europe", "Europe/Istanbul"},
+            {"Asia & Pacific", "Asia/Dubai"},
+            {"Asia & Pacific", "Asia/Kolkata"},
+            {"Asia & Pacific", "Asia/Singapore"},
+            {"Asia & Pacific", "Asia/Shanghai"},
+            {"Asia & Pacific", "Asia/Tokyo"},
+            {"Asia & Pacific", "Asia/Seoul"},
+            {"Asia & Pacific", "Australia/Sydney"},
+            {"Asia & Pacific", "Pacific/Auckland"},
         };
         std::vector<Region> built;
         for (const auto& row : rows) {
             const QString region = QString::fromUtf8(row[0]);
-            if (built.empty() || built.back().name != region)
-                built.push_back(Region{region, {}});
-            built.back().zones.push_back(Zone{QString::fromUtf8(row[1]), QString::fromUtf8(row[2])});
+            if (built.empty() || built.back().name != region) built.push_back(Region{region, {}});
+            built.back().zones.push_back(Zone{QString::fromUtf8(row[1])});
         }
         return built;
     }();

@@ -1,25 +1,26 @@
 #pragma once
 
-#include "OrvuFoundation/Time/Date.h"
-#include "OrvuFoundation/Time/TimeZone.h"
-
 #include <QtCore/QString>
-
 #include <array>
 #include <optional>
 #include <vector>
+
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 
 namespace orvu {
 
 // The grids' second time-zone column for one day: the second zone's hour at
 // each of the day's 24 hours (with "⁺¹" / "⁻¹" when its date differs), both
-// zones' abbreviations and their offset ("+14h", "-0h15m"). Inactive, with
+// zones' short names at `date` (TimeZoneLabel::shortName) and their offset
+// ("+14h", "-0h15m"). Inactive, with
 // all labels absent, when the second zone is missing, unknown or the primary.
 class TimeZoneOffsetTable {
 public:
+    // A zone offered by its identifier; views name it by its zone label
+    // (TimeZoneLabel), which follows the date.
     struct Zone {
         QString identifier;
-        QString label;
     };
     struct Region {
         QString name;

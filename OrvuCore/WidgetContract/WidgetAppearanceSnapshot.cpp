@@ -12,6 +12,7 @@ void WidgetAppearanceSnapshot::writeJson(WidgetJsonWriter& writer) const {
     writer.string("appTextScaleRaw", appTextScaleRaw);
     writer.string("timeFormatRaw", timeFormatRaw);
     writer.boolean("applyAppThemeToWidgets", applyAppThemeToWidgets);
+    writer.integer("weekStartDay", weekStartDay);
     writer.endObject();
 }
 
@@ -29,6 +30,8 @@ WidgetAppearanceSnapshot WidgetAppearanceSnapshot::fromJson(const json::Value& o
         json::optionalString(object, "timeFormatRaw", path).value_or(fallbackValues.timeFormatRaw);
     snapshot.applyAppThemeToWidgets = json::optionalBool(object, "applyAppThemeToWidgets", path)
                                           .value_or(fallbackValues.applyAppThemeToWidgets);
+    snapshot.weekStartDay =
+        json::optionalInteger(object, "weekStartDay", path).value_or(fallbackValues.weekStartDay);
     return snapshot;
 }
 

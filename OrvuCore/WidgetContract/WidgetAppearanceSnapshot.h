@@ -8,17 +8,21 @@ namespace orvu {
 
 class WidgetJsonWriter;
 
-// The app's appearance preferences as the raw texts the app stores; mapping
-// them to themes, schemes, text sizes and clock formats (and treating texts
-// outside the known sets) is the reader's. Equal over all five fields.
+// The app's appearance preferences as the raw values the app stores; mapping
+// them to themes, schemes, text sizes, clock formats and first weekdays (and
+// treating values outside the known sets) is the reader's. Equal over all
+// six fields.
 struct WidgetAppearanceSnapshot {
     QString appearanceModeRaw = QStringLiteral("Auto");
     QString appThemeIDRaw = QStringLiteral("system");
     QString appTextScaleRaw = QStringLiteral("standard");
     QString timeFormatRaw = QStringLiteral("system");
     bool applyAppThemeToWidgets = true;
+    // "weekStartDay": 0 follows the locale, 1 is Sunday, 2 Monday
+    // (CalendarDates::resolvedFirstWeekday).
+    qint64 weekStartDay = 0;
 
-    // The five fallback values (what a default-constructed snapshot holds);
+    // The six fallback values (what a default-constructed snapshot holds);
     // readers use it when the appearance file is missing.
     static WidgetAppearanceSnapshot fallback() { return {}; }
 

@@ -31,13 +31,13 @@ const QString kIntrospectable = QStringLiteral("org.freedesktop.DBus.Introspecta
 
 QString notReadyMessage() {
     return QCoreApplication::translate("OrvuAutomation",
-                                       "orvu is still opening its calendar store. Try again in a moment.");
+                                       "Orvu is still opening its calendar store. Try again in a moment.");
 }
 
 BusError failedError() {
     return BusError::appError(
         QStringLiteral("Failed"),
-        QCoreApplication::translate("OrvuAutomation", "orvu could not finish this request."));
+        QCoreApplication::translate("OrvuAutomation", "Orvu could not finish this request."));
 }
 
 void sendError(const QDBusMessage& message, const QDBusConnection& connection, const BusError& error) {

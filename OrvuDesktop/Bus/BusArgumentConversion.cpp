@@ -22,7 +22,7 @@ QString translated(const QString& english) {
 BusError unsupportedRecurrence() {
     return BusError::appError(
         QStringLiteral("UnsupportedRecurrence"),
-        translated(QStringLiteral("orvu can repeat an event daily, weekly, monthly or yearly. Other repeat "
+        translated(QStringLiteral("Orvu can repeat an event daily, weekly, monthly or yearly. Other repeat "
                                   "rules aren\u2019t supported.")));
 }
 

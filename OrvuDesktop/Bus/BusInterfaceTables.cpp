@@ -107,7 +107,7 @@ const QStringList kSpans{QStringLiteral("this"), QStringLiteral("future"), QStri
 // in the "OrvuAutomation" translations when it refuses a call.
 QString unsupportedRecurrenceMessage() {
     return QStringLiteral(
-        "orvu can repeat an event daily, weekly, monthly or yearly. Other repeat rules aren\u2019t "
+        "Orvu can repeat an event daily, weekly, monthly or yearly. Other repeat rules aren\u2019t "
         "supported.");
 }
 
@@ -156,13 +156,13 @@ BusInterfaceSpec makeIntents() {
                {text("eventTitle", "the event's title"), required(date("startDate", "when the event starts")),
                 defaulted(integer("durationMinutes", 5, 1440, "length of the event in minutes"), 60),
                 calendar("calendar", "the calendar to add the event to (defaults to your primary)")},
-               "Creates a new event in orvu Calendar"),
+               "Creates a new event in Orvu"),
         method("OpenEvent",
                {required(text("eventID", "the Google Calendar event ID")),
                 date("eventDate", "the event's start date, for faster navigation")},
-               "Opens a specific event in orvu Calendar"),
-        method("OpenApp", {}, "Opens the orvu Calendar app"),
-        method("StartFocus", {}, "Starts a Focus session in orvu"),
+               "Opens a specific event in Orvu"),
+        method("OpenApp", {}, "Opens the Orvu app"),
+        method("StartFocus", {}, "Starts a Focus session in Orvu"),
         method("ShowAvailability",
                {required(integer("durationMinutes", 5, 480, "only return slots at least this long")),
                 date("startDate", "earliest day to search (defaults to today)"),
@@ -207,7 +207,7 @@ BusInterfaceSpec makeAutomation() {
         confirming(
             method("DeleteEvent", {text("eventID", "the event"), flag("notifyGuests", "tell the guests")},
                    "Deletes an event"),
-            BusConfirmation::Always, "", "Delete this event from orvu?"),
+            BusConfirmation::Always, "", "Delete this event from Orvu?"),
         method("ListCalendars", {}, "Lists the calendars"),
         method("ListTaskLists", {}, "Lists the task lists"),
         method("FocusStatus", {}, "Tells the focus timer's state"),
@@ -239,7 +239,8 @@ BusInterfaceSpec makeAssistant() {
     BusKeySpec deleteSpan = choice("span", same({QStringLiteral("this")}), "this event only");
     const std::pair<QString, QString> oneAtATime{
         QStringLiteral("UnsupportedRecurrence"),
-        QStringLiteral("Siri can delete one event at a time. Open orvu to change a whole series.")};
+        QStringLiteral(
+            "Orvu can delete one event at a time from automation. Open Orvu to change a whole series.")};
     deleteSpan.refusedChoices = {{QStringLiteral("future"), oneAtATime}, {QStringLiteral("all"), oneAtATime}};
     BusKeySpec deletedEvent = required(text("entity", "the event"));
     deletedEvent.domainCheck = kSingleEventCheck;
@@ -259,9 +260,9 @@ BusInterfaceSpec makeAssistant() {
                            form("recurrence", recurrenceForm(), "the repeat rule"),
                            formList("attendees", attendeeForm(), "the guests to invite"),
                            notes("note", "the event's description")},
-                          "Creates an event in orvu"),
+                          "Creates an event in Orvu"),
                    BusConfirmation::WhenKeyNotEmpty, "attendees", "Create this event and invite its guests?"),
-        method("OpenEvent", {required(text("target", "the event"))}, "Opens an event in orvu"),
+        method("OpenEvent", {required(text("target", "the event"))}, "Opens an event in Orvu"),
         confirming(
             method("UpdateEvent",
                    {required(text("event", "the event to change")), text("title", "the new title"),
@@ -272,35 +273,35 @@ BusInterfaceSpec makeAssistant() {
                     form("recurrence", recurrenceForm(), "the new repeat rule"), updateNote,
                     form("location", locationForm(), "the new place or address"),
                     choice("span", same(kSpans), "this, future or all events of a series")},
-                   "Changes an event in orvu"),
+                   "Changes an event in Orvu"),
             BusConfirmation::WhenKeyPresent, "attendees", "Update this event and notify its guests?"),
         method("ParseSentence",
                {required(sentence("sentence", "the sentence to read a date and a title from")),
                 flag("addImmediately", "create the event instead of opening quick add"),
                 text("calendarName", "the writable calendar to add it to")},
-               "Quick Add in orvu"),
+               "Quick Add in Orvu"),
         method("UpcomingEvents",
                {date("starting", "start of the window"), date("ending", "end of the window"),
                 integer("limit", std::numeric_limits<int>::min(), 1000, "at most this many events"),
                 flag("conferencesOnly", "only events with a meeting link")},
-               "Upcoming Events in orvu"),
-        method("JoinConference", {required(text("event", "the event"))}, "Join Conference in orvu"),
+               "Upcoming Events in Orvu"),
+        method("JoinConference", {required(text("event", "the event"))}, "Join Conference in Orvu"),
         method("RespondToEvent",
                {required(text("event", "the event")),
                 required(choice("response", same(kResponses), "accepted, declined or tentative"))},
-               "Respond to Event in orvu"),
+               "Respond to Event in Orvu"),
         confirming(method("DeleteEvent", {deletedEvent, deleteSpan, flag("notifyGuests", "tell the guests")},
-                          "Delete Event in orvu"),
-                   BusConfirmation::Always, "", "Delete this event from orvu?"),
+                          "Delete Event in Orvu"),
+                   BusConfirmation::Always, "", "Delete this event from Orvu?"),
         method("List",
                {required(choice("kind", same({QStringLiteral("calendars"), QStringLiteral("taskLists")}),
                                 "calendars or taskLists"))},
-               "List in orvu"),
+               "List in Orvu"),
         method("AddTask",
                {required(text("taskTitle", "the task's title")), date("dueDate", "the day the task is due"),
                 text("listName", "the task list, by name"), text("listID", "the task list, by identifier"),
                 text("accountEmail", "the account of the task list"), notes("notes", "the task's notes")},
-               "Add Google Task in orvu"),
+               "Add Google Task in Orvu"),
         method(
             "CreateTask",
             {required(text("title", "the task's title")), text("list", "the task list"),
@@ -309,7 +310,7 @@ BusInterfaceSpec makeAssistant() {
              textList("urls", "not supported: only empty"), date("dueDate", "the day the task is due"),
              form("recurrence", recurrenceForm(), "not supported"),
              form("locationTrigger", locationForm(), "not supported"), text("section", "not supported")},
-            "Create Google Task in orvu"),
+            "Create Google Task in Orvu"),
     };
     return spec;
 }

@@ -13,4 +13,12 @@ QString localized(const char* context, const QString& english) {
     return translated.isEmpty() ? english : translated;
 }
 
+QString localizedCount(const char* context, const QString& english, int count) {
+    if (english.isEmpty()) return english;
+    const QByteArray source = english.toUtf8();
+    const QString translated = QCoreApplication::translate(context, source.constData(), nullptr, count);
+    if (!translated.isEmpty()) return translated;
+    return QString(english).replace(QStringLiteral("%n"), QString::number(count));
+}
+
 }  // namespace orvu

@@ -101,7 +101,7 @@ QCoro::Task<IntentOutcome> CreateEventIntent::perform(Parameters parameters, Env
         environment.buffer->remove(intentID);
         throw IntentFailure(
             QStringLiteral("NotSaved"),
-            intentText(QT_TRANSLATE_NOOP("OrvuIntents", "orvu couldn\u2019t save the event.")));
+            intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Orvu couldn\u2019t save the event.")));
     }
     const QVariantMap& notice = *wait->notice;
     const QString eventID = notice.value(AppNotificationNames::eventIDKey).toString();
@@ -110,13 +110,13 @@ QCoro::Task<IntentOutcome> CreateEventIntent::perform(Parameters parameters, Env
         QString message = notice.value(AppNotificationNames::failureMessageKey).toString();
         if (name.isEmpty()) name = QStringLiteral("NotSaved");
         if (message.isEmpty())
-            message = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "orvu couldn\u2019t save the event."));
+            message = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Orvu couldn\u2019t save the event."));
         throw IntentFailure(name, message);
     }
 
     const Date end = parameters.startDate.addingSeconds(parameters.durationMinutes * 60.0);
     IntentOutcome outcome;
-    outcome.dialog = snippetDialog(QT_TRANSLATE_NOOP("OrvuIntents", "Added to orvu: %1"), {title});
+    outcome.dialog = snippetDialog(QT_TRANSLATE_NOOP("OrvuIntents", "Added to Orvu: %1"), {title});
     outcome.snippet =
         snippet(title, parameters.startDate, end,
                 parameters.calendar ? std::optional<QString>(parameters.calendar->name) : std::nullopt);

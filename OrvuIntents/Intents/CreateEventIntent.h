@@ -27,7 +27,7 @@ class NotificationCenter;
 // order, so a window that exists handles it at once and one made later finds
 // it in the buffer. The run then waits, on the clock, up to 30 s for
 // "orvu.intentEventHandled" with that id: the new event's id gives the
-// answer "Added to orvu: <title>" with the created-event card; a failure of
+// answer "Added to Orvu: <title>" with the created-event card; a failure of
 // the window is thrown as that failure. When no answer comes in time the
 // request is taken back out of the buffer, so nothing is created later, and
 // the run fails with NotSaved.

@@ -49,14 +49,13 @@ FreeTimeOutcome failedRequest(const FreeBusyService::AccountQueryError& error,
     const IntentDialog dialog =
         named.size() == 1
             ? snippetDialog(QT_TRANSLATE_NOOP("OrvuIntents",
-                                              "Couldn't access %1. Open orvu Calendar and reconnect "
+                                              "Couldn't access %1. Open Orvu and reconnect "
                                               "%2 or turn this calendar off."),
                             {named.front()->name, error.account()})
-            : snippetDialog(
-                  QT_TRANSLATE_NOOP("OrvuIntents",
-                                    "Couldn't include %1. Open orvu Calendar and reconnect this Google "
-                                    "account."),
-                  {error.account()});
+            : snippetDialog(QT_TRANSLATE_NOOP("OrvuIntents",
+                                              "Couldn't include %1. Open Orvu and reconnect this Google "
+                                              "account."),
+                            {error.account()});
     return message(dialog,
                    intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Couldn't fetch complete availability.")),
                    kWarningSymbol);
@@ -93,12 +92,11 @@ FreeTimeOutcome FreeTimeOutcome::found(std::vector<Slot> slots, int workStartHou
 
 QCoro::Task<FreeTimeOutcome> FreeTimeOutcome::make(Parameters parameters, Environment environment) {
     const std::shared_ptr<IntentAuthProviding> provider = IntentAuthRegistry::shared().provider();
-    if (!provider)
-        co_return accountProblem(QT_TRANSLATE_NOOP("OrvuIntents", "Open orvu Calendar to sign in first."));
+    if (!provider) co_return accountProblem(QT_TRANSLATE_NOOP("OrvuIntents", "Open Orvu to sign in first."));
     const QStringList accounts = provider->accounts();
     if (accounts.isEmpty())
         co_return accountProblem(
-            QT_TRANSLATE_NOOP("OrvuIntents", "No Google account connected. Open orvu Calendar to sign in."));
+            QT_TRANSLATE_NOOP("OrvuIntents", "No Google account connected. Open Orvu to sign in."));
 
     const std::vector<WidgetCalendar> calendars =
         environment.snapshotDirectory.isEmpty() ? WidgetCalendarsLoader::load()
@@ -119,8 +117,8 @@ QCoro::Task<FreeTimeOutcome> FreeTimeOutcome::make(Parameters parameters, Enviro
         co_return accountProblem(
             QT_TRANSLATE_NOOP("OrvuIntents",
                               "An enabled calendar belongs to an account that is no longer connected. "
-                              "Open orvu Calendar and reconnect it."),
-            QT_TRANSLATE_NOOP("OrvuIntents", "Reconnect the calendar's Google account in orvu Calendar."));
+                              "Open Orvu and reconnect it."),
+            QT_TRANSLATE_NOOP("OrvuIntents", "Reconnect the calendar's Google account in Orvu."));
 
     std::vector<FreeBusyService::AccountCalendarQuery> queries;
     QSet<QString> queried;
@@ -133,8 +131,7 @@ QCoro::Task<FreeTimeOutcome> FreeTimeOutcome::make(Parameters parameters, Enviro
     }
     if (queries.empty()) {
         const char* text = QT_TRANSLATE_NOOP(
-            "OrvuIntents",
-            "No visible calendars found. Open orvu Calendar to pick which calendars to include.");
+            "OrvuIntents", "No visible calendars found. Open Orvu to pick which calendars to include.");
         co_return message(snippetDialog(text), intentText(text), kCalendarSymbol);
     }
 

@@ -10,7 +10,7 @@ namespace orvu {
 
 namespace {
 
-const char* const kUnavailable = QT_TRANSLATE_NOOP("OrvuIntents", "Open orvu once to start Focus.");
+const char* const kUnavailable = QT_TRANSLATE_NOOP("OrvuIntents", "Open Orvu once to start Focus.");
 const char* const kAlreadyRunning = QT_TRANSLATE_NOOP("OrvuIntents", "Focus is already running.");
 
 const char* stateName(StartFocusIntent::State state) {

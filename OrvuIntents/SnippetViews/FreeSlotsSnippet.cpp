@@ -208,7 +208,7 @@ double FreeSlotsSnippet::draw(SnippetCanvas& canvas, QPointF origin, double widt
     const int more = overflow();
     if (more > 0 || showsActions) {
         if (!first) y += 8;
-        const QString openText = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Open in orvu"));
+        const QString openText = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Open in Orvu"));
         const QSizeF button = showsActions ? SnippetCanvas::borderedButtonSize(openText) : QSizeF();
         const double height = std::max(captionLine, button.height());
         if (more > 0)

@@ -39,7 +39,7 @@ QString StartFocusSnippet::headline() const {
         case State::unavailable:
             break;
     }
-    return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Open orvu once to start Focus."));
+    return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Open Orvu once to start Focus."));
 }
 
 std::optional<QString> StartFocusSnippet::detail() const {

@@ -23,7 +23,7 @@ double StatusSnippet::draw(SnippetCanvas& canvas, QPointF origin, double width) 
 
     if (content.showsActions) {
         y += 8;
-        const QString label = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Open orvu"));
+        const QString label = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Open Orvu"));
         const QSizeF size = SnippetCanvas::borderedButtonSize(label);
         const QRectF rect = canvas.borderedButton(label, QPointF(left + inner - size.width(), y));
         canvas.addButton({SnippetAction::openOrvu, rect, QUrl()});

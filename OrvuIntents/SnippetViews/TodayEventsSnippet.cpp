@@ -310,7 +310,7 @@ double TodayEventsSnippet::drawFooter(SnippetCanvas& canvas, QPointF origin, dou
                                       const std::vector<Row>& earlier) const {
     const std::optional<QString> stale = staleText();
     const QFont caption = SnippetFonts::font(SnippetFont::caption);
-    const QString openText = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Open in orvu"));
+    const QString openText = intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Open in Orvu"));
     const QSizeF button = showsActions ? SnippetCanvas::borderedButtonSize(openText) : QSizeF();
     const double textWidth = std::max(0.0, width - (showsActions ? button.width() + 8 : 0));
     const double line = SnippetCanvas::lineHeight(caption);

@@ -18,7 +18,7 @@ QString number(int value) {
 
 QString todayNotLoadedText() {
     return intentText(
-        QT_TRANSLATE_NOOP("OrvuIntents", "orvu hasn't loaded your calendar yet. Open it once to sync."));
+        QT_TRANSLATE_NOOP("OrvuIntents", "Orvu hasn't loaded your calendar yet. Open it once to sync."));
 }
 
 std::optional<TodayContent> TodayContent::load(Date now, const TodaySources& sources) {

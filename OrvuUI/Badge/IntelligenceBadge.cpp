@@ -46,7 +46,7 @@ QRectF IntelligenceBadge::markRect(QPointF origin) const {
 }
 
 QString IntelligenceBadge::accessibilityLabel() const {
-    return localized("OrvuUI", QStringLiteral("Apple Intelligence"));
+    return localized("OrvuUI", QStringLiteral("Written by the language model on this computer"));
 }
 
 void IntelligenceBadge::paint(QPainter& painter, QPointF origin, Date now,

@@ -66,8 +66,8 @@ LoadedWidgetEvents AgendaProvider::loadAgendaEvents(const AgendaConfiguration& c
     if (clipped) {
         const GregorianCalendar& calendar = m_environment.calendar;
         if (monthGrid) {
-            const std::vector<Date> grid =
-                CalendarDates::monthGridDates(calendar, date, calendar.firstWeekday());
+            const int firstWeekday = CalendarDates::resolvedFirstWeekday(appearance().weekStartDay, calendar);
+            const std::vector<Date> grid = CalendarDates::monthGridDates(calendar, date, firstWeekday);
             if (!grid.empty()) {
                 if (const std::optional<Date> end = startOfDayAfter(calendar, grid.back(), 1))
                     window = Window{grid.front(), *end};

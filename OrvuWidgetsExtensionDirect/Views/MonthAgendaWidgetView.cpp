@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
+#include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuUI/Grid/GridShape.h"
 #include "OrvuWidgetsExtensionDirect/Views/WidgetAgendaDay.h"
@@ -45,7 +46,9 @@ double placeMonth(WidgetScene& scene, const AgendaEntry& entry, const WidgetAgen
         QStringLiteral("month.title"), GridElementKind::dayHeaderLarge,
         QRectF(0, 0, width, fonts.monthTitle.lineHeight), title.toUpper(), fonts.monthTitle, red, context));
     double y = fonts.monthTitle.lineHeight + kTitleGap;
-    y += WidgetMonthGrid::place(scene, entry.date, entry.eventList(), {0, y}, width, fonts, context);
+    const int firstWeekday = CalendarDates::resolvedFirstWeekday(entry.appearance.weekStartDay, calendar);
+    y += WidgetMonthGrid::place(scene, entry.date, firstWeekday, entry.eventList(), {0, y}, width, fonts,
+                                context);
 
     y += kDividerGap;
     GridElement divider = WidgetSceneParts::element(

@@ -60,8 +60,8 @@ QString WidgetKinds::description(WidgetKind kind) {
             return QCoreApplication::translate("WidgetKind",
                                                "Today's focus time, your goal and the next Focus block.");
         case WidgetKind::focusReport:
-            return QCoreApplication::translate(
-                "WidgetKind", "This week or today at a glance, in the style of Screen Time.");
+            return QCoreApplication::translate("WidgetKind",
+                                               "Your focus time this week or today at a glance.");
     }
     return {};
 }

@@ -30,12 +30,11 @@ QString WidgetMonthGrid::dayID(Date day, const GregorianCalendar& calendar) {
                              parts.day.value_or(0));
 }
 
-double WidgetMonthGrid::place(WidgetScene& scene, Date now, const std::vector<WidgetEvent>& events,
-                              QPointF origin, double width, const WidgetAgendaFonts& fonts,
-                              const WidgetViewContext& context) {
+double WidgetMonthGrid::place(WidgetScene& scene, Date now, int firstWeekday,
+                              const std::vector<WidgetEvent>& events, QPointF origin, double width,
+                              const WidgetAgendaFonts& fonts, const WidgetViewContext& context) {
     const GregorianCalendar& calendar = context.calendar;
     const AppThemePalette& palette = context.palette();
-    const int firstWeekday = calendar.firstWeekday();
     const double columnWidth = std::max(0.0, (width - kWeekNumberWidth) / kDaysPerWeek);
     const double dayHeight = kDayBox + kCellSpacing + kDotRowHeight;
     const double weekHeight = dayHeight + 2 * kWeekPadding;

@@ -27,10 +27,12 @@ struct WidgetMonthGrid {
 
     // The id of a day's cell.
     static QString dayID(Date day, const GregorianCalendar& calendar);
-    // Adds the grid at `origin`, `width` wide, for the month of `now`;
-    // returns its height.
-    static double place(WidgetScene& scene, Date now, const std::vector<WidgetEvent>& events, QPointF origin,
-                        double width, const WidgetAgendaFonts& fonts, const WidgetViewContext& context);
+    // Adds the grid at `origin`, `width` wide, for the month of `now`, its
+    // weeks beginning on `firstWeekday` (1 Sunday ... 7 Saturday); returns
+    // its height.
+    static double place(WidgetScene& scene, Date now, int firstWeekday,
+                        const std::vector<WidgetEvent>& events, QPointF origin, double width,
+                        const WidgetAgendaFonts& fonts, const WidgetViewContext& context);
 };
 
 }  // namespace orvu

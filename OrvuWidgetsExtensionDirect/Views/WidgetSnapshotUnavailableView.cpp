@@ -17,7 +17,7 @@ constexpr int kMaximumLines = 50;
 
 QString WidgetSnapshotUnavailableView::message() {
     return QCoreApplication::translate("WidgetSnapshotUnavailableView",
-                                       "Open orvu once to load your calendar.");
+                                       "Open Orvu once to load your calendar.");
 }
 
 WidgetScene WidgetSnapshotUnavailableView::scene(Date date, const WidgetViewContext& context) {

@@ -132,24 +132,23 @@ QString AccountRemovalController::describe(std::exception_ptr error) {
 
 QString AccountRemovalController::signOutFailureMessage(const QString& account, const QString& description) {
     return localized("OrvuAccounts",
-                     QStringLiteral("orvu Calendar couldn’t sign out %1. Its local calendar data was not "
+                     QStringLiteral("Orvu couldn’t sign out %1. Its local calendar data was not "
                                     "removed. %2"))
         .arg(account, description);
 }
 
 QString AccountRemovalController::localDataFailureMessage(const QString& account,
                                                           const QString& description) {
-    return localized("OrvuAccounts", QStringLiteral("orvu Calendar signed out %1, but its local "
+    return localized("OrvuAccounts", QStringLiteral("Orvu signed out %1, but its local "
                                                     "calendar data could not be removed. %2"))
         .arg(account, description);
 }
 
 QString AccountRemovalController::googleNotToldMessage(const QString& account) {
-    return localized(
-               "OrvuAccounts",
-               QStringLiteral("orvu Calendar removed %1 from this computer, but couldn’t tell Google to "
-                              "end its access to the account. You can remove orvu Calendar’s access in "
-                              "your Google Account’s security settings."))
+    return localized("OrvuAccounts",
+                     QStringLiteral("Orvu removed %1 from this computer, but couldn’t tell Google to "
+                                    "end its access to the account. You can remove Orvu’s access in "
+                                    "your Google Account’s security settings."))
         .arg(account);
 }
 

@@ -69,10 +69,10 @@ public:
     // Removes the account: ignored while a removal runs. Clears the pending
     // account, the last failure and notice, marks the account as being
     // removed, runs the steps and ends the mark; a failed step leaves its
-    // message in errorMessage() ("orvu Calendar couldn’t sign out …" when
-    // signing out failed and nothing was removed, "orvu Calendar signed out
-    // …, but its local calendar data could not be removed." when the store
-    // failed); a removal that went through without Google being told leaves
+    // message in errorMessage() ("Orvu couldn’t sign out …" when signing out
+    // failed and nothing was removed, "Orvu signed out …, but its local
+    // calendar data could not be removed." when the store failed); a removal
+    // that went through without Google being told leaves
     // googleNotToldMessage() in noticeMessage(). Never throws.
     QCoro::Task<void> removeAccount(QString account);
     // removeAccount() as one account of "delete all data": answers the

@@ -26,7 +26,7 @@ std::shared_ptr<AuthenticationService>& sharedSlot() {
 
 // The sample facts of the demo accounts; they name no real organisation.
 constexpr const char* kDemoWorkspaceDomain = "wrenhalloway.example";
-constexpr const char* kDemoMicrosoftLabel = "Wren Halloway · orvu";
+constexpr const char* kDemoMicrosoftLabel = "Wren Halloway · Orvu";
 
 const char* const kZoomSessionPrefix = "com.kestrowan.orvu.zoom.oauth.";
 const char* const kMicrosoftSessionPrefix = "com.kestrowan.orvu.microsoft.oauth.";

@@ -11,9 +11,6 @@ class UserDefaults;
 // locale, applied once, right after the application object exists.
 class InterfaceLanguageStep {
 public:
-    // Where the translation tables are: "translations" beside the program
-    // (a build tree), else "../share/orvu/translations" from it (an install).
-    static QString translationsDirectory();
     static void run(const UserDefaults& defaults);
 };
 

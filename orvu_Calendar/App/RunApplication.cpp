@@ -416,10 +416,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // The timer's phase alert and its and the focus blocks' categories, on
     // the same centre (none in demo mode); the categories join the
     // calendar's now and again whenever the notifications are configured.
-    PomodoroNotificationAlerts pomodoroAlerts({notifications.center(), [demo] {
-                                                   return demo ? CalendarDemoFixtures::demoCalendar()
-                                                               : GregorianCalendar::current();
-                                               }});
+    PomodoroNotificationAlerts pomodoroAlerts(
+        {notifications.center(),
+         [demo] { return demo ? CalendarDemoFixtures::demoCalendar() : GregorianCalendar::current(); },
+         [defaults] { return TimeDisplayModes::current(*defaults); }});
     pomodoroAlerts.registerCategories();
     startupEnvironment.hooks.startNotificationService =
         [configure = startupEnvironment.hooks.startNotificationService, &pomodoroAlerts] {

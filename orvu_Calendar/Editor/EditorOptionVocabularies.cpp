@@ -1,8 +1,11 @@
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
+#include <climits>
 
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuFoundation/Time/TimeZoneLabel.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
 
 namespace orvu {
@@ -37,7 +40,8 @@ QString notificationText(bool useDefaultReminder, const QList<qint64>& reminderM
     if (reminderMinutes.isEmpty()) return translated("No notification");
     const qint64 first = reminderMinutes.first();
     if (first == 0) return translated("Notify at event time");
-    return translated("Notify %1 minutes before").arg(first);
+    return QCoreApplication::translate("Editor", "Notify %n minutes before", nullptr,
+                                       int(std::min<qint64>(first, INT_MAX)));
 }
 
 }  // namespace
@@ -45,9 +49,7 @@ QString notificationText(bool useDefaultReminder, const QList<qint64>& reminderM
 QString repeatSummaryLabel(EventEditorRecurrenceMode mode, bool isAllDay, const TimeZone& zone, Date date) {
     const QString label = repeatLabel(mode);
     if (isAllDay) return label;
-    const std::optional<QString> abbreviation = zone.abbreviation(date);
-    const QString zoneText = abbreviation && !abbreviation->isEmpty() ? *abbreviation : zone.identifier();
-    return zoneText + kSeparator + label;
+    return TimeZoneLabel::shortName(zone, date) + kSeparator + label;
 }
 
 QString visibilityLabel(const QString& visibility) {

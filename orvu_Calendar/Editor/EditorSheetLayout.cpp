@@ -13,7 +13,7 @@ namespace {
 
 // The zone as the inspector and the editor's zone pickers name it.
 QString zoneLabel(const QString& identifier, Date date) {
-    return eventTimeZoneText(identifier, date, false);
+    return eventTimeZoneText(identifier, date);
 }
 
 }  // namespace

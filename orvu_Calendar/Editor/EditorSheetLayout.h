@@ -21,9 +21,10 @@ struct EditorSheetLayout {
     // standard one), rounded half away from zero: 474, 520, 578, 636, 693, 751.
     static int width(AppTextScale scale);
 
-    // "Times are in Warsaw (CET)" when both identifiers are the same text,
-    // else "Starts in New York (ET) · ends in Los Angeles (PT)". A label
-    // names the zone as the inspector does (eventTimeZoneText).
+    // "Times are in Warsaw (GMT+2)" when both identifiers are the same text,
+    // else "Starts in New York (EDT) · ends in Los Angeles (PDT)". A label
+    // names the zone as the inspector does (eventTimeZoneText): the start's
+    // zone at `start`, the end's at `end`.
     static QString timeZoneCaption(const QString& startZoneID, Date start, const QString& endZoneID,
                                    Date end);
     // The caption of the model's zones: one zone while the single-zone rule holds.

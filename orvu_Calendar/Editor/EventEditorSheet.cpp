@@ -1162,10 +1162,10 @@ QWidget* EventEditorSheet::makeZonePicker(const QString& objectName, std::functi
              // suggestion that stands for it (its canonical entry) is not
              // listed a second time.
              const std::optional<QString> listed = EventTimeZoneOption::listedID(selected);
-             if (!selected.isEmpty()) picker->addItem(eventTimeZoneText(selected, date, true), selected);
+             if (!selected.isEmpty()) picker->addItem(eventTimeZoneText(selected, date), selected);
              for (const auto& option : suggestedTimeZoneOptions(selected)) {
                  if (option.id == selected || (listed && option.id == *listed)) continue;
-                 picker->addItem(eventTimeZoneText(option.id, date, true), option.id);
+                 picker->addItem(eventTimeZoneText(option.id, date), option.id);
              }
              picker->setCurrentIndex(std::max(0, picker->findData(selected)));
          });

@@ -4,6 +4,7 @@
 
 #include <QtCore/QLoggingCategory>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Async/WallClockDeadline.h"
@@ -112,6 +113,11 @@ void FocusBlockCoordinator::registerObservers() {
         m_defaultsObserver = connect(
             m_environment.defaults.get(), &UserDefaults::changed, this,
             [this](const QString& key) {
+                // The start notifications write their end in the clock form.
+                if (key == QLatin1String(TimeDisplayModes::storageKey)) {
+                    scheduleEvaluation(Trigger::mutation);
+                    return;
+                }
                 if (key != QLatin1String(FocusBlockAutoStart::kAutoStartKey)) return;
                 if (!m_lastAutoStart || *m_lastAutoStart != autoStartEnabled())
                     scheduleEvaluation(Trigger::mutation);

@@ -8,6 +8,7 @@
 #include <QtCore/QPointer>
 #include <algorithm>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/WallClockDeadline.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -163,7 +164,9 @@ void FocusBlockCoordinator::scheduleWakeTimer(const std::vector<FocusBlockSnapsh
 void FocusBlockCoordinator::planNotifications(const FocusBlockReading& reading, bool autoStart, Date now) {
     const QList<FocusBlockSnapshot> blocks(reading.snapshots.begin(), reading.snapshots.end());
     const QList<FocusBlockNotificationRequest> plan = FocusBlockNotificationRequest::plan(
-        blocks, autoStart, m_configuration.runsSessions, now, reading.taskTitles, calendar());
+        blocks, autoStart, m_configuration.runsSessions, now, reading.taskTitles, calendar(),
+        m_environment.defaults ? TimeDisplayModes::current(*m_environment.defaults)
+                               : TimeDisplayMode::system);
     FocusBlockEvents::reconcileNotifications(plan, *m_environment.notifications);
 }
 

@@ -3,7 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <algorithm>
 
-#include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "orvu_Calendar/Focus/FocusBlockEvents.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroNotificationAlerts.h"
 
@@ -30,6 +30,15 @@ QString nameOf(const FocusBlockSnapshot& block, const QHash<QString, QString>& t
     return block.title;
 }
 
+// Whether `name` already says it is focus time: "Focus", "Focus: Lunch",
+// "Focus – Deep work", as the generated titles read.
+bool beginsWithFocus(const QString& name, const QString& focus) {
+    if (!name.startsWith(focus, Qt::CaseInsensitive)) return false;
+    if (name.size() == focus.size()) return true;
+    const QChar next = name.at(focus.size());
+    return !next.isLetterOrNumber();
+}
+
 }  // namespace
 
 bool FocusBlockNotificationRequest::isFocusBlockIdentifier(const QString& identifier) {
@@ -39,7 +48,7 @@ bool FocusBlockNotificationRequest::isFocusBlockIdentifier(const QString& identi
 
 QList<FocusBlockNotificationRequest> FocusBlockNotificationRequest::plan(
     const QList<FocusBlockSnapshot>& blocks, bool autoStart, bool runsSessions, Date now,
-    const QHash<QString, QString>& taskTitles, const GregorianCalendar& calendar) {
+    const QHash<QString, QString>& taskTitles, const GregorianCalendar& calendar, TimeDisplayMode timeMode) {
     QList<FocusBlockSnapshot> ordered = blocks;
     const qsizetype kept = std::min<qsizetype>(ordered.size(), kBlockLimit);
     std::partial_sort(ordered.begin(), ordered.begin() + kept, ordered.end(), FocusBlockEvents::startsBefore);
@@ -47,8 +56,6 @@ QList<FocusBlockNotificationRequest> FocusBlockNotificationRequest::plan(
 
     const Date horizon = now.addingSeconds(kHorizonSeconds);
     const auto within = [&](Date instant) { return now < instant && instant <= horizon; };
-    std::optional<DateFormat> time;  // made for the first start request only
-
     QList<FocusBlockNotificationRequest> requests;
     for (const FocusBlockSnapshot& block : ordered) {
         const bool starts = within(block.start);
@@ -56,12 +63,12 @@ QList<FocusBlockNotificationRequest> FocusBlockNotificationRequest::plan(
         if (!starts && !ends) continue;
         const QString name = nameOf(block, taskTitles);
         if (starts) {
-            if (!time)
-                time = DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short,
-                                              calendar.locale(), calendar.timeZone());
+            const QString until = TimeFormat::clockTime(block.end, calendar.timeZone(), timeMode);
             FocusBlockNotificationRequest start;
             start.identifier = latin(kStartPrefix) + block.eventID;
-            start.title = localized("Focus: %1 · until %2").arg(name, time->format(block.end));
+            start.title = beginsWithFocus(name, localized("Focus"))
+                              ? localized("%1 · until %2").arg(name, until)
+                              : localized("Focus: %1 · until %2").arg(name, until);
             if (runsSessions && !autoStart) start.categoryIdentifier = latin(Alerts::kBlockStartCategory);
             start.fireDate = block.start;
             start.eventID = block.eventID;

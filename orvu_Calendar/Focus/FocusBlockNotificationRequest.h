@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <optional>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuDesktop/Notifications/LocalNotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -49,13 +50,16 @@ struct FocusBlockNotificationRequest {
     // when that is known and not empty, else the block's title. Buttons:
     // the start request's only when sessions run and do not start by
     // themselves (`autoStart` off), the end request's whenever sessions run
-    // ("Mark Done" too for a block with a task). The end time in the start
-    // title is a short time in `calendar`'s locale and zone. Texts are plain;
-    // the desktop centre escapes them where it reads markup. Pure.
+    // ("Mark Done" too for a block with a task). The start title reads
+    // "Focus: <name> · until <end>", the end a clock time of `calendar`'s zone
+    // in the clock form `timeMode` (TimeFormat); a name that already begins
+    // with "Focus" (a generated title, "Focus: Lunch") is not prefixed again.
+    // Texts are plain; the desktop centre escapes them where it reads markup. Pure.
     static QList<FocusBlockNotificationRequest> plan(const QList<FocusBlockSnapshot>& blocks, bool autoStart,
                                                      bool runsSessions, Date now,
                                                      const QHash<QString, QString>& taskTitles,
-                                                     const GregorianCalendar& calendar);
+                                                     const GregorianCalendar& calendar,
+                                                     TimeDisplayMode timeMode);
 
     // The centre's request for this one, added at `now`: it fires
     // fireDate − now seconds later (an interval trigger, which the centre

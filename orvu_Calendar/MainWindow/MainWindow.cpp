@@ -918,6 +918,9 @@ void MainWindow::buildCalendar() {
     overlays.availability.rewrite = MainWindowAvailability::sheetRewrite(nullptr, m_env.clock);
     overlays.availability.clock = m_env.clock;
     overlays.availability.calendar = m_env.calendar;
+    overlays.availability.timeMode = [defaults = m_env.defaults] {
+        return defaults ? TimeDisplayModes::current(*defaults) : TimeDisplayMode::system;
+    };
     overlays.defaults = m_env.defaults;
     m_overlays = new OverlayDialogs(m_calendarPage, std::move(overlays));
     m_overlays->setTheme(m_theme->theme());

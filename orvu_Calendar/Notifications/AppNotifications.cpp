@@ -5,6 +5,7 @@
 #include <QtDBus/QDBusConnection>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuCore/Preferences/TravelTimePreferences.h"
 #include "OrvuCore/Store/RecurrentScope.h"
 #include "OrvuCore/Store/ReminderPreferences.h"
@@ -33,7 +34,7 @@ bool changesThePlan(const QString& key) {
          {P::kMeetingEndingAlertKey, P::kMeetingEndingMinutesKey, P::kConflictNotificationsKey,
           P::kRemindOnlyRespondedEventsKey, P::kAllDayAlertMinutesBeforeKey,
           NotificationService::kAlertsEnabledKey, ReminderPreferences::kTimedEventMinutesKey,
-          TravelTimePreferences::enabledDefaultsKey})
+          TravelTimePreferences::enabledDefaultsKey, TimeDisplayModes::storageKey})
         if (key == QLatin1String(planned)) return true;
     return false;
 }

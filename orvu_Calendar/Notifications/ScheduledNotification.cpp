@@ -68,6 +68,7 @@ NotificationPreferenceSnapshot NotificationPreferenceSnapshot::load(const UserDe
         defaults.boolean(QLatin1String(TravelTimePreferences::enabledDefaultsKey)).value_or(true);
     snapshot.needsTravelDisabledCleanup =
         TravelTimePreferences::needsDisabledCleanup(snapshot.travelTimeEnabled, defaults);
+    snapshot.timeMode = TimeDisplayModes::current(defaults);
     return snapshot;
 }
 

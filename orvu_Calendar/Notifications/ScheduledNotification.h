@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <vector>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuDesktop/Notifications/LocalNotificationCenter.h"
 #include "OrvuPersistence/PersistentModel.h"
 
@@ -103,6 +104,8 @@ struct NotificationPreferenceSnapshot {
     QList<qint64> timedAlertMinutes{5};
     bool travelTimeEnabled = true;
     bool needsTravelDisabledCleanup = false;
+    // The clock form the bodies write times in ("timeFormat").
+    TimeDisplayMode timeMode = TimeDisplayMode::system;
 
     // Never fails: a missing or mistyped value takes its default.
     static NotificationPreferenceSnapshot load(const UserDefaults& defaults);

@@ -9,11 +9,11 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/EventReminders.h"
 #include "OrvuCore/Preferences/AccountAliasStore.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/ReminderPreferences.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -40,17 +40,15 @@ QString latin(const char* text) {
 // The fire instant's minute on the user's wall clock, keeping the instant:
 // a minute of the hour repeated when summer time ends names the one meant.
 NotificationTrigger minuteTrigger(const GregorianCalendar& calendar, Date fire) {
-    return NotificationTrigger::atInstant(calendar, fire).value_or(NotificationTrigger::atMinute(0, 0, 0, 0, 0));
+    return NotificationTrigger::atInstant(calendar, fire)
+        .value_or(NotificationTrigger::atMinute(0, 0, 0, 0, 0));
 }
 
 // One run's read-only state and the alerts it has made so far.
 class PlanRun {
 public:
     PlanRun(const UpcomingNotifications::Input& input, ModelContext& context)
-        : m_input(input),
-          m_context(context),
-          m_time(DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short,
-                                        input.calendar.locale(), input.calendar.timeZone())) {}
+        : m_input(input), m_context(context) {}
 
     ScheduledNotificationPlan run() {
         checkpoint();
@@ -164,7 +162,7 @@ private:
     }
 
     QString reminderBody(const Event& event, const QList<EventAttendee>& attendees) const {
-        QStringList parts{m_time.format(event.startDate())};
+        QStringList parts{clock(event.startDate())};
         if (const auto location = event.location(); location && !location->isEmpty())
             parts.append(*location);
         else if (event.conferenceLink())
@@ -238,8 +236,7 @@ private:
         for (const auto& next : candidates) {
             if (next->startDate() >= end && next->startDate() <= latest)
                 return tr("Ending in %1 min — Next: %2 at %3")
-                    .arg(QString::number(m_endingMinutes), next->displayTitle(),
-                         m_time.format(next->startDate()));
+                    .arg(QString::number(m_endingMinutes), next->displayTitle(), clock(next->startDate()));
         }
         return tr("Ending in %1 min").arg(QString::number(m_endingMinutes));
     }
@@ -285,8 +282,7 @@ private:
                                 QLatin1Char('-') + QString::number(day.month.value_or(0)) + QLatin1Char('-') +
                                 QString::number(day.day.value_or(0));
             record.title = tr("Schedule Conflict");
-            record.body =
-                tr("%1 and %2 overlap at %3").arg(a.title(), b.title(), m_time.format(a.startDate()));
+            record.body = tr("%1 and %2 overlap at %3").arg(a.title(), b.title(), clock(a.startDate()));
             record.category = latin(S::kEventCategory);
             record.thread = latin(S::kEventsThread);
             record.userInfo = {{latin(S::kEventIDKey), a.id()}, {latin(S::kCalendarIDKey), a.calendarID()}};
@@ -313,9 +309,13 @@ private:
                 m_plan.orphanTravelBlockIDs.append(block->id());
     }
 
+    // A clock time of the user's zone in the user's clock form.
+    QString clock(Date date) const {
+        return TimeFormat::clockTime(date, m_input.calendar.timeZone(), m_input.preferences.timeMode);
+    }
+
     const UpcomingNotifications::Input& m_input;
     ModelContext& m_context;
-    const DateFormat m_time;
     ScheduledNotificationPlan m_plan;
     QHash<QString, std::shared_ptr<Calendar>>
         m_calendars;  // notifying calendars by Google id, first fetched wins
@@ -328,7 +328,7 @@ private:
 }  // namespace
 
 ScheduledNotificationPlan UpcomingNotifications::makeNotificationPlan(ModelContainer& container,
-                                                                    const Input& input) {
+                                                                      const Input& input) {
     input.cancellation.throwIfCancelled();
     const std::unique_ptr<ModelContext> context = container.makeContext();
     context->setAutosaveEnabled(false);
@@ -336,8 +336,8 @@ ScheduledNotificationPlan UpcomingNotifications::makeNotificationPlan(ModelConta
 }
 
 QCoro::Task<ScheduledNotificationPlan> UpcomingNotifications::plan(std::shared_ptr<SerialQueue> reader,
-                                                                 std::shared_ptr<ModelContainer> container,
-                                                                 Input input) {
+                                                                   std::shared_ptr<ModelContainer> container,
+                                                                   Input input) {
     // A named job, started before it is awaited: g++ 12 mishandles a capturing
     // lambda temporary inside a co_await expression.
     auto work = [container, input = std::move(input)] { return makeNotificationPlan(*container, input); };

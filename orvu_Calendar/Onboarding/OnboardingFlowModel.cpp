@@ -110,7 +110,7 @@ std::optional<QString> OnboardingSteps::stepsRemainingText(OnboardingStep step) 
         default:
             return std::nullopt;
     }
-    return QCoreApplication::translate("Onboarding", "%1 steps remaining").arg(count);
+    return QCoreApplication::translate("Onboarding", "%n steps remaining", nullptr, count);
 }
 
 OnboardingStoredState OnboardingStoredState::read(const UserDefaults& defaults) {

@@ -16,6 +16,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Services/AvailabilityFinder.h"
@@ -40,8 +41,8 @@ std::optional<Date> dateOf(const GregorianCalendar& calendar, const QDate& day) 
     return calendar.date(components);
 }
 
-QString hourLabel(int hour) {
-    return QString::asprintf("%02d:00", hour);
+QString hourLabel(int hour, TimeDisplayMode mode) {
+    return TimeFormat::clockHour(hour, mode);
 }
 
 QLabel* rowLabel(const QString& text, int minimumWidth, QWidget* parent) {
@@ -143,7 +144,7 @@ AvailabilitySheet::AvailabilitySheet(Dependencies dependencies, QWidget* parent)
     hours->addWidget(rowLabel(tr("Hours"), 56, form));
     m_startHour = new QComboBox(form);
     m_startHour->setFixedWidth(80);
-    for (int hour = 6; hour < 20; ++hour) m_startHour->addItem(hourLabel(hour), hour);
+    for (int hour = 6; hour < 20; ++hour) m_startHour->addItem(hourLabel(hour, timeMode()), hour);
     hours->addWidget(m_startHour);
     auto* dash = new QLabel(QStringLiteral("\u2013"), form);
     dash->setContentsMargins(6, 0, 6, 0);
@@ -258,6 +259,10 @@ AvailabilitySheet::AvailabilitySheet(Dependencies dependencies, QWidget* parent)
 
 AvailabilitySheet::~AvailabilitySheet() = default;
 
+TimeDisplayMode AvailabilitySheet::timeMode() const {
+    return m_deps.timeMode ? m_deps.timeMode() : TimeDisplayMode::system;
+}
+
 void AvailabilitySheet::setTheme(const AppTheme& theme) {
     m_theme = theme;
     setFont(m_theme.typography.font(12, QFont::Normal));
@@ -333,7 +338,7 @@ void AvailabilitySheet::finishSearch(std::optional<std::vector<TimeSlot>> slots,
         m_freeSlots = std::move(*slots);
         const FreeBusyService formatter(nullptr, nullptr, GoogleRequestTimeoutPolicy::foreground,
                                         {m_deps.clock, nullptr, {}, false});
-        QString text = formatter.formatAsText(m_freeSlots, TimeZone::current());
+        QString text = formatter.formatAsText(m_freeSlots, TimeZone::current(), timeMode());
         if (text.isEmpty()) text = tr("No free slots found in the selected range.");
         m_rawText = text;
     }
@@ -410,13 +415,13 @@ void AvailabilitySheet::keyPressEvent(QKeyEvent* event) {
 void AvailabilitySheet::fillEndHours() {
     const QSignalBlocker blocker(m_endHour);
     m_endHour->clear();
-    for (int hour = m_workStart + 1; hour < 24; ++hour) m_endHour->addItem(hourLabel(hour), hour);
+    for (int hour = m_workStart + 1; hour < 24; ++hour) m_endHour->addItem(hourLabel(hour, timeMode()), hour);
     // The chosen end stays as it is, even when the new list no longer offers it.
     const int index = m_endHour->findData(m_workEnd);
     if (index >= 0) {
         m_endHour->setCurrentIndex(index);
     } else {
-        m_endHour->insertItem(0, hourLabel(m_workEnd), m_workEnd);
+        m_endHour->insertItem(0, hourLabel(m_workEnd, timeMode()), m_workEnd);
         m_endHour->setCurrentIndex(0);
     }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -55,6 +56,8 @@ public:
         std::function<void()> close;   // sets the presenter's flag to false
         GregorianCalendar calendar = GregorianCalendar::current();
         Rewrite rewrite;  // none: no Polish button
+        // The user's clock form of the hours and the result's times; none: the locale's.
+        std::function<TimeDisplayMode()> timeMode;
     };
 
     explicit AvailabilitySheet(Dependencies dependencies, QWidget* parent = nullptr);
@@ -108,6 +111,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    TimeDisplayMode timeMode() const;
     static QCoro::Task<void> runSearch(QPointer<AvailabilitySheet> self, Search search, Date start, Date end,
                                        int workStart, int workEnd, int minimumSlotMinutes);
     static QCoro::Task<void> runRewrite(QPointer<AvailabilitySheet> self, Rewrite rewrite, quint64 generation,

@@ -6,6 +6,7 @@
 
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuFoundation/Time/TimeZoneLabel.h"
 #include "OrvuFoundation/Time/TimeZoneLocations.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 
@@ -123,10 +124,8 @@ bool EventTimeZoneOption::matches(const QString& query, Date date) const {
     return containsEveryToken(haystack(*this, date), tokens);
 }
 
-QString eventTimeZoneText(const QString& identifier, Date date, bool withOffset) {
-    const QString name = timeZoneDisplayName(identifier);
-    if (!withOffset) return name;
-    return name + QStringLiteral(" (") + orvu::offsetText(TimeZone::named(identifier), date) + u')';
+QString eventTimeZoneText(const QString& identifier, Date date) {
+    return TimeZoneLabel::label(identifier, date);
 }
 
 std::vector<EventTimeZoneOption> suggestedTimeZoneOptions(const QString& selectedID) {

@@ -56,10 +56,9 @@ struct EventTimeZoneOption {
 
 // How an event's zone is named wherever the event is shown or edited (the
 // inspector's rows and zone fields, the editor's zone pickers and caption):
-// the display name of the identifier itself (timeZoneDisplayName: an alias
-// keeps its own name), then, with `withOffset`, its offset at `date` in
-// parentheses: "New York (ET) (GMT-04:00)".
-QString eventTimeZoneText(const QString& identifier, Date date, bool withOffset);
+// its zone label at `date` (TimeZoneLabel::label), "New York (EDT)" in
+// July and "New York (EST)" in January.
+QString eventTimeZoneText(const QString& identifier, Date date);
 
 // The "Suggested" zones for the picker's selection: the selection, the
 // system's zone (each through listedID), "UTC", London, New York, Chicago, Los Angeles, Tokyo and

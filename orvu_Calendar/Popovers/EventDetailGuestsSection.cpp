@@ -63,7 +63,7 @@ AttendeeAvatarStack::AttendeeAvatarStack(const QList<EventAttendee>& attendees, 
         avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     if (attendees.size() > m_avatarCount) m_counterText = tr("+%1").arg(attendees.size() - m_avatarCount);
-    setAccessibleName(tr("%1 guests").arg(attendees.size()));
+    setAccessibleName(tr("%n guests", nullptr, int(attendees.size())));
     setFixedSize(sizeHint());
 }
 

@@ -528,13 +528,8 @@ void EventTimeZoneField::setEventDate(Date date) {
     refresh();
 }
 
-void EventTimeZoneField::setShowsOffset(bool shows) {
-    m_showsOffset = shows;
-    refresh();
-}
-
 QString EventTimeZoneField::buttonText() const {
-    return eventTimeZoneText(m_selection, m_date, m_showsOffset);
+    return eventTimeZoneText(m_selection, m_date);
 }
 
 void EventTimeZoneField::refresh() {

@@ -163,7 +163,6 @@ public:
     void setSelection(const QString& zoneID);
     QString selection() const { return m_selection; }
     void setEventDate(Date date);
-    void setShowsOffset(bool shows);
     void setOnSeparate(std::function<void()> onSeparate) { m_onSeparate = std::move(onSeparate); }
 
     // The button's text for the current inputs.
@@ -180,7 +179,6 @@ private:
     AppTheme m_theme = AppTheme::fallback();
     QString m_selection;
     Date m_date;
-    bool m_showsOffset = true;
     std::function<void()> m_onSeparate;
     PopoverRegistry* m_registry = nullptr;
     QLabel* m_label;

@@ -26,7 +26,7 @@ public:
         bool pomodoroRunning = false;
     };
 
-    static constexpr const char* kReason = "orvu keeps user-enabled tray and timer services alive";
+    static constexpr const char* kReason = "Orvu keeps user-enabled tray and timer services alive";
 
     AppKeepAlive(AutomaticTerminationSwitch& terminationSwitch, const UserDefaults& defaults,
                  std::function<Inputs()> inputs);

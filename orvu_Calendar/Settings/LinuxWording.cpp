@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kContext = "LinuxWording";
 
-constexpr std::array<LinuxWording::Term, 11> kTerms = {{
+constexpr std::array<LinuxWording::Term, 16> kTerms = {{
     {"this Mac", QT_TRANSLATE_NOOP("LinuxWording", "this computer")},
     {"Mac", QT_TRANSLATE_NOOP("LinuxWording", "computer")},
     {"macOS Keychain", QT_TRANSLATE_NOOP("LinuxWording", "keyring")},
@@ -22,6 +22,11 @@ constexpr std::array<LinuxWording::Term, 11> kTerms = {{
     {"AppKit", QT_TRANSLATE_NOOP("LinuxWording", "Experimental")},
     {"Instruments", QT_TRANSLATE_NOOP("LinuxWording", "perf")},
     {"macOS", QT_TRANSLATE_NOOP("LinuxWording", "Linux")},
+    {"Siri", QT_TRANSLATE_NOOP("LinuxWording", "automation")},
+    {"Spotlight", QT_TRANSLATE_NOOP("LinuxWording", "desktop search")},
+    {"Screen Time", QT_TRANSLATE_NOOP("LinuxWording", "focus report")},
+    {"Keychain", QT_TRANSLATE_NOOP("LinuxWording", "keyring")},
+    {"Apple Intelligence", QT_TRANSLATE_NOOP("LinuxWording", "language model")},
 }};
 
 bool isWordCharacter(const QString& text, qsizetype at) {

@@ -10,7 +10,8 @@ namespace orvu {
 // secrets and synced settings live in the keyring, the desktop has its own
 // settings, Orvu's status item sits in the tray, its launcher entry is the app
 // icon, the grid renderers are "Standard" and "Experimental", the profiler is
-// perf. The settings panes take their words from here; texts of lower layers
+// perf, and what asks Orvu from outside (the bus, the command line) is
+// automation. The settings panes take their words from here; texts of lower layers
 // (the editor, the shared rows, the run-time services) use the same words,
 // and no text shown names another platform's parts (terms() lists them).
 class LinuxWording {

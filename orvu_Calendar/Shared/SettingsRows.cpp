@@ -15,6 +15,7 @@
 #include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuFoundation/Time/TimeZoneLabel.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -38,14 +39,7 @@ QToolButton* symbolButton(const char16_t* symbol, const QString& accessibleName,
 }  // namespace
 
 QString timeZoneDisplayName(const QString& identifier) {
-    for (const auto& region : TimeZoneOffsetTable::commonTimeZones()) {
-        for (const auto& zone : region.zones) {
-            if (zone.identifier == identifier) return zone.label;
-        }
-    }
-    const QStringList pieces = identifier.split(u'/', Qt::SkipEmptyParts);
-    if (pieces.isEmpty()) return identifier;
-    return QString(pieces.last()).replace(u'_', u' ');
+    return TimeZoneLabel::placeName(identifier);
 }
 
 SettingsHelpIcon::SettingsHelpIcon(const QString& text, QWidget* parent) : QLabel(parent) {
@@ -151,7 +145,8 @@ AdditionalTimeZonesRows::AdditionalTimeZonesRows(std::shared_ptr<UserDefaults> d
     m_add->setIcon(symbolIcon(u"plus", 13, palette().color(QPalette::WindowText)));
     m_add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_add->setPopupMode(QToolButton::InstantPopup);
-    m_add->setMenu(regionMenu([this](const QString& id) { addZone(id); }, m_add));
+    m_add->setMenu(
+        regionMenu([this] { return m_clock->now(); }, [this](const QString& id) { addZone(id); }, m_add));
     column->addWidget(m_add, 0, Qt::AlignLeft);
     connect(m_defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
         if (key == QLatin1String(AdditionalTimeZones::storageKey) ||
@@ -212,15 +207,27 @@ QToolButton* AdditionalTimeZonesRows::downButton(int index) const {
                : nullptr;
 }
 
-QMenu* AdditionalTimeZonesRows::regionMenu(std::function<void(const QString&)> choose, QWidget* parent) {
+QMenu* AdditionalTimeZonesRows::regionMenu(std::function<Date()> now,
+                                           std::function<void(const QString&)> choose, QWidget* parent) {
     auto* menu = new QMenu(parent);
+    QList<QAction*> zones;
     for (const auto& region : TimeZoneOffsetTable::commonTimeZones()) {
         QMenu* sub = menu->addMenu(menuTitle(region.name));
         for (const auto& zone : region.zones) {
             const QString id = zone.identifier;
-            sub->addAction(menuTitle(zone.label), menu, [choose, id] { choose(id); });
+            QAction* action = sub->addAction(QString(), menu, [choose, id] { choose(id); });
+            action->setData(id);
+            zones.append(action);
         }
     }
+    // Each zone's short name is that of the day the menu opens on.
+    const auto name = [zones, now = std::move(now)] {
+        const Date at = now();
+        for (QAction* action : zones)
+            action->setText(menuTitle(TimeZoneLabel::label(action->data().toString(), at)));
+    };
+    name();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, name);
     return menu;
 }
 
@@ -241,7 +248,8 @@ void AdditionalTimeZonesRows::rebuild() {
         zoneMenu->setText(menuTitle(rowTitle(i)));
         zoneMenu->setPopupMode(QToolButton::InstantPopup);
         zoneMenu->setAutoRaise(true);
-        zoneMenu->setMenu(regionMenu([this, i](const QString& id) { replaceZone(i, id); }, zoneMenu));
+        zoneMenu->setMenu(regionMenu([this] { return m_clock->now(); },
+                                     [this, i](const QString& id) { replaceZone(i, id); }, zoneMenu));
         layout->addWidget(zoneMenu);
         layout->addSpacing(4);
         layout->addStretch(1);

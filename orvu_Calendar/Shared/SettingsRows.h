@@ -22,9 +22,8 @@ namespace orvu {
 class SyncedSettings;
 class UserDefaults;
 
-// The label shown for a time-zone identifier: the label of the common zone
-// with exactly this identifier, else its last non-empty "/" piece with "_" as
-// blanks, else the identifier itself.
+// The place a time-zone identifier names, as every view writes it
+// (TimeZoneLabel::placeName): "Warsaw", "New York", "UTC".
 QString timeZoneDisplayName(const QString& identifier);
 
 // A "questionmark.circle" whose tooltip and accessibility hint explain a row.
@@ -92,13 +91,16 @@ public:
     void moveZone(int index, int offset);
     void removeZone(int index);
 
-    // The row's menu label: display name and header label ("Tokyo (JST +8h)").
+    // The row's menu label: display name and header label ("Tokyo (GMT+9 +8h)").
     QString rowTitle(int index) const;
     QToolButton* addButton() const { return m_add; }
     QToolButton* upButton(int index) const;
     QToolButton* downButton(int index) const;
-    // The common zones by region; choosing one calls `choose` with its identifier.
-    static QMenu* regionMenu(std::function<void(const QString&)> choose, QWidget* parent);
+    // The common zones by region, each named by its zone label
+    // (TimeZoneLabel::label) at `now()` when the menu opens; choosing one
+    // calls `choose` with its identifier.
+    static QMenu* regionMenu(std::function<Date()> now, std::function<void(const QString&)> choose,
+                             QWidget* parent);
 
 private:
     template <typename Operation>

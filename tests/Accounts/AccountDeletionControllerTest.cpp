@@ -145,7 +145,7 @@ TEST_F(DeletionTest, AFailedRemovalStopsThereAndASecondRunHandlesTheRest) {
     EXPECT_EQ(script->finished, QStringList({kAda}));
     ASSERT_TRUE(deletion.errorMessage());
     EXPECT_TRUE(deletion.errorMessage()->startsWith(
-        "orvu Calendar couldn’t sign out grace@example.com. Its local calendar data was not removed. "))
+        "Orvu couldn’t sign out grace@example.com. Its local calendar data was not removed. "))
         << deletion.errorMessage()->toStdString();
     EXPECT_EQ(removal.errorMessage(), std::nullopt) << "the deletion shows the message, not the removal";
     EXPECT_EQ(removal.removingAccountEmail(), std::nullopt);
@@ -187,8 +187,8 @@ TEST_F(DeletionTest, ARemovalGoogleCouldNotBeToldOfGoesThroughWithANotice) {
     EXPECT_EQ(removal.errorMessage(), std::nullopt);
     ASSERT_TRUE(removal.noticeMessage());
     EXPECT_EQ(removal.noticeMessage()->toStdString(),
-              "orvu Calendar removed grace@example.com from this computer, but couldn’t tell Google to end "
-              "its access to the account. You can remove orvu Calendar’s access in your Google Account’s "
+              "Orvu removed grace@example.com from this computer, but couldn’t tell Google to end "
+              "its access to the account. You can remove Orvu’s access in your Google Account’s "
               "security settings.");
     EXPECT_EQ(notice.count(), 1);
 
@@ -210,7 +210,7 @@ TEST_F(DeletionTest, AStoreFailureAfterSigningOutIsTheRemovalsMessage) {
     EXPECT_FALSE(auth->accounts().contains(kAda));
     ASSERT_TRUE(failing.errorMessage());
     EXPECT_TRUE(failing.errorMessage()->startsWith(
-        "orvu Calendar signed out ada@example.com, but its local calendar data could not be removed. "))
+        "Orvu signed out ada@example.com, but its local calendar data could not be removed. "))
         << failing.errorMessage()->toStdString();
     EXPECT_EQ(failing.removingAccountEmail(), std::nullopt);
     EXPECT_TRUE(script->finished.isEmpty()) << "the rooms and notifications stay until the data is gone";

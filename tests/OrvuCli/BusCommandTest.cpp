@@ -39,9 +39,9 @@ TEST(CliBusCommand, WithoutOrvuACommandWithNoAnswerOfItsOwnFailsAsNotRunning) {
             contents(err),
             json
                 ? QByteArray(
-                      R"({"error":{"message":"orvu is not running.","name":"app.quillet.orvu.Error.NotRunning"}})"
+                      R"({"error":{"message":"Orvu is not running.","name":"app.quillet.orvu.Error.NotRunning"}})"
                       "\n")
-                : QByteArray("orvu-cli: orvu is not running.\n"));
+                : QByteArray("orvu-cli: Orvu is not running.\n"));
         std::fclose(out);
         std::fclose(err);
     }

@@ -205,18 +205,18 @@ TEST_F(OrvuCliProgram, WithoutOrvuStartFocusAndAvailabilityGiveTheirOwnAnswersWi
 
     const CliRun focus = runCli(bus, {"start-focus", "--notify"});
     EXPECT_EQ(focus.exitCode, 0) << focus.err.toStdString();
-    EXPECT_EQ(focus.out, QStringLiteral("Open orvu once to start Focus.\n"));
+    EXPECT_EQ(focus.out, QStringLiteral("Open Orvu once to start Focus.\n"));
     ASSERT_EQ(notifications.notifications().size(), 1);
     EXPECT_EQ(notifications.notifications()[0].summary, QStringLiteral("Start Focus"));
-    EXPECT_EQ(notifications.notifications()[0].body, QStringLiteral("Open orvu once to start Focus."));
+    EXPECT_EQ(notifications.notifications()[0].body, QStringLiteral("Open Orvu once to start Focus."));
 
     const CliRun json = runCli(bus, {"--json", "availability", "--minutes", "30"});
     EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
     const auto answer = nlohmann::json::parse(json.out.toStdString(), nullptr, false);
     ASSERT_TRUE(answer.is_object()) << json.out.toStdString();
-    EXPECT_EQ(answer["dialog"], "Open orvu Calendar to sign in first.");
+    EXPECT_EQ(answer["dialog"], "Open Orvu to sign in first.");
     EXPECT_EQ(answer["snippet"]["kind"], "status");
-    EXPECT_EQ(answer["snippet"]["message"], "Open orvu Calendar to sign in first.");
+    EXPECT_EQ(answer["snippet"]["message"], "Open Orvu to sign in first.");
 
     // The answer's snippet drawn as the painters draw it.
     QTemporaryDir pictures;
@@ -263,7 +263,7 @@ TEST_F(OrvuCliProgram, ACommandCallsOrvuWithItsOptionsAndNotifiesTheAnswer) {
 
     // Orvu's failure: its message, exit 1, and with --notify the message as the notification.
     intents.failName = QStringLiteral("app.quillet.orvu.Error.NotReady");
-    intents.failMessage = QStringLiteral("orvu is still opening its calendar store. Try again in a moment.");
+    intents.failMessage = QStringLiteral("Orvu is still opening its calendar store. Try again in a moment.");
     const CliRun failed = runCli(bus, {"start-focus", "--notify"});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.out, QString());

@@ -158,7 +158,7 @@ protected:
 
 TEST_F(OrvuCliReadCommands, WithNothingExportedEachReadCommandSaysSoAndWritesNothing) {
     const QStringList before = orvuFiles();
-    const QString notLoaded = QStringLiteral("orvu hasn't loaded your calendar yet. Open it once to sync.");
+    const QString notLoaded = QStringLiteral("Orvu hasn't loaded your calendar yet. Open it once to sync.");
 
     const CliRun today = run({"today"});
     EXPECT_EQ(today.exitCode, 0) << today.err.toStdString();

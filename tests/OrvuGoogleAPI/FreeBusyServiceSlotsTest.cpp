@@ -141,13 +141,13 @@ TEST_F(FreeBusySlotsTest, WindowsFollowTheCalendarAcrossTheSpringChange) {
 
 TEST_F(FreeBusySlotsTest, AvailabilityTextGroupsSlotsByDayInTheGivenOrder) {
     const auto warsaw = *TimeZone::named("Europe/Warsaw");
-    EXPECT_EQ(m_service.formatAsText({}, warsaw), QString());
+    EXPECT_EQ(m_service.formatAsText({}, warsaw, TimeDisplayMode::twentyFourHour), QString());
 
     const auto text = m_service.formatAsText(slots({{"2026-03-02T08:00:00Z", "2026-03-02T09:00:00Z"},
                                                     {"2026-03-02T10:00:00Z", "2026-03-02T11:30:00Z"},
                                                     {"2026-03-03T08:00:00Z", "2026-03-03T09:00:00Z"},
                                                     {"2026-03-02T13:00:00Z", "2026-03-02T14:00:00Z"}}),
-                                             warsaw);
+                                             warsaw, TimeDisplayMode::twentyFourHour);
     const QString label = *warsaw.abbreviation(at("2026-03-02T08:00:00Z"), "en_US");
     EXPECT_EQ(text, QStringLiteral("My availability (") + label +
                         QStringLiteral(
@@ -161,7 +161,7 @@ TEST_F(FreeBusySlotsTest, AvailabilityTextOnTheChangeDayShowsLocalTimesOnBothSid
     const auto text = m_service.formatAsText(slots({{"2026-03-28T23:30:00Z", "2026-03-29T00:30:00Z"},
                                                     {"2026-03-29T08:00:00Z", "2026-03-29T09:00:00Z"},
                                                     {"2026-03-29T21:00:00Z", "2026-03-29T23:00:00Z"}}),
-                                             warsaw);
+                                             warsaw, TimeDisplayMode::twentyFourHour);
     const QString label = *warsaw.abbreviation(at("2026-03-28T23:30:00Z"), "en_US");
     EXPECT_EQ(text, QStringLiteral("My availability (") + label +
                         QStringLiteral("):\n\nSunday, Mar 29\n  00:30 \u2013 01:30\n  10:00 \u2013 11:00\n  "
@@ -171,9 +171,38 @@ TEST_F(FreeBusySlotsTest, AvailabilityTextOnTheChangeDayShowsLocalTimesOnBothSid
 TEST_F(FreeBusySlotsTest, AvailabilityTextGroupsByTheUsersDayButShowsTheGivenZone) {
     const auto newYork = *TimeZone::named("America/New_York");
     // 00:30 on Tuesday in Warsaw is 18:30 on Monday in New York.
-    const auto text =
-        m_service.formatAsText(slots({{"2026-03-02T23:30:00Z", "2026-03-03T00:30:00Z"}}), newYork);
+    const auto text = m_service.formatAsText(slots({{"2026-03-02T23:30:00Z", "2026-03-03T00:30:00Z"}}),
+                                             newYork, TimeDisplayMode::twentyFourHour);
     EXPECT_EQ(text, QStringLiteral("My availability (EST):\n\nMonday, Mar 2\n  18:30 \u2013 19:30"));
+}
+
+// The times follow the user's clock form: the locale's own unless one is
+// chosen; the zone is named by its short name on the first slot's date.
+TEST_F(FreeBusySlotsTest, AvailabilityTextWritesTimesInTheClockFormAndTheZoneForItsDate) {
+    const auto warsaw = *TimeZone::named("Europe/Warsaw");
+    struct Case {
+        const char* locale;
+        TimeDisplayMode mode;
+        const char* slot;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", TimeDisplayMode::system, "2026-07-06T07:00:00Z",
+         "My availability (GMT+2):\n\nMonday, Jul 6\n  9:00\u202FAM \u2013 10:00\u202FAM"},
+        {"en_US", TimeDisplayMode::twentyFourHour, "2026-01-05T08:00:00Z",
+         "My availability (GMT+1):\n\nMonday, Jan 5\n  09:00 \u2013 10:00"},
+        {"en_GB", TimeDisplayMode::system, "2026-07-06T07:00:00Z",
+         "My availability (CEST):\n\nMonday, 6 Jul\n  09:00 \u2013 10:00"},
+        {"en_GB", TimeDisplayMode::twelveHour, "2026-07-06T07:00:00Z",
+         "My availability (CEST):\n\nMonday, 6 Jul\n  9:00\u202Fam \u2013 10:00\u202Fam"},
+    };
+    for (const Case& c : cases) {
+        setCurrentLocaleForTesting(QString::fromLatin1(c.locale));
+        const Date start = at(c.slot);
+        const QString text = m_service.formatAsText({{start, start.addingSeconds(3600)}}, warsaw, c.mode);
+        EXPECT_EQ(text.toStdString(), QString::fromUtf8(c.text).toStdString()) << c.locale;
+    }
+    setCurrentLocaleForTesting(std::nullopt);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(OtherSnippetsTest, TheFocusCardSaysUntilWhenOrWhyNot) {
     EXPECT_EQ(started.detail(), QStringLiteral("25 min"));
     EXPECT_EQ(StartFocusSnippet{StartFocusSnippet::State::alreadyRunning}.headline(),
               QStringLiteral("Focus is already running."));
-    EXPECT_EQ(StartFocusSnippet{}.headline(), QStringLiteral("Open orvu once to start Focus."));
+    EXPECT_EQ(StartFocusSnippet{}.headline(), QStringLiteral("Open Orvu once to start Focus."));
     EXPECT_FALSE(StartFocusSnippet{}.detail());
 
     const std::optional<StartFocusSnippet> back = StartFocusSnippet::fromJson(started.toJson());

@@ -69,7 +69,7 @@ TEST_F(SnippetViewsTest, TheJoinPillTakesTheServicesColour) {
 
 TEST_F(SnippetViewsTest, TheStatusSnippetOffersOpenOrvuOnlyWithActions) {
     const StatusSnippetContent content{
-        QStringLiteral("orvu hasn't loaded your calendar yet. Open it once to sync."),
+        QStringLiteral("Orvu hasn't loaded your calendar yet. Open it once to sync."),
         QStringLiteral("calendar.badge.exclamationmark"), false};
     const SnippetPicture plain = renderSnippet(StatusSnippet{content}, 360, 2, ColorScheme::dark);
     EXPECT_TRUE(plain.buttons.empty());

@@ -4,8 +4,8 @@
 <context>
     <name>orvu::GeneralSettingsTab</name>
     <message>
-        <source>Restart orvu to apply the language change.</source>
-        <translation>Reinicie o orvu para aplicar a mudança de idioma.</translation>
+        <source>Restart Orvu to apply the language change.</source>
+        <translation>Reinicie o Orvu para aplicar a mudança de idioma.</translation>
     </message>
 </context>
 </TS>

@@ -46,10 +46,11 @@ struct Window {
     Date upper;
 };
 
-// From the first day of the month grid around `now` to the later of the
-// grid's end and the horizon.
-std::optional<Window> exportWindow(Date now, const GregorianCalendar& calendar) {
-    const std::vector<Date> grid = CalendarDates::monthGridDates(calendar, now, calendar.firstWeekday());
+// From the first day of the month grid around `now`, as the widgets lay it
+// out from the user's first weekday, to the later of the grid's end and the
+// horizon.
+std::optional<Window> exportWindow(Date now, const GregorianCalendar& calendar, int firstWeekday) {
+    const std::vector<Date> grid = CalendarDates::monthGridDates(calendar, now, firstWeekday);
     if (grid.empty()) return std::nullopt;
     const auto gridEnd = calendar.adding(CalendarComponent::Day, 1, grid.back());
     const auto horizon = calendar.adding(CalendarComponent::Day, WidgetDataExporter::kHorizonDays, now);
@@ -168,6 +169,7 @@ constexpr const char* kAppThemeKey = "appThemeID";
 constexpr const char* kTextScaleKey = "appTextScale";
 constexpr const char* kTimeFormatKey = "timeFormat";
 constexpr const char* kThemeWidgetsKey = "applyAppThemeToWidgets";
+constexpr const char* kWeekStartKey = CalendarDates::weekStartDayKey;
 
 WidgetAppearanceSnapshot appearanceSnapshot(const UserDefaults* defaults) {
     WidgetAppearanceSnapshot snapshot = WidgetAppearanceSnapshot::fallback();
@@ -178,6 +180,7 @@ WidgetAppearanceSnapshot appearanceSnapshot(const UserDefaults* defaults) {
     if (auto v = defaults->string(QString::fromLatin1(kTimeFormatKey))) snapshot.timeFormatRaw = *v;
     if (auto v = defaults->boolean(QString::fromLatin1(kThemeWidgetsKey)))
         snapshot.applyAppThemeToWidgets = *v;
+    if (auto v = defaults->integer(QString::fromLatin1(kWeekStartKey))) snapshot.weekStartDay = *v;
     return snapshot;
 }
 
@@ -255,6 +258,7 @@ QString fingerprint(const WidgetPayload& events, const WidgetTasksPayload& tasks
     f.add(QStringView(appearance.appTextScaleRaw));
     f.add(QStringView(appearance.timeFormatRaw));
     f.add(appearance.applyAppThemeToWidgets);
+    f.add(QStringView(QString::number(appearance.weekStartDay)));
     return f.text();
 }
 
@@ -335,7 +339,11 @@ WidgetDataExporter::Outcome WidgetDataExporter::exportOnce(const std::shared_ptr
     const Date now = m_environment.clock->now();
     const GregorianCalendar calendar =
         m_environment.calendar ? m_environment.calendar() : GregorianCalendar::current();
-    const auto window = exportWindow(now, calendar);
+    const qint64 weekStart =
+        m_environment.defaults
+            ? m_environment.defaults->integer(QString::fromLatin1(kWeekStartKey)).value_or(0)
+            : 0;
+    const auto window = exportWindow(now, calendar, CalendarDates::resolvedFirstWeekday(weekStart, calendar));
     if (!window) return Outcome::Unchanged;
 
     if (!m_context || &m_context->container() != container.get()) {
@@ -450,7 +458,7 @@ WidgetDataExporter::Outcome WidgetDataExporter::exportOnce(const std::shared_ptr
 
 bool WidgetDataExporter::isAppearanceKey(const QString& key) {
     for (const char* appearance :
-         {kAppearanceModeKey, kAppThemeKey, kTextScaleKey, kTimeFormatKey, kThemeWidgetsKey})
+         {kAppearanceModeKey, kAppThemeKey, kTextScaleKey, kTimeFormatKey, kThemeWidgetsKey, kWeekStartKey})
         if (key == QLatin1String(appearance)) return true;
     return false;
 }

@@ -132,8 +132,8 @@ QCoro::Task<OrvuSiriIntentOutcome> parseSentenceOf(std::shared_ptr<Shared> share
     QString value =
         co_await shared->scripting->createEvent(std::move(sentence), addImmediately, std::move(calendarName));
     co_return OrvuSiriIntentOutcome{std::move(value), addImmediately
-                                                          ? translated("Event added in orvu.")
-                                                          : translated("Opened Quick Add in orvu.")};
+                                                          ? translated("Event added in Orvu.")
+                                                          : translated("Opened Quick Add in Orvu.")};
 }
 
 QCoro::Task<OrvuSiriIntentOutcome> upcomingEventsOf(std::shared_ptr<Shared> shared,
@@ -152,7 +152,7 @@ QCoro::Task<OrvuSiriIntentOutcome> respondToEventOf(std::shared_ptr<Shared> shar
                                                     OrvuRSVPResponse response) {
     QString value =
         co_await shared->scripting->respond(std::move(eventID), OrvuSiriIntentValues::rawValue(response));
-    co_return OrvuSiriIntentOutcome{std::move(value), translated("Response saved in orvu.")};
+    co_return OrvuSiriIntentOutcome{std::move(value), translated("Response saved in Orvu.")};
 }
 
 QCoro::Task<OrvuSiriIntentOutcome> deleteEventOf(std::shared_ptr<Shared> shared, QString eventID,
@@ -162,7 +162,7 @@ QCoro::Task<OrvuSiriIntentOutcome> deleteEventOf(std::shared_ptr<Shared> shared,
         throw OrvuScripting::Failure::unsupportedRecurrence();
     co_await shared->scripting->ensureSingleEvent(eventID);
     co_await shared->scripting->ensureDeletableEvent(eventID);
-    if (!confirmed) throw OrvuSiriConfirmationRequired(translated("Delete this event from orvu?"));
+    if (!confirmed) throw OrvuSiriConfirmationRequired(translated("Delete this event from Orvu?"));
     co_await shared->scripting->deleteEvent(std::move(eventID), notifyGuests.value_or(false));
     co_return OrvuSiriIntentOutcome{QStringLiteral("{}"), std::nullopt};
 }
@@ -183,7 +183,7 @@ QCoro::Task<OrvuSiriIntentOutcome> addTaskOf(std::shared_ptr<Shared> shared,
     QString value = co_await shared->scripting->addTask(
         std::move(request.taskTitle), request.dueDate, std::move(request.listName), std::move(request.listID),
         std::move(request.accountEmail), std::move(request.notes));
-    co_return OrvuSiriIntentOutcome{std::move(value), translated("Task added in orvu.")};
+    co_return OrvuSiriIntentOutcome{std::move(value), translated("Task added in Orvu.")};
 }
 
 QCoro::Task<QString> createTaskOf(std::shared_ptr<Shared> shared,
@@ -191,7 +191,7 @@ QCoro::Task<QString> createTaskOf(std::shared_ptr<Shared> shared,
     if (request.isFlagged.value_or(false) || !request.images.isEmpty() || !request.tags.isEmpty() ||
         !request.urls.isEmpty() || request.hasRecurrence || request.hasLocationTrigger || request.hasSection)
         throw OrvuScripting::Failure::taskNotSaved(translated(
-            "orvu cannot add images, tags, URLs, flags, recurrence, sections, or location triggers to Google "
+            "Orvu cannot add images, tags, URLs, flags, recurrence, sections, or location triggers to Google "
             "Tasks."));
     const GregorianCalendar calendar = shared->calendar();
     std::optional<OrvuSiriTaskEntity::Day> dueDay;
@@ -227,7 +227,7 @@ QCoro::Task<QString> createTaskOf(std::shared_ptr<Shared> shared,
                listName = member("listName");
     if (!id || !listID || !account || !listName)
         throw OrvuScripting::Failure::taskNotSaved(
-            translated("The saved task could not be returned to Siri."));
+            translated("The task was saved, but Orvu could not hand it back to the automation."));
     OrvuSiriTaskEntity entity;
     entity.list = OrvuSiriTaskListEntity::fromValues(*listName, *account, *listID);
     entity.id = TaskItem::makeID(*id, entity.list.googleID, entity.list.accountEmail);

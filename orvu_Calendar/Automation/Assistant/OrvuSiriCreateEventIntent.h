@@ -34,7 +34,7 @@ namespace orvu {
 //   const auto entity = co_await OrvuSiriCreateEventIntent::perform(request, false, environment);
 class OrvuSiriCreateEventIntent {
 public:
-    static constexpr const char* kTitle = "Create Event in orvu";
+    static constexpr const char* kTitle = "Create Event in Orvu";
     static constexpr const char* kConfirmationDialog = "Create this event and invite its guests?";
 
     struct Request {

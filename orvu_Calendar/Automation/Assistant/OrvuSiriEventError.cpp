@@ -57,12 +57,12 @@ QString OrvuSiriEventError::message() const {
             return translated("The event must end after it starts.");
         case Case::unsupportedRecurrence:
             return translated(
-                "orvu can repeat an event daily, weekly, monthly or yearly. Other repeat rules aren’t "
+                "Orvu can repeat an event daily, weekly, monthly or yearly. Other repeat rules aren’t "
                 "supported.");
         case Case::unsupportedLocation:
-            return translated("orvu needs a place name or an address for the location.");
+            return translated("Orvu needs a place name or an address for the location.");
         case Case::unsupportedSpan:
-            return translated("orvu can change this event or the whole series. Choose one of them.");
+            return translated("Orvu can change this event or the whole series. Choose one of them.");
         case Case::allDayOnSeries:
             return translated(
                 "Changing All Day for an entire recurring series isn’t supported yet. No changes were "
@@ -72,26 +72,26 @@ QString OrvuSiriEventError::message() const {
                 "The repeat rule belongs to the whole series. Choose all events in the series to change it.");
         case Case::calendarOnSeries:
             return translated(
-                "Moving a recurring series to another calendar isn’t supported from Siri. Open orvu to move "
+                "Orvu can’t move a recurring series to another calendar from automation. Open Orvu to move "
                 "it.");
         case Case::notSaved:
-            return translated("orvu couldn’t save the event.");
+            return translated("Orvu couldn’t save the event.");
         case Case::calendarNotWritable:
-            return translated("orvu can’t add events to that calendar. Choose a calendar you can edit.");
+            return translated("Orvu can’t add events to that calendar. Choose a calendar you can edit.");
         case Case::eventReadOnly:
             return translated("You can’t change this event. Only its organizer can edit it.");
         case Case::unsupportedEventType:
-            return translated("orvu can’t change this kind of event from Siri. Open orvu to edit it.");
+            return translated("Orvu can’t change this kind of event from automation. Open Orvu to edit it.");
         case Case::seriesUnavailable:
-            return translated("orvu couldn’t load the recurring series. No changes were saved.");
+            return translated("Orvu couldn’t load the recurring series. No changes were saved.");
         case Case::eventNotFound:
-            return translated("That event is no longer in orvu.");
+            return translated("That event is no longer in Orvu.");
         case Case::appNotReady:
-            return translated("orvu is still opening its calendar store. Try again in a moment.");
+            return translated("Orvu is still opening its calendar store. Try again in a moment.");
         case Case::noAccount:
-            return translated("No Google account is connected to orvu.");
+            return translated("No Google account is connected to Orvu.");
         case Case::noWritableCalendar:
-            return translated("orvu has no writable calendar to add this to.");
+            return translated("Orvu has no writable calendar to add this to.");
     }
     return {};
 }

@@ -15,7 +15,7 @@ class ModelContext;
 // no longer stored; nothing is asked.
 class OrvuSiriOpenEventIntent {
 public:
-    static constexpr const char* kTitle = "Open Event in orvu";
+    static constexpr const char* kTitle = "Open Event in Orvu";
 
     static void perform(const QString& eventID, ModelContext& context, const QString& linkScheme,
                         const std::function<void(const QUrl&)>& openLink);

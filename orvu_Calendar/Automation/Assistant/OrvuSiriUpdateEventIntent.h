@@ -31,7 +31,7 @@ namespace orvu {
 // OrvuSiriConfirmationRequired, store errors unchanged.
 class OrvuSiriUpdateEventIntent {
 public:
-    static constexpr const char* kTitle = "Update Event in orvu";
+    static constexpr const char* kTitle = "Update Event in Orvu";
     static constexpr const char* kConfirmationDialog = "Update this event and notify its guests?";
 
     struct Request {

@@ -31,7 +31,7 @@ public:
     static constexpr const char* kEnabledKey = "orvu.focus.raycast.enabled";
     static constexpr const char* kCategoriesKey = "orvu.focus.raycast.categories";
     // The goal of focus time without a focus block.
-    static constexpr const char* kDefaultGoal = "orvu Focus";
+    static constexpr const char* kDefaultGoal = "Orvu Focus";
 
     struct Snapshot {
         // The timer runs and is not in a break.

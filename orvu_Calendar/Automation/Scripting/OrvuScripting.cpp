@@ -33,18 +33,18 @@ OrvuScripting::Failure::Failure(Case failureCase, std::optional<QString> payload
 OrvuScripting::Failure OrvuScripting::Failure::noWritableCalendar(std::optional<QString> name) {
     if (!name)
         return Failure(Case::noWritableCalendar, std::nullopt,
-                       tr("orvu has no writable calendar to add this to."));
+                       tr("Orvu has no writable calendar to add this to."));
     return Failure(Case::noWritableCalendar, name,
-                   tr("orvu has no writable calendar named %1.").arg(quoted(*name)));
+                   tr("Orvu has no writable calendar named %1.").arg(quoted(*name)));
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::unparseable(QString text) {
-    const QString message = tr("orvu could not read a date or a title out of %1.").arg(quoted(text));
+    const QString message = tr("Orvu could not read a date or a title out of %1.").arg(quoted(text));
     return Failure(Case::unparseable, std::move(text), message);
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::eventNotFound(QString identifier) {
-    const QString message = tr("orvu has no event with identifier %1.").arg(quoted(identifier));
+    const QString message = tr("Orvu has no event with identifier %1.").arg(quoted(identifier));
     return Failure(Case::eventNotFound, std::move(identifier), message);
 }
 
@@ -55,9 +55,9 @@ OrvuScripting::Failure OrvuScripting::Failure::noConference(QString title) {
 
 OrvuScripting::Failure OrvuScripting::Failure::noTaskList(std::optional<QString> nameOrIdentifier) {
     if (!nameOrIdentifier)
-        return Failure(Case::noTaskList, std::nullopt, tr("orvu has no task list to add this to."));
+        return Failure(Case::noTaskList, std::nullopt, tr("Orvu has no task list to add this to."));
     return Failure(Case::noTaskList, nameOrIdentifier,
-                   tr("orvu has no task list named %1.").arg(quoted(*nameOrIdentifier)));
+                   tr("Orvu has no task list named %1.").arg(quoted(*nameOrIdentifier)));
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::ambiguousTaskList(QString name) {
@@ -67,17 +67,17 @@ OrvuScripting::Failure OrvuScripting::Failure::ambiguousTaskList(QString name) {
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::taskNotSaved(QString message) {
-    const QString text = tr("orvu could not save the task: %1").arg(message);
+    const QString text = tr("Orvu could not save the task: %1").arg(message);
     return Failure(Case::taskNotSaved, std::move(message), text);
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::notReady() {
     return Failure(Case::notReady, std::nullopt,
-                   tr("orvu is still opening its calendar store. Try again in a moment."));
+                   tr("Orvu is still opening its calendar store. Try again in a moment."));
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::noAccount() {
-    return Failure(Case::noAccount, std::nullopt, tr("No Google account is connected to orvu."));
+    return Failure(Case::noAccount, std::nullopt, tr("No Google account is connected to Orvu."));
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::taskListAccountRequired() {
@@ -86,19 +86,20 @@ OrvuScripting::Failure OrvuScripting::Failure::taskListAccountRequired() {
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::unsupportedRecurrence() {
-    return Failure(Case::unsupportedRecurrence, std::nullopt,
-                   tr("Siri can delete one event at a time. Open orvu to change a whole series."));
+    return Failure(
+        Case::unsupportedRecurrence, std::nullopt,
+        tr("Orvu can delete one event at a time from automation. Open Orvu to change a whole series."));
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::notSaved(std::optional<QString> message) {
     if (!message || message->trimmed().isEmpty())
-        return Failure(Case::notSaved, std::nullopt, tr("orvu could not save the event."));
-    return Failure(Case::notSaved, message, tr("orvu could not save the event: %1").arg(*message));
+        return Failure(Case::notSaved, std::nullopt, tr("Orvu could not save the event."));
+    return Failure(Case::notSaved, message, tr("Orvu could not save the event: %1").arg(*message));
 }
 
 OrvuScripting::Failure OrvuScripting::Failure::unsupportedResponse(QString response) {
     const QString message =
-        tr("orvu can answer an invitation only with \u201Caccepted\u201D, \u201Cdeclined\u201D or "
+        tr("Orvu can answer an invitation only with \u201Caccepted\u201D, \u201Cdeclined\u201D or "
            "\u201Ctentative\u201D, not %1.")
             .arg(quoted(response));
     return Failure(Case::unsupportedResponse, std::move(response), message);

@@ -60,7 +60,7 @@ public:
     static constexpr const char* kTemporaryIDPrefix = "orvu-temp-";
 
     // A failure of an operation. message() is the text for the user (the
-    // product word in lower case, typographic quotation marks), caseName()
+    // program named "Orvu", typographic quotation marks), caseName()
     // the case in UpperCamelCase for the bus's error names ("NotReady").
     class Failure : public std::exception {
     public:

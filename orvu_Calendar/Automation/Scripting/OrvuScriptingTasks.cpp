@@ -2,6 +2,7 @@
 
 #include "OrvuCore/GoogleWire/GoogleTask.h"
 #include "OrvuCore/Preferences/NewTaskList.h"
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -205,8 +206,10 @@ QCoro::Task<QString> findFreeTimeOf(std::shared_ptr<OrvuScripting::Shared> share
     const TimeZone zone = environment.timeZone ? environment.timeZone() : TimeZone::current();
     const FreeBusyService writer(nullptr, nullptr, GoogleRequestTimeoutPolicy::foreground,
                                  GoogleRestRequester::Environment{environment.clock});
-    const QString text = environment.freeBusy ? environment.freeBusy->formatAsText(slots, zone)
-                                              : writer.formatAsText(slots, zone);
+    const TimeDisplayMode mode =
+        environment.defaults ? TimeDisplayModes::current(*environment.defaults) : TimeDisplayMode::system;
+    const QString text = environment.freeBusy ? environment.freeBusy->formatAsText(slots, zone, mode)
+                                              : writer.formatAsText(slots, zone, mode);
     co_return OrvuScripting::jsonText(json::Value{{"slots", entries}, {"text", text.toStdString()}});
 }
 

@@ -278,7 +278,7 @@ QString FocusPlanFormModel::durationText() const {
 }
 
 QString FocusPlanFormModel::blockCountText() const {
-    return text("%1 blocks").arg(slots().size());
+    return localizedCount("FocusPlanning", QStringLiteral("%n blocks"), int(slots().size()));
 }
 
 std::optional<QString> FocusPlanFormModel::dayNote(const FocusPlan::Day& day) const {

@@ -4,8 +4,8 @@
 #include <QtCore/QLoggingCategory>
 #include <algorithm>
 
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Logging/Log.h"
-#include "OrvuFoundation/Time/DateFormat.h"
 
 namespace orvu {
 
@@ -61,7 +61,8 @@ void PomodoroNotificationAlerts::registerCategories(LocalNotificationCenter& cen
 }
 
 NotificationRequest PomodoroNotificationAlerts::phaseAlertRequest(const PomodoroPhaseAlert& alert,
-                                                                  const GregorianCalendar& calendar) {
+                                                                  const GregorianCalendar& calendar,
+                                                                  TimeDisplayMode timeMode) {
     const PomodoroClock& clock = alert.clock;
     NotificationRequest request;
     request.identifier = latin(kPhaseAlertIdentifier);
@@ -76,18 +77,17 @@ NotificationRequest PomodoroNotificationAlerts::phaseAlertRequest(const Pomodoro
     const int minutes = nextPhaseMinutes(clock);
     if (clock.isBreak) {
         request.title = localized("Break Over!");
-        request.body = localized("Time to focus. %1 minutes ahead.").arg(minutes);
+        request.body = QCoreApplication::translate("PomodoroNotificationAlerts",
+                                                   "Time to focus. %n minutes ahead.", nullptr, minutes);
         if (!clock.block) request.category = latin(kBreakDoneCategory);
         return request;
     }
     request.title = localized("Focus Complete!");
     request.body = localized("Great work! Take a %1-minute break.").arg(minutes);
     if (alert.nextEvent) {
-        const DateFormat time = DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short,
-                                                       calendar.locale(), calendar.timeZone());
-        request.body +=
-            QLatin1Char('\n') +
-            localized("Next: %1 at %2").arg(alert.nextEvent->title, time.format(alert.nextEvent->startDate));
+        const QString start =
+            TimeFormat::clockTime(alert.nextEvent->startDate, calendar.timeZone(), timeMode);
+        request.body += QLatin1Char('\n') + localized("Next: %1 at %2").arg(alert.nextEvent->title, start);
     }
     if (!clock.block) request.category = latin(kFocusDoneCategory);
     return request;
@@ -97,9 +97,13 @@ GregorianCalendar PomodoroNotificationAlerts::calendar() const {
     return m_environment.calendar ? m_environment.calendar() : GregorianCalendar::current();
 }
 
+TimeDisplayMode PomodoroNotificationAlerts::timeMode() const {
+    return m_environment.timeMode ? m_environment.timeMode() : TimeDisplayMode::system;
+}
+
 void PomodoroNotificationAlerts::schedulePhaseAlert(const PomodoroPhaseAlert& alert, double secondsFromNow) {
     if (!m_environment.center) return;
-    NotificationRequest request = phaseAlertRequest(alert, calendar());
+    NotificationRequest request = phaseAlertRequest(alert, calendar(), timeMode());
     request.trigger = NotificationTrigger::after(secondsFromNow);
     m_environment.center->add(request);
 }
@@ -107,7 +111,7 @@ void PomodoroNotificationAlerts::schedulePhaseAlert(const PomodoroPhaseAlert& al
 void PomodoroNotificationAlerts::postPhaseAlert(const PomodoroPhaseAlert& alert) {
     if (!m_environment.center) return;
     try {
-        m_environment.center->add(phaseAlertRequest(alert, calendar()));
+        m_environment.center->add(phaseAlertRequest(alert, calendar(), timeMode()));
     } catch (const NotificationRequestError& error) {
         qCWarning(log::category("Pomodoro")) << "The phase alert was not posted:" << error.what();
     }

@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 #include <functional>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuDesktop/Notifications/LocalNotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroAlerts.h"
@@ -49,6 +50,8 @@ public:
         // The user's calendar, whose locale and zone write the next event's
         // start; absent: the current one.
         std::function<GregorianCalendar()> calendar;
+        // The user's clock form of that start; absent: the locale's.
+        std::function<TimeDisplayMode()> timeMode;
     };
 
     explicit PomodoroNotificationAlerts(Environment environment);
@@ -64,11 +67,11 @@ public:
     // phase's minutes (a block's next phase, else the mode's), the category
     // of its buttons only without a block; a block's last phase says "Focus
     // block over" with the block's title. The next event adds a line to a
-    // focus phase's alert, its start a short time in `calendar`'s locale and
-    // zone. Titles stay plain text: the centre escapes them where the desktop
-    // reads markup.
+    // focus phase's alert, its start a clock time of `calendar`'s zone in the
+    // clock form `timeMode`. Titles stay plain text: the centre escapes them
+    // where the desktop reads markup.
     static NotificationRequest phaseAlertRequest(const PomodoroPhaseAlert& alert,
-                                                 const GregorianCalendar& calendar);
+                                                 const GregorianCalendar& calendar, TimeDisplayMode timeMode);
 
     void schedulePhaseAlert(const PomodoroPhaseAlert& alert, double secondsFromNow) override;
     void postPhaseAlert(const PomodoroPhaseAlert& alert) override;
@@ -77,6 +80,7 @@ public:
 
 private:
     GregorianCalendar calendar() const;
+    TimeDisplayMode timeMode() const;
 
     Environment m_environment;
 };

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
 
 namespace orvu {
@@ -35,14 +35,13 @@ std::optional<PomodoroReadyContext> PomodoroReadyContext::make(
     return PomodoroReadyContext(Fits{*longest, *nextEvent});
 }
 
-QString PomodoroReadyContext::text(const GregorianCalendar& calendar) const {
-    const DateFormat time = DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short,
-                                                   calendar.locale(), calendar.timeZone());
+QString PomodoroReadyContext::text(const GregorianCalendar& calendar, TimeDisplayMode timeMode) const {
+    const auto time = [&](Date date) { return TimeFormat::clockTime(date, calendar.timeZone(), timeMode); };
     if (const auto* until = std::get_if<FreeUntil>(&m_value))
-        return tr("Free until %1").arg(time.format(until->start));
+        return tr("Free until %1").arg(time(until->start));
     if (const auto* free = std::get_if<Free>(&m_value))
         return tr("%1 at %2 · %3 free")
-            .arg(free->event.title, time.format(free->event.startDate),
+            .arg(free->event.title, time(free->event.startDate),
                  PomodoroTexts::hoursAndMinutes(free->freeMinutes, false, calendar.locale()));
     const auto& fits = std::get<Fits>(m_value);
     return tr("Fits %1 min before %2").arg(fits.minutes).arg(fits.event.title);

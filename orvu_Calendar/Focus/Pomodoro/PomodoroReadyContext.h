@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroMode.h"
@@ -50,7 +51,7 @@ public:
 
     // "Free until 14:00", "Standup at 10:30 · 45 min free" or "Fits 15 min
     // before Standup", with clock times of the calendar's zone and locale.
-    QString text(const GregorianCalendar& calendar) const;
+    QString text(const GregorianCalendar& calendar, TimeDisplayMode timeMode) const;
 
     bool operator==(const PomodoroReadyContext&) const = default;
 

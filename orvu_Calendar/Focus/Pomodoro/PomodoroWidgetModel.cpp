@@ -3,9 +3,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
-#include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
+#include "OrvuFoundation/Text/Localization.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
 
 namespace orvu {
@@ -20,6 +22,11 @@ QString tr(const char* text) {
     return QCoreApplication::translate("PomodoroWidgetModel", text);
 }
 
+QString trCount(const char* text, qint64 count) {
+    return localizedCount("PomodoroWidgetModel", QString::fromUtf8(text),
+                          int(std::min<qint64>(count, INT_MAX)));
+}
+
 QColor withOpacity(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
     return color;
@@ -28,11 +35,10 @@ QColor withOpacity(QColor color, double opacity) {
 // "5 minutes ago", "1 hour ago", "3 days ago": whole units back from now.
 QString agoText(qint64 seconds) {
     const qint64 minutes = seconds / 60;
-    if (minutes < 60) return minutes == 1 ? tr("1 minute ago") : tr("%1 minutes ago").arg(minutes);
+    if (minutes < 60) return trCount("%n minutes ago", minutes);
     const qint64 hours = minutes / 60;
-    if (hours < 24) return hours == 1 ? tr("1 hour ago") : tr("%1 hours ago").arg(hours);
-    const qint64 days = hours / 24;
-    return days == 1 ? tr("1 day ago") : tr("%1 days ago").arg(days);
+    if (hours < 24) return trCount("%n hours ago", hours);
+    return trCount("%n days ago", hours / 24);
 }
 
 PomodoroPrimaryAction action(const char* title, const char* symbol, QColor tint,
@@ -74,9 +80,7 @@ PomodoroWidgetModel PomodoroWidgetModel::at(Date moment) const {
 }
 
 QString PomodoroWidgetModel::timeOfDay(Date date) const {
-    return DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short, calendar.locale(),
-                                  calendar.timeZone())
-        .format(date);
+    return TimeFormat::clockTime(date, calendar.timeZone(), timeMode);
 }
 
 bool PomodoroWidgetModel::blockHasTask() const {

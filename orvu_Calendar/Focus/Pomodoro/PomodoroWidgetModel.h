@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroActions.h"
@@ -61,6 +62,8 @@ struct PomodoroWidgetModel {
     std::optional<PomodoroNextEvent> extensionConflict;
     bool reduceMotion = false;  // carried for the views; nothing here reads it
     GregorianCalendar calendar = GregorianCalendar::current();
+    // The user's clock form ("timeFormat"), in which times of day are written.
+    TimeDisplayMode timeMode = TimeDisplayMode::system;
     // The theme's secondary foreground, used for paused and later stretches.
     QColor secondaryColor = QColor(142, 142, 147);
 

@@ -25,7 +25,7 @@ QFont textFont() {
     return menuFont(13, QFont::Normal);
 }
 QFont timeFont() {
-    return menuFont(13, QFont::Normal, MenuBarFontDesign::monospaced);
+    return menuFont(13, QFont::Normal);
 }
 QFont dotFont() {
     return menuFont(16, QFont::Medium);

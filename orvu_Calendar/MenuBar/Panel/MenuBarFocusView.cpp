@@ -80,8 +80,7 @@ MenuBarFocusView::MenuBarFocusView(bool isIdle, bool isRunning, bool isBreak, Po
     m_title = new Label(isBreak ? strings.breakTitle : strings.focus, menuFont(12, QFont::Medium),
                         Label::Tone::secondary, this);
     m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_time =
-        new Label(time, menuFont(13, QFont::Medium, MenuBarFontDesign::monospaced), Label::Tone::label, this);
+    m_time = new Label(time, menuFont(13, QFont::Medium), Label::Tone::label, this);
     m_time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_time->setAccessibleName(strings.timeRemaining);
 

@@ -104,9 +104,13 @@ QString MenuBarMenu::upcomingTitle(const QString& statusText, bool pomodoroActiv
 }
 
 double MenuBarMenu::timeColumnWidth(TimeDisplayMode mode) {
-    const QFont font = menuFont(13, QFont::Normal, MenuBarFontDesign::monospaced);
-    const double width =
-        std::ceil(QFontMetricsF(font).horizontalAdvance(TimeFormat::clockTime(22, 59, mode)));
+    // The app's font has digits of their own widths: the widest time of the day.
+    const QFontMetricsF metrics(menuFont(13, QFont::Normal));
+    double width = 0;
+    for (int hour = 0; hour < 24; ++hour)
+        for (const int minute : {0, 58})
+            width = std::max(width,
+                             std::ceil(metrics.horizontalAdvance(TimeFormat::clockTime(hour, minute, mode))));
     return std::max(kMinimumTimeColumnWidth, width);
 }
 

@@ -6,6 +6,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/OwnReplies.h"
 #include "OrvuCore/Preferences/RespondedInvitationsStore.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuDesktop/Notifications/LocalNotificationCenter.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
@@ -88,9 +89,9 @@ ScheduledNotification invitationRecord(const Event& event, const DateFormat& whe
     return record;
 }
 
-DateFormat invitationDateFormat(const GregorianCalendar& calendar) {
-    return DateFormat::fromStyles(DateFormat::Style::Medium, DateFormat::Style::Short, calendar.locale(),
-                                  calendar.timeZone());
+DateFormat invitationDateFormat(const GregorianCalendar& calendar, TimeDisplayMode timeMode) {
+    return DateFormat::fromTemplate(QStringLiteral("yMMMd") + TimeFormat::templateFields(timeMode),
+                                    calendar.locale(), calendar.timeZone());
 }
 
 std::vector<Announcement> announcements(ModelContext& context, const InvitationAlerts::Inputs& inputs,
@@ -109,7 +110,7 @@ std::vector<Announcement> announcements(ModelContext& context, const InvitationA
                                Value(inputs.now.addingSeconds(InvitationAlerts::kLookAheadSeconds));
     descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate")),
                          SortDescriptor::forward(QStringLiteral("id"))};
-    const DateFormat when = invitationDateFormat(calendar);
+    const DateFormat when = invitationDateFormat(calendar, inputs.timeMode);
     for (const auto& event : context.fetch<Event>(descriptor)) {
         if (!rule.includes(*event, active.value(event->calendarID()).get(), replies)) continue;
         if (excludedKeys.contains(PendingInvitationRule::invitationKey(*event))) continue;
@@ -153,6 +154,7 @@ struct InvitationAlerts::State {
         read.now = deps.clock->now();
         if (deps.accounts) read.accounts = deps.accounts();
         if (deps.defaults) read.ignoredIDs = IgnoredInvitations::read(*deps.defaults);
+        if (deps.defaults) read.timeMode = TimeDisplayModes::current(*deps.defaults);
         if (deps.responded) read.respondedIDs = deps.responded->ids();
         return read;
     }
@@ -365,8 +367,9 @@ std::vector<ScheduledNotification> InvitationAlerts::newInvitationRequests(
 }
 
 ScheduledNotification InvitationAlerts::invitationRequest(const Event& event,
-                                                          const GregorianCalendar& calendar) {
-    return invitationRecord(event, invitationDateFormat(calendar));
+                                                          const GregorianCalendar& calendar,
+                                                          TimeDisplayMode timeMode) {
+    return invitationRecord(event, invitationDateFormat(calendar, timeMode));
 }
 
 }  // namespace orvu

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Notifications/ScheduledNotification.h"
@@ -80,6 +81,8 @@ public:
         QStringList accounts;
         QSet<QString> ignoredIDs;
         QSet<QString> respondedIDs;
+        // The clock form of the bodies' times ("timeFormat").
+        TimeDisplayMode timeMode = TimeDisplayMode::system;
     };
 
     explicit InvitationAlerts(Dependencies dependencies);
@@ -118,8 +121,10 @@ public:
                                                                     const GregorianCalendar& calendar);
     // The notification of one invitation: "<organizer> invited you to
     // <title> — <start>", the organizer the first guest flagged as one (the
-    // name, else the address), else "Someone".
-    static ScheduledNotification invitationRequest(const Event& event, const GregorianCalendar& calendar);
+    // name, else the address), else "Someone"; the start's date in the
+    // calendar's locale with its time in the clock form `timeMode`.
+    static ScheduledNotification invitationRequest(const Event& event, const GregorianCalendar& calendar,
+                                                   TimeDisplayMode timeMode);
 
     struct State;
 

@@ -45,7 +45,7 @@ void setTextColor(QLabel* label, const QColor& color) {
 AboutWindow::AboutWindow(Environment environment, QWidget* parent)
     : QWidget(parent, Qt::Window), m_env(std::move(environment)) {
     setObjectName(QString::fromLatin1(kObjectName));
-    setWindowTitle(tr("About orvu Calendar"));
+    setWindowTitle(tr("About Orvu"));
     setAttribute(Qt::WA_QuitOnClose, false);
     m_systemIsDark = m_env.systemIsDark ? m_env.systemIsDark() : false;
 

@@ -34,7 +34,7 @@ public:
     static constexpr int kWidth = 320;
     static constexpr int kIconSize = 128;
     // What shows when the application gives no version or build.
-    static constexpr const char* kFallbackName = "orvu Calendar";
+    static constexpr const char* kFallbackName = "Orvu";
     static constexpr const char* kFallbackVersion = "0.0.1";
     static constexpr const char* kFallbackBuild = "0";
 

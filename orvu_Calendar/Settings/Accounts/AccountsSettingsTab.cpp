@@ -198,7 +198,7 @@ AccountsSettingsTab::AccountsSettingsTab(Environment environment, QWidget* paren
 
     addRow(new SettingsScrollableHeader(
         tr("Accounts"),
-        tr("orvu connects directly to Google Calendar, Zoom, and Microsoft Graph APIs. Your credentials are "
+        tr("Orvu connects directly to Google Calendar, Zoom, and Microsoft Graph APIs. Your credentials are "
            "stored securely in your %1.")
             .arg(LinuxWording::keyring()),
         QStringLiteral("at.circle.fill")));
@@ -321,7 +321,7 @@ SettingsSection* AccountsSettingsTab::makeGoogleSection(QHash<QString, QWidget*>
     // Without a configured Google client no sign-in can start: the button says so instead of doing nothing.
     const bool canSignIn = m_env.authentication && m_env.authentication->clientSettings().hasGoogle();
     add->setEnabled(canSignIn);
-    if (!canSignIn) add->setToolTip(tr("Google sign-in isn’t set up for orvu on this computer."));
+    if (!canSignIn) add->setToolTip(tr("Google sign-in isn’t set up for Orvu on this computer."));
     connect(add, &QToolButton::clicked, this, [this] { static_cast<void>(addAccount()); });
     m_addAccount = add;
 
@@ -407,13 +407,13 @@ QCoro::Task<void> AccountsSettingsTab::deleteAccounts(QStringList accounts) {
 }
 
 QString AccountsSettingsTab::removalConfirmationMessage(const QString& account) {
-    return tr("orvu Calendar will sign out %1 and remove its local calendar data from %2. Nothing will be "
+    return tr("Orvu will sign out %1 and remove its local calendar data from %2. Nothing will be "
               "deleted from Google Calendar.")
         .arg(account, LinuxWording::thisComputer());
 }
 
 QString AccountsSettingsTab::deletionConfirmationMessage() {
-    return tr("orvu Calendar will sign out all connected accounts, revoke its access to your Google "
+    return tr("Orvu will sign out all connected accounts, revoke its access to your Google "
               "accounts, "
               "and delete all calendar data stored on %1. Unsynced changes will be discarded. Nothing will "
               "be "
@@ -422,7 +422,7 @@ QString AccountsSettingsTab::deletionConfirmationMessage() {
 }
 
 QString AccountsSettingsTab::deletionSuccessMessage() {
-    return tr("orvu Calendar signed out of all accounts and deleted the calendar data stored on %1.")
+    return tr("Orvu signed out of all accounts and deleted the calendar data stored on %1.")
         .arg(LinuxWording::thisComputer());
 }
 

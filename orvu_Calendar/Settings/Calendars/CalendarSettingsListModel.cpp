@@ -31,7 +31,7 @@ QString capitalisedWords(const QString& text) {
 QString accessibleLabel(Column column, const QString& name) {
     switch (column) {
         case Column::use:
-            return CalendarSettingsListModel::tr("Sync %1 in orvu Calendar").arg(name);
+            return CalendarSettingsListModel::tr("Sync %1 in Orvu").arg(name);
         case Column::agenda:
             return CalendarSettingsListModel::tr("Show %1 in the agenda").arg(name);
         case Column::menuBar:
@@ -44,8 +44,7 @@ QString accessibleLabel(Column column, const QString& name) {
 
 QString helpText(Column column, bool enabled) {
     if (column == Column::use) return QString();
-    if (!enabled)
-        return CalendarSettingsListModel::tr("Turn on Sync in orvu Calendar to change this setting.");
+    if (!enabled) return CalendarSettingsListModel::tr("Turn on Sync in Orvu to change this setting.");
     switch (column) {
         case Column::agenda:
             return CalendarSettingsListModel::tr("Show events from this calendar in the sidebar agenda.");
@@ -65,7 +64,7 @@ QString helpText(Column column, bool enabled) {
 QString CalendarSettingsListModel::columnTitle(Column column) {
     switch (column) {
         case Column::use:
-            return tr("Use in orvu Calendar");
+            return tr("Use in Orvu");
         case Column::agenda:
             return tr("Agenda");
         case Column::menuBar:

@@ -14,7 +14,7 @@ class Calendar;
 // account group (CalendarsSettingsModel::accountGroups, unfiltered), under
 // it one row per calendar. Column 0 is the name (a group's display name, a
 // calendar's name with its colour as decoration and its name as tooltip);
-// columns 1 to 4 are the "Use in orvu Calendar", "Agenda", "Menu Bar" and
+// columns 1 to 4 are the "Use in Orvu", "Agenda", "Menu Bar" and
 // "Alerts" switches: a group row holds their titles, a calendar row their
 // check states, the help of each switch as tooltip and its accessible label.
 // Setting a check state hands the change to the source model; a switch the

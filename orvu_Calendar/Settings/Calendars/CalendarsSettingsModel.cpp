@@ -325,7 +325,7 @@ std::optional<QString> CalendarsSettingsModel::timeZoneMismatchNote() const {
     if (google.isEmpty()) return std::nullopt;
     const QString local = TimeZone::current().identifier();
     if (google == local) return std::nullopt;
-    return tr("Google Calendar is set to %1; %2 is on %3. orvu follows %2.")
+    return tr("Google Calendar is set to %1; %2 is on %3. Orvu follows %2.")
         .arg(google, LinuxWording::thisComputer(), local);
 }
 
@@ -347,7 +347,7 @@ void CalendarsSettingsModel::preferenceWritten(const QString& written) {
 // --- Import from Google --------------------------------------------------------
 
 QString CalendarsSettingsModel::importFailedText() {
-    return tr("Couldn’t read settings from Google. The account may need to grant orvu permission again.");
+    return tr("Couldn’t read settings from Google. The account may need to grant Orvu permission again.");
 }
 
 std::optional<QString> CalendarsSettingsModel::googleImportAccount() const {

@@ -26,7 +26,7 @@ class UserDefaults;
 
 // What the calendars settings pane edits: the calendar defaults and view
 // preferences in the user defaults, the three per-calendar flags of the
-// stored calendars ("Use in orvu Calendar" is `showEvents`, then
+// stored calendars ("Use in Orvu" is `showEvents`, then
 // `showInMenuBar` and `notificationsEnabled`), the calendar's place in
 // "agendaHiddenCalendarIDs", and the import of an account's Google Calendar
 // settings.

@@ -9,6 +9,8 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -29,8 +31,7 @@ constexpr int kIntervalChoices[] = {1, 5, 10, 15, 30};
 constexpr int kIndicatorPoints = 12;
 
 QString intervalTitle(int minutes) {
-    return minutes == 1 ? DataAndSyncSections::tr("Every 1 minute")
-                        : DataAndSyncSections::tr("Every %1 minutes").arg(minutes);
+    return DataAndSyncSections::tr("Every %n minutes", nullptr, minutes);
 }
 
 QPushButton* smallButton(const QString& identifier, QWidget* parent) {
@@ -151,12 +152,16 @@ void DataAndSyncSections::build() {
     m_interval->setObjectName(QStringLiteral("data-sync-interval"));
     m_interval->setAccessibleName(tr("Sync interval"));
     for (const int minutes : kIntervalChoices) m_interval->addItem(intervalTitle(minutes), minutes);
-    const qint64 stored = m_environment.defaults->integer(QString::fromLatin1(kSyncIntervalKey))
-                              .value_or(kDefaultSyncIntervalMinutes);
-    int index = m_interval->findData(int(stored));
+    // What the sync loop waits, which for a stored value out of range is
+    // another value than the stored one.
+    const int minutes = int(std::min<qint64>(
+        SyncManager::intervalMinutes(m_environment.defaults->integer(QString::fromLatin1(kSyncIntervalKey))
+                                         .value_or(kDefaultSyncIntervalMinutes)),
+        INT_MAX));
+    int index = m_interval->findData(minutes);
     if (index < 0) {
         // A value no choice names is shown as it is until the user picks one.
-        m_interval->addItem(intervalTitle(int(stored)), int(stored));
+        m_interval->addItem(intervalTitle(minutes), minutes);
         index = m_interval->count() - 1;
     }
     m_interval->setCurrentIndex(index);

@@ -37,14 +37,14 @@ QString SyncDiagnosticsTableModel::relativeText(Date date, Date now) {
     if (seconds < 0) return tr("in the future");
     const auto minutes = qint64(seconds / 60);
     if (minutes < 1) return tr("just now");
-    if (minutes < 60) return minutes == 1 ? tr("1 minute ago") : tr("%1 minutes ago").arg(minutes);
+    if (minutes < 60) return tr("%n minutes ago", nullptr, int(minutes));
     const qint64 hours = minutes / 60;
-    if (hours < 24) return hours == 1 ? tr("1 hour ago") : tr("%1 hours ago").arg(hours);
+    if (hours < 24) return tr("%n hours ago", nullptr, int(hours));
     // Days by the calendar of the local zone, not by 86,400 seconds.
     const GregorianCalendar local = GregorianCalendar::current();
     const int days = local.dayDifference(date, now);
     if (days <= 1) return tr("yesterday");
-    if (days < 31) return tr("%1 days ago").arg(days);
+    if (days < 31) return tr("%n days ago", nullptr, days);
     const DateComponents day =
         local.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, date);
     return QLocale().toString(QDate(*day.year, *day.month, *day.day), QLocale::ShortFormat);

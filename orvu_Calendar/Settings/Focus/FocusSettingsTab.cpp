@@ -378,9 +378,7 @@ void FocusSettingsTab::clearHistory() {
         return;
     }
     m_cleared = result.cleared;
-    // English has no plural table to fall back on: one session reads as one.
-    m_clearedText->setText(result.cleared == 1 ? tr("Cleared 1 session.")
-                                               : tr("Cleared %1 sessions.").arg(result.cleared));
+    m_clearedText->setText(tr("Cleared %n sessions.", nullptr, int(result.cleared)));
     m_historySection->setRowVisible(m_clearedText, true);
 }
 
@@ -589,11 +587,11 @@ void FocusSettingsTab::followSystemFocus() {
     switch (status) {
         case SystemFocusStatus::ready:
             showState(m_statusIcon, m_statusLabel, QStringLiteral("checkmark.circle.fill"),
-                      tr("Shortcuts found"));
+                      tr("Hooks found"));
             break;
         case SystemFocusStatus::missingShortcuts:
             showState(m_statusIcon, m_statusLabel, QStringLiteral("exclamationmark.triangle.fill"),
-                      tr("Shortcuts missing"));
+                      tr("Hooks missing"));
             break;
         case SystemFocusStatus::unknown:
         case SystemFocusStatus::permissionDenied:
@@ -629,7 +627,7 @@ bool FocusSettingsTab::openHooksFolder() {
         qCWarning(logCategory) << "The hooks folder cannot be made:" << error;
         auto* alert = new QMessageBox(QMessageBox::Warning, tr("Couldn’t Open the Hooks Folder"),
                                       tr("Couldn’t Open the Hooks Folder"), QMessageBox::Ok, this);
-        alert->setInformativeText(tr("orvu couldn’t make the folder for its hooks."));
+        alert->setInformativeText(tr("Orvu couldn’t make the folder for its hooks."));
         alert->setAttribute(Qt::WA_DeleteOnClose);
         alert->setWindowModality(Qt::WindowModal);
         alert->open();
@@ -654,12 +652,12 @@ void FocusSettingsTab::buildRaycast() {
         m_env.isRaycastInstalled ? m_env.isRaycastInstalled() : RaycastFocusBridge::isRaycastInstalled();
     if (!installed || !m_env.defaults) return;
     m_raycastSection = addSection(tr("Raycast"));
-    m_raycastSwitch = settingsSwitch(tr("Start Raycast Focus with orvu Focus"), this);
+    m_raycastSwitch = settingsSwitch(tr("Start Raycast Focus with Orvu Focus"), this);
     m_raycastSwitch->setChecked(
         m_env.defaults->boolean(key(RaycastFocusBridge::kEnabledKey)).value_or(false));
     m_raycastSection->addRow(
-        new SettingsLabel(tr("Start Raycast Focus with orvu Focus"),
-                          tr("Pausing orvu completes the Raycast session; resuming starts "
+        new SettingsLabel(tr("Start Raycast Focus with Orvu Focus"),
+                          tr("Pausing Orvu completes the Raycast session; resuming starts "
                              "a new one."),
                           this),
         m_raycastSwitch);

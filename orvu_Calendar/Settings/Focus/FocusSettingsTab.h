@@ -133,7 +133,7 @@ public:
     // System Focus (null without the switch; hidden while it has no runner).
     SettingsSection* systemFocusSection() const { return m_systemSection; }
     QCheckBox* systemFocusSwitch() const { return m_systemSwitch; }
-    // The header's status label ("Shortcuts found"/"Shortcuts missing"); empty when none.
+    // The header's status label ("Hooks found"/"Hooks missing"); empty when none.
     QString systemFocusStatusText() const;
     // The row under the switch: the warning and "Open Hooks Folder".
     QWidget* systemFocusStatusRow() const { return m_statusRow; }

@@ -70,7 +70,7 @@ FocusSyncSetupDialog::FocusSyncSetupDialog(Environment environment, QWidget* par
     title->setFont(headline);
     chooseColumn->addWidget(title);
     chooseColumn->addWidget(secondaryText(
-        tr("Choose a folder your sync program keeps alike on all your computers. orvu keeps its Focus "
+        tr("Choose a folder your sync program keeps alike on all your computers. Orvu keeps its Focus "
            "sessions there, encrypted with a key only your computers know."),
         choose));
     auto* folderLine = new QHBoxLayout;
@@ -241,7 +241,7 @@ void FocusSyncSetupDialog::created(const std::optional<FocusFolderSetup::Created
     refreshControls();
     if (!result) {
         showError(
-            tr("orvu couldn’t set up Focus sync in this folder. Check that the folder can be "
+            tr("Orvu couldn’t set up Focus sync in this folder. Check that the folder can be "
                "written and that the keyring is unlocked, then try again."));
         return;
     }
@@ -276,7 +276,7 @@ void FocusSyncSetupDialog::joined(FocusFolderSetup::JoinResult result) {
                    "until your sync program has brought the folder here."));
             return;
         case FocusFolderSetup::JoinResult::keyringFailed:
-            showError(tr("orvu couldn’t keep the key in the keyring. Unlock the keyring and try again."));
+            showError(tr("Orvu couldn’t keep the key in the keyring. Unlock the keyring and try again."));
             return;
     }
 }

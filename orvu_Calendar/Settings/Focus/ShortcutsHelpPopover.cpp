@@ -22,7 +22,7 @@ ShortcutsHelpPopover::ShortcutsHelpPopover(QWidget* parent) : QFrame(parent, Qt:
     bold.setWeight(QFont::DemiBold);
     headline->setFont(bold);
     column->addWidget(headline);
-    auto* intro = new QLabel(tr("orvu runs them in the background to switch your Focus mode. During a "
+    auto* intro = new QLabel(tr("Orvu runs them in the background to switch your Focus mode. During a "
                                 "Focus session it also turns on your desktop’s do-not-disturb."),
                              this);
     intro->setWordWrap(true);

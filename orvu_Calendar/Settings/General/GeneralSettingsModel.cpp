@@ -1,43 +1,37 @@
 #include "orvu_Calendar/Settings/General/GeneralSettingsModel.h"
 
+#include <QtCore/QCollator>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QStringList>
-#include <array>
+#include <algorithm>
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Settings/General/InterfaceLanguage.h"
 
 namespace orvu {
 
 namespace {
 
-constexpr std::array<GeneralSettingsModel::LanguageOption, 19> kLanguages = {{
-    {"", "System"},
-    {"en", "English"},
-    {"ar", "العربية"},
-    {"da", "Dansk"},
-    {"de", "Deutsch"},
-    {"es", "Español"},
-    {"es-MX", "Español (México)"},
-    {"fr", "Français"},
-    {"it", "Italiano"},
-    {"ja", "日本語"},
-    {"ko", "한국어"},
-    {"nl", "Nederlands"},
-    {"pl", "Polski"},
-    {"pt-BR", "Português (Brasil)"},
-    {"pt-PT", "Português"},
-    {"ru", "Русский"},
-    {"vi", "Tiếng Việt"},
-    {"zh-Hans", "中文（简体）"},
-    {"zh-Hant", "繁體中文"},
-}};
+// A language's name as its speakers write it: "Deutsch", "Português
+// (Brasil)" for "pt-BR", with the region of a code that names one.
+QString languageLabel(const QString& code) {
+    const QLocale locale(code);
+    QString label = locale.nativeLanguageName();
+    if (label.isEmpty()) return code;
+    label[0] = label[0].toUpper();
+    const QStringList parts = code.split(u'-');
+    if (parts.size() > 1 && parts.last().size() == 2 && !locale.nativeTerritoryName().isEmpty())
+        label += QStringLiteral(" (") + locale.nativeTerritoryName() + u')';
+    return label;
+}
 
 QString key(const char* name) {
     return QString::fromLatin1(name);
@@ -63,15 +57,31 @@ QStringList userUnitFolders() {
 
 }  // namespace
 
-std::span<const GeneralSettingsModel::LanguageOption> GeneralSettingsModel::languageOptions() {
-    return kLanguages;
+std::vector<GeneralSettingsModel::LanguageOption> GeneralSettingsModel::languageOptions(
+    const QString& directory) {
+    std::vector<LanguageOption> translated;
+    for (const QString& code : InterfaceLanguage::tableCodes(directory))
+        translated.push_back({code, languageLabel(code)});
+    QCollator collator;
+    std::sort(translated.begin(), translated.end(), [&](const LanguageOption& a, const LanguageOption& b) {
+        return collator.compare(a.label, b.label) < 0;
+    });
+    std::vector<LanguageOption> options{{QString(), QStringLiteral("System")},
+                                        {QStringLiteral("en"), QStringLiteral("English")}};
+    options.insert(options.end(), translated.begin(), translated.end());
+    return options;
 }
 
 std::optional<GeneralSettingsModel::LanguageOption> GeneralSettingsModel::languageOption(
-    const QString& code) {
-    for (const LanguageOption& option : kLanguages)
-        if (code == QString::fromUtf8(option.code)) return option;
+    const QString& code, const QString& directory) {
+    for (const LanguageOption& option : languageOptions(directory))
+        if (code == option.code) return option;
     return std::nullopt;
+}
+
+std::vector<GeneralSettingsModel::LanguageOption> GeneralSettingsModel::offeredLanguages() const {
+    return languageOptions(m_env.translationsDirectory.isEmpty() ? InterfaceLanguage::translationsDirectory()
+                                                                 : m_env.translationsDirectory);
 }
 
 GeneralSettingsModel::GeneralSettingsModel(Environment environment, QObject* parent)
@@ -108,9 +118,9 @@ void GeneralSettingsModel::syncOnAppear() {
     exportAppearance();
     hideMenuBarExtraIfEmpty();
     const std::optional<QStringList> languages = m_env.defaults->stringArray(key(kLanguagesKey));
-    if (languages && !languages->isEmpty() && languageOption(languages->first()) &&
-        languages->first() != language())
-        setLanguage(languages->first());
+    if (!languages || languages->isEmpty() || languages->first() == language()) return;
+    for (const LanguageOption& option : offeredLanguages())
+        if (option.code == languages->first()) return setLanguage(option.code);
 }
 
 // ---- Appearance -------------------------------------------------------------
@@ -210,7 +220,10 @@ QString GeneralSettingsModel::language() const {
 void GeneralSettingsModel::setLanguage(const QString& code) {
     // Only the pane's own codes are stored: nothing else can reach the
     // start-up's language step from here.
-    if (!languageOption(code) || code == language()) return;
+    if (code == language()) return;
+    const std::vector<LanguageOption> offered = offeredLanguages();
+    if (std::none_of(offered.begin(), offered.end(), [&](const LanguageOption& o) { return o.code == code; }))
+        return;
     m_env.defaults->set(key(kAppLanguageKey), code);
     applyLanguage(code);
 }

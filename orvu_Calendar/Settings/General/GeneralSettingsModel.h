@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "OrvuCore/EventHelpers/ColorScheme.h"
 #include "OrvuDockTile/DockIconStyle.h"
@@ -71,12 +72,18 @@ public:
     // One interface language: the stored code ("" follows the desktop) and
     // its label, shown as written in every language.
     struct LanguageOption {
-        const char* code;
-        const char* label;
+        QString code;
+        QString label;
+        bool operator==(const LanguageOption&) const = default;
     };
-    static std::span<const LanguageOption> languageOptions();
-    // The option whose code equals `code` exactly (case-sensitive); none else.
-    static std::optional<LanguageOption> languageOption(const QString& code);
+    // The languages the pane offers: "System", "English", then each language
+    // with a translation table in `directory`
+    // (InterfaceLanguage::tableCodes()), by label. A language appears when
+    // its table is built; none is offered that would leave the texts English.
+    static std::vector<LanguageOption> languageOptions(const QString& directory);
+    // The option of `directory` whose code equals `code` exactly
+    // (case-sensitive); none else.
+    static std::optional<LanguageOption> languageOption(const QString& code, const QString& directory);
 
     struct Environment {
         std::shared_ptr<UserDefaults> defaults;
@@ -108,6 +115,9 @@ public:
         std::function<bool()> datedIconUpdaterInstalled;
         // The product's privacy policy (https; empty: no link).
         QUrl privacyPolicy;
+        // Where the translation tables are (empty:
+        // InterfaceLanguage::translationsDirectory()).
+        QString translationsDirectory;
     };
 
     explicit GeneralSettingsModel(Environment environment, QObject* parent = nullptr);
@@ -115,7 +125,7 @@ public:
 
     // What runs each time the pane is shown: the theme check, one export,
     // the tray rule, and "AppleLanguages"' first code taken as the language
-    // when it is one of languageOptions() (as a choice of the user would be).
+    // when it is one of offeredLanguages() (as a choice of the user would be).
     void syncOnAppear();
 
     // ---- Appearance ---------------------------------------------------------
@@ -136,6 +146,8 @@ public:
     void setApplyThemeToWidgets(bool on);
 
     // ---- Language -----------------------------------------------------------
+    // languageOptions() of the environment's tables.
+    std::vector<LanguageOption> offeredLanguages() const;
     QString language() const;
     void setLanguage(const QString& code);
     // Set by a language change of this pane; never cleared.

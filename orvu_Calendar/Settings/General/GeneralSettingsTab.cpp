@@ -122,7 +122,7 @@ GeneralSettingsTab::GeneralSettingsTab(Environment environment, QWidget* parent)
     m_model = new GeneralSettingsModel(m_env, this);
 
     addRow(new SettingsScrollableHeader(tr("General"),
-                                        tr("Choose how orvu looks and appears in the %1 and on its %2.")
+                                        tr("Choose how Orvu looks and appears in the %1 and on its %2.")
                                             .arg(LinuxWording::tray(), LinuxWording::appIcon()),
                                         QStringLiteral("gear"), document()));
 
@@ -227,9 +227,9 @@ void GeneralSettingsTab::buildAppearance() {
 
 QString GeneralSettingsTab::iconHelp() const {
     if (m_model->datedIconUpdaterInstalled())
-        return tr("orvu keeps this icon current, also while it’s closed.");
+        return tr("Orvu keeps this icon current, also while it’s closed.");
     return tr(
-        "orvu Calendar shows this icon while it’s open. While orvu is closed, your desktop shows the "
+        "Orvu shows this icon while it’s open. While Orvu is closed, your desktop shows the "
         "Modern icon.");
 }
 
@@ -241,14 +241,14 @@ void GeneralSettingsTab::buildTray() {
     QWidget* host = document();
     auto* trayHeader = new SettingsLabel(
         traySectionTitle(),
-        tr("If both the date and countdown are off, orvu is hidden from the %1.").arg(LinuxWording::tray()),
+        tr("If both the date and countdown are off, Orvu is hidden from the %1.").arg(LinuxWording::tray()),
         host);
     // The title in the font of the other sections' headers (the first label is the title).
     if (auto* title = trayHeader->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         title->setFont(AppTypography::standard().font(SettingsForm::kFontSize, QFont::DemiBold));
     m_traySection = addSection(trayHeader);
     const QString titles[] = {
-        tr("Show orvu in the %1").arg(LinuxWording::tray()),
+        tr("Show Orvu in the %1").arg(LinuxWording::tray()),
         tr("Show day and date"),
         tr("Show countdown to next event"),
         tr("Show event title with countdown"),
@@ -271,9 +271,9 @@ void GeneralSettingsTab::buildTray() {
     autostartLines->setContentsMargins(0, 0, 0, 0);
     autostartLines->setSpacing(2);
     autostartLines->addWidget(new SettingsLabel(
-        autostartTitle, tr("Reminders arrive while no orvu window is open."), autostartLabel));
+        autostartTitle, tr("Reminders arrive while no Orvu window is open."), autostartLabel));
     m_autostartError =
-        new QLabel(tr("orvu couldn’t change its login entry. Nothing was changed."), autostartLabel);
+        new QLabel(tr("Orvu couldn’t change its login entry. Nothing was changed."), autostartLabel);
     m_autostartError->setObjectName(QStringLiteral("autostartError"));
     m_autostartError->setFont(smallFont());
     m_autostartError->setForegroundRole(QPalette::PlaceholderText);
@@ -325,8 +325,8 @@ void GeneralSettingsTab::buildAdvanced() {
 
     m_language = new QComboBox(content);
     m_language->setAccessibleName(tr("Language"));
-    for (const GeneralSettingsModel::LanguageOption& option : GeneralSettingsModel::languageOptions())
-        m_language->addItem(QString::fromUtf8(option.label), QString::fromUtf8(option.code));
+    for (const GeneralSettingsModel::LanguageOption& option : m_model->offeredLanguages())
+        m_language->addItem(option.label, option.code);
     connect(m_language, &QComboBox::activated, this,
             [this](int index) { m_model->setLanguage(m_language->itemData(index).toString()); });
     typography->addRow(tr("Language"), m_language);
@@ -341,7 +341,7 @@ void GeneralSettingsTab::buildAdvanced() {
         symbolIcon(u"arrow.clockwise", kSmallTextSize, palette().color(QPalette::PlaceholderText));
     if (!arrow.isNull()) hintSymbol->setPixmap(arrow.pixmap(QSize(12, 12), devicePixelRatioF()));
     hintLine->addWidget(hintSymbol);
-    auto* hintText = new QLabel(tr("Restart orvu to apply the language change."), m_restartHint);
+    auto* hintText = new QLabel(tr("Restart Orvu to apply the language change."), m_restartHint);
     hintText->setFont(smallFont());
     hintText->setForegroundRole(QPalette::PlaceholderText);
     hintLine->addWidget(hintText, 1);
@@ -368,7 +368,7 @@ void GeneralSettingsTab::buildAdvanced() {
     contacts->addRow(
         new SettingsLabel(contactsTitle,
                           tr("Guest suggestions and avatars always use your Google contacts. Turn "
-                             "this off to keep orvu out of the system address book."),
+                             "this off to keep Orvu out of the system address book."),
                           content),
         m_localContacts);
     connect(m_localContacts, &QCheckBox::clicked, this,

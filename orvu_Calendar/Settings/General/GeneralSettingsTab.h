@@ -87,7 +87,7 @@ public:
     SettingsAdvanced* advanced() const { return m_advanced; }
     QComboBox* fontPicker() const { return m_font; }
     QComboBox* languagePicker() const { return m_language; }
-    // "Restart orvu to apply the language change."; hidden until a change.
+    // "Restart Orvu to apply the language change."; hidden until a change.
     QWidget* restartHint() const { return m_restartHint; }
     QCheckBox* widgetsThemeSwitch() const { return m_widgetsTheme; }
     QCheckBox* localContactsSwitch() const { return m_localContacts; }

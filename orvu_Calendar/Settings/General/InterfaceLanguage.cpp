@@ -1,6 +1,9 @@
 #include "orvu_Calendar/Settings/General/InterfaceLanguage.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTranslator>
 
 #include "OrvuCore/Store/OrvuCoreResources.h"
@@ -17,15 +20,47 @@ const QLoggingCategory& languageLog() {
     return log::category("InterfaceLanguage");
 }
 
+bool isEnglish(const QLocale& locale) {
+    return locale.language() == QLocale::English;
+}
+
 }  // namespace
 
-std::optional<QString> InterfaceLanguage::chosenCode(const UserDefaults& defaults) {
+QString InterfaceLanguage::translationsDirectory() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString beside = programFolder + QStringLiteral("/translations");
+    if (QFileInfo(beside).isDir()) return beside;
+    return QDir::cleanPath(programFolder + QStringLiteral("/../share/orvu/translations"));
+}
+
+QStringList InterfaceLanguage::tableCodes(const QString& directory) {
+    if (directory.isEmpty()) return {};
+    // "orvu_pt_BR.qm" is the table of "pt-BR"; a name of other characters is no table of ours.
+    static const QRegularExpression name(QStringLiteral("^orvu_([a-z]{2,3}(?:_[A-Za-z0-9]{2,8})*)\\.qm$"));
+    QStringList codes;
+    for (const QString& file :
+         QDir(directory).entryList({QStringLiteral("orvu_*.qm")}, QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch match = name.match(file);
+        if (!match.hasMatch()) continue;
+        const QString code = match.captured(1).replace(u'_', u'-');
+        if (isEnglish(locale(code))) continue;
+        QTranslator probe;
+        if (!probe.load(QDir(directory).filePath(file))) {
+            qCInfo(languageLog) << "A translation table does not open; its language is not offered";
+            continue;
+        }
+        codes.append(code);
+    }
+    return codes;
+}
+
+std::optional<QString> InterfaceLanguage::chosenCode(const UserDefaults& defaults, const QString& directory) {
     const std::optional<QStringList> languages =
         defaults.stringArray(QString::fromLatin1(GeneralSettingsModel::kLanguagesKey));
     if (!languages || languages->isEmpty()) return std::nullopt;
     const QString& first = languages->first();
-    if (first.isEmpty() || !GeneralSettingsModel::languageOption(first)) {
-        qCInfo(languageLog) << "The stored interface language is not one orvu offers; following the desktop";
+    if (first.isEmpty() || !GeneralSettingsModel::languageOption(first, directory)) {
+        qCInfo(languageLog) << "The stored interface language is not one Orvu offers; following the desktop";
         return std::nullopt;
     }
     return first;
@@ -37,18 +72,33 @@ QLocale InterfaceLanguage::locale(const QString& code) {
 
 InterfaceLanguage::Applied InterfaceLanguage::apply(const UserDefaults& defaults, const QString& directory) {
     Applied applied;
-    const std::optional<QString> code = chosenCode(defaults);
+    const std::optional<QString> code = chosenCode(defaults, directory);
     applied.chosen = code.has_value();
     applied.locale = code ? locale(*code) : QLocale::system();
     if (applied.chosen) setDefaultInterfaceLocale(applied.locale);
     if (QCoreApplication* application = QCoreApplication::instance()) {
-        auto* table = new QTranslator(application);
-        if (table->load(applied.locale, QString::fromLatin1(kTableName), QStringLiteral("_"), directory)) {
-            QCoreApplication::installTranslator(table);
+        // Installed first, so that it is asked last: the plural forms of a
+        // text the language's own table lacks.
+        auto* english = new QTranslator(application);
+        if (english->load(QString::fromLatin1(kTableName) + QStringLiteral("_en"), directory)) {
+            QCoreApplication::installTranslator(english);
+        } else {
+            delete english;
+            qCInfo(languageLog) << "No English table; counts read in their plural form";
+        }
+        if (isEnglish(applied.locale)) {
             applied.appTable = true;
         } else {
-            delete table;
-            qCInfo(languageLog) << "No translation for" << applied.locale.name() << "; showing English texts";
+            auto* table = new QTranslator(application);
+            if (table->load(applied.locale, QString::fromLatin1(kTableName), QStringLiteral("_"),
+                            directory)) {
+                QCoreApplication::installTranslator(table);
+                applied.appTable = true;
+            } else {
+                delete table;
+                qCInfo(languageLog) << "No translation for" << applied.locale.name()
+                                    << "; showing English texts";
+            }
         }
     }
     applied.coreTable = OrvuCoreResources::installTranslations(applied.locale, directory);

@@ -2,6 +2,7 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <optional>
 
 namespace orvu {
@@ -11,10 +12,11 @@ class UserDefaults;
 // The interface language the General pane chose, as the start-up applies
 // it: "AppleLanguages"' first code, read once at launch and only when it is
 // one of the pane's own codes (GeneralSettingsModel::languageOptions(), "System"
-// aside); anything else follows the desktop's language. Only those fixed
-// codes ever name a translation table, so stored text never reaches a path.
+// aside); anything else follows the desktop's language. Only codes made from
+// the names of the tables found in the translations folder ever name a
+// table, so stored text never reaches a path.
 //
-//   InterfaceLanguage::apply(*defaults, InterfaceLanguage::installedDirectory());
+//   InterfaceLanguage::apply(*defaults, InterfaceLanguage::translationsDirectory());
 //
 // Main thread, once, after the application object exists and before any
 // window is made.
@@ -23,8 +25,17 @@ public:
     // The application's own table: "orvu_<locale>.qm".
     static constexpr const char* kTableName = "orvu";
 
-    // The code chosen in the pane; none to follow the desktop.
-    static std::optional<QString> chosenCode(const UserDefaults& defaults);
+    // Where the translation tables are: "translations" beside the program
+    // (a build tree), else "../share/orvu/translations" from it (an install).
+    static QString translationsDirectory();
+    // The languages with a table of the application's in `directory`, as the
+    // pane stores them ("pt-BR", "zh-Hans"), sorted; English, whose table
+    // holds only its plural forms, is never among them.
+    static QStringList tableCodes(const QString& directory);
+
+    // The code chosen in the pane, when `directory` has its table; none to
+    // follow the desktop.
+    static std::optional<QString> chosenCode(const UserDefaults& defaults, const QString& directory);
     // The locale of one of the pane's codes ("pt-BR", "zh-Hans").
     static QLocale locale(const QString& code);
 
@@ -34,10 +45,12 @@ public:
         bool appTable = false;
         bool coreTable = false;
     };
-    // Installs the application's table and the core module's
-    // (OrvuCoreResources) from `directory` for the chosen language, else for
-    // the desktop's; a missing table leaves English. For a chosen language
-    // the default locale of Qt and ICU becomes it.
+    // Installs the application's English table (its singular and plural
+    // forms, which every other language falls back on), then the
+    // application's table and the core module's (OrvuCoreResources) from
+    // `directory` for the chosen language, else for the desktop's; a missing
+    // table leaves English. For a chosen language the default locale of Qt
+    // and ICU becomes it.
     static Applied apply(const UserDefaults& defaults, const QString& directory);
 };
 

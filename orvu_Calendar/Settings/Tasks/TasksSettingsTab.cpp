@@ -127,7 +127,7 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
 
     // One group row holds the account headers and list rows, rebuilt on each load.
     SettingsSection* lists = form->addSection(
-        new SettingsLabel(tr("Task Lists"), tr("Only lists that are on show their tasks in orvu."), this));
+        new SettingsLabel(tr("Task Lists"), tr("Only lists that are on show their tasks in Orvu."), this));
     auto* listHolder = new QWidget(this);
     m_listRows = new QVBoxLayout(listHolder);
     m_listRows->setContentsMargins(0, 0, 0, 0);

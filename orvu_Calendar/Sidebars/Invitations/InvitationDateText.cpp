@@ -1,14 +1,14 @@
 #include "orvu_Calendar/Sidebars/Invitations/InvitationDateText.h"
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 
 namespace orvu {
 
-InvitationDateText::InvitationDateText(GregorianCalendar calendar)
+InvitationDateText::InvitationDateText(GregorianCalendar calendar, TimeDisplayMode timeMode)
     : m_calendar(std::move(calendar)),
+      m_timeMode(timeMode),
       m_day(DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), m_calendar.locale(), m_calendar.timeZone())),
-      m_time(DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short, m_calendar.locale(),
-                                    m_calendar.timeZone())),
       m_monthDay(
           DateFormat::fromTemplate(QStringLiteral("MMMd"), m_calendar.locale(), m_calendar.timeZone())) {}
 
@@ -18,7 +18,7 @@ QString InvitationDateText::day(const Event& event) const {
 
 QString InvitationDateText::time(const Event& event) const {
     if (event.isAllDay()) return {};
-    return m_time.format(event.startDate());
+    return TimeFormat::clockTime(event.startDate(), m_calendar.timeZone(), m_timeMode);
 }
 
 QString InvitationDateText::span(const std::vector<std::shared_ptr<Event>>& byStart) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 
@@ -13,12 +14,13 @@ class Event;
 
 // The dates of the invitation rows, in the calendar's locale and zone: the
 // day of one invitation by the skeleton "EEEdMMM" ("Tue, Dec 15" in en_US),
-// its time in the short time style (left out for an all-day one), and the
+// its time in the user's clock form (left out for an all-day one), and the
 // span of a series' starts by "MMMd", one date when first and last fall on
 // one day, else "Dec 29 – Jan 5" (never a year). Formatters are made once.
 class InvitationDateText {
 public:
-    explicit InvitationDateText(GregorianCalendar calendar = GregorianCalendar::current());
+    explicit InvitationDateText(GregorianCalendar calendar = GregorianCalendar::current(),
+                                TimeDisplayMode timeMode = TimeDisplayMode::system);
 
     QString day(const Event& event) const;
     // Empty for an all-day event.
@@ -28,8 +30,8 @@ public:
 
 private:
     GregorianCalendar m_calendar;
+    TimeDisplayMode m_timeMode;
     DateFormat m_day;
-    DateFormat m_time;
     DateFormat m_monthDay;
 };
 

@@ -32,7 +32,9 @@ InvitationsPane::InvitationsPane(Environment environment, QWidget* parent)
     : QWidget(parent),
       m_env(std::move(environment)),
       m_model(std::make_unique<InvitationsModel>(m_env.model)),
-      m_dates(std::make_unique<InvitationDateText>(m_env.calendar)) {
+      m_dates(std::make_unique<InvitationDateText>(
+          m_env.calendar, m_env.model.defaults ? TimeDisplayModes::current(*m_env.model.defaults)
+                                               : TimeDisplayMode::system)) {
     setObjectName(QString::fromLatin1(kObjectName));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 0);

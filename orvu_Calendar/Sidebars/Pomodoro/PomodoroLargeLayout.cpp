@@ -36,7 +36,7 @@ PomodoroPrimaryAction primaryOf(const PomodoroWidgetModel& model) {
 
 QString readyLine(const PomodoroWidgetModel& model) {
     const auto context = model.readyContext();
-    return context ? context->text(model.calendar) : QString();
+    return context ? context->text(model.calendar, model.timeMode) : QString();
 }
 
 PomodoroExtendButton* extendButton(const PomodoroWidgetModel& model, PomodoroSizeLayout::Builder& builder,

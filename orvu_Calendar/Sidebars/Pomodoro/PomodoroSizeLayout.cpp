@@ -4,7 +4,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
-#include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroTexts.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -29,10 +29,7 @@ std::optional<QString> PomodoroSizeLayout::endTimeText(const PomodoroWidgetModel
     const auto* running = state.asRunning();
     if (!running) return std::nullopt;
     const Date end = model.clock.block ? model.clock.block->end : running->end;
-    const QString time = DateFormat::fromStyles(DateFormat::Style::None, DateFormat::Style::Short,
-                                                model.calendar.locale(), model.calendar.timeZone())
-                             .format(end);
-    return tr("until %1").arg(time);
+    return tr("until %1").arg(TimeFormat::clockTime(end, model.calendar.timeZone(), model.timeMode));
 }
 
 QLabel* PomodoroSizeLayout::Builder::label(const QString& text, double size, QFont::Weight weight,

@@ -6,6 +6,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarHeightReader.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroCollapsedLayout.h"
@@ -142,6 +143,7 @@ void PomodoroTimerLayout::rebuildModel() {
     model.extensionConflict = m_inputs.extensionConflict;
     model.reduceMotion = m_deps.reduceMotion && m_deps.reduceMotion->isReduceMotionOn();
     model.calendar = m_deps.calendar ? m_deps.calendar() : GregorianCalendar::current();
+    model.timeMode = TimeDisplayModes::current(*m_deps.defaults);
     model.secondaryColor = m_theme.palette.textSecondary;
     m_model = std::move(model);
     ++m_modelBuilds;

@@ -111,7 +111,11 @@ TEST_F(EditorSheet, WidthFollowsTheTextScaleAndNewItemsAreFixedHigh) {
         << "an existing event has no fixed height";
 }
 
-TEST_F(EditorSheet, CaptionNamesOneZoneOrBoth) {
+// Each zone reads as its label on the date it describes: the start's zone at
+// the start, the end's at the end (New York and Los Angeles change their
+// clocks on 8 March 2026).
+TEST_F(EditorSheet, CaptionNamesOneZoneOrBothForTheirDates) {
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
     const Date winter = warsaw("2026-03-02T10:00:00");
     const Date summer = warsaw("2026-04-02T10:00:00");
     struct Case {
@@ -120,10 +124,14 @@ TEST_F(EditorSheet, CaptionNamesOneZoneOrBoth) {
         const char* expected;
     };
     const Case cases[] = {
-        {"America/New_York", "America/New_York", summer, "Times are in New York (ET)"},  // one zone across DST
-        {"America/New_York", "America/Los_Angeles", winter, "Starts in New York (ET) · ends in Los Angeles (PT)"},
+        {"America/New_York", "America/New_York", summer,
+         "Times are in New York (EST)"},  // one zone across DST
+        {"America/New_York", "America/Los_Angeles", winter,
+         "Starts in New York (EST) · ends in Los Angeles (PST)"},
+        {"America/New_York", "America/Los_Angeles", summer,
+         "Starts in New York (EST) · ends in Los Angeles (PDT)"},
         {"Mars/Base", "Mars/Base", winter, "Times are in Base"},
-        {"America/New_York", "Mars/Base", winter, "Starts in New York (ET) · ends in Base"},
+        {"America/New_York", "Mars/Base", winter, "Starts in New York (EST) · ends in Base"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EditorSheetLayout::timeZoneCaption(text(c.start), winter, text(c.end), c.endDate),
@@ -135,7 +143,8 @@ TEST_F(EditorSheet, CaptionNamesOneZoneOrBoth) {
     sheet->model().setSelectedStartTimeZoneID(text("America/New_York"));
     sheet->model().setSelectedEndTimeZoneID(text("America/Los_Angeles"));
     EXPECT_EQ(shown<QLabel>(*sheet, "editorTimeZoneCaption")->text(),
-              QString::fromUtf8("Starts in New York (ET) · ends in Los Angeles (PT)"));
+              QString::fromUtf8("Starts in New York (EST) · ends in Los Angeles (PST)"));
+    setCurrentLocaleForTesting(std::nullopt);
 }
 
 TEST_F(EditorSheet, OptionsRowSummarisesTheDefaultsUntilOpened) {

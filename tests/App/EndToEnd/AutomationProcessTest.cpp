@@ -47,7 +47,7 @@ protected:
         client = bus.connect();
         ASSERT_TRUE(spinUntil(
             [&] { return client.interface()->isServiceRegistered(bus::kServiceName).value(); }, 30s))
-            << "orvu never took its bus name";
+            << "Orvu never took its bus name";
     }
     void TearDown() override {
         if (orvu.state() == QProcess::NotRunning) return;
@@ -86,7 +86,7 @@ TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDem
         runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(),
                {"create-event", "--title", "Review", "--start", "2027-04-01T10:00:00+02:00"});
     ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
-    EXPECT_EQ(created.out, QStringLiteral("Added to orvu: Review\n"));
+    EXPECT_EQ(created.out, QStringLiteral("Added to Orvu: Review\n"));
 
     const QDBusMessage upcoming =
         call(bus::automationInterface(), QStringLiteral("UpcomingEvents"),

@@ -282,7 +282,7 @@ TEST_F(AutomationServiceTest, AnIntentsCalendarIsAnExportedOneTheStoreLetsTheUse
     EXPECT_EQ(handedOver.value(AppNotificationNames::calendarIDKey).toString(), QStringLiteral("primary"));
     EXPECT_EQ(handedOver.value(AppNotificationNames::accountEmailKey).toString(), QStringLiteral("a@x"));
     const auto reply = nlohmann::json::parse(created.arguments().value(0).toString().toStdString());
-    EXPECT_EQ(reply["dialog"], "Added to orvu: Review");
+    EXPECT_EQ(reply["dialog"], "Added to Orvu: Review");
     EXPECT_EQ(reply["snippet"]["calendarName"], "Me");
     EXPECT_EQ(reply["value"]["eventID"], "new-event");
     EXPECT_TRUE(buffer.isEmpty());
@@ -307,7 +307,7 @@ TEST_F(AutomationServiceTest, DeletionsAndInvitationsOnAPipeSendNothingWithoutYe
     const QList<std::pair<QStringList, QString>> unconfirmed{
         {schedule, QStringLiteral("Create this event and invite its guests?")},
         {{QStringLiteral("delete-event"), QStringLiteral("abc")},
-         QStringLiteral("Delete this event from orvu?")},
+         QStringLiteral("Delete this event from Orvu?")},
     };
     for (const auto& [arguments, question] : unconfirmed) {
         const CliRunResult refused = runCli(arguments);
@@ -626,7 +626,7 @@ TEST_F(AutomationServiceTest, WithoutAConnectedAccountACreateSaysSoAndQueuesNoth
             call(bus::automationInterface(), QStringLiteral("ParseSentence"), {sentence});
         EXPECT_EQ(answerOf(parsed), QString::fromLatin1(c.error));
         if (c.connected.isEmpty()) {
-            EXPECT_EQ(created.errorMessage(), QStringLiteral("No Google account is connected to orvu."));
+            EXPECT_EQ(created.errorMessage(), QStringLiteral("No Google account is connected to Orvu."));
         }
     }
     settleWrites();

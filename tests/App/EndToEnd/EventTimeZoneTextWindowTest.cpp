@@ -1,8 +1,9 @@
 // One event's time zone as the main window names it: the inspector beside
 // the grid and the editor sheet opened on the same event show the same zone
-// name, for zones other than the computer's: one of the common list, an older
-// alias that the zone list holds under its canonical name, and one named only
-// by its identifier.
+// label, for zones other than the computer's, with the short name of the
+// event's date: summer and winter, both sides of a clock change, an older
+// alias that the zone list holds under its canonical name, and one named
+// only by its offset.
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -25,22 +26,29 @@ protected:
     }
 };
 
-TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlike) {
+TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlikeForItsDate) {
     struct Case {
         const char* zone;
-        const char* name;  // as both show it
+        const char* start;  // an hour long
+        const char* name;   // as both show it
     };
+    // New York's clock goes from 02:00 to 03:00 on 8 March 2026.
     const Case cases[] = {
-        {"America/New_York", "New York (ET)"},
-        {"Asia/Kolkata", "India (IST)"},
-        {"America/Argentina/Buenos_Aires", "Buenos Aires"},
+        {"America/New_York", "2026-07-14T09:30:00-04:00", "New York (EDT)"},
+        {"America/New_York", "2026-01-14T09:30:00-05:00", "New York (EST)"},
+        {"America/New_York", "2026-03-08T01:30:00-05:00", "New York (EST)"},
+        {"America/New_York", "2026-03-08T04:30:00-04:00", "New York (EDT)"},
+        {"Asia/Kolkata", "2026-03-02T19:30:00+05:30", "Kolkata (GMT+5:30)"},
+        {"America/Argentina/Buenos_Aires", "2026-03-02T11:00:00-03:00", "Buenos Aires (GMT-3)"},
     };
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
     makeWindow();
     int serial = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.zone);
-        auto init = timed(QStringLiteral("far%1").arg(serial++).toLatin1().constData(),
-                          warsaw("2026-03-02T15:00:00"), warsaw("2026-03-02T16:00:00"));
+        SCOPED_TRACE(c.start);
+        const Date start = *Date::fromIso8601(QString::fromLatin1(c.start));
+        auto init = timed(QStringLiteral("far%1").arg(serial++).toLatin1().constData(), start,
+                          start.addingSeconds(3600));
         init.timeZone = QString::fromLatin1(c.zone);
         const std::shared_ptr<Event> event = storeEvent(init);
         const QString name = QString::fromUtf8(c.name);
@@ -68,10 +76,7 @@ TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlike) 
         auto* picker = visible<QComboBox>(*sheet, "editorTimeZone");
         if (!picker) picker = visible<QComboBox>(*sheet, "editorStartTimeZone");
         ASSERT_NE(picker, nullptr);
-        const QString offset =
-            EventTimeZoneOption(QString::fromLatin1(c.zone)).offsetText(event->startDate());
-        EXPECT_EQ(picker->currentText(), name + QStringLiteral(" (") + offset + u')')
-            << picker->currentText().toStdString();
+        EXPECT_EQ(picker->currentText(), name) << picker->currentText().toStdString();
         // The zone is offered once, under that name.
         QStringList named;
         for (int i = 0; i < picker->count(); ++i)
@@ -83,6 +88,7 @@ TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlike) 
         window->model().setEditorItem(std::nullopt);
         pump();
     }
+    setCurrentLocaleForTesting(std::nullopt);
 }
 
 }  // namespace

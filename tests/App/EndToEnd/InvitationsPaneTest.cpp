@@ -202,6 +202,26 @@ protected:
     std::function<void()> cardClose;
 };
 
+// The rows write an invitation's time in the clock form of "timeFormat", the
+// locale's (en_US: 12-hour) when none is chosen.
+TEST_F(InvitationsPaneTest, TheRowsWriteTheTimeInTheChosenClockForm) {
+    seeds().invitation(QStringLiteral("late"), work, inDays(2), Seeds::awaiting({kMe}));
+    context().save();
+    for (const auto& [stored, twelveHour] :
+         {std::pair{"", true}, std::pair{"24h", false}, std::pair{"12h", true}}) {
+        SCOPED_TRACE(stored);
+        m_defaults->set(QStringLiteral("timeFormat"), QString::fromLatin1(stored));
+        makePane();
+        const QList<InvitationRow*> rows = pane->findChildren<InvitationRow*>();
+        ASSERT_EQ(rows.size(), 1);
+        const QString date =
+            static_cast<InvitationRowParts::PlainLabel*>(rows.front()->dateLabel())->fullText();
+        EXPECT_EQ(date.contains(QStringLiteral("AM")) || date.contains(QStringLiteral("PM")), twelveHour)
+            << date.toStdString();
+        pane.reset();
+    }
+}
+
 TEST_F(InvitationsPaneTest, EightyEntriesShowWithoutShowMoreAndTheEightyFirstAddsIt) {
     for (const int total : {80, 81}) {
         SCOPED_TRACE(total);

@@ -89,7 +89,7 @@ TEST_F(CreateEventIntentTest, AnOpenWindowStoresTheEventOnceBeforeTheAnswer) {
     EXPECT_TRUE(buffer.isEmpty());
 
     const IntentOutcome& outcome = *run.value();
-    EXPECT_EQ(outcome.dialog.full, QStringLiteral("Added to orvu: Review"));
+    EXPECT_EQ(outcome.dialog.full, QStringLiteral("Added to Orvu: Review"));
     EXPECT_EQ(outcome.value, nlohmann::json({{"eventID", events[0]->id().toStdString()}}));
     EXPECT_EQ(outcome.snippet, nlohmann::json::parse(R"({"kind": "createdEvent", "title": "Review",
         "startDate": "2027-04-01T08:00:00Z", "endDate": "2027-04-01T09:00:00Z",
@@ -118,7 +118,7 @@ TEST_F(CreateEventIntentTest, TheWindowsFailureOrItsSilenceIsAnErrorAndNothingIs
     test::Pending<IntentOutcome> refused(CreateEventIntent::perform(review(), environment()));
     ASSERT_TRUE(refused.done());
     EXPECT_EQ(failureOf(refused.error()),
-              QStringLiteral("NoWritableCalendar: orvu has no writable calendar to add this to."));
+              QStringLiteral("NoWritableCalendar: Orvu has no writable calendar to add this to."));
 
     window.reset();  // no window: nobody answers
     accounts->list = {QStringLiteral("a@x")};
@@ -127,7 +127,7 @@ TEST_F(CreateEventIntentTest, TheWindowsFailureOrItsSilenceIsAnErrorAndNothingIs
     EXPECT_FALSE(unanswered.done());
     clock->advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(unanswered.done());
-    EXPECT_EQ(failureOf(unanswered.error()), QStringLiteral("NotSaved: orvu couldn\u2019t save the event."));
+    EXPECT_EQ(failureOf(unanswered.error()), QStringLiteral("NotSaved: Orvu couldn\u2019t save the event."));
     EXPECT_TRUE(buffer.isEmpty()) << "the request was taken back";
     openWindow();
     window->calendarsLoaded();

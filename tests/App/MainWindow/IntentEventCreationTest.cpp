@@ -126,9 +126,9 @@ TEST_F(IntentEventCreationTest, EachHandledPayloadIsAnsweredOnceWithItsEventOrIt
         handledNotices(notices),
         QStringList(
             {QStringLiteral("one event ") + reviewID,
-             QStringLiteral("two NotSaved: orvu couldn\u2019t save the event."),
+             QStringLiteral("two NotSaved: Orvu couldn\u2019t save the event."),
              QStringLiteral("three NotSaved: ") + QString::fromLatin1(CalendarRepository::kNoAccountMessage),
-             QStringLiteral("four NoWritableCalendar: orvu has no writable calendar to add this to.")}));
+             QStringLiteral("four NoWritableCalendar: Orvu has no writable calendar to add this to.")}));
     EXPECT_TRUE(buffer.isEmpty());
 }
 

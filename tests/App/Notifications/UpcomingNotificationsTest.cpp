@@ -43,7 +43,12 @@ protected:
     const Date now = clock.now();
     const QString me = QStringLiteral("me@example.com");
     const QString work = QStringLiteral("work");
-    NotificationPreferenceSnapshot preferences;
+    // The bodies' clock form is chosen: the 24-hour one, whatever the test's locale.
+    NotificationPreferenceSnapshot preferences = [] {
+        NotificationPreferenceSnapshot chosen;
+        chosen.timeMode = TimeDisplayMode::twentyFourHour;
+        return chosen;
+    }();
 
     UpcomingNotificationsTest() { addCalendar(work); }
 

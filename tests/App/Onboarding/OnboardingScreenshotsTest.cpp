@@ -33,7 +33,7 @@ QWidget* titlePage(const OnboardingPageEnvironment& environment) {
     layout->setSpacing(0);
     layout->addWidget(new OnboardingPageTitle(QStringLiteral("Connect Google Calendar"), 1, environment));
     auto* body =
-        new QLabel(QStringLiteral("orvu keeps a copy of your calendars on this computer and keeps it "
+        new QLabel(QStringLiteral("Orvu keeps a copy of your calendars on this computer and keeps it "
                                   "in step with Google."));
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignHCenter);

@@ -23,13 +23,13 @@ TEST(EventTimeZoneOption, NamesAnyIdentifierAndGivesAnUnknownOneOnlyGMT) {
         std::optional<QString> listedID;
     };
     const Case cases[] = {
-        {"America/Indiana/Tell_City", "Tell City", "America / Indiana", "America/Indiana/Tell_City"},
+        {"America/Indiana/Tell_City", "Tell City, Indiana", "America / Indiana", "America/Indiana/Tell_City"},
         {"UTC", "UTC", "", "UTC"},
-        {"Europe/Warsaw", "Warsaw (CET)", "Europe", "Europe/Warsaw"},  // the common zones' label
+        {"Europe/Warsaw", "Warsaw", "Europe", "Europe/Warsaw"},
         {"Mars/Base", "Base", "Mars", std::nullopt},
         {"", "", "", std::nullopt},
         // An alias stands for its listed location, so an event's zone is found in the list.
-        {"US/Eastern", "New York (ET)", "America", "America/New_York"},
+        {"US/Eastern", "New York", "America", "America/New_York"},
     };
     for (const Case& c : cases) {
         const EventTimeZoneOption option = EventTimeZoneOption::option(c.id);
@@ -44,7 +44,7 @@ TEST(EventTimeZoneOption, NamesAnyIdentifierAndGivesAnUnknownOneOnlyGMT) {
     EXPECT_EQ(EventTimeZoneOption::option("Asia/Kolkata").offsetText(kJuly), "GMT+05:30");
     EXPECT_EQ(EventTimeZoneOption::option("Mars/Base").offsetText(kJuly), "GMT");
     EXPECT_EQ(EventTimeZoneOption::option("America/New_York").searchIndex,
-              "America/New_York America/New York New York (ET) America");
+              "America/New_York America/New York New York America");
 }
 
 TEST(EventTimeZoneOption, OffsetsAreTakenAtTheEventsDate) {

@@ -89,7 +89,7 @@ TEST_F(EventTimeZonePickerTest, RowsShowTheOffsetAtTheEventsDateAndMarkTheSelect
         EXPECT_EQ(row.data(EventTimeZoneListModel::zoneIDRole).toString(), "America/New_York");
         EXPECT_EQ(row.data(EventTimeZoneListModel::offsetRole).toString(), c.offset);
         EXPECT_TRUE(row.data(EventTimeZoneListModel::selectedRole).toBool());
-        EXPECT_EQ(row.data(Qt::AccessibleTextRole).toString(), QString("New York (ET) (%1)").arg(c.offset));
+        EXPECT_EQ(row.data(Qt::AccessibleTextRole).toString(), QString("New York (%1)").arg(c.offset));
         EXPECT_FALSE(model.index(2).data(EventTimeZoneListModel::selectedRole).toBool());
         EXPECT_FALSE(model.flags(model.index(0)) & Qt::ItemIsSelectable) << "headers cannot be chosen";
     }
@@ -142,28 +142,27 @@ TEST_F(EventTimeZonePickerTest, TheSeparateEndActionClosesFirstAndOnlyShowsWhenG
     EXPECT_EQ(order, QStringList({"finished", "separate"}));
 }
 
-TEST_F(EventTimeZonePickerTest, TheFieldNamesTheZoneAndOpensAFreshPickerThatWritesOnlyAPick) {
+TEST_F(EventTimeZonePickerTest, TheFieldNamesTheZoneForItsDateAndOpensAFreshPickerThatWritesOnlyAPick) {
     struct Case {
         const char* zone;
         Date date;
-        bool showsOffset;
         const char* text;
     };
     const Case cases[] = {
-        {"America/New_York", kSummer, true, "New York (ET) (GMT-04:00)"},
-        {"America/New_York", kWinter, true, "New York (ET) (GMT-05:00)"},
-        {"America/New_York", kSummer, false, "New York (ET)"},
-        {"America/Argentina/Buenos_Aires", kWinter, true, "Buenos Aires (GMT-03:00)"},
-        {"Mars/Base_Camp", kSummer, true, "Base Camp (GMT)"},
+        {"America/New_York", kSummer, "New York (EDT)"},
+        {"America/New_York", kWinter, "New York (EST)"},
+        {"America/Argentina/Buenos_Aires", kWinter, "Buenos Aires (GMT-3)"},
+        {"Mars/Base_Camp", kSummer, "Base Camp"},
     };
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
     for (const Case& c : cases) {
         EventTimeZoneField field("Time zone");
         field.setSelection(c.zone);
         field.setEventDate(c.date);
-        field.setShowsOffset(c.showsOffset);
         EXPECT_EQ(field.buttonText(), c.text) << c.zone;
         EXPECT_EQ(field.findChild<QPushButton*>("zoneFieldButton")->text(), c.text);
     }
+    setCurrentLocaleForTesting(std::nullopt);
 
     QWidget window;
     auto* field = new EventTimeZoneField("Start time zone", &window);
@@ -183,7 +182,7 @@ TEST_F(EventTimeZonePickerTest, TheFieldNamesTheZoneAndOpensAFreshPickerThatWrit
     QTest::keyClick(picker->searchField(), Qt::Key_Return);
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(field->selection(), "Asia/Tokyo");
-    EXPECT_EQ(button->text(), "Tokyo (JST) (GMT+09:00)");
+    EXPECT_EQ(button->text(), "Tokyo (GMT+9)");
     EXPECT_FALSE(host->isOpen());
 
     // A new opening starts over; clicking the chosen zone's row closes it and keeps the zone.

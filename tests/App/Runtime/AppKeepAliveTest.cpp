@@ -59,7 +59,7 @@ TEST(AppKeepAlive, SwitchCallsComeInPairsAndOnlyOnChange) {
     keepAlive.update();
     pomodoro = false;
     keepAlive.update();
-    const QString reason = QStringLiteral("orvu keeps user-enabled tray and timer services alive");
+    const QString reason = QStringLiteral("Orvu keeps user-enabled tray and timer services alive");
     EXPECT_EQ(terminationSwitch.calls, (QStringList{"disable: " + reason, "enable: " + reason}));
 }
 

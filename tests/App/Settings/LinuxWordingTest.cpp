@@ -18,7 +18,7 @@ TEST(LinuxWording, FindsTheOtherPlatformsTermsAsWholeWordsInAnyCase) {
         {"Enable it in System Settings.", {"System Settings"}},
         {"People saved on this Mac.", {"this Mac", "Mac"}},
         {"Keep the icon in the Dock", {"Dock"}},
-        {"Show orvu in the Menu Bar", {"menu bar"}},
+        {"Show Orvu in the Menu Bar", {"menu bar"}},
         {"Renderer: SwiftUI", {"SwiftUI"}},
         {"Macintosh docking stations and macaroni", {}},
         {"People saved on this computer, in the tray, in your desktop's settings.", {}},

@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -15,9 +16,14 @@
 namespace orvu {
 namespace {
 
-TEST(TimeZoneDisplayName, UsesTheCommonLabelElseTheLastPiece) {
+// The place alone, which names a zone whatever the date: the place ICU
+// knows, else the last piece of the identifier.
+TEST(TimeZoneDisplayName, NamesThePlaceElseTheLastPiece) {
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
     const std::pair<QString, QString> cases[] = {
-        {"Asia/Tokyo", "Tokyo (JST)"},
+        {"Asia/Tokyo", "Tokyo"},
+        {"Europe/Warsaw", "Warsaw"},
+        {"Asia/Kolkata", "Kolkata"},
         {"America/Argentina/Buenos_Aires", "Buenos Aires"},
         {"Etc/GMT+3/", "GMT+3"},
         {"UTC", "UTC"},
@@ -25,6 +31,7 @@ TEST(TimeZoneDisplayName, UsesTheCommonLabelElseTheLastPiece) {
         {"", ""},
     };
     for (const auto& [id, name] : cases) EXPECT_EQ(timeZoneDisplayName(id), name) << id.toStdString();
+    setCurrentLocaleForTesting(std::nullopt);
 }
 
 TEST(SettingsLabel, ShowsAHelpIconOnlyWithHelp) {
@@ -125,13 +132,32 @@ TEST_F(AdditionalTimeZonesRowsTest, RefusedChangesStillRewriteBothSettingsCleane
     EXPECT_EQ(rows.zones(), QStringList({"Asia/Tokyo", "America/New_York"}));
 }
 
-TEST_F(AdditionalTimeZonesRowsTest, RowsFollowChangesMadeElsewhereAndNameTheZone) {
+// A row and the zone menu name each zone by its label on today's date: its
+// short name and its offset from here follow the clocks of both places.
+TEST_F(AdditionalTimeZonesRowsTest, RowsFollowChangesMadeElsewhereAndNameTheZoneForToday) {
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
+    clock->setNow(*Date::fromIso8601(QStringLiteral("2026-07-14T10:00:00Z")));
     AdditionalTimeZonesRows rows(defaults, clock);
     defaults->set("secondaryTimeZone", "Asia/Tokyo");
     EXPECT_EQ(rows.zones(), QStringList({"Asia/Tokyo"}));
     ASSERT_NE(rows.upButton(0), nullptr);
-    EXPECT_TRUE(rows.rowTitle(0).startsWith("Tokyo (JST) ("));
-    EXPECT_TRUE(rows.rowTitle(0).endsWith("h)"));
+    EXPECT_EQ(rows.rowTitle(0), "Tokyo (GMT+9 +7h)");
+    rows.addZone("America/New_York");
+    EXPECT_EQ(rows.rowTitle(1), "New York (EDT -6h)");
+
+    const auto warsawEntry = [&] {
+        QMenu* menu = rows.addButton()->menu();
+        Q_EMIT menu->aboutToShow();
+        for (QAction* region : menu->actions())
+            for (QAction* zone : region->menu() ? region->menu()->actions() : QList<QAction*>{})
+                if (zone->data().toString() == "Europe/Warsaw") return zone->text();
+        return QString();
+    };
+    EXPECT_EQ(warsawEntry(), "Warsaw (GMT+2)");
+    clock->setNow(*Date::fromIso8601(QStringLiteral("2027-01-14T10:00:00Z")));
+    EXPECT_EQ(warsawEntry(), "Warsaw (GMT+1)") << "the menu names the zone for the day it opens on";
+    EXPECT_EQ(rows.rowTitle(1), "New York (EST -6h)");
+    setCurrentLocaleForTesting(std::nullopt);
 }
 
 TEST(SyncedSettingsRows, OffShowsOffAndTurningOnEnablesSyncNow) {

@@ -118,6 +118,7 @@ protected:
 
 TEST_F(WidgetDataExporterTest, AStoreWithoutAccountsStillGetsAllFourFiles) {
     m_defaults->set(QStringLiteral("timeFormat"), QVariant(QStringLiteral("24h")));
+    m_defaults->set(QStringLiteral("weekStartDay"), QVariant(qint64(2)));
     EXPECT_EQ(exportOnce(), Outcome::Written);
     EXPECT_EQ(m_reloads, 1);
     const auto written = WidgetSnapshotCodec<WidgetPayload>::decode(bytes(kFiles[0]));
@@ -133,7 +134,11 @@ TEST_F(WidgetDataExporterTest, AStoreWithoutAccountsStillGetsAllFourFiles) {
     const auto appearance = WidgetSnapshotCodec<WidgetAppearancePayload>::decode(bytes(kFiles[3]));
     ASSERT_TRUE(appearance.has_value());
     EXPECT_EQ(appearance->appearance.timeFormatRaw, QStringLiteral("24h"));
+    EXPECT_EQ(appearance->appearance.weekStartDay, 2)
+        << "the widgets' month starts on the app's first weekday";
     EXPECT_EQ(appearance->appearance.appThemeIDRaw, QStringLiteral("system"));
+    EXPECT_TRUE(WidgetDataExporter::isAppearanceKey(QStringLiteral("weekStartDay")))
+        << "a change of the first weekday rewrites the appearance file";
 }
 
 TEST_F(WidgetDataExporterTest, RequestsDuringARunBecomeOneMoreRunWithTheLastContainer) {

@@ -96,7 +96,7 @@ TEST_F(WidgetSnapshotCodecTest, WholeAndFractionalFormsOfADateAreOneInstantWritt
     EXPECT_EQ(
         WidgetSnapshotCodec<WidgetAppearancePayload>::encode(*fractional),
         R"({"appearance":{"appearanceModeRaw":"Auto","appThemeIDRaw":"system","appTextScaleRaw":"standard",)"
-        R"("timeFormatRaw":"system","applyAppThemeToWidgets":true},"exportedAt":86400})");
+        R"("timeFormatRaw":"system","applyAppThemeToWidgets":true,"weekStartDay":0},"exportedAt":86400})");
 }
 
 TEST_F(WidgetSnapshotCodecTest, EscapedAndPlainSlashesReadAlike) {

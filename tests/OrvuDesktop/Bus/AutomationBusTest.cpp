@@ -59,7 +59,7 @@ QCoro::Task<BusReply> throwANumber() {
 
 QCoro::Task<BusReply> failAtOnce() {
     co_return BusReply::failure(BusError::appError(QStringLiteral("EventNotFound"),
-                                                   QStringLiteral("That event is no longer in orvu.")));
+                                                   QStringLiteral("That event is no longer in Orvu.")));
 }
 
 QCoro::Task<std::optional<BusError>> checkAgainstTheStore(std::shared_ptr<Record> record,
@@ -68,11 +68,12 @@ QCoro::Task<std::optional<BusError>> checkAgainstTheStore(std::shared_ptr<Record
     if (check.check == QLatin1String("calendarID") && check.value == kReadOnlyCalendar)
         co_return BusError::appError(
             QStringLiteral("CalendarNotWritable"),
-            QStringLiteral("orvu can\u2019t add events to that calendar. Choose a calendar you can edit."));
+            QStringLiteral("Orvu can\u2019t add events to that calendar. Choose a calendar you can edit."));
     if (check.check == QLatin1String("singleEventID") && check.value == kSeriesEvent)
         co_return BusError::appError(
             QStringLiteral("UnsupportedRecurrence"),
-            QStringLiteral("Siri can delete one event at a time. Open orvu to change a whole series."));
+            QStringLiteral(
+                "Orvu can delete one event at a time from automation. Open Orvu to change a whole series."));
     co_return std::nullopt;
 }
 
@@ -275,7 +276,7 @@ TEST_F(AutomationBusTest, FailuresExceptionsAndVanishedCallersReleaseTheirSlots)
         const QDBusMessage failed = call(bus::automationInterface(), QStringLiteral("JoinConference"),
                                          QVariantMap{{"eventID", "gone"}});
         EXPECT_EQ(failed.errorName(), QStringLiteral("app.quillet.orvu.Error.EventNotFound"));
-        EXPECT_EQ(failed.errorMessage(), QStringLiteral("That event is no longer in orvu."));
+        EXPECT_EQ(failed.errorMessage(), QStringLiteral("That event is no longer in Orvu."));
         const QDBusMessage refused =
             call(bus::intentsInterface(), QStringLiteral("CreateEvent"),
                  QVariantMap{{"startDate", "2027-04-01T10:00:00+02:00"}, {"calendar", kReadOnlyCalendar}});
@@ -365,7 +366,7 @@ TEST_F(AutomationBusTest, AMethodWithoutAHandlerOrACheckIsNotReady) {
     const QDBusMessage unserved = call(bus::intentsInterface(), QStringLiteral("OpenApp"), QVariantMap());
     EXPECT_EQ(unserved.errorName(), QStringLiteral("app.quillet.orvu.Error.NotReady"));
     EXPECT_EQ(unserved.errorMessage(),
-              QStringLiteral("orvu is still opening its calendar store. Try again in a moment."));
+              QStringLiteral("Orvu is still opening its calendar store. Try again in a moment."));
     // A calendar can only be checked once the app supplies the check.
     const QDBusMessage unchecked = call(bus::intentsInterface(), QStringLiteral("CreateEvent"),
                                         {{"startDate", "2027-04-01T10:00:00+02:00"}, {"calendar", "work"}});

@@ -288,8 +288,8 @@ TEST(BusArgumentConversion, ChoicesMapTheirCodesAndRefuseOtherTexts) {
         QString value;  // the value handed on; empty: refused with `error`
         QString error;
     };
-    const QString oneAtATime =
-        QStringLiteral("Siri can delete one event at a time. Open orvu to change a whole series.");
+    const QString oneAtATime = QStringLiteral(
+        "Orvu can delete one event at a time from automation. Open Orvu to change a whole series.");
     const Case cases[] = {
         {bus::automationInterface(), "RespondToEvent", {{"response", "RsvT"}}, "response", "tentative", {}},
         {bus::automationInterface(), "RespondToEvent", {{"response", "RsvD"}}, "response", "declined", {}},

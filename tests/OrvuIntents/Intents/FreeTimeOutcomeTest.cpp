@@ -96,13 +96,12 @@ TEST_F(FreeTimeOutcomeTest, ProblemsAreAnsweredInTheirOrderAndOnlyARealQueryReac
     };
     const std::vector<Step> steps{
         {"no sign-in in this process", [] {},
-         "Open orvu Calendar to sign in first. | Open orvu Calendar to sign in first. | "
+         "Open Orvu to sign in first. | Open Orvu to sign in first. | "
          "person.crop.circle.badge.exclamationmark",
          0},
         {"no account", [&] { signIn({}); },
-         "No Google account connected. Open orvu Calendar to sign in. | No Google account connected. Open "
-         "orvu "
-         "Calendar to sign in. | person.crop.circle.badge.exclamationmark",
+         "No Google account connected. Open Orvu to sign in. | No Google account connected. Open "
+         "Orvu to sign in. | person.crop.circle.badge.exclamationmark",
          0},
         {"a calendar of an account not signed in",
          [&] {
@@ -110,15 +109,15 @@ TEST_F(FreeTimeOutcomeTest, ProblemsAreAnsweredInTheirOrderAndOnlyARealQueryReac
              exportCalendars({calendar(holiday, "Holidays", "carl@example.com"),
                               calendar("carl@group", "Carl", "carl@example.com")});
          },
-         "An enabled calendar belongs to an account that is no longer connected. Open orvu Calendar and "
+         "An enabled calendar belongs to an account that is no longer connected. Open Orvu and "
          "reconnect "
-         "it. | Reconnect the calendar's Google account in orvu Calendar. | "
+         "it. | Reconnect the calendar's Google account in Orvu. | "
          "person.crop.circle.badge.exclamationmark",
          0},
         {"only a holiday calendar, which never counts",
          [&] { exportCalendars({calendar(holiday, "Holidays", "carl@example.com")}); },
-         "No visible calendars found. Open orvu Calendar to pick which calendars to include. | No visible "
-         "calendars found. Open orvu Calendar to pick which calendars to include. | "
+         "No visible calendars found. Open Orvu to pick which calendars to include. | No visible "
+         "calendars found. Open Orvu to pick which calendars to include. | "
          "calendar.badge.exclamationmark",
          0},
         {"Google cannot answer for one calendar",
@@ -126,7 +125,7 @@ TEST_F(FreeTimeOutcomeTest, ProblemsAreAnsweredInTheirOrderAndOnlyARealQueryReac
              exportCalendars({calendar("team@group", "Team", "ada@example.com")});
              m_freeBusy.failCalendar("team@group", "notFound");
          },
-         "Couldn't access Team. Open orvu Calendar and reconnect ada@example.com or turn this calendar off. "
+         "Couldn't access Team. Open Orvu and reconnect ada@example.com or turn this calendar off. "
          "| "
          "Couldn't fetch complete availability. | exclamationmark.triangle",
          1},
@@ -137,7 +136,7 @@ TEST_F(FreeTimeOutcomeTest, ProblemsAreAnsweredInTheirOrderAndOnlyARealQueryReac
                  .route("POST", FakeGoogleFreeBusy::kPath)
                  .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
          },
-         "Couldn't include ada@example.com. Open orvu Calendar and reconnect this Google account. | Couldn't "
+         "Couldn't include ada@example.com. Open Orvu and reconnect this Google account. | Couldn't "
          "fetch "
          "complete availability. | exclamationmark.triangle",
          2},
@@ -162,7 +161,7 @@ TEST_F(FreeTimeOutcomeTest, ProblemsAreAnsweredInTheirOrderAndOnlyARealQueryReac
 TEST_F(FreeTimeOutcomeTest, AFailedRequestNamesItsOneCalendarOrElseTheAccount) {
     signIn({"ada@example.com"});
     const std::string couldNotInclude =
-        "Couldn't include ada@example.com. Open orvu Calendar and reconnect this Google account. | "
+        "Couldn't include ada@example.com. Open Orvu and reconnect this Google account. | "
         "Couldn't fetch complete availability. | exclamationmark.triangle";
     struct Row {
         const char* name;
@@ -175,7 +174,7 @@ TEST_F(FreeTimeOutcomeTest, AFailedRequestNamesItsOneCalendarOrElseTheAccount) {
              exportCalendars({calendar("team@group", "Team", "Ada@Example.COM")});
              m_freeBusy.failCalendar("team@group", "notFound");
          },
-         "Couldn't access Team. Open orvu Calendar and reconnect ada@example.com or turn this calendar off. "
+         "Couldn't access Team. Open Orvu and reconnect ada@example.com or turn this calendar off. "
          "| "
          "Couldn't fetch complete availability. | exclamationmark.triangle"},
         {"two of the account's calendars fail",

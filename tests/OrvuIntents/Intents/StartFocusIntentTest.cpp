@@ -46,9 +46,9 @@ protected:
 
 TEST_F(StartFocusIntentTest, WithoutAStarterOrWithASessionRunningNothingStarts) {
     IntentOutcome outcome = perform();
-    EXPECT_EQ(outcome.dialog, (IntentDialog{"Open orvu once to start Focus.", ""}));
+    EXPECT_EQ(outcome.dialog, (IntentDialog{"Open Orvu once to start Focus.", ""}));
     EXPECT_EQ(outcome.snippet, nlohmann::json::parse(R"({"kind": "startFocus", "state": "unavailable",
-        "headline": "Open orvu once to start Focus.", "timeMode": "24h", "timeZone": "Europe/Warsaw",
+        "headline": "Open Orvu once to start Focus.", "timeMode": "24h", "timeZone": "Europe/Warsaw",
         "locale": "en_US"})"));
     EXPECT_TRUE(outcome.value.is_null());
 

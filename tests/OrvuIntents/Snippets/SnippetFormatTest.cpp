@@ -86,8 +86,8 @@ TEST_F(SnippetFormatTest, DurationsRoundUpToWholeMinutes) {
 }
 
 TEST_F(SnippetFormatTest, DialogArgumentsAreInsertedOnce) {
-    EXPECT_EQ(intentText("Added to orvu: %1", {QStringLiteral("50%2 off")}),
-              QStringLiteral("Added to orvu: 50%2 off"));
+    EXPECT_EQ(intentText("Added to Orvu: %1", {QStringLiteral("50%2 off")}),
+              QStringLiteral("Added to Orvu: 50%2 off"));
     EXPECT_EQ(snippetDialog("One", "Two"), (IntentDialog{QStringLiteral("One"), QStringLiteral("Two")}));
 }
 

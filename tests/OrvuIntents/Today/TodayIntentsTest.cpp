@@ -47,7 +47,7 @@ protected:
 
 TEST_F(TodayIntentsTest, WithoutAnEventsFileEveryIntentAsksToOpenOrvu) {
     ManualClock clock(at("2026-04-03T10:30:00+02:00"));
-    const QString notLoaded = QStringLiteral("orvu hasn't loaded your calendar yet. Open it once to sync.");
+    const QString notLoaded = QStringLiteral("Orvu hasn't loaded your calendar yet. Open it once to sync.");
     const IntentOutcome plain = performTodayIntent(TodayIntent::showTodayEvents, clock, m_sources);
     EXPECT_EQ(plain.dialog, (IntentDialog{notLoaded, QString()}));
     ASSERT_TRUE(plain.status);

@@ -13,13 +13,13 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
-#include "orvu_Calendar/Popovers/EditorZoneOptions.h"
-#include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
-#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/InspectorDateTimeText.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/InspectorRepeatRows.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
+#include "orvu_Calendar/Popovers/EditorZoneOptions.h"
+#include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu {
@@ -35,8 +35,10 @@ TimeZone zoneOrDevice(const QString& identifier) {
 // The reading of `date` on a clock in `zone`, as a zone-less Qt value.
 QDateTime wallClock(Date date, const TimeZone& zone) {
     const GregorianCalendar calendar(zone);
-    const DateComponents parts = calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
-    return QDateTime(scheduleDay(date, calendar), QTime(parts.hour.value_or(0), parts.minute.value_or(0)), Qt::UTC);
+    const DateComponents parts =
+        calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
+    return QDateTime(scheduleDay(date, calendar), QTime(parts.hour.value_or(0), parts.minute.value_or(0)),
+                     Qt::UTC);
 }
 
 // `current` with the day (and, unless `dateOnly`, the clock time) that was
@@ -51,7 +53,6 @@ Date fromWallClock(const QDateTime& picked, Date current, const TimeZone& zone, 
 EventTimeZoneField* makeZoneField(const char* objectName, QWidget* parent) {
     auto* field = new EventTimeZoneField(QString(), parent);
     field->setObjectName(QString::fromLatin1(objectName));
-    field->setShowsOffset(false);
     // The row shows the label.
     if (auto* label = field->findChild<QLabel*>(QStringLiteral("zoneFieldLabel"))) label->hide();
     return field;
@@ -83,7 +84,8 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
     m_date = new QLabel(m_summary);
     m_date->setObjectName(QStringLiteral("summaryDate"));
     lines->addWidget(m_date);
-    for (QLabel* label : {m_timeRange, m_duration, m_date}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* label : {m_timeRange, m_duration, m_date})
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_summary, &QPushButton::clicked, this, &InspectorDateTimeSection::openPicker);
     addContent(m_summary);
 
@@ -182,7 +184,8 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
                     break;
             }
         });
-        connect(controller, &EventInspectorController::canEditChanged, this, &InspectorDateTimeSection::refresh);
+        connect(controller, &EventInspectorController::canEditChanged, this,
+                &InspectorDateTimeSection::refresh);
         connect(controller, &EventInspectorController::changed, this,
                 [this](EventInspectorController::Property property) {
                     if (property == EventInspectorController::Property::event) refresh();
@@ -246,7 +249,8 @@ QString InspectorDateTimeSection::summaryDateText() const {
     if (!m_context.controller) return {};
     const EventEditorModel& model = m_context.controller->model();
     const auto [startZone, endZone] = summaryTimeZones();
-    return InspectorDateTimeText::dates(model.startDate(), model.endDate(), showsAsAllDay(), startZone, endZone);
+    return InspectorDateTimeText::dates(model.startDate(), model.endDate(), showsAsAllDay(), startZone,
+                                        endZone);
 }
 
 QString InspectorDateTimeSection::summaryTimeRangeText() const {
@@ -307,7 +311,8 @@ void InspectorDateTimeSection::refreshSummary() {
     m_duration->setText(summaryDurationText());
     m_date->setText(summaryDateText());
     m_timeRange->setFont(theme.typography.font(17, QFont::DemiBold));
-    m_date->setFont(allDay ? theme.typography.font(17, QFont::DemiBold) : theme.typography.font(13, QFont::Normal));
+    m_date->setFont(allDay ? theme.typography.font(17, QFont::DemiBold)
+                           : theme.typography.font(13, QFont::Normal));
     // The button's style sheet would override a palette: the colours go in sheets too.
     const auto colored = [](QLabel* label, const QColor& color) {
         label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }")
@@ -356,18 +361,19 @@ void InspectorDateTimeSection::refreshRows() {
     m_endZone->setEventDate(model.endDate());
 
     const bool sameZone = start == end;
-    m_zoneValueRow->setVisible(zonesShown && !editable && sameZone && start != TimeZone::current().identifier());
+    m_zoneValueRow->setVisible(zonesShown && !editable && sameZone &&
+                               start != TimeZone::current().identifier());
     m_startZoneValueRow->setVisible(zonesShown && !editable && !sameZone);
     m_endZoneValueRow->setVisible(zonesShown && !editable && !sameZone);
-    m_zoneValue->setText(eventTimeZoneText(start, model.startDate(), false));
-    m_startZoneValue->setText(eventTimeZoneText(start, model.startDate(), false));
-    m_endZoneValue->setText(eventTimeZoneText(end, model.endDate(), false));
+    m_zoneValue->setText(eventTimeZoneText(start, model.startDate()));
+    m_startZoneValue->setText(eventTimeZoneText(start, model.startDate()));
+    m_endZoneValue->setText(eventTimeZoneText(end, model.endDate()));
 
     m_repeat->setVisible(!birthday);
 }
 
-QDateTimeEdit* InspectorDateTimeSection::addPicker(const QString& title, const char* objectName, bool dateOnly,
-                                                   QWidget* content) {
+QDateTimeEdit* InspectorDateTimeSection::addPicker(const QString& title, const char* objectName,
+                                                   bool dateOnly, QWidget* content) {
     auto* picker = new QDateTimeEdit(content);
     picker->setObjectName(QString::fromLatin1(objectName));
     picker->setAccessibleName(title);

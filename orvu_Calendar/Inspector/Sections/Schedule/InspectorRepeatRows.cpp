@@ -8,6 +8,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <climits>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Time/DateFormat.h"
@@ -15,9 +16,9 @@
 #include "OrvuUI/Editor/EventEditorWeekday.h"
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
-#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu {
@@ -42,9 +43,8 @@ QString endTypeLabel(EndType type) {
 }
 
 QString occurrencesText(qint64 count) {
-    return InspectorRepeatRows::tr("%1 occurrences").arg(count);
+    return InspectorRepeatRows::tr("%n occurrences", nullptr, int(std::min<qint64>(count, INT_MAX)));
 }
-
 
 }  // namespace
 
@@ -78,8 +78,9 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
     m_mode->setObjectName(QStringLiteral("repeatMode"));
     for (const EventEditorRecurrenceMode mode : EventEditorRecurrenceModes::allCases)
         m_mode->addOption(modeLabel(mode), static_cast<int>(mode));
-    connect(m_mode, &InspectorPopup::chosen, this,
-            [this](const QVariant& value) { chooseMode(static_cast<EventEditorRecurrenceMode>(value.toInt())); });
+    connect(m_mode, &InspectorPopup::chosen, this, [this](const QVariant& value) {
+        chooseMode(static_cast<EventEditorRecurrenceMode>(value.toInt()));
+    });
     m_modeRow = scheduleRow(tr("Repeat"), m_mode, this);
     column->addWidget(m_modeRow);
 
@@ -182,8 +183,8 @@ void InspectorRepeatRows::setTheme(const AppTheme& theme) {
     if (m_isThemed && theme == m_context.theme) return;
     m_isThemed = true;
     m_context.theme = theme;
-    for (InspectorGridRow* row : {m_modeRow, m_daysRow, m_endRow, m_endDateRow, m_countRow, m_summaryRow,
-                                  m_endSummaryRow})
+    for (InspectorGridRow* row :
+         {m_modeRow, m_daysRow, m_endRow, m_endDateRow, m_countRow, m_summaryRow, m_endSummaryRow})
         row->setTheme(theme);
     m_mode->setTheme(theme);
     m_end->setTheme(theme);
@@ -238,7 +239,8 @@ void InspectorRepeatRows::openEndDatePicker() {
     field->setAccessibleName(tr("End date"));
     field->setCalendarPopup(true);
     field->setFont(m_context.theme.typography.font(13, QFont::Normal));
-    field->setDate(scheduleDay(controller->model().recurrenceState().endDate(), controller->model().editorCalendar()));
+    field->setDate(
+        scheduleDay(controller->model().recurrenceState().endDate(), controller->model().editorCalendar()));
     layout->addWidget(field);
     connect(field, &QDateEdit::dateChanged, this, &InspectorRepeatRows::chooseEndDay);
     m_endDateField = field;
@@ -306,8 +308,9 @@ void InspectorRepeatRows::refresh() {
         QPushButton* chip = m_days[index];
         const QSignalBlocker blocker(chip);
         chip->setChecked(isOn);
-        const QString look = QStringLiteral("QPushButton { border: none; border-radius: %1px; background: %2; "
-                                            "color: %3; }")
+        const QString look = QStringLiteral(
+                                 "QPushButton { border: none; border-radius: %1px; background: %2; "
+                                 "color: %3; }")
                                  .arg(kChipDiameter / 2)
                                  .arg(isOn ? accent.name(QColor::HexArgb) : idle.name(QColor::HexArgb))
                                  .arg(isOn ? QStringLiteral("white")

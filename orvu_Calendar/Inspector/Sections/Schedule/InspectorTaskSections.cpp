@@ -10,15 +10,15 @@
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/DateFormat.h"
-#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
-#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorRemoveButton.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSection.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSwatchTitle.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/TaskTimeRows.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
 
@@ -27,7 +27,6 @@ namespace {
 using Field = EventEditorModel::Field;
 
 constexpr int kNotesMaximumLines = 8;
-
 
 }  // namespace
 
@@ -81,7 +80,7 @@ InspectorTaskSections::InspectorTaskSections(ScheduleSectionContext context, QWi
     actions.clear = [this] {
         if (m_context.controller) m_context.controller->model().setTaskTime(std::nullopt);
     };
-    m_time = new TaskTimeRows(m_context.clock, std::move(actions), m_dueSection);
+    m_time = new TaskTimeRows(m_context.clock, m_context.defaults, std::move(actions), m_dueSection);
     m_dueSection->addContent(m_time);
     column->addWidget(m_dueSection);
 

@@ -7,8 +7,8 @@
 #include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Async/Clock.h"
-#include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
@@ -20,8 +20,12 @@
 
 namespace orvu {
 
-TaskTimeRows::TaskTimeRows(std::shared_ptr<Clock> clock, Actions actions, QWidget* parent)
-    : QWidget(parent), m_clock(std::move(clock)), m_actions(std::move(actions)) {
+TaskTimeRows::TaskTimeRows(std::shared_ptr<Clock> clock, std::shared_ptr<const UserDefaults> defaults,
+                           Actions actions, QWidget* parent)
+    : QWidget(parent),
+      m_clock(std::move(clock)),
+      m_defaults(std::move(defaults)),
+      m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("taskTimeRows"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -80,13 +84,16 @@ TaskTimeRows::~TaskTimeRows() {
     if (m_picker) m_picker->deleteLater();
 }
 
-QString TaskTimeRows::rangeText(Date start, Date end) {
-    const DateFormat clock = DateFormat::fromTemplate(QStringLiteral("jm"), QString(), TimeZone::current());
-    return clock.format(start) + QStringLiteral(" \u2013 ") + clock.format(end);
+QString TaskTimeRows::rangeText(Date start, Date end, TimeDisplayMode mode) {
+    return TimeFormat::clockTime(start, mode) + QStringLiteral(" \u2013 ") + TimeFormat::clockTime(end, mode);
+}
+
+TimeDisplayMode TaskTimeRows::timeMode() const {
+    return m_defaults ? TimeDisplayModes::current(*m_defaults) : TimeDisplayMode::system;
 }
 
 void TaskTimeRows::setValues(std::optional<Date> start, qint64 minutes, std::optional<FocusBlock> focusBlock,
-                        bool canEdit) {
+                             bool canEdit) {
     m_start = start;
     m_minutes = minutes;
     m_canEdit = canEdit;
@@ -96,10 +103,11 @@ void TaskTimeRows::setValues(std::optional<Date> start, qint64 minutes, std::opt
     m_timeRow->setVisible(hasStart);
     m_lengthRow->setVisible(hasStart);
     if (!hasStart && focusBlock)
-        m_focusText->setText(rangeText(focusBlock->first, focusBlock->second) + QStringLiteral(" \u00B7 ") +
-                             tr("Focus block"));
+        m_focusText->setText(rangeText(focusBlock->first, focusBlock->second, timeMode()) +
+                             QStringLiteral(" \u00B7 ") + tr("Focus block"));
     if (hasStart) {
-        const QString text = rangeText(*start, start->addingSeconds(static_cast<double>(minutes) * 60));
+        const QString text =
+            rangeText(*start, start->addingSeconds(static_cast<double>(minutes) * 60), timeMode());
         m_timeButton->setText(text);
         m_timeText->setText(text);
         m_timeButton->setVisible(canEdit);
@@ -137,8 +145,9 @@ void TaskTimeRows::openPicker() {
     field->setObjectName(QStringLiteral("taskTimePickerField"));
     field->setAccessibleName(tr("Time"));
     field->setFont(m_theme.typography.font(13, QFont::Normal));
-    const DateComponents parts =
-        GregorianCalendar::current().components(CalendarComponent::Hour | CalendarComponent::Minute, *m_start);
+    field->setDisplayFormat(TimeFormat::fieldPattern(timeMode()));
+    const DateComponents parts = GregorianCalendar::current().components(
+        CalendarComponent::Hour | CalendarComponent::Minute, *m_start);
     field->setTime(QTime(parts.hour.value_or(0), parts.minute.value_or(0)));
     layout->addWidget(field);
     connect(field, &QTimeEdit::timeChanged, this, &TaskTimeRows::pickTime);

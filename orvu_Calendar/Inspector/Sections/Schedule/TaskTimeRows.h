@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuUI/Theme/AppTheme.h"
 
@@ -17,6 +18,7 @@ class QTimeEdit;
 namespace orvu {
 
 class Clock;
+class UserDefaults;
 class InspectorGridRow;
 class InspectorLengthPopup;
 class InspectorRemoveButton;
@@ -42,10 +44,13 @@ public:
     };
     using FocusBlock = std::pair<Date, Date>;  // start, end (half-open)
 
-    TaskTimeRows(std::shared_ptr<Clock> clock, Actions actions, QWidget* parent = nullptr);
+    // `defaults`' "timeFormat" is the clock form of the times (none: the locale's).
+    TaskTimeRows(std::shared_ptr<Clock> clock, std::shared_ptr<const UserDefaults> defaults, Actions actions,
+                 QWidget* parent = nullptr);
     ~TaskTimeRows() override;
 
-    void setValues(std::optional<Date> start, qint64 minutes, std::optional<FocusBlock> focusBlock, bool canEdit);
+    void setValues(std::optional<Date> start, qint64 minutes, std::optional<FocusBlock> focusBlock,
+                   bool canEdit);
     void setTheme(const AppTheme& theme);
 
     // "Add time": 09:00 of the clock's current day (now when that time cannot
@@ -56,13 +61,16 @@ public:
     PopoverHost* picker() const;
     QTimeEdit* pickerField() const;
 
-    // "9:00 AM – 9:30 AM" in the device's zone and locale.
-    static QString rangeText(Date start, Date end);
+    // "9:00 AM – 9:30 AM" in the device's zone, in the clock form `mode`.
+    static QString rangeText(Date start, Date end, TimeDisplayMode mode);
 
 private:
     void pickTime(const QTime& time);
 
+    TimeDisplayMode timeMode() const;
+
     std::shared_ptr<Clock> m_clock;
+    std::shared_ptr<const UserDefaults> m_defaults;
     Actions m_actions;
     AppTheme m_theme = AppTheme::fallback();
     std::optional<Date> m_start;

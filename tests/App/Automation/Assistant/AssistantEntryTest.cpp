@@ -76,7 +76,7 @@ TEST_F(AssistantEntry, ACreateLongBeforeTheStoreOpensFailsAfterTwentySecondsAndS
     } catch (const OrvuSiriEventError& error) {
         EXPECT_EQ(error.errorCase(), OrvuSiriEventError::Case::appNotReady);
         EXPECT_EQ(error.message(),
-                  QStringLiteral("orvu is still opening its calendar store. Try again in a moment."));
+                  QStringLiteral("Orvu is still opening its calendar store. Try again in a moment."));
     }
     clock->advance(5s);
     configure();
@@ -119,7 +119,7 @@ TEST_F(AssistantEntry, OpeningAnEventHandsTheApplicationItsOwnLink) {
         drive(assistant->openEvent(QStringLiteral("gone")));
         ADD_FAILURE() << "a missing event opened";
     } catch (const OrvuSiriEventError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("That event is no longer in orvu."));
+        EXPECT_EQ(error.message(), QStringLiteral("That event is no longer in Orvu."));
     }
     EXPECT_EQ(opened.size(), 1);
 }

@@ -51,8 +51,8 @@ TEST_F(AssistantIntents, DeletionReachesOneEventOnlyAndOnlyOnceConfirmed) {
     auto occurrence = addEvent("s1_20270401", "Standup", QStringLiteral("s1"));
     mainContext->save();
     google.server().clearRequests();
-    const QString oneAtATime =
-        QStringLiteral("Siri can delete one event at a time. Open orvu to change a whole series.");
+    const QString oneAtATime = QStringLiteral(
+        "Orvu can delete one event at a time from automation. Open Orvu to change a whole series.");
     for (const auto span : {OrvuEventSpan::future, OrvuEventSpan::all}) {
         const auto failure = failureOf(assistant->deleteEvent(event->id(), span, std::nullopt, true));
         ASSERT_TRUE(failure);
@@ -65,7 +65,7 @@ TEST_F(AssistantIntents, DeletionReachesOneEventOnlyAndOnlyOnceConfirmed) {
         drive(assistant->deleteEvent(event->id(), OrvuEventSpan::thisEvent, std::nullopt, false));
         ADD_FAILURE() << "deleted without a confirmation";
     } catch (const OrvuSiriConfirmationRequired& asked) {
-        EXPECT_EQ(asked.dialog(), QStringLiteral("Delete this event from orvu?"));
+        EXPECT_EQ(asked.dialog(), QStringLiteral("Delete this event from Orvu?"));
     }
     settleWrites();
     EXPECT_TRUE(google.server().requests().empty());
@@ -83,7 +83,7 @@ TEST_F(AssistantIntents, DeletionReachesOneEventOnlyAndOnlyOnceConfirmed) {
 TEST_F(AssistantIntents, TheIntentsAnswerTheOperationsTextWithTheirDialog) {
     const auto opened =
         drive(assistant->parseSentence(QStringLiteral("Lunch tomorrow at noon"), false, std::nullopt));
-    EXPECT_EQ(opened.dialog, std::optional<QString>(QStringLiteral("Opened Quick Add in orvu.")));
+    EXPECT_EQ(opened.dialog, std::optional<QString>(QStringLiteral("Opened Quick Add in Orvu.")));
     EXPECT_TRUE(opened.value.contains(QStringLiteral("\"opened\":true")));
 
     // An invitation of the user's account.
@@ -92,7 +92,7 @@ TEST_F(AssistantIntents, TheIntentsAnswerTheOperationsTextWithTheirDialog) {
                        std::nullopt, std::nullopt, std::nullopt, std::nullopt)});
     mainContext->save();
     const auto replied = drive(assistant->respondToEvent(event->id(), OrvuRSVPResponse::tentative));
-    EXPECT_EQ(replied.dialog, std::optional<QString>(QStringLiteral("Response saved in orvu.")));
+    EXPECT_EQ(replied.dialog, std::optional<QString>(QStringLiteral("Response saved in Orvu.")));
     EXPECT_TRUE(replied.value.contains(QStringLiteral("\"response\":\"tentative\"")))
         << replied.value.toStdString();
     EXPECT_EQ(OrvuSiriIntentValues::displayName(OrvuRSVPResponse::tentative), QStringLiteral("Maybe"));
@@ -142,7 +142,7 @@ TEST_F(AssistantIntents, TaskFieldsGoogleCannotHoldAreRefusedBeforeSaving) {
         const auto failure = failureOf(assistant->createTask(request));
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->message(),
-                  QStringLiteral("orvu could not save the task: orvu cannot add images, tags, URLs, "
+                  QStringLiteral("Orvu could not save the task: Orvu cannot add images, tags, URLs, "
                                  "flags, recurrence, sections, or location triggers to Google "
                                  "Tasks."));
     }

@@ -188,7 +188,7 @@ TEST_F(AssistantCreateEvent, AnEventNoConnectedAccountCouldSendIsRefusedWithWhy)
     const auto error = errorOf(OrvuSiriCreateEventIntent::perform(r, false, environment()));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->errorCase(), Case::noAccount);
-    EXPECT_EQ(error->message(), QStringLiteral("No Google account is connected to orvu."));
+    EXPECT_EQ(error->message(), QStringLiteral("No Google account is connected to Orvu."));
     EXPECT_EQ(storedEvents(), before);
     EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
     EXPECT_TRUE(google.server().requests().empty());
@@ -205,7 +205,7 @@ TEST_F(AssistantCreateEvent, WithoutANamedCalendarTheFirstAccountsCalendarIsTake
     const auto error = errorOf(OrvuSiriCreateEventIntent::perform(
         request("Review", at("2027-04-01T10:00:00+02:00")), false, environment()));
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message(), QStringLiteral("No Google account is connected to orvu."));
+    EXPECT_EQ(error->message(), QStringLiteral("No Google account is connected to Orvu."));
 }
 
 }  // namespace

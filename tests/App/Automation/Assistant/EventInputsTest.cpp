@@ -129,7 +129,7 @@ TEST(AssistantEventInputs, RulesOutsideTheWrittenSubsetAreRefused) {
         ++row;
     }
     EXPECT_EQ(OrvuSiriEventError(Case::unsupportedRecurrence).message(),
-              QStringLiteral("orvu can repeat an event daily, weekly, monthly or yearly. Other repeat rules "
+              QStringLiteral("Orvu can repeat an event daily, weekly, monthly or yearly. Other repeat rules "
                              "aren’t supported."));
 }
 
@@ -237,7 +237,7 @@ TEST(AssistantEventInputs, LocationsBecomeTheTextAnEventStores) {
         const auto error = errorOf([&] { blank.eventLocationText(); });
         ASSERT_TRUE(error);
         EXPECT_EQ(error->message(),
-                  QStringLiteral("orvu needs a place name or an address for the location."));
+                  QStringLiteral("Orvu needs a place name or an address for the location."));
     }
 }
 
@@ -261,10 +261,10 @@ TEST(AssistantEventInputs, TheFourSharedScriptingFailuresTakeTheIntentsWording) 
     };
     const Row rows[] = {
         {Failure::noWritableCalendar(QStringLiteral("Work")),
-         "orvu has no writable calendar to add this to."},
-        {Failure::eventNotFound(QStringLiteral("e1")), "That event is no longer in orvu."},
-        {Failure::notReady(), "orvu is still opening its calendar store. Try again in a moment."},
-        {Failure::noAccount(), "No Google account is connected to orvu."},
+         "Orvu has no writable calendar to add this to."},
+        {Failure::eventNotFound(QStringLiteral("e1")), "That event is no longer in Orvu."},
+        {Failure::notReady(), "Orvu is still opening its calendar store. Try again in a moment."},
+        {Failure::noAccount(), "No Google account is connected to Orvu."},
     };
     for (const Row& row : rows) {
         try {

@@ -52,7 +52,7 @@ TEST(RaycastFocusBridge, LinksEscapeTheGoalAndCleanTheCategories) {
 }
 
 TEST(RaycastFocusBridge, SendsAStartOrACompleteOnlyWhenFocusBeginsEndsOrChangesGoal) {
-    const Snapshot idle{false, QStringLiteral("orvu Focus"), 1500};
+    const Snapshot idle{false, QStringLiteral("Orvu Focus"), 1500};
     const auto focus = [](const char* goal, qint64 left) {
         return Snapshot{true, QString::fromUtf8(goal), left};
     };
@@ -115,10 +115,10 @@ TEST_F(RaycastBridgeOverPomodoro, PauseCompletesResumeStartsWithTheSecondsLeftAn
     runQueued();
     m_service->stop();
     EXPECT_EQ(opened, (std::vector<QString>{
-                          QStringLiteral("raycast://focus/start?goal=orvu%20Focus&duration=1500&mode=block&"
+                          QStringLiteral("raycast://focus/start?goal=Orvu%20Focus&duration=1500&mode=block&"
                                          "categories=social"),
                           QStringLiteral("raycast://focus/complete"),
-                          QStringLiteral("raycast://focus/start?goal=orvu%20Focus&duration=1400&mode=block&"
+                          QStringLiteral("raycast://focus/start?goal=Orvu%20Focus&duration=1400&mode=block&"
                                          "categories=social"),
                           QStringLiteral("raycast://focus/complete"),
                       }));

@@ -42,7 +42,7 @@ TEST_F(ScriptingCore, ACallLongBeforeConfigureFailsAfterTwentySeconds) {
     const Failure failure = pending->failure();
     EXPECT_EQ(failure.failureCase(), Failure::Case::notReady);
     EXPECT_EQ(failure.message(),
-              QStringLiteral("orvu is still opening its calendar store. Try again in a moment."));
+              QStringLiteral("Orvu is still opening its calendar store. Try again in a moment."));
     EXPECT_EQ(failure.caseName(), QStringLiteral("NotReady"));
 
     clock->advance(5s);
@@ -102,32 +102,32 @@ TEST_F(ScriptingCore, EveryFailureHasItsMessage) {
     };
     const Case cases[] = {
         {Failure::noWritableCalendar(), "NoWritableCalendar",
-         "orvu has no writable calendar to add this to."},
+         "Orvu has no writable calendar to add this to."},
         {Failure::noWritableCalendar(QStringLiteral("Work")), "NoWritableCalendar",
-         "orvu has no writable calendar named \u201CWork\u201D."},
+         "Orvu has no writable calendar named \u201CWork\u201D."},
         {Failure::unparseable(QStringLiteral("   ")), "Unparseable",
-         "orvu could not read a date or a title out of \u201C   \u201D."},
+         "Orvu could not read a date or a title out of \u201C   \u201D."},
         {Failure::eventNotFound(QStringLiteral("abc")), "EventNotFound",
-         "orvu has no event with identifier \u201C"
+         "Orvu has no event with identifier \u201C"
          "abc\u201D."},
         {Failure::noConference(QStringLiteral("Review")), "NoConference",
          "\u201CReview\u201D has no meeting link to join."},
-        {Failure::noTaskList(), "NoTaskList", "orvu has no task list to add this to."},
+        {Failure::noTaskList(), "NoTaskList", "Orvu has no task list to add this to."},
         {Failure::noTaskList(QStringLiteral("Home")), "NoTaskList",
-         "orvu has no task list named \u201CHome\u201D."},
+         "Orvu has no task list named \u201CHome\u201D."},
         {Failure::ambiguousTaskList(QStringLiteral("Home")), "AmbiguousTaskList",
          "More than one task list is named \u201CHome\u201D. Specify its account or list ID."},
         {Failure::taskNotSaved(QStringLiteral("Quota exceeded")), "TaskNotSaved",
-         "orvu could not save the task: Quota exceeded"},
-        {Failure::notReady(), "NotReady", "orvu is still opening its calendar store. Try again in a moment."},
-        {Failure::noAccount(), "NoAccount", "No Google account is connected to orvu."},
+         "Orvu could not save the task: Quota exceeded"},
+        {Failure::notReady(), "NotReady", "Orvu is still opening its calendar store. Try again in a moment."},
+        {Failure::noAccount(), "NoAccount", "No Google account is connected to Orvu."},
         {Failure::taskListAccountRequired(), "TaskListAccountRequired",
          "Specify both the task list ID and its connected account email."},
         {Failure::unsupportedRecurrence(), "UnsupportedRecurrence",
-         "Siri can delete one event at a time. Open orvu to change a whole series."},
-        {Failure::notSaved(), "NotSaved", "orvu could not save the event."},
+         "Orvu can delete one event at a time from automation. Open Orvu to change a whole series."},
+        {Failure::notSaved(), "NotSaved", "Orvu could not save the event."},
         {Failure::unsupportedResponse(QStringLiteral("maybe")), "UnsupportedResponse",
-         "orvu can answer an invitation only with \u201C"
+         "Orvu can answer an invitation only with \u201C"
          "accepted\u201D, \u201C"
          "declined\u201D or "
          "\u201Ctentative\u201D, not \u201Cmaybe\u201D."},

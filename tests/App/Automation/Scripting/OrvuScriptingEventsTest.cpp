@@ -160,7 +160,7 @@ TEST_F(ScriptingEvents, ARefusedInsertIsNotReportedAsSaved) {
     refuseInserts(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
     const Failure failure = failureOf(scripting->createEvent(QStringLiteral("Lunch tomorrow 12pm"), true));
     EXPECT_EQ(failure.failureCase(), Failure::Case::notSaved);
-    EXPECT_EQ(failure.message(), QStringLiteral("orvu could not save the event."));
+    EXPECT_EQ(failure.message(), QStringLiteral("Orvu could not save the event."));
     EXPECT_EQ(failure.caseName(), QStringLiteral("NotSaved"));
     // What the script was told holds: the refused event is not kept (its
     // queued insert, if a retry ever reaches Google, is deleted there as any
@@ -288,7 +288,7 @@ TEST_F(ScriptingEvents, RepliesTakeOnlyTheThreeAnswersGoogleKnows) {
     const Failure maybe = failureOf(scripting->respond(QStringLiteral("invite"), QStringLiteral("maybe")));
     EXPECT_EQ(maybe, Failure::unsupportedResponse(QStringLiteral("maybe")));
     EXPECT_EQ(maybe.message(),
-              QStringLiteral("orvu can answer an invitation only with \u201Caccepted\u201D, "
+              QStringLiteral("Orvu can answer an invitation only with \u201Caccepted\u201D, "
                              "\u201Cdeclined\u201D or \u201Ctentative\u201D, not \u201Cmaybe\u201D."));
     settleWrites();
     EXPECT_EQ(google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/invite").size(),

@@ -241,8 +241,15 @@ TEST_F(ScriptingTasks, FreeTimeClampsItsWindowAndCountsToday) {
     // Five days by default: today and the next four.
     EXPECT_EQ(slots({}).back().second, "2026-01-09T17:00:00Z");
 
+    // The text writes its times in the user's clock form.
+    m_defaults->set(QString::fromLatin1(TimeDisplayModes::storageKey), QStringLiteral("24h"));
     const Json reply = parsed(call(scripting->findFreeTime({.daysAhead = 1, .fromHour = 30})));
     EXPECT_EQ(QString::fromStdString(reply["text"]).count(QStringLiteral("23:00")), 1);
+    m_defaults->set(QString::fromLatin1(TimeDisplayModes::storageKey), QStringLiteral("12h"));
+    const Json twelve = parsed(call(scripting->findFreeTime({.daysAhead = 1, .fromHour = 30})));
+    EXPECT_EQ(QString::fromStdString(twelve["text"]).count(QStringLiteral("11:00\u202fPM")) +
+                  QString::fromStdString(twelve["text"]).count(QStringLiteral("11:00 PM")),
+              1);
 }
 
 TEST_F(ScriptingTasks, FreeTimeDaysFollowTheCalendarAcrossAClockChange) {

@@ -376,6 +376,28 @@ TEST_F(FocusBlockCoordinatorTest, AfterEachEvaluationTheCentreHoldsExactlyThePla
     EXPECT_TRUE(m_recording.pendingRequest(QStringLiteral("orvu-event-e1-0"))) << "other requests stay";
 }
 
+// A block's start notification writes its end in the clock form of
+// "timeFormat", and again in the other form once the preference changes; a
+// generated title that already says "Focus" is not prefixed twice.
+TEST_F(FocusBlockCoordinatorTest, TheStartNotificationFollowsTheClockPreferenceWithOnePrefix) {
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
+    m_defaults->set(QStringLiteral("timeFormat"), QStringLiteral("24h"));
+    block(QStringLiteral("b1"), 30, 465, QStringLiteral("Focus: Lunch"));  // ends at 17:45 UTC
+    configure();
+    const auto title = [&] {
+        return m_recording.pendingRequest(QStringLiteral("orvu-focus-block-start-primary__b1"))->title;
+    };
+    EXPECT_EQ(title(), QStringLiteral("Focus: Lunch \u00B7 until 17:45"));
+
+    m_defaults->set(QStringLiteral("timeFormat"), QStringLiteral("12h"));
+    QCoreApplication::sendPostedEvents();
+    advance(0.4);
+    settle();
+    EXPECT_EQ(title(), QStringLiteral("Focus: Lunch \u00B7 until 5:45\u202FPM"));
+    expectCentreHoldsPlan();
+    setCurrentLocaleForTesting(std::nullopt);
+}
+
 // ---- the wake timer ----
 
 TEST_F(FocusBlockCoordinatorTest, TheWakeTimerFiresAQuarterSecondAfterABoundary) {

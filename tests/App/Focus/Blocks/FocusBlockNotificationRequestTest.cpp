@@ -66,7 +66,8 @@ QString taskKey() {
 
 QList<Request> plan(const QList<FocusBlockSnapshot>& blocks, bool autoStart = false, bool runsSessions = true,
                     const QHash<QString, QString>& taskTitles = {}) {
-    return Request::plan(blocks, autoStart, runsSessions, nine(), taskTitles, warsaw());
+    return Request::plan(blocks, autoStart, runsSessions, nine(), taskTitles, warsaw(),
+                         TimeDisplayMode::twentyFourHour);
 }
 
 QStringList identifiers(const QList<Request>& requests) {
@@ -222,43 +223,66 @@ TEST(FocusBlockNotificationPlan, CategoriesAndNamesFollowSessionsAutoStartAndTas
     }
 }
 
-// The start title shows the block's end as a short time of the locale, in
-// the calendar's zone, also across the night the clock jumps forward; the
-// fire times stay elapsed seconds. Titles keep markup characters as typed.
-TEST(FocusBlockNotificationPlan, StartTitleShowsTheEndInTheLocaleAndZone) {
+// The start title shows the block's end in the user's clock form (the
+// locale's for "system"), in the calendar's zone, also across the night the
+// clock jumps forward; the fire times stay elapsed seconds. A generated title
+// that already says "Focus" gets no second prefix. Titles keep markup
+// characters as typed.
+TEST(FocusBlockNotificationPlan, StartTitleShowsTheEndInTheClockFormAndZoneWithOnePrefix) {
     const GregorianCalendar us = warsaw("en_US");
     const Date jumpNight = at(us, 2026, 3, 29, 1, 0);  // the clock goes 02:00 -> 03:00 an hour later
     const struct {
         const char* name;
+        const char* locale;  // the user's
+        TimeDisplayMode mode;
         GregorianCalendar calendar;
         Date now, start, end;
         QString title;
         QString expected;
     } cases[] = {
-        {"en_US", us, nine(), nine().addingSeconds(1800), at(us, 2027, 4, 1, 10, 30),
-         QStringLiteral("Deep work"), QStringLiteral("Focus: Deep work · until 10:30\u202FAM")},
-        {"de_DE", warsaw("de_DE"), nine(), nine().addingSeconds(1800), at(us, 2027, 4, 1, 14, 5),
-         QStringLiteral("Deep work"), QStringLiteral("Focus: Deep work · until 14:05")},
-        {"en_US in New York", calendarIn("America/New_York", "en_US"), nine(), nine().addingSeconds(1800),
+        {"en_US as the locale says", "en_US", TimeDisplayMode::system, us, nine(), nine().addingSeconds(1800),
          at(us, 2027, 4, 1, 10, 30), QStringLiteral("Deep work"),
+         QStringLiteral("Focus: Deep work · until 10:30\u202FAM")},
+        {"en_US with the 24-hour clock chosen", "en_US", TimeDisplayMode::twentyFourHour, us, nine(),
+         nine().addingSeconds(1800), at(us, 2027, 4, 1, 17, 45), QStringLiteral("Deep work"),
+         QStringLiteral("Focus: Deep work · until 17:45")},
+        {"de_DE as the locale says", "de_DE", TimeDisplayMode::system, warsaw("de_DE"), nine(),
+         nine().addingSeconds(1800), at(us, 2027, 4, 1, 14, 5), QStringLiteral("Deep work"),
+         QStringLiteral("Focus: Deep work · until 14:05")},
+        {"de_DE with the 12-hour clock chosen", "de_DE", TimeDisplayMode::twelveHour, warsaw("de_DE"), nine(),
+         nine().addingSeconds(1800), at(us, 2027, 4, 1, 14, 5), QStringLiteral("Deep work"),
+         QStringLiteral("Focus: Deep work · until 2:05\u202FPM")},
+        {"en_US in New York", "en_US", TimeDisplayMode::twelveHour, calendarIn("America/New_York", "en_US"),
+         nine(), nine().addingSeconds(1800), at(us, 2027, 4, 1, 10, 30), QStringLiteral("Deep work"),
          QStringLiteral("Focus: Deep work · until 4:30\u202FAM")},
-        {"across the spring jump", us, jumpNight, jumpNight.addingSeconds(1800),
-         jumpNight.addingSeconds(5400), QStringLiteral("Deep work"),
-         QStringLiteral("Focus: Deep work · until 3:30\u202FAM")},
-        {"markup and placeholders", warsaw("de_DE"), nine(), nine().addingSeconds(1800),
-         at(us, 2027, 4, 1, 10, 30), QStringLiteral("<b>R&D</b> %2"),
+        {"across the spring jump", "en_US", TimeDisplayMode::twentyFourHour, us, jumpNight,
+         jumpNight.addingSeconds(1800), jumpNight.addingSeconds(5400), QStringLiteral("Deep work"),
+         QStringLiteral("Focus: Deep work · until 3:30")},
+        {"a generated focus title", "en_US", TimeDisplayMode::twentyFourHour, us, nine(),
+         nine().addingSeconds(1800), at(us, 2027, 4, 1, 17, 45), QStringLiteral("Focus: Lunch"),
+         QStringLiteral("Focus: Lunch · until 17:45")},
+        {"the bare focus title", "en_US", TimeDisplayMode::twentyFourHour, us, nine(),
+         nine().addingSeconds(1800), at(us, 2027, 4, 1, 17, 45), QStringLiteral("Focus"),
+         QStringLiteral("Focus · until 17:45")},
+        {"a title that only starts with the word", "en_US", TimeDisplayMode::twentyFourHour, us, nine(),
+         nine().addingSeconds(1800), at(us, 2027, 4, 1, 17, 45), QStringLiteral("Focusing tips"),
+         QStringLiteral("Focus: Focusing tips · until 17:45")},
+        {"markup and placeholders", "de_DE", TimeDisplayMode::system, warsaw("de_DE"), nine(),
+         nine().addingSeconds(1800), at(us, 2027, 4, 1, 10, 30), QStringLiteral("<b>R&D</b> %2"),
          QStringLiteral("Focus: <b>R&D</b> %2 · until 10:30")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        setCurrentLocaleForTesting(QString::fromLatin1(c.locale));
         const QList<Request> requests = Request::plan({block(QStringLiteral("b"), c.start, c.end, c.title)},
-                                                      false, true, c.now, {}, c.calendar);
+                                                      false, true, c.now, {}, c.calendar, c.mode);
         ASSERT_EQ(requests.size(), 2);
         EXPECT_EQ(requests[0].title, c.expected);
         EXPECT_EQ(requests[0].fireDate.secondsSince(c.now), c.start.secondsSince(c.now));
         EXPECT_EQ(requests[1].fireDate, c.end);
         EXPECT_EQ(requests[1].body, c.title);
     }
+    setCurrentLocaleForTesting(std::nullopt);
 }
 
 // The centre's request fires after the seconds left until the fire date and

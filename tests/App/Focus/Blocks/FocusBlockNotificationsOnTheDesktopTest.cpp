@@ -35,8 +35,8 @@ protected:
         const QHash<QString, QString> titles = {{*block.taskItemID(), QStringLiteral("Write report")}};
         const GregorianCalendar calendar(TimeZone::current(), QStringLiteral("en_GB"));
         SystemFocusBlockNotificationCenter blocks(*m_center, m_clock);
-        for (const FocusBlockNotificationRequest& request :
-             FocusBlockNotificationRequest::plan({block}, false, true, m_clock->now(), titles, calendar))
+        for (const FocusBlockNotificationRequest& request : FocusBlockNotificationRequest::plan(
+                 {block}, false, true, m_clock->now(), titles, calendar, TimeDisplayMode::twentyFourHour))
             blocks.add(request);
     }
 

@@ -119,7 +119,8 @@ protected:
             *m_container->makeContext());
         const auto plan = FocusBlockNotificationRequest::plan(
             QList<FocusBlockSnapshot>(snapshots.begin(), snapshots.end()), coordinator().autoStartEnabled(),
-            coordinator().configuration().runsSessions, now, {}, utc());
+            coordinator().configuration().runsSessions, now, {}, utc(),
+            TimeDisplayModes::current(*m_defaults));
         QStringList expected;
         for (const auto& request : plan) {
             expected << request.identifier;

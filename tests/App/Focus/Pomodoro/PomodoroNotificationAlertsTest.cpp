@@ -176,7 +176,8 @@ TEST(PomodoroNotificationAlerts, ThePhaseAlertSaysWhichPhaseEndedAndWhatComesNex
          QString()},
     };
     for (const auto& c : cases) {
-        const NotificationRequest alert = Alerts::phaseAlertRequest(c.alert, warsaw());
+        const NotificationRequest alert =
+            Alerts::phaseAlertRequest(c.alert, warsaw(), TimeDisplayMode::twentyFourHour);
         EXPECT_EQ(alert.identifier, QStringLiteral("orvu-pomodoro-phase")) << c.name;
         EXPECT_EQ(alert.title, c.title) << c.name;
         EXPECT_EQ(alert.body, c.body) << c.name;
@@ -195,7 +196,8 @@ struct Rig : test::RenderStore {
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     NotificationCenter posts;
     test::RecordingNotificationCenter center{clock};
-    Alerts alerts{{&center, [] { return test::warsawCalendar(); }}};
+    Alerts alerts{
+        {&center, [] { return test::warsawCalendar(); }, [] { return TimeDisplayMode::twentyFourHour; }}};
     std::shared_ptr<ModelContext> context = container->makeContext();
     FocusSessionLog log{defaults, clock};
     std::unique_ptr<PomodoroService> service;

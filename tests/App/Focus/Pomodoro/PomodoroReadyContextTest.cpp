@@ -68,7 +68,8 @@ TEST(PomodoroReadyContext, EachLineNamesTheEventAndItsClockTime) {
         {Context(Context::Fits{5, {QStringLiteral("50% review %1"), tenThirty}}),
          "Fits 5 min before 50% review %1"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.context.text(calendar), QString::fromUtf8(c.text));
+    for (const auto& c : cases)
+        EXPECT_EQ(c.context.text(calendar, TimeDisplayMode::twentyFourHour), QString::fromUtf8(c.text));
 }
 
 // Warsaw moves its clocks from 02:00 to 03:00 on 2026-03-29 (01:00 UTC): the
@@ -83,19 +84,21 @@ TEST(PomodoroReadyContext, MinutesAcrossTheSpringClockChangeAreRealMinutes) {
     const auto free = Context::make(quarterPastThree, PomodoroMode::standard, halfPastOneCET);
     ASSERT_TRUE(free);
     EXPECT_TRUE(free->value() == Context::Value(Context::Free{quarterPastThree, 45}));
-    EXPECT_EQ(free->text(warsaw), QStringLiteral("Standup at 03:15 · 45 mins free"));
+    EXPECT_EQ(free->text(warsaw, TimeDisplayMode::twentyFourHour),
+              QStringLiteral("Standup at 3:15 · 45 mins free"));
 
     const PomodoroNextEvent halfPastFour{QStringLiteral("Review"),
                                          Date::fromIso8601(QStringLiteral("2026-03-29T02:30:00Z")).value()};
     const auto until = Context::make(halfPastFour, PomodoroMode::standard, halfPastOneCET);
     ASSERT_TRUE(until);
-    EXPECT_EQ(until->text(warsaw), QStringLiteral("Free until 04:30"));
+    EXPECT_EQ(until->text(warsaw, TimeDisplayMode::twentyFourHour), QStringLiteral("Free until 4:30"));
     // Three wall-clock hours but two real ones: 04:29 is still under two hours.
     const auto justBefore =
         Context::make(PomodoroNextEvent{QStringLiteral("Review"), halfPastFour.startDate.addingSeconds(-60)},
                       PomodoroMode::standard, halfPastOneCET);
     ASSERT_TRUE(justBefore);
-    EXPECT_EQ(justBefore->text(warsaw), QStringLiteral("Review at 04:29 · 1 hr, 59 mins free"));
+    EXPECT_EQ(justBefore->text(warsaw, TimeDisplayMode::twentyFourHour),
+              QStringLiteral("Review at 4:29 · 1 hr, 59 mins free"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "Support/EnglishTable.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 
 namespace orvu {
@@ -22,6 +23,7 @@ const GregorianCalendar& utcGB() {
 Model modelOf(PomodoroClock clock, Date now = kThree) {
     Model model{std::move(clock), now};
     model.calendar = utcGB();
+    model.timeMode = TimeDisplayMode::twentyFourHour;  // the times below read in the 24-hour form
     model.secondaryColor = QColor(100, 100, 100);
     return model;
 }
@@ -326,6 +328,8 @@ TEST(PomodoroWidgetModel, TheBarShowsThisPhaseThenWhatFollowsUpToTheBlockEnd) {
 }
 
 TEST(PomodoroWidgetModel, APauseIsDatedFromItsFirstFullMinute) {
+    const test::EnglishTable english;  // one minute, one hour and one day read in the singular
+    ASSERT_TRUE(english.loaded);
     const struct {
         std::optional<double> secondsAgo;
         const char* subtitle;
@@ -352,7 +356,8 @@ TEST(PomodoroWidgetModel, TheReadyLineAndTheExtensionHintComeFromTheEventsTheHos
     EXPECT_FALSE(ready.readyContext());
     ready.nextEvent = PomodoroNextEvent{QStringLiteral("Standup"), at(20)};
     ASSERT_TRUE(ready.readyContext());
-    EXPECT_EQ(ready.readyContext()->text(ready.calendar), QStringLiteral("Fits 15 min before Standup"));
+    EXPECT_EQ(ready.readyContext()->text(ready.calendar, ready.timeMode),
+              QStringLiteral("Fits 15 min before Standup"));
 
     Model plain = modelOf(runningClock(10));
     plain.extensionConflict = PomodoroNextEvent{QStringLiteral("Review"), at(52)};
@@ -373,9 +378,10 @@ TEST(PomodoroWidgetModel, ClockTimesAcrossTheSpringClockChangeAreThoseAfterTheJu
     Model model{clock, tenToTwoCET};
     model.calendar =
         GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_GB"));
-    EXPECT_EQ(model.subtitle(), QStringLiteral("Until 03:15 · then 5-min break"));
-    EXPECT_EQ(model.barMarks().back().label, QStringLiteral("03:20"));
-    EXPECT_EQ(model.spokenDescription(), QStringLiteral("25 minutes of focus left, ends at 03:15"));
+    model.timeMode = TimeDisplayMode::twentyFourHour;
+    EXPECT_EQ(model.subtitle(), QStringLiteral("Until 3:15 · then 5-min break"));
+    EXPECT_EQ(model.barMarks().back().label, QStringLiteral("3:20"));
+    EXPECT_EQ(model.spokenDescription(), QStringLiteral("25 minutes of focus left, ends at 3:15"));
 }
 
 TEST(PomodoroWidgetModel, PhaseColoursAndTheTextOnThem) {

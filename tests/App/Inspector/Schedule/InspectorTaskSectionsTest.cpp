@@ -50,7 +50,7 @@ TEST_F(InspectorTaskForm, AddTimeAtTenAtNightSetsNineThatMorningAndTheLengthsCom
     length->choose(120);
     EXPECT_EQ(controller->model().taskMinutes(), 120);
     EXPECT_EQ(*controller->model().taskTime(), warsaw("2026-03-02T09:00:00"));
-    EXPECT_EQ(child<QPushButton>("taskTimeButton")->text(), utf8("09:00 \u2013 11:00"));
+    EXPECT_EQ(child<QPushButton>("taskTimeButton")->text(), utf8("9:00 \u2013 11:00"));
 
     // Removing the time keeps the day; removing the date keeps both for later.
     child<InspectorRemoveButton>("taskRemoveTime")->click();
@@ -81,16 +81,20 @@ TEST(InspectorTaskTimeRows, ShowWhatTheCallerGives) {
     const Case cases[] = {
         {"no time, editable", std::nullopt, std::nullopt, true, {"taskAddTime"}},
         {"no time, read-only", std::nullopt, std::nullopt, false, {}},
-        {"focus block", std::nullopt, TaskTimeRows::FocusBlock{two, halfPastThree}, true, {"taskFocusBlockText"}},
+        {"focus block",
+         std::nullopt,
+         TaskTimeRows::FocusBlock{two, halfPastThree},
+         true,
+         {"taskFocusBlockText"}},
         {"time, editable", two, std::nullopt, true, {"taskTimeButton", "taskRemoveTime", "taskLength"}},
         {"time, read-only", two, std::nullopt, false, {"taskTimeText", "taskLength"}},
     };
-    const QStringList all{"taskAddTime", "taskFocusBlockText", "taskTimeButton", "taskTimeText",
-                          "taskRemoveTime", "taskLength"};
+    const QStringList all{"taskAddTime",  "taskFocusBlockText", "taskTimeButton",
+                          "taskTimeText", "taskRemoveTime",     "taskLength"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget window;
-        auto* rows = new TaskTimeRows(std::make_shared<ManualClock>(), {}, &window);
+        auto* rows = new TaskTimeRows(std::make_shared<ManualClock>(), nullptr, {}, &window);
         rows->setValues(c.start, 90, c.focus, c.canEdit);
         window.show();
         for (const QString& name : all)

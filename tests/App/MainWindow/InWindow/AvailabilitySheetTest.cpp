@@ -15,10 +15,10 @@
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
 #include "Support/FakeGoogle/FakeGoogleFreeBusy.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/Popovers/AvailabilitySheet.h"
 #include "orvu_Calendar/Services/AvailabilityFinder.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -79,9 +79,11 @@ protected:
 
     std::unique_ptr<AvailabilitySheet> sheet(AvailabilitySheet::Search search,
                                              AvailabilitySheet::Rewrite rewrite = {}) {
-        return std::make_unique<AvailabilitySheet>(
-            AvailabilitySheet::Dependencies{std::move(search), m_clock, [this] { ++m_closes; },
-                                            GregorianCalendar::current(), std::move(rewrite)});
+        AvailabilitySheet::Dependencies dependencies{std::move(search), m_clock, [this] { ++m_closes; },
+                                                     GregorianCalendar::current(), std::move(rewrite)};
+        // The texts below read in the 24-hour form.
+        dependencies.timeMode = [] { return TimeDisplayMode::twentyFourHour; };
+        return std::make_unique<AvailabilitySheet>(std::move(dependencies));
     }
 
     // Presses "Generate availability" and drives the search to its end,

@@ -65,8 +65,8 @@ TEST_F(AboutWindowTest, ShowsTheIconNameVersionAndASelectableBuild) {
     AboutWindow plain(environment());
     plain.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
-    EXPECT_EQ(plain.windowTitle(), QStringLiteral("About orvu Calendar"));
-    EXPECT_EQ(plain.nameLabel()->text(), QStringLiteral("orvu Calendar"));
+    EXPECT_EQ(plain.windowTitle(), QStringLiteral("About Orvu"));
+    EXPECT_EQ(plain.nameLabel()->text(), QStringLiteral("Orvu"));
     EXPECT_EQ(plain.versionValue()->text(), QStringLiteral("0.0.1"));
     EXPECT_EQ(plain.buildValue()->text(), QStringLiteral("0"));
     EXPECT_TRUE(plain.buildValue()->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -78,7 +78,7 @@ TEST_F(AboutWindowTest, ShowsTheIconNameVersionAndASelectableBuild) {
     EXPECT_TRUE(plain.findChild<QLabel*>(QStringLiteral("aboutTagline"))->isVisible());
 
     AboutWindow::Environment given = environment();
-    given.name = QStringLiteral("orvu Calendar for the whole long team of people who plan together");
+    given.name = QStringLiteral("Orvu for the whole long team of people who plan together");
     given.version = QStringLiteral("2.3.0");
     given.build = QStringLiteral("417");
     AboutWindow window(std::move(given));

@@ -190,7 +190,7 @@ TEST_F(AccountsSettingsTabTest, ARemovalDeletesOnlyThatAccountsDataAndRunsTheFol
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
     EXPECT_EQ(box->text(), "Remove account?");
     EXPECT_EQ(box->informativeText(),
-              "orvu Calendar will sign out ada@example.com and remove its local calendar data from this "
+              "Orvu will sign out ada@example.com and remove its local calendar data from this "
               "computer. Nothing will be deleted from Google Calendar.");
     buttonNamed(box, "Remove Account")->click();
     EXPECT_EQ(pane->removal().removingAccountEmail(), std::optional<QString>(kAda));
@@ -225,10 +225,10 @@ TEST_F(AccountsSettingsTabTest, AFailedStepShowsWhyAndKeepsTheDataWithoutTheFoll
     };
     const Case cases[] = {
         {true, true,
-         "orvu Calendar couldn’t sign out ada@example.com. Its local calendar data was not removed. "
+         "Orvu couldn’t sign out ada@example.com. Its local calendar data was not removed. "
          "Authentication failed: The keyring kept this account’s sign-in. Unlock it and try again."},
         {false, false,
-         "orvu Calendar signed out ada@example.com, but its local calendar data could not be removed. "
+         "Orvu signed out ada@example.com, but its local calendar data could not be removed. "
          "Sync failed: The calendar data is not open right now."},
     };
     for (const Case& c : cases) {
@@ -294,8 +294,8 @@ TEST_F(AccountsSettingsTabTest, RemoveAccountEndsTheGoogleAccessOrSaysGoogleWasN
             EXPECT_TRUE(notice->isVisible());
             EXPECT_EQ(notice->text(), "Account Removed");
             EXPECT_EQ(notice->informativeText(),
-                      "orvu Calendar removed ada@example.com from this computer, but couldn’t tell Google to "
-                      "end its access to the account. You can remove orvu Calendar’s access in your Google "
+                      "Orvu removed ada@example.com from this computer, but couldn’t tell Google to "
+                      "end its access to the account. You can remove Orvu’s access in your Google "
                       "Account’s security settings.");
             buttonNamed(notice, "OK")->click();
             EXPECT_EQ(pane->removal().noticeMessage(), std::nullopt);
@@ -343,7 +343,7 @@ TEST_F(AccountsSettingsTabTest, ADeletionStopsAtTheSecondAccountsFailedSignOut) 
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->text(), "Couldn’t Delete Account and Data");
     EXPECT_TRUE(alert->informativeText().startsWith(
-        "orvu Calendar couldn’t sign out grace@example.com. Its local calendar data was not removed. "))
+        "Orvu couldn’t sign out grace@example.com. Its local calendar data was not removed. "))
         << alert->informativeText().toStdString();
     EXPECT_EQ(pane->deletionSuccess(), nullptr) << "no success alert";
     EXPECT_EQ(pane->removalFailure(), nullptr) << "the deletion's alert shows the failure, not the removal's";
@@ -388,7 +388,7 @@ TEST_F(AccountsSettingsTabTest,
         ASSERT_NE(success, nullptr);
         EXPECT_EQ(success->text(), "Account and data deleted");
         EXPECT_EQ(success->informativeText(),
-                  "orvu Calendar signed out of all accounts and deleted the calendar data stored on this "
+                  "Orvu signed out of all accounts and deleted the calendar data stored on this "
                   "computer.");
         QPushButton* request = buttonNamed(success, "Request deletion of data stored on our servers");
         EXPECT_EQ(request != nullptr, c.offered);
@@ -444,11 +444,10 @@ TEST_F(AccountsSettingsTabTest, DismissingTheDeletionConfirmationDeletesNothing)
     QMessageBox* box = pane->deletionConfirmation();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "Delete account and data?");
-    EXPECT_EQ(
-        box->informativeText(),
-        "orvu Calendar will sign out all connected accounts, revoke its access to your Google accounts, "
-        "and delete all calendar data stored on this computer. Unsynced changes will be discarded. "
-        "Nothing will be deleted from Google Calendar.");
+    EXPECT_EQ(box->informativeText(),
+              "Orvu will sign out all connected accounts, revoke its access to your Google accounts, "
+              "and delete all calendar data stored on this computer. Unsynced changes will be discarded. "
+              "Nothing will be deleted from Google Calendar.");
     QTest::keyClick(box, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(pane->deletion().isConfirming());

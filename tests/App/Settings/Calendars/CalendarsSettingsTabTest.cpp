@@ -305,7 +305,7 @@ TEST_F(CalendarsSettingsTabTest, TheZoneNoteFollowsTheDesktopsZone) {
     EXPECT_TRUE(note->isVisibleTo(pane->advanced()->content()));
     EXPECT_EQ(note->text(),
               "Google Calendar is set to America/New_York; this computer is on Europe/Warsaw. "
-              "orvu follows this computer.");
+              "Orvu follows this computer.");
 
     // The desktop moves to Google's zone: the note goes once the move is announced.
     zone.set("America/New_York");
@@ -365,7 +365,7 @@ TEST_F(CalendarsSettingsTabTest, EachSwitchNamesItsCalendarAndSpaceWorksTheCurre
         QString label, help;
     };
     const Case cases[] = {
-        {Column::use, "Sync " + name + " in orvu Calendar", ""},
+        {Column::use, "Sync " + name + " in Orvu", ""},
         {Column::agenda, "Show " + name + " in the agenda",
          "Show events from this calendar in the sidebar agenda."},
         {Column::menuBar, "Show " + name + " in the tray", "Show events from this calendar in the tray."},
@@ -402,7 +402,7 @@ TEST_F(CalendarsSettingsTabTest, UseOffFreezesTheOtherSwitchesAndOnRestoresThemA
     for (const Column other : {Column::agenda, Column::menuBar, Column::alerts}) {
         EXPECT_FALSE(enabled(team, other));
         EXPECT_EQ(cell(team->id(), other).data(Qt::ToolTipRole).toString(),
-                  "Turn on Sync in orvu Calendar to change this setting.");
+                  "Turn on Sync in Orvu to change this setting.");
     }
     EXPECT_TRUE(shown(team, Column::agenda));
     EXPECT_TRUE(shown(team, Column::menuBar));
@@ -573,7 +573,7 @@ TEST_F(CalendarsSettingsTabTest, AForbiddenAnswerShowsTheTextAndWritesNothing) {
         EXPECT_EQ(m_defaults->snapshot(), before) << attempt;
         EXPECT_TRUE(pane->importErrorText()->isVisibleTo(pane->advanced()->content())) << attempt;
         EXPECT_EQ(pane->importErrorText()->text(),
-                  "Couldn’t read settings from Google. The account may need to grant orvu permission again.");
+                  "Couldn’t read settings from Google. The account may need to grant Orvu permission again.");
     }
     // Google answers again: the text goes and the settings arrive.
     pane->importButton()->click();

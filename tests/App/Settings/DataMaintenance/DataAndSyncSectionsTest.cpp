@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/SyncManagerTestFixture.h"
+#include "Support/EnglishTable.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
@@ -85,6 +86,40 @@ TEST_F(DataAndSyncSectionsTest, TheIntervalPickerWritesOnlyAChangeAndPostsOnceWh
     EXPECT_FALSE(picker->isVisibleTo(sections.get()));
     EXPECT_TRUE(sections->updateModeLabel()->isVisibleTo(sections.get()));
     EXPECT_EQ(sections->updateModeLabel()->text(), QStringLiteral("Live updates with a 30-minute fallback"));
+}
+
+// A stored interval no choice names shows what the sync loop waits: 0 is
+// five minutes, a negative one a minute, another value itself; one minute
+// reads in the singular (the English table the build makes).
+TEST_F(DataAndSyncSectionsTest, TheIntervalShownIsTheOneTheSyncLoopWaits) {
+    const test::EnglishTable english;
+    ASSERT_TRUE(english.loaded);
+    struct Case {
+        std::optional<qint64> stored;
+        const char* shown;
+        int choices;  // the five, and one more for a value none of them names
+    };
+    const Case cases[] = {
+        {std::nullopt, "Every 5 minutes", 5},
+        {0, "Every 5 minutes", 5},
+        {-5, "Every 1 minute", 5},
+        {1, "Every 1 minute", 5},
+        {7, "Every 7 minutes", 6},
+        {30, "Every 30 minutes", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const QString key = QString::fromLatin1(DataAndSyncSections::kSyncIntervalKey);
+        if (c.stored)
+            defaults->set(key, *c.stored);
+        else
+            defaults->remove(key);
+        const auto sections = makeSections();
+        QComboBox* picker = sections->intervalPicker();
+        EXPECT_EQ(picker->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(picker->count(), c.choices);
+        EXPECT_EQ(picker->currentData().toInt() * 60, SyncManager::syncInterval(false, *defaults));
+    }
 }
 
 TEST_F(DataAndSyncSectionsTest, ARunningReloadDisablesAllFiveButtonsAndShowsItsProgress) {

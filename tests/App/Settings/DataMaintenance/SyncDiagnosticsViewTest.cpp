@@ -10,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
+#include "Support/EnglishTable.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -113,6 +114,8 @@ TEST(SyncDiagnosticsTableModel, LastSyncCountsCalendarDaysAcrossTheSpringClockCh
         return *warsaw.date(parts);
     };
     const Date now = at(29, 12);  // the clocks went forward at 02:00 that night
+    const test::EnglishTable english;  // one minute reads in the singular
+    ASSERT_TRUE(english.loaded);
     struct Case {
         Date synced;
         const char* text;

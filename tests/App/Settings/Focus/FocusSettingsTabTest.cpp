@@ -502,7 +502,7 @@ TEST_F(FocusSettingsSystemFocusTest, TheSystemFocusSectionShowsOnceTheSwitchHasI
     EXPECT_TRUE(pane.systemFocusSwitch()->isChecked());
     // The hooks are looked for once the runner is there (none made yet).
     ASSERT_TRUE(status.wait(15000));
-    EXPECT_EQ(pane.systemFocusStatusText(), QStringLiteral("Shortcuts missing"));
+    EXPECT_EQ(pane.systemFocusStatusText(), QStringLiteral("Hooks missing"));
 
     focus.setRunner(nullptr);
     EXPECT_FALSE(pane.systemFocusSection()->isVisibleTo(&pane));
@@ -520,8 +520,8 @@ TEST_F(FocusSettingsSystemFocusTest, SwitchingOnOutsideASessionRunsNoHookAndFind
     EXPECT_EQ(world.defaults->boolean(QString::fromLatin1(SystemFocusSwitch::kEnabledKey)), true);
     EXPECT_TRUE(pane.systemFocusStatusText().isEmpty()) << "unknown until the check answers";
     EXPECT_FALSE(pane.systemFocusStatusRow()->isVisibleTo(&pane));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pane.systemFocusStatusText() == QStringLiteral("Shortcuts found"); }, 15000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pane.systemFocusStatusText() == QStringLiteral("Hooks found"); }, 15000))
         << pane.systemFocusStatusText().toStdString();
     EXPECT_FALSE(pane.systemFocusStatusRow()->isVisibleTo(&pane));
     m_runner->drain();
@@ -533,7 +533,7 @@ TEST_F(FocusSettingsSystemFocusTest, SwitchingOnOutsideASessionRunsNoHookAndFind
     pane.hide();
     pane.show();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pane.systemFocusStatusText() == QStringLiteral("Shortcuts missing"); }, 15000));
+        [&] { return pane.systemFocusStatusText() == QStringLiteral("Hooks missing"); }, 15000));
     EXPECT_TRUE(pane.openHooksFolderButton()->isVisibleTo(&pane));
 
     // The help names both hooks.
@@ -553,7 +553,7 @@ TEST_F(FocusSettingsSystemFocusTest, AMissingOrUnsafeHookShowsWhyWithTheHooksFol
         bool warning;
     };
     const Case cases[] = {
-        {"missing", 0, QStringLiteral("Shortcuts missing"), false},
+        {"missing", 0, QStringLiteral("Hooks missing"), false},
         {"writable by others", 0722, QString(), true},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
@@ -47,6 +49,9 @@ protected:
         };
         pane.refreshMenuBar = [this] { ++trayRefreshes; };
         pane.datedIconUpdaterInstalled = [] { return false; };
+        // The tables the build makes beside the program.
+        pane.translationsDirectory = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                     QStringLiteral("/../orvu_Calendar/translations"));
         return pane;
     }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include "App/FakeCrashReporterClient.h"
@@ -113,16 +117,49 @@ TEST(GeneralSettingsModel, LiveUpdatesFromDeclinedStoreOneBeforeThePushChannelsS
     EXPECT_EQ(consents.push, (QStringList{"start at 1", "stop at 2"}));
 }
 
-TEST(GeneralSettingsModel, LanguageOptionsMatchCodesExactly) {
-    EXPECT_EQ(GeneralSettingsModel::languageOptions().size(), 19u);
-    EXPECT_TRUE(GeneralSettingsModel::languageOption(QStringLiteral("zh-Hant")).has_value());
-    for (const QString& code : {QStringLiteral("pt-br"), QStringLiteral("en-US"), QStringLiteral(" de"),
-                                QStringLiteral("../../etc/passwd")})
-        EXPECT_FALSE(GeneralSettingsModel::languageOption(code).has_value()) << code.toStdString();
+// The pane offers System, English and each language whose table opens in
+// the translations folder, named in its own language; not a table of
+// another name, a file that is no table, nor English twice. Codes match
+// exactly, and only offered ones are stored.
+TEST(GeneralSettingsModel, TheLanguagesOfferedAreTheOnesWithATranslationTable) {
+    const QString built = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                          QStringLiteral("/../orvu_Calendar/translations"));
+    const QString table = built + QStringLiteral("/orvu_pt_BR.qm");
+    ASSERT_TRUE(QFileInfo(table).isFile());
+    using Option = GeneralSettingsModel::LanguageOption;
+    const Option system{QString(), QStringLiteral("System")};
+    const Option english{QStringLiteral("en"), QStringLiteral("English")};
+    EXPECT_EQ(GeneralSettingsModel::languageOptions(built),
+              (std::vector<Option>{
+                  system, english, {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")}}))
+        << "the build's tables: no German one, so no Deutsch";
+
+    QTemporaryDir folder;
+    for (const char* name : {"orvu_de.qm", "orvu_pt_BR.qm", "orvu_en.qm", "orvucore_fr.qm", "orvu_it.qm.bak"})
+        ASSERT_TRUE(QFile::copy(table, folder.filePath(QString::fromLatin1(name)))) << name;
+    QFile broken(folder.filePath(QStringLiteral("orvu_fr.qm")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a table");
+    broken.close();
+    EXPECT_EQ(GeneralSettingsModel::languageOptions(folder.path()),
+              (std::vector<Option>{system,
+                                   english,
+                                   {QStringLiteral("de"), QStringLiteral("Deutsch")},
+                                   {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")}}));
+    EXPECT_EQ(GeneralSettingsModel::languageOptions(QString()), (std::vector<Option>{system, english}));
+
+    EXPECT_TRUE(GeneralSettingsModel::languageOption(QStringLiteral("de"), folder.path()).has_value());
+    for (const QString& code :
+         {QStringLiteral("pt-br"), QStringLiteral("en-US"), QStringLiteral(" de"), QStringLiteral("fr"),
+          QStringLiteral("zh-Hant"), QStringLiteral("../../etc/passwd")})
+        EXPECT_FALSE(GeneralSettingsModel::languageOption(code, folder.path()).has_value())
+            << code.toStdString();
 
     GeneralSettingsModel::Environment environment;
     environment.defaults = UserDefaults::inMemory();
+    environment.translationsDirectory = folder.path();
     GeneralSettingsModel model(environment);
+    model.setLanguage(QStringLiteral("fr"));
     model.setLanguage(QStringLiteral("../../etc/passwd"));
     EXPECT_EQ(environment.defaults->snapshot(), QVariantMap()) << "a code of no option is refused";
     EXPECT_FALSE(model.showsRestartHint());

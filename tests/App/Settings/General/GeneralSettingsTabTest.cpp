@@ -120,6 +120,11 @@ TEST_F(GeneralPaneTest, LanguageChoicesWriteOrRemoveAppleLanguagesAndShowTheRest
     auto pane = open();
     EXPECT_FALSE(pane->restartHint()->isVisible());
     EXPECT_EQ(pane->languagePicker()->currentText(), QStringLiteral("System"));
+    // The languages with a table the build makes, and English: no Deutsch
+    // that would leave every text English.
+    QStringList offered;
+    for (int i = 0; i < pane->languagePicker()->count(); ++i) offered << pane->languagePicker()->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"System", "English", "Português (Brasil)"}));
 
     choose(pane->languagePicker(), QStringLiteral("Português (Brasil)"));
     EXPECT_EQ(text(*defaults, "appLanguage"), QStringLiteral("pt-BR"));
@@ -141,9 +146,10 @@ TEST_F(GeneralPaneTest, OpeningTakesTheFirstSystemLanguageOnlyWhenItIsOneOfThePa
     };
     const Case cases[] = {
         {{"pt-BR", "en"}, "", "pt-BR", true},
-        {{"en-US"}, "de", "de", false},
+        {{"en-US"}, "pt-BR", "pt-BR", false},
         {{"PT-br"}, "", "", false},
-        {{"de"}, "de", "de", false},
+        {{"pt-BR"}, "pt-BR", "pt-BR", false},
+        {{"de"}, "", "", false},  // no German table
     };
     for (const Case& c : cases) {
         defaults = UserDefaults::inMemory();

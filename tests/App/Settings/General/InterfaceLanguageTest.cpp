@@ -32,9 +32,12 @@ TEST(InterfaceLanguageChild, DISABLED_StartsWithTheStoredLanguage) {
     ASSERT_FALSE(path.isEmpty());
     const InterfaceLanguage::Applied applied =
         InterfaceLanguage::apply(*UserDefaults::atPath(path), builtTranslations());
-    const QString shown = GeneralSettingsTab::tr("Restart orvu to apply the language change.");
-    std::printf("locale=%s icu=%s chosen=%d text=%s\n", qPrintable(QLocale().name()),
-                qPrintable(icuDefaultLocaleName()), applied.chosen ? 1 : 0, shown.toUtf8().constData());
+    const QString shown = GeneralSettingsTab::tr("Restart Orvu to apply the language change.");
+    const QString one = QCoreApplication::translate("FocusPlanning", "%n blocks", nullptr, 1);
+    const QString two = QCoreApplication::translate("FocusPlanning", "%n blocks", nullptr, 2);
+    std::printf("locale=%s icu=%s chosen=%d text=%s counts=%s, %s\n", qPrintable(QLocale().name()),
+                qPrintable(icuDefaultLocaleName()), applied.chosen ? 1 : 0, shown.toUtf8().constData(),
+                one.toUtf8().constData(), two.toUtf8().constData());
     std::fflush(stdout);
 }
 
@@ -45,6 +48,7 @@ QString childShows(const std::function<void(QComboBox&)>& choose) {
     {
         GeneralSettingsTab::Environment environment;
         environment.defaults = UserDefaults::atPath(path);
+        environment.translationsDirectory = builtTranslations();
         environment.datedIconUpdaterInstalled = [] { return false; };
         GeneralSettingsTab pane(std::move(environment));
         choose(*pane.languagePicker());
@@ -66,14 +70,22 @@ void pick(QComboBox& picker, const QString& label) {
     Q_EMIT picker.activated(index);
 }
 
-TEST(InterfaceLanguage, AChildStartedAfterChoosingPortugueseShowsTheTranslatedText) {
+// The language step as the application runs it, in a fresh process: the
+// chosen table's texts, and the English table's singular and plural forms
+// beneath every language (the Portuguese table has none of its own).
+TEST(InterfaceLanguage, AChildStartedAfterChoosingALanguageShowsItsTextsAndEnglishCounts) {
     ASSERT_TRUE(QFileInfo(builtTranslations() + QStringLiteral("/orvu_pt_BR.qm")).isFile())
         << "the build makes the tables beside the program";
     EXPECT_EQ(childShows([](QComboBox& picker) { pick(picker, QStringLiteral("Português (Brasil)")); }),
-              QStringLiteral(
-                  "locale=pt_BR icu=pt_BR chosen=1 text=Reinicie o orvu para aplicar a mudança de idioma."));
+              QStringLiteral("locale=pt_BR icu=pt_BR chosen=1 text=Reinicie o Orvu para aplicar a mudança de "
+                             "idioma. counts=1 block, 2 blocks"));
+    EXPECT_TRUE(childShows([](QComboBox& picker) { pick(picker, QStringLiteral("English")); })
+                    .endsWith(QStringLiteral("chosen=1 text=Restart Orvu to apply the language change. "
+                                             "counts=1 block, 2 blocks")));
 }
 
+// Only a code the pane offers over the tables there is chosen: one of
+// another form, a path, or a language without a table follows the desktop.
 TEST(InterfaceLanguage, AStoredCodeThePaneDoesNotOfferFollowsTheDesktop) {
     struct Case {
         QVariant stored;
@@ -89,11 +101,15 @@ TEST(InterfaceLanguage, AStoredCodeThePaneDoesNotOfferFollowsTheDesktop) {
     for (const Case& c : cases) {
         auto defaults = UserDefaults::inMemory();
         defaults->set(QStringLiteral("AppleLanguages"), c.stored);
-        EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults).has_value()) << c.label;
+        EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults, builtTranslations()).has_value()) << c.label;
     }
     auto defaults = UserDefaults::inMemory();
     defaults->set(QStringLiteral("AppleLanguages"), QStringList{"zh-Hans", "en"});
-    EXPECT_EQ(InterfaceLanguage::chosenCode(*defaults), std::optional<QString>(QStringLiteral("zh-Hans")));
+    EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults, builtTranslations()).has_value())
+        << "no Chinese table is built";
+    defaults->set(QStringLiteral("AppleLanguages"), QStringList{"pt-BR", "en"});
+    EXPECT_EQ(InterfaceLanguage::chosenCode(*defaults, builtTranslations()),
+              std::optional<QString>(QStringLiteral("pt-BR")));
     EXPECT_EQ(InterfaceLanguage::locale(QStringLiteral("zh-Hans")).script(),
               QLocale::SimplifiedChineseScript);
 }

@@ -217,7 +217,7 @@ TEST_F(AgendaListViewsTest, WithoutExportedEventsEverySizeOfBothKindsAsksToOpenT
         EXPECT_EQ(strings(scene, QStringLiteral("agenda.header.label")), QStringList{"WEDNESDAY"});
         const GridElement* message = find(scene, QStringLiteral("agenda.unavailable"));
         const GridText text = texts(*message).front();
-        EXPECT_EQ(text.string, "Open orvu once to load your calendar.");
+        EXPECT_EQ(text.string, "Open Orvu once to load your calendar.");
         EXPECT_EQ(text.color.qt, lightTheme().palette.textSecondary);
         // Wrapped, never cut: 37 units of 6 points take two lines in the
         // small widget's 138 points and one in the others' 332.

@@ -166,28 +166,39 @@ TEST_F(MonthAgendaViewTest, TodayIsBoldWhiteOnTheRedCircleInFullColourAndPrimary
     }
 }
 
-TEST_F(MonthAgendaViewTest, WeekNumbersAndWeekdayColumnsFollowTheCalendarsFirstWeekday) {
+// The weeks begin on the first weekday the user chose in the app (the
+// appearance file's "weekStartDay"), else on the calendar's own.
+TEST_F(MonthAgendaViewTest, WeekNumbersAndWeekdayColumnsFollowTheChosenElseTheCalendarsFirstWeekday) {
     struct Row {
-        int firstWeekday;
+        int calendarFirstWeekday;
+        qint64 chosen;  // 0: none
         QString firstDay;
-        QStringList weekNumbers;
+        QStringList weekNumbers;  // empty: not checked
         QStringList symbols;
     };
+    const QStringList sundayFirst{"S", "M", "T", "W", "T", "F", "S"};
+    const QStringList mondayFirst{"M", "T", "W", "T", "F", "S", "S"};
     const Row rows[] = {
-        {1,
-         "month.day.2026-03-01",
-         {"10", "11", "12", "13", "14", "15"},
-         {"S", "M", "T", "W", "T", "F", "S"}},
-        {2, "month.day.2026-02-23", {"9", "10", "11", "12", "13", "14"}, {"M", "T", "W", "T", "F", "S", "S"}},
+        {1, 0, "month.day.2026-03-01", {"10", "11", "12", "13", "14", "15"}, sundayFirst},
+        {2, 0, "month.day.2026-02-23", {"9", "10", "11", "12", "13", "14"}, mondayFirst},
+        {1, 2, "month.day.2026-02-23", {}, mondayFirst},
+        {2, 1, "month.day.2026-03-01", {}, sundayFirst},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.firstWeekday);
-        m_calendar.setFirstWeekday(row.firstWeekday);
-        const WidgetScene scene = month(entry(at(3, 29, 12), {}));
+        SCOPED_TRACE(QStringLiteral("calendar %1, chosen %2")
+                         .arg(row.calendarFirstWeekday)
+                         .arg(row.chosen)
+                         .toStdString());
+        m_calendar.setFirstWeekday(row.calendarFirstWeekday);
+        AgendaEntry shown = entry(at(3, 29, 12), {});
+        shown.appearance.weekStartDay = row.chosen;
+        const WidgetScene scene = month(shown);
         EXPECT_EQ(ids(scene, QStringLiteral("month.day.")).front(), row.firstDay);
         QStringList weekNumbers;
         for (const QString& id : ids(scene, QStringLiteral("month.week."))) weekNumbers << strings(scene, id);
-        EXPECT_EQ(weekNumbers, row.weekNumbers);
+        if (!row.weekNumbers.isEmpty()) {
+            EXPECT_EQ(weekNumbers, row.weekNumbers);
+        }
         QStringList symbols;
         for (const QString& id : ids(scene, QStringLiteral("month.weekday."))) symbols << strings(scene, id);
         EXPECT_EQ(symbols, row.symbols);
