@@ -345,9 +345,12 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
             createEvent(event, send->taskLink);
             co_return;
         }
-        requeuePendingMutation(*claimed, [&] {
-            if (!event->isDeleted()) event->setSyncState(SyncState::failed);
-        });
+        requeuePendingMutation(
+            *claimed,
+            [&] {
+                if (!event->isDeleted()) event->setSyncState(SyncState::failed);
+            },
+            failure);
         co_return;
     }
 
@@ -468,9 +471,12 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     }
     if (alive.expired()) co_return;
     if (failure) {
-        const PendingChangeFailure requeued = requeuePendingMutation(*claimed, [&] {
-            if (!event->isDeleted()) event->setSyncState(SyncState::failed);
-        });
+        const PendingChangeFailure requeued = requeuePendingMutation(
+            *claimed,
+            [&] {
+                if (!event->isDeleted()) event->setSyncState(SyncState::failed);
+            },
+            failure);
         if (requeued.requeued) qCCritical(writes::log()) << "Durable create replay failed";
         co_return;
     }
