@@ -51,7 +51,7 @@ QCoro::Task<QStringList> CalendarRepository::createEvents(std::vector<NewEventVa
         const QString& calendarID = values.init.calendarID;
         if (accounts.contains(calendarID)) continue;
         const QString account = accountEmail(calendarID);
-        if (!committed && account.isEmpty()) {
+        if (!committed && !writes::isSendingAccount(account, m_accountProvider.get())) {
             qCWarning(writes::log()).noquote() << "createEvents refused: no account for their calendar";
             throw AppError::sync(QString::fromLatin1(kNoAccountMessage));
         }
