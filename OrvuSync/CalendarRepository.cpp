@@ -135,7 +135,9 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
           std::move(tokenProvider), std::move(accountProvider), std::move(zoomMeetingProvider),
           std::move(teamsMeetingProvider), std::move(environment), parent) {}
 
-CalendarRepository::~CalendarRepository() = default;
+CalendarRepository::~CalendarRepository() {
+    m_drainCancellation.cancel();
+}
 
 const std::shared_ptr<ModelContainer>& CalendarRepository::modelContainer() const {
     return m_store->modelContainer();

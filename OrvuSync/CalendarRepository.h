@@ -56,6 +56,7 @@ class TeamsMeetingProvider;
 class TokenProvider;
 class UserDefaults;
 class ZoomMeetingProvider;
+struct NewEventValues;
 
 // Where the repository's collaborators come from; an absent one takes its
 // process default (the store actor's clock, the standard defaults, the
@@ -501,9 +502,12 @@ public:
     bool completePendingMutation(const ClaimedChange& claimed, const std::function<void()>& alongside = {});
     // The send failed and may be retried: when the row is unchanged it goes
     // back to "queued" with one more attempt, `alongside` runs, one save.
-    // The row's kFailureNoticeAttempt-th failure posts one notice.
+    // The row's kFailureNoticeAttempt-th failure posts one notice. A
+    // `failure` that is Google's rate limit (429, or a 403 that says so)
+    // holds the replay of the row's account until the row is due again.
     PendingChangeFailure requeuePendingMutation(const ClaimedChange& claimed,
-                                                const std::function<void()>& alongside = {});
+                                                const std::function<void()>& alongside = {},
+                                                std::exception_ptr failure = nullptr);
     // Points the rows of an event whose id changed at the new id ("create"
     // rows keep the old one). Not saved.
     void rekeyPendingMutations(const QString& fromEventID, const QString& toEventID);
@@ -514,11 +518,25 @@ public:
     // One pass over the queue: every due row (queued or left "inFlight" by
     // an interrupted send; back-off respected unless `waiting` includes the
     // rows still in theirs), oldest first, each sent by the sender of its
-    // operation and awaited before the next. Rows another sender holds are
-    // skipped. Never throws; cancellation stops before the next row.
+    // operation and awaited before the next, at most `maxSends` of them when
+    // given. Rows another sender holds are skipped, and so are the event
+    // rows of an account Google rate-limited until that hold ends (a hold
+    // lasts until the refused row is due again, so the queue backs off as a
+    // whole, not row by row). Never throws; cancellation stops before the
+    // next row.
     QCoro::Task<void> replayPendingMutations(
         CancellationToken cancellation = {},
-        PendingChangeQueue::Waiting waiting = PendingChangeQueue::Waiting::held);
+        PendingChangeQueue::Waiting waiting = PendingChangeQueue::Waiting::held,
+        std::optional<size_t> maxSends = std::nullopt);
+    // Replay passes until the queue has nothing due: after a pass that a
+    // rate limit held back, the next starts when the hold ends (on the
+    // clock). For many rows queued at once (an import), which the sync
+    // loop's passes take only a share of. A call while one runs makes that
+    // one pass once more. Never throws; ends when the repository goes.
+    QCoro::Task<void> drainPendingMutations();
+    // The instant before which no replay pass sends the account's event
+    // rows, while Google's rate limit holds them; none when not held.
+    std::optional<Date> replayHeldUntil(const QString& accountEmail) const;
     QCoro::Task<void> replayPendingCreate(PendingChange change);
     QCoro::Task<void> replayPendingUpdate(PendingChange change);
     QCoro::Task<void> replayPendingResponse(PendingChange change);
@@ -560,6 +578,20 @@ public:
     // restart) overrides Google's mailing of the guests.
     void createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink = std::nullopt,
                      std::optional<QString> sendUpdates = std::nullopt);
+    // Stores many new events at once off the main thread: one job of the
+    // store's writer (SyncActor) in one transaction, each event pending with
+    // its durable "create" row queued, so nothing is half written; then the
+    // main context takes them in and the change is announced like
+    // saveChanges() does. Nothing is sent now and no undo step is made: the
+    // replay passes send them (drainPendingMutations(), the sync loop's),
+    // paced by the rate limiter and Google's answers. `sendUpdates` goes on
+    // every row. The ids of the stored events, in order. Throws AppError
+    // (kNoAccountMessage) when no account owns one of their calendars, and
+    // the store's error; either way nothing of the batch is written. Under
+    // local commits (localCommitDate) the events are stored synced at that
+    // date and nothing is queued.
+    QCoro::Task<QStringList> createEvents(std::vector<NewEventValues> events,
+                                          std::optional<QString> sendUpdates = std::nullopt);
     // Removes the event locally at once, queues and tombstones its Google
     // delete, makes it undoable and sends the delete in the background.
     void deleteEvent(std::shared_ptr<Event> event, QString sendUpdates = QStringLiteral("none"));
@@ -817,6 +849,13 @@ private:
     std::shared_ptr<PendingChangeQueueClaims> m_pendingMutationClaims =
         std::make_shared<PendingChangeQueueClaims>();
     std::shared_ptr<PendingTaskChangeSender> m_taskChanges;
+    // Accounts Google rate-limited, by AccountRateLimiter::accountKey, with
+    // the instant their event rows may be replayed again.
+    QHash<QString, Date> m_replayHolds;
+    bool m_draining = false;
+    bool m_drainAgain = false;
+    // Cancelled when the repository goes, so a drain waiting out a hold ends.
+    CancellationToken m_drainCancellation = CancellationToken::create();
     bool m_crashed = false;
     std::shared_ptr<int> m_backgroundWrites = std::make_shared<int>(0);
     // Runs a save of the main context the queue makes itself: refused after

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Preferences/LogSummary.h"
@@ -40,18 +38,6 @@ namespace {
 
 bool isStatusEvent(const Event& event) {
     return event.isFocusTime() || event.isOutOfOffice() || event.isWorkingLocation();
-}
-
-// Whether a change of `account` can ever reach Google: an account is named
-// and, where the repository knows the connected accounts, it is one of them
-// (letter case aside).
-bool isSendingAccount(const QString& account, const AccountProvider* provider) {
-    if (account.isEmpty()) return false;
-    if (!provider) return true;
-    const QStringList connected = provider->accounts();
-    return std::any_of(connected.begin(), connected.end(), [&account](const QString& address) {
-        return address.trimmed().compare(account, Qt::CaseInsensitive) == 0;
-    });
 }
 
 QString statusLabel(const Event& event) {
@@ -240,7 +226,7 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
     // A status event becomes undoable once Google has it, unless the caller
     // holds an undo group open: then it joins that one step at once.
     const bool undoAtOnce = !statusEvent || m_undoManager.groupingLevel() > 0;
-    if (!localCommitDate && !isSendingAccount(account, m_accountProvider.get())) {
+    if (!localCommitDate && !writes::isSendingAccount(account, m_accountProvider.get())) {
         // No account could ever send it (none, or one no longer connected):
         // say so now rather than queue a change that fails in the background
         // and stays queued.
@@ -361,9 +347,12 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
             createEvent(event, send->taskLink);
             co_return;
         }
-        requeuePendingMutation(*claimed, [&] {
-            if (!event->isDeleted()) event->setSyncState(SyncState::failed);
-        });
+        requeuePendingMutation(
+            *claimed,
+            [&] {
+                if (!event->isDeleted()) event->setSyncState(SyncState::failed);
+            },
+            failure);
         co_return;
     }
 
@@ -484,9 +473,12 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     }
     if (alive.expired()) co_return;
     if (failure) {
-        const PendingChangeFailure requeued = requeuePendingMutation(*claimed, [&] {
-            if (!event->isDeleted()) event->setSyncState(SyncState::failed);
-        });
+        const PendingChangeFailure requeued = requeuePendingMutation(
+            *claimed,
+            [&] {
+                if (!event->isDeleted()) event->setSyncState(SyncState::failed);
+            },
+            failure);
         if (requeued.requeued) qCCritical(writes::log()) << "Durable create replay failed";
         co_return;
     }

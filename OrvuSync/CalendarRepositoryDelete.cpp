@@ -9,7 +9,6 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/DeleteRejection.h"
 #include "OrvuSync/FocusLinkStore.h"
-#include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SyncActor.h"
@@ -84,8 +83,8 @@ void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendU
         const auto queued = queuedUpdatePayloads({event});
         if (const auto found = queued.find({event->id(), deleted.accountEmail});
             found != queued.end() && found->second.targetCalendarRowID)
-            movedTo = writes::firstStored<Calendar>(*m_modelContext,
-                                                    Predicate::field("id") == *found->second.targetCalendarRowID);
+            movedTo = writes::firstStored<Calendar>(
+                *m_modelContext, Predicate::field("id") == *found->second.targetCalendarRowID);
     }
     const QSet<QString> removedIDs{event->id()};
 
@@ -292,7 +291,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
         << QStringLiteral("deleteEvent failed title=%1 error=%2")
                .arg(log::maskedTitle(deleted.snapshot.title), logSummary(failure));
     if (!isPermanentDeleteFailure(failure)) {
-        requeuePendingMutation(*claimed);
+        requeuePendingMutation(*claimed, {}, failure);
         if (!m_crashed)
             setLastSyncError(
                 AppError::sync(QString::fromLatin1(kDeleteFailedPrefix) + writes::description(failure)));
@@ -372,8 +371,9 @@ bool CalendarRepository::callOffUnsentDeletion(const DeletedEvent& deleted) {
     // Only an event that comes back where it was deleted keeps its identity.
     if (snapshot.id != Event::compoundID(snapshot.calendarID, snapshot.googleEventID)) return false;
     const auto row = writes::firstStored<PendingSyncMutation>(
-        *m_modelContext, Predicate::field("eventID") == snapshot.id &&
-                             Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kDelete));
+        *m_modelContext,
+        Predicate::field("eventID") == snapshot.id &&
+            Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kDelete));
     if (!row) return false;
     // A deletion on its way to Google cannot be called back.
     std::optional<ClaimedChange> claimed = beginPendingMutation(row->id());
@@ -449,7 +449,7 @@ QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change
     qCCritical(writes::log()).noquote()
         << QStringLiteral("Pending deletion failed error=%1").arg(logSummary(failure));
     if (!isPermanentDeleteFailure(failure)) {
-        requeuePendingMutation(*claimed);
+        requeuePendingMutation(*claimed, {}, failure);
         co_return;
     }
     // Refused for good: Google keeps the event, so the store gets it back.

@@ -5,6 +5,8 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuGoogleAPI/AccountRateLimiter.h"
+#include "OrvuGoogleAPI/RetryPolicy.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/CalendarStore.h"
@@ -113,12 +115,21 @@ bool CalendarRepository::completePendingMutation(const ClaimedChange& claimed,
 }
 
 PendingChangeFailure CalendarRepository::requeuePendingMutation(const ClaimedChange& claimed,
-                                                                const std::function<void()>& alongside) {
+                                                                const std::function<void()>& alongside,
+                                                                std::exception_ptr error) {
     PendingChangeFailure failure;
     queueSave([&] {
         failure = PendingChangeQueue::failIfUnchanged(*m_modelContext, claimed.id(), claimed.version(),
                                                       *m_clock, alongside, m_pendingMutationClaims.get());
     });
+    if (failure.requeued && error && RetryPolicy::rateLimit().matches(error)) {
+        // Google's limit is the account's, not the row's: its other rows
+        // would meet it too.
+        Date& until = m_replayHolds[AccountRateLimiter::accountKey(claimed.change().accountEmail)];
+        until = std::max(until, failure.nextAttemptAt);
+        qCWarning(writes::log()) << "Google rate-limited an account's changes; replays wait"
+                                 << until.secondsSince(m_clock->now()) << "s";
+    }
     if (failure.noticeDue) {
         const std::shared_ptr<Event> event =
             writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == claimed.change().eventID);
@@ -156,38 +167,63 @@ void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent
     }
 }
 
+std::optional<Date> CalendarRepository::replayHeldUntil(const QString& accountEmail) const {
+    const auto hold = m_replayHolds.constFind(AccountRateLimiter::accountKey(accountEmail));
+    if (hold == m_replayHolds.constEnd() || !(m_clock->now() < *hold)) return std::nullopt;
+    return *hold;
+}
+
 QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation,
-                                                             PendingChangeQueue::Waiting waiting) {
+                                                             PendingChangeQueue::Waiting waiting,
+                                                             std::optional<size_t> maxSends) {
     if (m_crashed) co_return;
-    // The listed records are held until each row's turn. A listed record is
-    // this context's own, so what this repository recorded since (an edit
-    // folded into the row, a trim that made an update the end of a series)
-    // is in it, and its operation never changes. Its turn dispatches on it
-    // without reading the store again: the claim reads the row afresh inside
-    // its write transaction, so a row another connection removed meanwhile
-    // is not sent, and one it changed is sent as it stands then (an update
-    // that became a trim is handed to the trim's replay when claimed).
+    // The due rows are listed by id; their records are made a chunk at a
+    // time as the pass comes to them (a long queue, an import's, never makes
+    // thousands of records at once on the main thread) and held until each
+    // row's turn. A listed record is this context's own, so what this
+    // repository recorded since (an edit folded into the row, a trim that
+    // made an update the end of a series) is in it, and its operation never
+    // changes. Its turn dispatches on it without reading the store again:
+    // the claim reads the row afresh inside its write transaction, so a row
+    // another connection removed meanwhile is not sent, and one it changed
+    // is sent as it stands then (an update that became a trim is handed to
+    // the trim's replay when claimed).
+    constexpr size_t kListedChunk = 200;
     std::vector<QString> due;
     std::vector<std::shared_ptr<PendingSyncMutation>> listed;
     try {
         // Sends a crash left "inFlight" are no one's now: they replay like queued ones.
         PendingChangeQueue::releaseInterruptedSends(*m_modelContext, *m_pendingMutationClaims);
-        listed = PendingChangeQueue::dueRows(*m_modelContext, *m_pendingMutationClaims, *m_clock, waiting);
-        due.reserve(listed.size());
-        for (const auto& row : listed) due.push_back(row->id());
+        due = PendingChangeQueue::dueRowIDs(*m_modelContext, *m_pendingMutationClaims, *m_clock, waiting);
     } catch (const std::exception& error) {
         qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
         co_return;
     }
+    const std::weak_ptr<bool> alive = m_alive;
+    size_t sends = 0;
     for (size_t turn = 0; turn < due.size(); ++turn) {
-        if (cancellation.isCancelled() || m_crashed) co_return;
+        if (alive.expired() || cancellation.isCancelled() || m_crashed) co_return;
+        if (maxSends && sends == *maxSends) co_return;
         const QString& rowID = due[turn];
-        std::shared_ptr<PendingSyncMutation> row = std::move(listed[turn]);
+        if (turn % kListedChunk == 0) {
+            const std::vector<QString> chunk(
+                due.begin() + qsizetype(turn),
+                due.begin() + qsizetype(std::min(due.size(), turn + kListedChunk)));
+            try {
+                listed = PendingChangeQueue::rows(*m_modelContext, chunk, *m_pendingMutationClaims);
+            } catch (const std::exception& error) {
+                qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
+                co_return;
+            }
+        }
+        std::shared_ptr<PendingSyncMutation> row = std::move(listed[turn % kListedChunk]);
         if (!row || row->isDeleted() || row->modelContext() != m_modelContext.get())
             row = pendingMutation(rowID);
         if (!row) continue;
         const PendingChange change = PendingChange::of(*row);
         const QString& operation = change.operation;
+        if (!PendingTaskChanges::isTaskOperation(operation) && replayHeldUntil(change.accountEmail)) continue;
+        ++sends;
         if (operation == QLatin1String(PendingChangeQueue::kCreate)) {
             auto send = replayPendingCreate(change);
             co_await std::move(send);
@@ -204,6 +240,50 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
             auto send = m_taskChanges->send(rowID);
             co_await std::move(send);
         }
+    }
+}
+
+QCoro::Task<void> CalendarRepository::drainPendingMutations() {
+    if (m_draining) {
+        m_drainAgain = true;
+        co_return;
+    }
+    const std::weak_ptr<bool> alive = m_alive;
+    const std::shared_ptr<Clock> clock = m_clock;
+    const CancellationToken cancellation = m_drainCancellation;
+    // Counted with the writes' own sends, so whoever waits for those waits for this.
+    auto write = beginBackgroundWrite();
+    m_draining = true;
+    struct Done {
+        CalendarRepository* repository;
+        std::weak_ptr<bool> alive;
+        ~Done() {
+            if (!alive.expired()) repository->m_draining = false;
+        }
+    } done{this, alive};
+    while (true) {
+        m_drainAgain = false;
+        auto pass = replayPendingMutations(cancellation);
+        co_await std::move(pass);
+        if (alive.expired() || cancellation.isCancelled() || m_crashed) co_return;
+        std::optional<Date> holdEnds;
+        for (auto hold = m_replayHolds.cbegin(); hold != m_replayHolds.cend(); ++hold)
+            if (clock->now() < hold.value() && (!holdEnds || hold.value() < *holdEnds))
+                holdEnds = hold.value();
+        if (!holdEnds) {
+            if (m_drainAgain) continue;
+            co_return;
+        }
+        try {
+            const double seconds = holdEnds->secondsSince(clock->now());
+            auto wait = clock->sleep(
+                std::chrono::duration_cast<Clock::Duration>(std::chrono::duration<double>(seconds)),
+                cancellation);
+            co_await std::move(wait);
+        } catch (const CancelledError&) {
+            co_return;
+        }
+        if (alive.expired()) co_return;
     }
 }
 

@@ -186,9 +186,12 @@ QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change
     if (failure) {
         qCWarning(writes::log()).noquote()
             << QStringLiteral("Pending response failed error=%1").arg(logSummary(failure));
-        requeuePendingMutation(*claimed, [&] {
-            if (!event->isDeleted()) event->setSyncState(SyncState::failed);
-        });
+        requeuePendingMutation(
+            *claimed,
+            [&] {
+                if (!event->isDeleted()) event->setSyncState(SyncState::failed);
+            },
+            failure);
         co_return;
     }
     const bool done = completePendingMutation(*claimed, [&] {

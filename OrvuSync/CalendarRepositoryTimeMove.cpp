@@ -283,7 +283,8 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
                 event->setSyncState(SyncState::synced);
             });
         } else {
-            requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+            requeuePendingMutation(
+                *claimed, [&] { event->setSyncState(SyncState::failed); }, failure);
             setLastSyncError(
                 AppError::sync(QStringLiteral("Failed to move event: ") + writes::description(failure)));
             // Stored and queued: it goes out when Google can be reached again.

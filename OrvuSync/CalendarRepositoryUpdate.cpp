@@ -454,7 +454,8 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
             revertFailedGoogleUpdate(event, mutationID, previous, failure);
             co_return;
         }
-        requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+        requeuePendingMutation(
+            *claimed, [&] { event->setSyncState(SyncState::failed); }, failure);
         setLastSyncError(
             AppError::sync(QStringLiteral("Failed to update event: ") + writes::description(failure)));
         // Stored and queued: it goes out when Google can be reached again.
@@ -668,7 +669,8 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
             revertFailedGoogleUpdate(event, rowID, std::nullopt, failure);
             co_return;
         }
-        requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+        requeuePendingMutation(
+            *claimed, [&] { event->setSyncState(SyncState::failed); }, failure);
         co_return;
     }
 

@@ -210,27 +210,60 @@ std::shared_ptr<PendingSyncMutation> PendingChangeQueue::row(ModelContext& conte
     return rollingBackOnFailure(context, [&] { return rowWithID(context, rowID, &known); });
 }
 
-std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::dueRows(
-    ModelContext& context, const PendingChangeQueueClaims& claims, const Clock& clock, Waiting waiting) {
-    auto rows = rollingBackOnFailure(context, [&] {
-        return context.fetch<PendingSyncMutation>(
-            FetchDescriptor{P::field("state").in({Value(QString(kQueued)), Value(QString(kInFlight))})});
-    });
+std::vector<QString> PendingChangeQueue::dueRowIDs(ModelContext& context,
+                                                   const PendingChangeQueueClaims& claims, const Clock& clock,
+                                                   Waiting waiting) {
+    struct Due {
+        QString id;
+        Date createdAt;
+    };
+    std::vector<Due> due;
     const Date now = clock.now();
     const QSet<QString> claimed = claims.claimedRowIDs();
-    std::vector<std::shared_ptr<PendingSyncMutation>> due;
-    for (auto& row : rows) {
-        if (claimed.contains(row->id())) continue;
-        if (waiting == Waiting::held && nextAttemptAt(row->retryCount(), row->updatedAt()) > now) continue;
-        claims.rememberRowKey(row->id(), row->persistentIdentifier().rowKey);
-        due.push_back(std::move(row));
-    }
-    std::stable_sort(
-        due.begin(), due.end(),
-        [](const std::shared_ptr<PendingSyncMutation>& a, const std::shared_ptr<PendingSyncMutation>& b) {
-            return a->createdAt() < b->createdAt();
-        });
-    return due;
+    rollingBackOnFailure(context, [&] {
+        context.fetchValues<PendingSyncMutation>(
+            FetchDescriptor{P::field("state").in({Value(QString(kQueued)), Value(QString(kInFlight))})},
+            {QStringLiteral("id"), QStringLiteral("retryCount"), QStringLiteral("updatedAt"),
+             QStringLiteral("createdAt")},
+            [&](std::vector<Value>& row) {
+                QString id = row[0].toText();
+                if (claimed.contains(id)) return;
+                if (waiting == Waiting::held && nextAttemptAt(row[1].toInteger(), row[2].toDate()) > now)
+                    return;
+                due.push_back({std::move(id), row[3].toDate()});
+            });
+    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& a, const Due& b) { return a.createdAt < b.createdAt; });
+    std::vector<QString> ids;
+    ids.reserve(due.size());
+    for (Due& row : due) ids.push_back(std::move(row.id));
+    return ids;
+}
+
+std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::rows(
+    ModelContext& context, const std::vector<QString>& rowIDs, const PendingChangeQueueClaims& claims) {
+    QHash<QString, std::shared_ptr<PendingSyncMutation>> byID;
+    rollingBackOnFailure(context, [&] {
+        for (size_t first = 0; first < rowIDs.size(); first += size_t(kRecordAllSlice)) {
+            QList<Value> ids;
+            for (size_t i = first; i < std::min(rowIDs.size(), first + size_t(kRecordAllSlice)); ++i)
+                ids.append(Value(rowIDs[i]));
+            for (auto& row : context.fetch<PendingSyncMutation>(FetchDescriptor{P::field("id").in(ids)})) {
+                claims.rememberRowKey(row->id(), row->persistentIdentifier().rowKey);
+                byID.insert(row->id(), std::move(row));
+            }
+        }
+    });
+    std::vector<std::shared_ptr<PendingSyncMutation>> found;
+    found.reserve(rowIDs.size());
+    for (const QString& id : rowIDs) found.push_back(byID.value(id));
+    return found;
+}
+
+std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::dueRows(
+    ModelContext& context, const PendingChangeQueueClaims& claims, const Clock& clock, Waiting waiting) {
+    return rows(context, dueRowIDs(context, claims, clock, waiting), claims);
 }
 
 std::vector<PendingChange> PendingChangeQueue::dueChanges(ModelContext& context,

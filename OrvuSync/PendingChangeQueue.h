@@ -182,6 +182,17 @@ public:
                                                                      const PendingChangeQueueClaims& claims,
                                                                      const Clock& clock,
                                                                      Waiting waiting = Waiting::held);
+    // The ids of the rows dueRows() gives, in the same order, read without
+    // making their records: a pass over many rows makes them a few at a time
+    // (rows()) rather than all at once.
+    static std::vector<QString> dueRowIDs(ModelContext& context, const PendingChangeQueueClaims& claims,
+                                          const Clock& clock, Waiting waiting = Waiting::held);
+    // The rows of `rowIDs` as the context's records, in that order, with one
+    // read of the store; null for a row that is gone. Remembers where each
+    // lives in `claims`.
+    static std::vector<std::shared_ptr<PendingSyncMutation>> rows(ModelContext& context,
+                                                                  const std::vector<QString>& rowIDs,
+                                                                  const PendingChangeQueueClaims& claims);
 
     // Claims the row for one sender, marks it "inFlight" with a new version
     // and saves. nullopt when another sender holds it, or when the row is

@@ -1,15 +1,27 @@
 #include "OrvuSync/RepositoryWriteSupport.h"
 
+#include <algorithm>
+
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/ConferenceLinkPattern.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
 #include "OrvuSync/GoogleEventFieldMapping.h"
 #include "OrvuSync/PendingChangeQueue.h"
 
 namespace orvu::writes {
+
+bool isSendingAccount(const QString& account, const AccountProvider* provider) {
+    if (account.isEmpty()) return false;
+    if (!provider) return true;
+    const QStringList connected = provider->accounts();
+    return std::any_of(connected.begin(), connected.end(), [&account](const QString& address) {
+        return address.trimmed().compare(account, Qt::CaseInsensitive) == 0;
+    });
+}
 
 const QLoggingCategory& log() {
     return orvu::log::category("CalendarRepository.CRUD");

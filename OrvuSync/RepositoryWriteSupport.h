@@ -10,6 +10,7 @@
 #include "OrvuPersistence/ModelContext.h"
 
 namespace orvu {
+class AccountProvider;
 class Clock;
 class Event;
 struct GoogleEvent;
@@ -20,6 +21,11 @@ namespace orvu::writes {
 
 // The log of the repository's write side.
 const QLoggingCategory& log();
+
+// Whether a change of `account` can ever reach Google: an account is named
+// and, where the repository knows the connected accounts (`provider`), it is
+// one of them (letter case aside).
+bool isSendingAccount(const QString& account, const AccountProvider* provider);
 
 // A title or name between straight double quotes, as the user messages show it.
 QString quoted(const QString& text);

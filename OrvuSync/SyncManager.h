@@ -72,6 +72,10 @@ public:
 
     static constexpr std::chrono::seconds kPushSyncDebounceDuration{2};
     static constexpr std::chrono::seconds kRateLimitPause{60};
+    // A cycle's replay sends at most this many queued changes before it
+    // fetches: a large queue (an import) drains over several cycles, or in
+    // the repository's own drain, and never holds the cycle's fetch for long.
+    static constexpr size_t kReplaySendsPerCycle = 100;
     static constexpr std::chrono::seconds kCalendarFetchDeadline{90};
     static constexpr double kIntervalWithoutManagerSeconds = 300.0;
     static constexpr const char* kSyncIntervalMinutesKey = "syncIntervalMinutes";

@@ -26,8 +26,9 @@ AppError offlineError() {
 AppError partialFailureError(const CalendarRepositorySyncSummary& summary) {
     const bool othersUpdated = summary.incrementalCalendarCount + summary.fullCalendarCount > 0;
     return AppError::sync(
-        (othersUpdated ? QStringLiteral("Some calendars could not be refreshed (%1). Other calendars were updated.")
-                       : QStringLiteral("Calendars could not be refreshed (%1)."))
+        (othersUpdated
+             ? QStringLiteral("Some calendars could not be refreshed (%1). Other calendars were updated.")
+             : QStringLiteral("Calendars could not be refreshed (%1)."))
             .arg(summary.failedCalendarCount));
 }
 
@@ -63,7 +64,7 @@ QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, Cancellati
         const auto waiting = std::exchange(m_sendEveryQueuedChange, false)
                                  ? PendingChangeQueue::Waiting::included
                                  : PendingChangeQueue::Waiting::held;
-        auto replay = repository->replayPendingMutations(cancellation, waiting);
+        auto replay = repository->replayPendingMutations(cancellation, waiting, kReplaySendsPerCycle);
         co_await std::move(replay);
     }
     if (!lock(self)) co_return;

@@ -2,8 +2,8 @@
 // crash, a sanitizer report, an exception (the reader never throws), or an
 // event the import could not take as it is: an end before its start, more
 // reminders than Google keeps or one outside its range, a repeat line not in
-// the form Google's recurrence list takes, or more events than the reader's
-// limit.
+// the form Google's recurrence list takes, a zone that is no IANA name, or
+// more events than the reader's limit.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 !line.startsWith(QLatin1String("EXDATE")))
                 finding("a repeat line Google's recurrence list does not take");
         if (event.leftOutLines < 0) finding("a negative count of left-out lines");
+        if (event.timeZone && TimeZone::ianaIdentifier(*event.timeZone) != event.timeZone)
+            finding("a zone Google does not know");
     }
     return 0;
 }

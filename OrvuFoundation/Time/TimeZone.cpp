@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include <QtCore/QLocale>
+#include <QtCore/QSet>
 #include <QtCore/QTimeZone>
 #include <algorithm>
 #include <cstdlib>
@@ -120,6 +121,27 @@ private:
     std::unordered_map<QString, TimeZone, Hash> m_zones;
 };
 
+// Zones ICU keeps for old Java programs and older releases of its own that
+// the IANA database has never named, or no longer names.
+bool isIcuOnlyIdentifier(const QString& identifier) {
+    static const QSet<QString> icuOnly{
+        QStringLiteral("ACT"),           QStringLiteral("AET"),
+        QStringLiteral("AGT"),           QStringLiteral("ART"),
+        QStringLiteral("AST"),           QStringLiteral("BET"),
+        QStringLiteral("BST"),           QStringLiteral("CAT"),
+        QStringLiteral("CNT"),           QStringLiteral("CST"),
+        QStringLiteral("CTT"),           QStringLiteral("EAT"),
+        QStringLiteral("ECT"),           QStringLiteral("IET"),
+        QStringLiteral("IST"),           QStringLiteral("JST"),
+        QStringLiteral("MIT"),           QStringLiteral("NET"),
+        QStringLiteral("NST"),           QStringLiteral("PLT"),
+        QStringLiteral("PNT"),           QStringLiteral("PRT"),
+        QStringLiteral("PST"),           QStringLiteral("SST"),
+        QStringLiteral("VST"),           QStringLiteral("Canada/East-Saskatchewan"),
+        QStringLiteral("US/Pacific-New")};
+    return identifier.startsWith(QLatin1String("SystemV/")) || icuOnly.contains(identifier);
+}
+
 std::optional<QString>& currentLocaleOverride() {
     static std::optional<QString> locale;
     return locale;
@@ -140,6 +162,22 @@ std::optional<TimeZone> TimeZone::named(const QString& identifier) {
     TimeZone found(identifier, std::make_shared<const Rules>(std::move(zone)));
     cache.insert(found);
     return found;
+}
+
+std::optional<QString> TimeZone::ianaIdentifier(const QString& name) {
+    if (name.isEmpty()) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString canonical;
+    UBool isSystemZone = false;
+    icu::TimeZone::getCanonicalID(toIcu(name), canonical, isSystemZone, status);
+    if (U_SUCCESS(status) && isSystemZone && canonical != icu::UnicodeString(kUnknownZoneId) &&
+        !isIcuOnlyIdentifier(name))
+        return name;
+    status = U_ZERO_ERROR;
+    icu::UnicodeString mapped;
+    icu::TimeZone::getIDForWindowsID(toIcu(name), nullptr, mapped, status);
+    if (U_FAILURE(status) || mapped.isEmpty()) return std::nullopt;
+    return fromIcu(mapped);
 }
 
 std::optional<TimeZone> TimeZone::fixedOffset(int secondsFromGMT) {

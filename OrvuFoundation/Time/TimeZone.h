@@ -32,6 +32,14 @@ public:
     // knows, including aliases such as "Asia/Calcutta", and "GMT+05:30"-style
     // custom offsets); nullopt for an unknown or empty identifier.
     static std::optional<TimeZone> named(const QString& identifier);
+    // The name of the IANA time-zone database that `name` stands for, as
+    // services that take only those names (Google Calendar) expect: `name`
+    // itself when it is one (aliases such as "US/Eastern" included), the zone
+    // a Windows zone name stands for ("Romance Standard Time" gives
+    // "Europe/Paris"), else nullopt: custom offsets ("GMT+05:30"), the
+    // three-letter names only ICU knows ("BST" is Dhaka there) and any other
+    // text.
+    static std::optional<QString> ianaIdentifier(const QString& name);
     // A fixed offset, east of GMT positive; nullopt beyond ±18 hours.
     static std::optional<TimeZone> fixedOffset(int secondsFromGMT);
     static TimeZone utc();  // identifier "GMT"

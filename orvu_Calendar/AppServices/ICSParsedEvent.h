@@ -20,7 +20,10 @@ struct ICSParsedEvent {
     bool isAllDay = false;
     std::optional<QString> location;
     std::optional<QString> notes;
-    // The file's zone name for the start (TZID), kept as text only.
+    // The IANA zone of the start, as Google takes it: the TZID when it is
+    // one, the zone a Windows name stands for or, for a repeating event read
+    // in another zone, the zone with its offsets over the series. Absent
+    // otherwise: the instants stand alone.
     std::optional<QString> timeZone;
     // "RRULE:", "RDATE" and "EXDATE" lines in the form Google's recurrence
     // list takes; empty for a single event.

@@ -4,6 +4,8 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <cstdlib>
 #include <memory>
 
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
@@ -61,8 +63,76 @@ std::optional<QString> tzidOf(icalproperty* property) {
 // How the times of one property are read.
 struct Reading {
     TimeZone zone;                     // a known zone, or the device's
-    icaltimezone* fileZone = nullptr;  // the file's VTIMEZONE when the zone is not known
+    icaltimezone* fileZone = nullptr;  // the file's VTIMEZONE, which reads the times when set
+    std::optional<QString> ianaZone;   // the IANA zone the TZID stands for
 };
+
+// The IANA zone a TZID stands for: itself, the zone of a Windows name, or the
+// IANA name at the end of a prefixed one ("/mozilla.org/20050126_1/Europe/Berlin").
+std::optional<QString> ianaZoneOf(const QString& name) {
+    if (auto iana = TimeZone::ianaIdentifier(name)) return iana;
+    if (!name.startsWith(QLatin1Char('/'))) return std::nullopt;
+    for (qsizetype slash = name.indexOf(QLatin1Char('/'), 1); slash > 0;
+         slash = name.indexOf(QLatin1Char('/'), slash + 1))
+        if (auto iana = TimeZone::ianaIdentifier(name.mid(slash + 1))) return iana;
+    return std::nullopt;
+}
+
+// At most this many starts of a series are compared when a zone is matched
+// to the file's own.
+constexpr size_t kMaxComparedStarts = 500;
+
+// The zones a series in a zone of the file's own may become, in the order
+// they are tried after the device's: UTC and the whole-hour offsets, then
+// every regional zone.
+const QStringList& candidateZones() {
+    static const QStringList zones = [] {
+        QStringList list{QStringLiteral("UTC")};
+        for (int hours = -14; hours <= 12; ++hours)
+            if (hours != 0)
+                list << QStringLiteral("Etc/GMT%1%2")
+                            .arg(QLatin1Char(hours < 0 ? '-' : '+'))
+                            .arg(std::abs(hours));
+        return list + TimeZone::knownIdentifiers();
+    }();
+    return zones;
+}
+
+// The local starts of a series: its first, those its rules give and its
+// extra dates, at most kMaxComparedStarts.
+std::vector<icaltimetype> seriesStarts(icaltimetype first, const std::vector<icalrecurrencetype>& rules,
+                                       const std::vector<icaltimetype>& dates) {
+    first.zone = nullptr;
+    std::vector<icaltimetype> starts{first};
+    for (const icalrecurrencetype& rule : rules) {
+        icalrecur_iterator* iterator = icalrecur_iterator_new(rule, first);
+        if (!iterator) continue;
+        for (icaltimetype next = icalrecur_iterator_next(iterator);
+             !icaltime_is_null_time(next) && starts.size() < kMaxComparedStarts;
+             next = icalrecur_iterator_next(iterator))
+            starts.push_back(next);
+        icalrecur_iterator_free(iterator);
+    }
+    for (icaltimetype date : dates) {
+        if (starts.size() >= kMaxComparedStarts) break;
+        date.zone = nullptr;
+        starts.push_back(date);
+    }
+    return starts;
+}
+
+// Whether `candidate` is `fileZone`'s offset from UTC at each of the starts.
+bool offsetsMatch(const TimeZone& candidate, icaltimezone* fileZone,
+                  const std::vector<icaltimetype>& starts) {
+    for (const icaltimetype& local : starts) {
+        const time_t at = icaltime_as_timet_with_zone(local, fileZone);
+        icaltimetype utc = icaltime_from_timet_with_zone(at, 0, icaltimezone_get_utc_timezone());
+        int isDaylight = 0;
+        const int fileOffset = icaltimezone_get_utc_offset_of_utc_time(fileZone, &utc, &isDaylight);
+        if (candidate.secondsFromGMT(Date::fromUnixSeconds(double(at))) != fileOffset) return false;
+    }
+    return true;
+}
 
 class BlockReader {
 public:
@@ -71,7 +141,7 @@ public:
 
     Reading readingOf(icalproperty* property) const {
         const auto name = tzidOf(property);
-        if (!name || name->isEmpty()) return {m_deviceZone, nullptr};
+        if (!name || name->isEmpty()) return {m_deviceZone, nullptr, std::nullopt};
         // A file names few zones, over and over: each is looked up once.
         auto found = m_readings.constFind(*name);
         if (found == m_readings.constEnd()) found = m_readings.insert(*name, lookUp(*name));
@@ -110,20 +180,51 @@ public:
         return instant(time, readingOf(property));
     }
 
+    // The IANA zone whose offsets over the series are those of its start's
+    // reading: the device's when it reads the series, the one that matches the
+    // file's own zone at every start compared, UTC for times in UTC.
+    std::optional<QString> seriesZone(const icaltimetype& start, const Reading& reading,
+                                      const std::vector<icalrecurrencetype>& rules,
+                                      const std::vector<icaltimetype>& dates) const {
+        if (icaltime_is_utc(start)) return QStringLiteral("UTC");
+        if (!reading.fileZone) return TimeZone::ianaIdentifier(reading.zone.identifier());
+        const std::vector<icaltimetype> starts = seriesStarts(start, rules, dates);
+        // A file's series mostly share a zone: the last match is tried first.
+        QString& last = m_lastMatches[reading.fileZone];
+        QStringList tried{last, m_deviceZone.identifier()};
+        for (const QString& name : tried + candidateZones()) {
+            if (name.isEmpty() || !TimeZone::ianaIdentifier(name)) continue;
+            const auto zone = TimeZone::named(name);
+            if (zone && offsetsMatch(*zone, reading.fileZone, starts)) {
+                last = name;
+                return name;
+            }
+        }
+        return std::nullopt;
+    }
+
 private:
     Reading lookUp(const QString& name) const {
-        if (auto zone = TimeZone::named(name)) return {*zone, nullptr};
+        const std::optional<QString> iana = ianaZoneOf(name);
+        // The database's rules for its own names; the file's for any other
+        // name it defines, and the database's for the zone that name stands for.
+        if (iana == name)
+            if (auto zone = TimeZone::named(name)) return {*zone, nullptr, iana};
         if (m_calendar) {
             const QByteArray bytes = name.toUtf8();
             if (icaltimezone* fileZone = icalcomponent_get_timezone(m_calendar, bytes.constData()))
-                return {m_deviceZone, fileZone};
+                return {m_deviceZone, fileZone, iana};
         }
-        return {m_deviceZone, nullptr};
+        if (iana)
+            if (auto zone = TimeZone::named(*iana)) return {*zone, nullptr, iana};
+        if (auto zone = TimeZone::named(name)) return {*zone, nullptr, std::nullopt};
+        return {m_deviceZone, nullptr, std::nullopt};
     }
 
     icalcomponent* m_calendar;
     const TimeZone& m_deviceZone;
     mutable QHash<QString, Reading> m_readings;
+    mutable QHash<icaltimezone*, QString> m_lastMatches;
 };
 
 // A recurrence date in Google's form: a date as written, a time in UTC.
@@ -208,6 +309,8 @@ struct Block {
     ICSParsedEvent event;
     QString uid;
     std::optional<QString> overriddenOccurrence;  // the EXDATE line its RECURRENCE-ID gives
+    // A series whose zone matches none Google knows: not imported.
+    bool zoneRefused = false;
 };
 
 std::optional<Block> readBlock(icalcomponent* component, const BlockReader& reader) {
@@ -223,7 +326,9 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
     event.start = *start;
     event.isAllDay = startTime.is_date;
     event.title = QStringLiteral("(No title)");
-    if (const auto name = tzidOf(startProperty)) event.timeZone = *name;
+    event.timeZone = startReading.ianaZone;
+    std::vector<icalrecurrencetype> rules;
+    std::vector<icaltimetype> extraDates;
 
     std::optional<Date> end;
     bool hasEnd = false;
@@ -271,10 +376,12 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
                 break;
             }
             case ICAL_RRULE_PROPERTY:
-                if (const auto line = ruleLine(icalproperty_get_rrule(property)))
+                if (const auto line = ruleLine(icalproperty_get_rrule(property))) {
                     event.recurrence.append(*line);
-                else
+                    rules.push_back(icalproperty_get_rrule(property));
+                } else {
                     ++event.leftOutLines;
+                }
                 break;
             case ICAL_EXDATE_PROPERTY: {
                 const icaltimetype time = icalproperty_get_exdate(property);
@@ -288,10 +395,12 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
                 const icaldatetimeperiodtype value = icalproperty_get_rdate(property);
                 const auto at =
                     icaltime_is_null_time(value.time) ? std::nullopt : reader.instant(property, value.time);
-                if (at)
+                if (at) {
                     event.recurrence.append(recurrenceDateLine("RDATE", value.time, *at));
-                else
+                    extraDates.push_back(value.time);
+                } else {
                     ++event.leftOutLines;
+                }
                 break;
             }
             case ICAL_RECURRENCEID_PROPERTY: {
@@ -325,6 +434,14 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
         if (!end || *end < *start) end = start->addingSeconds(event.isAllDay ? 24 * kHour : kHour);
     }
     event.end = *end;
+
+    // Google expands a series in the zone it names, which must be one of its
+    // own: a series read in any other zone takes the IANA zone with the
+    // same offsets at its starts, or is not imported.
+    if (!block.overriddenOccurrence && !event.isAllDay && !event.recurrence.isEmpty() && !event.timeZone) {
+        event.timeZone = reader.seriesZone(startTime, startReading, rules, extraDates);
+        block.zoneRefused = !event.timeZone;
+    }
 
     if (organizer) {
         bool listed = false;
@@ -407,8 +524,10 @@ ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
         result.refusal = ICSParseResult::Refusal::propertyTooLarge;
         return result;
     }
-    if (prepared->isEmpty()) return result;
-    const std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(prepared->constData()));
+    result.cutShort = prepared->leftOutUnfinishedBlock;
+    if (prepared->text.isEmpty()) return result;
+    const std::unique_ptr<icalcomponent, ComponentFree> root(
+        icalparser_parse_string(prepared->text.constData()));
     if (!root) return result;
 
     std::vector<std::pair<icalcomponent*, icalcomponent*>> components;
@@ -446,8 +565,21 @@ ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
         if (!lines.contains(*block.overriddenOccurrence)) lines.append(*block.overriddenOccurrence);
     }
 
+    // A refused series goes with the occurrences it moved.
+    QSet<QString> refusedSeries;
+    for (const Block& block : blocks)
+        if (block.zoneRefused) {
+            ++result.seriesWithUnknownZone;
+            if (!block.uid.isEmpty()) refusedSeries.insert(block.uid);
+        }
     result.events.reserve(blocks.size());
-    for (Block& block : blocks) result.events.push_back(std::move(block.event));
+    for (Block& block : blocks) {
+        if (block.zoneRefused || (block.overriddenOccurrence && refusedSeries.contains(block.uid))) continue;
+        result.events.push_back(std::move(block.event));
+    }
+    if (result.seriesWithUnknownZone > 0)
+        qCWarning(icsLog()) << result.seriesWithUnknownZone
+                            << "repeating events left out: their zone matches none of the database's";
     if (result.tooManyEvents)
         qCWarning(icsLog()) << "Calendar file holds more than" << kMaxEvents << "events; the first are read";
     return result;

@@ -20,10 +20,15 @@ namespace orvu {
 // Never throws: an unreadable block is skipped and every repeat line, alarm
 // or guest that cannot be kept is counted in the event's `leftOutLines`.
 //
-// Times with a TZID parameter are read in that zone when it is a known zone
-// identifier, else by the file's VTIMEZONE of that name, else in
-// `deviceZone`; floating times in `deviceZone`, and times ending in "Z" in
-// UTC. Any thread; calls share no state.
+// Times with a TZID parameter are read in that zone when it is an IANA zone
+// name, else by the file's VTIMEZONE of that name, else in the IANA zone a
+// Windows zone name stands for, else in a zone ICU knows by that name, else
+// in `deviceZone`; floating times in `deviceZone`, and times ending in "Z" in
+// UTC. An event names a zone only when Google knows it (an IANA name): a
+// single event in any other zone keeps its instants alone, a repeating one
+// takes the IANA zone whose offsets match at its starts, or is left out and
+// counted. A text cut short keeps every event it completed. Any thread;
+// calls share no state.
 namespace ICSParser {
 
 using ParsedEvent = ICSParsedEvent;

@@ -1,20 +1,29 @@
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 
+#include <QCoro/QCoroTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
+#include <QtCore/QTimer>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 #include <utility>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/FetchDescriptor.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/NewEventValues.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/AppServices/ICSParser.h"
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
+#include "orvu_Calendar/MainWindow/ICSImportProgressSheet.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -35,7 +44,22 @@ struct ReadOutcome {
     bool anyUnreadable = false;
     bool anyPropertyTooLarge = false;
     bool tooManyEvents = false;
+    bool anyCutShort = false;
+    int seriesWithUnknownZone = 0;
 };
+
+// Demo writes go on the main thread: a smaller batch keeps the window
+// answering between two.
+constexpr qsizetype kDemoBatchSize = 100;
+
+// Lets the event loop run once before the next batch, so the window paints
+// and a Cancel reaches the import.
+QCoro::Task<void> nextTurn() {
+    QTimer turn;
+    turn.setSingleShot(true);
+    turn.start(0);
+    co_await turn;
+}
 
 EventAttendee attendeeOf(const ICSParsedGuest& guest) {
     return EventAttendee(guest.email, std::nullopt, guest.name, guest.responseStatus,
@@ -54,7 +78,50 @@ QList<QUrl> urlsOf(const QVariantMap& userInfo) {
     return urls;
 }
 
+// The new event of one parsed event, in `calendarID`.
+NewEventValues newEventOf(const ICSParsedEvent& parsed, const QString& calendarID, Date now) {
+    NewEventValues values;
+    Event::Init& init = values.init;
+    init.id = Event::makeTemporaryGoogleID();
+    init.googleEventID = QString();  // the repository gives it a Google id of its own
+    init.calendarID = calendarID;
+    init.title = parsed.title;
+    init.startDate = parsed.start;
+    init.endDate = parsed.end;
+    init.isAllDay = parsed.isAllDay;
+    init.timeZone = parsed.timeZone;
+    init.location = parsed.location;
+    init.eventDescription = parsed.notes;
+    init.syncState = SyncState::synced;
+    init.lastModified = now;
+    values.recurrenceLines = parsed.recurrence;
+    values.reminderMinutes = parsed.reminderMinutes;
+    for (const ICSParsedGuest& guest : parsed.guests) values.attendees.append(attendeeOf(guest));
+    return values;
+}
+
+QString addedText(qsizetype count, const QString& calendarName) {
+    return QStringLiteral("Added %1 %2 to %3.")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("event") : QStringLiteral("events"))
+        .arg(calendarName);
+}
+
 }  // namespace
+
+// One import being written, shared by its coroutine, its progress sheet and
+// cancelWriting().
+struct ICSImport::Run {
+    std::vector<ICSParsedEvent> events;
+    std::shared_ptr<CalendarRepository> repository;
+    QString calendarID;
+    QString calendarName;
+    QStringList notices;
+    qsizetype written = 0;
+    bool cancelled = false;
+    std::optional<QString> failure;
+    QPointer<ICSImportProgressSheet> sheet;
+};
 
 ICSImport::ICSImport(MainWindowModel& model, std::shared_ptr<UserDefaults> defaults,
                      NotificationCenter& center, Parser parser, TravelTimeFollowUp travelTimeFollowUp,
@@ -62,6 +129,7 @@ ICSImport::ICSImport(MainWindowModel& model, std::shared_ptr<UserDefaults> defau
     : QObject(parent),
       m_model(model),
       m_defaults(std::move(defaults)),
+      m_center(center),
       m_parser(parser ? std::move(parser) : standardParser()),
       m_travelTimeFollowUp(std::move(travelTimeFollowUp)),
       m_worker(std::make_shared<SerialQueue>(QStringLiteral("ics-import"))) {
@@ -74,6 +142,7 @@ ICSImport::ICSImport(MainWindowModel& model, std::shared_ptr<UserDefaults> defau
 
 ICSImport::~ICSImport() {
     if (m_sheet) m_sheet->deleteLater();
+    if (m_running && m_running->sheet) m_running->sheet->deleteLater();
 }
 
 ICSImport::Parser ICSImport::standardParser() {
@@ -107,7 +176,10 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
         for (const QUrl& url : urls) {
             const ReadResult read = readFile(url);
             if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-                outcome.anyTooLarge = outcome.anyTooLarge || *failure == ReadFailure::tooLarge;
+                if (*failure == ReadFailure::tooLarge)
+                    outcome.anyTooLarge = true;
+                else
+                    outcome.anyUnreadable = true;
                 continue;
             }
             auto parsed = parser(std::get<QString>(read));
@@ -120,6 +192,8 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
                 continue;
             }
             outcome.tooManyEvents = outcome.tooManyEvents || parsed->tooManyEvents;
+            outcome.anyCutShort = outcome.anyCutShort || parsed->cutShort;
+            outcome.seriesWithUnknownZone += parsed->seriesWithUnknownZone;
             for (ICSParsedEvent& event : parsed->events) {
                 if (qsizetype(outcome.events.size()) == ICSParser::kMaxEvents) {
                     outcome.tooManyEvents = true;
@@ -134,10 +208,11 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
     if (alive.expired()) co_return;
 
     if (outcome.events.empty()) {
-        const char* message = outcome.anyTooLarge           ? kTooLargeMessage
-                              : outcome.anyPropertyTooLarge ? kPropertyTooLargeMessage
-                              : outcome.anyUnreadable       ? kUnreadableMessage
-                                                            : kNoEventsMessage;
+        const char* message = outcome.anyTooLarge                 ? kTooLargeMessage
+                              : outcome.anyPropertyTooLarge       ? kPropertyTooLargeMessage
+                              : outcome.anyUnreadable             ? kUnreadableMessage
+                              : outcome.seriesWithUnknownZone > 0 ? kUnknownZoneNotice
+                                                                  : kNoEventsMessage;
         presentICSImportResult(QString::fromUtf8(kFailureTitle), QString::fromUtf8(message));
         co_return;
     }
@@ -150,6 +225,9 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
     m_pendingNotices.clear();
     if (outcome.tooManyEvents) m_pendingNotices.append(QString::fromUtf8(kTooManyEventsNotice));
     if (outcome.anyPropertyTooLarge) m_pendingNotices.append(QString::fromUtf8(kRefusedFileNotice));
+    if (outcome.anyUnreadable) m_pendingNotices.append(QString::fromUtf8(kUnreadableFileNotice));
+    if (outcome.anyCutShort) m_pendingNotices.append(QString::fromUtf8(kCutShortNotice));
+    if (outcome.seriesWithUnknownZone > 0) m_pendingNotices.append(QString::fromUtf8(kUnknownZoneNotice));
     m_model.setPendingICSEvents(std::move(outcome.events));
 
     std::shared_ptr<Calendar> chosen;
@@ -176,58 +254,153 @@ void ICSImport::cancelICSImport() {
     m_model.setShowICSCalendarPicker(false);
 }
 
-void ICSImport::confirmICSImport() {
+QCoro::Task<void> ICSImport::confirmICSImport() {
     const auto repository = m_model.repository();
     std::shared_ptr<Calendar> destination;
     for (const auto& calendar : editableICSCalendars())
         if (!destination && calendar->googleID() == m_model.selectedICSCalendarID()) destination = calendar;
     if (!repository || !destination) {
         presentICSImportResult(QString::fromUtf8(kFailureTitle), QString::fromUtf8(kChooseCalendarMessage));
-        return;
+        co_return;
     }
-    const std::vector<ICSParsedEvent> pending = m_model.pendingICSEvents();
-    QStringList notices = std::exchange(m_pendingNotices, {});
+    auto run = std::make_shared<Run>();
+    run->events = m_model.pendingICSEvents();
+    run->repository = repository;
+    run->calendarID = destination->googleID();
+    run->calendarName = destination->name();
+    run->notices = std::exchange(m_pendingNotices, {});
     m_model.setPendingICSEvents({});
     m_model.setShowICSCalendarPicker(false);
 
     int leftOut = 0;
-    for (const ICSParsedEvent& parsed : pending) {
-        Event::Init init;
-        init.id = Event::makeTemporaryGoogleID();
-        init.googleEventID = QString();  // the repository gives it a Google id of its own
-        init.calendarID = destination->googleID();
-        init.title = parsed.title;
-        init.startDate = parsed.start;
-        init.endDate = parsed.end;
-        init.isAllDay = parsed.isAllDay;
-        init.timeZone = parsed.timeZone;
-        init.location = parsed.location;
-        init.eventDescription = parsed.notes;
-        init.syncState = SyncState::synced;
-        init.lastModified = m_model.clock()->now();
-        auto event = std::make_shared<Event>(init);
-        if (!parsed.recurrence.isEmpty()) event->setRecurrenceLines(parsed.recurrence);
-        if (parsed.reminderMinutes) event->setReminderMinutes(parsed.reminderMinutes);
-        if (!parsed.guests.isEmpty()) {
-            QList<EventAttendee> guests;
-            for (const ICSParsedGuest& guest : parsed.guests) guests.append(attendeeOf(guest));
-            event->setAttendees(guests);
-        }
-        leftOut += parsed.leftOutLines;
-        // The file's guests did not ask to hear from this calendar.
-        repository->createEvent(event, std::nullopt, QStringLiteral("none"));
-        if (m_travelTimeFollowUp) m_travelTimeFollowUp(event);
+    for (const ICSParsedEvent& parsed : run->events) leftOut += parsed.leftOutLines;
+    if (leftOut > 0) run->notices.prepend(QString::fromUtf8(kLeftOutNotice));
+
+    const std::weak_ptr<bool> alive = m_alive;
+    m_running = run;
+    m_progress = Progress{0, qsizetype(run->events.size())};
+    Q_EMIT progressChanged();
+    showProgress(*run);
+    auto write = m_model.isDemoMode() ? writeDemoBatches(run) : writeBatches(run);
+    co_await std::move(write);
+    if (run->sheet) run->sheet->done();
+    // A window that closed meanwhile keeps what was written and shows nothing.
+    if (alive.expired()) co_return;
+    if (m_running == run) {
+        m_running.reset();
+        m_progress.reset();
+        Q_EMIT progressChanged();
     }
-    const auto count = static_cast<qsizetype>(pending.size());
-    if (leftOut > 0) notices.prepend(QString::fromUtf8(kLeftOutNotice));
-    QStringList message{QStringLiteral("Added %1 %2 to %3.")
-                            .arg(count)
-                            .arg(count == 1 ? QStringLiteral("event") : QStringLiteral("events"))
-                            .arg(destination->name())};
-    message += notices;
-    qCInfo(mainWindowLog()) << "Imported" << count << "events from .ics;" << leftOut
+    // The queued creates go to Google at the queue's pace.
+    if (run->written > 0 && !m_model.isDemoMode()) run->repository->drainPendingMutations();
+
+    const auto total = qsizetype(run->events.size());
+    qCInfo(mainWindowLog()) << "Imported" << run->written << "of" << total << "events from .ics;" << leftOut
                             << "repeat rules, reminders or guests left out";
+    if (run->failure) {
+        QString message = *run->failure;
+        if (run->written > 0)
+            message = QStringLiteral("Added %1 of %2 events to %3 before the import stopped. ")
+                          .arg(run->written)
+                          .arg(total)
+                          .arg(run->calendarName) +
+                      message;
+        presentICSImportResult(QString::fromUtf8(kFailureTitle), message);
+        co_return;
+    }
+    QStringList message;
+    if (run->cancelled)
+        message << QStringLiteral("Added %1 of %2 events to %3; the import was cancelled.")
+                       .arg(run->written)
+                       .arg(total)
+                       .arg(run->calendarName);
+    else
+        message << addedText(run->written, run->calendarName);
+    message += run->notices;
     presentICSImportResult(QString::fromUtf8(kImportedTitle), message.join(QLatin1Char(' ')));
+}
+
+void ICSImport::cancelWriting() {
+    if (m_running) m_running->cancelled = true;
+}
+
+QCoro::Task<void> ICSImport::writeBatches(std::shared_ptr<Run> run) {
+    const std::weak_ptr<bool> alive = m_alive;
+    const std::shared_ptr<Clock> clock = m_model.clock();
+    const TravelTimeFollowUp followUp = m_travelTimeFollowUp;
+    const auto total = qsizetype(run->events.size());
+    for (qsizetype first = 0; first < total && !run->cancelled; first += kBatchSize) {
+        std::vector<NewEventValues> batch;
+        const qsizetype end = std::min(total, first + kBatchSize);
+        batch.reserve(size_t(end - first));
+        for (qsizetype i = first; i < end; ++i)
+            batch.push_back(newEventOf(run->events[size_t(i)], run->calendarID, clock->now()));
+        QStringList ids;
+        try {
+            // The file's guests did not ask to hear from this calendar.
+            auto write = run->repository->createEvents(std::move(batch), QStringLiteral("none"));
+            ids = co_await std::move(write);
+        } catch (const AppError& error) {
+            run->failure = error.message();
+        } catch (const std::exception& error) {
+            qCWarning(mainWindowLog()) << "Imported events could not be saved:" << error.what();
+            run->failure = QString::fromUtf8(kWriteFailedMessage);
+        }
+        if (run->failure) co_return;
+        run->written += ids.size();
+        if (alive.expired()) co_return;
+        if (run->sheet) run->sheet->setWritten(run->written);
+        m_progress = Progress{run->written, total};
+        Q_EMIT progressChanged();
+        if (followUp) {
+            QList<Value> keys;
+            for (const QString& id : ids) keys.append(Value(id));
+            for (const auto& event : run->repository->modelContext().fetch<Event>(
+                     FetchDescriptor{Predicate::field("id").in(keys)}))
+                followUp(event);
+        }
+    }
+}
+
+QCoro::Task<void> ICSImport::writeDemoBatches(std::shared_ptr<Run> run) {
+    const std::weak_ptr<bool> alive = m_alive;
+    const std::shared_ptr<Clock> clock = m_model.clock();
+    NotificationCenter* center = &m_center;
+    const auto total = qsizetype(run->events.size());
+    for (qsizetype first = 0; first < total && !run->cancelled; first += kDemoBatchSize) {
+        ModelContext& context = run->repository->modelContext();
+        QList<std::shared_ptr<Event>> batch;
+        const qsizetype end = std::min(total, first + kDemoBatchSize);
+        for (qsizetype i = first; i < end; ++i) {
+            auto event = newEventOf(run->events[size_t(i)], run->calendarID, clock->now()).record();
+            context.insert(event);
+            batch.append(event);
+        }
+        // Stamped synced with the demo clock and saved; nothing reaches Google.
+        DemoLocalWrites(context, {clock, center, {}, {}}).markEventsModified(batch);
+        run->written += batch.size();
+        if (run->sheet) run->sheet->setWritten(run->written);
+        m_progress = Progress{run->written, total};
+        Q_EMIT progressChanged();
+        if (m_travelTimeFollowUp)
+            for (const auto& event : batch) m_travelTimeFollowUp(event);
+        auto turn = nextTurn();
+        co_await std::move(turn);
+        if (alive.expired()) co_return;
+    }
+}
+
+void ICSImport::showProgress(const Run& run) {
+    if (!m_window) return;
+    auto* sheet = new ICSImportProgressSheet(
+        qsizetype(run.events.size()),
+        [self = QPointer<ICSImport>(this)] {
+            if (self) self->cancelWriting();
+        },
+        m_window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_running->sheet = sheet;
+    sheet->open();
 }
 
 void ICSImport::presentICSImportResult(const QString& title, const QString& message) {

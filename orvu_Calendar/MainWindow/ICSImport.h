@@ -30,14 +30,23 @@ class UserDefaults;
 // Imports the events of iCalendar (.ics) files into one calendar the user
 // can edit, in three steps kept in the window's model: the chosen files are
 // read and parsed into pending events, the destination sheet asks for the
-// calendar (one is preselected), and "Import" hands one new event per pending
-// event to the repository. An alert reports how many were added or why none
-// could be.
+// calendar (one is preselected), and "Import" writes one new event per
+// pending event. An alert reports how many were added or why none could be.
+//
+// The events are written in batches of kBatchSize, each one transaction of
+// the store's writer (CalendarRepository::createEvents), off the main
+// thread, under a progress sheet with "Cancel": a cancelled import keeps the
+// batches written, and no batch is ever written in part. Their creates wait
+// in the pending-change queue, which sends them to Google paced by its rate
+// limit and Google's answers (CalendarRepository::drainPendingMutations). In
+// demo mode the events go to the store through the demo writes instead, in
+// batches on the main thread, and nothing is queued for Google.
 //
 // Starts on "orvu.importICS" (shows the file picker) and "orvu.openICSFiles"
 // (user info "urls": the file URLs). Only local regular files of at most
 // 10 MB are read, whole and as UTF-8, and parsed on a worker thread, never
-// on the main thread; a file that fails contributes no events. The file's
+// on the main thread; a file that fails contributes no events, and one that
+// cannot be read (not UTF-8, say) is named as such. The file's
 // values reach the store only as values of new events, at most
 // ICSParser::kMaxEvents per import. Imported guests are never mailed: every
 // create carries the send-updates mode "none". What could not be kept (repeat
@@ -73,6 +82,16 @@ public:
     static constexpr const char* kTooManyEventsNotice = "Only the first 10,000 events were imported.";
     static constexpr const char* kRefusedFileNotice =
         "A file with an entry larger than 1 MB was not imported.";
+    static constexpr const char* kUnreadableFileNotice = "A file that could not be read was not imported.";
+    static constexpr const char* kCutShortNotice =
+        "A file ends in the middle of an entry, which was not imported.";
+    static constexpr const char* kUnknownZoneNotice =
+        "Some repeating events were not imported: their time zone matches none that Google Calendar knows.";
+    static constexpr const char* kWriteFailedMessage =
+        "Orvu could not save the imported events. Please try again.";
+
+    // Events written in one transaction of the store's writer.
+    static constexpr qsizetype kBatchSize = 500;
 
     // Why a file gave no text.
     enum class ReadFailure { notLocalFile, notRegularFile, tooLarge, unreadable, notUTF8 };
@@ -96,21 +115,41 @@ public:
     // The model's calendars whose role lets the user edit them, in model order.
     std::vector<std::shared_ptr<Calendar>> editableICSCalendars() const;
     void cancelICSImport();
-    // Creates the pending events in the selected calendar and reports the count.
-    void confirmICSImport();
+    // Writes the pending events into the selected calendar in batches, with
+    // the progress sheet over the window while it runs, then reports the
+    // count. Ends when the result is presented (also when cancelled).
+    QCoro::Task<void> confirmICSImport();
+    // Stops the import being written after the batch in hand; what is
+    // written stays.
+    void cancelWriting();
+
+    // The import being written: events stored so far and in all.
+    struct Progress {
+        qsizetype written = 0;
+        qsizetype total = 0;
+    };
+    const std::optional<Progress>& progress() const { return m_progress; }
     void presentICSImportResult(const QString& title, const QString& message);
 
     // Presents the file picker, the destination sheet and the result alert
     // over `window` while the model asks for them.
     void attach(QWidget* window);
 
+Q_SIGNALS:
+    void progressChanged();
+
 private:
+    struct Run;
+    QCoro::Task<void> writeBatches(std::shared_ptr<Run> run);
+    QCoro::Task<void> writeDemoBatches(std::shared_ptr<Run> run);
+    void showProgress(const Run& run);
     void presentFilePicker();
     void presentDestinationSheet();
     void presentResult();
 
     MainWindowModel& m_model;
     std::shared_ptr<UserDefaults> m_defaults;
+    NotificationCenter& m_center;
     Parser m_parser;
     TravelTimeFollowUp m_travelTimeFollowUp;
     std::shared_ptr<SerialQueue> m_worker;
@@ -121,6 +160,8 @@ private:
     QPointer<QWidget> m_sheet;
     // What the pending import could not take, told with its result.
     QStringList m_pendingNotices;
+    std::optional<Progress> m_progress;
+    std::shared_ptr<Run> m_running;
 };
 
 }  // namespace orvu

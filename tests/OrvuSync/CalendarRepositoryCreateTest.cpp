@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/FocusLinkStore.h"
+#include "OrvuSync/NewEventValues.h"
 #include "OrvuSync/SyncDelegate.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
@@ -149,6 +150,22 @@ TEST_F(CalendarRepositoryCreateTest, AnEventOfAnAccountNoLongerConnectedIsRefuse
         ASSERT_EQ(failures.size(), 1u);
         EXPECT_EQ(failures[0].value(QStringLiteral("message")).toString(),
                   QString::fromLatin1(CalendarRepository::kNoAccountMessage));
+
+        // The batch write of an import refuses the same way, storing none of it.
+        NewEventValues values;
+        values.init = Event::Init{.id = QStringLiteral("batch-1"),
+                                  .calendarID = QStringLiteral("primary"),
+                                  .title = QStringLiteral("Imported"),
+                                  .startDate = clock->now(),
+                                  .endDate = clock->now()};
+        try {
+            run(repository->createEvents({values}));
+            ADD_FAILURE() << "the batch was written";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(CalendarRepository::kNoAccountMessage));
+        }
+        EXPECT_EQ(stored(QStringLiteral("batch-1")), nullptr);
+        EXPECT_TRUE(rows().empty());
     }
     settleWrites();
     EXPECT_TRUE(inserts().empty());

@@ -19,6 +19,12 @@ struct ICSParseResult {
     std::vector<ICSParsedEvent> events;
     // The file held more events than the reader takes; `events` are the first.
     bool tooManyEvents = false;
+    // The text ends inside a block (an event cut off, say): that block is
+    // left out, every block before it is read.
+    bool cutShort = false;
+    // Repeating events left out (with the occurrences they moved) because
+    // no IANA zone has their zone's offsets over the series.
+    int seriesWithUnknownZone = 0;
     Refusal refusal = Refusal::none;
 };
 

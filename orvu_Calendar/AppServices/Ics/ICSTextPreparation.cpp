@@ -1,6 +1,8 @@
 #include "orvu_Calendar/AppServices/Ics/ICSTextPreparation.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace orvu::ICSTextPreparation {
 
@@ -87,20 +89,45 @@ void appendLine(QByteArray& out, QByteArrayView line) {
     out.append('\n');
 }
 
+// The component name a BEGIN or END line names, trimmed; nullopt for any
+// other line.
+std::optional<QByteArrayView> componentOf(QByteArrayView line, const char* keyword) {
+    const auto length = qsizetype(std::strlen(keyword));
+    if (line.size() < length || qstrnicmp(line.data(), keyword, length) != 0) return std::nullopt;
+    return line.sliced(length).trimmed();
+}
+
 }  // namespace
 
-std::optional<QByteArray> prepare(const QString& text, qsizetype maxPropertyBytes) {
+std::optional<Prepared> prepare(const QString& text, qsizetype maxPropertyBytes) {
     QByteArray bytes = text.toUtf8();
     // libical reads C strings: a NUL would end the file early.
     if (std::memchr(bytes.constData(), '\0', size_t(bytes.size()))) bytes.replace('\0', QByteArray());
     QByteArray out;
     out.reserve(bytes.size() + bytes.size() / 64);
+    // The components open at this point of the text, outermost first, each
+    // with where its BEGIN line starts in `out`.
+    struct Open {
+        QByteArray name;
+        qsizetype at = 0;
+    };
+    std::vector<Open> open;
     QByteArray logical;
     bool haveLogical = false;
     const auto finish = [&]() -> bool {
         if (!haveLogical) return true;
         if (logical.size() > maxPropertyBytes) return false;
-        if (keepsLine(logical)) appendLine(out, logical);
+        if (const auto name = componentOf(logical, "BEGIN:")) {
+            open.push_back({name->toByteArray().toUpper(), out.size()});
+            appendLine(out, logical);
+        } else if (componentOf(logical, "END:")) {
+            if (!open.empty()) {
+                open.pop_back();
+                appendLine(out, logical);
+            }
+        } else if (keepsLine(logical)) {
+            appendLine(out, logical);
+        }
         logical.resize(0);
         haveLogical = false;
         return true;
@@ -130,7 +157,20 @@ std::optional<QByteArray> prepare(const QString& text, qsizetype maxPropertyByte
         lineStart = i;
     }
     if (!finish()) return std::nullopt;
-    return out;
+
+    Prepared prepared;
+    // Cut short: the first open block inside the calendars goes, whole.
+    const auto unfinished = std::find_if(open.begin(), open.end(),
+                                         [](const Open& component) { return component.name != "VCALENDAR"; });
+    if (unfinished != open.end()) {
+        out.truncate(unfinished->at);
+        open.erase(unfinished, open.end());
+        prepared.leftOutUnfinishedBlock = true;
+    }
+    for (auto component = open.rbegin(); component != open.rend(); ++component)
+        out.append("END:" + component->name + '\n');
+    prepared.text = std::move(out);
+    return prepared;
 }
 
 }  // namespace orvu::ICSTextPreparation

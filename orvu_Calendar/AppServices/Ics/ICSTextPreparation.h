@@ -13,11 +13,22 @@ namespace orvu {
 // - a backslash before anything but "\", ";", "," or "n"/"N" stays a
 //   backslash rather than being dropped;
 // - a DTSTART value is read only in the basic form (8 digits, optionally
-//   "T", 6 digits and "Z"); a line in any other form is left out.
+//   "T", 6 digits and "Z"); a line in any other form is left out;
+// - a text cut short keeps every block it completed: the block still open
+//   at its end (an event, a zone, with whatever it holds) is left out, and
+//   the calendars still open around it are closed. An END line with nothing
+//   open is left out too. (libical, like the file's BEGIN/END lines, matches
+//   these names without regard to case, and an END closes whatever is open.)
 // nullopt when an unfolded property is longer than `maxPropertyBytes`.
 namespace ICSTextPreparation {
 
-std::optional<QByteArray> prepare(const QString& text, qsizetype maxPropertyBytes);
+struct Prepared {
+    QByteArray text;
+    // The text ended inside a block, which is left out.
+    bool leftOutUnfinishedBlock = false;
+};
+
+std::optional<Prepared> prepare(const QString& text, qsizetype maxPropertyBytes);
 
 }  // namespace ICSTextPreparation
 

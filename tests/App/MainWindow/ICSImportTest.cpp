@@ -5,14 +5,21 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
 
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuGoogleAPI/RetryPolicy.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/AppServices/ICSParser.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
+#include "orvu_Calendar/MainWindow/ICSImportProgressSheet.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -99,7 +106,7 @@ TEST_F(ICSImportTest, EventsOfAllFilesArePendingInOrderAndImportedIntoTheChosenC
     EXPECT_TRUE(model->showICSCalendarPicker());
 
     clock->advance(std::chrono::seconds(5));
-    import->confirmICSImport();
+    test::run(import->confirmICSImport());
     EXPECT_TRUE(model->pendingICSEvents().empty());
     EXPECT_FALSE(model->showICSCalendarPicker());
     EXPECT_EQ(result(),
@@ -122,7 +129,7 @@ TEST_F(ICSImportTest, EventsOfAllFilesArePendingInOrderAndImportedIntoTheChosenC
     EXPECT_EQ(created[0]->title(), QStringLiteral("Talk"));
 
     importFiles({second});  // the same file again creates its event again
-    import->confirmICSImport();
+    test::run(import->confirmICSImport());
     EXPECT_EQ(result().second, QStringLiteral("Added 1 event to Team."));
     EXPECT_EQ(eventsOf(QStringLiteral("team")).size(), 4u);
 }
@@ -168,9 +175,14 @@ TEST_F(ICSImportTest, FilesThatGiveNoEventsExplainWhyAndKeepThePendingEvents) {
         {"a file without events", {file("empty.ics", "")}, ICSImport::kNoEventsMessage},
         {"a file that is not UTF-8",
          {file("utf16.ics", QByteArray("\xff\xfeT\0a\0", 6))},
-         ICSImport::kNoEventsMessage},
-        {"a folder", {QUrl::fromLocalFile(m_dir.path())}, ICSImport::kNoEventsMessage},
-        {"a missing file", {QUrl::fromLocalFile(m_dir.filePath("missing.ics"))}, ICSImport::kNoEventsMessage},
+         ICSImport::kUnreadableMessage},
+        {"a Latin-1 file",
+         {file("latin.ics", "BEGIN:VEVENT\nSUMMARY:Caf\xe9\nDTSTART:20270409T080000Z\nEND:VEVENT")},
+         ICSImport::kUnreadableMessage},
+        {"a folder", {QUrl::fromLocalFile(m_dir.path())}, ICSImport::kUnreadableMessage},
+        {"a missing file",
+         {QUrl::fromLocalFile(m_dir.filePath("missing.ics"))},
+         ICSImport::kUnreadableMessage},
         {"a file the reader cannot read", {file("garbled.ics", "garbled")}, ICSImport::kUnreadableMessage},
         {"a file over 10 MB", {file("huge.ics", tooLarge)}, ICSImport::kTooLargeMessage},
         {"a file with an entry over 1 MB", {file("entry.ics", "huge")}, ICSImport::kPropertyTooLargeMessage},
@@ -223,13 +235,13 @@ TEST_F(ICSImportTest, ImportIntoACalendarNoLongerEditableIsRefusedAndKeepsThePen
     importFiles({lines("a.ics", {"Talk|2027-04-09T10:00:00+02:00|2027-04-09T11:00:00+02:00"})});
     team->setAccessRole(QStringLiteral("reader"));
     model->setSelectedICSCalendarID(QStringLiteral("team"));
-    import->confirmICSImport();
+    test::run(import->confirmICSImport());
     EXPECT_EQ(result().second, QString::fromUtf8(ICSImport::kChooseCalendarMessage));
     EXPECT_EQ(model->pendingICSEvents().size(), 1u);
 
     model->setSelectedICSCalendarID(QStringLiteral("work"));
     model->setRepository(nullptr);
-    import->confirmICSImport();
+    test::run(import->confirmICSImport());
     EXPECT_EQ(result().second, QString::fromUtf8(ICSImport::kChooseCalendarMessage));
     EXPECT_EQ(model->pendingICSEvents().size(), 1u);
     EXPECT_TRUE(eventsOf(QStringLiteral("work")).empty());
@@ -250,17 +262,18 @@ TEST_F(ICSImportTest, TheApplicationsOwnReaderTurnsAnIcsFileIntoPendingEvents) {
 
 TEST_F(ICSImportTest, WhatAnImportCouldNotTakeIsNamedInItsResult) {
     importFiles({lines("a.ics", {"Talk|2027-04-09T10:00:00+02:00|2027-04-09T11:00:00+02:00|2", "+many"}),
-                 file("b.ics", "huge")});
+                 file("b.ics", "huge"), file("latin.ics", "Caf\xe9")});
     ASSERT_EQ(model->pendingICSEvents().size(), 1u);
-    import->confirmICSImport();
+    test::run(import->confirmICSImport());
     EXPECT_EQ(
         result().second,
         QStringLiteral("Added 1 event to Work. Some repeat rules, reminders or guests could not be imported. "
                        "Only the first 10,000 events were imported. "
-                       "A file with an entry larger than 1 MB was not imported."));
+                       "A file with an entry larger than 1 MB was not imported. "
+                       "A file that could not be read was not imported."));
 
     importFiles({lines("c.ics", {"Lunch|2027-04-09T12:00:00+02:00|2027-04-09T13:00:00+02:00"})});
-    import->confirmICSImport();
+    test::run(import->confirmICSImport());
     EXPECT_EQ(result().second, QStringLiteral("Added 1 event to Work.")) << "notices belong to their import";
 }
 
@@ -277,7 +290,7 @@ TEST_F(ICSImportTest, AFileOfMoreThanTenThousandEventsImportsTheFirstTenThousand
     auto pending = model->pendingICSEvents();
     pending.resize(2);
     model->setPendingICSEvents(pending);
-    import->confirmICSImport();
+    test::run(import->confirmICSImport());
     EXPECT_EQ(result().second,
               QStringLiteral("Added 2 events to Work. Only the first 10,000 events were imported."));
 }
@@ -318,7 +331,7 @@ TEST_F(ICSImportTest, RepeatRulesRemindersAndGuestsReachGoogleAndNoGuestIsMailed
         "END:VCALENDAR",
     };
     importFiles({file("review.ics", lines.join(QStringLiteral("\r\n")).toUtf8())});
-    import->confirmICSImport();
+    test::run(import->confirmICSImport());
     EXPECT_EQ(result().second,
               QStringLiteral("Added 2 events to Work. Some repeat rules, reminders or guests "
                              "could not be imported."));
@@ -394,9 +407,196 @@ TEST_F(ICSImportTest, DestinationSheetOffersEditableCalendarsAndImportsOnlyAKnow
     ASSERT_TRUE(sheet->importButton()->isEnabled());
 
     QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::spinUntil([&] { return model->showICSImportResult(); }));
     EXPECT_EQ(eventsOf(QStringLiteral("home")).size(), 1u);
     EXPECT_FALSE(model->showICSCalendarPicker());
     EXPECT_EQ(result().second, QStringLiteral("Added 1 event to Home."));
+}
+
+// A calendar file of `count` events titled "<prefix> <n>", an hour each on
+// consecutive days from 5 April 2027 at 08:00 UTC.
+QByteArray manyEvents(const QString& prefix, int count) {
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    const Date first = *Date::fromIso8601(QStringLiteral("2027-04-05T08:00:00Z"));
+    const GregorianCalendar utc(TimeZone::utc());
+    for (int i = 0; i < count; ++i) {
+        const DateComponents day =
+            utc.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day,
+                           *utc.adding(CalendarComponent::Day, i % 300, first));
+        const QByteArray date = QStringLiteral("%1%2%3")
+                                    .arg(*day.year, 4, 10, QLatin1Char('0'))
+                                    .arg(*day.month, 2, 10, QLatin1Char('0'))
+                                    .arg(*day.day, 2, 10, QLatin1Char('0'))
+                                    .toLatin1();
+        text += "BEGIN:VEVENT\r\nUID:" + prefix.toUtf8() + QByteArray::number(i) +
+                "\r\nSUMMARY:" + prefix.toUtf8() + ' ' + QByteArray::number(i) + "\r\nDTSTART:" + date +
+                "T080000Z\r\nDTEND:" + date + "T090000Z\r\nEND:VEVENT\r\n";
+    }
+    return text + "END:VCALENDAR\r\n";
+}
+
+TEST_F(ICSImportTest, ImportedEventsReachGoogleOnceEachWithinThePerUserQuota) {
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
+    struct Case {
+        const char* name;
+        test::FakeGoogle::RateLimit answer;
+        const char* calendar;
+    };
+    const Case cases[] = {{"429 rateLimitExceeded", test::FakeGoogle::RateLimit::TooManyRequests, "team"},
+                          {"403 rateLimitExceeded", test::FakeGoogle::RateLimit::RateLimitExceeded, "work"}};
+    constexpr int kEvents = 30;
+    constexpr int kPerMinute = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        google.perUserQuota(test::FakeGoogle::kDefaultToken, kPerMinute, c.answer);
+        const int refusedBefore = google.rateLimitedRequests(test::FakeGoogle::kDefaultToken);
+        importFiles({file("many.ics", manyEvents(QString::fromLatin1(c.calendar), kEvents))});
+        model->setSelectedICSCalendarID(QString::fromLatin1(c.calendar));
+        test::run(import->confirmICSImport());
+        EXPECT_EQ(result().second, QStringLiteral("Added %1 events to %2.")
+                                       .arg(kEvents)
+                                       .arg(c.calendar == std::string("team") ? "Team" : "Work"));
+        settleWrites();
+
+        // Each event once on Google, in file order, nothing left to send.
+        std::vector<std::string> titles;
+        for (const auto& insert : google.server().requests(
+                 "POST", "/calendar/v3/calendars/" + std::string(c.calendar) + "/events"))
+            titles.push_back(nlohmann::json::parse(insert.body).value("summary", ""));
+        std::vector<std::string> expected;
+        for (int i = 0; i < kEvents; ++i)
+            expected.push_back(std::string(c.calendar) + " " + std::to_string(i));
+        titles.erase(std::unique(titles.begin(), titles.end()), titles.end());
+        EXPECT_EQ(titles, expected) << "a refused insert is sent again, one after another in file order";
+        EXPECT_EQ(calendars.liveEvents(c.calendar).size(), size_t(kEvents));
+        EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
+        for (const auto& event : eventsOf(QString::fromLatin1(c.calendar)))
+            EXPECT_EQ(event->syncState(), SyncState::synced) << event->title().toStdString();
+        // Past the quota, a refused insert's retries are the only requests
+        // until its turn comes again: one refused insert per minute of quota.
+        const int refused = google.rateLimitedRequests(test::FakeGoogle::kDefaultToken) - refusedBefore;
+        EXPECT_GT(refused, 0);
+        EXPECT_LE(refused, (RetryPolicy::rateLimit().maxRetries + 1) * (kEvents / kPerMinute));
+        google.server().clearRequests();
+    }
+}
+
+TEST_F(ICSImportTest, CancelKeepsTheBatchesWrittenAndNoneInPart) {
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
+    QWidget window;
+    import->attach(&window);
+    const qsizetype total = 2 * ICSImport::kBatchSize + 200;
+    importFiles({file("many.ics", manyEvents(QStringLiteral("Batch"), int(total)))});
+    ASSERT_EQ(qsizetype(model->pendingICSEvents().size()), total);
+
+    // Cancel from the sheet once its bar shows the first batch.
+    std::optional<std::pair<int, int>> barAtCancel;
+    QObject::connect(import.get(), &ICSImport::progressChanged, import.get(), [&] {
+        auto* sheet = window.findChild<ICSImportProgressSheet*>();
+        if (barAtCancel || !sheet || !import->progress() || import->progress()->written == 0) return;
+        barAtCancel = {sheet->progressBar()->value(), sheet->progressBar()->maximum()};
+        QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
+    });
+    test::run(import->confirmICSImport());
+    ASSERT_TRUE(barAtCancel);
+    EXPECT_EQ(*barAtCancel, std::make_pair(int(ICSImport::kBatchSize), int(total)));
+    EXPECT_EQ(result().second, QStringLiteral("Added %1 of %2 events to Work; the import was cancelled.")
+                                   .arg(ICSImport::kBatchSize)
+                                   .arg(total));
+    EXPECT_FALSE(import->progress());
+    EXPECT_TRUE(test::spinUntil([&] {
+        auto* sheet = window.findChild<ICSImportProgressSheet*>();
+        return !sheet || !sheet->isVisible();
+    })) << "the sheet goes with the import";
+
+    // The first batch whole, each event with its queued create; nothing of the second.
+    const auto stored = eventsOf(QStringLiteral("work"));
+    EXPECT_EQ(qsizetype(stored.size()), ICSImport::kBatchSize);
+    const auto rows = mainContext->fetch<PendingSyncMutation>();
+    EXPECT_LE(qsizetype(rows.size()), ICSImport::kBatchSize);
+    settleWrites();
+    EXPECT_EQ(qsizetype(calendars.liveEvents("work").size()), ICSImport::kBatchSize)
+        << "what was imported reaches Google";
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
+}
+
+TEST_F(ICSImportTest, InDemoModeImportedEventsStayInTheStoreThroughTheDemoWrites) {
+    import.reset();
+    model = std::make_unique<MainWindowModel>(MainWindowModel::Dependencies{m_defaults, clock, true, {}});
+    model->setRepository(sharedRepository());
+    model->setAllCalendars({work, team, home});
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, lineParser);
+    int announced = 0;
+    const auto observer = center.addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
+                                             [&](const Notification&) { ++announced; });
+    importFiles({lines("a.ics", {"Talk|2027-04-09T10:00:00+02:00|2027-04-09T11:00:00+02:00",
+                                 "Lunch|2027-04-09T12:00:00+02:00|2027-04-09T13:00:00+02:00"})});
+    clock->advance(std::chrono::minutes(3));
+    test::run(import->confirmICSImport());
+    EXPECT_EQ(result().second, QStringLiteral("Added 2 events to Work."));
+
+    const auto stored = eventsOf(QStringLiteral("work"));
+    ASSERT_EQ(stored.size(), 2u);
+    for (const auto& event : stored) {
+        EXPECT_EQ(event->syncState(), SyncState::synced);
+        EXPECT_EQ(event->lastModified(), clock->now()) << "stamped with the demo clock";
+    }
+    EXPECT_GT(announced, 0);
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty()) << "nothing is queued for Google";
+    settleWrites();
+    EXPECT_TRUE(google.server().requests("POST", "/calendar/v3/calendars/work/events").empty());
+}
+
+TEST_F(ICSImportTest, EventsInZonesGoogleDoesNotKnowReachItInAFormItTakes) {
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
+    const auto zone = [](const QString& name, const QString& standard, const QString& daylight) {
+        return QStringList{"BEGIN:VTIMEZONE",
+                           "TZID:" + name,
+                           "BEGIN:STANDARD",
+                           "DTSTART:19701025T030000",
+                           "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU",
+                           "TZOFFSETFROM:" + daylight,
+                           "TZOFFSETTO:" + standard,
+                           "END:STANDARD",
+                           "BEGIN:DAYLIGHT",
+                           "DTSTART:19700329T020000",
+                           "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU",
+                           "TZOFFSETFROM:" + standard,
+                           "TZOFFSETTO:" + daylight,
+                           "END:DAYLIGHT",
+                           "END:VTIMEZONE"};
+    };
+    const auto event = [](const QString& title, const QString& zoneName, const QString& day, bool weekly) {
+        QStringList lines{"BEGIN:VEVENT", "UID:" + title, "SUMMARY:" + title,
+                          "DTSTART;TZID=" + zoneName + ":" + day + "T090000",
+                          "DTEND;TZID=" + zoneName + ":" + day + "T100000"};
+        if (weekly) lines << "RRULE:FREQ=WEEKLY;COUNT=4";
+        return lines << "END:VEVENT";
+    };
+    const QStringList text =
+        QStringList{"BEGIN:VCALENDAR", "VERSION:2.0"} + zone("My Odd Zone", "+0100", "+0200") +
+        zone("W. Europe Standard Time", "+0100", "+0200") + zone("Orvu Test Time", "+0300", "+0400") +
+        event("Odd single", "My Odd Zone", "20270407", false) +
+        event("Odd weekly", "My Odd Zone", "20270322", true) +
+        event("Windows single", "W. Europe Standard Time", "20270408", false) +
+        event("Unmatched weekly", "Orvu Test Time", "20270322", true) + QStringList{"END:VCALENDAR"};
+    importFiles({file("zones.ics", text.join(QStringLiteral("\r\n")).toUtf8())});
+    test::run(import->confirmICSImport());
+    EXPECT_EQ(result().second,
+              QStringLiteral("Added 3 events to Work. ") + QString::fromUtf8(ICSImport::kUnknownZoneNotice));
+    settleWrites();
+
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty()) << "Google took every one";
+    std::map<std::string, nlohmann::ordered_json> onGoogle;
+    for (const auto& stored : calendars.liveEvents("work")) onGoogle[stored.value("summary", "")] = stored;
+    ASSERT_EQ(onGoogle.size(), 3u);
+    EXPECT_FALSE(onGoogle["Odd single"]["start"].contains("timeZone")) << "the instant alone";
+    EXPECT_EQ(*test::FakeGoogle::parseRfc3339(onGoogle["Odd single"]["start"]["dateTime"]),
+              at("2027-04-07T07:00:00Z"));
+    EXPECT_EQ(onGoogle["Odd weekly"]["start"]["timeZone"], "Europe/Warsaw");
+    EXPECT_EQ(onGoogle["Windows single"]["start"]["timeZone"], "Europe/Berlin");
+    for (const auto& stored : eventsOf(QStringLiteral("work")))
+        EXPECT_EQ(stored->syncState(), SyncState::synced) << stored->title().toStdString();
 }
 
 }  // namespace

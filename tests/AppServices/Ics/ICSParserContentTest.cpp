@@ -70,8 +70,115 @@ TEST(ICSParserContent, AZoneKnownOnlyFromTheFilesDefinitionIsReadByItsRules) {
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].start, utc(c.expected));
         EXPECT_EQ(events[0].end, utc(c.expected).addingSeconds(3600));
-        EXPECT_EQ(events[0].timeZone, "Orvu Test Time");
+        EXPECT_FALSE(events[0].timeZone) << "Google knows no zone of that name";
     }
+}
+
+// A VTIMEZONE of the file's own: `standard` and `daylight` as "+HHMM", with
+// the European change days when there is a summer time.
+QStringList fileZone(const QString& name, const QString& standard, const QString& daylight = {}) {
+    QStringList lines{"BEGIN:VTIMEZONE", "TZID:" + name, "BEGIN:STANDARD", "DTSTART:19701025T030000"};
+    if (!daylight.isEmpty()) lines << "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU";
+    lines << "TZOFFSETFROM:" + (daylight.isEmpty() ? standard : daylight) << "TZOFFSETTO:" + standard
+          << "END:STANDARD";
+    if (!daylight.isEmpty())
+        lines << "BEGIN:DAYLIGHT"
+              << "DTSTART:19700329T020000"
+              << "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU"
+              << "TZOFFSETFROM:" + standard << "TZOFFSETTO:" + daylight << "END:DAYLIGHT";
+    return lines << "END:VTIMEZONE";
+}
+
+TEST(ICSParserContent, EventsNameOnlyZonesGoogleKnows) {
+    const QStringList zones = fileZone("My Odd Zone", "+0100", "+0200") +
+                              fileZone("Orvu Test Time", "+0300", "+0400") +
+                              fileZone("W. Europe Standard Time", "+0100", "+0200") +
+                              fileZone("Plain Plus One", "+0100") + fileZone("BST", "+0000", "+0100");
+    // Weekly from Monday 18 March 2024, across the clock change of 31 March.
+    const QString weekly = QStringLiteral("RRULE:FREQ=WEEKLY;COUNT=6");
+    struct Case {
+        const char* name;
+        QString start;
+        QString rule;
+        std::optional<QString> zone;
+        const char* startsAt;  // nullptr: the event is left out
+    };
+    const Case cases[] = {
+        {"an IANA zone",
+         "DTSTART;TZID=Europe/Warsaw:20240318T090000",
+         {},
+         "Europe/Warsaw",
+         "2024-03-18T08:00:00Z"},
+        {"an alias of one",
+         "DTSTART;TZID=US/Eastern:20240318T090000",
+         {},
+         "US/Eastern",
+         "2024-03-18T13:00:00Z"},
+        {"a zone of the file's own",
+         "DTSTART;TZID=My Odd Zone:20240318T090000",
+         {},
+         std::nullopt,
+         "2024-03-18T08:00:00Z"},
+        {"a Windows name the file defines",
+         "DTSTART;TZID=W. Europe Standard Time:20240318T090000",
+         {},
+         "Europe/Berlin",
+         "2024-03-18T08:00:00Z"},
+        {"a Windows name alone reads in its zone",
+         "DTSTART;TZID=Pacific Standard Time:20240318T090000",
+         {},
+         "America/Los_Angeles",
+         "2024-03-18T16:00:00Z"},
+        {"a prefixed IANA name",
+         "DTSTART;TZID=/mozilla.org/20050126_1/Europe/Berlin:20240318T090000",
+         {},
+         "Europe/Berlin",
+         "2024-03-18T08:00:00Z"},
+        {"a name ICU gives another zone reads by the file",
+         "DTSTART;TZID=BST:20240318T090000",
+         {},
+         std::nullopt,
+         "2024-03-18T09:00:00Z"},
+        {"a series in a zone of the file's own takes the device's when it matches",
+         "DTSTART;TZID=My Odd Zone:20240318T090000", weekly, "Europe/Warsaw", "2024-03-18T08:00:00Z"},
+        {"a series without summer time takes the fixed offset", "DTSTART;TZID=Plain Plus One:20240318T090000",
+         weekly, "Etc/GMT-1", "2024-03-18T08:00:00Z"},
+        {"a series no IANA zone matches is left out", "DTSTART;TZID=Orvu Test Time:20240318T090000", weekly,
+         std::nullopt, nullptr},
+        {"a series under a Windows name", "DTSTART;TZID=W. Europe Standard Time:20240318T090000", weekly,
+         "Europe/Berlin", "2024-03-18T08:00:00Z"},
+        {"a floating series takes the device's zone", "DTSTART:20240318T090000", weekly, "Europe/Warsaw",
+         "2024-03-18T08:00:00Z"},
+        {"a series in UTC", "DTSTART:20240318T090000Z", weekly, "UTC", "2024-03-18T09:00:00Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList lines{"UID:e", "SUMMARY:Meeting", c.start, "DURATION:PT1H"};
+        if (!c.rule.isEmpty()) lines << c.rule;
+        const ICSParseResult result = ICSParser::read(calendar(zones + vevent(lines)), warsaw());
+        if (!c.startsAt) {
+            EXPECT_TRUE(result.events.empty());
+            EXPECT_EQ(result.seriesWithUnknownZone, 1);
+            continue;
+        }
+        ASSERT_EQ(result.events.size(), 1u);
+        EXPECT_EQ(result.events[0].timeZone, c.zone);
+        EXPECT_EQ(result.events[0].start, utc(c.startsAt));
+        EXPECT_EQ(result.seriesWithUnknownZone, 0);
+    }
+
+    // The occurrence a refused series moved goes with it; other events stay.
+    const ICSParseResult refused = ICSParser::read(
+        calendar(
+            zones +
+            vevent({"UID:odd", "SUMMARY:Series", "DTSTART;TZID=Orvu Test Time:20240318T090000", weekly}) +
+            vevent({"UID:odd", "SUMMARY:Moved", "RECURRENCE-ID;TZID=Orvu Test Time:20240325T090000",
+                    "DTSTART;TZID=Orvu Test Time:20240326T090000"}) +
+            vevent({"UID:other", "SUMMARY:Single", "DTSTART;TZID=Orvu Test Time:20240327T090000"})),
+        warsaw());
+    ASSERT_EQ(refused.events.size(), 1u);
+    EXPECT_EQ(refused.events[0].title, "Single");
+    EXPECT_EQ(refused.seriesWithUnknownZone, 1);
 }
 
 TEST(ICSParserContent, AnOverrideLeavesItsSeriesAsAnExdateAndImportsOnItsOwn) {
@@ -151,6 +258,72 @@ TEST(ICSParserContent, MailGuestsKeepNamesRepliesAndRolesOthersAreCounted) {
         only({"DTSTART:20240315T090000Z", "ORGANIZER;CN=Olga:mailto:olga@example.com"});
     EXPECT_EQ(organizerOnly.guests,
               (QList<ICSParsedGuest>{{"olga@example.com", "Olga", "needsAction", false, true}}));
+}
+
+TEST(ICSParserContent, AFileCutShortKeepsEveryEventBeforeTheCut) {
+    // Two whole events and a third that the cut may reach, with its alarm.
+    const QString whole =
+        calendar(vevent({"UID:a", "SUMMARY:First", "DTSTART:20240315T090000Z"}) +
+                 vevent({"UID:b", "SUMMARY:Second", "DTSTART;TZID=Europe/Warsaw:20240316T090000",
+                         "DTEND;TZID=Europe/Warsaw:20240316T100000"}) +
+                 vevent({"UID:c", "SUMMARY:Third", "DTSTART:20240317T090000Z", "BEGIN:VALARM",
+                         "ACTION:DISPLAY", "TRIGGER:-PT15M", "END:VALARM"}));
+    const auto cutAfter = [&](const QString& line, qsizetype keep = -1) {
+        const qsizetype at = whole.indexOf(line);
+        EXPECT_GE(at, 0) << line.toStdString();
+        return whole.left(at + (keep < 0 ? line.size() : keep));
+    };
+    struct Case {
+        const char* name;
+        QString text;
+        QStringList titles;
+        bool cutShort;
+    };
+    const Case cases[] = {
+        {"the whole file", whole, {"First", "Second", "Third"}, false},
+        {"no END:VCALENDAR",
+         cutAfter("END:VEVENT\r\nEND:VCALENDAR", 10),
+         {"First", "Second", "Third"},
+         false},
+        {"a cut in END:VCALENDAR", cutAfter("END:VCALENDAR", 7), {"First", "Second", "Third"}, false},
+        {"a cut in the last event's properties", cutAfter("SUMMARY:Third"), {"First", "Second"}, true},
+        {"a cut inside a line of the last event",
+         cutAfter("DTSTART:20240317", 10),
+         {"First", "Second"},
+         true},
+        {"a cut inside the last event's alarm", cutAfter("TRIGGER:-PT15M"), {"First", "Second"}, true},
+        // An END line closes what is open, whatever it names.
+        {"a cut in the last END:VEVENT",
+         whole.left(whole.lastIndexOf("END:VEVENT") + 6),
+         {"First", "Second", "Third"},
+         false},
+        {"a cut in BEGIN:VEVENT", cutAfter("BEGIN:VEVENT\r\nUID:c", 9), {"First", "Second"}, true},
+        {"a cut right after a line end", cutAfter("UID:c\r\n"), {"First", "Second"}, true},
+        {"a cut between CR and LF", cutAfter("UID:c\r"), {"First", "Second"}, true},
+        {"events without a calendar, the last one cut",
+         QStringList(vevent({"SUMMARY:Bare", "DTSTART:20240315T090000Z"}) +
+                     QStringList{"BEGIN:VEVENT", "SUMMARY:Cut", "DTSTART:20240316T090000Z"})
+             .join(QLatin1Char('\n')),
+         {"Bare"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ICSParseResult result = ICSParser::read(c.text, warsaw());
+        QStringList titles;
+        for (const ICSParsedEvent& event : result.events) titles << event.title;
+        EXPECT_EQ(titles.join(", ").toStdString(), c.titles.join(", ").toStdString());
+        EXPECT_EQ(result.cutShort, c.cutShort);
+    }
+
+    // A cut inside the zone the events name: the zone goes with the cut, and
+    // the whole events before it stay.
+    const QString zoneLast = calendar(vevent({"SUMMARY:Before", "DTSTART:20240315T090000Z"}) +
+                                      QStringList{"BEGIN:VTIMEZONE", "TZID:Cut Zone", "BEGIN:STANDARD"});
+    const ICSParseResult zoneCut =
+        ICSParser::read(zoneLast.left(zoneLast.indexOf("END:VCALENDAR")), warsaw());
+    ASSERT_EQ(zoneCut.events.size(), 1u);
+    EXPECT_EQ(zoneCut.events[0].title, "Before");
 }
 
 TEST(ICSParserContent, OversizedFilesAreCutAtTheEventLimitAndHugePropertiesRefuseTheFile) {

@@ -23,6 +23,33 @@ TEST(TimeZone, NamedZonesKeepTheirIdentifierAndUnknownOnesAreAbsent) {
         EXPECT_FALSE(TimeZone::named(QString::fromLatin1(id)).has_value()) << id;
 }
 
+TEST(TimeZone, IanaIdentifiersAreKeptWindowsNamesMappedAndOthersRefused) {
+    struct Case {
+        const char* name;
+        std::optional<QString> iana;
+    };
+    const Case cases[] = {
+        {"Europe/Warsaw", "Europe/Warsaw"},
+        {"US/Eastern", "US/Eastern"},
+        {"Asia/Kolkata", "Asia/Kolkata"},
+        {"UTC", "UTC"},
+        {"EST5EDT", "EST5EDT"},
+        {"Etc/GMT+5", "Etc/GMT+5"},
+        {"Romance Standard Time", "Europe/Paris"},
+        {"W. Europe Standard Time", "Europe/Berlin"},
+        {"Pacific Standard Time", "America/Los_Angeles"},
+        {"BST", std::nullopt},  // Dhaka to ICU, Britain's summer to most who write it
+        {"IST", std::nullopt},
+        {"SystemV/EST5", std::nullopt},
+        {"GMT+05:30", std::nullopt},
+        {"My Odd Zone", std::nullopt},
+        {"Etc/Unknown", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeZone::ianaIdentifier(QString::fromLatin1(c.name)), c.iana) << c.name;
+}
+
 TEST(TimeZone, OffsetsAndDaylightSavingFollowTheZoneRules) {
     struct Case {
         const char* zone;
@@ -152,7 +179,8 @@ TEST(TimeZone, ThreadsAskingOneZoneForItsNextChangeAtOnceAgree) {
         std::vector<std::optional<Date>> answers(8);
         std::vector<std::thread> threads;
         for (std::size_t i = 0; i < answers.size(); ++i)
-            threads.emplace_back([&, i] { answers[i] = warsaw.nextTransition(spring.addingSeconds(-86400)); });
+            threads.emplace_back(
+                [&, i] { answers[i] = warsaw.nextTransition(spring.addingSeconds(-86400)); });
         for (std::thread& thread : threads) thread.join();
         for (const auto& answer : answers) ASSERT_EQ(answer, spring);
     }

@@ -14,10 +14,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 using CalendarAccessConformance = CalendarConformance;
 
-TEST_F(CalendarAccessConformance, ARateLimitedAccountGetsGoogles403ForThePeriodOnly) {
+TEST_F(CalendarAccessConformance, ARateLimitedAccountGetsGooglesRefusalForThePeriodOnly) {
     cite(
         "Calendar API errors guide: 403 rateLimitExceeded, 403 userRateLimitExceeded and 403 quotaExceeded, "
-        "domain usageLimits, until the limit recovers");
+        "and 429 rateLimitExceeded (a rateLimitExceeded comes as either code), domain usageLimits, until the "
+        "limit recovers");
     google.acceptToken("other-account");
     struct Case {
         FakeGoogle::RateLimit kind;
@@ -25,19 +26,44 @@ TEST_F(CalendarAccessConformance, ARateLimitedAccountGetsGoogles403ForThePeriodO
     };
     const Case cases[] = {{FakeGoogle::RateLimit::RateLimitExceeded, "rateLimitExceeded"},
                           {FakeGoogle::RateLimit::UserRateLimitExceeded, "userRateLimitExceeded"},
-                          {FakeGoogle::RateLimit::QuotaExceeded, "quotaExceeded"}};
+                          {FakeGoogle::RateLimit::QuotaExceeded, "quotaExceeded"},
+                          {FakeGoogle::RateLimit::TooManyRequests, "rateLimitExceeded"}};
     for (const Case& c : cases) {
+        const int refused = c.kind == FakeGoogle::RateLimit::TooManyRequests ? 429 : 403;
         google.rateLimit(FakeGoogle::kDefaultToken, c.kind, std::chrono::seconds(30));
         const CalendarAnswer limited = list({});
-        EXPECT_EQ(limited.status, 403) << c.reason;
+        EXPECT_EQ(limited.status, refused) << c.reason;
         EXPECT_EQ(limited.reason(), c.reason);
         EXPECT_EQ(limited.body["error"]["errors"][0]["domain"], "usageLimits");
         EXPECT_EQ(send("GET", eventsPath(), {}, {}, {}, "other-account").status, 200) << c.reason;
         clock->advance(std::chrono::seconds(29));
-        EXPECT_EQ(list({}).status, 403) << c.reason;
+        EXPECT_EQ(list({}).status, refused) << c.reason;
         clock->advance(std::chrono::seconds(1));
         EXPECT_EQ(list({}).status, 200) << c.reason;
     }
+}
+
+TEST_F(CalendarAccessConformance, ThePerUserQuotaServesSoManyRequestsInAnySlidingMinute) {
+    cite(
+        "Calendar API usage limits: queries per minute per user, calculated with a sliding window; over it "
+        "the requests are refused (403 or 429 rateLimitExceeded) until quota is available again");
+    google.acceptToken("other-account");
+    google.perUserQuota(FakeGoogle::kDefaultToken, 3, FakeGoogle::RateLimit::TooManyRequests);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list({}).status, 200) << i;
+        clock->advance(std::chrono::seconds(10));
+    }
+    const CalendarAnswer over = list({});
+    EXPECT_EQ(over.status, 429);
+    EXPECT_EQ(over.reason(), "rateLimitExceeded");
+    EXPECT_EQ(over.body["error"]["errors"][0]["domain"], "usageLimits");
+    EXPECT_EQ(send("GET", eventsPath(), {}, {}, {}, "other-account").status, 200) << "the quota is per user";
+    // 60 s after the first request its place is free again, and only its.
+    clock->advance(std::chrono::seconds(30));
+    EXPECT_EQ(list({}).status, 200);
+    EXPECT_EQ(list({}).status, 429);
+    EXPECT_EQ(google.rateLimitedRequests(FakeGoogle::kDefaultToken), 2);
+    EXPECT_EQ(google.rateLimitedRequests("other-account"), 0);
 }
 
 TEST_F(CalendarAccessConformance, ScriptedAnswersStillCheckTheBearerTokenUnlessMarkedUnguarded) {

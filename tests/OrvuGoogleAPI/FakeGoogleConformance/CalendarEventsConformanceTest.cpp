@@ -102,6 +102,50 @@ TEST_F(CalendarEventsConformance, APatchMergesNestedObjectsAndAStartWithDateAndD
     EXPECT_EQ(replaced.status, 400);
 }
 
+TEST_F(CalendarEventsConformance, TimeZonesMustBeIanaNames) {
+    cite(
+        "Calendar API Events resource, start.timeZone and end.timeZone: \"Formatted as an IANA Time Zone "
+        "Database name, e.g. Europe/Zurich\"; any other name: 400 \"Invalid time zone definition for start "
+        "time.\"");
+    const auto event = [](const std::string& id, std::optional<std::string> zone, bool repeating) {
+        Json body = timed(id, "2026-01-06T10:00:00+01:00", "2026-01-06T11:00:00+01:00");
+        if (zone) {
+            body["start"]["timeZone"] = *zone;
+            body["end"]["timeZone"] = *zone;
+        }
+        if (repeating) body["recurrence"] = {"RRULE:FREQ=WEEKLY;COUNT=3"};
+        return body.dump();
+    };
+    struct Case {
+        const char* name;
+        std::string id;
+        std::optional<std::string> zone;
+        bool repeating;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an IANA name", "evt01", "Europe/Warsaw", true, 200, ""},
+        {"an IANA link", "evt02", "US/Eastern", false, 200, ""},
+        {"UTC", "evt03", "UTC", true, 200, ""},
+        {"a single event without a zone", "evt04", std::nullopt, false, 200, ""},
+        {"a Windows name", "evt05", "W. Europe Standard Time", false, 400,
+         "Invalid time zone definition for start time."},
+        {"a zone of a file's own", "evt06", "My Odd Zone", true, 400,
+         "Invalid time zone definition for start time."},
+        {"an offset", "evt07", "GMT+05:30", false, 400, "Invalid time zone definition for start time."},
+    };
+    for (const Case& c : cases) {
+        const CalendarAnswer answer = send("POST", eventsPath(), {}, event(c.id, c.zone, c.repeating));
+        EXPECT_EQ(answer.status, c.status) << c.name;
+        EXPECT_EQ(answer.message(), c.message) << c.name;
+    }
+    const CalendarAnswer patched =
+        send("PATCH", eventsPath() + "/evt04", {}, R"({"end":{"timeZone":"Romance Standard Time"}})");
+    EXPECT_EQ(patched.status, 400);
+    EXPECT_EQ(patched.message(), "Invalid time zone definition for end time.");
+}
+
 TEST_F(CalendarEventsConformance, AConditionalWriteWithAStaleEtagFailsItsPrecondition) {
     cite(
         "Calendar API version resources guide: every resource has an etag; an update or delete with "

@@ -79,26 +79,50 @@ void FakeGoogle::rateLimit(const std::string& token, RateLimit kind, std::chrono
     m_rateLimits[token] = {kind, until};
 }
 
+void FakeGoogle::perUserQuota(const std::string& token, int perMinute, RateLimit kind) {
+    std::lock_guard lock(m_tokenMutex);
+    m_quotas[token] = Quota{perMinute, kind, {}};
+}
+
+int FakeGoogle::rateLimitedRequests(const std::string& token) const {
+    std::lock_guard lock(m_tokenMutex);
+    const auto found = m_rateLimited.find(token);
+    return found == m_rateLimited.end() ? 0 : found->second;
+}
+
 Reply FakeGoogle::rateLimitError(RateLimit kind) {
     switch (kind) {
         case RateLimit::RateLimitExceeded:
             return googleError(403, "rateLimitExceeded", "Rate Limit Exceeded", "usageLimits");
         case RateLimit::UserRateLimitExceeded:
             return googleError(403, "userRateLimitExceeded", "User Rate Limit Exceeded", "usageLimits");
+        case RateLimit::TooManyRequests:
+            return googleError(429, "rateLimitExceeded", "Rate Limit Exceeded", "usageLimits");
         case RateLimit::QuotaExceeded:
             break;
     }
     return googleError(403, "quotaExceeded", "Calendar usage limits exceeded.", "usageLimits");
 }
 
-std::optional<Reply> FakeGoogle::refusal(const RecordedRequest& request) const {
+std::optional<Reply> FakeGoogle::refusal(const RecordedRequest& request) {
     if (!isAuthorized(request)) return unauthorized();
     const std::string token = request.header("Authorization").substr(7);
     const Date current = now();
     std::lock_guard lock(m_tokenMutex);
     const auto limit = m_rateLimits.find(token);
-    if (limit != m_rateLimits.end() && current < limit->second.until)
+    if (limit != m_rateLimits.end() && current < limit->second.until) {
+        ++m_rateLimited[token];
         return rateLimitError(limit->second.kind);
+    }
+    const auto quota = m_quotas.find(token);
+    if (quota == m_quotas.end()) return std::nullopt;
+    std::deque<Date>& served = quota->second.served;
+    while (!served.empty() && current.secondsSince(served.front()) >= 60) served.pop_front();
+    if (int(served.size()) >= quota->second.perMinute) {
+        ++m_rateLimited[token];
+        return rateLimitError(quota->second.kind);
+    }
+    served.push_back(current);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/QUrl>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -77,15 +78,24 @@ public:
     // nullopt for anything else, a text without offset included.
     static std::optional<Date> parseRfc3339(const std::string& text);
 
-    // The rate-limit answers Google gives (Calendar API "Handle API errors").
+    // The rate-limit answers Google gives (Calendar API "Handle API errors";
+    // a rateLimitExceeded comes as a 403 or as a 429).
     enum class RateLimit {
         RateLimitExceeded,      // 403 usageLimits/rateLimitExceeded "Rate Limit Exceeded"
         UserRateLimitExceeded,  // 403 usageLimits/userRateLimitExceeded "User Rate Limit Exceeded"
         QuotaExceeded,          // 403 usageLimits/quotaExceeded "Calendar usage limits exceeded."
+        TooManyRequests,        // 429 usageLimits/rateLimitExceeded "Rate Limit Exceeded"
     };
-    // Every authorized route answers requests carrying `token` with that 403
-    // from now() until now() + `period`.
+    // Every authorized route answers requests carrying `token` with that
+    // answer from now() until now() + `period`.
     void rateLimit(const std::string& token, RateLimit kind, std::chrono::milliseconds period);
+    // The per-user quota of the Calendar API ("Queries per minute per user",
+    // counted over a sliding minute): every authorized route serves at most
+    // `perMinute` requests carrying `token` in any 60 seconds of now() and
+    // answers the others with `kind`. A refused request uses no quota.
+    void perUserQuota(const std::string& token, int perMinute, RateLimit kind);
+    // How many requests carrying `token` a rate limit or the quota refused.
+    int rateLimitedRequests(const std::string& token) const;
     static Reply rateLimitError(RateLimit kind);
 
     // Google's JSON error answer:
@@ -104,12 +114,19 @@ private:
         RateLimit kind;
         Date until;
     };
-    std::optional<Reply> refusal(const RecordedRequest& request) const;
+    struct Quota {
+        int perMinute = 0;
+        RateLimit kind = RateLimit::RateLimitExceeded;
+        std::deque<Date> served;  // the instants of the requests served in the last minute
+    };
+    std::optional<Reply> refusal(const RecordedRequest& request);
 
     TestHttpServer m_server;
     mutable std::mutex m_tokenMutex;
     std::set<std::string> m_tokens{kDefaultToken};
     std::map<std::string, RateLimitWindow> m_rateLimits;
+    std::map<std::string, Quota> m_quotas;
+    std::map<std::string, int> m_rateLimited;
     std::shared_ptr<const Clock> m_clock;
     std::chrono::milliseconds m_skew{0};
     std::recursive_mutex m_stateMutex;

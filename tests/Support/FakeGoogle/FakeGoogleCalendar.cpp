@@ -2,6 +2,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <algorithm>
@@ -66,13 +67,29 @@ bool isClientEventID(const std::string& id) {
     return std::regex_match(id, kBase32Hex);
 }
 
-// A "start" or "end" holds a date or a date-time, never both.
+// A name of the IANA time-zone database ("Europe/Zurich", "UTC", links such
+// as "US/Eastern"), as the system's copy of that database lists it: the
+// names Google's "timeZone" takes.
+bool isIanaZoneName(const std::string& name) {
+    static const std::regex kName("[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*");
+    if (!std::regex_match(name, kName) || name.rfind("posix/", 0) == 0 || name.rfind("right/", 0) == 0 ||
+        name == "Factory" || name == "localtime" || name == "posixrules")
+        return false;
+    QFile file(QStringLiteral("/usr/share/zoneinfo/") + QString::fromStdString(name));
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "TZif";
+}
+
+// A "start" or "end" holds a date or a date-time, never both, and a time
+// zone it names is one Google knows.
 std::optional<Reply> invalidTimes(const nlohmann::ordered_json& event) {
     for (const char* key : {"start", "end"}) {
         if (!event.contains(key)) continue;
         const auto& time = event[key];
         if (time.is_object() && time.contains("date") && time.contains("dateTime"))
             return badRequest("invalid", std::string("Invalid ") + key + " time.");
+        if (time.is_object() && time.contains("timeZone") &&
+            (!time["timeZone"].is_string() || !isIanaZoneName(time["timeZone"])))
+            return badRequest("invalid", std::string("Invalid time zone definition for ") + key + " time.");
     }
     return std::nullopt;
 }
@@ -762,6 +779,18 @@ std::optional<FakeGoogleCalendar::Json> FakeGoogleCalendar::event(const std::str
     const auto it = calendar->second.events.find(eventID);
     if (it == calendar->second.events.end()) return std::nullopt;
     return it->second.body;
+}
+
+std::vector<FakeGoogleCalendar::Json> FakeGoogleCalendar::liveEvents(const std::string& calendarID) const {
+    std::lock_guard lock(m_google.mutex());
+    std::vector<Json> live;
+    const auto calendar = m_calendars.find(calendarID);
+    if (calendar == m_calendars.end()) return live;
+    for (const std::string& id : calendar->second.eventOrder) {
+        const StoredEvent& stored = calendar->second.events.at(id);
+        if (!stored.deleted) live.push_back(stored.body);
+    }
+    return live;
 }
 
 void FakeGoogleCalendar::setSetting(const std::string& id, std::optional<std::string> value) {

@@ -106,6 +106,8 @@ public:
     Json putEvent(const std::string& calendarID, Json event);
     // The stored event, deleted ones included (status "cancelled").
     std::optional<Json> event(const std::string& calendarID, const std::string& eventID) const;
+    // The calendar's live events (none cancelled), in the order they were first stored.
+    std::vector<Json> liveEvents(const std::string& calendarID) const;
     void setSetting(const std::string& id, std::optional<std::string> value);
 
     // Items per page of every list (the client's maxResults still caps it).
