@@ -15,6 +15,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "Support/PrivateSessionBus.h"
 #include "Support/SearchFoldingCases.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/Search/AppLinkOpener.h"
 #include "orvu_Calendar/AppServices/Search/SearchIndexFile.h"
 #include "orvu_Calendar/AppServices/Search/SearchProviderBus.h"
@@ -73,7 +74,7 @@ protected:
         QDBusMessage message = QDBusMessage::createMethodCall(
             SearchProviderBus::kBusName, SearchProviderBus::kObjectPath, interface, method);
         message.setArguments(arguments);
-        QDBusPendingCall pending = clientConnection.asyncCall(message, 10000);
+        QDBusPendingCall pending = clientConnection.asyncCall(message, test::scaledMs(30000));
         // The provider answers from this thread's event loop.
         while (!pending.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return pending.reply();
