@@ -99,39 +99,47 @@ ICSImport::ReadResult ICSImport::readFile(const QUrl& url) {
 }
 
 QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<SerialQueue> worker = m_worker;
     const Parser parser = m_parser;
-    auto reading = worker->run([urls, parser] {
-        ReadOutcome outcome;
-        for (const QUrl& url : urls) {
-            const ReadResult read = readFile(url);
-            if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-                outcome.anyTooLarge = outcome.anyTooLarge || *failure == ReadFailure::tooLarge;
-                continue;
-            }
-            auto parsed = parser(std::get<QString>(read));
-            if (!parsed) {
-                outcome.anyUnreadable = true;
-                continue;
-            }
-            if (parsed->refusal == ICSParseResult::Refusal::propertyTooLarge) {
-                outcome.anyPropertyTooLarge = true;
-                continue;
-            }
-            outcome.tooManyEvents = outcome.tooManyEvents || parsed->tooManyEvents;
-            for (ICSParsedEvent& event : parsed->events) {
-                if (qsizetype(outcome.events.size()) == ICSParser::kMaxEvents) {
-                    outcome.tooManyEvents = true;
-                    break;
+    auto reading = worker->run(
+        [urls, parser] {
+            ReadOutcome outcome;
+            for (const QUrl& url : urls) {
+                const ReadResult read = readFile(url);
+                if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+                    outcome.anyTooLarge = outcome.anyTooLarge || *failure == ReadFailure::tooLarge;
+                    continue;
                 }
-                outcome.events.push_back(std::move(event));
+                auto parsed = parser(std::get<QString>(read));
+                if (!parsed) {
+                    outcome.anyUnreadable = true;
+                    continue;
+                }
+                if (parsed->refusal == ICSParseResult::Refusal::propertyTooLarge) {
+                    outcome.anyPropertyTooLarge = true;
+                    continue;
+                }
+                outcome.tooManyEvents = outcome.tooManyEvents || parsed->tooManyEvents;
+                for (ICSParsedEvent& event : parsed->events) {
+                    if (qsizetype(outcome.events.size()) == ICSParser::kMaxEvents) {
+                        outcome.tooManyEvents = true;
+                        break;
+                    }
+                    outcome.events.push_back(std::move(event));
+                }
             }
-        }
-        return outcome;
-    });
-    ReadOutcome outcome = co_await std::move(reading);
-    if (alive.expired()) co_return;
+            return outcome;
+        },
+        alive.token());
+    // The read's wait ends when the import goes (the window closed, a quit).
+    ReadOutcome outcome;
+    try {
+        outcome = co_await std::move(reading);
+    } catch (const CancelledError&) {
+        co_return;
+    }
+    if (!alive) co_return;
 
     if (outcome.events.empty()) {
         const char* message = outcome.anyTooLarge           ? kTooLargeMessage

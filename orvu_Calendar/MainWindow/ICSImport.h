@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/AppServices/ICSParsedEvent.h"
 #include "orvu_Calendar/AppServices/Ics/ICSParseResult.h"
@@ -114,13 +115,13 @@ private:
     Parser m_parser;
     TravelTimeFollowUp m_travelTimeFollowUp;
     std::shared_ptr<SerialQueue> m_worker;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     NotificationCenter::Token m_importObserver;
     NotificationCenter::Token m_openFilesObserver;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_sheet;
     // What the pending import could not take, told with its result.
     QStringList m_pendingNotices;
+    Lifetime m_lifetime;  // what its reads take and check; the last member, so it ends first
 };
 
 }  // namespace orvu
