@@ -78,7 +78,9 @@ private:
     static QCoro::Task<std::optional<QByteArray>> heldRead(std::shared_ptr<OneShotCompletion> unlocked,
                                                            std::shared_ptr<Keychain> inner, QString service,
                                                            QString account) {
-        co_await OneShotCompletion::Awaiter{unlocked};
+        // Named: g++ 12 destroys some temporaries of a co_await twice.
+        OneShotCompletion::Awaiter unlock{unlocked};
+        co_await unlock;
         auto reading = inner->read(std::move(service), std::move(account));
         co_return co_await std::move(reading);
     }
