@@ -426,7 +426,7 @@ TEST(AppLinkOpener, HandsTheLinkToTheRunningOrvu) {
 
     const QUrl link("orvu://event/e%2F1?date=2027-04-21T08:00:00Z");
     AppLinkOpener(bus.connect())(link);
-    ASSERT_TRUE(opened.wait(10000));
+    ASSERT_TRUE(opened.wait(test::scaledMs(10000)));
     EXPECT_EQ(opened.first().first().value<QList<QUrl>>(), QList<QUrl>{link});
 }
 
