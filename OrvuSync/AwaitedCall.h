@@ -28,14 +28,13 @@ QCoro::Task<std::optional<T>> awaitCall(Call call, std::exception_ptr* failure) 
 // `before`; `after` is passed once it answered or threw, unless the
 // repository (`alive`) went away meanwhile.
 template <typename T, typename Call>
-QCoro::Task<std::optional<T>> callBetweenCrashPoints(CalendarRepository* repository,
-                                                     std::weak_ptr<bool> alive, const char* before,
-                                                     const char* after, Call call,
+QCoro::Task<std::optional<T>> callBetweenCrashPoints(CalendarRepository* repository, Lifetime::Watch alive,
+                                                     const char* before, const char* after, Call call,
                                                      std::exception_ptr* failure) {
     repository->crashPoint(before);
     auto request = awaitCall<T>(call, failure);
     std::optional<T> answer = co_await std::move(request);
-    if (!alive.expired()) repository->crashPoint(after);
+    if (alive) repository->crashPoint(after);
     co_return answer;
 }
 

@@ -18,6 +18,7 @@
 #include "OrvuCore/Store/PendingMutationPayload.h"
 #include "OrvuCore/Store/RecurrentScope.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
@@ -373,6 +374,9 @@ public:
     QCoro::Task<bool> deleteCalendar(std::shared_ptr<Calendar> calendar);
     // Everything stored for the account, through the actor; then the account's
     // task error, older cursor keys and name cache go and the change is told.
+    // Throws CancelledError when the repository goes first (the removal's
+    // job is skipped when it had not started). The caller holds the
+    // repository no longer than its owner does.
     QCoro::Task<AccountLocalDataRemovalSummary> removeLocalData(QString accountEmail);
     void finishLocalDataRemoval(const AccountLocalDataRemovalSummary& summary, const QString& accountEmail);
 
@@ -823,8 +827,6 @@ private:
     QCoro::Task<bool> calendarStepSucceeded(QCoro::Task<void> step, QString verb, QString name,
                                             QString requestID = {});
     QCoro::Task<void> sendNewCalendarColor(QString accountEmail, QString calendarID, QString colorID);
-    // Set while the repository lives: tasks it started check it after each wait.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     // The calendar's default window, fetched and merged as a full list.
     QCoro::Task<void> syncCalendarWindow(QString calendarID, QString accountEmail, bool syncTokenReset);
@@ -1021,6 +1023,11 @@ private:
     // is sent again (true).
     QCoro::Task<bool> resendAfterAdoptedMove(std::shared_ptr<Event> event,
                                              std::optional<ClaimedChange>* claimed, std::exception_ptr error);
+
+    // The work the repository started checks it after each wait, and its
+    // waits on the sync actor that take its token end when it goes. The
+    // last member: it ends before any other goes.
+    Lifetime m_lifetime;
 };
 
 }  // namespace orvu

@@ -79,12 +79,12 @@ QCoro::Task<void> CalendarRepository::setCalendarVisibility(std::shared_ptr<Cale
     const QString googleID = calendar->googleID();
     const QString account = calendar->accountEmail();
     calendar->setShowEvents(visible);
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     std::exception_ptr failure;
     auto showEvents = m_syncActor->setShowEvents(googleID, account, visible);
     auto write = awaitKeepingFailure(std::move(showEvents), &failure);
     co_await std::move(write);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     if (failure) {
         calendar->setShowEvents(!calendar->showEvents());
         setLastSyncError(AppError::sync(QStringLiteral("Couldn't update calendar visibility: ") +
@@ -114,15 +114,15 @@ QCoro::Task<bool> CalendarRepository::sendListEntryInTurn(std::shared_ptr<Rename
                                                           std::optional<QString> colorID,
                                                           std::optional<QString> summaryOverride,
                                                           std::exception_ptr* failure) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     AwaitTurn turn{previous};
     co_await turn;
-    if (alive.expired()) co_return false;
+    if (!alive) co_return false;
     auto patch = patchListEntry(calendarService(calendar->accountEmail()), calendar->googleID(), colorID,
                                 summaryOverride, RetryPolicy::defaultPolicies());
     auto send = awaitKeepingFailure(std::move(patch), failure);
     co_await std::move(send);
-    co_return !alive.expired();
+    co_return static_cast<bool>(alive);
 }
 
 QCoro::Task<void> CalendarRepository::sendCalendarRename(QString key, quint64 generation, QString name,
@@ -204,11 +204,11 @@ QCoro::Task<void> CalendarRepository::sendCalendarColor(QString key, quint64 gen
 
 QCoro::Task<bool> CalendarRepository::calendarStepSucceeded(QCoro::Task<void> step, QString verb,
                                                             QString name, QString requestID) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     std::exception_ptr failure;
     auto run = awaitKeepingFailure(std::move(step), &failure);
     co_await std::move(run);
-    if (alive.expired()) co_return false;
+    if (!alive) co_return false;
     if (!failure) co_return true;
     qCCritical(writes::log()).noquote()
         << QStringLiteral("Calendar %1 failed:").arg(verb) << logSummary(failure);
@@ -270,10 +270,12 @@ QCoro::Task<bool> CalendarRepository::deleteCalendar(std::shared_ptr<Calendar> c
 }
 
 QCoro::Task<AccountLocalDataRemovalSummary> CalendarRepository::removeLocalData(QString accountEmail) {
-    const std::weak_ptr<bool> alive = m_alive;
-    auto removal = m_syncActor->removeLocalData(accountEmail);
+    const Lifetime::Watch alive = m_lifetime.watch();
+    // The wait ends with the repository (a quit): nothing is left waiting
+    // for the actor's answer, and the rows stay as the actor left them.
+    auto removal = m_syncActor->removeLocalData(accountEmail, alive.token());
     const AccountLocalDataRemovalSummary summary = co_await std::move(removal);
-    if (!alive.expired()) finishLocalDataRemoval(summary, accountEmail);
+    if (alive) finishLocalDataRemoval(summary, accountEmail);
     co_return summary;
 }
 

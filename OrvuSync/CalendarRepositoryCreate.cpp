@@ -104,12 +104,12 @@ ZoomMeetingPayload meetingPayload(const Event& event) {
 // A provider's failure is told and the create still stands. False when the
 // send must end: the repository or the event went away meanwhile.
 template <typename Result, typename Provider, typename Apply>
-QCoro::Task<bool> addNewMeeting(CalendarRepository* repository, std::weak_ptr<bool> alive,
+QCoro::Task<bool> addNewMeeting(CalendarRepository* repository, Lifetime::Watch alive,
                                 std::shared_ptr<Provider> provider, std::shared_ptr<Event> event,
                                 QString account, QString name, QString label, Apply apply) {
     auto connectedCheck = provider->isConnected(account);
     const bool connected = co_await std::move(connectedCheck);
-    if (alive.expired() || event->isDeleted()) co_return false;
+    if (!alive || event->isDeleted()) co_return false;
     if (!connected) {
         if (event->conferenceLink().value_or(QString()).isEmpty()) event->setConferenceName(name);
         co_return true;
@@ -122,7 +122,7 @@ QCoro::Task<bool> addNewMeeting(CalendarRepository* repository, std::weak_ptr<bo
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired() || event->isDeleted()) co_return false;
+    if (!alive || event->isDeleted()) co_return false;
     if (!meeting) {
         const QString reason = writes::description(failure);
         repository->setLastSyncError(AppError::sync(label + QStringLiteral(" create failed: ") + reason));
@@ -133,7 +133,7 @@ QCoro::Task<bool> addNewMeeting(CalendarRepository* repository, std::weak_ptr<bo
     apply(*meeting, *event);
     auto patch = repository->patchConferenceLink(event, account);
     co_await std::move(patch);
-    co_return !alive.expired() && !event->isDeleted();
+    co_return alive && !event->isDeleted();
 }
 
 }  // namespace
@@ -293,7 +293,7 @@ bool CalendarRepository::completeCreate(const ClaimedChange& claimed, const std:
 
 QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend> send) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<Event> event = send->event;
     // A replay pass that starts meanwhile leaves the row to this send.
     std::optional<ClaimedChange> claimed = beginPendingMutation(send->rowID);
@@ -310,7 +310,7 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     crashPoint("create.afterGoogle");
 
     if (failure) {
@@ -403,7 +403,7 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
     if (SyncDelegate* delegate = syncDelegate) {
         auto reschedule = delegate->rescheduleNotifications(m_modelContext.get());
         co_await std::move(reschedule);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
     if (send->touchesSeries) {
         auto refresh = refreshRecurringSeriesAfterMutation(send->calendarID, send->startDate,
@@ -418,7 +418,7 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
         co_await std::move(journal);
         co_return;
     }
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     if (!claimed) co_return;
 
@@ -449,13 +449,13 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
                 co_await std::move(removal);
             } catch (...) {
                 const std::exception_ptr failure = std::current_exception();
-                if (alive.expired()) co_return;
+                if (!alive) co_return;
                 qCCritical(writes::log()).noquote()
                     << "Removing the insert of a deleted event failed error=" << logSummary(failure);
                 requeuePendingMutation(*claimed);
                 co_return;
             }
-            if (alive.expired()) co_return;
+            if (!alive) co_return;
         }
         completePendingMutation(*claimed);
         co_return;
@@ -471,7 +471,7 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     if (failure) {
         const PendingChangeFailure requeued = requeuePendingMutation(
             *claimed,

@@ -210,13 +210,13 @@ void CalendarRepository::restoreLocallyDeletedEvent(const DeletedEvent& deleted)
 QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std::optional<QString> rowID,
                                                        QString sendUpdates) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const QString calendarID = deleted.calendarID;
 
     if (deleted.temporary) {
         auto wait = waitForRealGoogleEventID(deleted.event);
         bool resolved = co_await std::move(wait);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         // An insert still on its way may yet land on Google, and nothing else
         // would delete it there: wait on for its answer. (A create that is
         // not being sent is never sent now: its event is gone.)
@@ -224,7 +224,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
         while (!resolved && !m_crashed && isCreateBeingSent(deleted.snapshot.id)) {
             auto poll = clock->sleep(std::chrono::milliseconds(100));
             co_await std::move(poll);
-            if (alive.expired()) co_return;
+            if (!alive) co_return;
             resolved = !Event::isTemporaryGoogleID(deleted.event->googleEventID());
         }
         if (!resolved) {
@@ -252,7 +252,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
     if (deleted.snapshot.eventType == u"default") {
         auto meetings = deleteEventMeetings(deleted);
         co_await std::move(meetings);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
 
     // A replay pass that took the row meanwhile sends it; this one does not.
@@ -268,7 +268,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     crashPoint("delete.afterGoogle");
 
     if (!failure && deleted.birthdayOccurrence) {
@@ -280,7 +280,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
         } catch (...) {
             // Gone: deleted as asked.
         }
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
 
     if (!failure) {
@@ -316,7 +316,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
 }
 
 QCoro::Task<void> CalendarRepository::deleteEventMeetings(DeletedEvent deleted) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const QString zoomID = deleted.snapshot.zoomMeetingID.value_or(QString());
     if (const std::shared_ptr<ZoomMeetingProvider> zoom = m_zoomMeetingProvider; zoom && !zoomID.isEmpty()) {
         auto connected = zoom->isConnected(deleted.accountEmail);
@@ -326,14 +326,14 @@ QCoro::Task<void> CalendarRepository::deleteEventMeetings(DeletedEvent deleted) 
                 co_await std::move(removal);
             } catch (...) {
                 const std::exception_ptr failure = std::current_exception();
-                if (alive.expired()) co_return;
+                if (!alive) co_return;
                 qCCritical(writes::log()).noquote()
                     << QStringLiteral("Zoom delete failed error=%1").arg(logSummary(failure));
                 setLastSyncError(
                     AppError::sync(QStringLiteral("Zoom delete failed: ") + writes::description(failure)));
             }
         }
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
     const QString teamsID = deleted.snapshot.teamsMeetingID.value_or(QString());
     if (const std::shared_ptr<TeamsMeetingProvider> teams = m_teamsMeetingProvider;
@@ -345,7 +345,7 @@ QCoro::Task<void> CalendarRepository::deleteEventMeetings(DeletedEvent deleted) 
                 co_await std::move(removal);
             } catch (...) {
                 const std::exception_ptr failure = std::current_exception();
-                if (alive.expired()) co_return;
+                if (!alive) co_return;
                 qCCritical(writes::log()).noquote()
                     << QStringLiteral("Teams delete failed error=%1").arg(logSummary(failure));
                 setLastSyncError(
@@ -417,7 +417,7 @@ void CalendarRepository::restoreDeletedEvent(const DeletedEvent& deleted) {
 }
 
 QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     if (!claimed) co_return;
     const QString calendarID = claimed->change().calendarID;
@@ -439,7 +439,7 @@ QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     crashPoint("delete.afterGoogle");
 
     if (!failure) {
@@ -462,7 +462,7 @@ QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change
 
 QCoro::Task<void> CalendarRepository::restoreRefusedDeletion(QString googleEventID, QString calendarID,
                                                              QString accountEmail) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<SyncActor> actor = m_syncActor;
     // A change fetch never returns an unchanged event: it is read by its id
     // and merged as a change, keeping the calendar's sync token.
@@ -470,10 +470,10 @@ QCoro::Task<void> CalendarRepository::restoreRefusedDeletion(QString googleEvent
         auto service = calendarService(accountEmail);
         auto fetch = service->fetchEvent(googleEventID, calendarID);
         const GoogleEvent kept = co_await std::move(fetch);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         auto snapshotTask = actor->checkpointSnapshot(calendarID, accountEmail);
         const CalendarSyncCheckpointSnapshot snapshot = co_await std::move(snapshotTask);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         auto merge = actor->applyCalendarChanges(QList<GoogleEvent>{kept}, snapshot.committedSyncToken,
                                                  calendarID, accountEmail);
         co_await std::move(merge);
@@ -483,7 +483,7 @@ QCoro::Task<void> CalendarRepository::restoreRefusedDeletion(QString googleEvent
             << QStringLiteral("Could not read back an event whose deletion was refused error=%1")
                    .arg(logSummary(std::current_exception()));
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     // Unread: the calendar's next fetch is a full one, which brings it.
     try {
         auto reset = actor->resetCheckpoint(calendarID, accountEmail);

@@ -61,10 +61,10 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
         co_return false;
     }
     // The repository may go while the move waits: nothing of it is touched then.
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     auto wait = waitForRealGoogleEventID(event);
     const bool resolved = co_await std::move(wait);
-    if (alive.expired()) co_return false;
+    if (!alive) co_return false;
     if (!resolved) {
         qCCritical(writes::log()) << "moveSingleEvent aborting — create never resolved";
         event->setSyncState(SyncState::failed);
@@ -82,7 +82,7 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
             auto service = calendarService(sourceAccountEmail);
             auto fetch = service->fetchEvent(googleEventID, sourceCalendarID);
             const GoogleEvent fetched = co_await std::move(fetch);
-            if (alive.expired()) co_return false;
+            if (!alive) co_return false;
             event->hydrateGoogleEventTypeMetadata(fetched);
             verified = event->eventType().has_value();
             if (!verified)
@@ -121,7 +121,7 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired()) co_return false;
+        if (!alive) co_return false;
     } else {
         // The copy exists before the source goes, so no failure loses the event.
         std::optional<GoogleEvent> copy;
@@ -136,7 +136,7 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
             sending = true;
             auto create = target->createEvent(copyEvent, std::nullopt);
             const GoogleEvent created = co_await std::move(create);
-            if (alive.expired()) co_return false;
+            if (!alive) co_return false;
             sending = false;
             crashPoint("crossMove.afterGoogle");
             if (created.status == u"cancelled") {
@@ -147,7 +147,7 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
                 sending = true;
                 auto again = target->createEvent(copyEvent, std::nullopt);
                 copy = co_await std::move(again);
-                if (alive.expired()) co_return false;
+                if (!alive) co_return false;
                 sending = false;
                 crashPoint("crossMove.afterGoogle");
             } else {
@@ -158,13 +158,13 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
             sending = true;
             auto remove = source->deleteEvent(googleEventID, sourceCalendarID, QStringLiteral("none"));
             co_await std::move(remove);
-            if (alive.expired()) co_return false;
+            if (!alive) co_return false;
             sending = false;
             crashPoint("crossMove.afterGoogle");
             moved = copy;
         } catch (...) {
             failure = std::current_exception();
-            if (alive.expired()) co_return false;
+            if (!alive) co_return false;
             if (sending) crashPoint("crossMove.afterGoogle");
         }
         if (failure && copy) {
@@ -175,11 +175,11 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
                 sending = true;
                 auto undoCopy = target->deleteEvent(copy->id, toCalendarID, QStringLiteral("none"));
                 co_await std::move(undoCopy);
-                if (alive.expired()) co_return false;
+                if (!alive) co_return false;
                 sending = false;
                 crashPoint("crossMove.afterGoogle");
             } catch (const std::exception& error) {
-                if (alive.expired()) co_return false;
+                if (!alive) co_return false;
                 if (sending) crashPoint("crossMove.afterGoogle");
                 qCCritical(writes::log()).noquote()
                     << "moveSingleEvent could not remove the copy error=" << logSummary(error);

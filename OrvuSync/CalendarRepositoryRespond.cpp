@@ -108,7 +108,7 @@ QCoro::Task<void> CalendarRepository::sendPendingResponse(QString rowID) {
 }
 
 QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     if (!claimed) co_return;
     const std::shared_ptr<PendingSyncMutation> row = pendingMutation(change.id);
@@ -147,7 +147,7 @@ QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         notInvitedToSeries = !failure && !listsAttendee(existing, email);
     }
 
@@ -160,7 +160,7 @@ QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         crashPoint("rsvp.afterGoogle");
     }
 
@@ -210,7 +210,7 @@ QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change
         auto refresh =
             refreshRecurringSeriesAfterMutation(calendarID, startDate, sent.accountEmail, std::nullopt);
         co_await std::move(refresh);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
     if (syncDelegate) {
         // An answer changes which events remind the user.

@@ -337,7 +337,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedSeries(QString accountEmail, QS
                                                         QString calendarID, QString sendUpdates,
                                                         QString rowID) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     std::optional<ClaimedChange> claimed = beginPendingMutation(rowID);
     if (!claimed) co_return;  // another sender has it, or it is gone
     std::exception_ptr failure;
@@ -349,7 +349,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedSeries(QString accountEmail, QS
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     crashPoint("seriesDelete.afterGoogle");
     if (m_crashed) co_return;
     if (!failure) {

@@ -77,12 +77,12 @@ void CalendarRepository::moveEvent(std::shared_ptr<Event> event, std::shared_ptr
 QCoro::Task<void> CalendarRepository::runSeriesMove(std::shared_ptr<Event> event, QString targetCalendarID,
                                                     QString sourceAccount, QString targetAccount) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const QString sourceCalendarID = event->calendarID();
     const Date anchorDate = event->startDate();
     auto load = loadSeriesMaster(event);
     const std::shared_ptr<Event> master = co_await std::move(load);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     if (!master) {
         postEventActionFailure(event->title(),
                                QStringLiteral("Couldn't load the recurring series. No events were moved."));
@@ -91,13 +91,13 @@ QCoro::Task<void> CalendarRepository::runSeriesMove(std::shared_ptr<Event> event
     const QString masterSeriesID = master->googleEventID();
     auto move = moveSingleEvent(master, targetCalendarID, sourceAccount, targetAccount);
     const bool moved = co_await std::move(move);
-    if (!moved || alive.expired()) co_return;
+    if (!moved || !alive) co_return;
     // The source calendar drops the occurrences that left it; the target
     // receives them under the master's id as it is now.
     auto refreshSource =
         refreshRecurringSeriesAfterMutation(sourceCalendarID, anchorDate, sourceAccount, masterSeriesID);
     co_await std::move(refreshSource);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     auto refreshTarget = refreshRecurringSeriesAfterMutation(targetCalendarID, anchorDate, targetAccount,
                                                              master->googleEventID());
     co_await std::move(refreshTarget);
@@ -128,10 +128,10 @@ void CalendarRepository::setEventColor(std::shared_ptr<Event> event, std::option
 QCoro::Task<void> CalendarRepository::runSeriesColor(std::shared_ptr<Event> event,
                                                      std::optional<QString> colorID, bool birthday) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     auto load = loadSeriesMaster(event);
     const std::shared_ptr<Event> master = co_await std::move(load);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     if (birthday) {
         if (master)
             recolor(master, colorID);

@@ -334,7 +334,7 @@ void CalendarRepository::restoreSeriesRows(const SeriesSplitRun& run) {
 
 QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplitRun> run) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     // The live split is the journal's sender: no replay pass sends it meanwhile.
     std::optional<ClaimedChange> claimed =
         run->journalRowID.isEmpty() ? std::nullopt : beginPendingMutation(run->journalRowID);
@@ -353,7 +353,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
 
     auto load = loadSeriesMaster(event);
     const std::shared_ptr<Event> master = co_await std::move(load);
-    if (alive.expired() || m_crashed) co_return;
+    if (!alive || m_crashed) co_return;
     if (!master) {
         rollBackLocally(QString::fromLatin1(kNoMasterMessage));
         co_return;
@@ -423,7 +423,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
         auto update = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
                                                           sendMaster, &failure);
         const std::optional<GoogleEvent> updated = co_await std::move(update);
-        if (alive.expired() || m_crashed) co_return;
+        if (!alive || m_crashed) co_return;
         if (failure) {
             rollBackMaster(failure, "series update");
             co_return;
@@ -435,7 +435,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
         saveBetweenCrashPoints();
         auto refresh = refreshRecurringSeriesAfterMutation(calendarID, around, account, masterID);
         co_await std::move(refresh);
-        if (alive.expired() || m_crashed) co_return;
+        if (!alive || m_crashed) co_return;
         registerUndo(std::nullopt);
         co_return;
     }
@@ -447,7 +447,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
         auto fetch = callBetweenCrashPoints<GoogleEventsResponse>(this, alive, kBeforeGoogle, kAfterGoogle,
                                                                   fetchInstances, &failure);
         const std::optional<GoogleEventsResponse> response = co_await std::move(fetch);
-        if (alive.expired() || m_crashed) co_return;
+        if (!alive || m_crashed) co_return;
         if (failure) {
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: instances failed error=" << logSummary(failure);
@@ -518,7 +518,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
         auto update = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
                                                           sendMaster, &failure);
         const std::optional<GoogleEvent> updated = co_await std::move(update);
-        if (alive.expired() || m_crashed) co_return;
+        if (!alive || m_crashed) co_return;
         if (failure) {
             rollBackMaster(failure, "ending the series");
             co_return;
@@ -535,7 +535,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
         auto create = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
                                                           createSeries, &failure);
         created = co_await std::move(create);
-        if (alive.expired() || m_crashed) co_return;
+        if (!alive || m_crashed) co_return;
         if (failure) {
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: creating the new series failed error=" << logSummary(failure);
@@ -549,7 +549,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
             } catch (...) {
                 rollbackFailure = std::current_exception();
             }
-            if (alive.expired() || m_crashed) co_return;
+            if (!alive || m_crashed) co_return;
             if (!rollbackFailure) {
                 master->setEtag(restored->etag);
                 discardSplitJournal(*run);
@@ -568,7 +568,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
             auto refresh =
                 refreshRecurringSeriesAfterMutation(calendarID, run->splitPoint, account, masterID);
             co_await std::move(refresh);
-            if (alive.expired() || m_crashed) co_return;
+            if (!alive || m_crashed) co_return;
             run->newSeries.reset();
             run->journalRowID.clear();
             restoreSeriesRows(*run);
@@ -587,14 +587,14 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     auto cancel =
         cancelSeriesExceptions(service, calendarID, exceptions, run->sendUpdates, &failedCancellations);
     co_await std::move(cancel);
-    if (alive.expired() || m_crashed) co_return;
+    if (!alive || m_crashed) co_return;
     completePendingMutation(*claimed, [&] {
         removeOccurrencesFrom(*m_modelContext, calendarID, masterID, run->splitPoint, m_clock->now());
     });
     claimed.reset();
     auto refresh = refreshRecurringSeriesAfterMutation(calendarID, around, account, masterID);
     co_await std::move(refresh);
-    if (alive.expired() || m_crashed) co_return;
+    if (!alive || m_crashed) co_return;
     if (failedCancellations > 0)
         postEventActionFailure(title,
                                QStringLiteral("The series was updated, but %1 customised occurrence(s) "
@@ -635,7 +635,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplitUndo(EventSnapshot snapshot,
                                                          std::optional<QString> newSeriesID, Date splitPoint,
                                                          QString accountEmail, QString title) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<GoogleCalendarService> service = calendarService(accountEmail);
     std::shared_ptr<Event> master = writes::firstStored<Event>(
         *m_modelContext, Predicate::field("calendarID") == snapshot.calendarID &&
@@ -658,7 +658,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplitUndo(EventSnapshot snapshot,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired() || m_crashed) co_return;
+    if (!alive || m_crashed) co_return;
     if (failure) {
         // Nothing of the refused undo stays behind for another save to keep.
         if (inserted) {
@@ -681,7 +681,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplitUndo(EventSnapshot snapshot,
         } catch (...) {
             deleteFailure = std::current_exception();
         }
-        if (alive.expired() || m_crashed) co_return;
+        if (!alive || m_crashed) co_return;
         if (deleteFailure) {
             postEventActionFailure(title,
                                    QStringLiteral("The original series is back, but the new one couldn't be "
@@ -704,7 +704,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplitUndo(EventSnapshot snapshot,
 
 QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     if (!claimed) co_return;
     const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
@@ -733,7 +733,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     const auto readMaster = [&] { return service->fetchEvent(keys.seriesID, keys.calendarID); };
     auto fetch = awaitCall<GoogleEvent>(readMaster, &failure);
     const std::optional<GoogleEvent> googleMaster = co_await std::move(fetch);
-    if (alive.expired() || m_crashed) co_return;
+    if (!alive || m_crashed) co_return;
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         requeuePendingMutation(*claimed);
         co_return;
@@ -754,7 +754,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
             } catch (...) {
                 failure = std::current_exception();
             }
-            if (alive.expired() || m_crashed) co_return;
+            if (!alive || m_crashed) co_return;
             if (failure) {
                 requeuePendingMutation(*claimed);
                 co_return;
@@ -791,7 +791,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
             auto refresh =
                 refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
             co_await std::move(refresh);
-            if (alive.expired() || m_crashed) co_return;
+            if (!alive || m_crashed) co_return;
         }
         postEventActionFailure(title, QStringLiteral("Couldn't finish changing ") + writes::quoted(title) +
                                           QStringLiteral(" and the following events. Nothing was changed."));
@@ -808,7 +808,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired() || m_crashed) co_return;
+        if (!alive || m_crashed) co_return;
     }
     if (failure) {
         if (!isPermanentCreateFailure(failure)) {
@@ -824,7 +824,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         auto refresh =
             refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
         co_await std::move(refresh);
-        if (alive.expired() || m_crashed) co_return;
+        if (!alive || m_crashed) co_return;
         postEventActionFailure(title, earlyEndMessage(title));
         co_return;
     }
@@ -854,7 +854,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired() || m_crashed) co_return;
+    if (!alive || m_crashed) co_return;
     if (failure) {
         requeuePendingMutation(*claimed);
         co_return;
@@ -864,7 +864,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     auto cancel =
         cancelSeriesExceptions(service, keys.calendarID, leftovers, keys.sendUpdates, &failedCancellations);
     co_await std::move(cancel);
-    if (alive.expired() || m_crashed) co_return;
+    if (!alive || m_crashed) co_return;
     if (failedCancellations > 0) {
         requeuePendingMutation(*claimed);
         co_return;

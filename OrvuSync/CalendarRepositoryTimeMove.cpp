@@ -147,7 +147,7 @@ void CalendarRepository::undoEventTimeMoves(const QList<EventTimeMove>& moves, c
 
 QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, QString sendUpdates) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     std::map<QString, std::shared_ptr<GoogleCalendarService>> clients;
     std::map<RecurringRefreshKey, Date> seriesToRefresh;
     std::optional<std::pair<QString, std::exception_ptr>> firstFailure;
@@ -169,13 +169,13 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
             claimed.reset();
             auto journal = SeriesTrimJournal::replay(this, change);
             co_await std::move(journal);
-            if (alive.expired()) co_return;
+            if (!alive) co_return;
             continue;
         }
 
         auto wait = waitForRealGoogleEventID(event);
         const bool resolved = co_await std::move(wait);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         if (!resolved) {
             if (!isPendingMutationUnchanged(rowID, version)) {
                 replayNeeded = true;
@@ -201,9 +201,9 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         try {
             auto hydrate = client->hydrateEventTypeMetadataIfNeeded(event);
             co_await std::move(hydrate);
-            if (!alive.expired() && (event->isFromGmail() || event->hasReadOnlyBirthdayDate())) {
+            if (alive && (event->isFromGmail() || event->hasReadOnlyBirthdayDate())) {
                 timesOwnedByGoogle = true;
-            } else if (!alive.expired()) {
+            } else if (alive) {
                 const auto row = pendingMutation(rowID);
                 const std::optional<QString> organizerCalendarID =
                     row ? decodedPayload(*row).organizerCalendarID : std::nullopt;
@@ -215,7 +215,7 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         if (timesOwnedByGoogle) {
             if (const auto row = pendingMutation(rowID)) m_modelContext->remove(row);
             rejectTimingChange(event, pendingMove.move.oldStart, pendingMove.move.oldEnd);
@@ -238,7 +238,7 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
             // A calendar move the row carries is made before the row goes.
             auto settle = settleAcceptedUpdate(event, &claimed, payload);
             const bool completed = co_await std::move(settle);
-            if (alive.expired()) co_return;
+            if (!alive) co_return;
             if (!completed) continue;
             m_notificationCenter->post(QString::fromLatin1(kUserValueActionSucceeded));
             if (touchesRecurringSeries(*event)) {
@@ -268,7 +268,7 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         if (isGoneFromGoogle(failure)) {
             auto settle = settleUpdateGoneFromGoogle(event, &*claimed, failure);
             const bool adopted = co_await std::move(settle);
-            if (alive.expired()) co_return;
+            if (!alive) co_return;
             if (adopted) {
                 // Sent again where the event lives now, by the replay.
                 claimed.reset();
@@ -296,12 +296,12 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
     if (replayNeeded) {
         auto replay = replayPendingMutations();
         co_await std::move(replay);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
     for (const auto& [key, around] : seriesToRefresh) {
         auto refresh = refreshRecurringSeriesAfterMutation(key.calendarID, around, key.account, std::nullopt);
         co_await std::move(refresh);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
     if (firstFailure)
         postEventActionFailure(firstFailure->first,

@@ -61,7 +61,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
                                                               QSet<QString> exceptionIDs,
                                                               std::shared_ptr<SeriesTrimJournal> journal) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     if (!journal) journal = std::make_shared<SeriesTrimJournal>();
     PendingDeletionTombstones tombstones(m_defaults, m_clock);
 
@@ -97,7 +97,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     if (!master) {
         auto load = loadSeriesMaster(event);
         master = co_await std::move(load);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         if (m_crashed) co_return;
     }
     if (!master) {
@@ -159,7 +159,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
             << "truncateRecurringSeries: fetchInstances failed, falling back to local cache only. error="
             << logSummary(std::current_exception());
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     if (m_crashed) co_return;
     cancelSet.remove(masterID);
     const QStringList cancelList = sortedList(cancelSet);
@@ -248,7 +248,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         if (m_crashed) co_return;
         crashPoint("trim.afterGoogle");
         if (m_crashed) co_return;
@@ -277,7 +277,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
                 << "truncateRecurringSeries: failed to verify master pre-patch error="
                 << logSummary(std::current_exception()) << ". Patching anyway.";
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     if (m_crashed) co_return;
     QStringList notCancelled;
     for (const QString& googleID : cancelList)
@@ -314,7 +314,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     crashPoint("trim.afterGoogle");
     if (m_crashed) co_return;
 
@@ -340,7 +340,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
             master->setEtag(answered.etag);
             auto settle = settleAcceptedUpdate(master, &journal->masterUpdate, sent);
             co_await std::move(settle);
-            if (alive.expired()) co_return;
+            if (!alive) co_return;
         } else {
             completePendingMutation(*journal->masterUpdate, [&] {
                 master->hydrateGoogleEventTypeMetadata(answered);
@@ -419,7 +419,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
 QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarRepository* repository,
                                                                 PendingChange change) {
     auto write = repository->beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = repository->m_alive;
+    const Lifetime::Watch alive = repository->m_lifetime.watch();
     std::optional<ClaimedChange> claimed = repository->beginPendingMutation(change.id);
     if (!claimed) co_return;
     const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
@@ -435,7 +435,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     const auto readMaster = [&] { return service->fetchEvent(keys.seriesID, keys.calendarID); };
     auto fetch = awaitCall<GoogleEvent>(readMaster, &failure);
     const std::optional<GoogleEvent> googleMaster = co_await std::move(fetch);
-    if (alive.expired() || repository->m_crashed) co_return;
+    if (!alive || repository->m_crashed) co_return;
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         repository->requeuePendingMutation(*claimed);
         co_return;
@@ -460,7 +460,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
                                              Predicate::field("accountEmail") == keys.account));
         auto load = repository->loadSeriesMaster(occurrence);
         master = co_await std::move(load);
-        if (alive.expired() || repository->m_crashed) co_return;
+        if (!alive || repository->m_crashed) co_return;
     }
     const std::optional<QString> rule = master ? master->recurrenceRule() : std::nullopt;
     if (!master || rule.value_or(QString()).isEmpty()) {
@@ -473,7 +473,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         auto remove =
             deleteAllOnGoogle(service, QStringList{keys.seriesID}, keys.calendarID, keys.sendUpdates, alive);
         const bool removed = co_await std::move(remove);
-        if (alive.expired() || repository->m_crashed) co_return;
+        if (!alive || repository->m_crashed) co_return;
         if (!removed) {
             repository->requeuePendingMutation(*claimed);
             co_return;
@@ -498,14 +498,14 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired() || repository->m_crashed) co_return;
+    if (!alive || repository->m_crashed) co_return;
     if (failure) {
         repository->requeuePendingMutation(*claimed);
         co_return;
     }
     auto cancel = deleteAllOnGoogle(service, cancelList, keys.calendarID, keys.sendUpdates, alive);
     const bool cancelledAll = co_await std::move(cancel);
-    if (alive.expired() || repository->m_crashed) co_return;
+    if (!alive || repository->m_crashed) co_return;
     if (!cancelledAll) {
         repository->requeuePendingMutation(*claimed);
         co_return;
@@ -519,7 +519,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     const auto sendMaster = [&] { return service->updateEvent(master, keys.sendUpdates, std::nullopt); };
     auto update = awaitCall<GoogleEvent>(sendMaster, &failure);
     const std::optional<GoogleEvent> answered = co_await std::move(update);
-    if (alive.expired() || repository->m_crashed) co_return;
+    if (!alive || repository->m_crashed) co_return;
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         repository->requeuePendingMutation(*claimed);
         co_return;
@@ -532,7 +532,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         master->setEtag(answered->etag);
         auto settle = repository->settleAcceptedUpdate(master, &claimed, sent);
         co_await std::move(settle);
-        if (alive.expired() || repository->m_crashed) co_return;
+        if (!alive || repository->m_crashed) co_return;
     } else {
         repository->completePendingMutation(*claimed, [&] {
             if (failure) return;

@@ -59,14 +59,14 @@ bool namesConference(const Event& event, const QString& name) {
 // Keeps an attached Zoom or Teams meeting in step with the event's title and
 // times once Google took the update; a provider's failure is told and the
 // update still counts as sent. Ends early when the repository is gone.
-QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, std::weak_ptr<bool> alive,
+QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, Lifetime::Watch alive,
                                      std::shared_ptr<Event> event, QString account) {
     using Provider = CalendarRepository::MeetingProvider;
     if (repository->isManagedMeeting(*event, Provider::zoom)) {
         const std::shared_ptr<ZoomMeetingProvider> zoom = repository->zoomMeetingProvider();
         auto connectedCheck = zoom->isConnected(account);
         const bool connected = co_await std::move(connectedCheck);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         const QString meetingID = event->zoomMeetingID().value_or(QString());
         if (!connected) {
             if (!event->conferenceLink()) event->setConferenceName(QStringLiteral("Zoom"));
@@ -79,12 +79,12 @@ QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, std::weak_p
             } catch (...) {
                 failure = std::current_exception();
             }
-            if (alive.expired()) co_return;
+            if (!alive) co_return;
             if (meeting) {
                 repository->applyZoomMeeting(*meeting, *event);
                 auto patch = repository->patchConferenceLink(event, account);
                 co_await std::move(patch);
-                if (alive.expired()) co_return;
+                if (!alive) co_return;
             } else if (!failure) {
                 // Zoom took the change without sending the meeting back.
                 event->setZoomLastSyncedAt(repository->clock()->now());
@@ -109,7 +109,7 @@ QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, std::weak_p
         const std::shared_ptr<TeamsMeetingProvider> teams = repository->teamsMeetingProvider();
         auto connectedCheck = teams->isConnected(account);
         const bool connected = co_await std::move(connectedCheck);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         if (!connected) {
             if (!event->conferenceLink()) event->setConferenceName(teamsName);
             co_return;
@@ -128,7 +128,7 @@ QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, std::weak_p
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         if (!meeting && !failure) {
             // The service took the change without sending the meeting back.
             event->setTeamsLastSyncedAt(repository->clock()->now());
@@ -398,7 +398,7 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
                                                        bool touchesSeries, QString calendarID, Date startDate,
                                                        std::optional<EventSnapshot> previous) {
     auto write = beginBackgroundWrite();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     // The split of its series goes first: it decides the master's rule.
     if (awaitsSeriesSplit(*event)) co_return;
     std::optional<ClaimedChange> claimed = beginPendingMutation(mutationID);
@@ -416,7 +416,7 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
 
     auto wait = waitForRealGoogleEventID(event);
     const bool resolved = co_await std::move(wait);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     if (!resolved) {
         if (!isPendingMutationUnchanged(mutationID, version)) co_return;
         qCCritical(writes::log()) << "updateEvent aborting — create never resolved";
@@ -438,7 +438,7 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     auto send =
         callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);
     const std::optional<GoogleEvent> answer = co_await std::move(send);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
 
     if (failure) {
         if (!isPendingMutationUnchanged(mutationID, version)) co_return;
@@ -446,7 +446,7 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         if (isGoneFromGoogle(failure)) {
             auto resend = resendAfterAdoptedMove(event, &claimed, failure);
             const bool adopted = co_await std::move(resend);
-            if (alive.expired() || adopted) co_return;
+            if (!alive || adopted) co_return;
             postEventActionFailure(event->title(), updateFailureMessage(failure, event->title()));
             co_return;
         }
@@ -475,11 +475,11 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     takeGoogleAnswer(*event, *answer, *m_clock);
     auto meetings = keepMeetingsInStep(this, alive, event, accountEmail);
     co_await std::move(meetings);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     event->setRequestConference(false);
     auto settle = settleAcceptedUpdate(event, &claimed, payload);
     const bool completed = co_await std::move(settle);
-    if (alive.expired() || !completed) co_return;
+    if (!alive || !completed) co_return;
     m_notificationCenter->post(QString::fromLatin1(kUserValueActionSucceeded));
     if (!touchesSeries) co_return;
 
@@ -487,7 +487,7 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     const QString seriesID = master ? master->googleEventID() : event->googleEventID();
     auto refresh = refreshRecurringSeriesAfterMutation(calendarID, startDate, accountEmail, seriesID);
     co_await std::move(refresh);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     if (event->calendarID() != calendarID) {
         auto refreshMoved = refreshRecurringSeriesAfterMutation(
             event->calendarID(), startDate, this->accountEmail(*event), event->googleEventID());
@@ -498,12 +498,12 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
 QCoro::Task<bool> CalendarRepository::settleAcceptedUpdate(std::shared_ptr<Event> event,
                                                            std::optional<ClaimedChange>* claimed,
                                                            PendingMutationPayload payload) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const QString rowID = (*claimed)->id();
     const Date version = (*claimed)->version();
     auto move = moveToTargetCalendarIfNeeded(event, payload);
     const bool moved = co_await std::move(move);
-    if (alive.expired()) co_return false;
+    if (!alive) co_return false;
     // The completion checks the row's version itself: the row is read here
     // only when it did not complete.
     const auto markSynced = [&] { event->setSyncState(SyncState::synced); };
@@ -535,11 +535,11 @@ QCoro::Task<bool> CalendarRepository::settleAcceptedUpdate(std::shared_ptr<Event
 QCoro::Task<bool> CalendarRepository::resendAfterAdoptedMove(std::shared_ptr<Event> event,
                                                              std::optional<ClaimedChange>* claimed,
                                                              std::exception_ptr error) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const QString rowID = (*claimed)->id();
     auto settle = settleUpdateGoneFromGoogle(event, &**claimed, error);
     const bool adopted = co_await std::move(settle);
-    if (alive.expired() || !adopted) co_return adopted;
+    if (!alive || !adopted) co_return adopted;
     claimed->reset();
     const auto row = pendingMutation(rowID);
     if (!row) co_return true;
@@ -551,7 +551,7 @@ QCoro::Task<bool> CalendarRepository::resendAfterAdoptedMove(std::shared_ptr<Eve
 QCoro::Task<bool> CalendarRepository::settleUpdateGoneFromGoogle(std::shared_ptr<Event> event,
                                                                  const ClaimedChange* claimed,
                                                                  std::exception_ptr error) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const QString rowID = claimed->id();
     const Date version = claimed->version();
     const std::optional<QString> targetRowID = claimed->change().payload.targetCalendarRowID;
@@ -572,7 +572,7 @@ QCoro::Task<bool> CalendarRepository::settleUpdateGoneFromGoogle(std::shared_ptr
             qCWarning(writes::log()).noquote()
                 << "Looking for a moved event failed:" << logSummary(fetchError);
         }
-        if (alive.expired()) co_return false;
+        if (!alive) co_return false;
         if (there && there->status != QStringLiteral("cancelled") && !event->isDeleted() &&
             isPendingMutationUnchanged(rowID, version)) {
             const QString oldID = event->id();
@@ -611,7 +611,7 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
         co_await std::move(journal);
         co_return;
     }
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     // The claimed row's event is read inside the claim's transaction. An
     // event still waiting for its Google id cannot be updated yet (its
     // create is sent first and re-points the row), nor a master whose split
@@ -655,7 +655,7 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     auto send =
         callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);
     const std::optional<GoogleEvent> answer = co_await std::move(send);
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
 
     if (failure) {
         if (!isPendingMutationUnchanged(rowID, version)) co_return;
@@ -693,14 +693,14 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
         takeAnswer();
         auto settle = settleAcceptedUpdate(event, &claimed, payload);
         completed = co_await std::move(settle);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
     if (!completed) co_return;
     if (wasRecurring && event->calendarID() != keptCalendarID) {
         auto refreshOld = refreshRecurringSeriesAfterMutation(keptCalendarID, event->startDate(), keptAccount,
                                                               event->googleEventID());
         co_await std::move(refreshOld);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         auto refreshNew = refreshRecurringSeriesAfterMutation(event->calendarID(), event->startDate(),
                                                               accountEmail(*event), event->googleEventID());
         co_await std::move(refreshNew);

@@ -44,7 +44,7 @@ QSet<QString> seriesExceptionIDs(const QList<GoogleEvent>& instances, const Even
 }
 
 QCoro::Task<bool> deleteAllOnGoogle(std::shared_ptr<GoogleCalendarService> service, QStringList eventIDs,
-                                    QString calendarID, QString sendUpdates, std::weak_ptr<bool> alive) {
+                                    QString calendarID, QString sendUpdates, Lifetime::Watch alive) {
     for (const QString& eventID : eventIDs) {
         // The client takes Google's 404 and 410 for a deletion as done.
         bool deleted = true;
@@ -54,7 +54,7 @@ QCoro::Task<bool> deleteAllOnGoogle(std::shared_ptr<GoogleCalendarService> servi
         } catch (...) {
             deleted = false;
         }
-        if (!deleted || alive.expired()) co_return false;
+        if (!deleted || !alive) co_return false;
     }
     co_return true;
 }

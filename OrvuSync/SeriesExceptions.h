@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <memory>
 
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
@@ -27,8 +28,8 @@ QSet<QString> seriesExceptionIDs(const QList<GoogleEvent>& instances, const Even
 
 // Deletes the events on Google one after the other, an event Google no
 // longer has counting as deleted; stops at the first other failure, or when
-// `alive` expires. True when every one is gone.
+// the repository (`alive`) goes. True when every one is gone.
 QCoro::Task<bool> deleteAllOnGoogle(std::shared_ptr<GoogleCalendarService> service, QStringList eventIDs,
-                                    QString calendarID, QString sendUpdates, std::weak_ptr<bool> alive);
+                                    QString calendarID, QString sendUpdates, Lifetime::Watch alive);
 
 }  // namespace orvu

@@ -114,7 +114,9 @@ public:
                                      QString accountEmail);
     QCoro::Task<void> deleteCalendar(QString calendarID, QString accountEmail);
     QCoro::Task<void> setShowEvents(QString calendarID, QString accountEmail, bool showEvents);
-    QCoro::Task<AccountLocalDataRemovalSummary> removeLocalData(QString accountEmail);
+    // Its wait ends with `cancellation` (perform(fn, cancellation)).
+    QCoro::Task<AccountLocalDataRemovalSummary> removeLocalData(QString accountEmail,
+                                                                CancellationToken cancellation = {});
     QCoro::Task<LocalEventCacheRemovalSummary> removeLocalEventCache(bool preservingPendingChanges,
                                                                      QStringList eventIDsToKeep);
     QCoro::Task<QList<SyncDiagnosticsRow>> diagnosticsRows(QString accountEmail,

@@ -68,10 +68,13 @@ QCoro::Task<void> SyncActor::setShowEvents(QString calendarID, QString accountEm
     co_await std::move(task);
 }
 
-QCoro::Task<AccountLocalDataRemovalSummary> SyncActor::removeLocalData(QString accountEmail) {
-    auto task = perform([accountEmail](ModelContext& context) {
-        return AccountDataRemoval::removeLocalData(context, accountEmail);
-    });
+QCoro::Task<AccountLocalDataRemovalSummary> SyncActor::removeLocalData(QString accountEmail,
+                                                                       CancellationToken cancellation) {
+    auto task = perform(
+        [accountEmail](ModelContext& context) {
+            return AccountDataRemoval::removeLocalData(context, accountEmail);
+        },
+        std::move(cancellation));
     co_return co_await std::move(task);
 }
 

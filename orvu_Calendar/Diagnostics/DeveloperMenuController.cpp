@@ -19,7 +19,7 @@ DeveloperMenuController::DeveloperMenuController(Environment environment, QObjec
     : QObject(parent), m_env(std::move(environment)) {}
 
 DeveloperMenuController::~DeveloperMenuController() {
-    *m_alive = false;
+    m_lifetime.end();
     if (m_messageReset) m_env.clock->cancelTimer(*m_messageReset);
 }
 
@@ -63,9 +63,9 @@ void DeveloperMenuController::triggerDiagnosticsTestCrash() {
         return;
     }
     showMessage(QStringLiteral("Diagnostics test crash starting"));
-    std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     m_env.clock->startTimer(kTestDelay, false, [this, alive, running] {
-        if (alive.expired() || !*alive.lock()) return;
+        if (!alive) return;
         if (running() && m_env.crashNow) m_env.crashNow();
     });
 }
@@ -76,9 +76,9 @@ void DeveloperMenuController::triggerObservabilityTestHang() {
         return;
     }
     showMessage(QStringLiteral("Diagnostics test hang starting"));
-    std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     m_env.clock->startTimer(kTestDelay, false, [this, alive] {
-        if (alive.expired() || !*alive.lock()) return;
+        if (!alive) return;
         // Blocks the GUI thread on purpose, so hang detection sees a frozen window.
         const Clock::Duration deadline = m_env.clock->monotonicNow() + kHangLength;
         while (m_env.clock->monotonicNow() < deadline) {

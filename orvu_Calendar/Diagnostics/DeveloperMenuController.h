@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 
 namespace orvu {
@@ -90,7 +91,7 @@ private:
     std::optional<QString> m_message;
     std::optional<Counts> m_counts;
     std::optional<Clock::TimerId> m_messageReset;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;  // what its queued work checks; the last member, so it ends first
 };
 
 }  // namespace orvu

@@ -40,14 +40,13 @@ FocusBlockCoordinator::FocusBlockCoordinator(Environment environment, PomodoroSe
       m_pomodoro(pomodoro),
       m_reader(m_environment.reader
                    ? m_environment.reader
-                   : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.FocusBlockReader"))),
-      m_cancellation(CancellationToken::create()) {
+                   : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.FocusBlockReader"))) {
     m_wakeTimer = std::make_unique<WallClockDeadline>(m_environment.clock, m_environment.center,
                                                       [this](Date) { evaluate(Trigger::blockStart); });
 }
 
 FocusBlockCoordinator::~FocusBlockCoordinator() {
-    m_cancellation.cancel();
+    m_lifetime.end();
     if (m_debounceTimer) m_environment.clock->cancelTimer(m_debounceTimer);
     // The timer's hooks point here; leave it with none.
     m_pomodoro.setExtendBlockEvent({});
@@ -203,7 +202,7 @@ QCoro::Task<FocusBlockReading> FocusBlockCoordinator::readOnReader(Date start, D
                 return FocusBlockReading{};
             }
         },
-        m_cancellation);
+        m_lifetime.watch().token());
     co_return co_await std::move(job);
 }
 
@@ -232,7 +231,7 @@ QCoro::Task<FocusBlockSession> FocusBlockCoordinator::session(FocusBlockSnapshot
                     return QHash<QString, QString>{};
                 }
             },
-            m_cancellation);
+            m_lifetime.watch().token());
         titles = co_await std::move(job);
     }
     co_return makeSession(block, titles);

@@ -12,6 +12,7 @@
 
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -264,7 +265,7 @@ private:
     // Bumped by every extensionConflict(): an older answer is dropped.
     std::uint64_t m_conflictRequest = 0;
     // Cancelled when the coordinator goes: ends the waits for the reader.
-    CancellationToken m_cancellation;
+    Lifetime m_lifetime;  // what its reads take and check; ended first in the destructor
 };
 
 }  // namespace orvu

@@ -238,7 +238,7 @@ QCoro::Task<std::optional<FocusBlockEvents::Conflict>> FocusBlockCoordinator::ex
                 return std::nullopt;
             }
         },
-        m_cancellation);
+        m_lifetime.watch().token());
     co_return co_await std::move(job);
 }
 

@@ -168,44 +168,52 @@ ICSImport::ReadResult ICSImport::readFile(const QUrl& url) {
 }
 
 QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<SerialQueue> worker = m_worker;
     const Parser parser = m_parser;
-    auto reading = worker->run([urls, parser] {
-        ReadOutcome outcome;
-        for (const QUrl& url : urls) {
-            const ReadResult read = readFile(url);
-            if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-                if (*failure == ReadFailure::tooLarge)
-                    outcome.anyTooLarge = true;
-                else
-                    outcome.anyUnreadable = true;
-                continue;
-            }
-            auto parsed = parser(std::get<QString>(read));
-            if (!parsed) {
-                outcome.anyUnreadable = true;
-                continue;
-            }
-            if (parsed->refusal == ICSParseResult::Refusal::propertyTooLarge) {
-                outcome.anyPropertyTooLarge = true;
-                continue;
-            }
-            outcome.tooManyEvents = outcome.tooManyEvents || parsed->tooManyEvents;
-            outcome.anyCutShort = outcome.anyCutShort || parsed->cutShort;
-            outcome.seriesWithUnknownZone += parsed->seriesWithUnknownZone;
-            for (ICSParsedEvent& event : parsed->events) {
-                if (qsizetype(outcome.events.size()) == ICSParser::kMaxEvents) {
-                    outcome.tooManyEvents = true;
-                    break;
+    auto reading = worker->run(
+        [urls, parser] {
+            ReadOutcome outcome;
+            for (const QUrl& url : urls) {
+                const ReadResult read = readFile(url);
+                if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+                    if (*failure == ReadFailure::tooLarge)
+                        outcome.anyTooLarge = true;
+                    else
+                        outcome.anyUnreadable = true;
+                    continue;
                 }
-                outcome.events.push_back(std::move(event));
+                auto parsed = parser(std::get<QString>(read));
+                if (!parsed) {
+                    outcome.anyUnreadable = true;
+                    continue;
+                }
+                if (parsed->refusal == ICSParseResult::Refusal::propertyTooLarge) {
+                    outcome.anyPropertyTooLarge = true;
+                    continue;
+                }
+                outcome.tooManyEvents = outcome.tooManyEvents || parsed->tooManyEvents;
+                outcome.anyCutShort = outcome.anyCutShort || parsed->cutShort;
+                outcome.seriesWithUnknownZone += parsed->seriesWithUnknownZone;
+                for (ICSParsedEvent& event : parsed->events) {
+                    if (qsizetype(outcome.events.size()) == ICSParser::kMaxEvents) {
+                        outcome.tooManyEvents = true;
+                        break;
+                    }
+                    outcome.events.push_back(std::move(event));
+                }
             }
-        }
-        return outcome;
-    });
-    ReadOutcome outcome = co_await std::move(reading);
-    if (alive.expired()) co_return;
+            return outcome;
+        },
+        alive.token());
+    // The read's wait ends when the import goes (the window closed, a quit).
+    ReadOutcome outcome;
+    try {
+        outcome = co_await std::move(reading);
+    } catch (const CancelledError&) {
+        co_return;
+    }
+    if (!alive) co_return;
 
     if (outcome.events.empty()) {
         const char* message = outcome.anyTooLarge                 ? kTooLargeMessage
@@ -276,7 +284,7 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
     for (const ICSParsedEvent& parsed : run->events) leftOut += parsed.leftOutLines;
     if (leftOut > 0) run->notices.prepend(QString::fromUtf8(kLeftOutNotice));
 
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     m_running = run;
     m_progress = Progress{0, qsizetype(run->events.size())};
     Q_EMIT progressChanged();
@@ -285,7 +293,7 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
     co_await std::move(write);
     if (run->sheet) run->sheet->done();
     // A window that closed meanwhile keeps what was written and shows nothing.
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     if (m_running == run) {
         m_running.reset();
         m_progress.reset();
@@ -325,7 +333,7 @@ void ICSImport::cancelWriting() {
 }
 
 QCoro::Task<void> ICSImport::writeBatches(std::shared_ptr<Run> run) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<Clock> clock = m_model.clock();
     const TravelTimeFollowUp followUp = m_travelTimeFollowUp;
     const auto total = qsizetype(run->events.size());
@@ -348,7 +356,7 @@ QCoro::Task<void> ICSImport::writeBatches(std::shared_ptr<Run> run) {
         }
         if (run->failure) co_return;
         run->written += ids.size();
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
         if (run->sheet) run->sheet->setWritten(run->written);
         m_progress = Progress{run->written, total};
         Q_EMIT progressChanged();
@@ -363,7 +371,7 @@ QCoro::Task<void> ICSImport::writeBatches(std::shared_ptr<Run> run) {
 }
 
 QCoro::Task<void> ICSImport::writeDemoBatches(std::shared_ptr<Run> run) {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<Clock> clock = m_model.clock();
     NotificationCenter* center = &m_center;
     const auto total = qsizetype(run->events.size());
@@ -386,7 +394,7 @@ QCoro::Task<void> ICSImport::writeDemoBatches(std::shared_ptr<Run> run) {
             for (const auto& event : batch) m_travelTimeFollowUp(event);
         auto turn = nextTurn();
         co_await std::move(turn);
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
 }
 

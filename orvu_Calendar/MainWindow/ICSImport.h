@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/AppServices/ICSParsedEvent.h"
 #include "orvu_Calendar/AppServices/Ics/ICSParseResult.h"
@@ -153,7 +154,6 @@ private:
     Parser m_parser;
     TravelTimeFollowUp m_travelTimeFollowUp;
     std::shared_ptr<SerialQueue> m_worker;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     NotificationCenter::Token m_importObserver;
     NotificationCenter::Token m_openFilesObserver;
     QPointer<QWidget> m_window;
@@ -162,6 +162,7 @@ private:
     QStringList m_pendingNotices;
     std::optional<Progress> m_progress;
     std::shared_ptr<Run> m_running;
+    Lifetime m_lifetime;  // what its reads take and check; the last member, so it ends first
 };
 
 }  // namespace orvu

@@ -16,8 +16,7 @@ MenuBarManager::MenuBarManager(Environment environment, QObject* parent)
       m_env(std::move(environment)),
       m_notifications(m_env.notifications ? m_env.notifications : &NotificationCenter::defaultCenter()),
       m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.MenuBarSnapshot"))),
-      m_labelDate(m_env.clock->now()),
-      m_cancellation(CancellationToken::create()) {
+      m_labelDate(m_env.clock->now()) {
     if (!m_env.build) {
         const GregorianCalendar calendar = m_env.calendar;
         m_env.build = [calendar](const std::shared_ptr<ModelContainer>& container, Date now) {
@@ -30,7 +29,7 @@ MenuBarManager::~MenuBarManager() {
     // Ends a refresh in flight in here, on this thread: its pause or its wait
     // for the reader resumes at once and lets go of what it holds. A read
     // already running finishes when the reader queue goes below.
-    m_cancellation.cancel();
+    m_lifetime.end();
     if (m_timer) m_env.clock->cancelTimer(*m_timer);
 }
 
@@ -161,7 +160,7 @@ void MenuBarManager::requestSnapshotRefresh() {
 
 void MenuBarManager::startSnapshotRefresh() {
     runRefresh(QPointer<MenuBarManager>(this), m_env.clock, m_queue, m_env.build, m_container,
-               m_cancellation);
+               m_lifetime.watch().token());
 }
 
 QCoro::Task<void> MenuBarManager::runRefresh(QPointer<MenuBarManager> self, std::shared_ptr<Clock> clock,

@@ -12,6 +12,7 @@
 
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -188,7 +189,7 @@ private:
     bool m_refreshInFlight = false;
     int m_queuedRequests = 0;
     std::optional<Clock::TimerId> m_timer;
-    CancellationToken m_cancellation;
+    Lifetime m_lifetime;  // what its reads take and check; ended first in the destructor
     std::vector<NotificationCenter::Token> m_observers;
     QMetaObject::Connection m_activation;
 };

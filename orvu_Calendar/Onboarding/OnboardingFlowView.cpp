@@ -87,7 +87,7 @@ OnboardingFlowView::OnboardingFlowView(Environment environment, QWidget* parent)
 }
 
 OnboardingFlowView::~OnboardingFlowView() {
-    *m_alive = false;
+    m_lifetime.end();
     if (m_settleTimer && m_env.clock) m_env.clock->cancelTimer(*m_settleTimer);
     delete m_sheet.data();
 }
@@ -221,9 +221,9 @@ void OnboardingFlowView::restartSettleWait() {
     m_settleTimer.reset();
     m_settleWidth = width();
     if (width() < kSettleWidth || !m_env.clock) return;
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     m_settleTimer = m_env.clock->startTimer(kSettleDelay, false, [this, alive] {
-        if (alive.expired() || !*alive.lock()) return;
+        if (!alive) return;
         m_settleTimer.reset();
         if (!isOverCalendar(m_step)) return;
         m_calendarWindowSettled = true;

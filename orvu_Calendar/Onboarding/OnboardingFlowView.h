@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
@@ -121,7 +122,7 @@ private:
     QPointer<QWidget> m_content;  // the card, or nothing over the calendar
     QPointer<QWidget> m_page;
     QPointer<OnboardingFlowSheet> m_sheet;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;  // what its queued work checks; the last member, so it ends first
 };
 
 // The sheet over the calendar: window-modal, no close button, Escape and

@@ -57,14 +57,13 @@ AppBootstrap::AppBootstrap(ContainerFactory makeContainer, Hooks hooks, QObject*
     : QObject(parent),
       m_makeContainer(std::move(makeContainer)),
       m_hooks(std::move(hooks)),
-      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.AppBootstrap"))),
-      m_cancellation(CancellationToken::create()) {}
+      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.AppBootstrap"))) {}
 
 AppBootstrap::~AppBootstrap() {
     if (m_damageRelay) m_damageRelay->cut();
     // A run waiting for the worker resumes in here and finishes without a
     // result; after the event loop has ended, nothing else would resume it.
-    m_cancellation.cancel();
+    m_lifetime.end();
     // A store still opening on the worker finishes before the bootstrap goes:
     // a quit during launch must not leave the worker reading the schemas and
     // hooks that the rest of the exit frees.
@@ -83,7 +82,7 @@ QCoro::Task<void> AppBootstrap::start() {
         m_run = run;
         Q_EMIT runChanged();
         runBootstrap(QPointer<AppBootstrap>(this), run, m_queue, m_makeContainer, m_hooks.trace,
-                     m_cancellation);
+                     m_lifetime.watch().token());
     }
     OneShotCompletion::Awaiter end{run};
     co_await end;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 
 namespace orvu {
 
@@ -128,7 +129,7 @@ private:
     std::shared_ptr<SerialQueue> m_queue;
     // Cancelled when the bootstrap goes: a run's wait for the worker ends
     // then, also when no event loop is left to deliver the worker's result.
-    CancellationToken m_cancellation;
+    Lifetime m_lifetime;  // what its reads take and check; ended first in the destructor
     std::shared_ptr<Run> m_run;
     State m_state = State::loading;
     std::shared_ptr<ModelContainer> m_container;

@@ -111,9 +111,9 @@ void AttendeeAvatarView::startLookup() {
 
 void AttendeeAvatarView::askSource(int step, quint64 generation) {
     if (generation != m_generation) return;
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const auto fromData = [this, alive, step, generation](std::optional<QByteArray> data) {
-        if (alive.expired() || generation != m_generation) return;
+        if (!alive || generation != m_generation) return;
         if (data) {
             QImage image = QImage::fromData(*data);
             if (!image.isNull()) {
@@ -128,7 +128,7 @@ void AttendeeAvatarView::askSource(int step, quint64 generation) {
         case 0:
             if (m_sources->accountAvatar) {
                 m_sources->accountAvatar(email, [this, alive, generation](std::optional<QImage> image) {
-                    if (alive.expired() || generation != m_generation) return;
+                    if (!alive || generation != m_generation) return;
                     if (image && !image->isNull())
                         finish(generation, std::move(*image));
                     else

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "OrvuCore/Event/EventAttendee.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 
 namespace orvu {
 
@@ -84,7 +85,7 @@ private:
     std::shared_ptr<AttendeePhotoSources> m_sources;
     std::optional<QImage> m_image;
     quint64 m_generation = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;  // what its queued work checks; the last member, so it ends first
 };
 
 // A small square icon telling where a contact suggestion comes from: the

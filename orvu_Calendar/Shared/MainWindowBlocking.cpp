@@ -164,10 +164,10 @@ void MainWindowBlocking::askThenCreate(std::vector<BlockQuestion> remaining, std
     if (!m_asker) return;  // nobody to ask: nothing is created without a yes
     const BlockQuestion question = remaining.front();
     remaining.erase(remaining.begin());
-    std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     m_asker(question,
             [this, alive, remaining = std::move(remaining), create = std::move(create)](bool yes) mutable {
-                if (!yes || alive.expired()) return;
+                if (!yes || !alive) return;
                 askThenCreate(std::move(remaining), std::move(create));
             });
 }

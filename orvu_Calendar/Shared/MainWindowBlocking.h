@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Time/Date.h"
 
 class QWidget;
@@ -104,7 +105,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     Asker m_asker;
     TravelTimeFollowUp m_travelTimeFollowUp;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;  // what its queued work checks; the last member, so it ends first
 };
 
 }  // namespace orvu

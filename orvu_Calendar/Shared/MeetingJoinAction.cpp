@@ -38,13 +38,12 @@ std::optional<NextMeetingLink> nextMeetingLink(const std::vector<MenuBarPanelEve
 MeetingJoinAction::MeetingJoinAction(Environment environment, QObject* parent)
     : QObject(parent),
       m_env(std::move(environment)),
-      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.MeetingJoinAction"))),
-      m_cancellation(CancellationToken::create()) {}
+      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.MeetingJoinAction"))) {}
 
 MeetingJoinAction::~MeetingJoinAction() {
     // Ends a join in flight in here: its wait for the reader resumes at once
     // and returns without reaching this object.
-    m_cancellation.cancel();
+    m_lifetime.end();
 }
 
 QCoro::Task<bool> MeetingJoinAction::join(std::shared_ptr<ModelContainer> container) {
@@ -60,7 +59,7 @@ QCoro::Task<bool> MeetingJoinAction::join(std::shared_ptr<ModelContainer> contai
             [container, now, calendar = m_env.calendar] {
                 return nextMeetingLink(buildMenuBarScheduleSnapshot(container, now, calendar).panelEvents);
             },
-            m_cancellation);
+            m_lifetime.watch().token());
         link = co_await std::move(lookup);
     } catch (const CancelledError&) {
         co_return false;  // the action is going away

@@ -11,6 +11,7 @@
 
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/ViewData/MenuBarScheduleSnapshot.h"
@@ -64,7 +65,7 @@ public:
 private:
     Environment m_env;
     std::shared_ptr<SerialQueue> m_queue;
-    CancellationToken m_cancellation;  // cancelled when this goes
+    Lifetime m_lifetime;  // what its reads take and check; ended first in the destructor
 };
 
 }  // namespace orvu

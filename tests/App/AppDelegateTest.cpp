@@ -23,6 +23,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 
@@ -396,7 +397,7 @@ TEST_F(AppDelegateTest, CallsOverTheSessionBusReachTheHandlersOfTheRunningInstan
         auto message = QDBusMessage::createMethodCall("app.quillet.orvu", "/app/quillet/orvu",
                                                       "org.freedesktop.Application", method);
         message.setArguments(arguments);
-        QDBusPendingCall pending = later.asyncCall(message, 10000);
+        QDBusPendingCall pending = later.asyncCall(message, test::scaledMs(30000));
         while (!pending.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return pending.reply().type();
     };

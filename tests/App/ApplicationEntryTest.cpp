@@ -13,9 +13,11 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "Support/ChildProcess.h"
 #include "Support/Coro.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Demo/DemoBuildSettings.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
@@ -160,12 +162,13 @@ public:
             environment.remove(QStringLiteral("ORVU_UNIT_TESTING"));
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
         m_process.setProcessEnvironment(environment);
+        test::endWithThisProgram(m_process);
         m_process.start(QStringLiteral(ORVU_APP_PROBE_PATH), arguments);
     }
     ~Launch() {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(10000);
+            m_process.waitForFinished(test::scaledMs(10000));
         }
     }
 
@@ -178,12 +181,12 @@ public:
                 m_lines.append(line);
                 if (line.startsWith(prefix)) return line;
             }
-            if (!m_process.waitForReadyRead(timeoutMs)) return QString();
+            if (!m_process.waitForReadyRead(test::scaledMs(timeoutMs))) return QString();
         }
     }
     // Waits for the exit; the exit code, or -1 when it crashed or hung.
     int finish(int timeoutMs = 30000) {
-        if (!m_process.waitForFinished(timeoutMs)) return -1;
+        if (!m_process.waitForFinished(test::scaledMs(timeoutMs))) return -1;
         while (m_process.canReadLine()) m_lines.append(QString::fromUtf8(m_process.readLine()).trimmed());
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }

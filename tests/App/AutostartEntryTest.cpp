@@ -16,9 +16,11 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "Support/ChildProcess.h"
 #include "Support/Coro.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
 
@@ -48,8 +50,9 @@ TEST_F(AutostartEntryTest, TheEntryStartsABackgroundRunPassesTheValidatorAndGoes
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate is missing: run scripts/deps --install";
     QProcess check;
+    test::endWithThisProgram(check);
     check.start(validator, {entryPath()});
-    ASSERT_TRUE(check.waitForFinished(30000));
+    ASSERT_TRUE(check.waitForFinished(test::scaledMs(30000)));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().constData();
     EXPECT_TRUE(check.readAllStandardOutput().trimmed().isEmpty());
 
@@ -114,12 +117,13 @@ public:
         environment.insert(QStringLiteral("ORVU_UNIT_TESTING"), QStringLiteral("1"));
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
         m_process.setProcessEnvironment(environment);
+        test::endWithThisProgram(m_process);
         m_process.start(QStringLiteral(ORVU_APP_PROBE_PATH), arguments);
     }
     ~ProbeLaunch() {
         if (m_process.state() == QProcess::NotRunning) return;
         m_process.kill();
-        m_process.waitForFinished(10000);
+        m_process.waitForFinished(test::scaledMs(10000));
     }
     // Whether a line starting with `prefix` has come, reading what is there.
     bool said(const QString& prefix) {

@@ -6,6 +6,8 @@
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 
@@ -32,8 +34,9 @@ TEST(DesktopFile, PassesDesktopFileValidate) {
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate is missing: run scripts/deps --install";
     QProcess process;
+    test::endWithThisProgram(process);
     process.start(validator, {kDesktopFile});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_TRUE(process.waitForFinished(test::scaledMs(30000)));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString()
                                      << process.readAllStandardError().toStdString();

@@ -5,6 +5,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/App/DesktopWidgetsLauncher.h"
 
 namespace orvu {
@@ -38,7 +39,7 @@ TEST(DesktopWidgetsLauncher, FindsTheFirstExecutableProgramAndStartsItsGallery) 
     EXPECT_EQ(DesktopWidgetsLauncher::findProgram({empty.path(), plain.path()}, false), std::nullopt);
 
     ASSERT_TRUE(DesktopWidgetsLauncher::openGallery(program));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), test::scaledMs(10000));
     QFile arguments(record);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     EXPECT_EQ(arguments.readAll(), QByteArray("--gallery"));

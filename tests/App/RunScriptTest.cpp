@@ -6,6 +6,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
+
 // scripts/run's choice of mode, with the build left out: its start_orvu
 // function runs a stand-in program that answers --has-accounts and prints
 // the arguments it was started with. And scripts/deps, which scripts/run
@@ -48,8 +51,9 @@ TEST(RunScript, AReadyMachineCallsNeitherSudoNorAptGet) {
     environment.insert(QStringLiteral("CALL_LOG"), log);
     QProcess deps;
     deps.setProcessEnvironment(environment);
+    orvu::test::endWithThisProgram(deps);
     deps.start(treeScript(QStringLiteral("deps")), {QStringLiteral("--install")});
-    ASSERT_TRUE(deps.waitForFinished(60000));
+    ASSERT_TRUE(deps.waitForFinished(orvu::test::scaledMs(60000)));
     EXPECT_EQ(deps.exitCode(), 0) << deps.readAllStandardOutput().toStdString()
                                   << deps.readAllStandardError().toStdString();
     QFile calls(log);
@@ -87,10 +91,11 @@ TEST(RunScript, TheDemoModeVariableDecidesBeforeTheAccountCheck) {
         environment.insert(QStringLiteral("FAKE_ACCOUNTS_STATUS"), c.hasAccounts ? "0" : "1");
         QProcess bash;
         bash.setProcessEnvironment(environment);
+        orvu::test::endWithThisProgram(bash);
         bash.start(QStringLiteral("bash"),
                    {QStringLiteral("-c"), QStringLiteral("source \"$1\" && start_orvu \"$2\" a:b.ics"),
                     QStringLiteral("bash"), runScript(), app});
-        ASSERT_TRUE(bash.waitForFinished(30000));
+        ASSERT_TRUE(bash.waitForFinished(orvu::test::scaledMs(30000)));
         EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
         EXPECT_EQ(QString::fromUtf8(bash.readAllStandardOutput()).trimmed(), QLatin1String(c.started));
     }

@@ -11,6 +11,8 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Demo/DemoAvatars.h"
 #include "orvu_Calendar/Demo/DemoClock.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -439,35 +441,36 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (demo) extraArguments.prepend(QStringLiteral("--orvu-demo"));
+        test::endWithThisProgram(m_process);
         m_process.start(QStringLiteral(ORVU_DEMO_CHILD_PATH), extraArguments);
     }
     ~ChildLaunch() {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(10000);
+            m_process.waitForFinished(test::scaledMs(10000));
         }
     }
 
     // The child's "ready ..." line, printed once its start-up configured demo mode.
     QString readyLine() {
         while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(30000))
+            if (!m_process.waitForReadyRead(test::scaledMs(30000)))
                 return QStringLiteral("<no line: ") + m_process.errorString() + ">";
         return QString::fromUtf8(m_process.readLine()).trimmed();
     }
     void killHard() {
         m_process.kill();  // SIGKILL
-        ASSERT_TRUE(m_process.waitForFinished(30000));
+        ASSERT_TRUE(m_process.waitForFinished(test::scaledMs(30000)));
         EXPECT_EQ(m_process.exitStatus(), QProcess::CrashExit);
     }
     // Waits for a child that ends on its own; true when it was killed.
     bool endedBySignal() {
-        EXPECT_TRUE(m_process.waitForFinished(30000));
+        EXPECT_TRUE(m_process.waitForFinished(test::scaledMs(30000)));
         return m_process.exitStatus() == QProcess::CrashExit;
     }
     void quitNormally() {
         m_process.write("quit\n");
-        ASSERT_TRUE(m_process.waitForFinished(30000));
+        ASSERT_TRUE(m_process.waitForFinished(test::scaledMs(30000)));
         EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(m_process.exitCode(), 0);
     }

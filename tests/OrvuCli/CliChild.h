@@ -7,6 +7,9 @@
 #include <QtCore/QStringList>
 #include <cstdio>
 
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
+
 namespace orvu::test {
 
 // Everything written to a temporary file so far, read from its start.
@@ -33,8 +36,9 @@ inline CliRun runCli(const QString& program, const QProcessEnvironment& environm
                      const QStringList& arguments) {
     QProcess process;
     process.setProcessEnvironment(environment);
+    test::endWithThisProgram(process);
     process.start(program, arguments);
-    if (!process.waitForStarted(10000)) return {};
+    if (!process.waitForStarted(test::scaledMs(10000))) return {};
     process.closeWriteChannel();
     while (process.state() != QProcess::NotRunning)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);

@@ -9,6 +9,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include "OrvuDesktop/AutostartFile.h"
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu {
 namespace {
@@ -73,8 +75,9 @@ TEST_F(AutostartFileTest, TwoProgramsEntriesAreWrittenValidAndRemovedEachOnItsOw
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate is missing: run scripts/deps --install";
         QProcess check;
+        test::endWithThisProgram(check);
         check.start(validator, {path});
-        ASSERT_TRUE(check.waitForFinished(30000));
+        ASSERT_TRUE(check.waitForFinished(test::scaledMs(30000)));
         EXPECT_EQ(check.exitCode(), 0);
         EXPECT_TRUE(check.readAllStandardOutput().trimmed().isEmpty());
     }

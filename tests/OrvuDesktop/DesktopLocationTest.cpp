@@ -12,6 +12,7 @@
 #include "OrvuDesktop/DesktopLocation.h"
 #include "Support/FakeGeoClue/FakeGeoClue.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu {
 namespace {
@@ -20,7 +21,7 @@ using State = DesktopLocation::State;
 using Fix = DesktopLocation::Fix;
 
 bool waitUntil(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(test::scaledMs(10000));
     while (!condition()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);

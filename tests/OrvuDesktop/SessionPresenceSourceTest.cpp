@@ -12,6 +12,7 @@
 
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu {
 namespace {
@@ -115,7 +116,7 @@ protected:
     }
 
     static bool waitUntil(const std::function<bool()>& condition) {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(test::scaledMs(10000));
         while (!condition()) {
             if (deadline.hasExpired()) return false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);

@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "OrvuDesktop/SingleInstance.h"
+#include "Support/ChildProcess.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu {
 namespace {
@@ -24,25 +26,26 @@ public:
         m_process.setProcessEnvironment(bus.environment());
         m_process.setProgram(QStringLiteral(ORVU_INSTANCE_PROBE_PATH));
         m_process.setArguments(QStringList{kAppID} + uris);
+        test::endWithThisProgram(m_process);
         m_process.start();
     }
 
     ~Launch() {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(5000);
+            m_process.waitForFinished(test::scaledMs(5000));
         }
     }
 
     // The next line the probe printed, or "" when none came in time.
     QString nextLine() {
         while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(10000)) return {};
+            if (!m_process.waitForReadyRead(test::scaledMs(10000))) return {};
         return QString::fromUtf8(m_process.readLine()).trimmed();
     }
 
     int exitCode() {
-        m_process.waitForFinished(10000);
+        m_process.waitForFinished(test::scaledMs(10000));
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
 
@@ -64,7 +67,7 @@ protected:
             QDBusMessage::createMethodCall(kAppID, SingleInstance::objectPath(kAppID),
                                            QStringLiteral("org.freedesktop.Application"), method);
         message.setArguments(arguments);
-        QDBusPendingCall pending = connection.asyncCall(message, 10000);
+        QDBusPendingCall pending = connection.asyncCall(message, test::scaledMs(30000));
         // The instance answers from this thread's event loop.
         while (!pending.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return pending.reply();

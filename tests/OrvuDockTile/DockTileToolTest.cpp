@@ -2,6 +2,8 @@
 // XDG tree (and a session bus address that leads nowhere: no portal, light).
 
 #include "OrvuDockTile/DockTileRenderer.h"
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,9 @@ protected:
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-        QTimer::singleShot(120000, &loop, &QEventLoop::quit);  // a hung updater fails below, not forever
+        QTimer::singleShot(test::scaledMs(120000), &loop,
+                           &QEventLoop::quit);  // a hung updater fails below, not forever
+        test::endWithThisProgram(process);
         process.start(QStringLiteral(ORVU_DOCK_TILE_TOOL_PATH), arguments);
         loop.exec();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

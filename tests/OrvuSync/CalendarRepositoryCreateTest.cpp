@@ -14,6 +14,7 @@
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 #include "RepositoryTest.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu::test {
 namespace {
@@ -752,7 +753,7 @@ TEST_F(CalendarRepositoryCreateTest,
         });
     auto event = newEvent("Short-lived");
     repository->createEvent(event);
-    QDeadlineTimer guard(5000);
+    QDeadlineTimer guard(test::scaledMs(5000));
     while (held.load() == 0 && !guard.hasExpired()) QCoreApplication::processEvents();
     ASSERT_EQ(held.load(), 1);
     repository->deleteEvent(event);

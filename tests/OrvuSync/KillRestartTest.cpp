@@ -10,6 +10,8 @@
 #include <atomic>
 
 #include "CrashRestartFixture.h"
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu::test {
 namespace {
@@ -49,16 +51,17 @@ TEST_P(KillRestartTest, ACreateKilledWhileGoogleHoldsItIsSentOnceUnderItsDurable
     const Date start = CrashWorld::at(2, 12);
     QProcess helper;
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    test::endWithThisProgram(helper);
     helper.start(QStringLiteral(ORVU_CRASH_HELPER_PATH),
                  {world.storePath(), world.google.origin().toString(),
                   QString::fromLatin1(CrashWorld::kAccount), QStringLiteral("primary"),
                   QStringLiteral("Lunch"), QString::number(start.secondsSinceReferenceDate(), 'f', 0),
                   temporaryID, QString::number(world.clock->now().secondsSinceReferenceDate(), 'f', 0)});
-    ASSERT_TRUE(helper.waitForStarted());
+    ASSERT_TRUE(helper.waitForStarted(test::scaledMs(30000)));
 
     // Spins on the fake's record of the insert, never on a timer (the
     // events let QProcess notice a helper that ended by itself).
-    QDeadlineTimer guard(std::chrono::seconds(60));
+    QDeadlineTimer guard(test::scaled(std::chrono::seconds(60)));
     while (!held.load() && helper.state() == QProcess::Running && !guard.hasExpired()) {
         QCoreApplication::processEvents();
         QThread::yieldCurrentThread();
@@ -70,7 +73,7 @@ TEST_P(KillRestartTest, ACreateKilledWhileGoogleHoldsItIsSentOnceUnderItsDurable
     EXPECT_EQ(nlohmann::json::parse(inserts[0].body).value("id", ""), durableID);
 
     helper.kill();  // SIGKILL
-    ASSERT_TRUE(helper.waitForFinished());
+    ASSERT_TRUE(helper.waitForFinished(test::scaledMs(30000)));
     EXPECT_EQ(helper.exitStatus(), QProcess::CrashExit);
 
     world.open();

@@ -1,5 +1,7 @@
 #include "Support/ChildProcess.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@ QByteArray runInChild(const std::function<QByteArray()>& body) {
     const pid_t pid = ::fork();
     if (pid < 0) return "fork failed";
     if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::close(fds[0]);
         QByteArray result;
         try {
@@ -50,6 +53,15 @@ QByteArray runInChild(const std::function<QByteArray()>& body) {
     return output;
 }
 
+void endWithThisProgram(QProcess& process) {
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The program may have gone between the fork and the line above.
+        if (::getppid() != parent) ::_exit(127);
+    });
+}
+
 void startSelfAsChild(QProcess& child, const QString& filter, const char* variable, const QString& value) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* sharding : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE",
@@ -61,6 +73,7 @@ void startSelfAsChild(QProcess& child, const QString& filter, const char* variab
     child.setArguments(
         {QStringLiteral("--gtest_filter=") + filter, QStringLiteral("--gtest_also_run_disabled_tests")});
     child.setProcessChannelMode(QProcess::SeparateChannels);
+    endWithThisProgram(child);
     child.start();
 }
 

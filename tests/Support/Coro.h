@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "Support/WaitLimits.h"
+
 // Runs a coroutine to completion from a plain test body:
 //
 //   const HttpResponse response = orvu::test::run(transport->send(request));
@@ -22,10 +24,12 @@
 // It spins a nested Qt event loop on the calling thread until the task ends,
 // returns its value or rethrows its exception. A task that never ends (a test
 // bug, such as a sleep nobody advances past) fails with std::runtime_error
-// after a generous real-time guard instead of hanging the test program.
+// after a generous real-time guard (scaled, see WaitLimits.h) instead of
+// hanging the test program.
 
 namespace orvu::test {
 
+// The safety net of run() and spinUntil(), before the suite's scale.
 inline constexpr std::chrono::milliseconds kRunGuard{30000};
 
 namespace detail {
@@ -65,21 +69,24 @@ T run(QCoro::Task<T> task, std::chrono::milliseconds guard = kRunGuard) {
         QTimer timer;
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(guard);
+        timer.start(scaled(guard));
         loop.exec();
         state->loop = nullptr;
     }
-    if (!state->done) throw std::runtime_error("orvu::test::run: the coroutine did not finish");
+    if (!state->done)
+        throw std::runtime_error("orvu::test::run: the coroutine did not finish: " + gaveUp(guard));
     if (state->error) std::rethrow_exception(state->error);
     if constexpr (!std::is_void_v<T>) return std::move(*state->value);
 }
 
 // Runs the event loop until `condition` holds, for waits on work that
 // another thread or the network finishes (a request reaching a fake server).
-// Returns false when the real-time guard passes first.
-inline bool spinUntil(const std::function<bool()>& condition, std::chrono::milliseconds guard = kRunGuard) {
-    if (condition()) return true;
-    QDeadlineTimer deadline(guard);
+// Answers false when the real-time guard (scaled) passes first, with a
+// message for the ASSERT_TRUE around it that names the limit and the scale.
+inline WaitResult spinUntil(const std::function<bool()>& condition,
+                            std::chrono::milliseconds guard = kRunGuard) {
+    if (condition()) return {true, guard};
+    QDeadlineTimer deadline(scaled(guard));
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -87,7 +94,7 @@ inline bool spinUntil(const std::function<bool()>& condition, std::chrono::milli
     });
     poll.start(2);
     loop.exec();
-    return condition();
+    return {condition(), guard};
 }
 
 }  // namespace orvu::test

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Support/TestHttpServer.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu::test {
 
@@ -32,11 +33,12 @@ public:
     HeldRoute& operator=(const HeldRoute&) = delete;
 
     // Runs the event loop until `count` requests reached the route; whether
-    // exactly that many did.
-    bool waitFor(int count) {
-        QDeadlineTimer guard(5000);
+    // exactly that many did (a safety net of 30 s, scaled, when they never do).
+    WaitResult waitFor(int count) {
+        constexpr std::chrono::milliseconds kLimit{30000};
+        QDeadlineTimer guard(scaled(kLimit));
         while (m_state->held.load() < count && !guard.hasExpired()) QCoreApplication::processEvents();
-        return m_state->held.load() == count;
+        return {m_state->held.load() == count, kLimit};
     }
     int held() const { return m_state->held.load(); }
     void release() {

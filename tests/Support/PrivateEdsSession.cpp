@@ -6,6 +6,9 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QStandardPaths>
 
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
+
 namespace orvu::test {
 
 namespace {
@@ -70,9 +73,10 @@ PrivateEdsSession::PrivateEdsSession() {
     m_daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"),
                            QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
     m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithThisProgram(m_daemon);
     m_daemon.start();
-    if (!m_daemon.waitForStarted(10000)) return;
-    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
+    if (!m_daemon.waitForStarted(scaledMs(10000))) return;
+    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(scaledMs(10000))) {
     }
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     if (!m_address.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toLocal8Bit());
@@ -81,7 +85,10 @@ PrivateEdsSession::PrivateEdsSession() {
 PrivateEdsSession::~PrivateEdsSession() {
     // The activated services leave when their bus goes.
     m_daemon.terminate();
-    m_daemon.waitForFinished(5000);
+    if (!m_daemon.waitForFinished(scaledMs(5000))) {
+        m_daemon.kill();
+        m_daemon.waitForFinished(scaledMs(5000));
+    }
 }
 
 QString PrivateEdsSession::dataHome() const {

@@ -8,10 +8,14 @@
 #include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnection>
 
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
+
 namespace orvu::test {
 
 // A dbus-daemon of its own for one test: the test's connections and the
-// processes it starts talk to it and to nothing else on the machine.
+// processes it starts talk to it and to nothing else on the machine. The
+// daemon ends with the test program, however that ends.
 // With Activation::none the daemon starts no service of the machine's own
 // on a call to its name (the notification servers installed here would
 // otherwise answer for a test that has none).
@@ -40,9 +44,10 @@ public:
             arguments.prepend(QStringLiteral("--session"));
         m_daemon.setProgram(QStringLiteral("dbus-daemon"));
         m_daemon.setArguments(arguments);
+        endWithThisProgram(m_daemon);
         m_daemon.start();
-        if (!m_daemon.waitForStarted(10000)) return;
-        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
+        if (!m_daemon.waitForStarted(scaledMs(10000))) return;
+        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(scaledMs(10000))) {
         }
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     }
@@ -50,10 +55,14 @@ public:
     ~PrivateSessionBus() {
         for (const QString& name : m_connections) QDBusConnection::disconnectFromBus(name);
         m_daemon.terminate();
-        m_daemon.waitForFinished(5000);
+        if (!m_daemon.waitForFinished(scaledMs(5000))) {
+            m_daemon.kill();
+            m_daemon.waitForFinished(scaledMs(5000));
+        }
     }
 
     bool isRunning() const { return !m_address.isEmpty(); }
+    qint64 daemonProcessId() const { return m_daemon.processId(); }
     QString address() const { return m_address; }
 
     // A new connection of this process to the bus.

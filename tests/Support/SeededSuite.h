@@ -10,6 +10,7 @@
 
 #include <QtCore/QByteArray>
 #include <ctime>
+#include <exception>
 #include <functional>
 
 #include "Support/SoakLog.h"
@@ -30,7 +31,12 @@ inline int runSeededSuite(const char* variable, int count, int sampled,
         if (i > 0 && !share.isEmpty() && std::time(nullptr) - started >= share.toLongLong()) break;
         const unsigned seed = static_cast<unsigned>(i * (count / runs));
         noteSoakSeed(variable, seed, "started");
-        run(seed);
+        // A wait that gives up throws (SyncDriver, run()): the seed is named all the same.
+        try {
+            run(seed);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "seed " << seed << " threw: " << error.what();
+        }
         const bool failed = ::testing::Test::HasFailure();
         noteSoakSeed(variable, seed, failed ? "failed" : "passed");
         if (failed) {

@@ -113,7 +113,7 @@ public:
                                             });
         QTimer wake;  // and now and then, for work on other threads
         wake.start(2);
-        QDeadlineTimer guard(kRunGuard);
+        QDeadlineTimer guard(scaled(kRunGuard));
         while (!state->done) {
             // Runs every event there is, then stops once the work is done or quiet.
             loop.exec();
@@ -121,7 +121,8 @@ public:
             if (guard.hasExpired()) {
                 QObject::disconnect(check);
                 state->loop = nullptr;
-                throw std::runtime_error("SyncDriver: the work neither ended nor waited on the clock");
+                throw std::runtime_error("SyncDriver: the work neither ended nor waited on the clock: " +
+                                         seen());
             }
             if (quiet()) advanceWhenTimersRan([&] { return state->done; });
         }
@@ -134,7 +135,8 @@ public:
     // Runs events, moving the clock while the work is quiet, until `idle`
     // holds with no request in flight and the actor idle: for work started
     // in the background (a write's send) that no task of the test awaits.
-    void settle(const std::function<bool()>& idle) {
+    // `what` names `idle` in the failure of a wait that gives up.
+    void settle(const std::function<bool()>& idle, const std::string& what = "the background work to end") {
         const auto done = [&] {
             return idle() && m_transport->inFlight() <= heldRequests() && m_actor.callsInFlight() == 0;
         };
@@ -145,7 +147,7 @@ public:
                                             });
         QTimer wake;
         wake.start(2);
-        QDeadlineTimer guard(kRunGuard);
+        QDeadlineTimer guard(scaled(kRunGuard));
         QCoreApplication::processEvents();
         while (!done()) {
             loop.exec();
@@ -153,7 +155,8 @@ public:
             if (guard.hasExpired()) {
                 QObject::disconnect(check);
                 throw std::runtime_error(
-                    "SyncDriver: the background work neither ended nor waited on the clock");
+                    "SyncDriver: waiting for " + what + ", the work neither ended nor waited on the clock: " +
+                    std::string(idle() ? "it holds" : "it does not hold") + ", " + seen());
             }
             if (quiet()) advanceWhenTimersRan(done);
         }
@@ -162,6 +165,20 @@ public:
     }
 
 private:
+    // What the driver saw when it gave up.
+    std::string seen() const {
+        const auto next = m_clock->timeUntilNextDeadline();
+        return std::to_string(m_transport->inFlight()) + " request(s) in flight (" +
+               std::to_string(heldRequests()) + " held on purpose), " +
+               std::to_string(m_actor.callsInFlight()) + " call(s) of the sync actor, " +
+               (next ? "the clock's next deadline " +
+                           std::to_string(
+                               std::chrono::duration_cast<std::chrono::milliseconds>(*next).count()) +
+                           " ms away"
+                     : std::string("nothing waiting on the clock")) +
+               "; " + gaveUp(kRunGuard);
+    }
+
     // Timers already due (a zero-delay one the work just started) run
     // before the clock moves on; the clock moves only if the work is still
     // quiet and not finished after them.

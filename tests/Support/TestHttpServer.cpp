@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Support/WaitLimits.h"
+
 namespace orvu::test {
 
 namespace {
@@ -244,7 +246,7 @@ int TestHttpServer::clientClosedCount() const {
 
 bool TestHttpServer::waitForClientClosed(int count, std::chrono::milliseconds limit) const {
     std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, limit, [&] { return m_clientClosed >= count; });
+    return m_changed.wait_for(lock, scaled(limit), [&] { return m_clientClosed >= count; });
 }
 
 httplib::Server& TestHttpServer::raw() {

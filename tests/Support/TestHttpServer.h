@@ -151,7 +151,7 @@ public:
     // Connections whose client went away while a delay or hang held them.
     int clientClosedCount() const;
     // Blocks until clientClosedCount() reaches `count` or `limit` of real time
-    // passes; returns whether it got there. For a close the client already
+    // (scaled, see WaitLimits.h) passes; returns whether it got there. For a close the client already
     // made, which reaches the server thread a moment later.
     bool waitForClientClosed(int count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 

@@ -21,7 +21,7 @@ SystemFocusSwitch::SystemFocusSwitch(Environment environment, QObject* parent)
 }
 
 SystemFocusSwitch::~SystemFocusSwitch() {
-    *m_alive = false;
+    m_lifetime.end();
 }
 
 void SystemFocusSwitch::setEnabled(bool enabled) {
@@ -53,7 +53,7 @@ void SystemFocusSwitch::apply() {
 
 QCoro::Task<void> SystemFocusSwitch::runChain() {
     m_chainRunning = true;
-    const std::shared_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     while (!m_pending.isEmpty()) {
         const QString name = m_pending.dequeue();
         SystemFocusShortcutRunning* const runner = m_runner;
@@ -61,7 +61,7 @@ QCoro::Task<void> SystemFocusSwitch::runChain() {
         // A named task: g++ 12 destroys some temporaries of a co_await twice.
         QCoro::Task<SystemFocusRunResult> run = runner->run(name);
         const SystemFocusRunResult result = co_await run;
-        if (!*alive) co_return;
+        if (!alive) co_return;
         switch (result) {
             case SystemFocusRunResult::ok:
                 setStatus(SystemFocusStatus::ready);
@@ -87,10 +87,10 @@ QCoro::Task<void> SystemFocusSwitch::runChain() {
 
 QCoro::Task<void> SystemFocusSwitch::refreshStatus() {
     if (!m_runner) co_return;
-    const std::shared_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     QCoro::Task<SystemFocusShortcutList> listing = m_runner->installedShortcuts();
     const SystemFocusShortcutList list = co_await listing;
-    if (!*alive) co_return;
+    if (!alive) co_return;
     switch (list.kind) {
         case SystemFocusShortcutList::Kind::names:
             setStatus(list.names.contains(QLatin1String(FocusHooksRunner::kFocusOnHook)) &&

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusShortcutRunning.h"
 
 namespace orvu {
@@ -94,7 +95,7 @@ private:
     bool m_sessionIsActive = false;
     QQueue<QString> m_pending;  // the chain's runs not yet started
     bool m_chainRunning = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;  // what its queued work checks; the last member, so it ends first
 };
 
 }  // namespace orvu

@@ -100,8 +100,11 @@ QCoro::Task<void> FocusFolderSetup::leave(QString folder) {
 }
 
 QCoro::Task<std::optional<QByteArray>> FocusFolderSetup::storedKey(QString accountID) {
+    // The keyring outlives its read, whoever holds this object.
+    const std::shared_ptr<Keychain> keychain = m_keychain;
     try {
-        co_return co_await m_keychain->read(QString::fromLatin1(kKeychainService), accountID);
+        auto reading = keychain->read(QString::fromLatin1(kKeychainService), accountID);
+        co_return co_await std::move(reading);
     } catch (const KeychainError& error) {
         logFailure(QStringLiteral("focus folder key not read:"), QString::fromUtf8(error.what()));
         co_return std::nullopt;

@@ -121,8 +121,15 @@ QCoro::Task<FocusFolderSetup::Status> FolderBackend::currentStatus() {
     const bool keyFits = m_key && m_keyAccount == account->accountID &&
                          FolderCipher::checksEqual(FolderCipher::keyCheck(*m_key), account->keyCheck);
     if (!keyFits) {
-        // The keyring may have a newer key (joined or created since).
-        m_key = co_await m_setup.storedKey(account->accountID);
+        // The keyring may have a newer key (joined or created since). It may
+        // take a while to answer (it asks the user to unlock it), and the
+        // backend may go meanwhile (a new folder, a quit): the answer then
+        // reaches nothing of it.
+        const Lifetime::Watch alive = m_lifetime.watch();
+        auto reading = m_setup.storedKey(account->accountID);
+        std::optional<QByteArray> key = co_await std::move(reading);
+        if (!alive) co_return FocusFolderSetup::Status{};
+        m_key = std::move(key);
         m_keyAccount = account->accountID;
     }
     FocusFolderSetup::Status status = FocusFolderSetup::status(m_environment.folder, m_key);

@@ -11,6 +11,7 @@
 
 #include "OrvuCore/Focus/Cloud/FocusCloudBackend.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "orvu_Calendar/Focus/Folder/FocusFolderSetup.h"
 #include "orvu_Calendar/Focus/Folder/FolderDeviceFiles.h"
 
@@ -142,6 +143,8 @@ private:
     Clock::TimerId m_poll = 0;
     std::optional<std::optional<FolderAccountFiles::Account>> m_accountSeen;
     bool m_keyRefused = false;
+    // The requests check it after each wait; the last member, so it ends first.
+    Lifetime m_lifetime;
 };
 
 }  // namespace orvu

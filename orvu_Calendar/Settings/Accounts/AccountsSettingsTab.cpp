@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/Localization.h"
@@ -147,16 +148,22 @@ QCoro::Task<GoogleAccessRevocation> signOut(std::shared_ptr<AuthenticationServic
 }
 
 // The store's own error goes to the log; the user reads that nothing changed.
+// The removal is the repository's own work: this frame does not keep the
+// repository past its owner, so a quit ends the removal with it
+// (CancelledError) instead of leaving it waiting.
 QCoro::Task<void> deleteLocalData(std::function<std::shared_ptr<CalendarRepository>()> repositoryOf,
                                   QString account) {
-    const std::shared_ptr<CalendarRepository> repository = repositoryOf ? repositoryOf() : nullptr;
+    std::shared_ptr<CalendarRepository> repository = repositoryOf ? repositoryOf() : nullptr;
     if (!repository)
         throw AppError::sync(
             localized("AccountsSettingsTab", QStringLiteral("The calendar data is not open right now.")));
     std::exception_ptr failure;
     try {
         auto removing = repository->removeLocalData(std::move(account));
+        repository.reset();
         co_await std::move(removing);
+    } catch (const CancelledError&) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }

@@ -18,8 +18,7 @@ PendingInvitationCount::PendingInvitationCount(Dependencies dependencies, QObjec
       m_deps(std::move(dependencies)),
       m_reader(m_deps.reader
                    ? m_deps.reader
-                   : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InvitationCount"))),
-      m_cancellation(CancellationToken::create()) {
+                   : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InvitationCount"))) {
     if (!m_deps.activity) {
         m_ownActivity = std::make_unique<ApplicationActivity>();
         m_deps.activity = m_ownActivity.get();
@@ -41,7 +40,7 @@ PendingInvitationCount::PendingInvitationCount(Dependencies dependencies, QObjec
 PendingInvitationCount::~PendingInvitationCount() {
     // Ends the store counts in flight in here: their waits for the reader
     // resume at once and let go of the store without reaching this object.
-    m_cancellation.cancel();
+    m_lifetime.end();
     if (m_pendingRefresh && m_deps.clock) m_deps.clock->cancelTimer(*m_pendingRefresh);
 }
 
@@ -139,7 +138,7 @@ QCoro::Task<qint64> countInStore(std::function<SyncActor*()> syncActor, std::sha
 
 PendingInvitationCount::Counter PendingInvitationCount::storeCounter() const {
     return [syncActor = m_deps.syncActor, reader = m_reader, container = m_deps.container,
-            hook = m_deps.readerJobHook, cancellation = m_cancellation](
+            hook = m_deps.readerJobHook, cancellation = m_lifetime.watch().token()](
                PendingInvitationRule rule, OwnReplies replies) -> QCoro::Task<qint64> {
         if (!container) throw std::runtime_error("no store to count invitations in");
         return countInStore(syncActor, reader, container, hook, std::move(rule), std::move(replies),

@@ -12,6 +12,7 @@
 #include "OrvuCore/Event/OwnReplies.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuSync/PendingInvitationRule.h"
 
@@ -103,7 +104,7 @@ private:
     qint64 m_count = 0;
     bool m_deferred = false;
     int m_countsStarted = 0;
-    CancellationToken m_cancellation;  // the store counter's; cancelled when this goes
+    Lifetime m_lifetime;  // what its reads take and check; ended first in the destructor
 };
 
 }  // namespace orvu

@@ -10,10 +10,13 @@
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCall>
+#include <QtDBus/QDBusServiceWatcher>
 
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
+#include "Support/ChildProcess.h"
 #include "Support/Coro.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 #include "tests/OrvuCli/CliChild.h"
 
 namespace orvu::test {
@@ -41,19 +44,26 @@ protected:
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
         orvu.setProcessEnvironment(environment);
         orvu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        test::endWithThisProgram(orvu);
         orvu.start(QStringLiteral(ORVU_PROGRAM_PATH),
                    {QStringLiteral("--orvu-demo"), QStringLiteral("--background")});
-        ASSERT_TRUE(orvu.waitForStarted(10000));
+        ASSERT_TRUE(orvu.waitForStarted(test::scaledMs(10000)));
         client = bus.connect();
-        ASSERT_TRUE(spinUntil(
-            [&] { return client.interface()->isServiceRegistered(bus::kServiceName).value(); }, 30s))
-            << "Orvu never took its bus name";
+        // The bus tells when orvu takes its name; a start that fails ends
+        // the wait at once. The limit is only a net for a start that hangs.
+        QDBusServiceWatcher named(bus::kServiceName, client, QDBusServiceWatcher::WatchForRegistration);
+        bool taken = false;
+        QObject::connect(&named, &QDBusServiceWatcher::serviceRegistered, [&] { taken = true; });
+        taken = client.interface()->isServiceRegistered(bus::kServiceName).value();
+        ASSERT_TRUE(spinUntil([&] { return taken || orvu.state() == QProcess::NotRunning; }, 120s))
+            << "orvu neither took its bus name nor ended";
+        ASSERT_TRUE(taken) << "orvu ended before it took its bus name: exit " << orvu.exitCode();
     }
     void TearDown() override {
         if (orvu.state() == QProcess::NotRunning) return;
         orvu.terminate();
-        if (!orvu.waitForFinished(30000)) orvu.kill();
-        orvu.waitForFinished(10000);
+        if (!orvu.waitForFinished(test::scaledMs(30000))) orvu.kill();
+        orvu.waitForFinished(test::scaledMs(10000));
     }
 
     QDBusMessage call(const BusInterfaceSpec& interface, const QString& method,
@@ -61,7 +71,7 @@ protected:
         QDBusMessage message =
             QDBusMessage::createMethodCall(bus::kServiceName, interface.objectPath, interface.name, method);
         message.setArguments({arguments});
-        QDBusPendingCall pending = client.asyncCall(message, 60000);
+        QDBusPendingCall pending = client.asyncCall(message, test::scaledMs(60000));
         EXPECT_TRUE(spinUntil([&] { return pending.isFinished(); }, 60s));
         return pending.reply();
     }
@@ -100,7 +110,7 @@ TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDem
     EXPECT_EQ(reviews, 1);
 
     orvu.terminate();
-    ASSERT_TRUE(orvu.waitForFinished(30000));
+    ASSERT_TRUE(orvu.waitForFinished(test::scaledMs(60000)));
     EXPECT_EQ(orvu.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(orvu.exitCode(), 0);
 }
@@ -116,7 +126,7 @@ TEST_F(AutomationProcessTest, QuittingRightAfterABusWriteEndsCleanly) {
     ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
 
     orvu.terminate();
-    ASSERT_TRUE(orvu.waitForFinished(30000));
+    ASSERT_TRUE(orvu.waitForFinished(test::scaledMs(60000)));
     EXPECT_EQ(orvu.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(orvu.exitCode(), 0);
 }

@@ -26,10 +26,12 @@
 #include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "OrvuIntents/Today/TodayContent.h"
 #include "OrvuSync/RepositoryTest.h"
+#include "Support/ChildProcess.h"
 #include "Support/Coro.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
 #include "Support/SyncDriver.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/Automation/Catalogue/AutomationCatalogue.h"
 
@@ -150,7 +152,7 @@ protected:
         QDBusMessage message =
             QDBusMessage::createMethodCall(bus::kServiceName, interface.objectPath, interface.name, method);
         message.setArguments(arguments);
-        QDBusPendingCall pending = client.asyncCall(message, 10000);
+        QDBusPendingCall pending = client.asyncCall(message, test::scaledMs(30000));
         EXPECT_TRUE(spinUntil([&] { return pending.isFinished(); }));
         return pending.reply();
     }
@@ -165,11 +167,13 @@ protected:
     CliRunResult runCli(const QStringList& arguments) {
         QProcess process;
         process.setProcessEnvironment(bus.environment());
+        test::endWithThisProgram(process);
         process.start(QStringLiteral(ORVU_CLI_PATH), arguments);
-        if (!process.waitForStarted(10000)) return {};
+        if (!process.waitForStarted(test::scaledMs(10000))) return {};
         process.closeWriteChannel();
         SyncDriver driver(clock, transport, repository->syncActor());
-        driver.settle([&] { return process.state() == QProcess::NotRunning; });
+        driver.settle([&] { return process.state() == QProcess::NotRunning; },
+                      "orvu-cli " + arguments.join(u' ').toStdString() + " to exit");
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
@@ -392,7 +396,7 @@ TEST_F(AutomationActionsTest, EachDesktopActionShowsItsAnswerAsOneNotification) 
             QStringLiteral("app.quillet.orvu.Actions"), path, QStringLiteral("org.freedesktop.Application"),
             QStringLiteral("ActivateAction"));
         activate.setArguments({QString::fromLatin1(row.action), QVariantList(), QVariantMap()});
-        QDBusPendingCall pending = client.asyncCall(activate, 10000);
+        QDBusPendingCall pending = client.asyncCall(activate, test::scaledMs(30000));
         ASSERT_TRUE(spinUntil([&] { return pending.isFinished(); }));
         ASSERT_EQ(pending.reply().type(), QDBusMessage::ReplyMessage)
             << pending.reply().errorMessage().toStdString();
@@ -686,7 +690,7 @@ TEST_F(AutomationServiceTest, AnotherUsersProcessCannotEvenIntrospect) {
         QDBusMessage introspect = QDBusMessage::createMethodCall(
             bus::kServiceName, interface->objectPath, QStringLiteral("org.freedesktop.DBus.Introspectable"),
             QStringLiteral("Introspect"));
-        QDBusPendingCall pending = client.asyncCall(introspect, 10000);
+        QDBusPendingCall pending = client.asyncCall(introspect, test::scaledMs(30000));
         ASSERT_TRUE(spinUntil([&] { return pending.isFinished(); }));
         EXPECT_EQ(pending.reply().errorName(), BusError::kAccessDenied) << interface->name.toStdString();
     }
@@ -694,7 +698,7 @@ TEST_F(AutomationServiceTest, AnotherUsersProcessCannotEvenIntrospect) {
     QDBusMessage introspect = QDBusMessage::createMethodCall(
         bus::kServiceName, bus::automationInterface().objectPath,
         QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
-    QDBusPendingCall pending = client.asyncCall(introspect, 10000);
+    QDBusPendingCall pending = client.asyncCall(introspect, test::scaledMs(30000));
     ASSERT_TRUE(spinUntil([&] { return pending.isFinished(); }));
     EXPECT_TRUE(pending.reply().arguments().value(0).toString().contains(QLatin1String("DeleteEvent")));
 }

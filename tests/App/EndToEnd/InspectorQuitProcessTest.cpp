@@ -27,7 +27,9 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
+#include "Support/ChildProcess.h"
 #include "Support/Coro.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/Form/InspectorTitleSection.h"
@@ -170,17 +172,18 @@ TEST(InspectorQuitProcess, TheTypedTitleAndItsPendingChangeOutliveTheProcess) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        test::endWithThisProgram(child);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=InspectorQuitChild.*")});
-        ASSERT_TRUE(child.waitForStarted(30000));
+        ASSERT_TRUE(child.waitForStarted(test::scaledMs(30000)));
         QByteArray output;
         if (c.signalled) {
-            while (!output.contains("typed\n") && child.waitForReadyRead(60000))
+            while (!output.contains("typed\n") && child.waitForReadyRead(test::scaledMs(60000)))
                 output += child.readAllStandardOutput();
             ASSERT_TRUE(output.contains("typed\n")) << output.toStdString();
             ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
         }
-        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_TRUE(child.waitForFinished(test::scaledMs(60000)));
         output += child.readAllStandardOutput();
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

@@ -19,6 +19,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 
 namespace orvu {
@@ -450,15 +451,15 @@ TEST_F(FocusSessionLogTest, AProcessKilledAfterSevenHundredSecondsContinuesTheSa
     QProcess child;
     test::startSelfAsChild(child, QStringLiteral("FocusSessionLogChild.*"), kChildFolderVariable,
                            m_folder.path());
-    ASSERT_TRUE(child.waitForStarted(30'000));
+    ASSERT_TRUE(child.waitForStarted(test::scaledMs(30'000)));
     QByteArray output;
     while (!output.contains("ready\n") && child.state() == QProcess::Running) {
-        if (!child.waitForReadyRead(60'000)) break;
+        if (!child.waitForReadyRead(test::scaledMs(60'000))) break;
         output += child.readAllStandardOutput();
     }
     ASSERT_TRUE(output.contains("ready\n")) << output.constData() << child.readAllStandardError().constData();
     ASSERT_EQ(::kill(pid_t(child.processId()), SIGKILL), 0);
-    ASSERT_TRUE(child.waitForFinished(30'000));
+    ASSERT_TRUE(child.waitForFinished(test::scaledMs(30'000)));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
     // A new launch over the same files.

@@ -16,6 +16,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuGoogleAPI/RetryPolicy.h"
 #include "Support/Coro.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/ICSParser.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
@@ -386,7 +387,7 @@ TEST_F(ICSImportTest, CommandsShowThePickerOrImportTheNamedFiles) {
     QSignalSpy shown(model.get(), &MainWindowModel::showICSImportResultChanged);
     center.post(AppCommandNames::openICSFiles, {{AppCommandNames::urlsKey, QStringLiteral("not a list")}});
     // The read runs on the worker; its answer arrives through the event loop.
-    ASSERT_TRUE(shown.count() > 0 || shown.wait(10000));
+    ASSERT_TRUE(shown.count() > 0 || shown.wait(test::scaledMs(10000)));
     EXPECT_EQ(result().second, QString::fromUtf8(ICSImport::kNoEventsMessage));
 }
 

@@ -13,6 +13,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "Support/FakeGeocoder/FakeGeocoder.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 
 namespace orvu {
@@ -20,7 +21,7 @@ namespace {
 
 // Runs the event loop until `done` holds (or a generous guard passes).
 bool spinUntil(const std::function<bool()>& done) {
-    QDeadlineTimer guard(10000);
+    QDeadlineTimer guard(test::scaledMs(10000));
     while (!done() && !guard.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }

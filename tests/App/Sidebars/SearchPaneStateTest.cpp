@@ -65,7 +65,8 @@ protected:
     }
 
     void settle(int loads) {
-        ASSERT_TRUE(test::spinUntil([&] { return state->appliedLoads() >= loads; }));
+        ASSERT_TRUE(test::spinUntil([&] { return state->appliedLoads() >= loads; }))
+            << "waiting for " << loads << " applied load(s), saw " << state->appliedLoads();
     }
 
     QStringList shownIDs() const {

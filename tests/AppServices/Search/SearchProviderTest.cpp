@@ -15,6 +15,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "Support/PrivateSessionBus.h"
 #include "Support/SearchFoldingCases.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/Search/AppLinkOpener.h"
 #include "orvu_Calendar/AppServices/Search/SearchIndexFile.h"
 #include "orvu_Calendar/AppServices/Search/SearchProviderBus.h"
@@ -73,7 +74,7 @@ protected:
         QDBusMessage message = QDBusMessage::createMethodCall(
             SearchProviderBus::kBusName, SearchProviderBus::kObjectPath, interface, method);
         message.setArguments(arguments);
-        QDBusPendingCall pending = clientConnection.asyncCall(message, 10000);
+        QDBusPendingCall pending = clientConnection.asyncCall(message, test::scaledMs(30000));
         // The provider answers from this thread's event loop.
         while (!pending.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return pending.reply();
@@ -425,7 +426,7 @@ TEST(AppLinkOpener, HandsTheLinkToTheRunningOrvu) {
 
     const QUrl link("orvu://event/e%2F1?date=2027-04-21T08:00:00Z");
     AppLinkOpener(bus.connect())(link);
-    ASSERT_TRUE(opened.wait(10000));
+    ASSERT_TRUE(opened.wait(test::scaledMs(10000)));
     EXPECT_EQ(opened.first().first().value<QList<QUrl>>(), QList<QUrl>{link});
 }
 

@@ -16,6 +16,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
@@ -110,7 +111,7 @@ protected:
 
     QString stateFile() const { return m_folder.filePath(QStringLiteral("orvu/system-focus-state.json")); }
     bool waitForInhibitions(int count) {
-        return QTest::qWaitFor([&] { return m_server.inhibitions().size() == count; }, 10000);
+        return QTest::qWaitFor([&] { return m_server.inhibitions().size() == count; }, test::scaledMs(10000));
     }
 
     QTemporaryDir m_folder;
@@ -173,7 +174,7 @@ TEST_F(DesktopDoNotDisturbTest, BannersTheUserChangedDuringTheSessionStayAsSet) 
             ASSERT_FALSE(m_banners->shown());
             ASSERT_TRUE(QFile::exists(stateFile()));
             for (const bool shown : c.userSets) m_banners->setShown(shown);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(stateFile()); }, 10000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(stateFile()); }, test::scaledMs(10000)))
                 << "the change lets go of the key";
             end(*dnd);
             EXPECT_EQ(m_banners->shown(), c.shownAfter);
@@ -216,7 +217,7 @@ TEST_F(DesktopDoNotDisturbTest, TheSwitchHoldsDoNotDisturbWhileFocusIsOnUntilQui
     focusSwitch.sessionIsActiveChanged(true);
     EXPECT_FALSE(m_banners->shown());
     ASSERT_TRUE(waitForInhibitions(1));
-    ASSERT_TRUE(finished.size() == 1 || finished.wait(15000));
+    ASSERT_TRUE(finished.size() == 1 || finished.wait(test::scaledMs(15000)));
 
     focusSwitch.applicationWillTerminate();
     EXPECT_TRUE(m_banners->shown());
@@ -232,7 +233,7 @@ TEST_F(DesktopDoNotDisturbTest, DoNotDisturbFollowsTheSessionWhenTheHooksAreMiss
 
     QSignalSpy finished(&focusSwitch, &SystemFocusSwitch::runsFinished);
     focusSwitch.sessionIsActiveChanged(true);
-    ASSERT_TRUE(finished.size() >= 1 || finished.wait(15000));
+    ASSERT_TRUE(finished.size() >= 1 || finished.wait(test::scaledMs(15000)));
     EXPECT_EQ(focusSwitch.status(), SystemFocusStatus::missingShortcuts);
     EXPECT_FALSE(focusSwitch.isFocusOn()) << "the next session tries the hook again";
     EXPECT_FALSE(m_banners->shown()) << "a missing hook leaves do-not-disturb on for the session";

@@ -5,6 +5,7 @@
 #include "AppServices/SystemFocus/HookFolder.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/Coro.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 
@@ -34,7 +35,7 @@ protected:
     static void settle(SystemFocusSwitch& focusSwitch) {
         if (!focusSwitch.isRunning()) return;
         QSignalSpy finished(&focusSwitch, &SystemFocusSwitch::runsFinished);
-        ASSERT_TRUE(finished.wait(15000));
+        ASSERT_TRUE(finished.wait(test::scaledMs(15000)));
     }
 
     HookFolder m_hooks;
@@ -54,7 +55,7 @@ TEST_F(SystemFocusSwitchTest, IsOffByDefaultAndEnablingOutsideASessionOnlyChecks
     QSignalSpy status(focusSwitch.get(), &SystemFocusSwitch::statusChanged);
     focusSwitch->setEnabled(true);
     EXPECT_EQ(m_defaults->boolean(QString::fromLatin1(SystemFocusSwitch::kEnabledKey)), true);
-    ASSERT_TRUE(status.wait(15000));
+    ASSERT_TRUE(status.wait(test::scaledMs(15000)));
     EXPECT_EQ(focusSwitch->status(), SystemFocusStatus::ready);
     EXPECT_TRUE(m_hooks.runs().isEmpty());
 
@@ -147,7 +148,7 @@ TEST_F(SystemFocusSwitchTest, AnUnsafeOrFailingOnHookLeavesFocusOff) {
         focusSwitch.setRunner(&runner);
         QSignalSpy status(&focusSwitch, &SystemFocusSwitch::statusChanged);
         focusSwitch.setEnabled(true);
-        ASSERT_TRUE(status.wait(15000));  // the check after enabling
+        ASSERT_TRUE(status.wait(test::scaledMs(15000)));  // the check after enabling
         EXPECT_EQ(focusSwitch.status(), c.status);
 
         focusSwitch.sessionIsActiveChanged(true);

@@ -10,6 +10,7 @@
 #include "Contacts/Local/VCardFixtures.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/PrivateEdsSession.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Contacts/Local/EdsContactsProvider.h"
 #include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 
@@ -50,7 +51,7 @@ GAsyncResult* awaitResult(const std::function<void(GAsyncReadyCallback, gpointer
     start([](GObject*, GAsyncResult* answer,
              gpointer data) { *static_cast<GAsyncResult**>(data) = G_ASYNC_RESULT(g_object_ref(answer)); },
           &result);
-    const QDeadlineTimer guard(60000);
+    const QDeadlineTimer guard(test::scaledMs(60000));
     while (!result && !guard.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 200);
     return result;
@@ -136,7 +137,7 @@ protected:
     // Waits, through the provider's signals, until `done` holds.
     static void waitUntil(EdsContactsProvider& provider, const std::function<bool()>& done) {
         QSignalSpy changed(&provider, &LocalContactsProvider::contactsChanged);
-        while (!done()) ASSERT_TRUE(changed.wait(30000)) << "the address book never answered";
+        while (!done()) ASSERT_TRUE(changed.wait(test::scaledMs(30000))) << "the address book never answered";
     }
 
     std::shared_ptr<UserDefaults> settings = UserDefaults::inMemory();

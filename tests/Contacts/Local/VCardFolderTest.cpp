@@ -8,6 +8,7 @@
 #include "Contacts/Local/VCardFixtures.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/Coro.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Contacts/Local/EdsContactsProvider.h"
 #include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsFolderRead.h"
@@ -139,7 +140,7 @@ protected:
     }
     void TearDown() override {
         for (const auto& provider : m_providers) {
-            const QDeadlineTimer guard(30000);
+            const QDeadlineTimer guard(test::scaledMs(30000));
             while (provider->isReading() && !guard.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 200);
             EXPECT_FALSE(provider->isReading());
@@ -148,7 +149,7 @@ protected:
     }
     static void waitForRead(VCardFolderProvider& provider, quint64 generation) {
         QSignalSpy changed(&provider, &LocalContactsProvider::contactsChanged);
-        while (provider.generation() <= generation) ASSERT_TRUE(changed.wait());
+        while (provider.generation() <= generation) ASSERT_TRUE(changed.wait(test::scaledMs(5000)));
     }
 
     QTemporaryDir m_dir;

@@ -12,6 +12,7 @@
 #include "OrvuDesktop/Notifications/PendingNotificationStore.h"
 #include "OrvuFoundation/Async/WallClockTimer.h"
 #include "Support/FakeNotificationServer.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu {
 namespace {
@@ -422,7 +423,7 @@ TEST_F(DesktopNotificationCenterTest, AQuitJustAfterTheServerAnsweredShowsNothin
         ASSERT_EQ(calls.size(), 1);
         // Only the server's own call is delivered: the centre's side of the
         // event loop runs no more before the quit.
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(test::scaledMs(10000));
         while ((m_server.notifications().isEmpty() || !calls[0]->isFinished()) && !deadline.hasExpired()) {
             QCoreApplication::sendPostedEvents(&m_server, QEvent::MetaCall);
             QThread::yieldCurrentThread();

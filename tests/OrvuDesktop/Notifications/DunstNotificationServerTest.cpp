@@ -14,6 +14,8 @@
 
 #include "NotificationTestFixture.h"
 #include "OrvuDesktop/Notifications/PendingNotificationStore.h"
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 #include "Support/XvfbDisplay.h"
 
 namespace orvu {
@@ -45,9 +47,9 @@ protected:
         for (QProcess* process : {&m_dunst, &m_xvfb}) {
             if (process->state() == QProcess::NotRunning) continue;
             process->terminate();
-            if (!process->waitForFinished(5000)) {
+            if (!process->waitForFinished(test::scaledMs(5000))) {
                 process->kill();
-                process->waitForFinished();
+                process->waitForFinished(test::scaledMs(30000));
             }
         }
         NotificationFixture::TearDown();
@@ -74,8 +76,9 @@ protected:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
         m_dunst.setProcessEnvironment(environment);
         m_dunst.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        test::endWithThisProgram(m_dunst);
         m_dunst.start(QStringLiteral("dunst"), {});
-        if (!m_dunst.waitForStarted()) return false;
+        if (!m_dunst.waitForStarted(test::scaledMs(30000))) return false;
         QDBusConnection probe = m_bus.connect();
         return waitUntil([&] {
             return m_dunst.state() != QProcess::NotRunning &&

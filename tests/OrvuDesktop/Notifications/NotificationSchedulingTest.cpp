@@ -11,7 +11,9 @@
 #include "NotificationTestFixture.h"
 #include "OrvuDesktop/Notifications/PendingNotificationStore.h"
 #include "OrvuFoundation/Async/WallClockTimer.h"
+#include "Support/ChildProcess.h"
 #include "Support/FakeNotificationServer.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu {
 namespace {
@@ -235,15 +237,16 @@ TEST_F(NotificationSchedulingTest, RequestsSurviveAKilledProcessAndFireAfterRest
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildDatabase), databasePath());
     child.setProcessEnvironment(environment);
+    test::endWithThisProgram(child);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=NotificationSchedulingTest.ChildHoldsARequestUntilKilled")});
-    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForStarted(test::scaledMs(30000)));
     QByteArray output;
-    while (!output.contains(kChildStored) && child.waitForReadyRead(30000))
+    while (!output.contains(kChildStored) && child.waitForReadyRead(test::scaledMs(30000)))
         output += child.readAllStandardOutput();
     ASSERT_TRUE(output.contains(kChildStored)) << output.constData();
     child.kill();
-    ASSERT_TRUE(child.waitForFinished());
+    ASSERT_TRUE(child.waitForFinished(test::scaledMs(30000)));
 
     auto center = startedCenter();
     ASSERT_EQ(center->pendingRequests().size(), 1);

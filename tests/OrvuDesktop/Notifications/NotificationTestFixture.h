@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu::test {
 
@@ -36,7 +37,7 @@ protected:
     }
 
     static bool waitUntil(const std::function<bool()>& condition) {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(test::scaledMs(10000));
         while (!condition()) {
             if (deadline.hasExpired()) return false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);

@@ -67,7 +67,7 @@ TEST(SystemClock, TimersFireOnTheEventLoopAndStopWhenCancelled) {
     });
     const auto cancelled = clock->startTimer(1ms, false, [&] { oneShot += 100; });
     clock->cancelTimer(cancelled);
-    QDeadlineTimer guard(std::chrono::seconds(30));
+    QDeadlineTimer guard(test::scaled(std::chrono::seconds(30)));
     while ((oneShot == 0 || repeats < 3) && !guard.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();  // a wrongly kept timer would fire here
@@ -92,7 +92,7 @@ TEST(SystemClock, ATimerCancelledWhileItsCallbackRunsAnEventLoopFiresNoMore) {
         });
         inner.exec();
     });
-    QDeadlineTimer guard(std::chrono::seconds(30));
+    QDeadlineTimer guard(test::scaled(std::chrono::seconds(30)));
     while (!cancelledInside && !guard.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     // A wrongly kept 1 ms repeat would fire before this later marker.

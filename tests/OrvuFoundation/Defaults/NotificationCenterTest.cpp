@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // bound so that a lost delivery fails the test instead of hanging it.
 template <typename Predicate>
 bool processEventsUntil(Predicate done) {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(test::scaledMs(10000));
     while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
 }

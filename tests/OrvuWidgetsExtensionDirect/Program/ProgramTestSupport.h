@@ -12,20 +12,21 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "Support/WaitLimits.h"
 #include "tests/OrvuWidgetsExtensionDirect/WidgetTestSupport.h"
 
 namespace orvu::test {
 
-// Runs the event loop until `done` holds or `limitMs` of real time has
-// passed (file system notices and bus replies arrive through it); whether
-// `done` held.
-inline bool spinUntil(const std::function<bool()>& done, int limitMs = 2000) {
-    QDeadlineTimer deadline(limitMs);
+// Runs the event loop until `done` holds or `limitMs` of real time (scaled,
+// see WaitLimits.h) has passed (file system notices and bus replies arrive
+// through it); whether `done` held.
+inline WaitResult spinUntil(const std::function<bool()>& done, int limitMs = 30000) {
+    QDeadlineTimer deadline(scaledMs(limitMs));
     while (!done()) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired()) return {false, std::chrono::milliseconds(limitMs)};
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    return true;
+    return {true, std::chrono::milliseconds(limitMs)};
 }
 
 // Lets queued events (paints, late notices) run for a moment.

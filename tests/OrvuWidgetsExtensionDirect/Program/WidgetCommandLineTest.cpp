@@ -8,6 +8,8 @@
 
 #include "OrvuCore/WidgetContract/WidgetPayload.h"
 #include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 #include "tests/OrvuWidgetsExtensionDirect/Program/ProgramTestSupport.h"
 #include "tests/Support/PrivateSessionBus.h"
 
@@ -39,15 +41,16 @@ public:
         process.setProcessEnvironment(m_environment);
         process.setProgram(QStringLiteral(ORVU_WIDGETS_PROGRAM_PATH));
         process.setArguments(arguments);
+        test::endWithThisProgram(process);
         process.start();
     }
     // Runs to the end; the exit code (-1 when it crashed or hung).
     int run(const QStringList& arguments, QByteArray* errors = nullptr) {
         QProcess process;
         launch(process, arguments);
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        if (!process.waitForFinished(test::scaledMs(60000)) || process.exitStatus() != QProcess::NormalExit) {
             process.kill();
-            process.waitForFinished();
+            process.waitForFinished(test::scaledMs(30000));
             return -1;
         }
         if (errors) *errors = process.readAllStandardError();
@@ -63,7 +66,7 @@ public:
 TEST_F(WidgetCommandLineTest, ASecondGalleryLaunchHandsOverToTheFirstAndExitsZero) {
     QProcess first;
     launch(first, {QStringLiteral("--gallery")});
-    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(first.waitForStarted(test::scaledMs(30000)));
     QDBusConnection bus = m_bus.connect();
     ASSERT_TRUE(test::spinUntil(
         [&] {
@@ -73,9 +76,9 @@ TEST_F(WidgetCommandLineTest, ASecondGalleryLaunchHandsOverToTheFirstAndExitsZer
     EXPECT_EQ(run({QStringLiteral("--gallery")}), 0);
     EXPECT_EQ(first.state(), QProcess::Running) << "the first keeps running";
     first.terminate();
-    if (!first.waitForFinished(10000)) {
+    if (!first.waitForFinished(test::scaledMs(10000))) {
         first.kill();
-        first.waitForFinished();
+        first.waitForFinished(test::scaledMs(30000));
     }
 }
 

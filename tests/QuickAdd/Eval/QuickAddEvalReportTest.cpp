@@ -12,6 +12,8 @@
 #include "OrvuCore/Event/PartialDraft.h"
 #include "QuickAddCases/QuickAddCase.h"
 #include "QuickAddEvalReport.h"
+#include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu {
 namespace {
@@ -92,8 +94,9 @@ struct EvalRun {
 
 EvalRun runEval(const QStringList& arguments) {
     QProcess process;
+    test::endWithThisProgram(process);
     process.start(QStringLiteral(ORVU_QUICKADD_EVAL_PATH), arguments);
-    const bool finished = process.waitForFinished(120000);
+    const bool finished = process.waitForFinished(test::scaledMs(120000));
     EvalRun run;
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();

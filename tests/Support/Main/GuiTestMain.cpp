@@ -19,6 +19,7 @@ using TestApplication = QApplication;
 #endif
 
 #include "ShardedRun.h"
+#include "TimeScaleNote.h"
 
 namespace {
 
@@ -56,5 +57,6 @@ int main(int argc, char** argv) {
     TestApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new RunEventsOnTheirWay);
     ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::ForgetShardAfterFiltering);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::TimeScaleNote);
     return RUN_ALL_TESTS();
 }

@@ -8,11 +8,13 @@
 #include <QtCore/QCoreApplication>
 
 #include "ShardedRun.h"
+#include "TimeScaleNote.h"
 
 int main(int argc, char** argv) {
     // GoogleTest removes its own flags first, so Qt sees the remaining ones.
     ::testing::InitGoogleMock(&argc, argv);
     QCoreApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::ForgetShardAfterFiltering);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::TimeScaleNote);
     return RUN_ALL_TESTS();
 }

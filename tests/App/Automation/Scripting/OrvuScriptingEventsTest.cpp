@@ -3,6 +3,7 @@
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <chrono>
+#include <functional>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -39,11 +40,12 @@ protected:
     }
 
     // Runs an operation to its end, the clock moving while the work is quiet;
-    // a request the fake holds on purpose does not count as work.
+    // a request the fake holds on purpose (`held` counts those it has) does
+    // not count as work, one still on its way to it does.
     template <typename T>
-    T call(QCoro::Task<T> task, bool holdRequests = false) {
+    T call(QCoro::Task<T> task, std::function<int()> held = {}) {
         SyncDriver driver(clock, transport, repository->syncActor());
-        if (holdRequests) driver.heldRequests = [this] { return transport->inFlight(); };
+        if (held) driver.heldRequests = std::move(held);
         return driver.run(std::move(task));
     }
     template <typename T>
@@ -141,8 +143,10 @@ TEST_F(ScriptingEvents, OnlyAStoreThatSendsToGoogleNeedsTheCalendarsAccount) {
 TEST_F(ScriptingEvents, AnInsertStillOnItsWayAnswersTheTemporaryEventUnsynced) {
     HeldRoute inserts(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
     const auto started = clock->monotonicNow();
-    const Json record = Json::parse(
-        call(scripting->createEvent(QStringLiteral("Lunch tomorrow 12pm"), true), true).toStdString());
+    const Json record =
+        Json::parse(call(scripting->createEvent(QStringLiteral("Lunch tomorrow 12pm"), true), [&] {
+                        return inserts.held();
+                    }).toStdString());
     EXPECT_EQ(clock->monotonicNow() - started, std::chrono::duration_cast<Clock::Duration>(10s));
     EXPECT_EQ(record["synced"], false);
     EXPECT_TRUE(QString::fromStdString(record["id"]).startsWith(QLatin1String("orvu-temp-")));

@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 
 #include "OrvuCore/Focus/Cloud/FocusCloud.h"
+#include "OrvuFoundation/Async/OneShotCompletion.h"
 #include "Support/LogCapture.h"
 #include "orvu_Calendar/Focus/Folder/FocusSetupCode.h"
 #include "orvu_Calendar/Focus/Folder/FolderAccountFiles.h"
@@ -45,6 +46,53 @@ QByteArray bytesUnder(const QString& folder) {
         if (opened.open(QIODevice::ReadOnly)) all += opened.readAll();
     }
     return all;
+}
+
+// The desktop's keyring while it asks the user to unlock it: reads wait
+// until the test lets them through, then answer from `inner`.
+class UnlockingKeychain : public Keychain {
+public:
+    explicit UnlockingKeychain(std::shared_ptr<Keychain> inner) : m_inner(std::move(inner)) {}
+
+    QCoro::Task<std::optional<QByteArray>> read(QString service, QString account) override {
+        return heldRead(m_unlocked, m_inner, std::move(service), std::move(account));
+    }
+    QCoro::Task<void> add(QString service, QString account, QByteArray secret) override {
+        return m_inner->add(std::move(service), std::move(account), std::move(secret));
+    }
+    QCoro::Task<void> update(QString service, QString account, QByteArray secret) override {
+        return m_inner->update(std::move(service), std::move(account), std::move(secret));
+    }
+    QCoro::Task<bool> remove(QString service, QString account) override {
+        return m_inner->remove(std::move(service), std::move(account));
+    }
+    QCoro::Task<QStringList> accounts(QString service) override {
+        return m_inner->accounts(std::move(service));
+    }
+
+    std::size_t waitingReads() const { return m_unlocked->waiters.size(); }
+    // Answers the waiting reads, inside the call.
+    void unlock() { m_unlocked->finish(); }
+
+private:
+    static QCoro::Task<std::optional<QByteArray>> heldRead(std::shared_ptr<OneShotCompletion> unlocked,
+                                                           std::shared_ptr<Keychain> inner, QString service,
+                                                           QString account) {
+        // Named: g++ 12 destroys some temporaries of a co_await twice.
+        OneShotCompletion::Awaiter unlock{unlocked};
+        co_await unlock;
+        auto reading = inner->read(std::move(service), std::move(account));
+        co_return co_await std::move(reading);
+    }
+
+    std::shared_ptr<Keychain> m_inner;
+    std::shared_ptr<OneShotCompletion> m_unlocked = std::make_shared<OneShotCompletion>();
+};
+
+QCoro::Task<void> askAccount(FocusCloudBackend& backend,
+                             std::shared_ptr<std::optional<FocusCloudBackend::Account>> answer) {
+    auto asking = backend.account();
+    *answer = co_await std::move(asking);
 }
 
 class FolderBackendTest : public ::testing::Test {
@@ -324,6 +372,22 @@ TEST_F(FolderBackendTest, ThePollAsksTheAccountAgainWhileNoKeyHereFits) {
         fresh.clock->advance(FolderBackend::kPollInterval);
         EXPECT_EQ(accounts, 2);
     }
+}
+
+// The sync may drop its backend while the keyring is still asked for the
+// folder's key (the folder setting changed, a quit): the keyring's answer
+// then ends the request and reaches nothing of the backend.
+TEST_F(FolderBackendTest, AKeyringAnswerAfterTheBackendWentEndsTheRequestWithoutIt) {
+    const auto keyring = std::make_shared<UnlockingKeychain>(world.keyringA);
+    std::unique_ptr<FolderBackend> backend =
+        world.makeBackend(keyring, world.pathA, QStringLiteral("DEVICE-C"));
+    const auto answer = std::make_shared<std::optional<FocusCloudBackend::Account>>();
+    QCoro::Task<void> asking = askAccount(*backend, answer);
+    ASSERT_EQ(keyring->waitingReads(), 1u);
+    backend.reset();
+    keyring->unlock();
+    ASSERT_TRUE(answer->has_value()) << "the request never ended";
+    EXPECT_EQ((*answer)->status, AccountStatus::temporarilyUnavailable);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 #include "tests/App/Focus/Pomodoro/PomodoroServiceFixture.h"
 
 namespace orvu::test {
@@ -103,21 +104,21 @@ TEST_F(PomodoroServiceTest, AfterAKillMidPhaseARelaunchShowsTheSameDeadline) {
     QProcess child;
     test::startSelfAsChild(child, QStringLiteral("PomodoroServiceChild.*"), kChildFolderVariable,
                            m_folder.path());
-    ASSERT_TRUE(child.waitForStarted(30'000));
+    ASSERT_TRUE(child.waitForStarted(test::scaledMs(30'000)));
     QByteArray output;
     const auto announcedDeadline = [&] {
         const qsizetype mark = output.indexOf("ready ");
         return mark >= 0 && output.indexOf('\n', mark) > mark;
     };
     while (!announcedDeadline() && child.state() == QProcess::Running) {
-        if (!child.waitForReadyRead(60'000)) break;
+        if (!child.waitForReadyRead(test::scaledMs(60'000))) break;
         output += child.readAllStandardOutput();
     }
     const qsizetype mark = output.indexOf("ready ");
     ASSERT_GE(mark, 0) << output.constData() << child.readAllStandardError().constData();
     const double deadline = output.mid(mark + 6).trimmed().toDouble();
     ASSERT_EQ(::kill(pid_t(child.processId()), SIGKILL), 0);
-    ASSERT_TRUE(child.waitForFinished(30'000));
+    ASSERT_TRUE(child.waitForFinished(test::scaledMs(30'000)));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
     m_defaults->reload();

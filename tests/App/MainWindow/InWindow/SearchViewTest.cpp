@@ -116,8 +116,11 @@ protected:
     SearchPaneView* view() const { return qobject_cast<SearchPaneView*>(pane->island()); }
     std::shared_ptr<InspectorSearchModel> searchModel() const { return model->rightSidebar().search; }
 
+    // Waits for the reader's snapshot loads to land (the reader answers on
+    // its own thread), not for a guess of how long they take.
     void settle(int loads) {
-        ASSERT_TRUE(test::spinUntil([&] { return view()->state().appliedLoads() >= loads; }));
+        ASSERT_TRUE(test::spinUntil([&] { return view()->state().appliedLoads() >= loads; }))
+            << "waiting for " << loads << " applied load(s), saw " << view()->state().appliedLoads();
     }
     std::promise<void> blockReader() {
         std::promise<void> gate;

@@ -25,8 +25,10 @@
 #include <algorithm>
 #include <unistd.h>
 
+#include "Support/ChildProcess.h"
 #include "Support/FakeStatusNotifierWatcher.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 #include "Support/XvfbDisplay.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -124,7 +126,7 @@ protected:
     enum class Host { watcher, xembedTray, none };
 
     static bool waitUntil(const std::function<bool()>& condition) {
-        QDeadlineTimer deadline(20000);
+        QDeadlineTimer deadline(test::scaledMs(20000));
         while (!condition()) {
             if (deadline.hasExpired()) return false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
@@ -135,14 +137,14 @@ protected:
     void TearDown() override {
         if (m_child.state() != QProcess::NotRunning) {
             m_child.write("exit\n");
-            if (!m_child.waitForFinished(10000)) m_child.kill();
-            m_child.waitForFinished();
+            if (!m_child.waitForFinished(test::scaledMs(10000))) m_child.kill();
+            m_child.waitForFinished(test::scaledMs(30000));
         }
         for (QProcess* process : {&m_trayer, &m_xvfb}) {
             if (process->state() == QProcess::NotRunning) continue;
             process->terminate();
-            if (!process->waitForFinished(5000)) process->kill();
-            process->waitForFinished();
+            if (!process->waitForFinished(test::scaledMs(5000))) process->kill();
+            process->waitForFinished(test::scaledMs(30000));
         }
     }
 
@@ -167,17 +169,19 @@ protected:
         }
         if (host == Host::xembedTray) {
             m_trayer.setProcessEnvironment(environment);
+            test::endWithThisProgram(m_trayer);
             m_trayer.start(QStringLiteral("trayer"), {});
-            ASSERT_TRUE(m_trayer.waitForStarted());
+            ASSERT_TRUE(m_trayer.waitForStarted(test::scaledMs(30000)));
         }
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("ORVU_TRAY_CHILD"), QStringLiteral("1"));
         environment.insert(QStringLiteral("ORVU_TRAY_TEXT"), text);
         m_child.setProcessEnvironment(environment);
         m_child.setProcessChannelMode(QProcess::SeparateChannels);
+        test::endWithThisProgram(m_child);
         m_child.start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("--gtest_filter=MenuBarTrayChild.*")});
-        ASSERT_TRUE(m_child.waitForStarted());
+        ASSERT_TRUE(m_child.waitForStarted(test::scaledMs(30000)));
         ASSERT_TRUE(waitForLine(QStringLiteral("ready")));
     }
 

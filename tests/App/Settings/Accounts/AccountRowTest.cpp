@@ -12,6 +12,7 @@
 
 #include "App/Settings/Accounts/AccountRowsWorld.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Accounts/OAuthConfiguration.h"
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
 
@@ -79,7 +80,7 @@ TEST_F(AccountRowTest, APictureOnTheLocalServerReplacesTheInitialsAndNoPictureKe
     const auto withPicture = shownRow(kAda);
     const auto without = shownRow(kGrace);
     QSignalSpy loaded(withPicture.get(), &AccountRow::avatarLoaded);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(loaded.wait(test::scaledMs(10000)));
     ASSERT_TRUE(withPicture->avatar()->image());
     EXPECT_EQ(withPicture->avatar()->image()->size(), QSize(8, 8));
     EXPECT_EQ(world.pictures.requests("GET", "/p/ada.png").size(), 1u);

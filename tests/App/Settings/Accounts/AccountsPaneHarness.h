@@ -22,6 +22,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/Accounts/AccountsSettingsTab.h"
@@ -116,7 +117,11 @@ struct AccountsPaneHarness {
         environment.authentication = auth;
         environment.zoomClientID = std::move(zoomClientID);
         environment.microsoftClientID = std::move(microsoftClientID);
-        environment.repository = [repository = repository] { return repository; };
+        // As the application hands it: the pane reaches the repository while
+        // its owner keeps it, and holds it no longer.
+        environment.repository = [repository = std::weak_ptr<CalendarRepository>(repository)] {
+            return repository.lock();
+        };
         environment.forgetRooms = [rooms = rooms](const QString& account) { rooms->clear(account); };
         environment.requestNotificationReschedule = [this] { ++reschedules; };
         environment.refreshTray = [this] { ++trayRefreshes; };
@@ -170,7 +175,7 @@ struct AccountsPaneHarness {
 // Runs the event loop until `done` holds (the store's worker and the fake
 // servers answer on their own threads); whether it came to hold.
 inline bool settle(const std::function<bool()>& done) {
-    QDeadlineTimer guard(20000);
+    QDeadlineTimer guard(test::scaledMs(20000));
     while (!done() && !guard.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return done();
 }

@@ -9,9 +9,12 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+#include <future>
 
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuGoogleAPI/KeychainManager.h"
+#include "OrvuSync/SyncActor.h"
+#include "Support/Coro.h"
 #include "Support/HeldRoute.h"
 #include "Support/LogCapture.h"
 #include "orvu_Calendar/Accounts/AccountDeletionController.h"
@@ -215,6 +218,51 @@ TEST_F(AccountsSettingsTabTest, ARemovalDeletesOnlyThatAccountsDataAndRunsTheFol
     EXPECT_EQ(pane->aliasSections().size(), 1);
     EXPECT_TRUE(pane->deleteAllButton()->isEnabled());
     EXPECT_EQ(pane->removalFailure(), nullptr);
+}
+
+// The settings window may close while a removal runs: the removal goes on
+// to its end (the account, its data and the follow-ups) without the window.
+TEST_F(AccountsSettingsTabTest, ARemovalGoesOnToItsEndWhenTheSettingsWindowClosesMidWay) {
+    make({test::ada(), test::grace()});
+    harness->seedCalendar(kAda, "ada-work", 3);
+    open();
+    {
+        test::HeldRoute revocation(harness->world.oauth.server(), "POST", "/revoke");
+        confirmRemoval(kAda);
+        ASSERT_TRUE(revocation.waitFor(1)) << "the revocation never reached the fake";
+        pane.reset();
+    }
+    ASSERT_TRUE(settle([&] { return harness->refreshPosts == 1; }))
+        << "the follow-ups never ran: " << harness->storedCalendars(kAda) << " calendar(s) left";
+    EXPECT_EQ(harness->auth->accounts(), QStringList{kGrace});
+    EXPECT_EQ(harness->storedCalendars(kAda), 0);
+    EXPECT_EQ(harness->storedEvents("ada-work"), 0);
+    EXPECT_EQ(harness->reschedules, 1);
+    EXPECT_EQ(harness->trayRefreshes, 1);
+}
+
+// Quitting while a removal waits for the store: the window and the store's
+// owner (with the notification centre the repository posts to) go. The
+// removal ends with the repository instead of keeping it, and nothing
+// resumes into what went.
+TEST_F(AccountsSettingsTabTest, QuittingWhileARemovalWaitsForTheStoreEndsItWithTheRepository) {
+    make({test::ada()});
+    harness->seedCalendar(kAda, "ada-work", 3);
+    open();
+    // The store's actor finishes another job first, when the test lets it.
+    std::promise<void> gate;
+    auto busy = harness->repository->syncActor().perform(
+        [opened = gate.get_future().share()](ModelContext&) { opened.wait(); });
+    confirmRemoval(kAda);
+    ASSERT_TRUE(settle([&] { return harness->repository->syncActor().callsInFlight() == 2; }))
+        << "the removal never reached the store: " << harness->repository->syncActor().callsInFlight()
+        << " call(s) of the actor";
+    const std::weak_ptr<CalendarRepository> repository = harness->repository;
+    gate.set_value();
+    pane.reset();
+    harness.reset();
+    EXPECT_TRUE(settle([&] { return repository.expired(); })) << "the removal kept the repository";
+    test::run(std::move(busy));
 }
 
 TEST_F(AccountsSettingsTabTest, AFailedStepShowsWhyAndKeepsTheDataWithoutTheFollowUps) {

@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "App/Settings/Accounts/AccountRowsWorld.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
 #include "orvu_Calendar/Settings/Accounts/MeetingProviderRows.h"
 
@@ -187,7 +188,7 @@ TEST_F(MeetingProviderRowsTest,
     test::runAdvancing(world.service->connectZoom(kAda), *world.rig.clock);
     const auto zoom = shownRow<ZoomAccountRow>(kAda);
     QSignalSpy loaded(zoom.get(), &ZoomAccountRow::avatarLoaded);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(loaded.wait(test::scaledMs(10000)));
     ASSERT_TRUE(zoom->avatar()->image());
     EXPECT_EQ(zoom->avatar()->image()->size(), QSize(8, 8));
     const auto microsoft = shownRow<MicrosoftAccountRow>(kAda);

@@ -18,6 +18,7 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Coro.h"
 #include "Support/Screenshots.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/Focus/Folder/FocusFolderSetup.h"
@@ -74,7 +75,7 @@ TEST_F(FocusPaneScreenshots, ThePaneWithEverySection) {
         focus.setRunner(&runner);
         QSignalSpy status(&focus, &SystemFocusSwitch::statusChanged);
         focus.setEnabled(true);
-        ASSERT_TRUE(status.wait(15000));
+        ASSERT_TRUE(status.wait(test::scaledMs(15000)));
         world.defaults->set(QString::fromLatin1(FocusSettingsTab::kGoalKey), 150);
 
         QWidget page;
@@ -97,10 +98,11 @@ TEST_F(FocusPaneScreenshots, ThePaneWithEverySection) {
         world.defaults->set(QString::fromLatin1(FocusFolderSetup::kFolderDefaultsKey), syncFolder());
         pane->advanced()->toggle()->click();
         pane->clearHistory();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pane->syncStatusText()->text().startsWith(u"On"); }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pane->syncStatusText()->text().startsWith(u"On"); },
+                                    test::scaledMs(15000)));
         // The running sync moved to the folder at once; its state is in the header.
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return pane->syncStateText() == QStringLiteral("Synced"); }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pane->syncStateText() == QStringLiteral("Synced"); },
+                                    test::scaledMs(15000)));
         save(page, QStringLiteral("focus-advanced-%1").arg(shot.name));
         delete pane;
     }
@@ -116,7 +118,8 @@ TEST_F(FocusPaneScreenshots, TheFocusSyncSetUp) {
             dialog.setPalette(paletteFor(shot.scheme, dialog.palette()));
             dialog.setFolder(syncFolder());
             dialog.submit();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.shownSetupCode().isEmpty(); }, 15000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !dialog.shownSetupCode().isEmpty(); }, test::scaledMs(15000)));
             save(dialog, QStringLiteral("focus-sync-create-%1").arg(shot.name));
         }
         // A second computer joins; a mistyped code is refused.
@@ -125,7 +128,7 @@ TEST_F(FocusPaneScreenshots, TheFocusSyncSetUp) {
         join.setFolder(syncFolder());
         join.codeField()->setText(FocusSetupCode::encode(QByteArray(32, 'k')));
         join.submit();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !join.isBusy(); }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !join.isBusy(); }, test::scaledMs(15000)));
         save(join, QStringLiteral("focus-sync-join-%1").arg(shot.name));
     }
 }

@@ -75,7 +75,8 @@ TEST(FocusPaneWindow, TheFocusTabFollowsTheRunningSyncAndLeavesItThere) {
     window.open(QStringLiteral("focus"));
     auto* pane = qobject_cast<FocusSettingsTab*>(window.pane(SettingsTab::focus));
     ASSERT_NE(pane, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->syncStateText() == QStringLiteral("Synced"); }, 15000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->syncStateText() == QStringLiteral("Synced"); },
+                                test::scaledMs(15000)))
         << pane->syncStateText().toStdString();
 
     pane->syncLeaveButton()->click();
@@ -83,7 +84,7 @@ TEST(FocusPaneWindow, TheFocusTabFollowsTheRunningSyncAndLeavesItThere) {
     ASSERT_NE(confirmation, nullptr);
     for (QAbstractButton* button : confirmation->buttons())
         if (QString(button->text()).remove(u'&') == QStringLiteral("Leave")) button->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return running.folder().isEmpty(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running.folder().isEmpty(); }, test::scaledMs(15000)));
     EXPECT_EQ(running.sync()->isAvailable(), std::optional<bool>(false)) << "the new sync has no folder";
     EXPECT_TRUE(pane->syncStateText().isEmpty());
     EXPECT_EQ(pane->syncStatusText()->text(), QStringLiteral("Off"));

@@ -27,6 +27,7 @@
 #include "OrvuCore/Focus/FocusSession.h"
 #include "OrvuCore/Focus/FocusSessionStore.h"
 #include "Support/Coro.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/Automation/Raycast/RaycastFocusBridge.h"
@@ -243,7 +244,7 @@ TEST_F(FocusSettingsTabTest, StartingASyncShowsItsSetupCodeOnceAndStoresTheFolde
     EXPECT_EQ(dialog->folderText()->text(), QStringLiteral("Folder: ") + QDir(synced.path()).dirName());
     ASSERT_TRUE(dialog->createChoice()->isChecked());
     dialog->continueButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isBusy(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isBusy(); }, test::scaledMs(15000)));
 
     const QString code = dialog->shownSetupCode();
     ASSERT_FALSE(code.isEmpty());
@@ -266,7 +267,7 @@ TEST_F(FocusSettingsTabTest, StartingASyncShowsItsSetupCodeOnceAndStoresTheFolde
             return pane.syncStatusText()->text() ==
                    QStringLiteral("On, through “%1”").arg(QDir(synced.path()).dirName());
         },
-        15000))
+        test::scaledMs(15000)))
         << pane.syncStatusText()->text().toStdString();
     EXPECT_FALSE(pane.syncSetUpButton()->isVisibleTo(&pane)) << "set up once: the code is not offered again";
     EXPECT_TRUE(pane.syncLeaveButton()->isVisibleTo(&pane));
@@ -290,7 +291,7 @@ TEST_F(FocusSettingsTabTest, JoiningWithAWrongCodeStoresNothingAndTheRightCodeJo
     for (const QString& wrong : wrongCodes) {
         dialog->codeField()->setText(wrong);
         dialog->continueButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isBusy(); }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isBusy(); }, test::scaledMs(15000)));
         EXPECT_TRUE(dialog->errorText()->isVisibleTo(dialog));
         EXPECT_TRUE(dialog->errorText()->text().startsWith(QStringLiteral("This setup code doesn’t fit")));
         EXPECT_FALSE(world.defaults->contains(kFolderKey));
@@ -299,7 +300,7 @@ TEST_F(FocusSettingsTabTest, JoiningWithAWrongCodeStoresNothingAndTheRightCodeJo
 
     dialog->codeField()->setText(created->setupCode.toLower());
     dialog->continueButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncSetupDialog() == nullptr; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncSetupDialog() == nullptr; }, test::scaledMs(15000)));
     EXPECT_EQ(world.defaults->string(kFolderKey), synced.path());
     EXPECT_EQ(world.keychain->itemCount(), 1u);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -307,14 +308,14 @@ TEST_F(FocusSettingsTabTest, JoiningWithAWrongCodeStoresNothingAndTheRightCodeJo
             return pane.syncStatusText()->text() ==
                    QStringLiteral("On, through “%1”").arg(QDir(synced.path()).dirName());
         },
-        15000))
+        test::scaledMs(15000)))
         << pane.syncStatusText()->text().toStdString();
 
     // Leaving forgets the key and the folder, after asking.
     pane.syncLeaveButton()->click();
     clickButton(pane.leaveConfirmation(), QStringLiteral("Leave"));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return pane.syncStatusText()->text() == QStringLiteral("Off"); }, 15000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncStatusText()->text() == QStringLiteral("Off"); },
+                                test::scaledMs(15000)))
         << pane.syncStatusText()->text().toStdString();
     EXPECT_FALSE(world.defaults->contains(kFolderKey));
     EXPECT_EQ(world.keychain->itemCount(), 0u);
@@ -349,7 +350,7 @@ TEST_F(FocusSettingsTabTest, TheSessionsHeaderShowsTheRunningSyncOnlyOnceItAnswe
         FocusSettingsTab& pane = world.open(std::move(environment));
         EXPECT_TRUE(pane.syncStateText().isEmpty()) << c.name << ": not started yet";
         runner.start(world.context.get());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncStateText() == c.shown; }, 15000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncStateText() == c.shown; }, test::scaledMs(15000)))
             << c.name << ": " << pane.syncStateText().toStdString();
         // A sync that is off shows no state.
         world.defaults->remove(kFolderKey);
@@ -378,11 +379,12 @@ TEST_F(FocusSettingsTabTest, ASyncSetUpOrLeftInThePaneTakesEffectInTheRunningSyn
     ASSERT_NE(dialog, nullptr);
     dialog->chooseButton()->click();
     dialog->continueButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isBusy(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isBusy(); }, test::scaledMs(15000)));
     const QString code = dialog->shownSetupCode();
     ASSERT_FALSE(code.isEmpty());
     dialog->doneButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncStateText() == QStringLiteral("Synced"); }, 15000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.syncStateText() == QStringLiteral("Synced"); },
+                                test::scaledMs(15000)))
         << pane.syncStateText().toStdString();
     EXPECT_EQ(runner.folder(), synced.path());
 
@@ -414,7 +416,7 @@ TEST_F(FocusSettingsTabTest, ASyncSetUpOrLeftInThePaneTakesEffectInTheRunningSyn
 
     pane.syncLeaveButton()->click();
     clickButton(pane.leaveConfirmation(), QStringLiteral("Leave"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runner.folder().isEmpty(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner.folder().isEmpty(); }, test::scaledMs(15000)));
     QApplication::processEvents();
     EXPECT_TRUE(pane.syncStateText().isEmpty()) << "left: the header shows no state";
     EXPECT_EQ(pane.syncStatusText()->text(), QStringLiteral("Off"));
@@ -475,7 +477,7 @@ protected:
     void switchOn(FocusSettingsTab& pane) {
         QSignalSpy status(m_switch.get(), &SystemFocusSwitch::statusChanged);
         pane.systemFocusSwitch()->click();
-        ASSERT_TRUE(status.wait(15000));
+        ASSERT_TRUE(status.wait(test::scaledMs(15000)));
     }
 
     QByteArray m_previous;
@@ -501,7 +503,7 @@ TEST_F(FocusSettingsSystemFocusTest, TheSystemFocusSectionShowsOnceTheSwitchHasI
     EXPECT_TRUE(pane.systemFocusSection()->isVisibleTo(&pane));
     EXPECT_TRUE(pane.systemFocusSwitch()->isChecked());
     // The hooks are looked for once the runner is there (none made yet).
-    ASSERT_TRUE(status.wait(15000));
+    ASSERT_TRUE(status.wait(test::scaledMs(15000)));
     EXPECT_EQ(pane.systemFocusStatusText(), QStringLiteral("Hooks missing"));
 
     focus.setRunner(nullptr);
@@ -521,7 +523,8 @@ TEST_F(FocusSettingsSystemFocusTest, SwitchingOnOutsideASessionRunsNoHookAndFind
     EXPECT_TRUE(pane.systemFocusStatusText().isEmpty()) << "unknown until the check answers";
     EXPECT_FALSE(pane.systemFocusStatusRow()->isVisibleTo(&pane));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return pane.systemFocusStatusText() == QStringLiteral("Hooks found"); }, 15000))
+        QTest::qWaitFor([&] { return pane.systemFocusStatusText() == QStringLiteral("Hooks found"); },
+                        test::scaledMs(15000)))
         << pane.systemFocusStatusText().toStdString();
     EXPECT_FALSE(pane.systemFocusStatusRow()->isVisibleTo(&pane));
     m_runner->drain();
@@ -532,8 +535,9 @@ TEST_F(FocusSettingsSystemFocusTest, SwitchingOnOutsideASessionRunsNoHookAndFind
     QFile::remove(m_runner->hooksFolder() + QStringLiteral("/orvu Focus Off"));
     pane.hide();
     pane.show();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pane.systemFocusStatusText() == QStringLiteral("Hooks missing"); }, 15000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pane.systemFocusStatusText() == QStringLiteral("Hooks missing"); },
+                        test::scaledMs(15000)));
     EXPECT_TRUE(pane.openHooksFolderButton()->isVisibleTo(&pane));
 
     // The help names both hooks.

@@ -11,6 +11,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Text/InterfaceLocale.h"
 #include "Support/ChildProcess.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 #include "orvu_Calendar/Settings/General/InterfaceLanguage.h"
 
@@ -56,7 +57,7 @@ QString childShows(const std::function<void(QComboBox&)>& choose) {
     QProcess child;
     startSelfAsChild(child, QStringLiteral("InterfaceLanguageChild.DISABLED_StartsWithTheStoredLanguage"),
                      kChildSettings, path);
-    if (!child.waitForFinished(60000)) return QStringLiteral("timed out");
+    if (!child.waitForFinished(test::scaledMs(60000))) return QStringLiteral("timed out");
     const QString output = QString::fromUtf8(child.readAllStandardOutput());
     for (const QString& line : output.split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("locale="))) return line;

@@ -22,6 +22,7 @@
 #include "OrvuFoundation/Async/WallClockTimer.h"
 #include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
@@ -426,7 +427,7 @@ public:
 };
 
 bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(test::scaledMs(10000));
     while (!condition()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
