@@ -150,4 +150,8 @@ function(orvu_bench target)
     add_executable(${target} ${sources} $<TARGET_OBJECTS:orvu_bench_main>)
     target_link_libraries(${target} PRIVATE ${ARG_LINK} benchmark::benchmark Qt6::Core)
     orvu_target_settings(${target})
+    # scripts/bench builds every program through this one target.
+    if(TARGET orvu_benchmarks)
+        add_dependencies(orvu_benchmarks ${target})
+    endif()
 endfunction()

@@ -26,17 +26,22 @@
 #include <vector>
 
 #include "BandFixtures.h"
+#include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/OrvuMigrationPlan.h"
+#include "OrvuCore/Store/OrvuSchemaVersions.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Grid/GridMonthBuilder.h"
 #include "bench/Support/Percentile.h"
-#include "orvu_Calendar/ViewData/CalendarRenderData.h"
-#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 
 namespace orvu {
 namespace {
@@ -170,6 +175,27 @@ void BM_MonthDayCells(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthDayCells)->Arg(77)->Apply(monthArgs);
 
+// The dragged event of the drop hover: "m4-5" of the busy months, stored, so
+// the month grid finds it movable as it finds a dragged event of the window.
+std::shared_ptr<ModelContext> storeWithDraggedEvent(const std::shared_ptr<Calendar>& calendar) {
+    auto container =
+        ModelContainer::open(StoreConfiguration::memory(), OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
+    auto context = std::make_shared<ModelContext>(container);
+    context->insert(calendar);
+    Event::Init init;
+    init.id = QStringLiteral("m4-5");  // its Google id the same
+    init.calendarID = calendar->googleID();
+    init.title = QStringLiteral("Month event 5");
+    init.startDate = at("2027-04-06T13:00:00Z");
+    init.endDate = at("2027-04-06T14:00:00Z");
+    init.timeZone = QStringLiteral("UTC");
+    init.eventType = QStringLiteral("default");
+    init.lastModified = init.startDate;
+    context->insert(std::make_shared<Event>(init));
+    context->save();
+    return context;
+}
+
 // The month view of April 2027 on screen with `perMonth` events a month,
 // its task chips answered at once with none.
 struct ShownMonth {
@@ -185,8 +211,10 @@ struct ShownMonth {
         environment.loadTaskChips = [](TaskChipLoader::Request, std::function<void(TaskChipLoad)> done) {
             done({});
         };
-        view = std::make_unique<MonthView>(std::move(environment), at("2027-04-01T10:00:00Z"));
         const auto calendar = primaryCalendar();
+        context = storeWithDraggedEvent(calendar);
+        environment.modelContext = context;
+        view = std::make_unique<MonthView>(std::move(environment), at("2027-04-01T10:00:00Z"));
         view->setCalendars({calendar}, {QString::fromLatin1(kAccount)});
         view->setRenderData(busyMonths(perMonth, calendar));
         view->resize(kMonthWidth, kMonthHeight);
@@ -206,6 +234,7 @@ struct ShownMonth {
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     NotificationCenter center;
     EventActionHandler actions;
+    std::shared_ptr<ModelContext> context;
     std::unique_ptr<MonthView> view;
     PaintCounter counter;
 };

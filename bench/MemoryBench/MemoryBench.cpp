@@ -27,71 +27,10 @@
 #include <map>
 #include <memory>
 
-#include "OrvuCore/Event/Event.h"
-#include "OrvuCore/Store/Calendar.h"
-#include "OrvuFoundation/Async/ManualClock.h"
-#include "OrvuPersistence/ModelContainer.h"
-#include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
-#include "orvu_Calendar/Demo/DemoMode.h"
+#include "bench/Support/LargeDemoStore.h"
 
 namespace orvu {
 namespace {
-
-constexpr const char* kStoreVariable = "ORVU_MEMORY_BENCH_STORE";
-constexpr int kLargeEvents = 100'000;
-
-// The demo data set and `count` more events on the demo calendars, spread
-// evenly over the eight years around the demo day, in a store file made once
-// per process.
-struct LargeStore {
-    QTemporaryDir dir;
-    QString path;
-
-    LargeStore(int count, const QString& where)
-        : path(where.isEmpty() ? dir.filePath(QStringLiteral("large.store")) : where) {
-        ManualClock clock(DemoMode::referenceDate());
-        auto container = CalendarDemoFixtures::makeContainer(clock, StoreConfiguration::file(path));
-        const auto calendars = CalendarDemoFixtures::makeCalendars();
-        auto context = container->makeContext();
-        const double span = 8 * 365 * 86400.0;
-        const Date first = DemoMode::referenceDate().addingSeconds(-span / 2);
-        for (int i = 0; i < count; ++i) {
-            const auto& calendar = calendars[size_t(i) % calendars.size()];
-            Event::Init init;
-            init.calendarID = calendar->id();
-            init.googleEventID = QStringLiteral("large%1q7x").arg(i);
-            init.id = Event::compoundID(init.calendarID, *init.googleEventID);
-            init.title = QStringLiteral("Planning session %1 with the product group").arg(i % 700);
-            // Whole quarter hours, so the events sit on the grid's lines.
-            init.startDate = first.addingSeconds(std::floor(span * i / count / 900) * 900);
-            init.endDate = init.startDate.addingSeconds(1800 * (1 + i % 3));
-            init.timeZone = QStringLiteral("Europe/Warsaw");
-            init.location = QStringLiteral("HQ, Building 2, Room %1").arg(i % 40);
-            init.eventDescription =
-                QStringLiteral("Agenda for session %1: the open questions from last time, the figures "
-                               "for the quarter, who takes which follow-up, and the date of the next "
-                               "review. Notes go into the shared document.")
-                    .arg(i);
-            init.eventType = QStringLiteral("default");
-            init.syncState = SyncState::synced;
-            init.lastModified = first;
-            auto event = std::make_shared<Event>(init);
-            event->setAttendeesJSON(
-                QStringLiteral(R"([{"email":"%1","responseStatus":"accepted"},)"
-                               R"({"email":"guest%2@example.com","responseStatus":"needsAction"}])")
-                    .arg(calendar->accountEmail())
-                    .arg(i % 50));
-            context->insert(event);
-        }
-        context->save();
-    }
-};
-
-const LargeStore& largeStore(const QString& where) {
-    static const LargeStore store(kLargeEvents, where);
-    return store;
-}
 
 void runCase(benchmark::State& state, const QString& name, const QString& storePath = {}) {
     QTemporaryDir home;
@@ -106,12 +45,12 @@ void runCase(benchmark::State& state, const QString& name, const QString& storeP
                        QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus")));
     // The child opens a copy: its run (the index fills it makes, its log)
     // never changes the store the next run starts from.
-    environment.remove(QString::fromLatin1(kStoreVariable));
+    environment.remove(QString::fromLatin1(bench::kStoreVariable));
     if (!storePath.isEmpty()) {
         const QString copy = home.filePath(QStringLiteral("large.store"));
         for (const QString& suffix : {QString(), QStringLiteral("-wal")})
             if (QFile::exists(storePath + suffix)) QFile::copy(storePath + suffix, copy + suffix);
-        environment.insert(QString::fromLatin1(kStoreVariable), copy);
+        environment.insert(QString::fromLatin1(bench::kStoreVariable), copy);
     }
 
     std::map<QString, double> figures;
@@ -148,9 +87,7 @@ void BM_MemoryDemo(benchmark::State& state) {
 
 void BM_MemoryLargeStore(benchmark::State& state) {
     // A store named in the environment is filled there once and kept.
-    const QString kept = qEnvironmentVariable(kStoreVariable);
-    const QString path = QFile::exists(kept) ? kept : largeStore(kept).path;
-    runCase(state, QStringLiteral("app"), path);
+    runCase(state, QStringLiteral("app"), bench::largeStorePath());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -38,6 +39,9 @@ void EditorSheetPresenter::itemChanged() {
         return;
     }
     if (m_sheet && m_shownItem == item->id()) return;
+    // The wait from the request to the editor settled on screen.
+    InteractionMarks::begin(QStringLiteral("editor.open"),
+                            item->event() ? QStringLiteral("event") : QStringLiteral("new"));
     closeSheet();
     m_shownItem = item->id();
     const auto& all = m_model.allCalendars();

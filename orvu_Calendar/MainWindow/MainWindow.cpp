@@ -84,6 +84,7 @@
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Runtime/AppLinks.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
+#include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/Settings/About/AboutWindow.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsPresenter.h"
@@ -1181,6 +1182,10 @@ void MainWindow::installHandlers() {
     observe(AppCommandNames::openSettings, [this](const Notification& notification) {
         const QVariant tab =
             notification.userInfo.value(QString::fromLatin1(AppCommandNames::kOpenSettingsTabKey));
+        // The wait from the command to the settings window settled on screen.
+        InteractionMarks::begin(
+            QStringLiteral("settings.open"),
+            tab.isValid() ? tab.toString() : SettingsTabs::rawValue(SettingsTab::general));
         if (m_env.hooks.openSettingsWindow)
             m_env.hooks.openSettingsWindow(tab.isValid() ? tab.toString()
                                                          : SettingsTabs::rawValue(SettingsTab::general));

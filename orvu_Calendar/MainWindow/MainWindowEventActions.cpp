@@ -17,6 +17,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -71,6 +72,11 @@ void MainWindowEventActions::startNewEvent(Date start, std::optional<Date> end, 
 
 void MainWindowEventActions::inspect(const std::shared_ptr<Event>& event, bool focusTitle) {
     if (!event) return;
+    // The wait from the click to the inspector settled on screen: its open,
+    // or its switch from the event it showed.
+    const bool switching = model().showRightSidebar() && model().rightSidebar().isInspecting();
+    InteractionMarks::begin(switching ? QStringLiteral("inspector.switch") : QStringLiteral("inspector.open"),
+                            QStringLiteral("event"));
     if (!model().showRightSidebar()) model().setShowRightSidebar(true);
     RightSidebarState state = model().rightSidebar();
     state.inspectEvent(event, focusTitle);

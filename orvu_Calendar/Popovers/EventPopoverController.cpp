@@ -13,6 +13,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
@@ -113,6 +114,8 @@ void EventPopoverController::activate() {
         if (m_env.actions && m_env.actions->inspectEvent()) m_env.actions->inspectEvent()(*event);
         return;
     }
+    // The wait from the click to the card settled on screen.
+    InteractionMarks::begin(QStringLiteral("event.card"), QStringLiteral("calendar"));
     showPopover(event);
 }
 

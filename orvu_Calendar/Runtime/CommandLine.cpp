@@ -66,6 +66,12 @@ CommandLineParse parseCommandLine(const QStringList& arguments, const QString& w
                 options.uiTesting = true;
             } else if (argument == QLatin1String("--disable-telemetry-for-testing")) {
                 options.disableTelemetryForTesting = true;
+            } else if (argument == QLatin1String("--orvu-probe-drive")) {
+                options.probeDrive = true;
+            } else if (argument == QLatin1String("--orvu-probe-store")) {
+                if (i + 1 >= arguments.size())
+                    return {std::nullopt, QStringLiteral("option %1 needs a value").arg(argument)};
+                options.probeStore = arguments.at(++i);
             } else if (qtFlags().contains(argument)) {
             } else if (qtOptionsWithValue().contains(argument)) {
                 if (i + 1 >= arguments.size())

@@ -16,7 +16,8 @@ class UserDefaults;
 //
 // Options: --has-accounts, --background, --orvu-demo, --orvu-large-debug-store,
 // --orvu-demo-focus-plan, -uiTesting / --uitesting,
-// --disable-telemetry-for-testing, --help, and the Qt platform options
+// --disable-telemetry-for-testing, --orvu-probe-drive, --orvu-probe-store FILE,
+// --help, and the Qt platform options
 // (-platform NAME, -style NAME, ...). "--" ends the options. An operand of the
 // application's scheme ("orvu://event/...", "orvu:..."), a file URL or a URL
 // with an authority ("https://...") is a URL; any other operand, colons and
@@ -35,6 +36,9 @@ struct CommandLineOptions {
     bool demoFocusPlan = false;
     bool uiTesting = false;
     bool disableTelemetryForTesting = false;
+    // The probe's driven launch (App/ProbeDriver; it reads them itself).
+    bool probeDrive = false;
+    QString probeStore;
     // URLs and files (as file URLs), in command-line order.
     QList<QUrl> targets;
 

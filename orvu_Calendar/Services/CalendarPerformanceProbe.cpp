@@ -18,6 +18,7 @@ struct ProbeState {
     std::shared_ptr<Clock> clock;
     std::atomic<bool> hasHandler{false};
     std::atomic<quint64> nextSignpostID{1};
+    std::atomic<int> open{0};
 };
 
 ProbeState& state() {
@@ -57,6 +58,18 @@ const QLoggingCategory& CalendarPerformanceProbe::signpostLog() {
     return pointsOfInterest();
 }
 
+bool CalendarPerformanceProbe::isMeasuring() {
+    return state().hasHandler.load() || signpostLog().isDebugEnabled();
+}
+
+double CalendarPerformanceProbe::uptime() {
+    return uptimeSeconds();
+}
+
+int CalendarPerformanceProbe::openIntervals() {
+    return state().open.load();
+}
+
 std::optional<CalendarPerformanceProbe::Interval> CalendarPerformanceProbe::begin(const QString& phase,
                                                                                   const QString& surface,
                                                                                   bool isMainThreadWork) {
@@ -66,14 +79,25 @@ std::optional<CalendarPerformanceProbe::Interval> CalendarPerformanceProbe::begi
     if (signposts)
         qCDebug(signpostLog()).noquote()
             << kSignpostName << "begin" << id << phase + QStringLiteral(" / ") + surface;
+    state().open.fetch_add(1);
     return Interval{phase, uptimeSeconds(), isMainThreadWork, surface, id};
 }
 
 void CalendarPerformanceProbe::end(const std::optional<Interval>& interval, qint64 count) {
     if (!interval) return;
-    const double end = uptimeSeconds();
+    endAt(interval, uptimeSeconds(), count);
+}
+
+void CalendarPerformanceProbe::endAt(const std::optional<Interval>& interval, double end, qint64 count) {
+    if (!interval) return;
+    state().open.fetch_sub(1);
     if (signpostLog().isDebugEnabled())
-        qCDebug(signpostLog()).noquote() << kSignpostName << "end" << interval->signpostID;
+        qCDebug(signpostLog()).noquote()
+            << kSignpostName << "end" << interval->signpostID
+            << interval->phase + QStringLiteral(" / ") + interval->surface
+            << QString::number((end - interval->start) * 1000.0, 'f', 3) << "ms (uptime"
+            << QString::number(interval->start, 'f', 6) << "to" << QString::number(end, 'f', 6) << "s, count"
+            << QString::number(count) + QLatin1Char(')');
     SampleHandler handler;
     {
         std::lock_guard lock(state().mutex);

@@ -19,6 +19,10 @@ class Clock;
 // With no handler and the category's debug level off, begin() only checks
 // the two and returns none, and end() of none returns at once.
 //
+// The log lines, for a reader of the log (bench/AppBench reads them):
+//   CalendarOperation begin <id> <phase> / <surface>
+//   CalendarOperation end <id> <phase> / <surface> <ms> ms (uptime <start> to <end> s, count <n>)
+//
 // Process-wide and thread-safe: begin and end may run on any thread, and the
 // handler is called synchronously inside end(), on the thread that ends the
 // interval. Uptime is the monotonic time of the probe's clock in seconds.
@@ -69,6 +73,17 @@ public:
 
     static std::optional<Interval> begin(const QString& phase, const QString& surface, bool isMainThreadWork);
     static void end(const std::optional<Interval>& interval, qint64 count = 1);
+    // end() with the uptime at which the work ended, when that was earlier
+    // than the call (a wait that is known to have ended once the screen
+    // stayed still after its last frame).
+    static void endAt(const std::optional<Interval>& interval, double endUptime, qint64 count = 1);
+
+    // Whether begin() would measure now.
+    static bool isMeasuring();
+    // The probe's uptime in seconds.
+    static double uptime();
+    // Intervals begun and not ended yet, on every thread.
+    static int openIntervals();
 };
 
 }  // namespace orvu

@@ -11,6 +11,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
+#include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -263,6 +264,9 @@ void EventQueryView::deliver() {
     m_data = std::move(data);
     m_revision = revision;
     if (m_deliver) m_deliver(m_data, m_revision);
+    // The launch's wait ends once the week shows its first read.
+    if (m_revision > 0 && queryID() == QLatin1String(QueryWindow::kWeekQuery))
+        InteractionMarks::endAtNextFrame(QStringLiteral("launch.first_week"));
 }
 
 void EventQueryView::updateRetryButton() {

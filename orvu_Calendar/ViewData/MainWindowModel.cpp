@@ -7,6 +7,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
@@ -69,6 +70,9 @@ void MainWindowModel::setSelectedDate(Date value) {
     assign(m_selectedDate, value, &MainWindowModel::selectedDateChanged);
 }
 void MainWindowModel::setViewMode(CalendarViewMode value) {
+    // The wait from the switch to the new page settled on screen.
+    if (value != m_viewMode)
+        InteractionMarks::begin(QStringLiteral("view.switch"), CalendarViewModes::rawValue(value));
     assign(m_viewMode, value, &MainWindowModel::viewModeChanged);
 }
 void MainWindowModel::goToToday() {

@@ -24,16 +24,17 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
-#include "orvu_Calendar/ViewData/RightSidebarState.h"
+#include "orvu_Calendar/Services/InteractionMarks.h"
+#include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarSectionTitle.h"
-#include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
 #include "orvu_Calendar/Sidebars/Search/SearchViewText.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 
 namespace orvu {
 
@@ -247,6 +248,9 @@ SearchPaneView::SearchPaneView(Environment environment, Callbacks callbacks, QWi
     m_panes->addWidget(m_list);
 
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // The wait from a keystroke to the list that answers it, painted.
+        if (m_callbacks.search && m_callbacks.search->query() != text)
+            InteractionMarks::beginUntilShown(QStringLiteral("search.keystroke"), QStringLiteral("search"));
         if (m_callbacks.search) m_callbacks.search->setQuery(text);
     });
     connect(m_clear, &QToolButton::clicked, this, &SearchPaneView::clearQuery);
@@ -402,6 +406,7 @@ void SearchPaneView::rebuildResults() {
     inputs.calendar = m_env.calendar;
     m_model->rebuild(inputs);
     updatePane();
+    InteractionMarks::endAtNextFrame(QStringLiteral("search.keystroke"));
 }
 
 void SearchPaneView::rebuildRecents() {

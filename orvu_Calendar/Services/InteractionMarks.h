@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace orvu {
+
+// The waits a person feels, marked with the performance probe
+// (CalendarPerformanceProbe): from an input (a click, a key, a command, the
+// launch) to the frame that shows its outcome. A mark is one probe interval
+// of main-thread work, begun at the input and ended at the end of a frame:
+//
+//  - begin(): ended once the screen has settled, at the end of the last frame
+//    after which the windows asked for no frame for kQuietMs while no other
+//    probe interval (a background read) was open. Beside it, the interval
+//    "<phase>.first_frame" ends at the end of the first frame.
+//  - beginUntilShown(): ended by endAtNextFrame(phase) at the end of the
+//    frame that follows that call (the launch's first painted week, a search
+//    keystroke's list), or dropped after kLongestWaitMs.
+//
+// A frame is the painting of the application's windows after an update
+// request or an expose, up to the first event handled after it. Nothing is
+// watched, and every call returns at once, while the probe measures nothing
+// (its handler absent and its log's debug level off). Main thread only.
+//
+//   InteractionMarks::begin(QStringLiteral("view.switch"), QStringLiteral("month"));
+class InteractionMarks {
+public:
+    InteractionMarks() = delete;
+
+    static constexpr int kQuietMs = 150;
+    static constexpr int kLongestWaitMs = 30'000;
+
+    static void begin(const QString& phase, const QString& surface);
+    static void beginUntilShown(const QString& phase, const QString& surface);
+    // As beginUntilShown(), but begun at `startUptime` (the probe's uptime
+    // when the wait began, such as the process's start).
+    static void beginUntilShownAt(const QString& phase, const QString& surface, double startUptime);
+    // Ends the open marks of `phase` begun with beginUntilShown() at the end
+    // of the next frame; nothing when none is open.
+    static void endAtNextFrame(const QString& phase);
+    // Marks not ended yet.
+    static int openMarks();
+};
+
+}  // namespace orvu
