@@ -43,7 +43,7 @@ std::vector<std::shared_ptr<Event>> insertNewEvents(ModelContext& context,
 QCoro::Task<QStringList> CalendarRepository::createEvents(std::vector<NewEventValues> events,
                                                           std::optional<QString> sendUpdates) {
     if (m_crashed || events.empty()) co_return QStringList{};
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::optional<Date> committed =
         localCommitDate ? std::optional<Date>(localCommitDate()) : std::nullopt;
     QHash<QString, QString> accounts;
@@ -84,7 +84,7 @@ QCoro::Task<QStringList> CalendarRepository::createEvents(std::vector<NewEventVa
     };
     auto write = m_syncActor->perform(std::move(job));
     QStringList ids = co_await std::move(write);
-    if (alive.expired()) co_return ids;
+    if (!alive) co_return ids;
     m_store->publish(StoreChange::Reason::localMutation);
     notifyDataChanged(RefreshSource::localMutation);
     co_return ids;

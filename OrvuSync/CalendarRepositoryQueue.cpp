@@ -199,10 +199,10 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
         qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
         co_return;
     }
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     size_t sends = 0;
     for (size_t turn = 0; turn < due.size(); ++turn) {
-        if (alive.expired() || cancellation.isCancelled() || m_crashed) co_return;
+        if (!alive || cancellation.isCancelled() || m_crashed) co_return;
         if (maxSends && sends == *maxSends) co_return;
         const QString& rowID = due[turn];
         if (turn % kListedChunk == 0) {
@@ -248,7 +248,7 @@ QCoro::Task<void> CalendarRepository::drainPendingMutations() {
         m_drainAgain = true;
         co_return;
     }
-    const std::weak_ptr<bool> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<Clock> clock = m_clock;
     const CancellationToken cancellation = m_drainCancellation;
     // Counted with the writes' own sends, so whoever waits for those waits for this.
@@ -256,16 +256,16 @@ QCoro::Task<void> CalendarRepository::drainPendingMutations() {
     m_draining = true;
     struct Done {
         CalendarRepository* repository;
-        std::weak_ptr<bool> alive;
+        Lifetime::Watch alive;
         ~Done() {
-            if (!alive.expired()) repository->m_draining = false;
+            if (alive) repository->m_draining = false;
         }
     } done{this, alive};
     while (true) {
         m_drainAgain = false;
         auto pass = replayPendingMutations(cancellation);
         co_await std::move(pass);
-        if (alive.expired() || cancellation.isCancelled() || m_crashed) co_return;
+        if (!alive || cancellation.isCancelled() || m_crashed) co_return;
         std::optional<Date> holdEnds;
         for (auto hold = m_replayHolds.cbegin(); hold != m_replayHolds.cend(); ++hold)
             if (clock->now() < hold.value() && (!holdEnds || hold.value() < *holdEnds))
@@ -283,7 +283,7 @@ QCoro::Task<void> CalendarRepository::drainPendingMutations() {
         } catch (const CancelledError&) {
             co_return;
         }
-        if (alive.expired()) co_return;
+        if (!alive) co_return;
     }
 }
 
