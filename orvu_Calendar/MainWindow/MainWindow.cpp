@@ -1135,10 +1135,11 @@ MainWindowAvailability::Sources MainWindow::availabilitySources() {
 std::shared_ptr<DirectoryRoomCache> MainWindow::roomCache() {
     if (m_rooms || !m_env.defaults) return m_rooms;
     // Each account's directory client goes over the repository of the moment.
+    // The demo's rooms are in its store: no directory is asked for them.
     auto directory = [self = QPointer<MainWindow>(this)](
                          const QString& account) -> std::shared_ptr<GoogleDirectoryService> {
         const auto repository = self && self->m_model ? self->m_model->repository() : nullptr;
-        if (!repository) return nullptr;
+        if (!repository || self->m_env.demoModeActive) return nullptr;
         if (self->m_env.makeDirectoryService) return self->m_env.makeDirectoryService(account, repository);
         GoogleRestRequester::Environment google;
         google.clock = self->m_env.clock;
