@@ -344,8 +344,11 @@ void MainWindowScene::showLaunchError() {
                 [storePath, clock] { StoreRecovery::moveAside(storePath, clock->now()); }));
         };
     }
-    m_window->showLaunchError(
-        message, [&bootstrap] { static_cast<void>(bootstrap.resetAndRestart()); }, std::move(recovery));
+    // Retry only where opening the file again can end the failure.
+    std::function<void()> retry;
+    if (StoreRecovery::canRetryOpening(bootstrap.error()))
+        retry = [&bootstrap] { static_cast<void>(bootstrap.resetAndRestart()); };
+    m_window->showLaunchError(message, std::move(retry), std::move(recovery));
 }
 
 void MainWindowScene::followBootstrap() {
