@@ -52,6 +52,15 @@ AuthenticationService::AuthenticationService(Environment environment)
 
 AuthenticationService::~AuthenticationService() = default;
 
+void AuthenticationService::setClientSettings(const OAuthClientSettings& clients) {
+    m_environment.clients = clients;
+    m_environment.google.clientId = clients.googleClientID;
+    m_environment.google.clientSecret = clients.googleClientSecret;
+    // Calls of the old client hold its state: they finish with it.
+    m_client.emplace(m_environment.google, m_environment.transport, m_environment.clock);
+    Q_EMIT clientSettingsChanged();
+}
+
 std::shared_ptr<AuthenticationService> AuthenticationService::shared() {
     auto& slot = sharedSlot();
     if (!slot) {

@@ -118,8 +118,16 @@ public:
     bool restoredAccountsFromKeychainAtLaunch() const { return m_restoredAccountsFromKeychainAtLaunch; }
     bool isRefreshingGoogleIdentities() const { return m_isRefreshingGoogleIdentities; }
     bool isOffline() const { return m_environment.demoMode || m_environment.largeDebugStore; }
+    // The accounts are the demo's, made up and kept in memory: none can be
+    // added or removed.
+    bool isDemoMode() const { return m_environment.demoMode; }
     // The OAuth clients this installation is configured with (signIn() needs the Google one).
     const OAuthClientSettings& clientSettings() const { return m_environment.clients; }
+    // Takes the Google client id and secret of `clients` (the rest of it
+    // too) for every request to Google's sign-in from now on; a request
+    // already sent finishes with the client it was sent with. Announced by
+    // clientSettingsChanged.
+    void setClientSettings(const OAuthClientSettings& clients);
 
     QString displayName(const QString& account) const;
     QString currentEmail(const QString& account) const;
@@ -209,6 +217,8 @@ Q_SIGNALS:
     // A connect or disconnect of the account's Zoom or Microsoft link ended
     // (whether it went through or not).
     void meetingLinksChanged(const QString& account);
+    // setClientSettings() gave the service another client registration.
+    void clientSettingsChanged();
 
 private:
     struct LocatedSession {

@@ -126,6 +126,7 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
             accounts.refreshTray = services.refreshMenuBar;
             accounts.notifications = services.notifications;
             accounts.privacyPolicy = services.privacyPolicy;
+            accounts.clientEnvironment = services.clientEnvironment;
             return new AccountsSettingsTab(std::move(accounts), parent);
         };
 }

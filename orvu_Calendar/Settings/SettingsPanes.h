@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <functional>
@@ -89,6 +90,9 @@ struct SettingsPaneServices {
     // the tray (refreshMenuBar), and its success alert offers privacyPolicy
     // (https only).
     std::function<void(const QString& account)> forgetAccountRooms;
+    // Where a Google client of the user's own is kept (the process's
+    // environment in the application).
+    QProcessEnvironment clientEnvironment = QProcessEnvironment::systemEnvironment();
 };
 
 // Fills the pane factories `environment` leaves empty with the application's

@@ -23,6 +23,7 @@
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
+#include "orvu_Calendar/Settings/Accounts/GoogleClientForm.h"
 #include "orvu_Calendar/Settings/Accounts/MeetingProviderRows.h"
 #include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
@@ -241,9 +242,13 @@ AccountsSettingsTab::AccountsSettingsTab(Environment environment, QWidget* paren
             &AccountsSettingsTab::presentDeletionSuccess);
     connect(m_deletion, &AccountDeletionController::isDeletingChanged, this,
             &AccountsSettingsTab::updateBusyState);
-    if (m_env.authentication)
+    if (m_env.authentication) {
         connect(m_env.authentication.get(), &AuthenticationService::accountsChanged, this,
                 &AccountsSettingsTab::rebuildAccountSections);
+        // After the form's own click has ended: the rebuild replaces the form.
+        connect(m_env.authentication.get(), &AuthenticationService::clientSettingsChanged, this,
+                &AccountsSettingsTab::rebuildAccountSections, Qt::QueuedConnection);
+    }
 
     rebuildAccountSections();
 }
@@ -279,6 +284,15 @@ void AccountsSettingsTab::rebuildAccountSections() {
 
     m_googleSection = makeGoogleSection(reusable);
     m_accountColumn->addWidget(m_googleSection);
+    m_googleClientForm = nullptr;
+    if (m_env.authentication && !m_env.authentication->isDemoMode() &&
+        !m_env.authentication->clientSettings().hasGoogle()) {
+        auto* section = new SettingsSection(tr("Your Own Google Client"));
+        section->setObjectName(QStringLiteral("googleClientSection"));
+        m_googleClientForm = new GoogleClientForm(m_env.authentication, m_env.clientEnvironment);
+        section->addRow(m_googleClientForm);
+        m_accountColumn->addWidget(section);
+    }
     for (const QString& account : current) {
         auto* section = new SettingsSection(QString());
         section->setObjectName(QStringLiteral("aliasSection"));
@@ -317,10 +331,17 @@ SettingsSection* AccountsSettingsTab::makeGoogleSection(QHash<QString, QWidget*>
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         tinted.setColor(group, QPalette::ButtonText, blue);
     add->setPalette(tinted);
-    // Without a configured Google client no sign-in can start: the button says so instead of doing nothing.
-    const bool canSignIn = m_env.authentication && m_env.authentication->clientSettings().hasGoogle();
+    // Without a configured Google client no sign-in can start, and the demo's
+    // accounts are made up: the button says why instead of doing nothing.
+    const bool demo = m_env.authentication && m_env.authentication->isDemoMode();
+    const bool canSignIn =
+        !demo && m_env.authentication && m_env.authentication->clientSettings().hasGoogle();
     add->setEnabled(canSignIn);
-    if (!canSignIn) add->setToolTip(tr("Google sign-in isn’t set up for orvu on this computer."));
+    if (demo)
+        add->setToolTip(tr("Demo mode shows made-up accounts: no account can be added."));
+    else if (!canSignIn)
+        add->setToolTip(tr("Google sign-in isn’t set up yet: add your own Google client below."));
+    add->setStatusTip(add->toolTip());
     connect(add, &QToolButton::clicked, this, [this] { static_cast<void>(addAccount()); });
     m_addAccount = add;
 
