@@ -100,12 +100,16 @@ void AuthenticationService::setAccounts(QStringList accounts) {
     Q_EMIT accountsChanged();
 }
 
+// Demo accounts live only in memory: nothing of them reaches the user's own
+// stored accounts.
 void AuthenticationService::saveAccounts() {
+    if (m_environment.demoMode) return;
     GoogleAccountRegistry::saveAccounts(*m_environment.defaults, m_registry.accounts);
 }
 
 void AuthenticationService::saveMaps(std::initializer_list<Map> maps) {
-    for (const Map which : maps) m_registry.saveMap(*m_environment.defaults, which);
+    if (!m_environment.demoMode)
+        for (const Map which : maps) m_registry.saveMap(*m_environment.defaults, which);
     Q_EMIT registryChanged();
 }
 

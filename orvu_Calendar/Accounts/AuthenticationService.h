@@ -99,6 +99,12 @@ public:
     // mode), network transport, standard defaults, the user's keyring, the
     // configured clients and endpoints, and the default browser.
     static Environment processEnvironment();
+    // A demo run's collaborators: `clock` (the demo clock), `defaults`, a
+    // keychain in memory (a demo run holds no keyring item) and no OAuth
+    // client. The service made over them holds the demo accounts in memory
+    // only and is offline: nothing it does reaches Google or the keyring, and
+    // it writes nothing of its registry to `defaults`.
+    static Environment demoEnvironment(std::shared_ptr<UserDefaults> defaults, std::shared_ptr<Clock> clock);
 
     // The Zoom and Microsoft links made after the service (the process's
     // meeting sign-ins); removing an account then revokes its Zoom grant.

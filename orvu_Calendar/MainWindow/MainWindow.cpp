@@ -212,6 +212,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     newCalendar.center = m_notifications;
     newCalendar.window = this;
     newCalendar.accounts = m_env.accounts;
+    newCalendar.demoMode = m_env.demoModeActive;
+    newCalendar.clock = m_env.clock;
     m_newCalendar = new NewCalendarSheetPresenter(std::move(newCalendar), this);
     makeMainMenu();
     showOpening();
@@ -337,7 +339,10 @@ void MainWindow::refreshSyncState() {
     const bool isSyncing =
         (controller && controller->activeOperation() == DataMaintenanceOperation::syncNow) ||
         (m_env.syncManager && m_env.syncManager->isSyncing());
-    m_toolbarBridge->setSyncState(isSyncing, controller && controller->isAvailable());
+    const bool canSync = controller && controller->isAvailable();
+    m_toolbarBridge->setSyncState(
+        isSyncing, canSync,
+        controller && !canSync ? DataMaintenanceController::message(controller->availability()) : QString());
 }
 
 void MainWindow::syncNow() {

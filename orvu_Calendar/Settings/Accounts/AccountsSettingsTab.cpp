@@ -359,6 +359,7 @@ SettingsSection* AccountsSettingsTab::makeGoogleSection(QHash<QString, QWidget*>
         if (!row) {
             AccountRow::Options options;
             options.defaults = m_env.defaults;
+            options.demoAccount = m_env.authentication->isDemoMode();
             row = new AccountRow(account, *m_env.authentication, *m_removal, std::move(options));
         }
         m_accountRows.insert(account, row);
@@ -392,11 +393,17 @@ SettingsSection* AccountsSettingsTab::makeProviderSection(const QString& title, 
 void AccountsSettingsTab::updateBusyState() {
     const bool removing = m_removal->removingAccountEmail().has_value();
     const bool deleting = m_deletion->isDeleting();
-    m_deleteAll->setEnabled(!deleting && !removing);
+    // The demo's accounts and data are made up: nothing of them is deleted.
+    const bool demo = m_env.authentication && m_env.authentication->isDemoMode();
+    m_deleteAll->setEnabled(!demo && !deleting && !removing);
+    m_deleteAll->setToolTip(demo ? tr("Demo mode shows made-up accounts: there is nothing to delete.")
+                                 : QString());
+    m_deleteAll->setStatusTip(m_deleteAll->toolTip());
     // Between the accounts of a deletion no removal runs, yet none may start.
     for (QWidget* row : std::as_const(m_accountRows))
         if (auto* accountRow = qobject_cast<AccountRow*>(row))
-            if (accountRow->trashButton()) accountRow->trashButton()->setEnabled(!deleting && !removing);
+            if (accountRow->trashButton())
+                accountRow->trashButton()->setEnabled(!demo && !deleting && !removing);
 }
 
 QCoro::Task<void> AccountsSettingsTab::addAccount() {
