@@ -36,7 +36,9 @@ struct SettingsPaneServices {
     NotificationCenter* notifications = nullptr;
     DataMaintenanceController* dataMaintenance = nullptr;  // absent: no data-and-sync sections
     SyncManager* syncManager = nullptr;
-    SyncedSettings* syncedSettings = nullptr;
+    // The settings shared with the user's other computers, as the pane is
+    // built (null, or absent: none is running, and no rows show).
+    std::function<SyncedSettings*()> syncedSettings;
     // Today's icon previews, the zone rows' times, the cleared-badge note's
     // two seconds (absent: the system clock).
     std::shared_ptr<Clock> clock;
