@@ -190,10 +190,12 @@ OAuthClientSettings::SaveResult OAuthClientSettings::saveUserGoogleClient(
     }
     members.insert(QLatin1String(kGoogleClientID.fileKey), clientID.trimmed());
     members.insert(QLatin1String(kGoogleClientSecret.fileKey), clientSecret.trimmed());
+    // A folder made here is the user's alone; one that is there stays as it is.
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder) ||
-        !QFile::setPermissions(folder,
-                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+    if (!QFileInfo(folder).isDir() &&
+        (!QDir().mkpath(folder) ||
+         !QFile::setPermissions(folder,
+                                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))) {
         qCWarning(logCategory()).noquote() << "Cannot make the folder" << folder;
         return SaveResult::notWritten;
     }

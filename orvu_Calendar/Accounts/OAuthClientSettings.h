@@ -82,7 +82,7 @@ public:
     };
     // Writes the Google client id and secret into the user's file
     // (userFilePath), keeping its other members, whole and atomically with
-    // mode 0600 in a 0700 folder. The secret goes nowhere else (no log, no
+    // mode 0600 (a folder it makes gets 0700). The secret goes nowhere else (no log, no
     // error text). The environment variables and the system files are left
     // as they are; load() reads the result.
     static SaveResult saveUserGoogleClient(

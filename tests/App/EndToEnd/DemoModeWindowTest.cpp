@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -206,7 +206,8 @@ TEST_F(DemoModeApplication, NewCalendarMakesTheCalendarInTheDemoStore) {
 
 // The demo accounts are Workspace accounts, as the account service gives
 // them: the editor offers focus time, out of office and working location,
-// which it disabled "Requires a Google Workspace account".
+// which it disabled "Requires a Google Workspace account", and focus time
+// has its Decline and Google Chat rows.
 TEST_F(DemoModeApplication, TheDemoAccountsAreWorkspaceAccountsInTheEditor) {
     const Date start = clock->now();
     window().model().setEditorItem(EventEditorItem(nullptr, start, start.addingSeconds(3600), false,
@@ -218,6 +219,17 @@ TEST_F(DemoModeApplication, TheDemoAccountsAreWorkspaceAccountsInTheEditor) {
         auto* chip = sheet->findChild<QPushButton*>(QStringLiteral("editor-type-") + QLatin1String(type));
         ASSERT_NE(chip, nullptr) << type;
         EXPECT_TRUE(chip->isEnabled()) << type << ": " << chip->toolTip().toStdString();
+    }
+    // As focus time it shows its Decline and Google Chat rows.
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("editor-type-focusTime")),
+                      Qt::LeftButton);
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    sheet = window().editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    for (const char* name : {"editor-auto-decline-section", "auto-decline-switch", "do-not-disturb"}) {
+        auto* row = sheet->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_TRUE(row->isVisible()) << name;
     }
 }
 

@@ -85,7 +85,13 @@ TEST(AccountsPaneWindow, WithoutAPackagedClientTheUsersOwnGoogleClientEnablesAdd
     clients.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     clients.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("system")));
     const QString file = home.filePath(QStringLiteral("config/orvu/oauth-clients.json"));
-    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("config/orvu"))));
+    const QString folder = home.filePath(QStringLiteral("config/orvu"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The user's folder as the user left it; saving leaves its mode alone.
+    constexpr auto folderMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder, folderMode));
     {
         QFile existing(file);
         ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
@@ -148,6 +154,8 @@ TEST(AccountsPaneWindow, WithoutAPackagedClientTheUsersOwnGoogleClientEnablesAdd
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0755u) << "the user's folder changed its mode";
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QJsonObject members = QJsonDocument::fromJson(saved.readAll()).object();
