@@ -19,7 +19,7 @@ namespace {
 using Replay = GoogleRestRequester::Replay;
 
 const QLoggingCategory& directoryLog() {
-    return log::category("GoogleDirectory", "com.kestroan.orvu");
+    return log::category("GoogleDirectory");
 }
 
 QString utf8OrEmpty(const QByteArray& bytes) {

@@ -29,8 +29,7 @@ namespace orvu {
 // fails with DirectoryUnavailable; callers remember that per account. Rate
 // limits surface as AppError::api 429 "Rate limit exceeded. Try again
 // later.", other statuses as AppError::api with the body text. A failure on
-// any page fails the whole listing. Logs under "com.kestroan.orvu" /
-// "GoogleDirectory".
+// any page fails the whole listing. Logs under "app.quillet.orvu.GoogleDirectory".
 //
 //   GoogleDirectoryService directory(account, tokenProvider, transport,
 //   GoogleRequestTimeoutPolicy::foreground); const QList<GoogleCalendarResource> rooms = co_await

@@ -11,7 +11,7 @@ namespace orvu {
 namespace {
 
 const QLoggingCategory& lcSettings() {
-    return log::category("GoogleSettings", "com.kestroan.orvu");
+    return log::category("GoogleSettings");
 }
 
 }  // namespace

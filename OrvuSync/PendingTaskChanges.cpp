@@ -36,7 +36,7 @@ using P = Predicate;
 constexpr double kVersionStepSeconds = 0.001;
 
 const QLoggingCategory& taskWritesLog() {
-    return log::category("TaskSync", "com.kestroan.orvu");
+    return log::category("TaskSync");
 }
 
 Predicate ofTask(const PendingTaskChanges::Key& key) {

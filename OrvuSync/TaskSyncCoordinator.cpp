@@ -24,7 +24,7 @@ using State = TaskSyncCoordinator::State;
 constexpr double kHighWaterMarkLeewaySeconds = 60.0;
 
 const QLoggingCategory& taskSyncLog() {
-    return log::category("TaskSync", "com.kestroan.orvu");
+    return log::category("TaskSync");
 }
 
 // A cancelled wait or request, the transport's own abort, or the URL error

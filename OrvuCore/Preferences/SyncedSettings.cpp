@@ -1,19 +1,18 @@
 #include "OrvuCore/Preferences/SyncedSettings.h"
 
+#include <QCoro/QCoroSignal>
+#include <QtCore/QPointer>
+#include <deque>
+#include <vector>
+
 #include "OrvuCore/Preferences/AccountNamesSync.h"
 #include "OrvuCore/Preferences/CalendarOrderSync.h"
+#include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuCore/Preferences/PreferencesSync.h"
 #include "OrvuCore/Preferences/SyncedSettingsDomain.h"
 #include "OrvuCore/Preferences/SyncedSettingsStore.h"
 #include "OrvuCore/Preferences/TaskListColorsSync.h"
-#include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuFoundation/Logging/Log.h"
-
-#include <QCoro/QCoroSignal>
-#include <QtCore/QPointer>
-
-#include <deque>
-#include <vector>
 
 namespace orvu {
 
@@ -27,13 +26,13 @@ struct SyncedSettings::Job {
 // Everything a pass touches. Shared with running passes so that a pass that
 // is suspended on the keychain outlives its owner safely.
 struct SyncedSettings::State {
-    State(std::shared_ptr<UserDefaults> d, std::shared_ptr<Keychain> keychain, std::shared_ptr<Clock> c)
-        : defaults(std::move(d)), clock(std::move(c)),
-          store(std::move(keychain), QString::fromLatin1(SyncedSettings::keychainService)) {}
+    State(std::shared_ptr<UserDefaults> d, std::shared_ptr<const SyncedSettingsCarrier> carrier,
+          std::shared_ptr<Clock> c)
+        : defaults(std::move(d)), clock(std::move(c)), store(std::move(carrier)) {}
 
     std::shared_ptr<UserDefaults> defaults;
     std::shared_ptr<Clock> clock;
-    SyncedSettingsStore store;
+    std::shared_ptr<const SyncedSettingsCarrier> store;
     bool started = false;
     std::vector<std::unique_ptr<SyncedSettingsDomain>> domains;
     std::function<void()> onChange;
@@ -44,8 +43,7 @@ struct SyncedSettings::State {
 
     bool anyDomainOwns(const QString& key) const {
         for (const auto& domain : domains) {
-            if (domain->owns(key))
-                return true;
+            if (domain->owns(key)) return true;
         }
         return false;
     }
@@ -63,7 +61,16 @@ struct SyncedSettings::State {
 
 SyncedSettings::SyncedSettings(std::shared_ptr<UserDefaults> defaults, std::shared_ptr<Keychain> keychain,
                                std::shared_ptr<Clock> clock, QObject* parent)
-    : QObject(parent), m_state(std::make_shared<State>(std::move(defaults), std::move(keychain), std::move(clock))) {
+    : SyncedSettings(std::move(defaults),
+                     std::make_shared<const SyncedSettingsStore>(std::move(keychain),
+                                                                 QString::fromLatin1(keychainService)),
+                     std::move(clock), parent) {}
+
+SyncedSettings::SyncedSettings(std::shared_ptr<UserDefaults> defaults,
+                               std::shared_ptr<const SyncedSettingsCarrier> carrier,
+                               std::shared_ptr<Clock> clock, QObject* parent)
+    : QObject(parent),
+      m_state(std::make_shared<State>(std::move(defaults), std::move(carrier), std::move(clock))) {
     m_state->owner = this;
     m_isEnabled = m_state->switchIsOn();
 }
@@ -91,8 +98,7 @@ void SyncedSettings::setEnabled(bool enabled) {
 }
 
 QCoro::Task<void> SyncedSettings::waitUntilIdle() {
-    if (!m_state->running && !m_state->pumpScheduled && m_state->jobs.empty())
-        co_return;
+    if (!m_state->running && !m_state->pumpScheduled && m_state->jobs.empty()) co_return;
     co_await qCoro(this, &SyncedSettings::becameIdle);
 }
 
@@ -102,8 +108,7 @@ void SyncedSettings::enqueue(Job job) {
         m_state->jobs.back().kind == Job::Kind::unforcedPass)
         return;
     m_state->jobs.push_back(std::move(job));
-    if (m_state->running || m_state->pumpScheduled)
-        return;
+    if (m_state->running || m_state->pumpScheduled) return;
     m_state->pumpScheduled = true;
     QMetaObject::invokeMethod(
         this,
@@ -133,41 +138,38 @@ QCoro::Task<void> SyncedSettings::pump(std::shared_ptr<State> state) {
         state->jobs.pop_front();
         try {
             switch (job.kind) {
-            case Job::Kind::start:
-                if (state->started)
-                    break;
-                state->started = true;
-                state->domains.clear();
-                state->domains.push_back(std::make_unique<TaskListColorsSync>(state->defaults));
-                state->domains.push_back(std::make_unique<AccountNamesSync>(job.namesKey, state->defaults));
-                state->domains.push_back(std::make_unique<PreferencesSync>(state->defaults));
-                state->domains.push_back(std::make_unique<CalendarOrderSync>(state->defaults));
-                state->onChange = std::move(job.onChange);
-                if (state->owner) {
-                    QObject::connect(state->defaults.get(), &UserDefaults::changed, state->owner.data(),
-                                     [owner = state->owner](const QString&) {
-                                         if (owner)
-                                             owner->enqueue(Job{Job::Kind::unforcedPass, {}, {}});
-                                     });
-                }
-                co_await runPass(state, true, 0);
-                break;
-            case Job::Kind::forcedPass:
-                if (state->started)
+                case Job::Kind::start:
+                    if (state->started) break;
+                    state->started = true;
+                    state->domains.clear();
+                    state->domains.push_back(std::make_unique<TaskListColorsSync>(state->defaults));
+                    state->domains.push_back(
+                        std::make_unique<AccountNamesSync>(job.namesKey, state->defaults));
+                    state->domains.push_back(std::make_unique<PreferencesSync>(state->defaults));
+                    state->domains.push_back(std::make_unique<CalendarOrderSync>(state->defaults));
+                    state->onChange = std::move(job.onChange);
+                    if (state->owner) {
+                        QObject::connect(state->defaults.get(), &UserDefaults::changed, state->owner.data(),
+                                         [owner = state->owner](const QString&) {
+                                             if (owner) owner->enqueue(Job{Job::Kind::unforcedPass, {}, {}});
+                                         });
+                    }
                     co_await runPass(state, true, 0);
-                break;
-            case Job::Kind::unforcedPass:
-                if (state->started)
-                    co_await runPass(state, false, state->clock->now().unixSeconds());
-                break;
+                    break;
+                case Job::Kind::forcedPass:
+                    if (state->started) co_await runPass(state, true, 0);
+                    break;
+                case Job::Kind::unforcedPass:
+                    if (state->started) co_await runPass(state, false, state->clock->now().unixSeconds());
+                    break;
             }
         } catch (const std::exception& error) {
-            qCCritical(log::category("SyncedSettings")).noquote() << "Synced settings pass failed:" << logSummary(error);
+            qCCritical(log::category("SyncedSettings")).noquote()
+                << "Synced settings pass failed:" << logSummary(error);
         }
     }
     state->running = false;
-    if (state->owner)
-        Q_EMIT state->owner->becameIdle();
+    if (state->owner) Q_EMIT state->owner->becameIdle();
 }
 
 QCoro::Task<void> SyncedSettings::runPass(std::shared_ptr<State> state, bool force, double now) {
@@ -176,23 +178,19 @@ QCoro::Task<void> SyncedSettings::runPass(std::shared_ptr<State> state, bool for
 
     SyncedEntryMap current;
     for (const auto& domain : state->domains) {
-        for (auto& [key, entry] : domain->localEntries(mirror, now))
-            current[key] = entry;
+        for (auto& [key, entry] : domain->localEntries(mirror, now)) current[key] = entry;
     }
 
     if (!force) {
         SyncedEntryMap ownedMirror;
         for (const auto& [key, entry] : mirror) {
-            if (state->anyDomainOwns(key))
-                ownedMirror.emplace(key, entry);
+            if (state->anyDomainOwns(key)) ownedMirror.emplace(key, entry);
         }
-        if (current == ownedMirror)
-            co_return;
+        if (current == ownedMirror) co_return;
     }
 
     const auto publish = [&state](Status status) {
-        if (state->owner)
-            state->owner->publishStatus(status);
+        if (state->owner) state->owner->publishStatus(status);
     };
 
     if (!state->switchIsOn()) {
@@ -201,7 +199,7 @@ QCoro::Task<void> SyncedSettings::runPass(std::shared_ptr<State> state, bool for
         co_return;
     }
 
-    const std::optional<SyncedEntryMap> remote = co_await state->store.read();
+    const std::optional<SyncedEntryMap> remote = co_await state->store->read();
     if (!remote) {
         state->writeMirror(SyncedSettingsStore::merge(current, mirror));
         publish(Status::unavailable);
@@ -209,19 +207,16 @@ QCoro::Task<void> SyncedSettings::runPass(std::shared_ptr<State> state, bool for
     }
 
     const SyncedEntryMap merged = SyncedSettingsStore::merge(current, *remote);
-    if (merged != mirror)
-        state->writeMirror(merged);
+    if (merged != mirror) state->writeMirror(merged);
     bool localChanged = false;
-    for (const auto& domain : state->domains)
-        localChanged = domain->apply(merged) || localChanged;
-    if (localChanged && state->onChange)
-        state->onChange();
+    for (const auto& domain : state->domains) localChanged = domain->apply(merged) || localChanged;
+    if (localChanged && state->onChange) state->onChange();
 
     if (merged == *remote) {
         publish(Status::synced);
         co_return;
     }
-    const bool written = co_await state->store.write(merged);
+    const bool written = co_await state->store->write(merged);
     publish(written ? Status::synced : Status::failed);
 }
 

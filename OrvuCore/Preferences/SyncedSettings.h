@@ -1,23 +1,26 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
+#include <QtCore/QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "OrvuCore/Preferences/SyncedSettingEntry.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuFoundation/Time/Date.h"
 
-#include <QCoro/QCoroTask>
-#include <QtCore/QObject>
-
-#include <functional>
-#include <memory>
-#include <optional>
-
 namespace orvu {
 
+class SyncedSettingsCarrier;
+
 // Keeps the synced preferences the same on all of the user's machines through
-// one keychain item that the user's keyring carries between them, and a
-// mirror of this machine's last merged map in user defaults.
+// one entry map that a carrier takes between them (on this desktop the
+// user's encrypted synced folder, FolderSettingsCarrier; or one keyring item
+// that the user's keyring carries), and a mirror of this machine's last
+// merged map in user defaults.
 //
 // Created once by the application (tests create their own over in-memory
 // defaults and keychain) and started once with start(). After that, every
@@ -37,8 +40,13 @@ public:
     static constexpr const char* keychainService = "com.kestroan.orvu.synced-settings";
     static constexpr const char* accountNamesKey = "accountDisplayNames";
 
+    // Over the keyring item (keychainService, "settings") of `keychain`.
     SyncedSettings(std::shared_ptr<UserDefaults> defaults, std::shared_ptr<Keychain> keychain,
                    std::shared_ptr<Clock> clock, QObject* parent = nullptr);
+    // Over `carrier`.
+    SyncedSettings(std::shared_ptr<UserDefaults> defaults,
+                   std::shared_ptr<const SyncedSettingsCarrier> carrier, std::shared_ptr<Clock> clock,
+                   QObject* parent = nullptr);
     ~SyncedSettings() override;
 
     Status status() const { return m_status; }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "OrvuCore/Preferences/SyncedSettingEntry.h"
-#include "OrvuFoundation/Security/Keychain.h"
-
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>
-
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "OrvuCore/Preferences/SyncedSettingEntry.h"
+#include "OrvuCore/Preferences/SyncedSettingsCarrier.h"
+#include "OrvuFoundation/Security/Keychain.h"
 
 namespace orvu {
 
@@ -17,7 +17,7 @@ namespace orvu {
 // -> {"updatedAt": number, "value": string}, sorted keys, at most 16384 bytes.
 // The item is an ordinary item of the user's keyring (service, "settings").
 // read()/write() must be awaited on the thread that owns the keychain.
-class SyncedSettingsStore {
+class SyncedSettingsStore : public SyncedSettingsCarrier {
 public:
     static constexpr qsizetype maxBytes = 16384;
     static constexpr const char* kAccount = "settings";
@@ -29,10 +29,10 @@ public:
 
     // The stored map; empty when there is no item or its payload is
     // unreadable or too long; nullopt when the keychain could not be read.
-    QCoro::Task<std::optional<SyncedEntryMap>> read() const;
+    QCoro::Task<std::optional<SyncedEntryMap>> read() const override;
     // True when the item now holds `map`. Refuses (false) a map whose
     // payload would exceed maxBytes, leaving the item as it was.
-    QCoro::Task<bool> write(SyncedEntryMap map) const;
+    QCoro::Task<bool> write(SyncedEntryMap map) const override;
 
     // Key by key, the later change wins; on equal times the greater value
     // (compared by code points of the NFC forms, then of the texts themselves)
@@ -53,8 +53,8 @@ public:
     // mirror's entry; a changed or new one is stamped `now`; an owned mirror
     // key without current text becomes a tombstone ("", now) unless it
     // already is one. Empty current texts count as absent.
-    static SyncedEntryMap localEntries(const SyncedValueMap& current, const SyncedEntryMap& mirror, double now,
-                                       const std::function<bool(const QString&)>& owns);
+    static SyncedEntryMap localEntries(const SyncedValueMap& current, const SyncedEntryMap& mirror,
+                                       double now, const std::function<bool(const QString&)>& owns);
 
 private:
     std::shared_ptr<Keychain> m_keychain;

@@ -54,6 +54,15 @@ AuthenticationService::AuthenticationService(Environment environment)
 
 AuthenticationService::~AuthenticationService() = default;
 
+void AuthenticationService::setClientSettings(const OAuthClientSettings& clients) {
+    m_environment.clients = clients;
+    m_environment.google.clientId = clients.googleClientID;
+    m_environment.google.clientSecret = clients.googleClientSecret;
+    // Calls of the old client hold its state: they finish with it.
+    m_client.emplace(m_environment.google, m_environment.transport, m_environment.clock);
+    Q_EMIT clientSettingsChanged();
+}
+
 std::shared_ptr<AuthenticationService> AuthenticationService::shared() {
     auto& slot = sharedSlot();
     if (!slot) {
@@ -93,12 +102,16 @@ void AuthenticationService::setAccounts(QStringList accounts) {
     Q_EMIT accountsChanged();
 }
 
+// Demo accounts live only in memory: nothing of them reaches the user's own
+// stored accounts.
 void AuthenticationService::saveAccounts() {
+    if (m_environment.demoMode) return;
     GoogleAccountRegistry::saveAccounts(*m_environment.defaults, m_registry.accounts);
 }
 
 void AuthenticationService::saveMaps(std::initializer_list<Map> maps) {
-    for (const Map which : maps) m_registry.saveMap(*m_environment.defaults, which);
+    if (!m_environment.demoMode)
+        for (const Map which : maps) m_registry.saveMap(*m_environment.defaults, which);
     Q_EMIT registryChanged();
 }
 

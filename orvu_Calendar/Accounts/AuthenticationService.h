@@ -100,6 +100,12 @@ public:
     // mode), network transport, standard defaults, the user's keyring, the
     // configured clients and endpoints, and the default browser.
     static Environment processEnvironment();
+    // A demo run's collaborators: `clock` (the demo clock), `defaults`, a
+    // keychain in memory (a demo run holds no keyring item) and no OAuth
+    // client. The service made over them holds the demo accounts in memory
+    // only and is offline: nothing it does reaches Google or the keyring, and
+    // it writes nothing of its registry to `defaults`.
+    static Environment demoEnvironment(std::shared_ptr<UserDefaults> defaults, std::shared_ptr<Clock> clock);
 
     // The Zoom and Microsoft links made after the service (the process's
     // meeting sign-ins); removing an account then revokes its Zoom grant.
@@ -119,8 +125,16 @@ public:
     bool restoredAccountsFromKeychainAtLaunch() const { return m_restoredAccountsFromKeychainAtLaunch; }
     bool isRefreshingGoogleIdentities() const { return m_isRefreshingGoogleIdentities; }
     bool isOffline() const { return m_environment.demoMode || m_environment.largeDebugStore; }
+    // The accounts are the demo's, made up and kept in memory: none can be
+    // added or removed.
+    bool isDemoMode() const { return m_environment.demoMode; }
     // The OAuth clients this installation is configured with (signIn() needs the Google one).
     const OAuthClientSettings& clientSettings() const { return m_environment.clients; }
+    // Takes the Google client id and secret of `clients` (the rest of it
+    // too) for every request to Google's sign-in from now on; a request
+    // already sent finishes with the client it was sent with. Announced by
+    // clientSettingsChanged.
+    void setClientSettings(const OAuthClientSettings& clients);
 
     QString displayName(const QString& account) const;
     QString currentEmail(const QString& account) const;
@@ -214,6 +228,8 @@ Q_SIGNALS:
     // A connect or disconnect of the account's Zoom or Microsoft link ended
     // (whether it went through or not).
     void meetingLinksChanged(const QString& account);
+    // setClientSettings() gave the service another client registration.
+    void clientSettingsChanged();
 
 private:
     struct LocatedSession {

@@ -6,6 +6,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Security/InMemoryKeychain.h"
 #include "orvu_Calendar/Accounts/AccountKey.h"
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
@@ -74,6 +75,17 @@ AuthenticationService::Environment AuthenticationService::processEnvironment() {
     environment.largeDebugStore = QFileInfo(LargeDatasetSeeder::storeURL()).fileName() ==
                                   QLatin1String(LargeDatasetSeeder::kLargeStoreFileName);
     environment.previewHost = qEnvironmentVariable("XCODE_RUNNING_FOR_PREVIEWS") == QLatin1String("1");
+    return environment;
+}
+
+AuthenticationService::Environment AuthenticationService::demoEnvironment(
+    std::shared_ptr<UserDefaults> defaults, std::shared_ptr<Clock> clock) {
+    Environment environment;
+    environment.clock = clock;
+    environment.transport = makeNetworkTransport(nullptr, clock);
+    environment.defaults = std::move(defaults);
+    environment.keychain = makeInMemoryKeychain();
+    environment.demoMode = true;
     return environment;
 }
 

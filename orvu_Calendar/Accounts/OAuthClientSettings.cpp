@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <optional>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Files/AtomicFile.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "orvu_Calendar/Accounts/OAuthConfiguration.h"
 
@@ -147,6 +149,65 @@ OAuthClientSettings OAuthClientSettings::load(const QProcessEnvironment& environ
                    "without user info, query or fragment is used";
     }
     return settings;
+}
+
+bool OAuthClientSettings::isGoogleClientID(const QString& text) {
+    const QString id = text.trimmed();
+    const QLatin1String suffix(".apps.googleusercontent.com");
+    if (!id.endsWith(suffix)) return false;
+    const QString name = id.left(id.size() - suffix.size());
+    const qsizetype dash = name.indexOf(QLatin1Char('-'));
+    if (dash < 1 || dash > 32 || name.size() - dash - 1 < 1 || name.size() - dash - 1 > 64) return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool digit = c >= u'0' && c <= u'9';
+        if (i < dash ? !digit : i > dash && !(digit || (c >= u'a' && c <= u'z'))) return false;
+    }
+    return true;
+}
+
+bool OAuthClientSettings::isGoogleClientSecret(const QString& text) {
+    const QString secret = text.trimmed();
+    if (secret.size() < 16 || secret.size() > 128) return false;
+    for (const QChar character : secret) {
+        const char16_t c = character.unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-' ||
+              c == u'_'))
+            return false;
+    }
+    return true;
+}
+
+OAuthClientSettings::SaveResult OAuthClientSettings::saveUserGoogleClient(
+    const QString& clientID, const QString& clientSecret, const QProcessEnvironment& environment) {
+    if (!isGoogleClientID(clientID) || !isGoogleClientSecret(clientSecret)) return SaveResult::malformed;
+    const QString path = userFilePath(environment);
+    QJsonObject members;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        const std::optional<QJsonObject> existing = readSettingsFile(path);
+        if (!existing) return SaveResult::unreadableFile;
+        members = *existing;
+    }
+    members.insert(QLatin1String(kGoogleClientID.fileKey), clientID.trimmed());
+    members.insert(QLatin1String(kGoogleClientSecret.fileKey), clientSecret.trimmed());
+    // A folder made here is the user's alone; one that is there stays as it is.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir() &&
+        (!QDir().mkpath(folder) ||
+         !QFile::setPermissions(folder,
+                                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))) {
+        qCWarning(logCategory()).noquote() << "Cannot make the folder" << folder;
+        return SaveResult::notWritten;
+    }
+    try {
+        AtomicFile::write(path, QJsonDocument(members).toJson(QJsonDocument::Indented),
+                          AtomicFile::kPrivateMode);
+    } catch (const AtomicFileError& error) {
+        qCWarning(logCategory()).noquote() << "Cannot write" << path << "-" << error.reason();
+        return SaveResult::notWritten;
+    }
+    qCInfo(logCategory()).noquote() << "Saved the user's own Google client in" << path;
+    return SaveResult::saved;
 }
 
 QString OAuthClientSettings::namedFile() const {

@@ -61,6 +61,33 @@ public:
     void requireZoom() const;       // client id and broker origin
 
     bool hasGoogle() const { return !googleClientID.isEmpty() && !googleClientSecret.isEmpty(); }
+
+    // A Google OAuth client of the user's own, as Google's console gives a
+    // desktop client: "<digits>-<letters and digits>.apps.googleusercontent.com"
+    // and a secret of 16 to 128 letters, digits, "-" and "_". Surrounding
+    // white space is ignored.
+    static bool isGoogleClientID(const QString& text);
+    static bool isGoogleClientSecret(const QString& text);
+
+    enum class SaveResult {
+        saved,
+        // The id or the secret is not of Google's form: nothing was written.
+        malformed,
+        // The user's file is there but cannot be read as a file of this
+        // user's (not a JSON object, unsafe, too large): it is kept as it
+        // is, nothing was written.
+        unreadableFile,
+        // The folder or the file could not be written: the old file stays.
+        notWritten,
+    };
+    // Writes the Google client id and secret into the user's file
+    // (userFilePath), keeping its other members, whole and atomically with
+    // mode 0600 (a folder it makes gets 0700). The secret goes nowhere else (no log, no
+    // error text). The environment variables and the system files are left
+    // as they are; load() reads the result.
+    static SaveResult saveUserGoogleClient(
+        const QString& clientID, const QString& clientSecret,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     bool hasMicrosoft() const { return !microsoftClientID.isEmpty(); }
     bool hasZoom() const {
         return !zoomClientID.isEmpty() && brokerOrigin.isValid() && !brokerOrigin.isEmpty();

@@ -24,8 +24,9 @@ QString SignInUnavailableError::description(Case which) {
     switch (which) {
         case Case::notConfigured:
             return localized("OrvuAccounts",
-                             QStringLiteral("This copy of Orvu has no Google sign-in set up, so it can't "
-                                            "connect to Google Calendar."));
+                             QStringLiteral("This copy of Orvu has no Google sign-in set up yet. To connect "
+                                            "Google Calendar, add your own Google client in Settings › "
+                                            "Accounts."));
         case Case::offline:
             break;
     }

@@ -27,7 +27,8 @@ public:
     explicit SignInUnavailableError(Case which);
     Case which() const { return m_case; }
 
-    // "This copy of Orvu has no Google sign-in set up, …" or "Your computer
+    // "This copy of Orvu has no Google sign-in set up yet. …" (pointing at
+    // Settings › Accounts, where a user can add a Google client) or "Your computer
     // seems to be offline. …".
     QString errorDescription() const { return description(m_case); }
     static QString description(Case which);

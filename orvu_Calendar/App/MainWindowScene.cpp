@@ -130,26 +130,39 @@ void MainWindowScene::makeWindow() {
     // The demo's frozen day is a Warsaw day.
     environment.calendar =
         m_context.demoModeEnabled ? CalendarDemoFixtures::demoCalendar() : GregorianCalendar::current();
+    // The accounts and what Google told of them come from the account
+    // service, the demo's in demo mode; without one, from what was stored.
     std::shared_ptr<UserDefaults> defaults = m_context.defaults;
-    const bool demo = m_context.demoModeEnabled;
-    environment.accounts = [defaults, demo] {
-        if (demo) {
+    if (const std::shared_ptr<AuthenticationService> authentication = m_context.authentication) {
+        const std::weak_ptr<AuthenticationService> service = authentication;
+        environment.accounts = [service] {
+            const auto held = service.lock();
+            return held ? held->accounts() : QStringList();
+        };
+        environment.isWorkspaceAccount = [service](const QString& account) {
+            const auto held = service.lock();
+            return held && held->isWorkspaceAccount(account);
+        };
+    } else {
+        const bool demo = m_context.demoModeEnabled;
+        environment.accounts = [defaults, demo] {
             QStringList emails;
-            for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles())
-                emails.append(profile.email);
+            if (demo) {
+                for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles())
+                    emails.append(profile.email);
+                return emails;
+            }
+            for (const QVariant& account :
+                 defaults->array(QStringLiteral("accounts")).value_or(QVariantList()))
+                emails.append(account.toString());
             return emails;
-        }
-        QStringList emails;
-        for (const QVariant& account : defaults->array(QStringLiteral("accounts")).value_or(QVariantList()))
-            emails.append(account.toString());
-        return emails;
-    };
-    environment.isWorkspaceAccount = [defaults, demo](const QString& account) {
-        if (demo) return false;
-        GoogleAccountRegistry registry;
-        registry.loadMap(*defaults, GoogleAccountRegistry::Map::workspaceDomains);
-        return !registry.workspaceDomains.value(account).trimmed().isEmpty();
-    };
+        };
+        environment.isWorkspaceAccount = [defaults](const QString& account) {
+            GoogleAccountRegistry registry;
+            registry.loadMap(*defaults, GoogleAccountRegistry::Map::workspaceDomains);
+            return !registry.workspaceDomains.value(account).trimmed().isEmpty();
+        };
+    }
     // The About window: the plain icon of the stored style, in its light or dark drawing.
     if (DockDateIcon* icon = m_context.datedIcon)
         environment.appIcon = [icon](bool dark) { return icon->plainIconImage(std::nullopt, dark); };
@@ -344,8 +357,11 @@ void MainWindowScene::showLaunchError() {
                 [storePath, clock] { StoreRecovery::moveAside(storePath, clock->now()); }));
         };
     }
-    m_window->showLaunchError(
-        message, [&bootstrap] { static_cast<void>(bootstrap.resetAndRestart()); }, std::move(recovery));
+    // Retry only where opening the file again can end the failure.
+    std::function<void()> retry;
+    if (StoreRecovery::canRetryOpening(bootstrap.error()))
+        retry = [&bootstrap] { static_cast<void>(bootstrap.resetAndRestart()); };
+    m_window->showLaunchError(message, std::move(retry), std::move(recovery));
 }
 
 void MainWindowScene::followBootstrap() {

@@ -171,12 +171,18 @@ ApplicationServices ProcessServices::applicationServices() {
             return m_authentication ? m_authentication->accounts() : QStringList();
         };
     } else {
-        services.delegate.signedInAccounts = [] {
-            QStringList emails;
-            for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles())
-                emails.append(profile.email);
-            return emails;
-        };
+        // The demo's three made-up accounts, in memory and offline, are the
+        // accounts every window, the settings and the automation show and
+        // work over; nothing of them reaches Google, the keyring or the
+        // user's stored accounts.
+        if (!m_authentication)
+            m_authentication = AuthenticationService::create(AuthenticationService::demoEnvironment(
+                m_environment.defaults, DemoMode::makeClock(makeSystemClock(), true)));
+        AuthenticationService::setShared(m_authentication);
+        services.authentication = [this] { return m_authentication; };
+        services.accounts = std::make_shared<AuthAccountProvider>(m_authentication);
+        services.tokens = std::make_shared<AuthTokenProvider>(m_authentication);
+        services.delegate.signedInAccounts = [this] { return m_authentication->accounts(); };
     }
 
     // A meeting opens in its provider's application when the desktop has one for it.

@@ -36,9 +36,9 @@ class UserDefaults;
 // software-update check, the sync delegate that announces each
 // sync's start and end, the post-sync maintenance (the widgets' calendar
 // files and the desktop search's index) and, once a presence sink exists,
-// the presence publisher. Demo mode has no real
-// accounts: it gets no authentication service and its Google calls fail at
-// once as offline.
+// the presence publisher. Demo mode has no real accounts: its service holds
+// the three demo accounts in memory (AuthenticationService::demoEnvironment),
+// and its Google calls fail at once as offline.
 //
 // Lives for the whole run, created before runApplication() and destroyed
 // after it returns; the hooks it hands out refer to it. Main thread only.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OrvuCore/Focus/Cloud/FocusCloudBackend.h"
+#include "OrvuCore/Focus/FocusDeviceIdentity.h"
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
@@ -39,12 +40,15 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
+#include "OrvuSync/TaskSyncCoordinator.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
 #include "orvu_Calendar/App/InterfaceLanguageStep.h"
 #include "orvu_Calendar/App/SettingsScene.h"
+#include "orvu_Calendar/App/SettingsSyncLaunch.h"
 #include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
@@ -674,6 +678,29 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                      [&syncManager] { return syncManager.repository(); }, demo));
     if (instance.role() == SingleInstance::Role::Primary) automation.install(QDBusConnection::sessionBus());
     automation.attach(instance);
+    // The settings shared with the user's other computers through the focus
+    // sync's folder, started by the start-up's settled step once that folder
+    // is set up; an ordinary run only.
+    std::unique_ptr<SettingsSyncLaunch> settingsSync;
+    if (!demo && !sources.unitTestRun) {
+        SettingsSyncLaunch::Environment sync;
+        sync.defaults = defaults;
+        sync.clock = clock;
+        sync.keychain = makeSystemKeychain();
+        sync.deviceID =
+            FocusDeviceIdentity::current(QString::fromLatin1(FocusDeviceIdentity::kPlatform), *defaults).id;
+        // Synced task-list colours and account names reach what shows them.
+        sync.onChange = [&center, &services] {
+            center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
+            if (const auto authentication = services.authentication ? services.authentication() : nullptr)
+                authentication->loadDisplayNames();
+        };
+        settingsSync = std::make_unique<SettingsSyncLaunch>(std::move(sync));
+        if (!startupEnvironment.hooks.startSettingsSync)
+            startupEnvironment.hooks.startSettingsSync = [&settingsSync] { settingsSync->start(); };
+        if (!startupEnvironment.hooks.syncSettingsNow)
+            startupEnvironment.hooks.syncSettingsNow = [&settingsSync] { settingsSync->syncNow(); };
+    }
     ServiceStartup startup(startupEnvironment);
     startedServices = &startup;
     // The timer and its session log let go of the store's context, the publisher stops and
@@ -824,6 +851,9 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     paneServices.notifications = &center;
     paneServices.dataMaintenance = &dataMaintenance;
     paneServices.syncManager = &syncManager;
+    paneServices.syncedSettings = [&settingsSync]() -> SyncedSettings* {
+        return settingsSync ? settingsSync->syncedSettings() : nullptr;
+    };
     // The widgets' appearance file follows the appearance keys and the clock
     // preference on its own (the exporter and the post-sync maintenance watch
     // them), so the panes ask for no export of their own here.

@@ -252,14 +252,14 @@ QCoro::Task<QList<ContactsService::ContactSuggestion>> ContactsService::groupCon
 }
 
 std::optional<ContactsService::GoogleAccess> ContactsService::primaryGoogleAccess() const {
-    if (!m_state->hasAccountSource() || !m_state->env.tokens) return std::nullopt;
+    if (!m_state->asksGoogle() || !m_state->env.tokens) return std::nullopt;
     const QStringList accounts = m_state->accounts();
     if (accounts.isEmpty()) return std::nullopt;
     return GoogleAccess{accounts.front(), m_state->env.tokens};
 }
 
 QList<ContactsService::GoogleAccess> ContactsService::googleAccesses() const {
-    if (!m_state->hasAccountSource() || !m_state->env.tokens) return {};
+    if (!m_state->asksGoogle() || !m_state->env.tokens) return {};
     QList<GoogleAccess> accesses;
     for (const QString& account : m_state->accounts()) accesses.append({account, m_state->env.tokens});
     return accesses;

@@ -138,10 +138,11 @@ public:
     virtual QCoro::Task<QList<ContactSuggestion>> groupContacts(QString name);
 
     // The first signed-in account and the token provider; none without an
-    // account source, accounts or tokens.
+    // account source, accounts or tokens, and none in demo mode (its people
+    // are its own: nothing of it asks Google).
     virtual std::optional<GoogleAccess> primaryGoogleAccess() const;
     // Every signed-in account in their order, with the token provider; none
-    // without an account source or tokens.
+    // without an account source or tokens, and none in demo mode.
     virtual QList<GoogleAccess> googleAccesses() const;
     // The free/busy client for `access`, or null when there is none.
     std::shared_ptr<const FreeBusyService> freeBusyService(const GoogleAccess& access) const;
@@ -168,7 +169,8 @@ public:
     // The photo of a Google profile ("people/<id>" or "<id>", trimmed, case
     // kept), asked of each account in turn. Bytes are cached for the run; a
     // profile that gave none is not asked again for 30 minutes or until the
-    // accounts change. Concurrent calls for one key share one lookup.
+    // accounts change. Concurrent calls for one key share one lookup. In
+    // demo mode none is looked up (no bytes, nothing asked or logged).
     QCoro::Task<std::optional<QByteArray>> googleProfilePhoto(QString profileID);
     // The photo of the person with `email` (trimmed, lower-cased), per
     // account: the other-contact index, the saved or other contact card's

@@ -304,6 +304,7 @@ QCoro::Task<Bytes> lookUpPhoto(SharedState state, PhotoKind kind, QString key) {
                                        : "Google attendee contact photo lookup has no auth provider");
         co_return Bytes{};
     }
+    if (!state->asksGoogle()) co_return Bytes{};
     state->checkMissingPhotoAccounts();
     if (state->isRememberedMissing(table, key)) co_return Bytes{};
 
@@ -345,6 +346,7 @@ QCoro::Task<void> buildIndex(SharedState state, QString account, std::shared_ptr
 }
 
 QCoro::Task<void> ensureIndex(SharedState state, QString accountEmail) {
+    if (!state->asksGoogle()) co_return;
     const QString key = text::lowercased(accountEmail);
     const std::shared_ptr<OneShotCompletion> task = state->otherContactIndexTasks.value(key);
     if (task) {

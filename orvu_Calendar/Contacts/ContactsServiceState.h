@@ -69,6 +69,9 @@ struct ContactsService::State {
     QHash<QString, std::shared_ptr<OneShotCompletion>> otherContactIndexTasks;
 
     bool hasAccountSource() const { return static_cast<bool>(env.accounts); }
+    // Whether Google is asked at all: demo mode's people are its own, and
+    // nothing of it reaches Google's people, photos or directory.
+    bool asksGoogle() const { return hasAccountSource() && !env.demoPeople; }
     QStringList accounts() const { return env.accounts ? env.accounts() : QStringList{}; }
     bool localEnabled() const;
     GooglePeopleService people(const QString& account) const;

@@ -213,6 +213,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     newCalendar.center = m_notifications;
     newCalendar.window = this;
     newCalendar.accounts = m_env.accounts;
+    newCalendar.demoMode = m_env.demoModeActive;
+    newCalendar.clock = m_env.clock;
     m_newCalendar = new NewCalendarSheetPresenter(std::move(newCalendar), this);
     makeMainMenu();
     showOpening();
@@ -338,7 +340,10 @@ void MainWindow::refreshSyncState() {
     const bool isSyncing =
         (controller && controller->activeOperation() == DataMaintenanceOperation::syncNow) ||
         (m_env.syncManager && m_env.syncManager->isSyncing());
-    m_toolbarBridge->setSyncState(isSyncing, controller && controller->isAvailable());
+    const bool canSync = controller && controller->isAvailable();
+    m_toolbarBridge->setSyncState(
+        isSyncing, canSync,
+        controller && !canSync ? DataMaintenanceController::message(controller->availability()) : QString());
 }
 
 void MainWindow::syncNow() {
@@ -1139,10 +1144,11 @@ MainWindowAvailability::Sources MainWindow::availabilitySources() {
 std::shared_ptr<DirectoryRoomCache> MainWindow::roomCache() {
     if (m_rooms || !m_env.defaults) return m_rooms;
     // Each account's directory client goes over the repository of the moment.
+    // The demo's rooms are in its store: no directory is asked for them.
     auto directory = [self = QPointer<MainWindow>(this)](
                          const QString& account) -> std::shared_ptr<GoogleDirectoryService> {
         const auto repository = self && self->m_model ? self->m_model->repository() : nullptr;
-        if (!repository) return nullptr;
+        if (!repository || self->m_env.demoModeActive) return nullptr;
         if (self->m_env.makeDirectoryService) return self->m_env.makeDirectoryService(account, repository);
         GoogleRestRequester::Environment google;
         google.clock = self->m_env.clock;

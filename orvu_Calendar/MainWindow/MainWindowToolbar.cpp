@@ -282,6 +282,14 @@ void MainWindowToolbar::applyState() {
         }
     }
     if (changed(&MainWindowToolbarState::canSync)) m_syncButton->setEnabled(state.canSync);
+    if (changed(&MainWindowToolbarState::canSync) ||
+        changed(&MainWindowToolbarState::syncUnavailableReason)) {
+        const QString tip = state.canSync || state.syncUnavailableReason.isEmpty()
+                                ? tr("Refresh (R)")
+                                : state.syncUnavailableReason;
+        m_syncButton->setToolTip(tip);
+        m_syncButton->setStatusTip(tip);
+    }
 }
 
 void MainWindowToolbar::applyTypography(const AppTypography& typography) {

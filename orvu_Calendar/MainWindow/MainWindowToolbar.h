@@ -32,6 +32,8 @@ struct MainWindowToolbarState {
     // A sync started from the window runs: Refresh shows the spinner.
     bool isSyncing = false;
     bool canSync = false;
+    // Why Refresh is unavailable, for its tooltip (empty: no reason given).
+    QString syncUnavailableReason;
     AppTypography typography;
 
     friend bool operator==(const MainWindowToolbarState&, const MainWindowToolbarState&) = default;

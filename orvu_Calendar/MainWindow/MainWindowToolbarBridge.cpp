@@ -41,6 +41,7 @@ MainWindowToolbarState MainWindowToolbarBridge::state() const {
     state.isFocusOn = m_model.isFocusSelectionMode();
     state.isSyncing = m_isSyncing;
     state.canSync = m_canSync;
+    state.syncUnavailableReason = m_syncUnavailableReason;
     state.typography = m_typography;
     return state;
 }
@@ -55,9 +56,10 @@ void MainWindowToolbarBridge::setTypography(const AppTypography& typography) {
     push();
 }
 
-void MainWindowToolbarBridge::setSyncState(bool isSyncing, bool canSync) {
+void MainWindowToolbarBridge::setSyncState(bool isSyncing, bool canSync, const QString& unavailableReason) {
     m_isSyncing = isSyncing;
     m_canSync = canSync;
+    m_syncUnavailableReason = unavailableReason;
     push();
 }
 

@@ -32,7 +32,8 @@ public:
 
     void setInvitationCount(qint64 count);
     void setTypography(const AppTypography& typography);
-    void setSyncState(bool isSyncing, bool canSync);
+    // `unavailableReason`: why no sync can run now (the Refresh tooltip).
+    void setSyncState(bool isSyncing, bool canSync, const QString& unavailableReason = {});
 
 private:
     void push();
@@ -44,6 +45,7 @@ private:
     qint64 m_invitationCount = 0;
     bool m_isSyncing = false;
     bool m_canSync = false;
+    QString m_syncUnavailableReason;
 };
 
 }  // namespace orvu

@@ -6,6 +6,7 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -94,6 +95,14 @@ void NewCalendarSheetPresenter::create(const NewCalendarRequest& request, std::f
     std::shared_ptr<CalendarRepository> repository = m_deps.model->repository();
     if (!repository) {
         done(false);
+        return;
+    }
+    if (m_deps.demoMode) {
+        QString colorHex = GoogleCalendarPaletteColor::peacock().hex;
+        for (const GoogleCalendarPaletteColor& color : GoogleCalendarPaletteColor::allCases())
+            if (color.calendarColorID == request.colorID) colorHex = color.hex;
+        DemoLocalWrites writes(repository->modelContext(), {m_deps.clock, m_deps.center, {}, {}});
+        done(writes.createCalendar(request.name, colorHex, request.accountEmail) != nullptr);
         return;
     }
     createThrough(std::move(repository), request, std::move(done));

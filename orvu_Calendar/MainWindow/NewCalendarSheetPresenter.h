@@ -13,6 +13,7 @@ class QWidget;
 
 namespace orvu {
 
+class Clock;
 class MainWindowModel;
 class UserDefaults;
 
@@ -22,7 +23,8 @@ class UserDefaults;
 // newCalendarAccount holds a value; closing the sheet in any way clears it.
 // Nothing opens without a connected account or before the model has a
 // repository. The sheet creates through the model's repository (answering
-// false at once when there is none). Main thread only; the model and window
+// false at once when there is none); in demo mode in the repository's store
+// only. Main thread only; the model and window
 // must outlive the presenter.
 class NewCalendarSheetPresenter : public QObject {
     Q_OBJECT
@@ -38,6 +40,10 @@ public:
         // the name it shows for one.
         std::function<QStringList()> accounts;
         std::function<QString(const QString&)> displayName;
+        // Demo mode: the calendar is made in the demo store, stamped with
+        // `clock`'s time, and nothing goes to Google.
+        bool demoMode = false;
+        std::shared_ptr<Clock> clock;
     };
 
     explicit NewCalendarSheetPresenter(Dependencies dependencies, QObject* parent = nullptr);

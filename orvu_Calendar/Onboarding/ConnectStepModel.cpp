@@ -13,9 +13,9 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
 #include "orvu_Calendar/Accounts/SignInUnavailableError.h"
-#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
+#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 
 namespace orvu {
 
@@ -84,7 +84,7 @@ QString onboardingErrorMessage(std::exception_ptr error) {
         const QString sentence = SignInUnavailableError::description(*unavailable);
         if (*unavailable == SignInUnavailableError::Case::offline) return sentence;
         return sentence + QLatin1Char(' ') +
-               onboardingPageText("You can skip this step and use Orvu without an account.");
+               onboardingPageText("You can also skip this step and use Orvu without an account.");
     }
     try {
         std::rethrow_exception(error);
@@ -145,6 +145,10 @@ QString ConnectStepModel::buttonTitle() const {
         case ImportStage::finishing:
             return onboardingPageText("Checking invitations");
         case ImportStage::failed:
+            // A sign-in this installation cannot begin is not tried again
+            // by the same press: the page says where to set it up, and the
+            // button is the ordinary one, for after that.
+            if (!m_failureIsRetryable) break;
             return onboardingPageText("Try again");
         case ImportStage::readyToConnect:
         case ImportStage::complete:
@@ -226,6 +230,8 @@ void ConnectStepModel::fail(std::exception_ptr error) {
     } catch (...) {
     }
     m_errorMessage = onboardingErrorMessage(error);
+    m_failureIsRetryable =
+        SignInUnavailableError::classify(error) != SignInUnavailableError::Case::notConfigured;
     m_stage = ImportStage::failed;
     Q_EMIT changed();
 }

@@ -196,7 +196,8 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(
       m_consents(consents),
       m_onDone(std::move(onDone)),
       m_env(environment),
-      m_clock(environment.clock ? environment.clock : makeSystemClock()) {
+      m_clock(environment.clock ? environment.clock : makeSystemClock()),
+      m_calendarConnected(calendarConnected) {
     setObjectName(QStringLiteral("first-run-preferences"));
     setFocusPolicy(Qt::StrongFocus);
     const AppThemePalette& palette = environment.theme.palette;
@@ -209,7 +210,16 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(20, 22, 20, 22);
     page->setSpacing(0);
-    page->addWidget(new PartyPopper(this), 0, Qt::AlignHCenter);
+    // Only a connected calendar is celebrated; without one the page shows
+    // what is missing, quietly.
+    if (calendarConnected) {
+        page->addWidget(new PartyPopper(this), 0, Qt::AlignHCenter);
+    } else {
+        auto* symbol =
+            new OnboardingGlyphView(OnboardingGlyph::calendar, palette.textSecondary, 30, 34, this);
+        symbol->setObjectName(QStringLiteral("first-run-no-calendar-symbol"));
+        page->addWidget(symbol, 0, Qt::AlignHCenter);
+    }
 
     auto* header = new QWidget(this);
     auto* headerColumn = new QVBoxLayout(header);
@@ -351,7 +361,7 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(
     m_confetti = new FirstRunConfetti(QPointF(0, 50), this);
     m_confetti->setGeometry(rect());
     m_confetti->raise();
-    m_confetti->setVisible(!environment.reduceMotion);
+    m_confetti->setVisible(calendarConnected && !environment.reduceMotion);
     refreshSwitches();
 }
 
@@ -410,13 +420,13 @@ QCoro::Task<void> FirstRunPreferencesSheet::readStatus(QPointer<FirstRunPreferen
 void FirstRunPreferencesSheet::setReduceMotion(bool reduceMotion) {
     if (m_env.reduceMotion == reduceMotion) return;
     m_env.reduceMotion = reduceMotion;
-    m_confetti->setVisible(!reduceMotion);
+    m_confetti->setVisible(m_calendarConnected && !reduceMotion);
     cancelCelebration();
     if (isVisible()) celebrate();
 }
 
 void FirstRunPreferencesSheet::celebrate() {
-    if (m_env.reduceMotion || m_hasCelebrated || m_celebrationTimer) return;
+    if (!m_calendarConnected || m_env.reduceMotion || m_hasCelebrated || m_celebrationTimer) return;
     m_celebrationTimer = m_clock->startTimer(kCelebrationDelay, false, [self = QPointer(this)] {
         if (!self) return;
         self->m_celebrationTimer.reset();

@@ -78,7 +78,9 @@ private:
 // when the page shows and whenever the application becomes active again.
 //
 // 0.35 s after the page shows (on the environment's clock) the confetti
-// bursts once; not under reduce motion, and not when the page left first.
+// bursts once; not under reduce motion, not when the page left first, and
+// never without a connected calendar (nothing is celebrated then: a calendar
+// symbol stands where the party popper would).
 // `notifications` and `consents` may be null and must outlive the page.
 class FirstRunPreferencesSheet : public QWidget {
     Q_OBJECT
@@ -142,6 +144,7 @@ private:
     OnboardingSwitch* m_usageCounts = nullptr;
     OrvuPrimaryButton* m_done = nullptr;
     FirstRunConfetti* m_confetti = nullptr;
+    bool m_calendarConnected = true;
 };
 
 }  // namespace orvu

@@ -172,6 +172,9 @@ private:
     ImportStage m_stage = ImportStage::readyToConnect;
     std::optional<OnboardingImportResult> m_result;
     std::optional<QString> m_errorMessage;
+    // Whether pressing the button again may end the failure (not for a
+    // sign-in this installation has no Google client for).
+    bool m_failureIsRetryable = true;
     bool m_hasAutoStarted = false;
     bool m_connectionRequested = false;
     bool m_didContinueWithoutLogin = false;

@@ -66,6 +66,18 @@ bool StoreRecovery::isDamagedStore(std::exception_ptr error) {
     }
 }
 
+bool StoreRecovery::canRetryOpening(std::exception_ptr error) {
+    if (!error) return true;
+    try {
+        std::rethrow_exception(error);
+    } catch (const OrvuStoreOpenError& storeError) {
+        return storeError.kind() != OrvuStoreOpenError::Kind::damaged &&
+               storeError.kind() != OrvuStoreOpenError::Kind::newer;
+    } catch (...) {
+        return true;
+    }
+}
+
 std::optional<QString> StoreRecovery::newestSnapshot(const QString& storePath) {
     const QFileInfo store(storePath);
     const QDir snapshots(store.absolutePath() + u'/' +

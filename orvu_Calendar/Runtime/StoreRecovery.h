@@ -24,6 +24,9 @@ public:
     // Whether `error` is a store that opened damaged or was found damaged
     // while it ran (OrvuStoreOpenError of kind `damaged`).
     static bool isDamagedStore(std::exception_ptr error);
+    // Whether opening the same store again may end `error`: not for a
+    // damaged store, nor for one a newer Orvu wrote (only an update opens it).
+    static bool canRetryOpening(std::exception_ptr error);
 
     // The newest complete snapshot directory of the store (by its manifest's
     // creation time), none when there is none.

@@ -87,11 +87,11 @@ QString LinuxWording::settingsSyncSection() {
 }
 
 QString LinuxWording::settingsSyncSwitch() {
-    return word(QT_TRANSLATE_NOOP("LinuxWording", "Sync settings through the keyring"));
+    return word(QT_TRANSLATE_NOOP("LinuxWording", "Sync settings through the synced folder"));
 }
 
-QString LinuxWording::keyringUnavailable() {
-    return word(QT_TRANSLATE_NOOP("LinuxWording", "Keyring unavailable"));
+QString LinuxWording::syncedFolderUnavailable() {
+    return word(QT_TRANSLATE_NOOP("LinuxWording", "Synced folder unavailable"));
 }
 
 QStringList LinuxWording::otherPlatformTermsIn(const QString& text) {

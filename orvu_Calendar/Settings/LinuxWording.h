@@ -33,9 +33,9 @@ public:
     static QString experimentalRenderer();  // "Experimental"
     static QString profiler();              // "perf"
     // The settings-sync rows: their section, switch and statuses.
-    static QString settingsSyncSection();  // "Settings Sync"
-    static QString settingsSyncSwitch();   // "Sync settings through the keyring"
-    static QString keyringUnavailable();   // "Keyring unavailable"
+    static QString settingsSyncSection();      // "Settings Sync"
+    static QString settingsSyncSwitch();       // "Sync settings through the synced folder"
+    static QString syncedFolderUnavailable();  // "Synced folder unavailable"
 
     // The other platform's terms found in `text` (whole words, any case).
     static QStringList otherPlatformTermsIn(const QString& text);

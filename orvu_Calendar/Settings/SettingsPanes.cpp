@@ -33,9 +33,12 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
             return new TasksSettingsTab(std::move(tasks), parent);
         };
     if (!environment.makeDataAndSyncSections && services.dataMaintenance)
-        environment.makeDataAndSyncSections =
-            DataAndSyncSections::factory({services.dataMaintenance, services.syncManager, services.defaults,
-                                          services.notifications, services.syncedSettings});
+        environment.makeDataAndSyncSections = [services](QWidget* parent) -> QWidget* {
+            return new DataAndSyncSections(
+                {services.dataMaintenance, services.syncManager, services.defaults, services.notifications,
+                 services.syncedSettings ? services.syncedSettings() : nullptr},
+                parent);
+        };
 
     // The General pane.
     if (!environment.makeGeneralPane)
@@ -126,6 +129,7 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
             accounts.refreshTray = services.refreshMenuBar;
             accounts.notifications = services.notifications;
             accounts.privacyPolicy = services.privacyPolicy;
+            accounts.clientEnvironment = services.clientEnvironment;
             return new AccountsSettingsTab(std::move(accounts), parent);
         };
 }

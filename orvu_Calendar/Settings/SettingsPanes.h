@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <functional>
@@ -35,7 +36,9 @@ struct SettingsPaneServices {
     NotificationCenter* notifications = nullptr;
     DataMaintenanceController* dataMaintenance = nullptr;  // absent: no data-and-sync sections
     SyncManager* syncManager = nullptr;
-    SyncedSettings* syncedSettings = nullptr;
+    // The settings shared with the user's other computers, as the pane is
+    // built (null, or absent: none is running, and no rows show).
+    std::function<SyncedSettings*()> syncedSettings;
     // Today's icon previews, the zone rows' times, the cleared-badge note's
     // two seconds (absent: the system clock).
     std::shared_ptr<Clock> clock;
@@ -89,6 +92,9 @@ struct SettingsPaneServices {
     // the tray (refreshMenuBar), and its success alert offers privacyPolicy
     // (https only).
     std::function<void(const QString& account)> forgetAccountRooms;
+    // Where a Google client of the user's own is kept (the process's
+    // environment in the application).
+    QProcessEnvironment clientEnvironment = QProcessEnvironment::systemEnvironment();
 };
 
 // Fills the pane factories `environment` leaves empty with the application's

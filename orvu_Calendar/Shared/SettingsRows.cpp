@@ -273,15 +273,15 @@ void AdditionalTimeZonesRows::rebuild() {
 }
 
 QString SyncedSettingsRows::switchTitle() {
-    return tr("Sync settings through the keyring");
+    return tr("Sync settings through the synced folder");
 }
 
 QString SyncedSettingsRows::switchHelp() {
     return tr(
-        "Settings, task list colors and account names are kept in one item of your login keyring and "
-        "merged whenever you open the app, so every computer whose keyring carries that item shares "
-        "them. Google accounts are kept in the keyring as well, but separately: this switch does not "
-        "affect them.");
+        "Settings, task list colors and account names are kept, encrypted, in the synced folder you set up "
+        "for focus sessions, and merged whenever you open the app, so every computer that joined that "
+        "folder shares them. Google accounts stay in each computer's keyring: this switch does not affect "
+        "them.");
 }
 
 SyncedSettingsRows::SyncedSettingsRows(SyncedSettings& sync, bool isEmbedded, QWidget* parent)
@@ -340,7 +340,7 @@ QString SyncedSettingsRows::statusText() const {
         case SyncedSettings::Status::synced:
             return tr("Up to date");
         case SyncedSettings::Status::unavailable:
-            return tr("Keyring unavailable");
+            return tr("Synced folder unavailable");
         case SyncedSettings::Status::failed:
             return tr("Sync failed");
     }

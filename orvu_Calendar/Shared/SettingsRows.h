@@ -115,7 +115,7 @@ private:
 };
 
 // The switch, status, last success and "sync now" of the settings kept in
-// step through the desktop keyring (SyncedSettings). Main thread only.
+// step through the synced folder (SyncedSettings). Main thread only.
 class SyncedSettingsRows : public QWidget {
     Q_OBJECT
 public:

@@ -1,8 +1,6 @@
 #include "orvu_Calendar/Sidebars/SidebarConnectAccountState.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QImage>
-#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
@@ -10,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "orvu_Calendar/Shared/NewCalendarSheet.h"
+#include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {
 
@@ -25,36 +23,11 @@ QColor withOpacity(QColor color, double opacity) {
     return color;
 }
 
-// The fixed hex of a Google palette colour; the theme's accent when the name
-// or its hex does not resolve.
-QColor paletteColor(const char* name, const AppTheme& theme) {
-    for (const GoogleCalendarPaletteColor& color : GoogleCalendarPaletteColor::allCases()) {
-        if (color.name != QLatin1String(name)) continue;
-        const QColor parsed = AppThemePalette::colorFromHex(color.hex);
-        return parsed.isValid() ? parsed : theme.palette.accent;
-    }
-    return theme.palette.accent;
-}
-
-constexpr double kPreviewSpacing = 11;
-constexpr double kPreviewSidePadding = 20;
-constexpr double kPreviewTopPadding = 14;
-constexpr double kHeaderHeight = 10;
-constexpr double kRowHeight = 13;
-constexpr double kSecondHeaderTopPadding = 6;
+// The calendar symbol above the message, in points.
+constexpr double kSymbolSize = 28;
+constexpr int kSymbolTopPadding = 22;
 
 }  // namespace
-
-const std::array<SidebarConnectAccountState::PreviewRow, 5>& SidebarConnectAccountState::previewRows() {
-    static const std::array<PreviewRow, 5> rows{{
-        {"lavender", 96},
-        {"tomato", 64},
-        {"sage", 108},
-        {"peacock", 80},
-        {"banana", 70},
-    }};
-    return rows;
-}
 
 QString SidebarConnectAccountState::messageTitle() {
     return sidebarText("No Google account connected");
@@ -139,84 +112,6 @@ void SidebarConnectAccountState::ConnectButtonStyle::paint(QPainter& painter, co
     painter.restore();
 }
 
-// --- The faded preview ------------------------------------------------------
-
-class SidebarConnectAccountState::Preview : public QWidget {
-public:
-    explicit Preview(QWidget* parent) : QWidget(parent) {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAccessibleName(QString());
-    }
-    void setTheme(const AppTheme& theme) {
-        m_theme = theme;
-        update();
-    }
-    QSize sizeHint() const override {
-        const double height = kPreviewTopPadding + 2 * kHeaderHeight + 5 * kRowHeight +
-                              kSecondHeaderTopPadding + 6 * kPreviewSpacing;
-        return {240, int(std::ceil(height))};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const qreal ratio = devicePixelRatioF();
-        QImage layer(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(ratio);
-        layer.fill(Qt::transparent);
-        {
-            QPainter painter(&layer);
-            painter.setRenderHint(QPainter::Antialiasing);
-            paintRows(painter);
-            // Faded out downwards, from a quarter of the way down to the bottom.
-            QLinearGradient fade(0, height() * 0.25, 0, height());
-            fade.setColorAt(0, Qt::black);
-            fade.setColorAt(1, Qt::transparent);
-            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.fillRect(rect(), fade);
-        }
-        QPainter(this).drawImage(0, 0, layer);
-    }
-
-private:
-    void paintHeader(QPainter& painter, double y, double width) const {
-        const QColor ink = withOpacity(m_theme.palette.textPrimary, 0.14);
-        const double x = kPreviewSidePadding;
-        // The chevron pointing down, 8 points wide.
-        QPainterPath chevron;
-        chevron.moveTo(x, y + 2.5);
-        chevron.lineTo(x + 4, y + 6.5);
-        chevron.lineTo(x + 8, y + 2.5);
-        painter.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(chevron);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ink);
-        painter.drawRoundedRect(QRectF(x + 8 + 6, y + (kHeaderHeight - 6) / 2, width, 6), 3, 3);
-    }
-    void paintRow(QPainter& painter, double y, const PreviewRow& row) const {
-        const double x = kPreviewSidePadding;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(paletteColor(row.colorName, m_theme), 0.55));
-        painter.drawRoundedRect(QRectF(x, y, 13, 13), 4, 4);
-        painter.setBrush(withOpacity(m_theme.palette.textPrimary, 0.10));
-        painter.drawRoundedRect(QRectF(x + 13 + 9, y + (kRowHeight - 6) / 2, row.width, 6), 3, 3);
-    }
-    void paintRows(QPainter& painter) const {
-        const auto& rows = previewRows();
-        double y = kPreviewTopPadding;
-        paintHeader(painter, y, 84);
-        y += kHeaderHeight + kPreviewSpacing;
-        for (int i = 0; i < 3; ++i, y += kRowHeight + kPreviewSpacing) paintRow(painter, y, rows[i]);
-        y += kSecondHeaderTopPadding;
-        paintHeader(painter, y, 60);
-        y += kHeaderHeight + kPreviewSpacing;
-        for (int i = 3; i < 5; ++i, y += kRowHeight + kPreviewSpacing) paintRow(painter, y, rows[i]);
-    }
-
-    AppTheme m_theme;
-};
-
 // --- The button -------------------------------------------------------------
 
 class SidebarConnectAccountState::ConnectButton : public QAbstractButton {
@@ -266,8 +161,14 @@ SidebarConnectAccountState::SidebarConnectAccountState(std::function<void()> onC
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_preview = new Preview(this);
-    layout->addWidget(m_preview);
+    // A still calendar symbol, not a list of placeholder rows: nothing here
+    // is loading, and the message below says what is missing.
+    m_symbol = new QLabel(this);
+    m_symbol->setObjectName(QString::fromLatin1(kSymbolObjectName));
+    m_symbol->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    m_symbol->setContentsMargins(0, kSymbolTopPadding, 0, 10);
+    m_symbol->setAccessibleName(QString());
+    layout->addWidget(m_symbol);
 
     auto* prompt = new QWidget(this);
     auto* promptLayout = new QVBoxLayout(prompt);
@@ -300,7 +201,9 @@ SidebarConnectAccountState::SidebarConnectAccountState(std::function<void()> onC
 
 void SidebarConnectAccountState::setTheme(const AppTheme& theme) {
     m_theme = theme;
-    m_preview->setTheme(theme);
+    const QColor ink = withOpacity(theme.palette.textSecondary, 0.7);
+    m_symbol->setPixmap(symbolIcon(u"calendar", kSymbolSize, ink)
+                            .pixmap(QSize(int(kSymbolSize), int(kSymbolSize)), devicePixelRatioF()));
     static_cast<ConnectButton*>(m_button)->setTheme(theme);
     m_title->setFont(theme.typography.font(13, QFont::DemiBold));
     m_detail->setFont(theme.typography.font(12, QFont::Normal));

@@ -3,7 +3,6 @@
 #include <QtCore/QString>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
-#include <array>
 #include <functional>
 
 #include "OrvuUI/Theme/AppTheme.h"
@@ -14,7 +13,8 @@ class QPainter;
 namespace orvu {
 
 // What the calendar area of the left sidebar shows while no Google account
-// is connected: a faded, decorative preview of a calendar list, the message
+// is connected: a still calendar symbol (no placeholder rows, which would
+// read as a list still loading), the message
 // "No Google account connected" / "Connected calendars will appear here." and
 // the "Connect Google Calendar" button, which runs the action it is given
 // once per click. The view never changes while a sign-in runs; the sidebar
@@ -26,15 +26,7 @@ class SidebarConnectAccountState : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kObjectName = "SidebarConnectAccountState";
-
-    // One bar of the preview: a Google palette colour name and its width in points.
-    struct PreviewRow {
-        const char* colorName;
-        double width;
-    };
-    // Lavender 96, tomato 64, sage 108 under the first header; peacock 80,
-    // banana 70 under the second.
-    static const std::array<PreviewRow, 5>& previewRows();
+    static constexpr const char* kSymbolObjectName = "connect-calendar-symbol";
 
     // The connect button's look: the label in the theme's 12-point semibold
     // font and primary text colour, 10 points of side padding, at least 30
@@ -76,12 +68,11 @@ public:
     QAbstractButton* connectButton() const { return m_button; }
 
 private:
-    class Preview;
     class ConnectButton;
 
     std::function<void()> m_connect;
     AppTheme m_theme;
-    Preview* m_preview = nullptr;
+    QLabel* m_symbol = nullptr;
     QWidget* m_message = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_detail = nullptr;

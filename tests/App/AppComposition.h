@@ -19,6 +19,10 @@
 #include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
 
+namespace orvu {
+class DataMaintenanceController;
+}
+
 namespace orvu::test {
 
 // The demo store, made with `clock` on the bootstrap's worker.
@@ -55,6 +59,12 @@ struct AppComposition {
     std::unique_ptr<MainWindowScene> scene;
     // Handed to the windows as the context's autostart question (empty: never asked).
     std::function<void(QWidget*)> offerAutostart;
+    // The data operations the windows show, and what reads the launch's
+    // snapshots into them (both absent: none, as before a launch wires them).
+    DataMaintenanceController* dataMaintenance = nullptr;
+    std::function<void()> refreshMaintenanceSnapshot;
+    // Whether the windows run as a demo run's do (the context's demo flag).
+    bool demoMode = false;
 
     // The services without any window: the sync manager (whose connectivity
     // answers `online`), the bootstrap over `makeContainer` and the start-up
@@ -92,9 +102,11 @@ struct AppComposition {
         composeServices(std::move(makeContainer), std::move(environment), online);
         delegate = std::make_unique<AppDelegate>(clock, center);
         context = std::make_unique<ApplicationContext>(
-            ApplicationContext{options, false, clock, defaults, center, *bootstrap, *syncManager, *startup,
+            ApplicationContext{options, demoMode, clock, defaults, center, *bootstrap, *syncManager, *startup,
                                *delegate, std::move(authentication), nullptr, nullptr, onboarding});
         context->offerAutostart = offerAutostart;
+        context->dataMaintenance = dataMaintenance;
+        context->refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
         scene = std::make_unique<MainWindowScene>(*context);
         run(bootstrap->start());
     }

@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/ScopedEnvironment.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/App/ProcessServices.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -56,12 +57,25 @@ TEST(ProcessServices, FillsTheHooksOfTheServicesThatExist) {
         services.delegate.updateKeepAlive();
 
         if (demo) {
-            EXPECT_FALSE(services.authentication);
-            EXPECT_FALSE(services.accounts);
+            // The demo's accounts, made up, in memory and offline, are the
+            // accounts of every consumer; none of them is stored.
             QStringList emails;
             for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles())
                 emails << profile.email;
+            ASSERT_TRUE(services.authentication);
+            const std::shared_ptr<AuthenticationService> service = services.authentication();
+            ASSERT_NE(service, nullptr);
+            EXPECT_TRUE(service->isDemoMode());
+            EXPECT_TRUE(service->isOffline());
+            EXPECT_EQ(service->accounts(), emails);
+            EXPECT_TRUE(service->isWorkspaceAccount(emails.first()));
+            ASSERT_TRUE(services.accounts);
+            EXPECT_EQ(services.accounts->accounts(), emails);
             EXPECT_EQ(services.delegate.signedInAccounts(), emails);
+            service->setDisplayName(QStringLiteral("Office"), emails.first());
+            EXPECT_EQ(service->displayName(emails.first()), QStringLiteral("Office"));
+            EXPECT_FALSE(environment.defaults->object(QStringLiteral("accounts")).isValid());
+            EXPECT_FALSE(environment.defaults->object(QStringLiteral("accountDisplayNames")).isValid());
         } else {
             ASSERT_TRUE(services.launch.injectAuthentication);
             services.launch.injectAuthentication();

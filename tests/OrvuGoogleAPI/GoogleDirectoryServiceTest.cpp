@@ -1,5 +1,6 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Json/Json.h"
@@ -143,7 +144,7 @@ TEST_F(GoogleDirectoryServiceTest, ListingStopsAtTwentyPagesAndLogsTheCutOnlyWhe
             if (line.text != "Stopped paging room directory after 20 pages") continue;
             ++cutLines;
             EXPECT_EQ(line.level, QtCriticalMsg);
-            EXPECT_EQ(line.category, "com.kestroan.orvu.GoogleDirectory");
+            EXPECT_EQ(line.category, "app.quillet.orvu.GoogleDirectory");
         }
         EXPECT_EQ(cutLines, c.cutLogged ? 1u : 0u) << c.rooms;
     }
@@ -152,13 +153,11 @@ TEST_F(GoogleDirectoryServiceTest, ListingStopsAtTwentyPagesAndLogsTheCutOnlyWhe
 TEST_F(GoogleDirectoryServiceTest, AListingThatNamesAPageTokenAgainStopsThereAndLogsTheCut) {
     FakeGoogle google;
     FakeGoogleDirectory directory(google);
-    google.server()
-        .route("GET", FakeGoogleDirectory::kRoomsPath)
-        .handle([](const test::RecordedRequest&) {
-            return test::Reply::json(
-                200, R"({"items":[{"resourceId":"r","resourceEmail":"r@resource.calendar.google.com",)"
-                     R"("resourceName":"Room"}],"nextPageToken":"again"})");
-        });
+    google.server().route("GET", FakeGoogleDirectory::kRoomsPath).handle([](const test::RecordedRequest&) {
+        return test::Reply::json(
+            200, R"({"items":[{"resourceId":"r","resourceEmail":"r@resource.calendar.google.com",)"
+                 R"("resourceName":"Room"}],"nextPageToken":"again"})");
+    });
     test::LogCapture log;
     test::Pending<QList<GoogleCalendarResource>> call(
         GoogleDirectoryService(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,

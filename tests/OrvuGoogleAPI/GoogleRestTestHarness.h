@@ -118,7 +118,7 @@ void driveToEnd(Pending<T>& call, ManualClock& clock, const RecordingTransport& 
 }
 
 // Collects every log message of the process while it lives, with its level
-// and category ("com.kestroan.orvu.GoogleDirectory: ..." style lines).
+// and category ("app.quillet.orvu.GoogleDirectory: ..." style lines).
 class LogCapture {
 public:
     struct Line {

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 
 #include <QtCore/QLoggingCategory>
+#include <algorithm>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -9,6 +10,7 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/Uuid.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 
@@ -48,6 +50,30 @@ void DemoLocalWrites::markEventsModified(const QList<std::shared_ptr<Event>>& ev
     NotificationCenter& center =
         m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
     center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+}
+
+std::shared_ptr<Calendar> DemoLocalWrites::createCalendar(const QString& name, const QString& colorHex,
+                                                          const QString& account) {
+    qint64 sortOrder = 0;
+    for (const auto& calendar : m_context.fetch<Calendar>(FetchDescriptor{}))
+        sortOrder = std::max(sortOrder, calendar->sortOrder() + 1);
+    const QString googleID = QString::fromLatin1(kCalendarIDPrefix) + m_environment.newUuid().toLower();
+    auto calendar =
+        std::make_shared<Calendar>(Calendar::compoundID(googleID, account), googleID, name, colorHex, true,
+                                   false, QStringLiteral("owner"), sortOrder, account);
+    m_context.insert(calendar);
+    bool saved = true;
+    try {
+        m_context.save();
+    } catch (const std::exception& error) {
+        qCWarning(category()) << "A demo calendar could not be saved:" << error.what();
+        m_context.rollback();
+        saved = false;
+    }
+    NotificationCenter& center =
+        m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
+    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+    return saved ? calendar : nullptr;
 }
 
 std::vector<std::shared_ptr<Event>> DemoLocalWrites::createFocusBlocks(

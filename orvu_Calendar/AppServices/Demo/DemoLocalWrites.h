@@ -33,6 +33,7 @@ class NotificationCenter;
 class DemoLocalWrites {
 public:
     static constexpr const char* kIDPrefix = "demo-focus-";
+    static constexpr const char* kCalendarIDPrefix = "demo-calendar-";
     static constexpr const char* kDemoTimeZone = "Europe/Warsaw";
 
     using Range = std::pair<Date, Date>;
@@ -51,6 +52,13 @@ public:
     // Stamps `events` (records of this context) synced at the clock's
     // instant, saves and posts the notification, also for an empty list.
     void markEventsModified(const QList<std::shared_ptr<Event>>& events);
+
+    // A new calendar of `account`, owned by the demo user, shown, after the
+    // account's other calendars, with a fresh "demo-calendar-" id: saved
+    // and announced as above. Null when the store refuses the save (nothing
+    // is kept then).
+    std::shared_ptr<Calendar> createCalendar(const QString& name, const QString& colorHex,
+                                             const QString& account);
 
     // A block for every slot that can hold one, in slot order: none on a
     // calendar that is not editable, none for a slot shorter than ten

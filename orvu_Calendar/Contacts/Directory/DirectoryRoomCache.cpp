@@ -23,7 +23,7 @@ using Rooms = std::vector<std::shared_ptr<DirectoryRoom>>;
 using P = Predicate;
 
 const QLoggingCategory& roomsLog() {
-    return log::category("DirectoryRooms", "com.kestroan.orvu");
+    return log::category("DirectoryRooms");
 }
 
 QString accountKey(const QString& account) {

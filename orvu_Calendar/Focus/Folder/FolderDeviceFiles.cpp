@@ -235,6 +235,22 @@ bool FolderDeviceFiles::writeDeletion(const QString& device, const QString& name
                      name + kDeletionSuffix, bytes, error);
 }
 
+std::optional<QByteArray> FolderDeviceFiles::readSetting(const QString& device, const QString& name) const {
+    if (!FolderNames::isValid(device) || !FolderNames::isValid(name) || !hasRealFolder(device))
+        return std::nullopt;
+    const QString folder = deviceFolder(device) + QStringLiteral("/settings");
+    if (!isRealFolder(folder) || !listedFile(folder, QString(), name, kRecordSuffix)) return std::nullopt;
+    return RegularFileReader::read(folder, name + kRecordSuffix, kMaxFileBytes);
+}
+
+bool FolderDeviceFiles::writeSetting(const QString& device, const QString& name, const QByteArray& bytes,
+                                     QString* error) const {
+    if (!FolderNames::isValid(device) || !FolderNames::isValid(name))
+        return fail(error, QStringLiteral("not a folder name"));
+    return writeFile(m_root, {QStringLiteral("devices"), device, QStringLiteral("settings")},
+                     name + kRecordSuffix, bytes, error);
+}
+
 bool FolderDeviceFiles::removeRecord(const QString& device, const QString& type, const QString& name) const {
     if (!FolderNames::isValid(device) || !FolderNames::isValid(type) || !FolderNames::isValid(name))
         return false;

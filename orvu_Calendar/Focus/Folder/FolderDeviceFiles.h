@@ -11,6 +11,9 @@ namespace orvu {
 // The files of a synced focus folder on disk, below its "orvu-focus" root:
 //   devices/<device>/records/<type>/<name>.rec   one record, FolderRecordFile
 //   devices/<device>/deletions/<name>.del        one deletion marker
+//   devices/<device>/settings/<name>.rec         one item of settings the
+//                                                device keeps there (the
+//                                                focus records ignore them)
 // Each device writes only its own folder, every file by atomic rename, 0600
 // in 0700 folders. Reading skips what a sync program or another writer may
 // leave: names outside FolderNames, copies ("name (1).rec"), temporary
@@ -77,6 +80,13 @@ public:
                        QString* error = nullptr) const;
     // Removes a record file; true when it is gone (or never was).
     bool removeRecord(const QString& device, const QString& type, const QString& name) const;
+
+    // The device's settings item `name`; nullopt when it is not there as an
+    // exact, regular file of a valid name and size.
+    std::optional<QByteArray> readSetting(const QString& device, const QString& name) const;
+    // As writeRecord, for the device's settings item `name`.
+    bool writeSetting(const QString& device, const QString& name, const QByteArray& bytes,
+                      QString* error = nullptr) const;
 
 private:
     QString deviceFolder(const QString& device) const;

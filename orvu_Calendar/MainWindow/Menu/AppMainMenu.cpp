@@ -20,6 +20,7 @@
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Runtime/AppLinks.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 
 namespace orvu {
 
@@ -350,7 +351,18 @@ std::vector<AppMainMenu::Section> AppMainMenu::windowAndHelpSections() {
               [this] {
                   if (m_deps.showSyncDiagnostics) m_deps.showSyncDiagnostics();
               },
-              [this](QAction& action) { action.setEnabled(bool(m_deps.showSyncDiagnostics)); }},
+              // Like Settings' "Open…": only while data operations may run, else why not.
+              [this](QAction& action) {
+                  const DataMaintenanceController* controller = m_deps.dataMaintenance;
+                  const bool available =
+                      m_deps.showSyncDiagnostics && controller && controller->isAvailable();
+                  action.setEnabled(available);
+                  const QString why = !available && controller
+                                          ? DataMaintenanceController::message(controller->availability())
+                                          : QString();
+                  action.setToolTip(why.isEmpty() ? action.text() : why);
+                  action.setStatusTip(why);
+              }},
     };
     // The website's links, each left out when the build has no website (the
     // menu collapses the separators then left without items).

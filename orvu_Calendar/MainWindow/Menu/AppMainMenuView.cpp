@@ -182,17 +182,23 @@ void AppMainMenu::addViewMenuTail(QMenu* view) {
     addEntry(view, checkEntry(QStringLiteral("inspectorEditor"), text("Inspector Editor"),
                               QStringLiteral("rightSidebar.inspectorEditor"), false));
     view->addSeparator();
-    Entry refreshEntry{QStringLiteral("refresh"), text("Refresh"), QKeySequence(Qt::Key_R),
-                       [this] { refresh(); },
-                       [this](QAction& action) {
-                           const DataMaintenanceController* controller = m_deps.dataMaintenance;
-                           const std::optional<DataMaintenanceOperation> active =
-                               controller ? controller->activeOperation() : std::nullopt;
-                           const bool syncing = active ? *active == DataMaintenanceOperation::syncNow
-                                                       : controller && controller->isBusy();
-                           action.setText(syncing ? text("Syncing…") : text("Refresh"));
-                           action.setEnabled(controller && controller->isAvailable());
-                       }};
+    Entry refreshEntry{
+        QStringLiteral("refresh"), text("Refresh"), QKeySequence(Qt::Key_R), [this] { refresh(); },
+        [this](QAction& action) {
+            const DataMaintenanceController* controller = m_deps.dataMaintenance;
+            const std::optional<DataMaintenanceOperation> active =
+                controller ? controller->activeOperation() : std::nullopt;
+            const bool syncing =
+                active ? *active == DataMaintenanceOperation::syncNow : controller && controller->isBusy();
+            action.setText(syncing ? text("Syncing…") : text("Refresh"));
+            const bool available = controller && controller->isAvailable();
+            action.setEnabled(available);
+            const QString why = !available && controller
+                                    ? DataMaintenanceController::message(controller->availability())
+                                    : QString();
+            action.setToolTip(why.isEmpty() ? action.text() : why);
+            action.setStatusTip(why);
+        }};
     addEntry(view, refreshEntry);
 }
 

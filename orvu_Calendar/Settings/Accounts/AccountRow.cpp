@@ -304,13 +304,19 @@ void AccountRow::refreshRemoval() {
     const std::optional<QString>& removing = m_removal.removingAccountEmail();
     const bool removingThis = removing && *removing == m_email;
     m_trashButton->setVisible(!removingThis);
-    m_trashButton->setEnabled(!removing.has_value());
+    // A demo account is made up: it cannot be signed out.
+    m_trashButton->setEnabled(!removing.has_value() && !m_options.demoAccount);
+    const QString help = m_options.demoAccount ? tr("Demo accounts can’t be removed") : tr("Remove account");
+    m_trashButton->setToolTip(help);
+    m_trashButton->setStatusTip(help);
     m_removalProgress->setVisible(removingThis);
 }
 
 void AccountRow::refreshReconnect() {
     const GrantedScopeStore store(m_options.defaults, m_options.center);
-    m_needsReconnect = !store.missingScopes(m_email, m_options.requiredScopes).isEmpty();
+    // A demo account was granted nothing and needs nothing: it never signs in.
+    m_needsReconnect =
+        !m_options.demoAccount && !store.missingScopes(m_email, m_options.requiredScopes).isEmpty();
     m_reconnectButton->setVisible(m_needsReconnect);
 }
 

@@ -69,6 +69,9 @@ public:
         NotificationCenter* center = &NotificationCenter::defaultCenter();
         // The space-separated scopes the application needs; empty: the Google sign-in's.
         QString requiredScopes;
+        // A made-up account of demo mode: it never signs in (no Reconnect)
+        // and cannot be removed (its trash button says why).
+        bool demoAccount = false;
     };
 
     AccountRow(QString email, AuthenticationService& auth, AccountRemovalController& removal,

@@ -24,6 +24,7 @@
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
+#include "orvu_Calendar/Settings/Accounts/GoogleClientForm.h"
 #include "orvu_Calendar/Settings/Accounts/MeetingProviderRows.h"
 #include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
@@ -249,9 +250,13 @@ AccountsSettingsTab::AccountsSettingsTab(Environment environment, QWidget* paren
             &AccountsSettingsTab::presentDeletionSuccess);
     connect(m_deletion, &AccountDeletionController::isDeletingChanged, this,
             &AccountsSettingsTab::updateBusyState);
-    if (m_env.authentication)
+    if (m_env.authentication) {
         connect(m_env.authentication.get(), &AuthenticationService::accountsChanged, this,
                 &AccountsSettingsTab::rebuildAccountSections);
+        // After the form's own click has ended: the rebuild replaces the form.
+        connect(m_env.authentication.get(), &AuthenticationService::clientSettingsChanged, this,
+                &AccountsSettingsTab::rebuildAccountSections, Qt::QueuedConnection);
+    }
 
     rebuildAccountSections();
 }
@@ -287,6 +292,15 @@ void AccountsSettingsTab::rebuildAccountSections() {
 
     m_googleSection = makeGoogleSection(reusable);
     m_accountColumn->addWidget(m_googleSection);
+    m_googleClientForm = nullptr;
+    if (m_env.authentication && !m_env.authentication->isDemoMode() &&
+        !m_env.authentication->clientSettings().hasGoogle()) {
+        auto* section = new SettingsSection(tr("Your Own Google Client"));
+        section->setObjectName(QStringLiteral("googleClientSection"));
+        m_googleClientForm = new GoogleClientForm(m_env.authentication, m_env.clientEnvironment);
+        section->addRow(m_googleClientForm);
+        m_accountColumn->addWidget(section);
+    }
     for (const QString& account : current) {
         auto* section = new SettingsSection(QString());
         section->setObjectName(QStringLiteral("aliasSection"));
@@ -325,10 +339,17 @@ SettingsSection* AccountsSettingsTab::makeGoogleSection(QHash<QString, QWidget*>
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         tinted.setColor(group, QPalette::ButtonText, blue);
     add->setPalette(tinted);
-    // Without a configured Google client no sign-in can start: the button says so instead of doing nothing.
-    const bool canSignIn = m_env.authentication && m_env.authentication->clientSettings().hasGoogle();
+    // Without a configured Google client no sign-in can start, and the demo's
+    // accounts are made up: the button says why instead of doing nothing.
+    const bool demo = m_env.authentication && m_env.authentication->isDemoMode();
+    const bool canSignIn =
+        !demo && m_env.authentication && m_env.authentication->clientSettings().hasGoogle();
     add->setEnabled(canSignIn);
-    if (!canSignIn) add->setToolTip(tr("Google sign-in isn’t set up for Orvu on this computer."));
+    if (demo)
+        add->setToolTip(tr("Demo mode shows made-up accounts: no account can be added."));
+    else if (!canSignIn)
+        add->setToolTip(tr("Google sign-in isn’t set up yet: add your own Google client below."));
+    add->setStatusTip(add->toolTip());
     connect(add, &QToolButton::clicked, this, [this] { static_cast<void>(addAccount()); });
     m_addAccount = add;
 
@@ -346,6 +367,7 @@ SettingsSection* AccountsSettingsTab::makeGoogleSection(QHash<QString, QWidget*>
         if (!row) {
             AccountRow::Options options;
             options.defaults = m_env.defaults;
+            options.demoAccount = m_env.authentication->isDemoMode();
             row = new AccountRow(account, *m_env.authentication, *m_removal, std::move(options));
         }
         m_accountRows.insert(account, row);
@@ -379,11 +401,17 @@ SettingsSection* AccountsSettingsTab::makeProviderSection(const QString& title, 
 void AccountsSettingsTab::updateBusyState() {
     const bool removing = m_removal->removingAccountEmail().has_value();
     const bool deleting = m_deletion->isDeleting();
-    m_deleteAll->setEnabled(!deleting && !removing);
+    // The demo's accounts and data are made up: nothing of them is deleted.
+    const bool demo = m_env.authentication && m_env.authentication->isDemoMode();
+    m_deleteAll->setEnabled(!demo && !deleting && !removing);
+    m_deleteAll->setToolTip(demo ? tr("Demo mode shows made-up accounts: there is nothing to delete.")
+                                 : QString());
+    m_deleteAll->setStatusTip(m_deleteAll->toolTip());
     // Between the accounts of a deletion no removal runs, yet none may start.
     for (QWidget* row : std::as_const(m_accountRows))
         if (auto* accountRow = qobject_cast<AccountRow*>(row))
-            if (accountRow->trashButton()) accountRow->trashButton()->setEnabled(!deleting && !removing);
+            if (accountRow->trashButton())
+                accountRow->trashButton()->setEnabled(!demo && !deleting && !removing);
 }
 
 QCoro::Task<void> AccountsSettingsTab::addAccount() {

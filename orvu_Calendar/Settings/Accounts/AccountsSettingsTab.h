@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
@@ -24,6 +25,7 @@ class AccountDeletionController;
 class AccountRemovalController;
 class AuthenticationService;
 class CalendarRepository;
+class GoogleClientForm;
 class MeetingProviderBusy;
 class NotificationCenter;
 class SettingsAdvanced;
@@ -31,7 +33,8 @@ class SettingsSection;
 class UserDefaults;
 
 // The settings window's Accounts pane: the connected Google accounts with
-// "Add Account", the other own addresses of each account, the Zoom and
+// "Add Account" (while no Google client is configured, the form that takes
+// one of the user's own first), the other own addresses of each account, the Zoom and
 // Microsoft Teams connections per Google account (each section only when
 // its OAuth client id is configured), the collapsible "Advanced" group
 // ("settingsAdvancedExpanded.accounts", closed by default) with the data and
@@ -85,6 +88,9 @@ public:
         // deletion of data stored on our servers" only for an https address.
         QUrl privacyPolicy;
         std::function<bool(const QUrl&)> openUrl;  // absent: QDesktopServices
+        // Where the user's own Google client is kept and what else
+        // configures the clients (GoogleClientForm).
+        QProcessEnvironment clientEnvironment = QProcessEnvironment::systemEnvironment();
     };
 
     explicit AccountsSettingsTab(Environment environment, QWidget* parent = nullptr);
@@ -100,6 +106,9 @@ public:
     SettingsSection* zoomSection() const { return m_zoomSection; }
     SettingsSection* microsoftSection() const { return m_microsoftSection; }
     SettingsSection* deletionSection() const { return m_deletionSection; }
+    // The form for a Google client of the user's own: shown only outside demo
+    // mode while no Google client is configured (null otherwise).
+    GoogleClientForm* googleClientForm() const { return m_googleClientForm; }
     // One per account, in account order.
     QList<QWidget*> aliasSections() const;
     QAbstractButton* addAccountButton() const { return m_addAccount; }
@@ -158,6 +167,7 @@ private:
     SettingsSection* m_zoomSection = nullptr;
     SettingsSection* m_microsoftSection = nullptr;
     SettingsSection* m_deletionSection = nullptr;
+    GoogleClientForm* m_googleClientForm = nullptr;
     QAbstractButton* m_addAccount = nullptr;
     QPushButton* m_deleteAll = nullptr;
     QHash<QString, QWidget*> m_accountRows;

@@ -318,7 +318,8 @@ void DataAndSyncSections::refresh() {
     m_syncSection->setRowVisible(m_updateMode, push);
     m_syncSection->setRowVisible(m_interval, !push);
 
-    // Buttons and their running titles.
+    // Buttons and their running titles; a disabled one says why.
+    const QString why = available ? QString() : DataMaintenanceController::message(controller.availability());
     const std::optional<DataMaintenanceOperation> active = controller.activeOperation();
     const auto title = [&](DataMaintenanceOperation operation, const QString& idle, const QString& running) {
         QPushButton* button = operationButton(operation);
@@ -326,12 +327,16 @@ void DataAndSyncSections::refresh() {
         button->setText(text);
         button->setAccessibleName(text);
         button->setEnabled(available);
+        button->setToolTip(why);
+        button->setStatusTip(why);
     };
     title(DataMaintenanceOperation::syncNow, tr("Sync Now"), tr("Syncing…"));
     title(DataMaintenanceOperation::reloadEventHistory, tr("Reload…"), tr("Reloading…"));
     title(DataMaintenanceOperation::forceResyncAllCalendars, tr("Resync…"), tr("Resyncing…"));
     title(DataMaintenanceOperation::rebuildLocalCalendarCache, tr("Rebuild…"), tr("Rebuilding…"));
     m_diagnostics->setEnabled(available);
+    m_diagnostics->setToolTip(why);
+    m_diagnostics->setStatusTip(why);
 }
 
 void DataAndSyncSections::changeEvent(QEvent* event) {

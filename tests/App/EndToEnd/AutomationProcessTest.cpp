@@ -115,6 +115,20 @@ TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDem
     EXPECT_EQ(orvu.exitCode(), 0);
 }
 
+// A sentence added without a calendar name goes to the first demo
+// account's primary calendar; the demo run answered that no Google account
+// was connected, beside a window that showed three.
+TEST_F(AutomationProcessTest, ASentenceWithoutACalendarNameIsAddedToTheFirstDemoAccount) {
+    const QDBusMessage reply = call(bus::automationInterface(), QStringLiteral("ParseSentence"),
+                                    {{QStringLiteral("sentence"), QStringLiteral("Lunch tomorrow at 1pm")},
+                                     {QStringLiteral("addImmediately"), true}});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    const QJsonObject added = json(reply).object();
+    EXPECT_TRUE(added.value(QStringLiteral("added")).toBool())
+        << reply.arguments().value(0).toString().toStdString();
+    EXPECT_EQ(added.value(QStringLiteral("calendarID")).toString(), QStringLiteral("wren-primary"));
+}
+
 // A quit at once after a write over the bus: the window's reloads that the
 // write started (the invitations list and count first wait for the sync
 // actor) must end with the process, leaving nothing for the sanitizer's leak

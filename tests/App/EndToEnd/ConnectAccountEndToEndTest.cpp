@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <QtGui/QImage>
@@ -44,22 +44,22 @@
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "Support/SecretService.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
-#include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/App/AppDelegate.h"
-#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/RunApplication.h"
-#include "orvu_Calendar/Runtime/ServiceStartup.h"
-#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
-#include "orvu_Calendar/App/MainWindowScene.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/Sidebars/AccountConnectFlow.h"
+#include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineModel.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineView.h"
-#include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/SidebarConnectAccountState.h"
 #include "orvu_Calendar/Sidebars/SignInWaitingDialog.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 
 namespace orvu {
 namespace {
@@ -310,7 +310,8 @@ std::map<QString, bool> calendarTicks(const MainWindow& window) {
     for (int g = 0; g < outline->rowCount(); ++g) {
         const QModelIndex group = outline->index(g, 0);
         for (int r = 0; r < outline->rowCount(group); ++r)
-            if (const CalendarOutlineRow* row = outline->row(outline->index(r, 0, group)); row && row->calendarID)
+            if (const CalendarOutlineRow* row = outline->row(outline->index(r, 0, group));
+                row && row->calendarID)
                 ticks[row->title] = row->isOn;
     }
     return ticks;
@@ -339,10 +340,13 @@ const CalendarOutlineRow* calendarRow(const MainWindow& window, const QString& t
 // stays through the next sync, which reads Google's list again.
 TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeepTheUsersLaterChoice) {
     Profile profile;
-    profile.calendars.addCalendar("team@group.example", {{"summary", "Team"}, {"selected", true}, {"accessRole", "writer"}});
-    profile.calendars.addCalendar("holidays@group.example", {{"summary", "Holidays"}, {"accessRole", "reader"}});
-    profile.calendars.addCalendar("muted@group.example",
-                                  {{"summary", "Muted"}, {"selected", true}, {"hidden", true}, {"accessRole", "reader"}});
+    profile.calendars.addCalendar("team@group.example",
+                                  {{"summary", "Team"}, {"selected", true}, {"accessRole", "writer"}});
+    profile.calendars.addCalendar("holidays@group.example",
+                                  {{"summary", "Holidays"}, {"accessRole", "reader"}});
+    profile.calendars.addCalendar(
+        "muted@group.example",
+        {{"summary", "Muted"}, {"selected", true}, {"hidden", true}, {"accessRole", "reader"}});
     // The profile's own keychain: accounts other runs left in a real keyring
     // stay out of the window, whose sidebar must offer to connect.
     profile.keychain = std::shared_ptr<Keychain>(profile.auth.keychain);
@@ -356,14 +360,17 @@ TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeep
     ASSERT_TRUE(test::spinUntil([&] { return outcome.has_value(); }));
     ASSERT_EQ(*outcome, AccountConnectFlow::Outcome::connected);
 
-    const std::map<QString, bool> first{{"Connie", true}, {"Holidays", false}, {"Muted", false}, {"Team", true}};
+    const std::map<QString, bool> first{
+        {"Connie", true}, {"Holidays", false}, {"Muted", false}, {"Team", true}};
     ASSERT_TRUE(test::spinUntil([&] { return calendarTicks(run.window()) == first; }))
         << ticksText(calendarTicks(run.window()));
 
     // In Orvu the user unticks Team and ticks Holidays; the next sync reads
     // Google's list, which still says otherwise, and changes neither tick.
     const auto listReads = [&] {
-        return profile.auth.google.server().requests("GET", test::FakeGoogleCalendar::kCalendarListPath).size();
+        return profile.auth.google.server()
+            .requests("GET", test::FakeGoogleCalendar::kCalendarListPath)
+            .size();
     };
     const std::size_t readsBefore = listReads();
     for (const char* title : {"Team", "Holidays"}) {
@@ -371,7 +378,8 @@ TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeep
         ASSERT_NE(row, nullptr) << title;
         row->toggle();
     }
-    const std::map<QString, bool> chosen{{"Connie", true}, {"Holidays", true}, {"Muted", false}, {"Team", false}};
+    const std::map<QString, bool> chosen{
+        {"Connie", true}, {"Holidays", true}, {"Muted", false}, {"Team", false}};
     ASSERT_TRUE(test::spinUntil([&] { return calendarTicks(run.window()) == chosen; }));
     // That sync may find another one under way and give way to it: the
     // next sync cycle reads the list then.
@@ -385,7 +393,8 @@ TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeep
         return false;
     }));
     for (int pass = 0; pass < 20; ++pass) QApplication::processEvents();
-    EXPECT_FALSE(test::spinUntil([&] { return calendarTicks(run.window()) != chosen; }, std::chrono::milliseconds(500)))
+    EXPECT_FALSE(test::spinUntil([&] { return calendarTicks(run.window()) != chosen; },
+                                 std::chrono::milliseconds(500)))
         << "a tick changed after the sync";
     profile.forgetKeyringItems();
 }
@@ -394,7 +403,8 @@ TEST_F(ConnectAccountEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainW
     QTemporaryDir temporary;
     const QString shots = screenshotFolder(temporary);
     const QString notSetUp = QStringLiteral(
-        "This copy of Orvu has no Google sign-in set up, so it can't connect to Google Calendar.");
+        "This copy of Orvu has no Google sign-in set up yet. To connect Google Calendar, add your own "
+        "Google client in Settings › Accounts.");
     const QString offline =
         QStringLiteral("Your computer seems to be offline. Check your internet connection, then try again.");
     const quint16 nobody = deadPort();
@@ -448,8 +458,9 @@ TEST_F(ConnectAccountEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainW
                  {QStringLiteral("ORVU_"), QStringLiteral("/"), QStringLiteral("http"), host,
                   QStringLiteral("oauth-clients")})
                 EXPECT_FALSE(text.contains(developerWord)) << text.toStdString();
-        EXPECT_TRUE(grab(run.window(), failure)
-                        .save(shots + QLatin1Char('/') + QLatin1String(c.screenshot) + QStringLiteral(".png")));
+        EXPECT_TRUE(
+            grab(run.window(), failure)
+                .save(shots + QLatin1Char('/') + QLatin1String(c.screenshot) + QStringLiteral(".png")));
         failure->button(QMessageBox::Ok)->click();
     }
 }

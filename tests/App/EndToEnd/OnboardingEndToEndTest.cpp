@@ -275,6 +275,12 @@ TEST_F(OnboardingEndToEnd, AfterSkipForNowANewEventWaitsInTheEditorUntilAnAccoun
         FirstRunPreferencesSheet* ready = lastPage(run);
         ASSERT_NE(ready, nullptr);
         EXPECT_EQ(pageTitle(*ready), QStringLiteral("No calendar is connected"));
+        // Nothing to celebrate: no confetti once its moment has passed, and
+        // a calendar symbol where the party popper would be.
+        run.pass(FirstRunPreferencesSheet::kCelebrationDelay + 100ms);
+        EXPECT_FALSE(ready->hasCelebrated());
+        EXPECT_FALSE(ready->confetti()->isVisible());
+        EXPECT_NE(ready->findChild<QWidget*>(QStringLiteral("first-run-no-calendar-symbol")), nullptr);
     }
 
     AppRun run(profile);
@@ -422,8 +428,8 @@ quint16 deadPort() {
 
 TEST_F(OnboardingEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainWordsAndTryAgainRecovers) {
     const QString notSetUp = QStringLiteral(
-        "This copy of Orvu has no Google sign-in set up, so it can't connect to Google Calendar. "
-        "You can skip this step and use Orvu without an account.");
+        "This copy of Orvu has no Google sign-in set up yet. To connect Google Calendar, add your own "
+        "Google client in Settings › Accounts. You can also skip this step and use Orvu without an account.");
     const QString offline =
         QStringLiteral("Your computer seems to be offline. Check your internet connection, then try again.");
     const quint16 nobody = deadPort();
@@ -433,18 +439,21 @@ TEST_F(OnboardingEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainWords
         std::function<void(Profile&, AuthenticationService::Environment&)> adjust;
         QString message;
         bool googleAnswersLater;
+        // What the Google button offers then: pressing it again cannot
+        // help an installation without a Google client.
+        const char* button;
     } cases[] = {
         {"no Google client",
          [](Profile&, AuthenticationService::Environment& environment) {
              environment.clients.googleClientID.clear();
              environment.clients.googleClientSecret.clear();
          },
-         notSetUp, false},
+         notSetUp, false, "Continue with Google"},
         {"nothing listens where sign-in starts",
          [nobody](Profile&, AuthenticationService::Environment& environment) {
              environment.google.issuer = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(nobody));
          },
-         offline, false},
+         offline, false, "Try again"},
         {"Google's sign-in drops every connection",
          [refusing](Profile& profile, AuthenticationService::Environment&) {
              *refusing = true;
@@ -455,7 +464,7 @@ TEST_F(OnboardingEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainWords
                      return std::nullopt;
                  });
          },
-         offline, true},
+         offline, true, "Try again"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -469,7 +478,7 @@ TEST_F(OnboardingEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainWords
         run.pass(100ms);
         EXPECT_EQ(connect->statusLabel()->text(), c.message);
         EXPECT_TRUE(connect->statusLabel()->isVisibleTo(&run.window()));
-        EXPECT_EQ(connect->googleButton()->text(), QStringLiteral("Try again"));
+        EXPECT_EQ(connect->googleButton()->text(), QString::fromLatin1(c.button));
         const QString host = profile.auth.oauth.origin().host();
         for (const QString& text : shownTexts(run.window()))
             for (const QString& developerWord :

@@ -3,12 +3,14 @@
 // file aside and start afresh after a confirmation. The damaged file is never
 // deleted. Real store files in a temporary folder, the real bootstrap,
 // start-up and main-window scene.
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
@@ -27,14 +29,14 @@
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
 #include "Support/StoreFileSurgery.h"
-#include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/App/AppDelegate.h"
-#include "orvu_Calendar/Runtime/CommandLine.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/RunApplication.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
+#include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
 #include "orvu_Calendar/Runtime/StoreRecovery.h"
-#include "orvu_Calendar/MainWindow/MainWindow.h"
-#include "orvu_Calendar/App/MainWindowScene.h"
 
 namespace orvu {
 namespace {
@@ -132,7 +134,8 @@ TEST_F(StoreRecoveryTest, ADamagedStoreAtLaunchIsRestoredFromItsBackupOrSetAside
         ASSERT_EQ(bootstrap->state(), AppBootstrap::State::failed);
         EXPECT_TRUE(StoreRecovery::isDamagedStore(bootstrap->error()));
         EXPECT_EQ(window().page(), MainWindow::Page::status);
-        EXPECT_TRUE(window().retryButton()->isVisible());
+        // Opening the damaged file again cannot help: no Retry beside the two ways out.
+        EXPECT_FALSE(window().retryButton()->isVisible());
         ASSERT_TRUE(window().restoreSnapshotButton()->isVisible());
         ASSERT_TRUE(window().startAfreshButton()->isVisible());
 
@@ -156,6 +159,28 @@ TEST_F(StoreRecoveryTest, ADamagedStoreAtLaunchIsRestoredFromItsBackupOrSetAside
         EXPECT_EQ(test::fileSha256(caseFolder.filePath(aside.first())), damaged);
         TearDown();
     }
+}
+
+// A store a newer Orvu wrote is refused untouched; only an update opens it,
+// so the window says so and offers no Retry (nor a way out that would
+// replace the file).
+TEST_F(StoreRecoveryTest, AStoreOfANewerOrvuOffersNoRetry) {
+    writeStore(storePath);
+    {
+        SQLite::Database database(storePath.toStdString(), SQLite::OPEN_READWRITE);
+        database.exec("UPDATE orvu_store_metadata SET value = '99.0.0' WHERE key = 'versionIdentifier';");
+    }
+    const QByteArray before = test::fileSha256(storePath);
+
+    launch();
+    ASSERT_EQ(bootstrap->state(), AppBootstrap::State::failed);
+    EXPECT_EQ(window().page(), MainWindow::Page::status);
+    EXPECT_TRUE(window().statusLabel()->text().contains(QStringLiteral("update Orvu")))
+        << window().statusLabel()->text().toStdString();
+    EXPECT_FALSE(window().retryButton()->isVisible());
+    EXPECT_FALSE(window().restoreSnapshotButton()->isVisible());
+    EXPECT_FALSE(window().startAfreshButton()->isVisible());
+    EXPECT_EQ(test::fileSha256(storePath), before);
 }
 
 // An index page that goes bad under a running store: the first fetch that

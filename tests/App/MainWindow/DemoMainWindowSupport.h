@@ -69,17 +69,17 @@ public:
     }
 };
 
-// A repository over the store that reaches no Google account.
-inline std::shared_ptr<CalendarRepository> offlineRepository(std::shared_ptr<ModelContext> context,
-                                                             std::shared_ptr<ModelContainer> container,
-                                                             std::shared_ptr<Clock> clock,
-                                                             std::shared_ptr<UserDefaults> defaults,
-                                                             NotificationCenter& center) {
+// A repository over the store that reaches no Google account (its tokens
+// `tokens`, else none).
+inline std::shared_ptr<CalendarRepository> offlineRepository(
+    std::shared_ptr<ModelContext> context, std::shared_ptr<ModelContainer> container,
+    std::shared_ptr<Clock> clock, std::shared_ptr<UserDefaults> defaults, NotificationCenter& center,
+    std::shared_ptr<TokenProvider> tokens = nullptr) {
     return std::make_shared<CalendarRepository>(
-        std::move(context), std::move(container), std::make_shared<NoTokens>(),
+        std::move(context), std::move(container), tokens ? std::move(tokens) : std::make_shared<NoTokens>(),
         std::make_shared<NoAccounts>(), nullptr, nullptr,
-        CalendarRepository::Environment{std::move(clock), std::move(defaults), &center, std::make_shared<NoNetwork>(),
-                                        {}, {}});
+        CalendarRepository::Environment{
+            std::move(clock), std::move(defaults), &center, std::make_shared<NoNetwork>(), {}, {}});
 }
 
 // A still left click at `at` of `view`, as it reaches the widget.
@@ -101,9 +101,12 @@ struct DemoWindow {
     EventClipboard clipboard;
     std::shared_ptr<ModelContainer> container = CalendarDemoFixtures::makeContainer(*clock);
     std::shared_ptr<ModelContext> context{container->makeContext()};
+    std::shared_ptr<TokenProvider> tokens;
     std::unique_ptr<MainWindow> window;
 
-    explicit DemoWindow(ColorScheme scheme) {
+    // `tokens`: what the window's repository asks for Google tokens (absent: none given).
+    explicit DemoWindow(ColorScheme scheme, std::shared_ptr<TokenProvider> tokenProvider = nullptr)
+        : tokens(std::move(tokenProvider)) {
         for (auto it = DemoMode::presentationSettings().cbegin();
              it != DemoMode::presentationSettings().cend(); ++it)
             defaults->set(it.key(), it.value());
@@ -116,7 +119,7 @@ struct DemoWindow {
         store.container = container;
         store.mainContext = context;
         store.makeRepository = [this] {
-            return offlineRepository(context, container, clock, defaults, center);
+            return offlineRepository(context, container, clock, defaults, center, tokens);
         };
         window->attachStore(std::move(store));
         window->resize(1440, 864);

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 
 #include "OnboardingPageEnvironmentFixture.h"
 #include "OrvuCore/Preferences/AppError.h"
@@ -20,12 +20,12 @@
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Diagnostics/ConsentWriters.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
-#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
 #include "orvu_Calendar/Onboarding/OnboardingSyncView.h"
 #include "orvu_Calendar/Onboarding/OrvuOnboardingScene.h"
+#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "tests/App/FakeCrashReporterClient.h"
 #include "tests/App/Onboarding/ConnectStepFakes.h"
 
@@ -175,6 +175,15 @@ TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
             shots.push_back({QStringLiteral("first-run"),
                              std::unique_ptr<QWidget>(sheetFrame(firstRun, environment)),
                              {}});
+            auto* withoutCalendar = new FirstRunPreferencesSheet(
+                &roles.notifications, OnboardingPermissionSettings::system(), roles.writers.get(), [] {},
+                environment, nullptr, {}, false);
+            shots.push_back({QStringLiteral("first-run-no-calendar"),
+                             std::unique_ptr<QWidget>(sheetFrame(withoutCalendar, environment)),
+                             [&environment] {
+                                 std::static_pointer_cast<ManualClock>(environment.clock)
+                                     ->advance(FirstRunPreferencesSheet::kCelebrationDelay);
+                             }});
             auto* celebrating = new FirstRunPreferencesSheet(
                 &roles.notifications, OnboardingPermissionSettings::system(), roles.writers.get(), [] {},
                 environment);
@@ -207,13 +216,15 @@ TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
                 shot.window->hide();
             }
             EXPECT_EQ(failed->googleButton()->text(), QStringLiteral("Try again"));
-            for (OnboardingConnectView* page : unreachedPages) {
-                EXPECT_EQ(page->googleButton()->text(), QStringLiteral("Try again"));
+            // Pressing again cannot give this installation a Google client.
+            EXPECT_EQ(unreachedPages[0]->googleButton()->text(), QStringLiteral("Continue with Google"));
+            EXPECT_EQ(unreachedPages[1]->googleButton()->text(), QStringLiteral("Try again"));
+            for (OnboardingConnectView* page : unreachedPages)
                 EXPECT_FALSE(page->statusLabel()->text().contains(QStringLiteral("ORVU_")));
-            }
             EXPECT_EQ(continueAs->googleButton()->text(), QStringLiteral("Continue as Ada Lovelace"));
             EXPECT_TRUE(syncError->errorMessage().has_value());
             EXPECT_TRUE(celebrating->hasCelebrated());
+            EXPECT_FALSE(withoutCalendar->hasCelebrated());
         }
     }
 }

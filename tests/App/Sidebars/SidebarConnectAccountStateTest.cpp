@@ -54,15 +54,7 @@ TEST(CalendarSidebarArea, FollowsTheStoredAccountsAndTheButtonRunsTheActionOnceP
     EXPECT_TRUE(area.isShowingConnectState());
 }
 
-TEST(SidebarConnectAccountState, PreviewRowsAndTheButtonTitleThatShrinksToEightyPercentAtMost) {
-    const auto& rows = SidebarConnectAccountState::previewRows();
-    const std::pair<const char*, double> expected[] = {
-        {"lavender", 96}, {"tomato", 64}, {"sage", 108}, {"peacock", 80}, {"banana", 70}};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_STREQ(rows[i].colorName, expected[i].first);
-        EXPECT_EQ(rows[i].width, expected[i].second);
-    }
-
+TEST(SidebarConnectAccountState, TheButtonTitleShrinksToEightyPercentAtMost) {
     SidebarConnectAccountState::ConnectButtonStyle style;
     const QString title = SidebarConnectAccountState::buttonTitle();
     const auto sizeOf = [](const QFont& font) {

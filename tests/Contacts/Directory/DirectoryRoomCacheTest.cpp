@@ -310,7 +310,7 @@ TEST_F(DirectoryRoomCacheTest, BuildingAddressesKeepOnlyNonEmptyOnesFirstWins) {
         test::LogCapture log;
         finish(m_cache->refreshBuildings(service, kAccount));
         ASSERT_FALSE(log.lines.empty());
-        EXPECT_EQ(log.lines.back().category, "com.kestroan.orvu.DirectoryRooms");
+        EXPECT_EQ(log.lines.back().category, "app.quillet.orvu.DirectoryRooms");
         EXPECT_EQ(log.lines.back().text, "Cached 1 building addresses");
     }
     EXPECT_EQ(m_cache->buildingAddresses(kKey), (QHash<QString, QString>{{"hq", "1 Quay St"}}));

@@ -38,8 +38,8 @@ class FakeGoogle;
 // Thread-safe; handlers run on the server's threads.
 class FakeGoogleOAuth {
 public:
-    static constexpr const char* kClientId = "fake-desktop-client.apps.example.test";
-    static constexpr const char* kClientSecret = "fake-client-secret-5TqJ9wXr";
+    static constexpr const char* kClientId = "413622904518-fakedesktopclient0.apps.googleusercontent.com";
+    static constexpr const char* kClientSecret = "GOCSPX-fakeClientSecret5TqJ9wXrAb";
     static constexpr int kExpiresIn = 3599;
 
     struct User {
@@ -69,9 +69,9 @@ public:
     // answers a refresh grant without a new refresh token as a rule, but may
     // issue one ("refresh token rotation"); the client must then keep it.
     enum class Rotation {
-        Keep,                  // no refresh_token in the answer (the default)
-        Rotate,                // a new refresh_token; the old one stays live
-        RotateAndRevokeOld,    // a new refresh_token; the old one is refused from then on
+        Keep,                // no refresh_token in the answer (the default)
+        Rotate,              // a new refresh_token; the old one stays live
+        RotateAndRevokeOld,  // a new refresh_token; the old one is refused from then on
     };
     void rotateRefreshTokens(Rotation rotation);
 

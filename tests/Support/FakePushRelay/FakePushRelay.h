@@ -46,7 +46,7 @@ namespace orvu::test {
 // Thread-safe; handlers run on the server's threads.
 class FakePushRelay {
 public:
-    static constexpr const char* kClientId = "fake-desktop-client.apps.example.test";
+    static constexpr const char* kClientId = "413622904518-fakedesktopclient0.apps.googleusercontent.com";
 
     enum class Tls { None, SelfSigned };
 

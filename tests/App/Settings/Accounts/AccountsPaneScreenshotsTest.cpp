@@ -8,6 +8,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 
@@ -93,6 +94,46 @@ TEST_F(AccountsPaneScreenshots, ThePaneOverTheDemoAccountsAndItsTwoAlerts) {
         save(*pane->deletionConfirmation(), QStringLiteral("accounts-deletion-alert-%1").arg(suffix));
         pane->deletionConfirmation()->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// An installation without a packaged Google client: the pane offers the
+// form for the user's own client under the Google accounts, here with an id
+// typed (the secret field shows dots only).
+TEST_F(AccountsPaneScreenshots, TheFormForTheUsersOwnGoogleClient) {
+    QTemporaryDir home;
+    QProcessEnvironment clients;
+    clients.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    clients.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("system")));
+    for (const char* scheme : {"light", "dark"}) {
+        auto defaults = UserDefaults::inMemory();
+        defaults->set(QStringLiteral("appearanceMode"), QString::fromLatin1(scheme) == QLatin1String("dark")
+                                                            ? QStringLiteral("Dark")
+                                                            : QStringLiteral("Light"));
+        AuthenticationService::Environment auth;
+        auth.clock = std::make_shared<ManualClock>();
+        auth.defaults = defaults;
+        auth.keychain = makeInMemoryKeychain();
+        const auto service = AuthenticationService::create(auth);
+        SettingsPaneServices services;
+        services.defaults = defaults;
+        services.authentication = service;
+        services.clientEnvironment = clients;
+        SettingsWindow::Environment environment;
+        environment.defaults = defaults;
+        environment.systemIsDark = [] { return false; };
+        fillSettingsPanes(environment, services);
+        SettingsWindow window(std::move(environment));
+        window.open(QStringLiteral("accounts"));
+        auto* pane = qobject_cast<AccountsSettingsTab*>(window.pane(SettingsTab::accounts));
+        ASSERT_NE(pane, nullptr);
+        for (auto* field : pane->findChildren<QLineEdit*>()) {
+            if (field->objectName() == u"googleClientID")
+                field->setText(QStringLiteral("123456789012-abc123def456.apps.googleusercontent.com"));
+            if (field->objectName() == u"googleClientSecret")
+                field->setText(QStringLiteral("GOCSPX-notarealsecret0"));
+        }
+        save(window, QStringLiteral("accounts-own-google-client-%1").arg(QString::fromLatin1(scheme)));
     }
 }
 

@@ -1,15 +1,24 @@
 // The Accounts tab as the application builds it: a settings window whose
 // panes come from fillSettingsPanes over the real account service and store.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include "Support/LogCapture.h"
 #include "orvu_Calendar/Accounts/AccountRemovalController.h"
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
+#include "orvu_Calendar/Settings/Accounts/GoogleClientForm.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 #include "tests/App/Settings/Accounts/AccountsPaneHarness.h"
@@ -63,6 +72,146 @@ TEST(AccountsPaneWindow, TheAccountsTabShowsTheRowsAndRemovesAnAccountThroughIts
     EXPECT_TRUE(reconciles) << "the invitations are brought in line too";
     EXPECT_EQ(harness.trayRefreshes, 1);
     EXPECT_EQ(harness.refreshPosts, 1);
+}
+
+// An installation without a packaged Google client (no file, no
+// environment) used to leave Add Account disabled for good. The Accounts tab
+// takes the user's own client: Google's forms only, written into the user's
+// own file (0600, its other settings kept), and Add Account signs in at once,
+// without a restart. The secret is never shown back or logged.
+TEST(AccountsPaneWindow, WithoutAPackagedClientTheUsersOwnGoogleClientEnablesAddAccountAtOnce) {
+    QTemporaryDir home;
+    QProcessEnvironment clients;
+    clients.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    clients.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("system")));
+    const QString file = home.filePath(QStringLiteral("config/orvu/oauth-clients.json"));
+    const QString folder = home.filePath(QStringLiteral("config/orvu"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The user's folder as the user left it; saving leaves its mode alone.
+    constexpr auto folderMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder, folderMode));
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write(R"({"zoomClientID": "my-zoom-client"})");
+        existing.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    test::AccountsPaneHarness harness;
+    AuthenticationService::Environment environment = harness.world.environment();
+    environment.clients = OAuthClientSettings::load(clients);
+    ASSERT_FALSE(environment.clients.hasGoogle());
+    const auto service = AuthenticationService::create(environment);
+    harness.world.oauth.setUser(test::linus());
+    test::LogCapture log;
+
+    SettingsPaneServices services;
+    services.defaults = harness.world.defaults;
+    services.authentication = service;
+    services.notifications = &harness.center;
+    services.clientEnvironment = clients;
+    SettingsWindow::Environment windowEnvironment;
+    windowEnvironment.defaults = harness.world.defaults;
+    fillSettingsPanes(windowEnvironment, services);
+    SettingsWindow window(std::move(windowEnvironment));
+    window.open(QStringLiteral("accounts"));
+    QApplication::processEvents();
+    auto* pane = qobject_cast<AccountsSettingsTab*>(window.pane(SettingsTab::accounts));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->addAccountButton()->isEnabled());
+    EXPECT_FALSE(pane->addAccountButton()->toolTip().isEmpty());
+    GoogleClientForm* form = pane->googleClientForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->clientSecretField()->echoMode(), QLineEdit::Password);
+
+    // Only Google's forms can be saved.
+    const QString id = QString::fromLatin1(test::FakeGoogleOAuth::kClientId);
+    const QString secret = QString::fromLatin1(test::FakeGoogleOAuth::kClientSecret);
+    struct Case {
+        QString id, secret;
+        bool saves;
+    };
+    const Case cases[] = {
+        {QStringLiteral("my-client"), secret, false},
+        {QStringLiteral("12345-abc.apps.example.com"), secret, false},
+        {id, QStringLiteral("short"), false},
+        {id, QStringLiteral("has spaces in it and is long"), false},
+        {QStringLiteral("  ") + id + QStringLiteral(" "), secret, true},
+    };
+    for (const Case& c : cases) {
+        form->clientIDField()->setText(c.id);
+        form->clientSecretField()->setText(c.secret);
+        EXPECT_EQ(form->saveButton()->isEnabled(), c.saves)
+            << c.id.toStdString() << " " << c.secret.toStdString();
+    }
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::settle([&] { return pane->googleClientForm() == nullptr; })) << "the form stays";
+
+    // The user's own file, private, with what it held before.
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0755u) << "the user's folder changed its mode";
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QJsonObject members = QJsonDocument::fromJson(saved.readAll()).object();
+    EXPECT_EQ(members.value(QStringLiteral("googleClientID")).toString(), id);
+    EXPECT_EQ(members.value(QStringLiteral("googleClientSecret")).toString(), secret);
+    EXPECT_EQ(members.value(QStringLiteral("zoomClientID")).toString(), QStringLiteral("my-zoom-client"));
+
+    // Add Account now signs in through Google, in this same run.
+    ASSERT_TRUE(pane->addAccountButton()->isEnabled());
+    QTest::mouseClick(pane->addAccountButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::settle([&] { return !service->accounts().isEmpty(); }));
+    EXPECT_EQ(service->accounts(), QStringList{QStringLiteral("linus@example.com")});
+    ASSERT_TRUE(
+        test::settle([&] { return pane->accountRow(QStringLiteral("linus@example.com")) != nullptr; }));
+    EXPECT_FALSE(log.text().contains(secret)) << "the secret reached the log";
+}
+
+// A file of the user's that cannot be read as one (not a JSON object) is
+// left as it is: nothing is written, the form says so in plain words.
+TEST(AccountsPaneWindow, AClientFileThatCannotBeReadIsKeptAndTheFormSaysSo) {
+    QTemporaryDir home;
+    QProcessEnvironment clients;
+    clients.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    clients.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("system")));
+    const QString file = home.filePath(QStringLiteral("config/orvu/oauth-clients.json"));
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("config/orvu"))));
+    const QByteArray unreadable = "googleClientID = mine\n";
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write(unreadable);
+        existing.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    test::AccountsPaneHarness harness;
+    AuthenticationService::Environment environment = harness.world.environment();
+    environment.clients = OAuthClientSettings::load(clients);
+    const auto service = AuthenticationService::create(environment);
+    AccountsSettingsTab::Environment paneEnvironment = harness.paneEnvironment();
+    paneEnvironment.authentication = service;
+    paneEnvironment.clientEnvironment = clients;
+    AccountsSettingsTab pane(paneEnvironment);
+    pane.show();
+    GoogleClientForm* form = pane.googleClientForm();
+    ASSERT_NE(form, nullptr);
+    form->clientIDField()->setText(QString::fromLatin1(test::FakeGoogleOAuth::kClientId));
+    form->clientSecretField()->setText(QString::fromLatin1(test::FakeGoogleOAuth::kClientSecret));
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(pane.googleClientForm(), form);
+    EXPECT_TRUE(form->errorLabel()->isVisible());
+    EXPECT_FALSE(form->errorLabel()->text().contains(QStringLiteral("/")));
+    EXPECT_FALSE(service->clientSettings().hasGoogle());
+    EXPECT_FALSE(pane.addAccountButton()->isEnabled());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), unreadable);
 }
 
 }  // namespace

@@ -1,0 +1,299 @@
+// Demo mode in the composed main window: its made-up accounts are the ones
+// every control shows and works on, and nothing of it reaches Google.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+#include "App/AppComposition.h"
+#include "App/MainWindow/DemoMainWindowSupport.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuGoogleAPI/TokenProvider.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "Support/LogCapture.h"
+#include "Support/Screenshots.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/App/ProcessServices.h"
+#include "orvu_Calendar/Editor/EditorPeopleSection.h"
+#include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
+#include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Settings/Accounts/AccountRow.h"
+#include "orvu_Calendar/Settings/Accounts/AccountsSettingsTab.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/DataMaintenance/SyncManagerMaintenanceService.h"
+#include "orvu_Calendar/Settings/SettingsPanes.h"
+#include "orvu_Calendar/Settings/SettingsSection.h"
+#include "orvu_Calendar/Settings/SettingsWindow.h"
+#include "orvu_Calendar/Shared/NewCalendarSheet.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+
+namespace orvu {
+namespace {
+
+namespace demo = CalendarDemoFixtures;
+
+// Counts every Google token the window's repository is asked for; gives none.
+class CountingTokens : public TokenProvider {
+public:
+    int asked = 0;
+    QCoro::Task<QString> accessToken(QString) override {
+        ++asked;
+        co_return QString();
+    }
+};
+
+class DemoModeWindow : public ::testing::Test {
+protected:
+    void SetUp() override { TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone()); }
+    void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
+};
+
+// Opening a demo meeting's editor refreshed the work account's room
+// directory and looked up every guest's picture on Google, each failing
+// offline into the log at every opening. The demo's rooms are in its store
+// and its people are its own: no token is asked for and nothing is logged.
+TEST_F(DemoModeWindow, OpeningAMeetingWithGuestsAsksNoDirectoryAndLogsNoLookupFailure) {
+    test::LogCapture log;
+    auto tokens = std::make_shared<CountingTokens>();
+    test::DemoWindow shown(ColorScheme::light, tokens);
+    ASSERT_EQ(tokens->asked, 0);
+
+    std::shared_ptr<Event> meeting;
+    for (const auto& event : shown.context->fetch<Event>(FetchDescriptor{}))
+        if (!event->isAllDay() && event->attendees().size() >= 2 &&
+            event->calendarID() == QLatin1String("wren-primary"))
+            meeting = event;
+    ASSERT_NE(meeting, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        shown.window->model().setEditorItem(EventEditorItem(meeting, meeting->startDate(), std::nullopt,
+                                                            false, EventEditorEventType::event, QString()));
+        QApplication::processEvents();
+        EventEditorSheet* sheet = shown.window->editorSheet()->sheet();
+        ASSERT_NE(sheet, nullptr);
+        auto* people = sheet->findChild<EditorPeopleSection*>();
+        ASSERT_NE(people, nullptr);
+        EXPECT_EQ(people->findChildren<QWidget*>(QStringLiteral("guest-row")).size(),
+                  qsizetype(meeting->attendees().size()));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        shown.window->model().setEditorItem(std::nullopt);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(tokens->asked, 0) << "a demo editor asked Google for a token";
+    EXPECT_FALSE(log.text().contains(QStringLiteral("Room directory refresh failed")))
+        << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(QStringLiteral("lookup failed"))) << log.text().toStdString();
+}
+
+// The demo run as the `orvu` program composes it: the program's own services
+// in demo mode (ProcessServices), the real scene, bootstrap and start-up
+// over the demo store, the data operations read as the launch reads them,
+// and the settings window's panes over the same services.
+class DemoModeApplication : public ::testing::Test, public test::AppComposition {
+protected:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
+    std::shared_ptr<UserDefaults> userDefaults = UserDefaults::inMemory();
+    std::unique_ptr<ProcessServices> process;
+    ApplicationServices services;
+    std::unique_ptr<DataMaintenanceController> maintenance;
+    std::shared_ptr<AccountProvider> accounts;
+
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+        ProcessServices::Environment environment;
+        environment.demoModeEnabled = true;
+        environment.defaults = userDefaults;
+        process = std::make_unique<ProcessServices>(environment);
+        services = process->applicationServices();
+        ServiceStartupEnvironment startupEnvironment = test::signedOutDemoStartup(clock, userDefaults);
+        if (services.accounts) startupEnvironment.accounts = services.accounts;
+        if (services.tokens) startupEnvironment.tokens = services.tokens;
+        accounts = startupEnvironment.accounts;
+        maintenance = std::make_unique<DataMaintenanceController>(
+            DataMaintenanceController::Environment{clock, [] { return true; }});
+        startupEnvironment.hooks.connectDataMaintenance = [this](SyncManager* manager) {
+            SyncManagerMaintenanceService::connect(*maintenance, *manager);
+        };
+        // What the launch reads into the data operations.
+        refreshMaintenanceSnapshot = [this] {
+            maintenance->setIsBootstrapReady(bootstrap && bootstrap->state() == AppBootstrap::State::ready);
+            maintenance->setHasAccountsSnapshot(!accounts->accounts().isEmpty());
+            maintenance->setIsRestrictedRuntime(startup && startup->isRestricted());
+            maintenance->setIsOnlineSnapshot(true);
+        };
+        startupEnvironment.hooks.refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
+        dataMaintenance = maintenance.get();
+        demoMode = true;
+        compose(test::demoContainer(clock), startupEnvironment,
+                services.authentication ? services.authentication() : nullptr);
+        window().resize(1440, 864);
+        window().show();
+        QApplication::setActiveWindow(&window());
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    }
+    void TearDown() override {
+        release();
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+
+    // The settings window over the run's services, as the launch fills its panes.
+    std::unique_ptr<SettingsWindow> settingsWindow() {
+        SettingsPaneServices paneServices;
+        paneServices.defaults = userDefaults;
+        paneServices.authentication = services.authentication ? services.authentication() : nullptr;
+        paneServices.notifications = &center;
+        paneServices.dataMaintenance = maintenance.get();
+        paneServices.syncManager = syncManager.get();
+        SettingsWindow::Environment settingsEnvironment;
+        settingsEnvironment.defaults = userDefaults;
+        settingsEnvironment.systemIsDark = [] { return false; };
+        fillSettingsPanes(settingsEnvironment, paneServices);
+        auto window = std::make_unique<SettingsWindow>(std::move(settingsEnvironment));
+        window->open(QStringLiteral("accounts"));
+        QApplication::processEvents();
+        return window;
+    }
+
+    QStringList demoAccounts() const {
+        QStringList emails;
+        for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles()) emails << profile.email;
+        return emails;
+    }
+};
+
+// File › New Calendar said no account was signed in while the sidebar listed
+// the three demo accounts: the calendar now is made in the demo store for
+// the first demo account, and the sidebar's list shows it.
+TEST_F(DemoModeApplication, NewCalendarMakesTheCalendarInTheDemoStore) {
+    ASSERT_EQ(services.authentication()->accounts(), demoAccounts());
+    center.post(AppCommandNames::newCalendar);
+    QApplication::processEvents();
+    auto* sheet = window().findChild<NewCalendarSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->isVisible());
+    sheet->nameField()->setText(QStringLiteral("Book club"));
+    QTest::mouseClick(sheet->createButton(), Qt::LeftButton);
+    const QPointer<NewCalendarSheet> shown(sheet);
+    ASSERT_TRUE(test::spinUntil([&] { return !shown || !shown->isVisible(); }))
+        << "the sheet stayed: "
+        << (shown && shown->errorMessage() ? shown->errorMessage()->toStdString() : "");
+    EXPECT_EQ(window().findChild<QMessageBox*>(), nullptr);
+    std::shared_ptr<Calendar> made;
+    for (const auto& calendar : startup->mainContext()->fetch<Calendar>(FetchDescriptor{}))
+        if (calendar->name() == u"Book club") made = calendar;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->accountEmail(), demoAccounts().first());
+    EXPECT_TRUE(made->canEdit());
+    // The window's calendars, which its sidebar lists, hold it.
+    EXPECT_TRUE(test::spinUntil([&] {
+        for (const auto& calendar : window().model().allCalendars())
+            if (calendar->name() == u"Book club") return true;
+        return false;
+    }));
+}
+
+// The demo accounts are Workspace accounts, as the account service gives
+// them: the editor offers focus time, out of office and working location,
+// which it disabled "Requires a Google Workspace account", and focus time
+// has its Decline and Google Chat rows.
+TEST_F(DemoModeApplication, TheDemoAccountsAreWorkspaceAccountsInTheEditor) {
+    const Date start = clock->now();
+    window().model().setEditorItem(EventEditorItem(nullptr, start, start.addingSeconds(3600), false,
+                                                   EventEditorEventType::event, QString()));
+    QApplication::processEvents();
+    EventEditorSheet* sheet = window().editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    for (const char* type : {"focusTime", "outOfOffice", "workingLocation"}) {
+        auto* chip = sheet->findChild<QPushButton*>(QStringLiteral("editor-type-") + QLatin1String(type));
+        ASSERT_NE(chip, nullptr) << type;
+        EXPECT_TRUE(chip->isEnabled()) << type << ": " << chip->toolTip().toStdString();
+    }
+    // As focus time it shows its Decline and Google Chat rows.
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("editor-type-focusTime")),
+                      Qt::LeftButton);
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    sheet = window().editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    for (const char* name : {"editor-auto-decline-section", "auto-decline-switch", "do-not-disturb"}) {
+        auto* row = sheet->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_TRUE(row->isVisible()) << name;
+    }
+}
+
+// Sync Now and Sync Diagnostics looked enabled and did nothing; the data
+// operations do not run in demo mode, and each of their controls says so.
+TEST_F(DemoModeApplication, SyncControlsAreDisabledAndSayWhy) {
+    const QString why = QStringLiteral("Data operations are not available in demo mode.");
+    ASSERT_EQ(maintenance->availability(), DataMaintenanceController::Availability::restrictedRuntime);
+    QToolButton* refresh = window().toolbar()->syncButton();
+    EXPECT_FALSE(refresh->isEnabled());
+    EXPECT_EQ(refresh->toolTip(), why);
+    AppMainMenu* menu = window().mainMenu();
+    for (const char* id : {"refresh", "syncDiagnostics"}) {
+        QAction* action = menu->action(QString::fromLatin1(id));
+        ASSERT_NE(action, nullptr) << id;
+        menu->validate(qobject_cast<QMenu*>(action->parent()));
+        EXPECT_FALSE(action->isEnabled()) << id;
+        EXPECT_EQ(action->statusTip(), why) << id;
+    }
+}
+
+// Settings › Accounts said no account was connected: it lists the demo
+// accounts, and what cannot work on made-up accounts is disabled with the
+// reason, the data operations of its Advanced group too.
+TEST_F(DemoModeApplication, SettingsListsTheDemoAccountsAndSaysWhyTheirControlsAreOff) {
+    const std::unique_ptr<SettingsWindow> settings = settingsWindow();
+    auto* pane = qobject_cast<AccountsSettingsTab*>(settings->pane(SettingsTab::accounts));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->googleSection()->findChild<QWidget*>(QStringLiteral("noAccounts")), nullptr);
+    for (const QString& account : demoAccounts()) {
+        auto* row = qobject_cast<AccountRow*>(pane->accountRow(account));
+        ASSERT_NE(row, nullptr) << account.toStdString();
+        EXPECT_TRUE(row->isVisible());
+        EXPECT_FALSE(row->trashButton()->isEnabled());
+        EXPECT_FALSE(row->trashButton()->toolTip().isEmpty());
+        EXPECT_FALSE(row->reconnectButton()->isVisible());
+    }
+    EXPECT_FALSE(pane->addAccountButton()->isEnabled());
+    EXPECT_TRUE(pane->addAccountButton()->toolTip().contains(QStringLiteral("Demo mode")));
+    EXPECT_EQ(pane->googleClientForm(), nullptr);
+    EXPECT_FALSE(pane->deleteAllButton()->isEnabled());
+    EXPECT_FALSE(pane->deleteAllButton()->toolTip().isEmpty());
+    auto* syncNow = pane->findChild<QPushButton*>(QStringLiteral("data-sync-now"));
+    ASSERT_NE(syncNow, nullptr);
+    EXPECT_FALSE(syncNow->isEnabled());
+    EXPECT_EQ(syncNow->toolTip(), QStringLiteral("Data operations are not available in demo mode."));
+    // Nothing of the demo accounts reached the user's stored accounts.
+    EXPECT_FALSE(userDefaults->object(QStringLiteral("accounts")).isValid());
+}
+
+// The Accounts tab of the demo run for a person to look at, light and dark,
+// at scales 1 and 2 (docs/screenshots/demo/demo-settings-accounts-*).
+TEST_F(DemoModeApplication, SettingsAccountsScreenshots) {
+    QTemporaryDir temporary;
+    const QString folder = test::screenshotFolder(temporary, QStringLiteral("demo"));
+    for (const char* appearance : {"Light", "Dark"}) {
+        userDefaults->set(QStringLiteral("appearanceMode"), QString::fromLatin1(appearance));
+        const std::unique_ptr<SettingsWindow> settings = settingsWindow();
+        const QString failed = test::saveAtScales(
+            *settings, folder,
+            QStringLiteral("demo-settings-accounts-%1").arg(QString::fromLatin1(appearance).toLower()));
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orvu
