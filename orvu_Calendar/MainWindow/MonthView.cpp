@@ -15,12 +15,12 @@
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/MonthWeekdayHeaderView.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
-#include "orvu_Calendar/ViewData/QueryWindow.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/QueryWindow.h"
 
 namespace orvu {
 
@@ -140,6 +140,10 @@ void MonthView::makeGrid() {
     });
     connect(grid, &ContinuousMonthGrid::scrollMonthChanged, this,
             [this](Date month) { Q_EMIT scrollMonthChanged(month); });
+    // A grid replaced by a new one says nothing: the new one reports.
+    connect(grid, &ContinuousMonthGrid::scrollMonthCleared, this, [this, grid] {
+        if (grid == m_grid) Q_EMIT scrollMonthCleared();
+    });
     if (m_grid) {
         delete layout()->replaceWidget(m_grid, grid);  // the old grid's layout item
         m_grid->deleteLater();
@@ -291,6 +295,10 @@ void MonthView::scrollToToday() {
     if (m_grid) m_grid->scrollToDate(now());
 }
 
+void MonthView::scrollToMonth(Date date) {
+    if (m_grid) m_grid->scrollToDate(date);
+}
+
 void MonthView::reloadTaskChips() {
     const quint64 generation = ++m_taskChipsGeneration;
     if (!m_env.loadTaskChips) {
@@ -344,10 +352,11 @@ void MonthView::observeCommands() {
     for (NotificationCenter::Token& token : commands.observe(*m_notifications))
         m_commandTokens.push_back(std::move(token));
     const QPointer<MonthView> self(this);
-    m_commandTokens.push_back(m_notifications->addObserver(
-        AppCommandNames::focusEventInCalendar, [self](const Notification& notification) {
-            if (self) self->inspectFocusBlock(notification);
-        }));
+    m_commandTokens.push_back(m_notifications->addObserver(AppCommandNames::focusEventInCalendar,
+                                                           [self](const Notification& notification) {
+                                                               if (self)
+                                                                   self->inspectFocusBlock(notification);
+                                                           }));
 }
 
 void MonthView::inspectFocusBlock(const Notification& notification) {

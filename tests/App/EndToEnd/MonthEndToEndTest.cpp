@@ -1,24 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QMimeData>
+#include <QtCore/QScopeGuard>
+#include <QtGui/QAction>
 #include <QtGui/QDropEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/EventActionsFixture.h"
 #include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuCore/Store/Calendar.h"
-#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/MonthWeekdayHeaderView.h"
 #include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/GlassButton.h"
+#include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 
 namespace orvu::test {
 namespace {
@@ -158,6 +166,89 @@ TEST_F(MonthEndToEnd, AnOutsideDropOfAReadOnlyEventsIDMovesNothing) {
     deliverDrop(*row, QPointF((column + 1.5) * row->inputs().cellWidth(), row->height() - 10), id);
     for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
     EXPECT_EQ(stored(id)->startDate(), start);
+}
+
+// Every way of paging moves the month in view, its rows and the title: the
+// header's next and previous, J and K through the key monitor, and Go's
+// items. Each step lands on the month's first week at the top.
+TEST_F(MonthEndToEnd, EveryPagingControlMovesTheMonthInViewAndTheTitle) {
+    ASSERT_NE(month, nullptr);
+    MainWindow& main = *window->window;
+    ShortcutKeyMonitor monitor(window->center);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    const GregorianCalendar calendar = demo::demoCalendar();
+    const Date april = CalendarDates::startOfMonth(calendar, demo::demoAnchor());
+    const auto monthAt = [&](int offset) {
+        return *calendar.adding(CalendarComponent::Month, offset, april);
+    };
+    const auto key = [&](Qt::Key code) {
+        month->grid()->setFocus();
+        QTest::keyClick(month->grid(), code);
+    };
+    const auto header = main.dateHeader();
+    const struct Step {
+        const char* how;
+        std::function<void()> page;
+        int offset;
+    } steps[] = {
+        {"header next", [&] { QTest::mouseClick(header->nextButton(), Qt::LeftButton); }, 1},
+        {"J", [&] { key(Qt::Key_J); }, 2},
+        {"Go > Next Date Range", [&] { main.mainMenu()->action(QStringLiteral("next"))->trigger(); }, 3},
+        {"header previous", [&] { QTest::mouseClick(header->previousButton(), Qt::LeftButton); }, 2},
+        {"K", [&] { key(Qt::Key_K); }, 1},
+        {"Go > Previous Date Range", [&] { main.mainMenu()->action(QStringLiteral("previous"))->trigger(); },
+         0},
+    };
+    const Date selected = main.model().selectedDate();
+    for (const Step& step : steps) {
+        step.page();
+        // The scroll runs its course on the clock.
+        window->clock->advance(std::chrono::milliseconds(600));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        const Date expected = monthAt(step.offset);
+        ContinuousMonthGrid* grid = month->grid();
+        EXPECT_EQ(grid->headerMonth(), expected) << step.how;
+        EXPECT_EQ(grid->topWeek(), grid->weeks().week(expected)) << step.how;
+        EXPECT_EQ(main.model().monthScrollDate(), expected) << step.how;
+        EXPECT_EQ(header->monthLabel()->text(),
+                  MainWindowDateHeader::monthTitle(expected, QString(), calendar.timeZone()))
+            << step.how;
+        EXPECT_FALSE(main.model().monthScrollTarget()) << step.how << ": the request is consumed";
+        // The top row shown holds the month's first day.
+        const MonthWeekRowView* top = grid->rows().value(grid->topWeek());
+        ASSERT_NE(top, nullptr) << step.how;
+        EXPECT_TRUE(top->isVisible()) << step.how;
+        EXPECT_TRUE(std::any_of(top->refs().begin(), top->refs().end(), [&](const MonthDayRefs& day) {
+            return day.date == expected;
+        })) << step.how;
+    }
+    EXPECT_EQ(main.model().selectedDate(), selected) << "paging a scrolled grid selects no day";
+}
+
+// While the grid is off screen (the window hidden to the tray) it reports no
+// month, so a step moves the selected day; the grid still pages to that
+// month, also when the new day falls inside the rows that were in view.
+TEST_F(MonthEndToEnd, AStepWhileTheGridIsHiddenBringsTheNewMonthWhenItShowsAgain) {
+    ASSERT_NE(month, nullptr);
+    MainWindow& main = *window->window;
+    const GregorianCalendar calendar = demo::demoCalendar();
+    const Date april = CalendarDates::startOfMonth(calendar, demo::demoAnchor());
+    const Date may = *calendar.adding(CalendarComponent::Month, 1, april);
+    main.model().setSelectedDate(april.addingSeconds(12 * 3600));  // the 1st: May 1st is in April's rows
+    main.hide();
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_FALSE(main.model().monthScrollDate()) << "a hidden grid reports no month";
+    window->center.post(AppCommandNames::navigateNext);
+    EXPECT_EQ(calendar.startOfDay(main.model().selectedDate()), may);
+    window->clock->advance(std::chrono::milliseconds(600));
+    main.show();
+    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    EXPECT_EQ(month->grid()->headerMonth(), may);
+    EXPECT_EQ(month->grid()->topWeek(), month->grid()->weeks().week(may));
+    EXPECT_EQ(main.model().monthScrollDate(), may);
+    EXPECT_EQ(main.dateHeader()->monthLabel()->text(),
+              MainWindowDateHeader::monthTitle(may, QString(), calendar.timeZone()));
 }
 
 // An event clicked in month mode is the one the main menu's event commands
