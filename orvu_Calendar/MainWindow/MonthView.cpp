@@ -245,7 +245,7 @@ void MonthView::publishContent() {
     if (m_sources.data) {
         events.reserve(m_sources.data->events.size());
         for (const CalendarRenderEvent& event : m_sources.data->events)
-            events.push_back({event.id, event.calendarID});
+            events.push_back({event.id, event.calendarID, event.canCopy, event.canCut});
     }
     m_publisher->setContent(m_revision, std::move(events), m_calendars);
 }
