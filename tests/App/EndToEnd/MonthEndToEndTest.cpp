@@ -12,6 +12,7 @@
 #include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
+#include "orvu_Calendar/Grids/MonthMoreList.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/MonthWeekdayHeaderView.h"
 #include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
@@ -22,6 +23,7 @@
 #include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
@@ -249,6 +251,57 @@ TEST_F(MonthEndToEnd, AStepWhileTheGridIsHiddenBringsTheNewMonthWhenItShowsAgain
     EXPECT_EQ(main.model().monthScrollDate(), may);
     EXPECT_EQ(main.dateHeader()->monthLabel()->text(),
               MainWindowDateHeader::monthTitle(may, QString(), calendar.timeZone()));
+}
+
+// A click on a cell's "+N more" line opens the day's whole list, and a click
+// on a row of it opens that event's card in place of the list.
+TEST_F(MonthEndToEnd, TheMoreLineOpensTheDaysWholeListAndEachRowOpensItsEvent) {
+    ASSERT_NE(month, nullptr);
+    MonthWeekRowView* row = nullptr;
+    QRectF more;
+    int column = -1;
+    for (MonthWeekRowView* candidate : month->grid()->rows()) {
+        if (!candidate->isVisible() || candidate->geometry().bottom() < 0) continue;
+        for (const GridElement& element : candidate->scene().elements)
+            if (element.kind == GridElementKind::moreLabel && !row) {
+                row = candidate;
+                more = element.frame;
+                column = candidate->target(element.frame.center())->column;
+            }
+    }
+    ASSERT_NE(row, nullptr) << "no demo day has more events than its cell shows";
+    const MonthDayRefs day = row->refs()[column];
+    QTest::mouseClick(row, Qt::LeftButton, {}, more.center().toPoint());
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+
+    GridPopoverPresenter& presenter = month->controller().presenter();
+    PopoverHost* popover = presenter.popover();
+    ASSERT_NE(popover, nullptr) << "the more line opened nothing";
+    EXPECT_TRUE(popover->isVisible());
+    auto* list = popover->findChild<MonthMoreList*>();
+    ASSERT_NE(list, nullptr);
+    // Every event and task of the day, not only those the cell left out.
+    const auto rows = list->findChildren<QWidget*>(QStringLiteral("monthMoreEventRow"));
+    ASSERT_EQ(rows.size(), qsizetype(day.events.size()));
+
+    // A row of a plain event (no focus task) opens the event's card.
+    qsizetype plain = -1;
+    for (qsizetype i = 0; i < qsizetype(day.events.size()) && plain < 0; ++i)
+        if (!day.focusTasks.count(day.events[std::size_t(i)].id)) plain = i;
+    ASSERT_GE(plain, 0);
+    // The rows in the order they are shown, the day's events first.
+    QList<QWidget*> ordered = rows;
+    std::sort(ordered.begin(), ordered.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    QWidget* eventRow = ordered.at(plain);
+    QTest::mouseClick(eventRow, Qt::LeftButton, {}, eventRow->rect().center());
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(presenter.presented());
+    EXPECT_EQ(*presenter.presented(),
+              GridPopoverPresenter::Presented::event(day.events[std::size_t(plain)].id));
+    ASSERT_NE(presenter.popover(), nullptr);
+    EXPECT_TRUE(presenter.popover()->isVisible());
+    EXPECT_EQ(presenter.popover()->findChild<MonthMoreList*>(), nullptr) << "the card replaces the list";
+    presenter.closeSilently();
 }
 
 // An event clicked in month mode is the one the main menu's event commands
