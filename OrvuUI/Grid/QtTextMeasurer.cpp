@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "OrvuUI/Grid/GridTextLayout.h"
+
 namespace orvu {
 
 namespace {
@@ -162,22 +164,43 @@ std::optional<GridTextLine> truncated(const QString& text, const GridFont& font,
     return shapedLine(shown + TextMeasurer::kEllipsis, font.qt);
 }
 
-// The lines from `offset` of `text` broken at `width`, at most `lines` of
-// them, from one layout of the text after `offset`. The first is given
+// `line` cut with "…" to `width` when it is wider (a word that does not fit
+// a line by itself); else `line` as it is.
+GridTextLine fittedWord(GridTextLine line, const GridFont& font, double width) {
+    if (line.width <= width + GridTextLayout::kWidthTolerance) return line;
+    // Spaces after the word may hang past the edge, as they do at a break.
+    QString visible = line.text;
+    while (!visible.isEmpty() && visible.back().isSpace()) visible.chop(1);
+    if (shapedWidth(visible, font.qt) <= width + GridTextLayout::kWidthTolerance) return line;
+    QTextLayout layout(line.text, font.qt);
+    prepareForGlyphs(layout, QTextOption::NoWrap);
+    layout.beginLayout();
+    QTextLine whole = layout.createLine();
+    if (whole.isValid()) whole.setLineWidth(kUnboundedWidth);
+    layout.endLayout();
+    PrefixWidths prefix(whole, static_cast<int>(line.text.size()));
+    if (std::optional<GridTextLine> cut = truncated(line.text, font, width, prefix)) return std::move(*cut);
+    return line;
+}
+
+// The lines from `offset` of `text` broken at `width` between words, at most
+// `lines` of them, from one layout of the text after `offset`; a word wider
+// than `width` is a line of its own, cut with "…". The first is given
 // whatever it ends in (shaped alone when it cannot be shared); each later
 // one only while every line before it ends in white space before more text
 // and the line itself can be shared (nothing before such a line changes
 // its break or its shaping). With `withRest`, the rest after the
 // `lines`-th line comes from the same layout when that line is shared and
 // the rest takes one line.
-QList<TextMeasurer::BrokenLine> brokenFrom(const QString& text, const QFont& font, int offset, double width,
-                                           int lines, bool withRest) {
+QList<TextMeasurer::BrokenLine> brokenFrom(const QString& text, const GridFont& gridFont, int offset,
+                                           double width, int lines, bool withRest) {
+    const QFont& font = gridFont.qt;
     QList<TextMeasurer::BrokenLine> broken;
     if (offset < 0 || offset >= text.size() || lines < 1) return broken;
     const QString rest = text.mid(offset);
     const double lineWidth = std::max(width, 1.0);
     QTextLayout layout(rest, font);
-    prepareForGlyphs(layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    prepareForGlyphs(layout, QTextOption::WordWrap);
     layout.beginLayout();
     // A line taken, with its laid-out line and, when shared, its text.
     struct Taken {
@@ -217,7 +240,8 @@ QList<TextMeasurer::BrokenLine> brokenFrom(const QString& text, const QFont& fon
             line.line = std::move(*one.shared);
             line.line.glyphs = one.line.glyphRuns(one.line.textStart(), line.count);
         } else if (line.count > 0) {
-            line.line = shapedLine(rest.mid(one.line.textStart(), line.count), font);
+            line.line =
+                fittedWord(shapedLine(rest.mid(one.line.textStart(), line.count), font), gridFont, lineWidth);
         }
         broken.append(std::move(line));
     }
@@ -251,7 +275,7 @@ int QtTextMeasurer::doSuggestLineBreak(const QString& text, const GridFont& font
     if (offset < 0 || offset >= text.size()) return 0;
     const QString rest = text.mid(offset);
     QTextLayout layout(rest, font.qt);
-    layout.setTextOption(optionWith(QTextOption::WrapAtWordBoundaryOrAnywhere));
+    layout.setTextOption(optionWith(QTextOption::WordWrap));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     int count = 0;
@@ -265,13 +289,13 @@ int QtTextMeasurer::doSuggestLineBreak(const QString& text, const GridFont& font
 
 TextMeasurer::BrokenLine QtTextMeasurer::doBrokenLine(const QString& text, const GridFont& font, int offset,
                                                       double width, bool withRest) const {
-    QList<BrokenLine> broken = brokenFrom(text, font.qt, offset, width, 1, withRest);
+    QList<BrokenLine> broken = brokenFrom(text, font, offset, width, 1, withRest);
     return broken.isEmpty() ? BrokenLine{} : std::move(broken.first());
 }
 
 QList<TextMeasurer::BrokenLine> QtTextMeasurer::doBrokenLines(const QString& text, const GridFont& font,
                                                               int offset, double width, int lines) const {
-    return brokenFrom(text, font.qt, offset, width, lines, true);
+    return brokenFrom(text, font, offset, width, lines, true);
 }
 
 GridTextLine QtTextMeasurer::doLine(const QString& text, const GridFont& font) const {

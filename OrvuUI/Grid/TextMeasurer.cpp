@@ -46,6 +46,12 @@ TextMeasurer::BrokenLine TextMeasurer::doBrokenLine(const QString& text, const G
     broken.count = doSuggestLineBreak(text, font, offset, width);
     if (broken.count < 1) return broken;
     broken.line = doLine(text.mid(offset, broken.count), font);
+    // A word wider than the line is cut with "…" (spaces after it may hang).
+    QString visible = broken.line.text;
+    while (!visible.isEmpty() && visible.back().isSpace()) visible.chop(1);
+    if (broken.line.width > width && doLine(visible, font).width > width)
+        if (std::optional<GridTextLine> cut = doTruncatedLine(broken.line.text, font, width))
+            broken.line = std::move(*cut);
     const int next = offset + broken.count;
     if (withRest && next < text.size() && doSuggestLineBreak(text, font, next, width) == text.size() - next)
         broken.rest = doLine(text.mid(next), font);

@@ -34,15 +34,17 @@ public:
     virtual double width(const QString& text, const GridFont& font) const = 0;
 
     // How many units from `offset` fit on a line `width` points wide,
-    // breaking at word boundaries where possible, else anywhere; at least 1
-    // while text remains.
+    // breaking at word boundaries (a line ends after the spaces that follow
+    // its last word); a word wider than the line is a line of its own. At
+    // least 1 while text remains.
     int suggestLineBreak(const QString& text, const GridFont& font, int offset, double width) const;
     // The whole of `text` as one line.
     GridTextLine line(const QString& text, const GridFont& font) const;
     // The line that starts at `offset` when the text is broken at `width`:
     // `count` is suggestLineBreak's count and `line` equals line() of those
     // `count` units (its text, width and glyphs), from one shaping where the
-    // implementation can share it. `count` is 0 when no text remains. With
+    // implementation can share it; a word wider than `width` is its
+    // truncatedLine() instead (the word cut, then "…"). `count` is 0 when no text remains. With
     // `withRest`, `rest` may hold line() of all the text after it, and does
     // only when that text takes one line at `width` (as suggestLineBreak
     // breaks it); without it the caller lays the rest out.

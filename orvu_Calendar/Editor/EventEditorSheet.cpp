@@ -529,6 +529,14 @@ void EventEditorSheet::buildFooter(QVBoxLayout* layout) {
     notice->addWidget(reason, 1);
     auto* connectAccount =
         plainButton(tr("Connect Google Calendar"), QStringLiteral("editorConnectAccount"), m_accountNotice);
+    // The button keeps its whole title with room around it; the reason beside it wraps instead.
+    const QColor accent = m_options.theme.palette.accent;
+    connectAccount->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { color: %1; border: 1px solid %1; border-radius: 6px; padding: 4px 12px; }")
+            .arg(accent.name(QColor::HexArgb)));
+    connectAccount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    reason->setMinimumWidth(0);
     connect(connectAccount, &QPushButton::clicked, this, [this] {
         if (m_options.connectAccount) m_options.connectAccount();
     });
@@ -567,10 +575,14 @@ void EventEditorSheet::buildFooter(QVBoxLayout* layout) {
 }
 
 void EventEditorSheet::refreshFooter() {
-    const bool saveDisabled = m_model->isSaveDisabled();
+    // Without an account Add cannot act: the notice above it says why.
+    const bool account = needsAccount();
+    const bool saveDisabled = m_model->isSaveDisabled() || account;
     m_primary->setEnabled(!saveDisabled);
+    m_primary->setToolTip(account ? tr("Connect a Google account to add events") : QString());
     m_saveShortcut->setEnabled(!saveDisabled);
     m_cancel->setEnabled(!m_model->isResolvingRecurringMaster());
+    if (m_accountNotice) m_accountNotice->setVisible(account);
 }
 
 // A new event goes into an editable calendar; with none (no account
@@ -586,11 +598,8 @@ bool EventEditorSheet::showsAccountNotice() const {
 
 void EventEditorSheet::save() {
     if (m_model->isSaveDisabled() || m_guestQuestion) return;
-    if (needsAccount()) {
-        // The sheet stays open with what was typed.
-        m_accountNotice->show();
-        return;
-    }
+    // The sheet stays open with what was typed; the notice says why.
+    if (needsAccount()) return;
     if (m_model->needsGuestNotificationAnswer()) {
         showGuestNotificationQuestion();
         return;
@@ -896,11 +905,7 @@ void EventEditorSheet::modelChanged(Field field) {
         }
     }
     if (field == Field::title) m_model->refreshSmartInputCanApply(m_model->title());
-    if (field == Field::calendars) {
-        m_model->calendarsDidChange();
-        if (!needsAccount()) m_accountNotice->hide();
-    }
-    if (field == Field::selectedEventType && !needsAccount()) m_accountNotice->hide();
+    if (field == Field::calendars) m_model->calendarsDidChange();
     if (field == Field::didFinish && m_model->didFinish()) {
         dismiss();
         return;

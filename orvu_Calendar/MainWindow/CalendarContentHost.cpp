@@ -12,17 +12,17 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/TaskCalendarQuery.h"
-#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
-#include "orvu_Calendar/ViewData/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/TaskChipLoader.h"
 
 namespace orvu {
 
@@ -47,18 +47,17 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
         .defaults = m_env.defaults,
         .taskChanges = m_env.taskChanges,
         .postBlockPrompt =
-            [self = QPointer<CalendarContentHost>(this)](TaskChipActions::BlockPromptKind kind,
-                                                         const TaskChip& chip,
-                                                         const std::optional<QString>& excludingEventID,
-                                                         ModelContext& context, Date now) {
+            [self = QPointer<CalendarContentHost>(this)](
+                TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
+                const std::optional<QString>& excludingEventID, ModelContext& context, Date now) {
                 if (!self) return;
-                NotificationCenter& center =
-                    self->m_env.notifications ? *self->m_env.notifications : NotificationCenter::defaultCenter();
+                NotificationCenter& center = self->m_env.notifications ? *self->m_env.notifications
+                                                                       : NotificationCenter::defaultCenter();
                 TaskBlockPrompts::post(kind == TaskChipActions::BlockPromptKind::completed
                                            ? TaskBlockPrompts::Kind::completed
                                            : TaskBlockPrompts::Kind::deleted,
-                                       chip.googleID, chip.listGoogleID, chip.title, excludingEventID, context, now,
-                                       self->accountEmails(), center);
+                                       chip.googleID, chip.listGoogleID, chip.title, excludingEventID,
+                                       context, now, self->accountEmails(), center);
             },
         // "Open in Google Tasks": only an https page on a Google host.
         .openUrl = openGoogleTasksPage});
@@ -72,7 +71,8 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
     connect(&m_model, &MainWindowModel::todayFlashTokenChanged, this, [this] {
         if (WeekView* week = weekView()) week->setTodayFlashToken(m_model.todayFlashToken());
     });
-    NotificationCenter& center = m_env.notifications ? *m_env.notifications : NotificationCenter::defaultCenter();
+    NotificationCenter& center =
+        m_env.notifications ? *m_env.notifications : NotificationCenter::defaultCenter();
     m_zoneObserver = center.addObserver(
         QString::fromLatin1(TimeZone::kSystemTimeZoneDidChange),
         [self = QPointer<CalendarContentHost>(this)](const Notification&) {
@@ -239,7 +239,8 @@ QWidget* CalendarContentHost::makeMonthPage() {
     environment.calendar = m_env.calendar;
     auto* page = new MonthView(std::move(environment), m_model.selectedDate(), this);
     page->setTodayFlashToken(m_model.todayFlashToken());
-    connect(page, &MonthView::selectedDateChanged, this, [this](Date date) { m_model.setSelectedDate(date); });
+    connect(page, &MonthView::selectedDateChanged, this,
+            [this](Date date) { m_model.setSelectedDate(date); });
     // The window's month query follows the month in view.
     const QPointer<MainWindowModel> model(&m_model);
     connect(page, &MonthView::scrollMonthChanged, this, [model](Date month) {
@@ -253,11 +254,19 @@ QWidget* CalendarContentHost::makeMonthPage() {
             [this, page] { page->setSelectedDate(m_model.selectedDate()); });
     connect(&m_model, &MainWindowModel::todayFlashTokenChanged, page,
             [this, page] { page->setTodayFlashToken(m_model.todayFlashToken()); });
+    // The window's paging asks the grid through the model's scroll target,
+    // which the grid consumes: each request scrolls once.
+    connect(&m_model, &MainWindowModel::monthScrollTargetChanged, page, [this, page] {
+        const std::optional<Date> target = m_model.monthScrollTarget();
+        if (!target) return;
+        m_model.setMonthScrollTarget(std::nullopt);
+        page->scrollToMonth(*target);
+    });
     return page;
 }
 
-std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> CalendarContentHost::chipLoads()
-    const {
+std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)>
+CalendarContentHost::chipLoads() const {
     if (!m_chipLoader) return {};
     TaskChipLoader* loader = m_chipLoader.get();
     return [loader](TaskChipLoader::Request request, std::function<void(TaskChipLoad)> done) {

@@ -8,10 +8,10 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/ViewData/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/TaskChipLoader.h"
 
 class QLabel;
 class QStackedLayout;
@@ -35,9 +35,9 @@ struct CalendarRenderData;
 // mode a WeekView, both over the render data the window's event query
 // publishes and bound two-way to the model's selected date; week mode also
 // follows the model's today-flash token. Month mode shows a MonthView over
-// the month query's data, following the selected date and the today-flash
-// token. Every page tells the main menu of its selected event through
-// `menuRegistry`.
+// the month query's data, following the selected date, the today-flash
+// token and the model's month scroll target (consumed as it scrolls). Every page tells the main menu of its
+// selected event through `menuRegistry`.
 //
 // A change of the view mode replaces the page; new data or a new revision
 // updates the shown page in place. Completing or deleting a task from a page

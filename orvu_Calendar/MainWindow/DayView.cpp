@@ -20,28 +20,28 @@
 #include "OrvuSync/TaskChipCompletion.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
-#include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
-#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
-#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
-#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
-#include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
-#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
-#include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
-#include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
+#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+#include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
 
@@ -282,7 +282,7 @@ void DayView::publishMenuContent() {
     if (m_data) {
         events.reserve(m_data->events.size());
         for (const CalendarRenderEvent& event : m_data->events)
-            events.push_back({event.id, event.calendarID});
+            events.push_back({event.id, event.calendarID, event.canCopy, event.canCut});
     }
     m_menuPublisher->setContent(m_pageContent.revision, std::move(events), m_pageContent.calendars);
 }
@@ -505,8 +505,8 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
     };
     routes.dropTask = [this](const QString& taskID, Date start) { return dropTask(taskID, start); };
     routes.menuFactory = [this] {
-        GridMenuFactory factory{m_deps.actions, m_deps.modelContext, AppTheme::fallback(), {}, {}, m_deps.clipboard,
-                                m_deps.defaults};
+        GridMenuFactory factory{m_deps.actions,   m_deps.modelContext, AppTheme::fallback(), {}, {},
+                                m_deps.clipboard, m_deps.defaults};
         for (const std::shared_ptr<Calendar>& calendar : m_pageContent.calendars)
             if (calendar) factory.calendars.append(calendar);
         return factory;
@@ -515,7 +515,9 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
         if (const auto found = chip(taskID)) return TaskChip::from(*found);
         return std::nullopt;
     };
-    routes.focusTask = [this](const QString& eventID) { return TimedGridFocusTasks::item(m_focusTasks, eventID); };
+    routes.focusTask = [this](const QString& eventID) {
+        return TimedGridFocusTasks::item(m_focusTasks, eventID);
+    };
     routes.taskActions = m_deps.taskActions;
     routes.modelContext = m_deps.modelContext;
     routes.clock = m_deps.clock;

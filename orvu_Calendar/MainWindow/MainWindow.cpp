@@ -23,6 +23,7 @@
 #include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/EventClipboard.h"
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
@@ -272,6 +273,18 @@ void MainWindow::makeMainMenu() {
         menu.copy = [delegate] { delegate->copy(); };
         menu.paste = [delegate] { delegate->paste(); };
     }
+    if (EventClipboard* clipboard = m_env.clipboard)
+        menu.hasCopiedEvent = [clipboard] { return clipboard->hasCopiedEvent(); };
+    // A calendar is made in a connected account, through the repository.
+    menu.newCalendarUnavailableReason = [this]() -> QString {
+        if (!m_env.accounts || m_env.accounts().isEmpty())
+            return uiText("Connect a Google account to add a calendar.");
+        if (!m_model->repository()) return uiText("Orvu is still opening your calendar.");
+        return {};
+    };
+    menu.pomodoro = m_env.pomodoro;
+    menu.focusBlocks = m_env.focusBlocks;
+    menu.clock = m_env.clock;
     m_mainMenu = new AppMainMenu(std::move(menu), this);
 }
 

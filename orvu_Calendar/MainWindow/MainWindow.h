@@ -321,6 +321,8 @@ public:
     void requestQuit();
     // The window's menu bar and the opener its commands use.
     AppMainMenu* mainMenu() const { return m_mainMenu; }
+    // The event clipboard the edit commands copy to and paste from (null without one).
+    EventClipboard* clipboard() const { return m_env.clipboard; }
     WindowOpener& windowOpener() const { return *m_windowOpener; }
     // The About window the menu's About opened (null before the first
     // open); one for the window's life, raised again by each open.

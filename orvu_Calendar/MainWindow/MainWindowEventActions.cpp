@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -123,8 +124,13 @@ void MainWindowEventActions::navigate(int steps) {
             }
         }
     }
-    if (const auto next = calendar.adding(unit, steps, model().selectedDate()))
-        model().setSelectedDate(*next);
+    const auto next = calendar.adding(unit, steps, model().selectedDate());
+    if (!next) return;
+    model().setSelectedDate(*next);
+    // A month grid that reports no month in view yet (hidden, say) still
+    // pages: the new month comes to its top, wherever the selected day fell.
+    if (model().viewMode() == CalendarViewMode::month)
+        model().setMonthScrollTarget(CalendarDates::startOfMonth(calendar, *next));
 }
 
 void MainWindowEventActions::revertTimingPreview(Event& event, Date start, Date end) {

@@ -71,7 +71,8 @@ public:
     // read and a missing repository do nothing.
     void moveEventToCalendar(const QString& eventID, const std::shared_ptr<Calendar>& calendar);
     // Steps the shown period by `steps` days, weeks or months (by view
-    // mode); a scrolled month grid only moves its scroll target.
+    // mode); a scrolled month grid only moves its scroll target, and in
+    // month mode without one the new month is the scroll target too.
     void navigate(int steps);
 
     // Puts a previewed event back at `start`-`end` (unsaved) and redraws it.

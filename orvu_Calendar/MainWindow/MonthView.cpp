@@ -15,12 +15,12 @@
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/MonthWeekdayHeaderView.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
-#include "orvu_Calendar/ViewData/QueryWindow.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/QueryWindow.h"
 
 namespace orvu {
 
@@ -140,6 +140,10 @@ void MonthView::makeGrid() {
     });
     connect(grid, &ContinuousMonthGrid::scrollMonthChanged, this,
             [this](Date month) { Q_EMIT scrollMonthChanged(month); });
+    // A grid replaced by a new one says nothing: the new one reports.
+    connect(grid, &ContinuousMonthGrid::scrollMonthCleared, this, [this, grid] {
+        if (grid == m_grid) Q_EMIT scrollMonthCleared();
+    });
     if (m_grid) {
         delete layout()->replaceWidget(m_grid, grid);  // the old grid's layout item
         m_grid->deleteLater();
@@ -241,7 +245,7 @@ void MonthView::publishContent() {
     if (m_sources.data) {
         events.reserve(m_sources.data->events.size());
         for (const CalendarRenderEvent& event : m_sources.data->events)
-            events.push_back({event.id, event.calendarID});
+            events.push_back({event.id, event.calendarID, event.canCopy, event.canCut});
     }
     m_publisher->setContent(m_revision, std::move(events), m_calendars);
 }
@@ -289,6 +293,10 @@ void MonthView::setTodayFlashToken(const QUuid& token) {
 
 void MonthView::scrollToToday() {
     if (m_grid) m_grid->scrollToDate(now());
+}
+
+void MonthView::scrollToMonth(Date date) {
+    if (m_grid) m_grid->scrollToDate(date);
 }
 
 void MonthView::reloadTaskChips() {
@@ -344,10 +352,11 @@ void MonthView::observeCommands() {
     for (NotificationCenter::Token& token : commands.observe(*m_notifications))
         m_commandTokens.push_back(std::move(token));
     const QPointer<MonthView> self(this);
-    m_commandTokens.push_back(m_notifications->addObserver(
-        AppCommandNames::focusEventInCalendar, [self](const Notification& notification) {
-            if (self) self->inspectFocusBlock(notification);
-        }));
+    m_commandTokens.push_back(m_notifications->addObserver(AppCommandNames::focusEventInCalendar,
+                                                           [self](const Notification& notification) {
+                                                               if (self)
+                                                                   self->inspectFocusBlock(notification);
+                                                           }));
 }
 
 void MonthView::inspectFocusBlock(const Notification& notification) {

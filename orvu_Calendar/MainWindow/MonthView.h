@@ -12,11 +12,11 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 #include "orvu_Calendar/ViewData/TaskChipLoad.h"
 #include "orvu_Calendar/ViewData/TaskChipLoader.h"
-#include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
 
 namespace orvu {
 
@@ -82,6 +82,10 @@ public:
     Date selectedDate() const { return m_selectedDate; }
     void setTodayFlashToken(const QUuid& token);
     void scrollToToday();
+    // Brings the first week of `date`'s month to the top of the grid: the
+    // window's paging (its scroll target). Dropped before the grid's first
+    // layout, as the grid drops every early request.
+    void scrollToMonth(Date date);
 
     MonthGridController& controller() const { return *m_controller; }
     ContinuousMonthGrid* grid() const { return m_grid; }

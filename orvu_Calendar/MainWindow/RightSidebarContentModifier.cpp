@@ -7,6 +7,7 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Shared/KeyWindowKind.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -40,8 +41,11 @@ RightSidebarContentModifier::RightSidebarContentModifier(
     };
     m_tokens.push_back(center.addObserver(QString::fromLatin1(kShowFocusReportNotification),
                                           onMain(&RightSidebarContentModifier::showFocusReport)));
-    m_tokens.push_back(center.addObserver(QString::fromLatin1(kShowKeyboardShortcutsNotification),
-                                          onMain(&RightSidebarContentModifier::toggleShortcuts)));
+    m_tokens.push_back(center.addObserver(
+        QString::fromLatin1(kShowKeyboardShortcutsNotification),
+        [self = QPointer<RightSidebarContentModifier>(this)](const Notification& notification) {
+            if (self) self->showShortcuts(notification);
+        }));
     m_tokens.push_back(center.addObserver(QString::fromLatin1(kDismissOverlayNotification),
                                           onMain(&RightSidebarContentModifier::foldAndClose)));
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
@@ -66,15 +70,14 @@ void RightSidebarContentModifier::showFocusReport() {
     sheet->open();
 }
 
-void RightSidebarContentModifier::toggleShortcuts() {
+void RightSidebarContentModifier::showShortcuts(const Notification& notification) {
+    const bool toggles = notification.userInfo.value(AppCommandNames::togglesKey).toBool();
+    if (!m_model.showRightSidebar()) m_model.setShowRightSidebar(true);
     RightSidebarState state = m_model.rightSidebar();
-    if (state.isInspecting()) return;
-    if (!m_model.showRightSidebar()) {
-        m_model.setShowRightSidebar(true);
-        if (state.isShortcutsExpanded) return;
-    }
+    // The list lives in the widget stack, under the inspector and the search.
+    state.closeInspector();
     state.closeSearch();
-    state.isShortcutsExpanded = !state.isShortcutsExpanded;
+    state.isShortcutsExpanded = toggles ? !state.isShortcutsExpanded : true;
     m_model.setRightSidebar(state);
 }
 

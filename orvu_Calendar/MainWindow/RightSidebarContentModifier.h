@@ -19,10 +19,11 @@ class UserDefaults;
 // focus report:
 //   - "orvu.showFocusReport" opens the focus report as a window-modal sheet
 //     (one at a time: a second request keeps the open one);
-//   - "orvu.showKeyboardShortcuts" ("?") unfolds or folds the shortcuts
-//     panel of the widget stack, first showing a hidden sidebar (when the
-//     panel is already unfolded, showing the sidebar is all it does);
-//     nothing while the inspector shows an item;
+//   - "orvu.showKeyboardShortcuts" ("?", Help > Keyboard Shortcuts) shows
+//     the shortcuts panel of the widget stack unfolded, every time: it shows
+//     a hidden sidebar, closes the search and an open inspector, and keeps
+//     an unfolded panel unfolded. With "toggles" (the panel's own fold row)
+//     it folds an unfolded panel instead;
 //   - "orvu.dismissOverlay" (Escape) folds the panel and closes the
 //     inspector, except that the inspector stays while an event popover has
 //     the keyboard;
@@ -55,7 +56,7 @@ public:
 
 private:
     void showFocusReport();
-    void toggleShortcuts();
+    void showShortcuts(const Notification& notification);
     void foldAndClose();
     void closeInspector();
     void inspectorEditorChanged();

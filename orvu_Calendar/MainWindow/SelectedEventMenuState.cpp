@@ -15,7 +15,7 @@ std::optional<SelectedEventMenuState> selectedEventMenuState(
     const auto event = std::find_if(events.begin(), events.end(),
                                     [&](const SelectableEvent& e) { return e.id == *selectedEventID; });
     if (event == events.end()) return std::nullopt;
-    SelectedEventMenuState state{true};
+    SelectedEventMenuState state{true, event->canCopy, event->canCut};
     for (const auto& calendar : calendars) {
         if (calendar && calendar->googleID() == event->calendarID) {
             state.canDelete = calendar->canEdit();

@@ -16,21 +16,27 @@ class Calendar;
 // What the main menu needs to know of the selected event of one source.
 struct SelectedEventMenuState {
     bool canDelete = false;
+    // The event clipboard takes the event (Copy, and Cut, which also deletes it).
+    bool canCopy = true;
+    bool canCut = true;
 
     friend bool operator==(const SelectedEventMenuState&, const SelectedEventMenuState&) = default;
 };
 
-// An event as a publishing view knows it: its identifier and the Google
-// identifier of its calendar.
+// An event as a publishing view knows it: its identifier, the Google
+// identifier of its calendar and whether the clipboard takes it.
 struct SelectableEvent {
     QString id;
     QString calendarID;
+    bool canCopy = true;
+    bool canCut = true;
 };
 
 // The state of the event `selectedEventID` among `events`: none without a
 // selection or when the identifier is not among the events; otherwise
 // canDelete is the `canEdit` of the first calendar whose Google identifier is
-// the event's calendar, and true when no calendar matches. Pure.
+// the event's calendar, and true when no calendar matches; canCopy and
+// canCut are the event's (a cut also needs canDelete). Pure.
 std::optional<SelectedEventMenuState> selectedEventMenuState(
     const std::optional<QString>& selectedEventID, const std::vector<SelectableEvent>& events,
     const std::vector<std::shared_ptr<Calendar>>& calendars);

@@ -21,33 +21,33 @@
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
-#include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
+#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
-#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekDayHeader.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
-#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
-#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
-#include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
-#include "orvu_Calendar/Focus/Planning/FocusStartNow.h"
-#include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+#include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
 #include "orvu_Calendar/MainWindow/WeekDayList.h"
 #include "orvu_Calendar/MainWindow/WeekSwipePager.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
 namespace {
@@ -256,7 +256,9 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
         if (const TaskChip* found = chip(taskID)) return *found;
         return std::nullopt;
     };
-    routes.focusTask = [this](const QString& eventID) { return TimedGridFocusTasks::item(m_focusTasks, eventID); };
+    routes.focusTask = [this](const QString& eventID) {
+        return TimedGridFocusTasks::item(m_focusTasks, eventID);
+    };
     routes.taskActions = m_env.taskActions.get();
     routes.modelContext = m_env.modelContext.get();
     routes.clock = m_env.clock;
@@ -336,7 +338,7 @@ void WeekView::publishContent() {
     if (m_data) {
         events.reserve(m_data->events.size());
         for (const CalendarRenderEvent& event : m_data->events)
-            events.push_back({event.id, event.calendarID});
+            events.push_back({event.id, event.calendarID, event.canCopy, event.canCut});
     }
     m_publisher->setContent(m_content.revision, std::move(events), m_content.calendars);
 }
@@ -448,7 +450,8 @@ void WeekView::prepareNeighbours() {
     for (const int page : {1, -1}) {
         const Date date = WeekPageModel::pagedDate(m_selectedDate, page, current, m_calendar);
         std::vector<CalendarRenderData::Day> shown;
-        const WeekSceneInputs week = weekInputs(date, WeekPageModel::weekDays(date, current, m_calendar), shown);
+        const WeekSceneInputs week =
+            weekInputs(date, WeekPageModel::weekDays(date, current, m_calendar), shown);
         m_timed->prepare(timedData(week, date, *style, std::max(1, m_page->width()), timeColumnWidth()));
     }
 }
@@ -537,9 +540,12 @@ void WeekView::rebuild() {
     m_timed->setData(std::move(timed));
     m_timed->refresh(styleChanged);
     m_timed->setFixedHeight(static_cast<int>(std::ceil(24 * hourHeight)));
-    QMetaObject::invokeMethod(this, [self = QPointer<WeekView>(this)] {
-        if (self) self->prepareNeighbours();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<WeekView>(this)] {
+            if (self) self->prepareNeighbours();
+        },
+        Qt::QueuedConnection);
 
     // Today flash.
     m_flash->setColumns(WeekDayList::todayIndex(days, now(), m_calendar), static_cast<int>(days.size()),

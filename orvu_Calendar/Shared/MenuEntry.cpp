@@ -36,6 +36,7 @@ void fill(QMenu* menu, const QList<MenuEntry>& entries) {
             case MenuEntry::Kind::heading: {
                 QAction* heading = menu->addAction(menuTitle(entry.title));
                 heading->setEnabled(false);
+                heading->setProperty(kMenuHeadingProperty, true);
                 break;
             }
             case MenuEntry::Kind::submenu: {

@@ -46,7 +46,10 @@ struct MenuEntry {
 QString menuTitle(const QString& text);
 
 // The QMenu of `entries`, owned by `parent`, its titles shown as they are.
-// Runs each trigger at most once per choice, on the main thread.
+// Runs each trigger at most once per choice, on the main thread. A heading
+// is a disabled item that carries the property kMenuHeadingProperty, so a
+// walk through the menus tells it from a command.
+inline constexpr const char* kMenuHeadingProperty = "orvuMenuHeading";
 QMenu* buildMenu(const QList<MenuEntry>& entries, QWidget* parent);
 
 }  // namespace orvu

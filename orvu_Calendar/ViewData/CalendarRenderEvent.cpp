@@ -67,6 +67,8 @@ CalendarRenderEvent::CalendarRenderEvent(const Event& event, const QList<Event::
       isOutOfOffice(event.isOutOfOffice()),
       isFocusTime(event.isFocusTime()),
       isReadOnlyTiming(event.isFromGmail() || event.hasReadOnlyBirthdayDate()),
+      canCopy(event.canCopyAsDefault()),
+      canCut(event.canCut()),
       transparency(event.transparency()),
       colorID(event.colorID()),
       location(event.location()),

@@ -69,6 +69,9 @@ struct CalendarRenderEvent {
     bool isOutOfOffice = false;
     bool isFocusTime = false;
     bool isReadOnlyTiming = false;  // a Gmail event or a birthday whose date a contact fixes
+    // The clipboard takes it (Event::canCopyAsDefault, Event::canCut).
+    bool canCopy = false;
+    bool canCut = false;
     EventEditAccess editAccess;
     std::optional<QString> transparency;
     std::optional<QString> colorID;

@@ -2,12 +2,18 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -30,15 +36,35 @@ QString text(const char* source) {
     return QCoreApplication::translate("AppMainMenu", source);
 }
 
-// A key the application's key monitor owns: no Ctrl, Alt or Meta.
+// A key the application's key monitor owns: a bare key, without any
+// modifier (Shift+F is the window's, the monitor reads plain letters only).
 bool isMonitorKey(const QKeySequence& key) {
     if (key.isEmpty()) return false;
-    const Qt::KeyboardModifiers modifiers = key[0].keyboardModifiers();
-    return !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    return key[0].keyboardModifiers() == Qt::NoModifier;
 }
 
-void disable(QAction& action) {
-    action.setEnabled(false);
+// What the focused widget offers the edit items: none when it edits no text.
+struct TextFocus {
+    bool editable = false;
+    bool hasSelection = false;
+    bool hasText = false;
+};
+
+std::optional<TextFocus> textFocus(const QWidget* focus) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus))
+        return TextFocus{!line->isReadOnly(), line->hasSelectedText(), !line->text().isEmpty()};
+    if (const auto* text = qobject_cast<const QTextEdit*>(focus))
+        return TextFocus{!text->isReadOnly(), text->textCursor().hasSelection(),
+                         !text->document()->isEmpty()};
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(focus))
+        return TextFocus{!plain->isReadOnly(), plain->textCursor().hasSelection(),
+                         !plain->document()->isEmpty()};
+    return std::nullopt;
+}
+
+bool clipboardHasText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard && !clipboard->text().isEmpty();
 }
 
 }  // namespace
@@ -48,10 +74,27 @@ AppMainMenu::AppMainMenu(Dependencies dependencies, QObject* parent)
       m_deps(std::move(dependencies)),
       m_center(m_deps.center ? m_deps.center : &NotificationCenter::defaultCenter()) {
     build();
+    // A key is offered to the focus widget (ShortcutOverride) before it is
+    // matched against the shortcuts: the items are brought up to date then.
+    if (qApp) qApp->installEventFilter(this);
 }
 
 AppMainMenu::~AppMainMenu() {
+    if (qApp) qApp->removeEventFilter(this);
     if (m_failureAlert) m_failureAlert->deleteLater();
+}
+
+bool AppMainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() && m_deps.window &&
+        static_cast<QWidget*>(watched)->window() == m_deps.window)
+        validateAll();
+    return QObject::eventFilter(watched, event);
+}
+
+void AppMainMenu::setAvailable(QAction& action, bool enabled, const QString& reason) {
+    action.setEnabled(enabled);
+    action.setToolTip(enabled ? QString() : reason);
+    action.setStatusTip(enabled ? QString() : reason);
 }
 
 QAction* AppMainMenu::action(const QString& id) const {
@@ -121,35 +164,45 @@ void AppMainMenu::openLink(const QUrl& url) {
     openExternalLink(url);
 }
 
+bool AppMainMenu::isMainKeyWindow() const {
+    QWidget* key = m_deps.keyWindow ? m_deps.keyWindow() : QApplication::activeWindow();
+    return key && (key == m_deps.window || key->objectName() == QLatin1String("main"));
+}
+
 // The selected-event state of the front source, for the main window, its
 // sheets and popovers; any other window (settings, say) has none.
-bool AppMainMenu::hasSelectedEventMenuState(bool requireDelete) const {
+std::optional<SelectedEventMenuState> AppMainMenu::selectedEventState() const {
     QWidget* key = m_deps.keyWindow ? m_deps.keyWindow() : QApplication::activeWindow();
-    if (!key) return false;
+    if (!key) return std::nullopt;
     const bool mainOrOver =
         key == m_deps.window || key->objectName() == QLatin1String("main") ||
         key->windowType() == Qt::Popup || key->windowType() == Qt::Sheet ||
         (key->isModal() && key->parentWidget() && key->parentWidget()->window() == m_deps.window) ||
         QString::fromLatin1(key->metaObject()->className()).contains(u"Popover");
-    if (!mainOrOver) return false;
+    if (!mainOrOver) return std::nullopt;
     CalendarSelectionMenuState& registry =
         m_deps.selection ? *m_deps.selection : CalendarSelectionMenuState::shared();
-    const std::optional<SelectedEventMenuState> state = registry.frontState();
-    return state && (!requireDelete || state->canDelete);
+    return registry.frontState();
 }
 
 std::vector<AppMainMenu::Section> AppMainMenu::fileAndEditSections() {
     Section file{QStringLiteral("file"), text("&File"), {}};
+    Entry newCalendar = poster(QStringLiteral("newCalendar"), text("New Calendar…"),
+                               QKeySequence(QStringLiteral("Ctrl+Alt+N")), AppCommandNames::newCalendar);
+    newCalendar.validate = [this](QAction& action) {
+        const QString reason =
+            m_deps.newCalendarUnavailableReason ? m_deps.newCalendarUnavailableReason() : QString();
+        setAvailable(action, reason.isEmpty(), reason);
+    };
     file.entries = {
         poster(QStringLiteral("newEvent"), text("New Event"), QKeySequence(Qt::Key_C),
                AppCommandNames::newEvent),
-        poster(QStringLiteral("newCalendar"), text("New Calendar…"),
-               QKeySequence(QStringLiteral("Ctrl+Alt+N")), AppCommandNames::newCalendar),
+        newCalendar,
         std::nullopt,
-        poster(QStringLiteral("importICS"), text("Import .ics File..."),
+        poster(QStringLiteral("importICS"), text("Import .ics File…"),
                QKeySequence(QStringLiteral("Ctrl+Shift+I")), AppCommandNames::importICS),
         std::nullopt,
-        poster(QStringLiteral("shareAvailability"), text("Share Availability..."),
+        poster(QStringLiteral("shareAvailability"), text("Share Availability…"),
                QKeySequence(QStringLiteral("Ctrl+Shift+A")), AppCommandNames::shareAvailability),
         std::nullopt,
         Entry{QStringLiteral("close"),
@@ -186,24 +239,78 @@ std::vector<AppMainMenu::Section> AppMainMenu::fileAndEditSections() {
                 return;
             }
             const std::function<bool()>& windowHas = isRedo ? m_deps.canRedo : m_deps.canUndo;
-            action.setEnabled(!windowHas || windowHas());
+            setAvailable(action, !windowHas || windowHas(),
+                         isRedo ? text("Nothing to redo.") : text("Nothing to undo."));
         };
     }
+    // The edit items act on the focused text field, else on the selected
+    // event; each is enabled only when it can act there.
+    Entry cut =
+        editEntry(QStringLiteral("cut"), text("Cut"), QKeySequence(QKeySequence::Cut), "cut", m_deps.cut);
+    cut.validate = [this](QAction& action) {
+        if (const auto focus = textFocus(QApplication::focusWidget())) {
+            setAvailable(action, focus->editable && focus->hasSelection, text("Select some text first."));
+            return;
+        }
+        const std::optional<SelectedEventMenuState> selected = selectedEventState();
+        setAvailable(action, m_deps.cut && selected && selected->canCut && selected->canDelete,
+                     !selected              ? text("Select an event or some text first.")
+                     : !selected->canDelete ? text("Events of this calendar can't be cut.")
+                                            : text("This kind of event can't be cut."));
+    };
+    Entry copy = editEntry(QStringLiteral("copy"), text("Copy"), QKeySequence(QKeySequence::Copy), "copy",
+                           m_deps.copy);
+    copy.validate = [this](QAction& action) {
+        if (const auto focus = textFocus(QApplication::focusWidget())) {
+            setAvailable(action, focus->hasSelection, text("Select some text first."));
+            return;
+        }
+        const std::optional<SelectedEventMenuState> selected = selectedEventState();
+        setAvailable(action, m_deps.copy && selected && selected->canCopy,
+                     selected ? text("This kind of event can't be copied.")
+                              : text("Select an event or some text first."));
+    };
+    Entry paste = editEntry(QStringLiteral("paste"), text("Paste"), QKeySequence(QKeySequence::Paste),
+                            "paste", m_deps.paste);
+    paste.validate = [this](QAction& action) {
+        if (const auto focus = textFocus(QApplication::focusWidget())) {
+            setAvailable(action, focus->editable && clipboardHasText(), text("Copy some text first."));
+            return;
+        }
+        setAvailable(action,
+                     m_deps.paste && m_deps.hasCopiedEvent && m_deps.hasCopiedEvent() && isMainKeyWindow(),
+                     text("Copy an event or some text first."));
+    };
+    Entry remove = editEntry(QStringLiteral("delete"), text("Delete"), QKeySequence(), "del",
+                             command(AppCommandNames::deleteSelectedEvent));
+    remove.validate = [this](QAction& action) {
+        if (const auto focus = textFocus(QApplication::focusWidget())) {
+            setAvailable(action, focus->editable && focus->hasSelection, text("Select some text first."));
+            return;
+        }
+        const std::optional<SelectedEventMenuState> selected = selectedEventState();
+        setAvailable(action, selected && selected->canDelete,
+                     selected ? text("Events of this calendar can't be deleted.")
+                              : text("Select an event or some text first."));
+    };
+    Entry selectAll = editEntry(QStringLiteral("selectAll"), text("Select All"),
+                                QKeySequence(QKeySequence::SelectAll), "selectAll", {});
+    selectAll.validate = [](QAction& action) {
+        const auto focus = textFocus(QApplication::focusWidget());
+        setAvailable(action, focus && focus->hasText,
+                     focus ? text("There is no text to select.") : text("Select All works in a text field."));
+    };
     edit.entries = {
         undo,
         redo,
         std::nullopt,
-        editEntry(QStringLiteral("cut"), text("Cut"), QKeySequence(QKeySequence::Cut), "cut", m_deps.cut),
-        editEntry(QStringLiteral("copy"), text("Copy"), QKeySequence(QKeySequence::Copy), "copy",
-                  m_deps.copy),
-        editEntry(QStringLiteral("paste"), text("Paste"), QKeySequence(QKeySequence::Paste), "paste",
-                  m_deps.paste),
-        editEntry(QStringLiteral("delete"), text("Delete"), QKeySequence(), "del",
-                  command(AppCommandNames::deleteSelectedEvent)),
-        editEntry(QStringLiteral("selectAll"), text("Select All"), QKeySequence(QKeySequence::SelectAll),
-                  "selectAll", {}),
+        cut,
+        copy,
+        paste,
+        remove,
+        selectAll,
         std::nullopt,
-        poster(QStringLiteral("findEvents"), text("Find Events..."), QKeySequence(QStringLiteral("Ctrl+F")),
+        poster(QStringLiteral("findEvents"), text("Find Events…"), QKeySequence(QStringLiteral("Ctrl+F")),
                AppCommandNames::searchEvents),
         std::nullopt,
         Entry{QStringLiteral("settings"),
@@ -222,7 +329,7 @@ std::vector<AppMainMenu::Section> AppMainMenu::goEventFocusSections() {
     go.entries = {
         poster(QStringLiteral("today"), text("Today"), QKeySequence(Qt::Key_T),
                AppNotificationNames::navigateToday),
-        poster(QStringLiteral("goToDate"), text("Go to Date..."), QKeySequence(Qt::Key_G),
+        poster(QStringLiteral("goToDate"), text("Go to Date…"), QKeySequence(Qt::Key_G),
                AppCommandNames::goToDate),
         std::nullopt,
         poster(QStringLiteral("previous"), text("Previous Date Range"), QKeySequence(Qt::Key_K),
@@ -240,28 +347,20 @@ std::vector<AppMainMenu::Section> AppMainMenu::goEventFocusSections() {
                [this](QAction& action) { action.setEnabled(bool(m_deps.joinNextMeeting)); }};
     Entry open = poster(QStringLiteral("openSelectedEvent"), text("Open Selected Event"), {},
                         AppCommandNames::editSelectedEvent);
-    open.validate = [this](QAction& action) { action.setEnabled(hasSelectedEventMenuState(false)); };
+    open.validate = [this](QAction& action) {
+        setAvailable(action, selectedEventState().has_value(), text("Select an event first."));
+    };
     Entry remove = poster(QStringLiteral("deleteSelectedEvent"), text("Delete Selected Event"), {},
                           AppCommandNames::deleteSelectedEvent);
-    remove.validate = [this](QAction& action) { action.setEnabled(hasSelectedEventMenuState(true)); };
+    remove.validate = [this](QAction& action) {
+        const std::optional<SelectedEventMenuState> selected = selectedEventState();
+        setAvailable(
+            action, selected && selected->canDelete,
+            selected ? text("Events of this calendar can't be deleted.") : text("Select an event first."));
+    };
     event.entries = {join, std::nullopt, open, remove};
 
-    // The focus timer's commands wait for the timer itself.
-    Section focus{QStringLiteral("focus"), text("F&ocus"), {}};
-    focus.entries = {
-        Entry{QStringLiteral("startFocus"),
-              text("Start Focus"),
-              QKeySequence(QStringLiteral("Shift+F")),
-              {},
-              disable},
-        Entry{QStringLiteral("addFiveMinutes"), text("Add 5 Minutes"), {}, {}, disable},
-        Entry{QStringLiteral("endSession"), text("End Session"), {}, {}, disable},
-        std::nullopt,
-        poster(QStringLiteral("scheduleFocusBlock"), text("Schedule Focus Block…"), QKeySequence(Qt::Key_F),
-               AppCommandNames::toggleFocusSelection),
-        poster(QStringLiteral("focusReport"), text("Focus Report"), {}, AppCommandNames::showFocusReport),
-    };
-    return {go, event, focus};
+    return {go, event, focusSection()};
 }
 
 void AppMainMenu::showDesktopWidgetsFailure() {
@@ -394,6 +493,8 @@ void AppMainMenu::build() {
 QMenu* AppMainMenu::addSection(QMenu* parent, const Section& section) {
     QMenu* menu = parent ? parent->addMenu(section.title) : m_menuBar->addMenu(section.title);
     menu->setObjectName(section.id + QStringLiteral("Menu"));
+    // A disabled item says why when the pointer rests on it.
+    menu->setToolTipsVisible(true);
     m_menus.insert(section.id, menu);
     for (const std::optional<Entry>& entry : section.entries) {
         if (entry)
@@ -411,9 +512,9 @@ QAction* AppMainMenu::addEntry(QMenu* menu, const Entry& entry) {
     action->setCheckable(entry.checkable);
     if (!entry.key.isEmpty()) {
         action->setShortcut(entry.key);
-        const bool monitorKey = isMonitorKey(entry.key) || entry.run == nullptr || entry.id == u"undo" ||
-                                entry.id == u"redo" || entry.id == u"cut" || entry.id == u"copy" ||
-                                entry.id == u"paste" || entry.id == u"selectAll";
+        // Undo and redo: the key monitor hands Ctrl+Z to the field or the window.
+        const bool monitorKey =
+            isMonitorKey(entry.key) || entry.run == nullptr || entry.id == u"undo" || entry.id == u"redo";
         action->setShortcutContext(monitorKey ? Qt::WidgetShortcut : Qt::WindowShortcut);
         if (!monitorKey && m_deps.window) m_deps.window->addAction(action);
     }
@@ -427,6 +528,10 @@ QAction* AppMainMenu::addEntry(QMenu* menu, const Entry& entry) {
     }
     m_actions.insert(entry.id, action);
     return action;
+}
+
+void AppMainMenu::validateAll() {
+    for (auto it = m_validators.constBegin(); it != m_validators.constEnd(); ++it) (*it)(*it.key());
 }
 
 void AppMainMenu::validate(QMenu* menu) {

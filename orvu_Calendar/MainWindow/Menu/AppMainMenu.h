@@ -13,6 +13,7 @@
 
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
 
 class QAction;
@@ -24,7 +25,11 @@ class QWidget;
 namespace orvu {
 
 class CalendarSelectionMenuState;
+class Clock;
 class DataMaintenanceController;
+class FocusBlockActions;
+class PomodoroDisplayState;
+class PomodoroService;
 class UserDefaults;
 class WindowOpener;
 
@@ -34,14 +39,18 @@ class WindowOpener;
 // centre as the window's views expect them; the rest call the window opener,
 // the sync manager, the links or the hooks given.
 //
-// Validators run when a menu is about to show, so checks, titles and
-// enablement always reflect that moment. Bare-letter keys (T, G, K, J, C, 1,
-// 2, 3, 5, 7, R, F) and the edit keys are shown but registered as widget
-// shortcuts of the menu, so the application's key monitor alone acts on them
-// (never while the user types, never twice); the edit items act on the
-// focused text widget when it has the action. Undo and Redo go to the
-// focused text widget while it has a step of its own, else to the window,
-// and are disabled when neither has one.
+// Validators run when a menu is about to show and before a key of the main
+// window is matched against the items' shortcuts, so checks, titles and
+// enablement always reflect that moment, for the pointer and the keyboard
+// alike. Bare-letter keys (T, G, K, J, C, 1, 2, 3, 5, 7, R, F) and Undo and
+// Redo are shown but registered as widget shortcuts of the menu, so the
+// application's key monitor alone acts on them (never while the user types,
+// never twice). The other edit items act on the focused text widget (which
+// takes its own keys first), else on the selected event, and each is
+// enabled only when it can act there. Undo and Redo go to the focused text
+// widget while it has a step of its own, else to the window, and are
+// disabled when neither has one. A disabled item says why in its tooltip
+// and status tip. The Focus menu follows the window's pomodoro timer.
 //
 // Links open only as https (openExternalLink). Refresh reports a failure in
 // a window-modal alert ("Data Operation Failed"), without a nested event loop.
@@ -81,10 +90,22 @@ public:
         std::function<void()> cut;
         std::function<void()> copy;
         std::function<void()> paste;
+        // Whether the event clipboard holds an event to paste (absent: it never does).
+        std::function<bool()> hasCopiedEvent;
+        // Why File > New Calendar… cannot act now; empty when it can (absent: it can).
+        std::function<QString()> newCalendarUnavailableReason;
+        // The Focus menu's timer and the focus blocks' commands; End Session
+        // ends a running block through the coordinator, else stops the timer
+        // (absent timer: the timer items are disabled and say why).
+        PomodoroService* pomodoro = nullptr;
+        FocusBlockActions* focusBlocks = nullptr;
+        // "Now" for the timer's state (absent: the timer items are disabled).
+        std::shared_ptr<Clock> clock;
     };
 
     // One item of the table. A validator sets the action's enabled state
-    // (and its check or title); none leaves it enabled.
+    // (and its check or title); none leaves it enabled. A disabled item
+    // says why in its tooltip and status tip (setAvailable).
     struct Entry {
         QString id;
         QString title;
@@ -105,6 +126,20 @@ public:
     QMenu* menu(const QString& id) const;
     // Runs the validators of a menu's items, as showing it does.
     void validate(QMenu* menu);
+    // Runs every validator: before a key is matched against the items'
+    // shortcuts, so a key acts on the state of that moment as the menu does.
+    void validateAll();
+    // Enables `action`, or disables it with `reason` as its tooltip and
+    // status tip (the enabled item's tooltip is its title again).
+    static void setAvailable(QAction& action, bool enabled, const QString& reason);
+
+    // The Focus menu's first item for a timer state: its title, and whether
+    // it is disabled (a check-in while a focus block is attached).
+    struct FocusPrimary {
+        QString title;
+        bool disabled = false;
+    };
+    static FocusPrimary focusPrimaryTitle(const PomodoroDisplayState& state, bool blockAttached);
     QMessageBox* failureAlert() const { return m_failureAlert; }
 
     // --- The View menu's preferences ----------------------------------------
@@ -132,7 +167,8 @@ private:
     Entry editEntry(const QString& id, const QString& title, const QKeySequence& key, const char* slot,
                     std::function<void()> fallback);
     void openLink(const QUrl& url);
-    bool hasSelectedEventMenuState(bool requireDelete) const;
+    std::optional<SelectedEventMenuState> selectedEventState() const;
+    bool isMainKeyWindow() const;
     void refresh();
     void showFailure(const QString& message);
     void showDesktopWidgetsFailure();
@@ -141,7 +177,9 @@ private:
     Section viewSection();
     void addViewMenuTail(QMenu* view);
     std::vector<Section> goEventFocusSections();
+    Section focusSection();
     std::vector<Section> windowAndHelpSections();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Dependencies m_deps;
     NotificationCenter* m_center;

@@ -9,7 +9,7 @@
 namespace orvu {
 
 // One of the panel's fixed commands: a plain row with its title and, at the
-// trailing edge, its key (Ctrl+1, Ctrl+, or Ctrl+Q, which also work while
+// trailing edge, its key (Ctrl+0, Ctrl+, or Ctrl+Q, which also work while
 // the panel has the keyboard). Makes its own row view. Main thread only.
 class MenuBarActionItem : public MenuBarRowItem {
     Q_OBJECT

@@ -191,10 +191,10 @@ void MenuBarMenu::rebuild() {
     }
 
     m_panel->addSeparator();
-    addRowItem(new MenuBarActionItem(tr("Orvu"), QKeySequence(Qt::CTRL | Qt::Key_1), [this] {
+    addRowItem(new MenuBarActionItem(tr("Orvu"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
         if (m_env.bringMainWindowToFront) m_env.bringMainWindowToFront();
     }));
-    addRowItem(new MenuBarActionItem(tr("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] {
+    addRowItem(new MenuBarActionItem(tr("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] {
         if (m_env.openSettingsWindow) m_env.openSettingsWindow(QString());
     }));
     m_panel->addSeparator();
@@ -430,7 +430,7 @@ bool MenuBarMenu::handleKey(int key, Qt::KeyboardModifiers modifiers) {
             close();
             if (handler) handler();
         };
-        const int command = key == Qt::Key_1 ? 0 : key == Qt::Key_Comma ? 1 : key == Qt::Key_Q ? 2 : -1;
+        const int command = key == Qt::Key_0 ? 0 : key == Qt::Key_Comma ? 1 : key == Qt::Key_Q ? 2 : -1;
         if (command < 0) return false;
         run(command);
         return true;

@@ -15,11 +15,11 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "orvu_Calendar/ViewData/MenuBarScheduleSnapshot.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarFocusView.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarHeaderView.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarQuickAddView.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
+#include "orvu_Calendar/ViewData/MenuBarScheduleSnapshot.h"
 
 namespace orvu {
 
@@ -36,7 +36,7 @@ class NotificationCenter;
 // the quick-add field (one view kept across openings, emptied when the panel
 // closes), the rest of today's events under "Upcoming" and the status text,
 // tomorrow's under "Tomorrow" (or "No upcoming events"), the focus-timer row,
-// and the fixed commands "Orvu" (Ctrl+1), "Settings..." (Ctrl+,)
+// and the fixed commands "Orvu" (Ctrl+0, as the Window menu), "Settings…" (Ctrl+,)
 // and "Quit Orvu" (Ctrl+Q). Before the store is open the events and the focus
 // row give way to "Starting Orvu…".
 //
@@ -78,7 +78,7 @@ public:
         MenuBarPomodoroControl* pomodoro = nullptr;
         std::function<void()> bringMainWindowToFront;
         // Opens the settings window on a tab's raw value (empty: the tab it
-        // showed last); the panel's "Settings..." gives none.
+        // showed last); the panel's "Settings…" gives none.
         std::function<void(const QString& tab)> openSettingsWindow;
         // "Quit orvu": the application's quit that can wait, through the main
         // window's quit guard (absent: QCoreApplication::quit, nothing asked).

@@ -310,7 +310,7 @@ void KeyboardShortcutsSectionView::resizeEvent(QResizeEvent* event) {
 }
 
 void KeyboardShortcutsSectionView::toggleShortcuts() {
-    m_center.post(AppCommandNames::showKeyboardShortcuts);
+    m_center.post(AppCommandNames::showKeyboardShortcuts, {{AppCommandNames::togglesKey, true}});
 }
 
 }  // namespace orvu

@@ -222,6 +222,10 @@ QMenu* WidgetSlotView::makeHeaderMenu(QWidget* parent) {
         if (self) self->moveDown();
     });
     down->setEnabled(m_canMoveDown);
+    // A move the stack's ends rule out says why.
+    menu->setToolTipsVisible(true);
+    if (!m_canMoveUp) up->setToolTip(text("This widget is already at the top."));
+    if (!m_canMoveDown) down->setToolTip(text("This widget is already at the bottom."));
     menu->addSeparator();
     menu->addAction(hideText(), menu, [self] {
         if (self) self->hideWidget();

@@ -5,9 +5,11 @@
 // runs it.
 #include <gtest/gtest.h>
 
+#include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -16,6 +18,7 @@
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroTimerView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
@@ -174,6 +177,73 @@ TEST_F(FocusBlocksWindowTest, ABlockBeginningDuringAPlainTimerAsksAndSwitchRunsI
     ASSERT_TRUE(test::spinUntil([this] { return timer->clock().block.has_value(); }));
     EXPECT_EQ(timer->clock().block->eventID, focusBuild()->id());
     EXPECT_FALSE(timer->prompt());
+}
+
+// The Focus menu drives the window's timer and its running block as the
+// panel does: its first item follows the timer (Start Focus, Pause, Resume),
+// Shift+F is that item, Add 5 Minutes moves the block's end, End Session
+// ends the block early and offers its rest back; each item is disabled with
+// its reason while it cannot act.
+TEST_F(FocusBlocksWindowTest, TheFocusMenuStartsPausesExtendsAndEndsTheRunningBlock) {
+    AppMainMenu& menu = *mainWindow->mainMenu();
+    QAction* primary = menu.action(QStringLiteral("startFocus"));
+    QAction* extend = menu.action(QStringLiteral("addFiveMinutes"));
+    QAction* end = menu.action(QStringLiteral("endSession"));
+    const auto open = [&] { menu.validate(menu.menu(QStringLiteral("focus"))); };
+    const auto shiftF = [this] {
+        mainWindow->contentHost()->page()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ShiftModifier);
+        settle();
+    };
+
+    // A plain timer, before any block is configured.
+    open();
+    EXPECT_EQ(primary->text(), QStringLiteral("Start Focus"));
+    EXPECT_TRUE(primary->isEnabled());
+    EXPECT_FALSE(extend->isEnabled());
+    EXPECT_FALSE(extend->toolTip().isEmpty()) << "a disabled item says why";
+    EXPECT_FALSE(end->isEnabled());
+    EXPECT_EQ(end->toolTip(), QStringLiteral("No focus session is running."));
+    shiftF();  // the menu was not opened since: the key acts on the state of its moment
+    EXPECT_TRUE(timer->isRunning()) << "Shift+F starts focus";
+    open();
+    EXPECT_EQ(primary->text(), QStringLiteral("Pause"));
+    EXPECT_TRUE(extend->isEnabled());
+    EXPECT_TRUE(end->isEnabled());
+    clock->advance(std::chrono::minutes(1));
+    settle();
+    primary->trigger();
+    EXPECT_FALSE(timer->isRunning());
+    open();
+    EXPECT_EQ(primary->text(), QStringLiteral("Resume"));
+    const int before = timer->timeRemaining();
+    extend->trigger();
+    EXPECT_EQ(timer->timeRemaining(), before + 5 * 60) << "five more minutes on a paused phase";
+    end->trigger();
+    settle();
+    open();
+    EXPECT_EQ(primary->text(), QStringLiteral("Start Focus"));
+    EXPECT_FALSE(end->isEnabled()) << "ended: the timer is ready again";
+
+    // The block on the calendar: the coordinator runs it.
+    configure();
+    ASSERT_TRUE(test::spinUntil([this] { return timer->clock().block.has_value(); }));
+    settle();
+    open();
+    EXPECT_EQ(primary->text(), QStringLiteral("Pause"));
+    // In the block's last phase five more minutes move its event's end.
+    clock->advance(std::chrono::minutes(100));
+    settle();
+    ASSERT_TRUE(timer->clock().block.has_value());
+    open();
+    ASSERT_TRUE(extend->isEnabled()) << extend->toolTip().toStdString();
+    extend->trigger();
+    settle();
+    EXPECT_EQ(focusBuild()->endDate(), at(15, 5)) << "the block's event ends five minutes later";
+    end->trigger();
+    settle();
+    EXPECT_FALSE(timer->clock().block) << "End Session ends the block early";
+    EXPECT_EQ(promptText(), QStringLiteral("Free the rest of the block?"));
 }
 
 }  // namespace

@@ -1,24 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QMimeData>
+#include <QtCore/QScopeGuard>
+#include <QtGui/QAction>
 #include <QtGui/QDropEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/EventActionsFixture.h"
 #include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuCore/Store/Calendar.h"
-#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
+#include "orvu_Calendar/Grids/MonthMoreList.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/MonthWeekdayHeaderView.h"
 #include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/GlassButton.h"
+#include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 
 namespace orvu::test {
 namespace {
@@ -158,6 +168,140 @@ TEST_F(MonthEndToEnd, AnOutsideDropOfAReadOnlyEventsIDMovesNothing) {
     deliverDrop(*row, QPointF((column + 1.5) * row->inputs().cellWidth(), row->height() - 10), id);
     for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
     EXPECT_EQ(stored(id)->startDate(), start);
+}
+
+// Every way of paging moves the month in view, its rows and the title: the
+// header's next and previous, J and K through the key monitor, and Go's
+// items. Each step lands on the month's first week at the top.
+TEST_F(MonthEndToEnd, EveryPagingControlMovesTheMonthInViewAndTheTitle) {
+    ASSERT_NE(month, nullptr);
+    MainWindow& main = *window->window;
+    ShortcutKeyMonitor monitor(window->center);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    const GregorianCalendar calendar = demo::demoCalendar();
+    const Date april = CalendarDates::startOfMonth(calendar, demo::demoAnchor());
+    const auto monthAt = [&](int offset) {
+        return *calendar.adding(CalendarComponent::Month, offset, april);
+    };
+    const auto key = [&](Qt::Key code) {
+        month->grid()->setFocus();
+        QTest::keyClick(month->grid(), code);
+    };
+    const auto header = main.dateHeader();
+    const struct Step {
+        const char* how;
+        std::function<void()> page;
+        int offset;
+    } steps[] = {
+        {"header next", [&] { QTest::mouseClick(header->nextButton(), Qt::LeftButton); }, 1},
+        {"J", [&] { key(Qt::Key_J); }, 2},
+        {"Go > Next Date Range", [&] { main.mainMenu()->action(QStringLiteral("next"))->trigger(); }, 3},
+        {"header previous", [&] { QTest::mouseClick(header->previousButton(), Qt::LeftButton); }, 2},
+        {"K", [&] { key(Qt::Key_K); }, 1},
+        {"Go > Previous Date Range", [&] { main.mainMenu()->action(QStringLiteral("previous"))->trigger(); },
+         0},
+    };
+    const Date selected = main.model().selectedDate();
+    for (const Step& step : steps) {
+        step.page();
+        // The scroll runs its course on the clock.
+        window->clock->advance(std::chrono::milliseconds(600));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        const Date expected = monthAt(step.offset);
+        ContinuousMonthGrid* grid = month->grid();
+        EXPECT_EQ(grid->headerMonth(), expected) << step.how;
+        EXPECT_EQ(grid->topWeek(), grid->weeks().week(expected)) << step.how;
+        EXPECT_EQ(main.model().monthScrollDate(), expected) << step.how;
+        EXPECT_EQ(header->monthLabel()->text(),
+                  MainWindowDateHeader::monthTitle(expected, QString(), calendar.timeZone()))
+            << step.how;
+        EXPECT_FALSE(main.model().monthScrollTarget()) << step.how << ": the request is consumed";
+        // The top row shown holds the month's first day.
+        const MonthWeekRowView* top = grid->rows().value(grid->topWeek());
+        ASSERT_NE(top, nullptr) << step.how;
+        EXPECT_TRUE(top->isVisible()) << step.how;
+        EXPECT_TRUE(std::any_of(top->refs().begin(), top->refs().end(), [&](const MonthDayRefs& day) {
+            return day.date == expected;
+        })) << step.how;
+    }
+    EXPECT_EQ(main.model().selectedDate(), selected) << "paging a scrolled grid selects no day";
+}
+
+// While the grid is off screen (the window hidden to the tray) it reports no
+// month, so a step moves the selected day; the grid still pages to that
+// month, also when the new day falls inside the rows that were in view.
+TEST_F(MonthEndToEnd, AStepWhileTheGridIsHiddenBringsTheNewMonthWhenItShowsAgain) {
+    ASSERT_NE(month, nullptr);
+    MainWindow& main = *window->window;
+    const GregorianCalendar calendar = demo::demoCalendar();
+    const Date april = CalendarDates::startOfMonth(calendar, demo::demoAnchor());
+    const Date may = *calendar.adding(CalendarComponent::Month, 1, april);
+    main.model().setSelectedDate(april.addingSeconds(12 * 3600));  // the 1st: May 1st is in April's rows
+    main.hide();
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_FALSE(main.model().monthScrollDate()) << "a hidden grid reports no month";
+    window->center.post(AppCommandNames::navigateNext);
+    EXPECT_EQ(calendar.startOfDay(main.model().selectedDate()), may);
+    window->clock->advance(std::chrono::milliseconds(600));
+    main.show();
+    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    EXPECT_EQ(month->grid()->headerMonth(), may);
+    EXPECT_EQ(month->grid()->topWeek(), month->grid()->weeks().week(may));
+    EXPECT_EQ(main.model().monthScrollDate(), may);
+    EXPECT_EQ(main.dateHeader()->monthLabel()->text(),
+              MainWindowDateHeader::monthTitle(may, QString(), calendar.timeZone()));
+}
+
+// A click on a cell's "+N more" line opens the day's whole list, and a click
+// on a row of it opens that event's card in place of the list.
+TEST_F(MonthEndToEnd, TheMoreLineOpensTheDaysWholeListAndEachRowOpensItsEvent) {
+    ASSERT_NE(month, nullptr);
+    MonthWeekRowView* row = nullptr;
+    QRectF more;
+    int column = -1;
+    for (MonthWeekRowView* candidate : month->grid()->rows()) {
+        if (!candidate->isVisible() || candidate->geometry().bottom() < 0) continue;
+        for (const GridElement& element : candidate->scene().elements)
+            if (element.kind == GridElementKind::moreLabel && !row) {
+                row = candidate;
+                more = element.frame;
+                column = candidate->target(element.frame.center())->column;
+            }
+    }
+    ASSERT_NE(row, nullptr) << "no demo day has more events than its cell shows";
+    const MonthDayRefs day = row->refs()[column];
+    QTest::mouseClick(row, Qt::LeftButton, {}, more.center().toPoint());
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+
+    GridPopoverPresenter& presenter = month->controller().presenter();
+    PopoverHost* popover = presenter.popover();
+    ASSERT_NE(popover, nullptr) << "the more line opened nothing";
+    EXPECT_TRUE(popover->isVisible());
+    auto* list = popover->findChild<MonthMoreList*>();
+    ASSERT_NE(list, nullptr);
+    // Every event and task of the day, not only those the cell left out.
+    const auto rows = list->findChildren<QWidget*>(QStringLiteral("monthMoreEventRow"));
+    ASSERT_EQ(rows.size(), qsizetype(day.events.size()));
+
+    // A row of a plain event (no focus task) opens the event's card.
+    qsizetype plain = -1;
+    for (qsizetype i = 0; i < qsizetype(day.events.size()) && plain < 0; ++i)
+        if (!day.focusTasks.count(day.events[std::size_t(i)].id)) plain = i;
+    ASSERT_GE(plain, 0);
+    // The rows in the order they are shown, the day's events first.
+    QList<QWidget*> ordered = rows;
+    std::sort(ordered.begin(), ordered.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    QWidget* eventRow = ordered.at(plain);
+    QTest::mouseClick(eventRow, Qt::LeftButton, {}, eventRow->rect().center());
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(presenter.presented());
+    EXPECT_EQ(*presenter.presented(),
+              GridPopoverPresenter::Presented::event(day.events[std::size_t(plain)].id));
+    ASSERT_NE(presenter.popover(), nullptr);
+    EXPECT_TRUE(presenter.popover()->isVisible());
+    EXPECT_EQ(presenter.popover()->findChild<MonthMoreList*>(), nullptr) << "the card replaces the list";
+    presenter.closeSilently();
 }
 
 // An event clicked in month mode is the one the main menu's event commands

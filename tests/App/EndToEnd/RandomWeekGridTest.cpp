@@ -1,16 +1,23 @@
 // Random walks through the composed main window over the demo store: view
 // switches, paging, today, picked dates, calendars ticked on and off in the
-// sidebar and "this event only" saves of a weekly series. After every step
-// the tiles the week grid laid out are compared with the store's events of
-// the week in view, read afresh. A mismatch names the seed and the steps
-// that led to it; ORVU_GRID_SEED=n reruns one seed, ./scripts/soak runs many.
+// sidebar, "this event only" saves of a weekly series, focus sessions
+// started and ended from the Focus menu, tasks' focus blocks booked, started
+// or ticked from the task list, the Inspector Editor switched and the right
+// sidebar hidden and shown. After every step the tiles the week grid laid
+// out are compared with the store's events of the week in view, and the
+// task list with the store's listed tasks, both read afresh. A mismatch
+// names the seed and the steps that led to it; ORVU_GRID_SEED=n reruns one
+// seed, ./scripts/soak runs many.
 #include <gtest/gtest.h>
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QStringList>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <random>
@@ -25,17 +32,30 @@
 #include "OrvuSync/SequenceSupport.h"
 #include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridElement.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
+#include "orvu_Calendar/Focus/FocusBlockCoordinator.h"
+#include "orvu_Calendar/Focus/FocusSessionLog.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
+#include "orvu_Calendar/MainWindow/MainSplitView.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Shared/EventQueryView.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineModel.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineView.h"
+#include "orvu_Calendar/Sidebars/FocusSchedule/FocusSchedulePopover.h"
+#include "orvu_Calendar/Sidebars/FocusSchedule/FocusSchedulePresentation.h"
+#include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
+#include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
+#include "orvu_Calendar/Sidebars/Tasks/TasksWidgetModel.h"
+#include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 #include "orvu_Calendar/ViewData/CalendarEventReader.h"
 #include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
@@ -88,14 +108,40 @@ public:
     EventClipboard clipboard;
     std::shared_ptr<ModelContainer> container = demo::makeContainer(*clock);
     std::shared_ptr<ModelContext> context{container->makeContext()};
+    FocusSessionLog log{defaults, clock};
+    std::unique_ptr<PomodoroService> timer;
+    std::unique_ptr<FocusBlockCoordinator> blocks;
     std::unique_ptr<MainWindow> window;
     GregorianCalendar calendar = demo::demoCalendar();
     std::vector<std::string> steps;
 
     Walk() {
         storeSeries();
-        window = std::make_unique<MainWindow>(
-            test::demoWindowEnvironment(clock, defaults, center, delegate, clipboard));
+        // The demo run's settings: the right sidebar shows the agenda, the
+        // tasks and the focus timer.
+        for (auto it = DemoMode::presentationSettings().cbegin();
+             it != DemoMode::presentationSettings().cend(); ++it)
+            defaults->set(it.key(), it.value());
+        PomodoroService::Environment timerEnvironment;
+        timerEnvironment.clock = clock;
+        timerEnvironment.defaults = defaults;
+        timerEnvironment.center = &center;
+        timer = std::make_unique<PomodoroService>(timerEnvironment, log);
+        timer->setModelContext(context.get());
+        // The focus blocks run in the timer as the application runs them.
+        FocusBlockCoordinator::Environment blocksEnvironment;
+        blocksEnvironment.clock = clock;
+        blocksEnvironment.defaults = defaults;
+        blocksEnvironment.center = &center;
+        blocksEnvironment.calendar = [] { return demo::demoCalendar(); };
+        blocksEnvironment.focusLog = &log;
+        blocks = std::make_unique<FocusBlockCoordinator>(std::move(blocksEnvironment), *timer);
+        MainWindow::Environment environment =
+            test::demoWindowEnvironment(clock, defaults, center, delegate, clipboard);
+        environment.pomodoro = timer.get();
+        environment.focusLog = &log;
+        environment.focusBlocks = blocks.get();
+        window = std::make_unique<MainWindow>(std::move(environment));
         MainWindow::Store store;
         store.container = container;
         store.mainContext = context;
@@ -108,10 +154,21 @@ public:
         QApplication::setActiveWindow(window.get());
         window->showCalendar();
         QApplication::processEvents();
+        FocusBlockCoordinator::Configuration configuration;
+        configuration.context = context.get();
+        configuration.repository = model().repository();
+        configuration.connectedAccounts = [] {
+            return QSet<QString>{demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
+        };
+        configuration.schedulesNotifications = false;
+        blocks->configure(std::move(configuration));
     }
 
     ~Walk() {
         window.reset();
+        blocks.reset();
+        timer->setModelContext(nullptr);
+        timer.reset();
         QApplication::setActiveWindow(nullptr);
     }
 
@@ -123,7 +180,8 @@ public:
         const auto calendars = context->fetch<Calendar>();
         ASSERT_FALSE(calendars.empty());
         const QString calendarID = calendars.front()->googleID();
-        const Date first = *calendar.adding(CalendarComponent::Day, -56, calendar.startOfDay(demo::demoAnchor()));
+        const Date first =
+            *calendar.adding(CalendarComponent::Day, -56, calendar.startOfDay(demo::demoAnchor()));
         for (int week = 0; week < 17; ++week) {
             const Date day = *calendar.adding(CalendarComponent::Day, 7 * week, first);
             Event::Init init;
@@ -196,14 +254,53 @@ public:
     // whenever the store has any.
     static bool agree(const Tiles& want, const Tiles& got) {
         const auto within = [](const QSet<QString>& part, const QSet<QString>& whole) {
-            return std::all_of(part.begin(), part.end(), [&](const QString& id) { return whole.contains(id); });
+            return std::all_of(part.begin(), part.end(),
+                               [&](const QString& id) { return whole.contains(id); });
         };
         return within(want.timed, got.timed) && within(got.timed, want.timedInWeek) &&
                want.allDay.isEmpty() == got.allDay.isEmpty() && within(got.allDay, want.allDay);
     }
 
-    // After a step: in week mode, the page settles on the store's week.
+    // The right sidebar's task list while it shows (none while the sidebar
+    // or the widgets are off screen).
+    TasksWidget* taskList() const {
+        if (!model().showRightSidebar()) return nullptr;
+        auto* widgets =
+            qobject_cast<RightSidebarWidgetsView*>(window->splitView()->inspectorController()->widgetsView());
+        if (!widgets || !widgets->isVisible()) return nullptr;
+        WidgetSlotView* slot = widgets->stack()->slotFor(RightSidebarWidget::tasks);
+        auto* tasks = slot ? qobject_cast<TasksWidget*>(slot->content()) : nullptr;
+        return tasks && tasks->isVisible() ? tasks : nullptr;
+    }
+
+    // The tasks the list must hold: the store's, read afresh as the list reads them.
+    std::vector<TasksWidgetModel::TaskRow> storedTasks() const {
+        TasksWidgetModel fresh(
+            {clock, defaults, calendar, [] {
+                 return QSet<QString>{demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
+             }});
+        fresh.setContext(std::shared_ptr<ModelContext>(container->makeContext()));
+        fresh.reload();
+        return fresh.rows();
+    }
+    static QStringList ids(const std::vector<TasksWidgetModel::TaskRow>& rows) {
+        QStringList ids;
+        for (const auto& row : rows) ids << row.id;
+        return ids;
+    }
+    // The list holds the store's tasks, and shows rows whenever a task has a
+    // day (only "No date" starts folded) and its layout lists rows.
+    bool tasksAgree(const TasksWidget& tasks) const {
+        const std::vector<TasksWidgetModel::TaskRow> want = storedTasks();
+        if (ids(tasks.model().rows()) != ids(want)) return false;
+        const bool dated = std::any_of(want.begin(), want.end(), [](const auto& row) { return row.due; });
+        return tasks.layout() == TasksWidget::Layout::summary || !dated || !tasks.shownRows().isEmpty();
+    }
+
+    // After a step: in week mode, the page settles on the store's week, and
+    // a shown task list on the store's tasks.
     bool check(unsigned seed) {
+        if (!checkTasks(seed)) return false;
         WeekView* week = window->contentHost()->weekView();
         if (!week) return true;
         const auto settled = [&] {
@@ -217,14 +314,31 @@ public:
         const Tiles got = shown(*week);
         std::string trail;
         for (const std::string& step : steps) trail += step + " ";
-        ADD_FAILURE() << "seed " << seed << ": the week of "
-                      << model().selectedDate().iso8601().toStdString() << " (page at "
-                      << week->selectedDate().iso8601().toStdString() << ") after " << trail
+        ADD_FAILURE() << "seed " << seed << ": the week of " << model().selectedDate().iso8601().toStdString()
+                      << " (page at " << week->selectedDate().iso8601().toStdString() << ") after " << trail
                       << "\n  in view, not shown: " << listed(want.timed - got.timed).toStdString()
                       << "\n  shown, not in the week: " << listed(got.timed - want.timedInWeek).toStdString()
-                      << "\n  " << queryState()
-                      << "\n  all-day stored: " << listed(want.allDay).toStdString()
+                      << "\n  " << queryState() << "\n  all-day stored: " << listed(want.allDay).toStdString()
                       << "\n  all-day shown: " << listed(got.allDay).toStdString();
+        return false;
+    }
+
+    bool checkTasks(unsigned seed) {
+        if (test::spinUntil(
+                [&] {
+                    const TasksWidget* tasks = taskList();
+                    return !tasks || tasksAgree(*tasks);
+                },
+                10s))
+            return true;
+        const TasksWidget* tasks = taskList();
+        std::string trail;
+        for (const std::string& step : steps) trail += step + " ";
+        ADD_FAILURE() << "seed " << seed << ": the task list after " << trail
+                      << "\n  stored: " << ids(storedTasks()).join(u',').toStdString()
+                      << "\n  listed: " << ids(tasks->model().rows()).join(u',').toStdString()
+                      << "\n  rows shown: " << tasks->shownRows().size() << ", layout "
+                      << int(tasks->layout());
         return false;
     }
 
@@ -232,11 +346,14 @@ public:
     std::string queryState() const {
         const EventQueryView* query = window->calendarColumn()->query();
         const CalendarQueryLoader* loader = query->loader();
-        std::string state = "query at " + query->date().iso8601().toStdString() +
-                            (query->hasDeferredFetch() ? ", deferred" : "") +
-                            (QGuiApplication::applicationState() == Qt::ApplicationActive ? "" : ", inactive");
+        std::string state =
+            "query at " + query->date().iso8601().toStdString() +
+            (query->hasDeferredFetch() ? ", deferred" : "") +
+            (QGuiApplication::applicationState() == Qt::ApplicationActive ? "" : ", inactive");
         if (!loader) return state + ", no loader";
-        const auto running = [](const CalendarQueryLoader::WorkHandle& work) { return work && !work->finished; };
+        const auto running = [](const CalendarQueryLoader::WorkHandle& work) {
+            return work && !work->finished;
+        };
         state += running(loader->foregroundWork()) ? ", reading" : ", not reading";
         state += running(loader->prefetchWork()) ? ", reading ahead" : "";
         if (loader->result())
@@ -359,25 +476,92 @@ public:
         bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) * percent / 100);
     }
 
+    // The Focus menu's first item (Start Focus, Pause, Resume) or End Session.
+    void focusMenu(bool end) {
+        QAction* item =
+            window->mainMenu()->action(end ? QStringLiteral("endSession") : QStringLiteral("startFocus"));
+        window->mainMenu()->validate(window->mainMenu()->menu(QStringLiteral("focus")));
+        steps.push_back("focus(" + item->text().toStdString() + (item->isEnabled() ? ")" : ", disabled)"));
+        if (item->isEnabled()) item->trigger();
+    }
+
+    // A task row's menu item of that title, as the row offers it now.
+    void taskRowCommand(int pick, const QString& title) {
+        TasksWidget* tasks = taskList();
+        if (!tasks || tasks->shownRows().isEmpty()) return;
+        TaskRowView* row = tasks->shownRows()[pick % tasks->shownRows().size()];
+        for (const MenuEntry& entry : row->menuEntries()) {
+            if (entry.title != title || !entry.trigger) continue;
+            steps.push_back("task(" + row->row().title.toStdString() + ": " + title.toStdString() + ")");
+            entry.trigger();
+            QApplication::processEvents();
+            // Schedule… opens its popover: book the block it offers.
+            if (FocusSchedulePopover* popover = window->focusSchedule()->popover()) {
+                if (popover->confirmButton()->isEnabled())
+                    QTest::mouseClick(popover->confirmButton(), Qt::LeftButton);
+                else
+                    popover->close();
+            }
+            return;
+        }
+    }
+
+    void switchInspectorEditor() {
+        const QString key = QStringLiteral("rightSidebar.inspectorEditor");
+        const bool on = !defaults->boolValue(key);
+        steps.push_back(on ? "inspectorEditor(on)" : "inspectorEditor(off)");
+        window->mainMenu()->action(QStringLiteral("inspectorEditor"))->trigger();
+    }
+
     void randomStep(std::mt19937& random) {
-        switch (std::uniform_int_distribution<int>(0, 15)(random)) {
-            case 0: return key("1", AppCommandNames::switchToDay);
+        switch (std::uniform_int_distribution<int>(0, 22)(random)) {
+            case 16:
+                return focusMenu(false);
+            case 17:
+                return focusMenu(true);
+            case 18:
+                return taskRowCommand(std::uniform_int_distribution<int>(0, 99)(random),
+                                      QStringLiteral("Schedule\u2026"));
+            case 19:
+                return taskRowCommand(std::uniform_int_distribution<int>(0, 99)(random),
+                                      std::uniform_int_distribution<int>(0, 1)(random)
+                                          ? QStringLiteral("Start Now")
+                                          : QStringLiteral("Mark Done"));
+            case 20:
+                return switchInspectorEditor();
+            case 21:
+                return key("Ctrl+Alt+I", AppCommandNames::toggleRightSidebar);
+            case 22:
+                return taskRowCommand(std::uniform_int_distribution<int>(0, 99)(random),
+                                      QStringLiteral("Edit"));
+            case 0:
+                return key("1", AppCommandNames::switchToDay);
             case 1:
-            case 2: return key("2", AppCommandNames::switchToWeek);
-            case 3: return key("3", AppCommandNames::switchToMonth);
-            case 4: return key("J", AppCommandNames::navigateNext);
-            case 5: return key("K", AppCommandNames::navigatePrevious);
-            case 6: return key("Right", AppCommandNames::navigateNextDay);
-            case 7: return key("Left", AppCommandNames::navigatePreviousDay);
-            case 8: return key("T", AppNotificationNames::navigateToday);
-            case 9: return goToDate(std::uniform_int_distribution<int>(-60, 60)(random));
+            case 2:
+                return key("2", AppCommandNames::switchToWeek);
+            case 3:
+                return key("3", AppCommandNames::switchToMonth);
+            case 4:
+                return key("J", AppCommandNames::navigateNext);
+            case 5:
+                return key("K", AppCommandNames::navigatePrevious);
+            case 6:
+                return key("Right", AppCommandNames::navigateNextDay);
+            case 7:
+                return key("Left", AppCommandNames::navigatePreviousDay);
+            case 8:
+                return key("T", AppNotificationNames::navigateToday);
+            case 9:
+                return goToDate(std::uniform_int_distribution<int>(-60, 60)(random));
             case 14:
             case 15:
                 return dragThisEventOnly(std::uniform_int_distribution<int>(0, 99)(random),
                                          std::uniform_int_distribution<int>(-4, 4)(random) * 15,
                                          std::uniform_int_distribution<int>(0, 3)(random) > 0);
-            case 13: return scroll(std::uniform_int_distribution<int>(0, 100)(random));
-            case 10: return toggleCalendar(std::uniform_int_distribution<int>(0, 99)(random));
+            case 13:
+                return scroll(std::uniform_int_distribution<int>(0, 100)(random));
+            case 10:
+                return toggleCalendar(std::uniform_int_distribution<int>(0, 99)(random));
             default:
                 return saveThisEventOnly(std::uniform_int_distribution<int>(0, 99)(random),
                                          std::uniform_int_distribution<int>(-3, 3)(random) * 30);
@@ -396,9 +580,8 @@ void runSeed(unsigned seed) {
     std::mt19937 random(seed);
     Walk walk;
     int taken = 0;
-    const auto noteSteps = qScopeGuard([&] {
-        test::noteSoakSeed("ORVU_GRID_SEED", seed, ("steps=" + std::to_string(taken)).c_str());
-    });
+    const auto noteSteps = qScopeGuard(
+        [&] { test::noteSoakSeed("ORVU_GRID_SEED", seed, ("steps=" + std::to_string(taken)).c_str()); });
     if (!walk.check(seed)) return;
     for (int step = 0; step < kSteps; ++step) {
         walk.randomStep(random);
@@ -431,7 +614,8 @@ TEST_F(RandomWeekGridTest, AWeekPagedWhileTheApplicationIsInactiveShowsWhatWasRe
     ASSERT_TRUE(walk.check(0));
     walk.dragThisEventOnly(0, 30, true, false);
     ASSERT_TRUE(walk.check(0));
-    ASSERT_TRUE(test::spinUntil([&] { return !walk.window->calendarColumn()->query()->loader()->prefetchWork(); }));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return !walk.window->calendarColumn()->query()->loader()->prefetchWork(); }));
     ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationInactive);
     walk.key("K", AppCommandNames::navigatePrevious);
     EXPECT_TRUE(walk.window->calendarColumn()->query()->hasDeferredFetch());
@@ -448,12 +632,12 @@ TEST_F(RandomWeekGridTest, APreviewWhileTheWeekIsReadAfterAChangeLeavesTheReadsR
     Walk walk;
     ASSERT_TRUE(walk.check(0));
     bool dragged = false;
-    const auto token = walk.center.addObserver(
-        QString::fromLatin1(CalendarRepository::kCalendarDidMutate), [&](const Notification&) {
-            if (dragged) return;
-            dragged = true;
-            walk.dragThisEventOnly(0, 30, false);
-        });
+    const auto token = walk.center.addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
+                                               [&](const Notification&) {
+                                                   if (dragged) return;
+                                                   dragged = true;
+                                                   walk.dragThisEventOnly(0, 30, false);
+                                               });
     walk.toggleCalendar(QStringLiteral("Family"));
     ASSERT_TRUE(test::spinUntil([&] { return dragged; }));
     EXPECT_TRUE(walk.check(0));

@@ -4,6 +4,8 @@
 // a widget from its header menu and undoing it with the window's undo.
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
+#include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -11,20 +13,24 @@
 #include <QtWidgets/QPushButton>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
+#include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "OrvuSync/TaskScheduleStore.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Tasks/TaskAddRow.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
-#include "OrvuSync/TaskScheduleStore.h"
+#include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutCatalog.h"
 #include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutsSectionView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 #include "orvu_Calendar/Sidebars/Widgets/WidgetPlaceholderView.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -125,6 +131,139 @@ TEST_F(WidgetsWindowTest, TheToggleRowUnfoldsTheCardThroughTheWindowState) {
     EXPECT_TRUE(window->model().rightSidebar().isShortcutsExpanded);
     EXPECT_TRUE(view->isExpanded());
     EXPECT_TRUE(view->isTransitioning());  // it fades, being in a shown window
+}
+
+// "?" and Help > Keyboard Shortcuts show the whole list every time, from
+// every state the sidebar can be in: folded, unfolded already, hidden, under
+// the inspector, under the search. Only the list's own row folds it.
+TEST_F(WidgetsWindowTest, QuestionMarkAndTheHelpItemShowTheWholeListEveryTime) {
+    ShortcutKeyMonitor monitor(shown->center);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    QAction* help = window->mainMenu()->action(QStringLiteral("keyboardShortcuts"));
+    ASSERT_NE(help, nullptr);
+    const std::shared_ptr<Event> event = shown->context->fetch<Event>({}).front();
+    struct Start {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Start starts[] = {
+        {"folded", [] {}},
+        {"unfolded already", [] {}},
+        {"sidebar hidden", [&] { window->model().setShowRightSidebar(false); }},
+        {"inspector open",
+         [&] {
+             window->model().updateRightSidebar([&](RightSidebarState& s) { s.inspectEvent(event, false); });
+         }},
+        {"search open",
+         [&] { window->model().updateRightSidebar([](RightSidebarState& s) { s.openSearch(); }); }},
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"?",
+         [&] {
+             window->contentHost()->page()->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Question, Qt::ShiftModifier);
+         }},
+        {"Help > Keyboard Shortcuts", [&] { help->trigger(); }},
+    };
+    for (const auto& [way, ask] : ways) {
+        for (const Start& start : starts) {
+            start.arrange();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ask();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const std::string where = std::string(way) + ", " + start.name;
+            EXPECT_TRUE(window->model().showRightSidebar()) << where;
+            EXPECT_TRUE(window->model().rightSidebar().isShortcutsExpanded) << where;
+            RightSidebarWidgetsView* view = widgets();
+            ASSERT_NE(view, nullptr) << where;
+            EXPECT_TRUE(view->isVisible()) << where;
+            EXPECT_TRUE(view->isExpanded()) << where;
+            // The card unfolds as it fades in; the reader sees the whole list once it has.
+            ASSERT_TRUE(test::spinUntil([&] { return !view->isTransitioning(); })) << where;
+            EXPECT_TRUE(view->shortcuts()->visibleTexts().contains(QStringLiteral("Navigation"))) << where;
+        }
+    }
+    // The list's own row still folds it.
+    QTest::mouseClick(widgets()->shortcuts()->toggleButton(), Qt::LeftButton);
+    EXPECT_FALSE(window->model().rightSidebar().isShortcutsExpanded);
+}
+
+// Every key the list names does what its row says: each row's keys, typed
+// into the window, give that row's command.
+TEST_F(WidgetsWindowTest, EveryKeyTheShortcutListNamesGivesItsRowsCommand) {
+    // The keys go to a monitor of their own, so no command changes the window meanwhile.
+    NotificationCenter probe;
+    ShortcutKeyMonitor monitor(probe);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    const QHash<QString, QString> expected{
+        {QStringLiteral("Today"), AppNotificationNames::navigateToday},
+        {QStringLiteral("Go to date"), AppCommandNames::goToDate},
+        {QStringLiteral("Previous range"), AppCommandNames::navigatePrevious},
+        {QStringLiteral("Next range"), AppCommandNames::navigateNext},
+        {QStringLiteral("Day view"), AppCommandNames::switchToDay},
+        {QStringLiteral("Week view"), AppCommandNames::switchToWeek},
+        {QStringLiteral("Month view"), AppCommandNames::switchToMonth},
+        {QStringLiteral("5 days view"), AppCommandNames::setWeekViewDays},
+        {QStringLiteral("7 days view"), AppCommandNames::setWeekViewDays},
+        {QStringLiteral("Focus time"), AppCommandNames::toggleFocusSelection},
+        {QStringLiteral("New event"), AppCommandNames::newEvent},
+        {QStringLiteral("Share availability"), AppCommandNames::shareAvailability},
+        {QStringLiteral("Refresh"), AppCommandNames::refreshCalendar},
+        {QStringLiteral("Edit event"), AppCommandNames::editSelectedEvent},
+        {QStringLiteral("Search"), AppCommandNames::searchEvents},
+    };
+    QStringList posted;
+    std::vector<NotificationCenter::Token> tokens;
+    for (NotificationCenter* center : {&probe, &shown->center})
+        for (const QString& name : QSet<QString>(expected.begin(), expected.end()))
+            tokens.push_back(
+                center->addObserver(name, [&posted, name](const Notification&) { posted.append(name); }));
+    // A key's text as the list writes it, typed as the keyboard gives it.
+    const auto type = [](const QString& piece, Qt::KeyboardModifiers modifiers) {
+        QWidget* target = QApplication::focusWidget();
+        if (piece == QStringLiteral("\u21a9")) return QTest::keyClick(target, Qt::Key_Return, modifiers);
+        if (piece == QStringLiteral("/")) return QTest::keyClick(target, Qt::Key_Slash, modifiers);
+        const QChar letter = piece.at(0);
+        const Qt::Key key = letter.isDigit() ? Qt::Key(Qt::Key_0 + letter.digitValue())
+                                             : Qt::Key(Qt::Key_A + (letter.toUpper().unicode() - u'A'));
+        QTest::keyClick(target, key, modifiers);
+    };
+    int rows = 0;
+    for (const auto& section : KeyboardShortcutCatalog::sections()) {
+        for (const auto& item : section.items) {
+            ++rows;
+            ASSERT_TRUE(expected.contains(item.label))
+                << item.label.toStdString() << " names no known command";
+            const QStringList pieces = KeyboardShortcutCatalog::keyPieces(item.keys);
+            Qt::KeyboardModifiers modifiers;
+            QStringList keys;
+            for (const QString& piece : pieces) {
+                if (piece == QStringLiteral("Shift"))
+                    modifiers |= Qt::ShiftModifier;
+                else if (piece == QStringLiteral("Ctrl"))
+                    modifiers |= Qt::ControlModifier;
+                else
+                    keys.append(piece);
+            }
+            // Alternatives stand side by side ("J N"); a combination holds its modifiers.
+            for (const QString& key : keys) {
+                window->contentHost()->page()->setFocus();
+                posted.clear();
+                type(key, modifiers);
+                QApplication::processEvents();
+                EXPECT_EQ(posted, QStringList{expected.value(item.label)})
+                    << item.label.toStdString() << ": " << key.toStdString();
+                // What the command opened (the availability card) goes again.
+                while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+                QApplication::setActiveWindow(window);
+            }
+        }
+    }
+    EXPECT_EQ(rows, int(expected.size()));
 }
 
 TEST_F(WidgetsWindowTest, HidingFromTheHeaderMenuIsUndoneByTheWindowsUndo) {

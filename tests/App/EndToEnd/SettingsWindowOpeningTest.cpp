@@ -3,7 +3,7 @@
 // whose hook opens the one settings window, and the tray panel beside it.
 // Each control opens the window on its own tab: the right sidebar's
 // "Customize in Settings…" on General, the editor's "Open Settings" on the
-// tab of the access it explains, the tray panel's "Settings..." on the tab
+// tab of the access it explains, the tray panel's "Settings…" on the tab
 // shown last; a second open raises the same window.
 #include <gtest/gtest.h>
 
@@ -215,7 +215,7 @@ TEST_F(SettingsWindowOpening, TheTrayPanelsSettingsItemOpensTheTabShownLast) {
     MenuBarActionItem* item = nullptr;
     for (MenuBarRowItem* row : panel->items())
         if (auto* action = qobject_cast<MenuBarActionItem*>(row);
-            action && action->title() == QStringLiteral("Settings..."))
+            action && action->title() == QStringLiteral("Settings…"))
             item = action;
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(item->rowView(), Qt::LeftButton, {}, item->rowView()->rect().center());

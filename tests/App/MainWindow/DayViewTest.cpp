@@ -16,6 +16,7 @@
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
 
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/AdditionalTimeZones.h"
 #include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
@@ -26,7 +27,6 @@
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
@@ -36,10 +36,10 @@
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/GlassButton.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
-#include "App/ViewData/CalendarRenderTestSupport.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 namespace {
@@ -414,7 +414,8 @@ TEST_F(DayViewTest, SelectionIsPublishedToTheMenuUnderDayAndWithdrawnWhenHidden)
     EXPECT_EQ(m_menus.state(QStringLiteral("day")), std::nullopt);
     m_center.post(AppCommandNames::deselectCalendarEvent,
                   {{AppCommandNames::objectKey, QStringLiteral("e1")}});
-    EXPECT_EQ(m_menus.state(QStringLiteral("day")), SelectedEventMenuState{true});
+    // Deletable; an event of no Google type the clipboard takes not.
+    EXPECT_EQ(m_menus.state(QStringLiteral("day")), (SelectedEventMenuState{true, false, false}));
     view.hide();
     EXPECT_EQ(m_menus.state(QStringLiteral("day")), std::nullopt);
 }

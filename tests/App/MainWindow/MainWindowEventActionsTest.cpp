@@ -3,8 +3,8 @@
 #include "EventActionsFixture.h"
 #include "OrvuSync/SyncManager.h"
 #include "Support/SyncDriver.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 
 namespace orvu::test {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(MainWindowEventActionsTest, ADropOnAnotherCalendarMovesTheEventAndOnItsOw
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(MainWindowEventActionsTest, NavigationStepsByTheViewModeAndAScrolledMonthMovesOnlyItsTarget) {
+TEST_F(MainWindowEventActionsTest, NavigationStepsByTheViewModeAndAMonthStepAlsoTargetsTheNewMonth) {
     struct Case {
         CalendarViewMode mode;
         std::optional<Date> scrolled;
@@ -87,7 +87,7 @@ TEST_F(MainWindowEventActionsTest, NavigationStepsByTheViewModeAndAScrolledMonth
     const Case cases[] = {
         {CalendarViewMode::day, std::nullopt, 1, at("2027-04-01T10:00:00Z"), std::nullopt},
         {CalendarViewMode::week, std::nullopt, -1, at("2027-03-24T11:00:00Z"), std::nullopt},
-        {CalendarViewMode::month, std::nullopt, 1, at("2027-04-30T10:00:00Z"), std::nullopt},
+        {CalendarViewMode::month, std::nullopt, 1, at("2027-04-30T10:00:00Z"), at("2027-03-31T22:00:00Z")},
         {CalendarViewMode::month, at("2027-03-01T00:00:00Z"), 1, start, at("2027-03-31T23:00:00Z")},
     };
     for (const auto& c : cases) {

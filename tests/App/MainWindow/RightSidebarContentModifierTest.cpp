@@ -7,9 +7,10 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -48,26 +49,31 @@ protected:
     void post(const char* name) { center.post(QString::fromLatin1(name)); }
 };
 
-TEST_F(RightSidebarContentModifierTest, TheShortcutsCommandShowsTheSidebarAndTogglesThePanel) {
+// The command shows the whole list from every state; only the list's own
+// fold row ("toggles") folds it.
+TEST_F(RightSidebarContentModifierTest, TheShortcutsCommandShowsTheUnfoldedListAndOnlyItsFoldRowFoldsIt) {
     struct Case {
         const char* name;
         bool showSidebar, expanded;
         Kind kind;
-        bool expectedShown, expectedExpanded;
-        Kind expectedKind;
+        bool toggles;
+        bool expectedExpanded;
     };
     const Case cases[] = {
-        {"hidden, folded, searching", false, false, Kind::search, true, true, Kind::widgets},
-        {"shown, unfolded", true, true, Kind::widgets, true, false, Kind::widgets},
-        {"hidden, already unfolded", false, true, Kind::widgets, true, true, Kind::widgets},
-        {"inspecting", false, false, Kind::inspector, false, false, Kind::inspector},
+        {"hidden, folded, searching", false, false, Kind::search, false, true},
+        {"shown, unfolded", true, true, Kind::widgets, false, true},
+        {"hidden, already unfolded", false, true, Kind::widgets, false, true},
+        {"inspecting", false, false, Kind::inspector, false, true},
+        {"the fold row, unfolded", true, true, Kind::widgets, true, false},
+        {"the fold row, folded", true, false, Kind::widgets, true, true},
     };
     for (const auto& c : cases) {
         set(c.showSidebar, c.expanded, c.kind);
-        post(RightSidebarContentModifier::kShowKeyboardShortcutsNotification);
-        EXPECT_EQ(model->showRightSidebar(), c.expectedShown) << c.name;
+        center.post(QString::fromLatin1(RightSidebarContentModifier::kShowKeyboardShortcutsNotification),
+                    c.toggles ? QVariantMap{{AppCommandNames::togglesKey, true}} : QVariantMap{});
+        EXPECT_TRUE(model->showRightSidebar()) << c.name;
         EXPECT_EQ(model->rightSidebar().isShortcutsExpanded, c.expectedExpanded) << c.name;
-        EXPECT_EQ(model->rightSidebar().content.kind(), c.expectedKind) << c.name;
+        EXPECT_EQ(model->rightSidebar().content.kind(), Kind::widgets) << c.name;
     }
 }
 

@@ -128,18 +128,6 @@ TEST(EventTileTextInter, NoDrawnLineEndsBelowItsTileAtAnyTextScale) {
     }
 }
 
-// Where a title wraps inside a word: the word it cuts, when the break does
-// not fall at white space.
-std::optional<QString> cutWord(const QString& title, qsizetype offset) {
-    if (offset <= 0 || offset >= title.size()) return std::nullopt;
-    if (title.at(offset - 1).isSpace() || title.at(offset).isSpace()) return std::nullopt;
-    qsizetype start = offset;
-    qsizetype end = offset;
-    while (start > 0 && !title.at(start - 1).isSpace()) --start;
-    while (end < title.size() && !title.at(end).isSpace()) ++end;
-    return title.mid(start, end - start);
-}
-
 TEST(EventTileTextInter, NarrowTilesBreakBetweenWordsAndCutOnlyAWordWiderThanTheLine) {
     const QStringList titles = {"Design review", "Product design sync", "Team standup", "1:1 with Ana",
                                 "Wochenplanungsbesprechung mit Team"};
@@ -169,19 +157,22 @@ TEST(EventTileTextInter, NarrowTilesBreakBetweenWordsAndCutOnlyAWordWiderThanThe
                             << words[i].toStdString() << "\"";
                     }
                 }
-                // A task block wraps at word boundaries first; it breaks inside a word only
-                // when that word alone is wider than the line.
+                // A task block wraps between words; a word wider than the line is cut
+                // with "…" on a line of its own, never broken onto the next one.
                 const auto taskTexts =
                     partsOf<GridText>(GridTileBuilder::tile(taskTile(title, 180, width), context(60), style));
                 ASSERT_EQ(taskTexts.size(), 1) << name << " " << width;
-                const auto lines = GridTextLayout::layout(style.measurer(), taskTexts.first());
-                qsizetype offset = 0;
-                for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-                    offset += lines[i].text.size();
-                    if (const auto word = cutWord(title, offset)) {
-                        EXPECT_TRUE(wider(*word))
-                            << name << " " << width << ": \"" << title.toStdString() << "\" broken after \""
-                            << lines[i].text.toStdString() << "\"";
+                for (const GridTextLine& shown :
+                     GridTextLayout::layout(style.measurer(), taskTexts.first())) {
+                    QString text = shown.text.trimmed();
+                    const bool cut = text.endsWith(TextMeasurer::kEllipsis);
+                    if (cut) text.chop(1);
+                    const QStringList pieces = text.split(u' ', Qt::SkipEmptyParts);
+                    // Only the cut end of a line may be part of a word.
+                    for (qsizetype p = 0; p < pieces.size(); ++p) {
+                        EXPECT_TRUE(words.contains(pieces[p]) || (cut && p == pieces.size() - 1))
+                            << name << " " << width << ": \"" << title.toStdString() << "\" drawn as \""
+                            << shown.text.toStdString() << "\"";
                     }
                 }
             }
@@ -199,9 +190,11 @@ TEST(EventTileTextInter, DraftBlocksWriteNoLineBelowTheirBottomAtAnyTextScale) {
             for (const QString& title : kTitles) {
                 const GridElement blocks[] = {
                     GridGhostBuilder::draftBlock(title, QColor(30, 100, 200), at(9, 0),
-                                                 at(9, 0).addingSeconds(minutes * 60.0), 100, context(60), style),
-                    GridGhostBuilder::focusDraftTile(QStringLiteral("f"), title, QStringLiteral("9:00 - 10:00"),
-                                                     QColor(30, 100, 200), 0, minutes, 100, style),
+                                                 at(9, 0).addingSeconds(minutes * 60.0), 100, context(60),
+                                                 style),
+                    GridGhostBuilder::focusDraftTile(QStringLiteral("f"), title,
+                                                     QStringLiteral("9:00 - 10:00"), QColor(30, 100, 200), 0,
+                                                     minutes, 100, style),
                 };
                 for (const GridElement& block : blocks) {
                     const double h = block.frame.height();
@@ -211,7 +204,8 @@ TEST(EventTileTextInter, DraftBlocksWriteNoLineBelowTheirBottomAtAnyTextScale) {
                             const double bottom = text.rect.top() + (i + 1) * text.font.lineHeight;
                             // A block shorter than one line centres or raises it; only lines
                             // after the first must fit.
-                            if (i == 0 && text.rect.top() <= 3 + 1e-9 && h < text.font.lineHeight + 3) continue;
+                            if (i == 0 && text.rect.top() <= 3 + 1e-9 && h < text.font.lineHeight + 3)
+                                continue;
                             EXPECT_LE(bottom, h + 1e-9)
                                 << name << ", " << block.id.toStdString() << " " << minutes << " min, \""
                                 << lines->at(i).text.toStdString() << "\"";

@@ -9,9 +9,10 @@
 namespace orvu::test {
 
 // A measurer with round numbers, so scene rules test as data: every UTF-16
-// unit is 6 points wide, lines break after the last space that fits (else
-// anywhere), ascent 12, descent 3 (line height 15), x-height 7, underline
-// 0.7. Lines carry no glyph runs.
+// unit is 6 points wide, lines break after the last space that fits (a word
+// wider than the line runs to its space, as Qt's word wrap does), ascent 12,
+// descent 3 (line height 15), x-height 7, underline 0.7. Lines carry no
+// glyph runs.
 class FakeTextMeasurer final : public TextMeasurer {
 public:
     static constexpr double kUnitWidth = 6;
@@ -39,7 +40,11 @@ protected:
         if (left <= fit) return left;
         for (int i = offset + fit; i > offset; --i)
             if (text.at(i) == u' ') return i - offset + 1;
-        return fit;
+        // One word longer than the line: it and the spaces after it.
+        int end = offset + fit;
+        while (end < text.size() && text.at(end) != u' ') ++end;
+        while (end < text.size() && text.at(end) == u' ') ++end;
+        return end - offset;
     }
     GridTextLine doLine(const QString& text, const GridFont&) const override {
         return {text, kUnitWidth * text.size(), {}, 0};

@@ -49,7 +49,7 @@ TEST(GridTextLayout, LaysOutAtSuggestedBreaksAndEllipsisesTheLastPermittedLine) 
         {"Hello", -5, 1, {}},
         {"Hello", 60, 0, {}},
         {"", 60, 2, {}},
-        {"Standup", 0, 3, {"S", "t"}},  // width 0 breaks at width 1; even "…" of the rest is too wide
+        {"Standup", 0, 3, {e}},  // a word that fits no line is cut to "…", however narrow
     };
     for (const auto& c : cases)
         EXPECT_EQ(linesOf(GridTextLayout::layout(
@@ -71,7 +71,7 @@ TEST(GridTextLayout, MeasuresWidthsLineCountsAndShownWidths) {
         int expected;
     };
     const Count counts[] = {
-        {"", 60, 1}, {"Lunch", 60, 1}, {"Quarterly planning review", 60, 3}, {"abc", 0, 3}};
+        {"", 60, 1}, {"Lunch", 60, 1}, {"Quarterly planning review", 60, 3}, {"abc", 0, 1}, {"ab cd", 0, 2}};
     for (const auto& c : counts)
         EXPECT_EQ(GridTextLayout::naturalLineCount(measurer, c.string, font, c.width), c.expected)
             << c.string;
@@ -201,7 +201,12 @@ TEST_F(GridTextLayoutInter, ABrokenLineIsTheLineOfTheUnitsItTakes) {
                     const auto broken = measurer.brokenLine(title, font, offset, width, true);
                     const int count = measurer.suggestLineBreak(title, font, offset, width);
                     ASSERT_EQ(broken.count, count) << title.toStdString() << " at " << width;
-                    const GridTextLine alone = measurer.line(title.mid(offset, count), font);
+                    // The units alone, or, for a word wider than the line, the word cut.
+                    GridTextLine alone = measurer.line(title.mid(offset, count), font);
+                    QString visible = title.mid(offset, count);
+                    while (!visible.isEmpty() && visible.back().isSpace()) visible.chop(1);
+                    if (measurer.line(visible, font).width > width + GridTextLayout::kWidthTolerance)
+                        alone = *measurer.truncatedLine(title.mid(offset, count), font, width);
                     const std::string where = title.toStdString() + " at " + std::to_string(width) +
                                               " from " + std::to_string(offset);
                     EXPECT_EQ(broken.line.text, alone.text) << where;
@@ -228,6 +233,38 @@ TEST_F(GridTextLayoutInter, ABrokenLineIsTheLineOfTheUnitsItTakes) {
     }
     EXPECT_GT(rests, 0);
     EXPECT_EQ(measurer.brokenLine("Standup", style.font(GridFontRole::tileTitle), 7, 100).count, 0);
+}
+
+// A title breaks between its words, never inside one: a word wider than
+// the line is cut with "…" on a line of its own and the words after it go on.
+TEST_F(GridTextLayoutInter, TitlesBreakBetweenWordsAndAWordTooWideIsCut) {
+    const TextMeasurer& measurer = style.measurer();
+    const GridFont& font = style.font(GridFontRole::tileTitle);
+    const QString title = QStringLiteral("Weekly sync");
+    const double weekly = GridTextLayout::width(measurer, QStringLiteral("Weekly"), font);
+    const double whole = GridTextLayout::width(measurer, title, font);
+    for (const double width : {weekly + 1, (weekly + whole) / 2, whole - 1}) {
+        const auto lines = GridTextLayout::layout(measurer, textOf(title, width, 3, font));
+        EXPECT_EQ(linesOf(lines), (QStringList{QStringLiteral("Weekly "), QStringLiteral("sync")})) << width;
+    }
+    const double sync = GridTextLayout::width(measurer, QStringLiteral("sync"), font);
+    for (const double width : {weekly - 1, (sync + weekly) / 2}) {
+        const auto lines = GridTextLayout::layout(measurer, textOf(title, width, 3, font));
+        ASSERT_EQ(lines.size(), 2) << width;
+        EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("W")) &&
+                    lines[0].text.endsWith(TextMeasurer::kEllipsis))
+            << lines[0].text.toStdString() << " at " << width;
+        EXPECT_LE(lines[0].width, width + GridTextLayout::kWidthTolerance) << width;
+        EXPECT_EQ(lines[1].text, QStringLiteral("sync")) << width;
+    }
+    EXPECT_EQ(GridTextLayout::naturalLineCount(measurer, title, font, weekly + 1), 2);
+    // Words break where the script allows it, between ideographs too.
+    const QString japanese = QString::fromUtf8("東京オフィスでの四半期計画レビュー会議");
+    const auto broken = GridTextLayout::layout(
+        measurer, textOf(japanese, GridTextLayout::width(measurer, japanese, font) / 3, 8, font));
+    EXPECT_GE(broken.size(), 3);
+    for (const auto& line : broken)
+        EXPECT_FALSE(line.text.endsWith(TextMeasurer::kEllipsis)) << line.text.toStdString();
 }
 
 // Lines broken from one layout must be the lines broken one call at a
@@ -341,7 +378,8 @@ TEST_F(GridTextLayoutInter, EmptyTextAndZeroWidthFollowTheLayoutRules) {
     EXPECT_TRUE(GridTextLayout::layout(style.measurer(), textOf("Standup", 0, 1, font)).isEmpty());
     EXPECT_EQ(GridTextLayout::naturalLineCount(style.measurer(), "", font, 100), 1);
     EXPECT_EQ(GridTextLayout::shownWidth(style.measurer(), "Standup", font, 0), 0);
-    EXPECT_GT(GridTextLayout::naturalLineCount(style.measurer(), "Standup", font, 0), 1);
+    // A word is never split, however narrow the line.
+    EXPECT_EQ(GridTextLayout::naturalLineCount(style.measurer(), "Standup", font, 0), 1);
 }
 
 TEST_F(GridTextLayoutInter, WidthsDoNotChangeWithTheDisplayScale) {

@@ -191,9 +191,14 @@ TEST_F(AppMainMenuTest, EditItemsActOnTheFocusedFieldElseOnTheCalendar) {
     QTest::keyClicks(field, QStringLiteral("abc"));
     action("undo")->trigger();
     EXPECT_EQ(field->text(), QString());
+    selection.setState(QStringLiteral("week"), SelectedEventMenuState{true},
+                       CalendarSelectionMenuState::Activation::selectionChanged);
+    field->selectAll();
+    validate("edit");
     action("delete")->trigger();  // the field takes it; the selected event stays
     EXPECT_TRUE(posted.isEmpty());
     plain->setFocus();
+    validate("edit");
     action("undo")->trigger();
     action("delete")->trigger();
     EXPECT_EQ(posted, (QStringList{"orvu.undo", "orvu.deleteSelectedEvent"}));

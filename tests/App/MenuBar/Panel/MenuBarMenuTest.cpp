@@ -75,7 +75,7 @@ protected:
         environment.updateLabel = [this](Date) { ++labelUpdates; };
         environment.pomodoro = withFocusRow ? &pomodoro : nullptr;
         environment.bringMainWindowToFront = [this] { calls.append(QStringLiteral("front")); };
-        // The panel's "Settings..." names no tab: the window shows its last one.
+        // The panel's "Settings…" names no tab: the window shows its last one.
         environment.openSettingsWindow = [this](const QString& tab) {
             calls.append(tab.isEmpty() ? QStringLiteral("settings") : QStringLiteral("settings:") + tab);
         };
@@ -128,8 +128,8 @@ TEST_F(MenuBarMenuTest, ListsTheRestOfTodayAndTomorrowOnceEach) {
 
 TEST_F(MenuBarMenuTest, SectionsHeadersAndFixedCommandsFollowWhatIsListed) {
     make();
-    const QStringList tail{"separator",          "focus:Focus", "separator",       "action:Orvu",
-                           "action:Settings...", "separator",   "action:Quit Orvu"};
+    const QStringList tail{"separator",        "focus:Focus", "separator",       "action:Orvu",
+                           "action:Settings…", "separator",   "action:Quit Orvu"};
     const struct Case {
         const char* name;
         std::vector<MenuBarPanelEventSnapshot> events;
@@ -251,7 +251,7 @@ TEST_F(MenuBarMenuTest, BeforeTheStoreOpensOnlyTheStartingNoteAndTheFixedCommand
     make();
     EXPECT_EQ(openAndDescribe(),
               (QStringList{"quick add", "separator", "note:Starting Orvu\u2026", "separator", "action:Orvu",
-                           "action:Settings...", "separator", "action:Quit Orvu"}));
+                           "action:Settings…", "separator", "action:Quit Orvu"}));
     EXPECT_FALSE(menu->quickAddView()->isStoreReady());
     EXPECT_EQ(activeDays, 0);
     menu->close();
@@ -344,7 +344,7 @@ TEST_F(MenuBarMenuTest, KeysMoveTheHighlightChooseRowsAndRunTheFixedCommands) {
     const struct {
         QKeySequence key;
         const char* call;
-    } commands[] = {{QKeySequence(Qt::CTRL | Qt::Key_1), "front"},
+    } commands[] = {{QKeySequence(Qt::CTRL | Qt::Key_0), "front"},
                     {QKeySequence(Qt::CTRL | Qt::Key_Comma), "settings"},
                     {QKeySequence(Qt::CTRL | Qt::Key_Q), "quit"}};
     for (const auto& command : commands) {
