@@ -7,7 +7,9 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -15,6 +17,8 @@
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/FetchDescriptor.h"
+#include "Support/ScreenGeometry.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlanFormModel.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
 #include "orvu_Calendar/Grids/FocusDragHint.h"
 #include "orvu_Calendar/Grids/FocusPlanForm.h"
@@ -106,10 +110,11 @@ protected:
     }
     void send(QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons buttons) {
         QMouseEvent e(type, p, grid()->mapToGlobal(p), button, buttons, Qt::NoModifier);
-        e.setTimestamp(m_time += 5000);
+        e.setTimestamp(m_time += m_step);
         QCoreApplication::sendEvent(grid(), &e);
     }
-    void drag(QPointF from, QPointF to) {
+    void drag(QPointF from, QPointF to, int millisecondsApart = 5000) {
+        m_step = millisecondsApart;
         send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
         send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
@@ -145,6 +150,7 @@ protected:
     std::shared_ptr<CalendarRepository> repository;
     std::unique_ptr<MainWindow> mainWindow;
     quint64 m_time = 100000;
+    int m_step = 5000;
 };
 
 TEST_F(FocusPlanningWindowTest, TheToggleADragAcrossDaysAndScheduleBookTheBlocksAndFlashThem) {
@@ -285,6 +291,112 @@ TEST_F(FocusPlanningWindowTest, TheDemoPlanFlagOpensTheFormWithThreeRanges) {
         EXPECT_EQ(calendar.component(CalendarComponent::Hour, range.upper), 15);
     }
     EXPECT_NE(popoverForm(), nullptr);
+}
+
+// A person presses and drags at once, as the pointer's events come on a
+// desktop: each a few milliseconds after the last. The drag marks its range.
+TEST_F(FocusPlanningWindowTest, ADragThatMovesAtOnceMarksItsRange) {
+    open();
+    toggleFocus();
+    drag(pointAt(0, 11, 0), pointAt(1, 12, 0), 8);
+    EXPECT_TRUE(plan().isConfirming());
+    EXPECT_EQ(plan().committedRanges().size(), 2u);
+    EXPECT_NE(popoverForm(), nullptr);
+}
+
+// The same through the window as the desktop delivers a person's pointer:
+// a first range, then with its form open a second drag at once elsewhere,
+// whose press also closes the form.
+TEST_F(FocusPlanningWindowTest, ADragAtOnceThroughTheWindowMarksItsRangeAlsoWithAFormOpen) {
+    open();
+    toggleFocus();
+    const auto dragThroughWindow = [this](QPointF from, QPointF to) {
+        QTest::mouseMove(grid(), from.toPoint());
+        QTest::mousePress(grid(), Qt::LeftButton, {}, from.toPoint());
+        QTest::mouseMove(grid(), ((from + to) / 2).toPoint());
+        QTest::mouseMove(grid(), to.toPoint());
+        QTest::mouseRelease(grid(), Qt::LeftButton, {}, to.toPoint());
+        settle();
+    };
+    dragThroughWindow(pointAt(0, 11, 0), pointAt(1, 12, 0));
+    ASSERT_TRUE(plan().isConfirming());
+    EXPECT_EQ(plan().committedRanges().size(), 2u);
+    ASSERT_NE(popoverForm(), nullptr);
+
+    dragThroughWindow(pointAt(2, 13, 0), pointAt(2, 15, 0));
+    EXPECT_TRUE(plan().isConfirming()) << "the second drag marks nothing";
+    ASSERT_EQ(plan().committedRanges().size(), 1u);
+    EXPECT_EQ(demo::demoCalendar().component(CalendarComponent::Hour, plan().committedRanges().front().lower),
+              13);
+    EXPECT_NE(popoverForm(), nullptr);
+}
+
+// On a screen of a person's size, the form for a range in the week's last
+// column opens beside the range and inside the screen's free area, and
+// stays there once it has loaded its calendars and options.
+TEST_F(FocusPlanningWindowTest, TheFormForARangeInTheLastColumnStaysOnTheScreen) {
+    const QRect free(0, 32, 1440, 868);
+    test::ScreenGeometry screen(QRect(0, 0, 1440, 900), free);
+    open();
+    mainWindow->move(0, 32);
+    model().setShowRightSidebar(false);
+    settle();
+    toggleFocus();
+    // The demo Sunday, the week's last column.
+    drag(pointAt(3, 13, 0), pointAt(3, 15, 0));
+    ASSERT_TRUE(plan().isConfirming());
+    PopoverHost* popover = week()->popoverPresenter().popover();
+    ASSERT_NE(popover, nullptr);
+    ASSERT_NE(popoverForm(), nullptr);
+    settle();
+    EXPECT_TRUE(free.contains(popover->frameGeometry()))
+        << popover->x() << "," << popover->y() << " " << popover->width() << "x" << popover->height();
+    const QRect column(grid()->mapToGlobal(pointAt(3, 13, 0).toPoint()), QSize(1, 1));
+    EXPECT_LT(popover->frameGeometry().right(), column.left()) << "the form stands before the range";
+    FocusPlanForm* form = popoverForm();
+    EXPECT_TRUE(popover->rect().contains(form->geometry())) << "the whole form shows on the card";
+    EXPECT_GE(form->height(), form->sizeHint().height()) << "the form is cut";
+}
+
+// Long block titles show from their first letter, and the calendar list is
+// as wide as its longest entry.
+TEST_F(FocusPlanningWindowTest, BlockTitlesShowTheirStartAndTheCalendarListShowsWholeEntries) {
+    open();
+    toggleFocus();
+    drag(pointAt(1, 11, 0), pointAt(2, 12, 30));
+    FocusPlanForm* form = popoverForm();
+    ASSERT_NE(form, nullptr);
+    settle();
+    const std::vector<FocusTimeRange> slots = plan().plan().allSlots();
+    ASSERT_GE(slots.size(), 2u);
+    for (const FocusTimeRange& slot : slots)
+        form->model().setTitle(slot, QStringLiteral("Draft the quarterly planning memo for the board"));
+    settle();
+    ASSERT_EQ(form->slotTitleFields().size(), slots.size());
+    for (QLineEdit* field : form->slotTitleFields()) {
+        ASSERT_LT(field->width(), field->fontMetrics().horizontalAdvance(field->text()))
+            << "the title is long";
+        EXPECT_EQ(field->cursorPosition(), 0) << "the field shows the end of its title";
+    }
+
+    QComboBox* calendars = form->calendarPicker();
+    ASSERT_NE(calendars, nullptr);
+    ASSERT_GT(calendars->count(), 0);
+    // The face shows the whole name, or its start ending in "…".
+    const QString face = form->calendarPickerText();
+    ASSERT_GT(calendars->fontMetrics().horizontalAdvance(calendars->currentText()), calendars->width())
+        << "the chosen name is long";
+    EXPECT_TRUE(face.endsWith(QChar(0x2026))) << face.toStdString();
+    EXPECT_TRUE(calendars->currentText().startsWith(face.chopped(1))) << face.toStdString();
+    calendars->showPopup();
+    QAbstractItemView* list = calendars->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    int widest = 0;
+    for (int row = 0; row < calendars->count(); ++row)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(calendars->itemText(row)));
+    EXPECT_GE(list->viewport()->width(), widest + calendars->iconSize().width())
+        << "entries " << widest << " wide in a list of " << list->viewport()->width();
+    calendars->hidePopup();
 }
 
 }  // namespace
