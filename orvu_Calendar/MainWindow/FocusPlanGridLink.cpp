@@ -1,9 +1,6 @@
 #include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QMouseEvent>
 #include <cmath>
 
 #include "OrvuFoundation/Async/Clock.h"
@@ -144,31 +141,8 @@ void FocusPlanGridLink::confirmingChanged() {
     });
     presenter->showFocusPlan(*rect, m_in.view);
     const std::weak_ptr<FocusPlanModel> plan = m_in.plan;
-    // A press on the grid that closes the form starts the next range at
-    // once: the grid takes it as soon as the form has let the selection
-    // go, rather than as a press replayed later, after the pointer's first
-    // moves have gone by.
-    auto press = std::make_shared<std::optional<std::pair<QPoint, quint64>>>();
-    if (PopoverHost* host = presenter->popover()) {
-        const QPointer<WeekTimedGridView> view = m_in.view;
-        connect(host, &PopoverHost::pressedOutside, this,
-                [host, view, press](QPoint global, quint64 timestamp) {
-                    if (!view || !view->isVisible() || !view->rect().contains(view->mapFromGlobal(global)))
-                        return;
-                    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
-                    host->setAttribute(Qt::WA_NoMouseReplay);
-                    *press = std::pair(global, timestamp);
-                });
-    }
-    presenter->setOnDismiss([plan, press, view = QPointer<WeekTimedGridView>(m_in.view)] {
+    presenter->setOnDismiss([plan] {
         if (const auto shared = plan.lock()) shared->clear();
-        if (!*press || !view) return;
-        const auto [global, timestamp] = **press;
-        const QPointF local = view->mapFromGlobal(QPointF(global));
-        QMouseEvent replayed(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
-                             QGuiApplication::keyboardModifiers());
-        replayed.setTimestamp(timestamp);
-        QCoreApplication::sendEvent(view, &replayed);
     });
 }
 
