@@ -4,17 +4,39 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OrvuFoundation/Text/UnicodeCategories.h"
+
 namespace orvu {
 
 namespace {
 
 // Text for a terminal: control characters other than line breaks and tabs
-// (an escape sequence in an event's title, say) become U+FFFD, so what the
-// files or Orvu hold can never drive the terminal.
+// (an escape sequence in an event's title, say), bidirectional overrides and
+// isolates and the line and paragraph separators become U+FFFD, so what the
+// files or Orvu hold can neither drive the terminal nor show itself in
+// another order or on lines of its own.
 QString terminalText(const QString& text) {
     QString safe = text;
     for (QChar& c : safe)
-        if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\t') c = QChar::ReplacementCharacter;
+        if (text::isLayoutControl(c.unicode()) && c != u'\n' && c != u'\t') c = QChar::ReplacementCharacter;
+    return safe;
+}
+
+// JSON text with the same characters written as \uXXXX escapes: the value
+// stays the same for a program that reads it, and a terminal it is printed
+// on never meets them raw. In valid JSON text such characters stand only
+// inside strings, where an escape means the character itself; the white
+// space JSON allows between its tokens (tab, line feed, carriage return)
+// stays as it is.
+QString escapedJsonText(const QString& text) {
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar c : text) {
+        if (text::isLayoutControl(c.unicode()) && c != u'\n' && c != u'\t' && c != u'\r')
+            safe += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            safe += c;
+    }
     return safe;
 }
 
@@ -24,7 +46,7 @@ CliOutput::CliOutput(bool json, std::FILE* out, std::FILE* err, std::FILE* in)
     : m_json(json), m_out(out), m_err(err), m_in(in) {}
 
 void CliOutput::printResult(const QString& text) {
-    const QByteArray bytes = (m_json ? text : terminalText(text)).toUtf8();
+    const QByteArray bytes = (m_json ? escapedJsonText(text) : terminalText(text)).toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
     std::fputc('\n', m_out);
     std::fflush(m_out);
@@ -35,7 +57,7 @@ int CliOutput::fail(const QString& name, const QString& message) {
         const nlohmann::json error{
             {"error", {{"message", message.toStdString()}, {"name", name.toStdString()}}}};
         const std::string text = error.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        std::fprintf(m_err, "%s\n", text.c_str());
+        std::fprintf(m_err, "%s\n", escapedJsonText(QString::fromStdString(text)).toUtf8().constData());
     } else {
         std::fprintf(m_err, "orvu-cli: %s\n", terminalText(message).toUtf8().constData());
     }

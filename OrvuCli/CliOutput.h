@@ -18,8 +18,11 @@ public:
 
     // One result: the text and a line break. Outside JSON mode, here and in
     // failures, control characters but line breaks and tabs are shown as
-    // U+FFFD: no text from the files or from Orvu reaches a terminal as a
-    // command to it.
+    // U+FFFD, and so are bidirectional overrides and isolates and the line
+    // and paragraph separators (text::isLayoutControl): no text from the
+    // files or from Orvu reaches a terminal as a command to it, nor shows
+    // itself reordered or on lines of its own. In JSON mode the same
+    // characters are written as \u escapes, which read back as themselves.
     void printResult(const QString& text);
     // A failure `name` (an error name, "app.quillet.orvu.Error.NotRunning")
     // with its message for the user; returns the exit status 1.

@@ -10,7 +10,9 @@
 #include "OrvuCli/CliReadCommands.h"
 #include "OrvuCli/CliSnippetImage.h"
 #include "OrvuCli/OrvuBusClient.h"
+#include "OrvuDesktop/Bus/BusArgumentConversion.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
+#include "OrvuFoundation/Async/Clock.h"
 
 namespace orvu {
 
@@ -50,23 +52,62 @@ const BusMethodSpec* methodSpec(const CliBusMethod& method) {
     return nullptr;
 }
 
-// "Ann <ann@b.example>" or "ann@b.example", several joined by ";".
-QList<QVariantMap> guestForms(const QString& text) {
-    static const QRegularExpression named(QStringLiteral("^(.*?)\\s*<([^<>]*)>$"));
-    QList<QVariantMap> guests;
-    for (const QString& part : text.split(u';', Qt::SkipEmptyParts)) {
-        const QString guest = part.trimmed();
-        if (guest.isEmpty()) continue;
-        QVariantMap form;
-        const QRegularExpressionMatch match = named.match(guest);
-        if (match.hasMatch()) {
-            if (!match.captured(1).trimmed().isEmpty())
-                form.insert(QStringLiteral("name"), match.captured(1).trimmed());
-            form.insert(QStringLiteral("handles"), QStringList{match.captured(2).trimmed()});
-        } else {
-            form.insert(QStringLiteral("handles"), QStringList{guest});
+// The guests of --guest, or the mistake that keeps them from being sent.
+struct Guests {
+    QList<QVariantMap> forms;
+    QString mistake;
+};
+
+// The entries of a guest list: split at "," and ";" outside angle brackets,
+// so "Eve <e@x.example>, Mallory <m@x.example>" is two guests.
+QStringList guestEntries(const QString& text) {
+    QStringList entries;
+    QString entry;
+    bool inAddress = false;
+    for (const QChar c : text) {
+        if (c == u'<') inAddress = true;
+        if (c == u'>') inAddress = false;
+        if (!inAddress && (c == u',' || c == u';')) {
+            entries.append(entry);
+            entry.clear();
+            continue;
         }
-        guests.append(form);
+        entry += c;
+    }
+    entries.append(entry);
+    return entries;
+}
+
+// "Ann <ann@b.example>" or "ann@b.example", several joined by "," or ";".
+// Each entry is one guest with one address: a name that still holds an angle
+// bracket (two addresses without a comma between them, say) or an entry
+// without an address is a mistake rather than a guest made of the rest.
+Guests guestForms(const QString& text) {
+    static const QRegularExpression named(QStringLiteral("^(.*?)\\s*<([^<>]*)>$"));
+    Guests guests;
+    for (const QString& entry : guestEntries(text)) {
+        const QString guest = entry.trimmed();
+        if (guest.isEmpty()) continue;
+        QString name;
+        QString address = guest;
+        if (const QRegularExpressionMatch match = named.match(guest); match.hasMatch()) {
+            name = match.captured(1).trimmed();
+            address = match.captured(2).trimmed();
+        }
+        if (name.contains(u'<') || name.contains(u'>') || address.contains(u'<') || address.contains(u'>')) {
+            guests.mistake =
+                QStringLiteral("--guest: \u2018%1\u2019 is not one guest; join guests with \u2018,\u2019")
+                    .arg(guest);
+            return guests;
+        }
+        if (!address.contains(u'@')) {
+            guests.mistake = QStringLiteral("--guest: \u2018%1\u2019 has no e-mail address").arg(guest);
+            return guests;
+        }
+        QVariantMap form;
+        if (!name.isEmpty()) form.insert(QStringLiteral("name"), name);
+        form.insert(QStringLiteral("handles"), QStringList{address});
+        guests.forms.append(form);
     }
     return guests;
 }
@@ -102,10 +143,14 @@ BusCall busArguments(const CliInvocation& invocation, const BusCommandShape& sha
     }
     if (shape.eventForms) {
         const QVariantMap& local = invocation.localValues;
-        if (local.contains(QStringLiteral("guest")))
-            call.arguments.insert(
-                QStringLiteral("attendees"),
-                QVariant::fromValue(guestForms(local.value(QStringLiteral("guest")).toString())));
+        if (local.contains(QStringLiteral("guest"))) {
+            const Guests guests = guestForms(local.value(QStringLiteral("guest")).toString());
+            if (!guests.mistake.isEmpty()) {
+                call.mistake = guests.mistake;
+                return call;
+            }
+            call.arguments.insert(QStringLiteral("attendees"), QVariant::fromValue(guests.forms));
+        }
         if (local.contains(QStringLiteral("location")))
             call.arguments.insert(
                 QStringLiteral("location"),
@@ -132,6 +177,66 @@ BusCall busArguments(const CliInvocation& invocation, const BusCommandShape& sha
     return call;
 }
 
+// The command-line name of the option a bus key came from: the name given
+// (an option, its short name or the positional text), else the short name.
+// Forms come from their own options: guests from --guest, places from
+// --location, a repeat rule's keys from --repeat, --interval, --count, --until
+// and --on.
+QString optionForKey(const QString& path, const CliInvocation& invocation, const BusCommandShape& shape) {
+    qsizetype end = 0;
+    while (end < path.size() && path.at(end) != u'.' && path.at(end) != u'[') ++end;
+    const QString key = path.left(end);
+    if (key == QLatin1String("attendees")) return QStringLiteral("--guest");
+    if (key == QLatin1String("location") && shape.eventForms) return QStringLiteral("--location");
+    if (key == QLatin1String("recurrence")) {
+        const QString inner = path.mid(key.size() + 1);
+        if (inner == QLatin1String("interval")) return QStringLiteral("--interval");
+        if (inner == QLatin1String("count")) return QStringLiteral("--count");
+        if (inner == QLatin1String("until")) return QStringLiteral("--until");
+        if (inner == QLatin1String("weekdays")) return QStringLiteral("--on");
+        return QStringLiteral("--repeat");
+    }
+    if (key == shape.positionalKey && !invocation.positionals.isEmpty() &&
+        !invocation.arguments.contains(key))
+        return kebabCase(key).toUpper();
+    for (const auto& [alias, busKey] : shape.aliases)
+        if (busKey == key && invocation.localValues.contains(alias)) return QStringLiteral("--") + alias;
+    for (const auto& [option, busKey] : shape.renamed)
+        if (busKey == key) return CliOption{option, CliOption::Kind::text, {}, {}}.optionName();
+    if (!invocation.arguments.contains(key))
+        for (const auto& [alias, busKey] : shape.aliases)
+            if (busKey == key) return QStringLiteral("--") + alias;
+    return CliOption{key, CliOption::Kind::text, {}, {}}.optionName();
+}
+
+// A refusal of the bus tables as a usage mistake about the options: the key
+// in quotation marks becomes its option ("--start is not an ISO 8601 date…"),
+// and a refusal meant for the user is prefixed by the option it is about.
+QString usageMistake(const BusMethodSpec& method, const BusConversion& refused,
+                     const CliInvocation& invocation, const BusCommandShape& shape) {
+    const BusError& error = *refused.error;
+    const QString option = optionForKey(refused.errorKey, invocation, shape);
+    const QString quotedKey = QLatin1Char('"') + refused.errorKey + QStringLiteral("\" ");
+    if (error.name != BusError::kInvalidArgs || !error.message.startsWith(quotedKey))
+        return option + QStringLiteral(": ") + error.message;
+    QString problem = error.message.mid(quotedKey.size());
+    // Another key the problem names (two keys that exclude each other) is an
+    // option too.
+    const qsizetype lastDot = refused.errorKey.lastIndexOf(u'.');
+    const QString prefix = lastDot < 0 ? QString() : refused.errorKey.left(lastDot + 1);
+    const qsizetype open = problem.indexOf(u'"');
+    const qsizetype close = open < 0 ? -1 : problem.indexOf(u'"', open + 1);
+    if (close > open + 1)
+        problem.replace(open, close - open + 1,
+                        optionForKey(prefix + problem.mid(open + 1, close - open - 1), invocation, shape));
+    const BusKeySpec* spec = method.key(refused.errorKey);
+    if (!spec && prefix.startsWith(QLatin1String("recurrence.")))
+        spec = bus::recurrenceForm().key(refused.errorKey.mid(prefix.size()));
+    if (spec && spec->kind == BusKeyKind::Date && !problem.startsWith(QLatin1String("is required")))
+        problem += QStringLiteral(" (for example 2027-04-01T10:00:00+02:00)");
+    return option + u' ' + problem;
+}
+
 // Whether the call needs the user's yes before Orvu may act on it.
 bool needsConfirmation(const BusMethodSpec* method, const QVariantMap& arguments) {
     if (!method) return false;
@@ -151,13 +256,20 @@ bool needsConfirmation(const BusMethodSpec* method, const QVariantMap& arguments
 }
 
 int runBusCommand(const CliInvocation& invocation, CliOutput& output, const QString& title,
-                  const CliBusMethod& method, const BusCommandShape& shape,
-                  const CliEnvironment& environment) {
+                  const CliBusMethod& method, const BusCommandShape& shape, const CliEnvironment& environment,
+                  const QString& quietAnswer = QString()) {
     const QString renderMistake = CliSnippetImage::usageError(invocation);
     if (!renderMistake.isEmpty()) return output.badUsage(renderMistake);
     BusCall call = busArguments(invocation, shape);
     if (!call.mistake.isEmpty()) return output.badUsage(call.mistake);
     const BusMethodSpec* spec = methodSpec(method);
+    // The tables' own checks, here, before anything is asked or sent: a date,
+    // a number out of range or an unknown choice is a mistake of the command
+    // line (exit 2), whether Orvu is running or not.
+    if (spec && environment.clock) {
+        const BusConversion checked = convertBusArguments(*spec, call.arguments, environment.clock->now());
+        if (checked.error) return output.badUsage(usageMistake(*spec, checked, invocation, shape));
+    }
     if (needsConfirmation(spec, call.arguments)) {
         // Asked before anything is sent: without a yes nothing reaches Orvu.
         const bool confirmed =
@@ -191,7 +303,10 @@ int runBusCommand(const CliInvocation& invocation, CliOutput& output, const QStr
         return output.fail(reply.errorName, reply.errorMessage);
     }
     const nlohmann::json value = nlohmann::json::parse(reply.text.toStdString(), nullptr, false);
-    const QString readable = readableAnswer(value, reply.text);
+    // An answer that says nothing ({}) reads as what was asked of Orvu.
+    const bool silent = value.is_object() && value.empty();
+    const QString readable =
+        silent && !quietAnswer.isEmpty() ? quietAnswer : readableAnswer(value, reply.text);
     output.printResult(invocation.json ? reply.text : readable);
     int status = 0;
     if (CliSnippetImage::wanted(invocation))
@@ -266,6 +381,8 @@ struct TableCommand {
     const char* method;
     BusCommandShape shape = {};
     const char* summary = nullptr;  // the method's own when null
+    // What text mode prints for an answer that says nothing ("{}").
+    const char* quietAnswer = nullptr;
 };
 
 CliCommand tableCommand(const TableCommand& entry, const CliEnvironment& environment) {
@@ -295,7 +412,8 @@ CliCommand tableCommand(const TableCommand& entry, const CliEnvironment& environ
         command.localOptions.append(
             {QStringLiteral("guest"), CliOption::Kind::text, QStringLiteral("GUESTS"),
              QStringLiteral(
-                 "guests to invite: \u201cName <address>\u201d, several joined by \u201c;\u201d")});
+                 "guests to invite: \u201cName <address>\u201d, several joined by \u201c,\u201d or "
+                 "\u201c;\u201d")});
         command.localOptions.append({QStringLiteral("location"), CliOption::Kind::text,
                                      QStringLiteral("ADDRESS"),
                                      QStringLiteral("where the event takes place")});
@@ -314,8 +432,10 @@ CliCommand tableCommand(const TableCommand& entry, const CliEnvironment& environ
     }
     if (method->needsConfirmationKey())
         command.localFlags.insert(kYes, QStringLiteral("Go ahead without asking"));
-    command.run = [title, target, shape, environment](const CliInvocation& invocation, CliOutput& output) {
-        return runBusCommand(invocation, output, title, target, shape, environment);
+    const QString quietAnswer = entry.quietAnswer ? QString::fromUtf8(entry.quietAnswer) : QString();
+    command.run = [title, target, shape, environment, quietAnswer](const CliInvocation& invocation,
+                                                                   CliOutput& output) {
+        return runBusCommand(invocation, output, title, target, shape, environment, quietAnswer);
     };
     return command;
 }
@@ -340,8 +460,8 @@ QList<CliCommand> orvuCliCommands(const CliEnvironment& environment) {
 
     const QList<TableCommand> table{
         {"create-event", "Create Calendar Event", intents, "CreateEvent", createEvent},
-        {"open-event", "Open Event", intents, "OpenEvent", onEvent},
-        {"open-app", "Open orvu", intents, "OpenApp"},
+        {"open-event", "Open Event", intents, "OpenEvent", onEvent, nullptr, "Asked Orvu to show the event."},
+        {"open-app", "Open orvu", intents, "OpenApp", {}, nullptr, "Asked Orvu to show its window."},
         {"start-focus",
          "Start Focus",
          intents,

@@ -42,6 +42,7 @@ struct ZoomMeetingResult;
 class CalendarStore;
 class Clock;
 class Event;
+class EventAttendee;
 class GoogleTasksService;
 class HttpTransport;
 class ModelContainer;
@@ -550,8 +551,9 @@ public:
     };
     // Stores a new event at once, records its durable "create", makes it
     // undoable and sends it to Google in the background. Never throws; every
-    // refusal and failure is told through postEventActionFailure (without an
-    // account for its calendar, at once: kNoAccountMessage, nothing stored).
+    // refusal and failure is told through postEventActionFailure (without a
+    // connected account for its calendar, at once: kNoAccountMessage,
+    // nothing stored or queued).
     // A status event becomes undoable once Google has it, except inside an
     // open undo group, which it joins at once so the caller's batch stays
     // one step. `sendUpdates` (kept on the pending row, so also across a
@@ -689,6 +691,10 @@ public:
     // user's own guest entry changes at once; each answered event is saved
     // with its "rsvp" row, and each row is sent in the background.
     void respondToEvent(std::shared_ptr<Event> event, QString status, RecurrentScope scope);
+    // The user's own guest entry of the event, the one an answer changes
+    // (EventAttendee::matchingSelf over its guests, the connected accounts
+    // and its stored calendar); none when no guest is the user.
+    std::optional<EventAttendee> selfAttendee(const Event& event) const;
     // The stored events that block this event's time in other calendars: they
     // mirror its calendar and have exactly its start and end. Unsorted; a
     // failed read gives none.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Preferences/LogSummary.h"
@@ -9,6 +11,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
@@ -37,6 +40,18 @@ namespace {
 
 bool isStatusEvent(const Event& event) {
     return event.isFocusTime() || event.isOutOfOffice() || event.isWorkingLocation();
+}
+
+// Whether a change of `account` can ever reach Google: an account is named
+// and, where the repository knows the connected accounts, it is one of them
+// (letter case aside).
+bool isSendingAccount(const QString& account, const AccountProvider* provider) {
+    if (account.isEmpty()) return false;
+    if (!provider) return true;
+    const QStringList connected = provider->accounts();
+    return std::any_of(connected.begin(), connected.end(), [&account](const QString& address) {
+        return address.trimmed().compare(account, Qt::CaseInsensitive) == 0;
+    });
 }
 
 QString statusLabel(const Event& event) {
@@ -225,9 +240,10 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
     // A status event becomes undoable once Google has it, unless the caller
     // holds an undo group open: then it joins that one step at once.
     const bool undoAtOnce = !statusEvent || m_undoManager.groupingLevel() > 0;
-    if (!localCommitDate && account.isEmpty()) {
-        // No account could ever send it: say so now rather than keep a
-        // change that fails in the background.
+    if (!localCommitDate && !isSendingAccount(account, m_accountProvider.get())) {
+        // No account could ever send it (none, or one no longer connected):
+        // say so now rather than queue a change that fails in the background
+        // and stays queued.
         qCWarning(writes::log()).noquote() << "createEvent refused: no account for its calendar";
         discardRefusedNewEvent(event);
         postEventActionFailure(event->title(), QString::fromLatin1(kNoAccountMessage));

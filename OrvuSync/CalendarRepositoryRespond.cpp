@@ -46,21 +46,25 @@ void CalendarRepository::respondToEvent(std::shared_ptr<Event> event, QString st
     }
 }
 
+std::optional<EventAttendee> CalendarRepository::selfAttendee(const Event& event) const {
+    const QStringList myAccounts = m_accountProvider ? m_accountProvider->accounts() : QStringList();
+    std::optional<QString> ownerAccount;
+    bool ownsCalendar = false;
+    if (const std::shared_ptr<Calendar> calendar = event.calendar()) {
+        ownerAccount = calendar->accountEmail();
+        ownsCalendar = calendar->accessRole() == u"owner";
+    }
+    return EventAttendee::matchingSelf(event.attendees(), myAccounts, ownerAccount, ownsCalendar);
+}
+
 void CalendarRepository::respondToSingleEvent(const std::shared_ptr<Event>& event, const QString& status,
                                               const std::optional<QString>& remoteEventID) {
     const QString calendarAccount = accountEmail(event->calendarID());
     QList<EventAttendee> attendees = event->attendees();
     const QStringList myAccounts = m_accountProvider ? m_accountProvider->accounts() : QStringList();
-    std::optional<QString> ownerAccount;
-    bool ownsCalendar = false;
-    if (const std::shared_ptr<Calendar> calendar = event->calendar()) {
-        ownerAccount = calendar->accountEmail();
-        ownsCalendar = calendar->accessRole() == u"owner";
-    }
 
     QString respondingEmail = calendarAccount;
-    if (const std::optional<EventAttendee> me =
-            EventAttendee::matchingSelf(attendees, myAccounts, ownerAccount, ownsCalendar)) {
+    if (const std::optional<EventAttendee> me = selfAttendee(*event)) {
         for (EventAttendee& attendee : attendees) {
             if (attendee.email().toLower() != me->email().toLower()) continue;
             EventAttendee answered = *me;

@@ -1,5 +1,9 @@
 #include "OrvuCore/Focus/FocusSession.h"
 
+#include <algorithm>
+
+#include "OrvuFoundation/Logging/Log.h"
+
 namespace orvu {
 
 FocusSessionRecord::FocusSessionRecord(QString recordName, Date startDate, std::optional<Date> endDate,
@@ -28,6 +32,22 @@ FocusSessionRecord::FocusSessionRecord(QString recordName, Date startDate, std::
       devicePlatform(std::move(devicePlatform)),
       modifiedAt(modifiedAt.value_or(startDate)),
       isTombstone(isTombstone) {}
+
+std::optional<FocusSessionRecord> FocusSessionRecord::bounded(FocusSessionRecord record, const char* origin) {
+    qint64* const counts[] = {&record.focusSeconds, &record.breakSeconds,        &record.breakCount,
+                              &record.pauseCount,   &record.manualInterruptions, &record.tasksCompleted};
+    bool within = true;
+    for (qint64* count : counts) {
+        *count = std::max<qint64>(*count, 0);
+        within = within && *count <= kMaximumSeconds;
+    }
+    // Each is at most a day here, so the sum cannot overflow.
+    if (within && record.focusSeconds + record.breakSeconds <= kMaximumSeconds) return record;
+    qCWarning(log::category("FocusSessions")).noquote()
+        << QStringLiteral("a %1 focus session counting more than one session can hold was left out")
+               .arg(QLatin1String(origin));
+    return std::nullopt;
+}
 
 json::Value FocusSessionRecord::toJson() const {
     json::Value object = json::Value::object();

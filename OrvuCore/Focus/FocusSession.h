@@ -14,6 +14,9 @@ namespace orvu {
 // are equal.
 struct FocusSessionRecord {
     static constexpr qint64 kMinimumSeconds = 10;
+    // The most one session counts: 24 hours of focus and break together. No
+    // count of breaks, pauses, interruptions or tasks is larger either.
+    static constexpr qint64 kMaximumSeconds = 24 * 60 * 60;
 
     QString recordName;
     Date startDate;
@@ -49,6 +52,14 @@ struct FocusSessionRecord {
     qint64 cameBack() const { return pauseCount + manualInterruptions; }
     // At least ten seconds of focus and break together.
     bool isWorthKeeping() const { return focusSeconds + breakSeconds >= kMinimumSeconds; }
+
+    // The record as it is counted, for stored rows and other computers'
+    // copies alike: a negative count reads as 0; nullopt when focus and break
+    // together, or any other count, exceed kMaximumSeconds (a broken row or
+    // copy is left out whole rather than swamp a report), with one line in
+    // the log naming `origin` ("stored", "fetched") but no value of the
+    // session.
+    static std::optional<FocusSessionRecord> bounded(FocusSessionRecord record, const char* origin);
 
     // One object with the eighteen field names as keys; the optional texts only
     // when present; dates as seconds since 2001.

@@ -60,11 +60,14 @@ const std::vector<QString>& allFields() {
     return names;
 }
 
-// The sessions the descriptor selects, read as values.
+// The sessions the descriptor selects, read as values and as they are
+// counted (FocusSessionRecord::bounded).
 std::vector<FocusSessionRecord> recordsFor(const FetchDescriptor& descriptor, ModelContext& context) {
     std::vector<FocusSessionRecord> records;
     context.fetchValues<FocusSession>(descriptor, allFields(), [&records](std::vector<Value>& row) {
-        records.push_back(FocusSession::recordOf(row));
+        if (std::optional<FocusSessionRecord> record =
+                FocusSessionRecord::bounded(FocusSession::recordOf(row), "stored"))
+            records.push_back(std::move(*record));
     });
     return records;
 }

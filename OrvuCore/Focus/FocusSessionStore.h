@@ -48,7 +48,9 @@ public:
     // The row of exactly this name (case-sensitive), live or not.
     static std::shared_ptr<FocusSession> row(const QString& recordName, ModelContext& context);
     // The live sessions with endDate >= start and startDate < end, earliest
-    // start first (equal starts in store order).
+    // start first (equal starts in store order), as they are counted: a row
+    // beyond one session is left out and negative counts read as 0
+    // (FocusSessionRecord::bounded).
     static std::vector<FocusSessionRecord> records(const GregorianCalendar::DateInterval& overlapping,
                                                    ModelContext& context);
     // Turns every live row, of every device, into a tombstone modified at

@@ -83,9 +83,11 @@ public:
 
     const BusInterfaceSpec& interface() const { return m_interface; }
 
+    // Empty: the description goes out only as the answer to a call of
+    // Introspect, which handle() serves after the caller check.
     QString introspect(const QString& path) const override {
         Q_UNUSED(path);
-        return m_interface.introspectionXml();
+        return QString();
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
@@ -307,6 +309,25 @@ void AutomationBus::waitForSenderUid(const BusInterfaceSpec& interface, const QD
 bool AutomationBus::handle(const BusInterfaceSpec& interface, const QDBusMessage& message,
                            const QDBusConnection& connection) {
     if (message.type() != QDBusMessage::MethodCallMessage) return false;
+    // The caller first, for every interface of the object, introspection
+    // included: another user's process learns nothing, not even the methods.
+    const QString sender = message.service();
+    auto known = m_acceptedSenders.constFind(sender);
+    if (known == m_acceptedSenders.constEnd()) {
+        if (!m_senderUid) {
+            waitForSenderUid(interface, message, connection);
+            return true;
+        }
+        rememberSender(sender, BusCallerCheck(m_senderUid).accepts(connection, sender));
+        known = m_acceptedSenders.constFind(sender);
+    }
+    if (!known.value()) {
+        qCWarning(lcBus()) << "Refused an automation call from a process of another user";
+        sendError(
+            message, connection,
+            BusError{BusError::kAccessDenied, QStringLiteral("Calls are accepted only from the same user")});
+        return true;
+    }
     const QString interfaceName = message.interface();
     if (interfaceName == kIntrospectable) {
         if (message.member() != QLatin1String("Introspect") || !message.signature().isEmpty()) {
@@ -329,23 +350,6 @@ bool AutomationBus::handle(const BusInterfaceSpec& interface, const QDBusMessage
     if (!interfaceName.isEmpty() && interfaceName != interface.name) {
         sendError(message, connection,
                   BusError{BusError::kUnknownInterface, QStringLiteral("No such interface")});
-        return true;
-    }
-    const QString sender = message.service();
-    auto known = m_acceptedSenders.constFind(sender);
-    if (known == m_acceptedSenders.constEnd()) {
-        if (!m_senderUid) {
-            waitForSenderUid(interface, message, connection);
-            return true;
-        }
-        rememberSender(sender, BusCallerCheck(m_senderUid).accepts(connection, sender));
-        known = m_acceptedSenders.constFind(sender);
-    }
-    if (!known.value()) {
-        qCWarning(lcBus()) << "Refused an automation call from a process of another user";
-        sendError(
-            message, connection,
-            BusError{BusError::kAccessDenied, QStringLiteral("Calls are accepted only from the same user")});
         return true;
     }
     const BusMethodSpec* method = interface.method(message.member());

@@ -105,7 +105,8 @@ struct AutomationBusChecks {
 //    "app.quillet.orvu.Error.ConfirmationRequired" with the dialog text;
 // 8. the handler; its reply is sent when it finishes (the call's reply is
 //    delayed, so the main thread never waits for it).
-// Introspection answers every object's interface with its methods and keys.
+// Introspection answers every object's interface with its methods and keys,
+// after the same caller check (another user's process gets AccessDenied).
 //
 //   AutomationBus bus(connection, handlers, checks, clock);
 //   if (!bus.install()) qCWarning(...) << "automation interfaces unavailable";

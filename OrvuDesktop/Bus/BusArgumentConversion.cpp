@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OrvuFoundation/Text/UnicodeCategories.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 
@@ -44,14 +45,21 @@ public:
             const BusKeySpec* spec = nullptr;
             for (const BusKeySpec& candidate : specs)
                 if (candidate.name == name) spec = &candidate;
-            if (!spec)
+            if (!spec) {
+                noteKey(path);
                 return BusError::invalidArgument(path, QStringLiteral("is not a key of %1").arg(owner));
-            if (auto error = convertValue(*spec, input.value(name), path, guest, output)) return error;
+            }
+            if (auto error = convertValue(*spec, input.value(name), path, guest, output)) {
+                noteKey(path);  // a form's own key, when the error came from inside it
+                return error;
+            }
         }
         for (const BusKeySpec& spec : specs) {
             if (output.contains(spec.name)) continue;
-            if (spec.required)
+            if (spec.required) {
+                noteKey(prefix + spec.name);
                 return BusError::invalidArgument(prefix + spec.name, QStringLiteral("is required"));
+            }
             if (spec.defaultValue.isValid()) {
                 if (spec.kind == BusKeyKind::Integer)
                     output.set(spec.name, static_cast<qint64>(spec.defaultValue.toLongLong()));
@@ -65,22 +73,33 @@ public:
             QStringList given;
             for (const QString& key : group)
                 if (input.contains(key)) given.append(key);
-            if (given.size() > 1)
+            if (given.size() > 1) {
+                noteKey(prefix + given.first());
                 return BusError::invalidArgument(
                     prefix + given.first(), QStringLiteral("cannot be given with \"%1\"").arg(given.at(1)));
+            }
         }
         return std::nullopt;
     }
 
+    // The path of the key the first error is about.
+    const QString& errorKey() const { return m_errorKey; }
+
 private:
+    // The innermost key is noted first; the forms around it keep it.
+    void noteKey(const QString& path) {
+        if (m_errorKey.isEmpty()) m_errorKey = path;
+    }
+
     // The name a refused address names: the form's own "name" when it is a
     // clean text, else "this guest".
     static QString guestName(const QVariantMap& input) {
         const QVariant name = input.value(QStringLiteral("name"));
         if (name.typeId() == QMetaType::QString) {
             const QString trimmed = name.toString().trimmed();
-            const bool clean = std::none_of(trimmed.begin(), trimmed.end(),
-                                            [](QChar c) { return c.category() == QChar::Other_Control; });
+            const bool clean = std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+                return text::isLayoutControl(c.unicode()) || c == u'<' || c == u'>' || c == u',';
+            });
             if (clean && !trimmed.isEmpty() && trimmed.size() <= BusKeySpec::kMaxTextCharacters)
                 return trimmed;
         }
@@ -113,7 +132,11 @@ private:
                 path, QStringLiteral("is longer than %1 characters").arg(spec.maxCharacters));
         }
         for (const QChar c : text) {
-            if (c.category() != QChar::Other_Control) continue;
+            if (spec.isGuestName && (c == u'<' || c == u'>' || c == u','))
+                return BusError::invalidArgument(
+                    path, QStringLiteral("contains \u201C<\u201D, \u201C>\u201D or a comma, which a guest's "
+                                         "name cannot hold"));
+            if (!text::isLayoutControl(c.unicode())) continue;
             if (spec.allowsLineBreaks && (c == u'\n' || c == u'\r')) continue;
             return BusError::invalidArgument(path, QStringLiteral("contains a control character"));
         }
@@ -122,7 +145,7 @@ private:
 
     static std::optional<BusError> checkAddress(const QString& address, const QString& guest) {
         const bool refused = std::any_of(address.begin(), address.end(), [](QChar c) {
-            return c.category() == QChar::Other_Control || c == u',' || c == u'<' || c == u'>';
+            return text::isLayoutControl(c.unicode()) || c == u',' || c == u'<' || c == u'>';
         });
         if (!refused) return std::nullopt;
         return BusError::appError(
@@ -346,6 +369,7 @@ private:
 
     Date m_now;
     std::optional<std::pair<Date, Date>> m_bounds;
+    QString m_errorKey;
 };
 
 }  // namespace
@@ -358,6 +382,7 @@ BusConversion convertBusArguments(const BusMethodSpec& method, const QVariantMap
         const QVariant confirmed = arguments.value(confirmedKey);
         if (confirmed.typeId() != QMetaType::Bool) {
             conversion.error = BusError::invalidArgument(confirmedKey, QStringLiteral("must be a boolean"));
+            conversion.errorKey = confirmedKey;
             return conversion;
         }
         conversion.confirmed = confirmed.toBool();
@@ -366,7 +391,10 @@ BusConversion convertBusArguments(const BusMethodSpec& method, const QVariantMap
     conversion.error =
         converter.convertKeys(method.keys, method.exclusiveKeys, arguments, QString(), method.name,
                               conversion.arguments, takesConfirmation ? &confirmedKey : nullptr);
-    if (conversion.error) conversion.arguments = BusArguments();
+    if (conversion.error) {
+        conversion.arguments = BusArguments();
+        conversion.errorKey = converter.errorKey();
+    }
     return conversion;
 }
 

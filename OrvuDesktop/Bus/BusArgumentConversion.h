@@ -17,6 +17,9 @@ struct BusConversion {
     // "confirmed": true was given (only methods that ask for confirmation take the key).
     bool confirmed = false;
     std::optional<BusError> error;
+    // The key the error is about, as its path ("startDate",
+    // "recurrence.interval", "attendees[1].handles"); empty without an error.
+    QString errorKey;
 };
 
 // Checks and converts the a{sv} of a call to `method` against its table,
@@ -31,7 +34,9 @@ struct BusConversion {
 //   zero.
 // - Texts hold at most 1,024 characters (sentences 2,000, search texts 1,000,
 //   notes 8 KiB of UTF-8) and no control character, line breaks in notes
-//   excepted.
+//   excepted; bidirectional overrides and isolates and the line and paragraph
+//   separators count as control characters (text::isLayoutControl). A guest's
+//   name holds no "<", ">" or ",".
 // - Refusals the user should read are app errors: a repeat-rule number outside
 //   1 to 1,000, a repeat rule Orvu cannot store ("UnsupportedRecurrence"); a
 //   guest's address with a control character, a comma or an angle bracket

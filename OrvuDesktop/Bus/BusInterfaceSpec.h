@@ -56,8 +56,13 @@ struct BusKeySpec {
     // or, with maxBytes set, this many bytes of UTF-8.
     int maxCharacters = kMaxTextCharacters;
     int maxBytes = 0;
-    // No control character is accepted, except line breaks where this is set.
+    // No control character (text::isLayoutControl: bidirectional overrides
+    // and isolates and the line and paragraph separators count as controls)
+    // is accepted, except line breaks ("\n", "\r") where this is set.
     bool allowsLineBreaks = false;
+    // A guest's name: "<", ">" and "," are refused too, so a name can never
+    // pass for an address or for a list of guests.
+    bool isGuestName = false;
     // Each entry is an e-mail address: one with a control character, a comma
     // or an angle bracket fails as "AttendeeNeedsEmail".
     bool isAddress = false;

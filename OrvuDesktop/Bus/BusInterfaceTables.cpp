@@ -323,8 +323,9 @@ const BusFormSpec& attendeeForm() {
         BusKeySpec handles = textList("handles", "e-mail addresses, the main one first");
         handles.isAddress = true;
         handles.maxEntries = 20;
-        spec.keys = {text("name", "the guest's name"), handles,
-                     flag("isAttendanceOptional", "the guest is optional"),
+        BusKeySpec name = text("name", "the guest's name");
+        name.isGuestName = true;
+        spec.keys = {name, handles, flag("isAttendanceOptional", "the guest is optional"),
                      choice("status", same(kResponses), "the guest's answer"),
                      choice("type", same({QStringLiteral("unknown")}), "the kind of guest")};
         return spec;

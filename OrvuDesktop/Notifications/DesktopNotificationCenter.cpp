@@ -1,6 +1,7 @@
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
 
 #include <QtCore/QStandardPaths>
+#include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCallWatcher>
 #include <QtDBus/QDBusPendingReply>
@@ -39,6 +40,28 @@ const QString kDefaultAction = QString::fromLatin1(NotificationResponse::kDefaul
 // so a quit waits for it no longer than this.
 const QString kNotifyCallName = QStringLiteral("orvu-notify-call");
 constexpr int kNotifyTimeoutMs = 3000;
+
+// dunst's own interface, beside the standard one on the same object.
+constexpr const char* kDunstInterface = "org.dunstproject.cmd0";
+
+// The ids of dunst's NotificationListHistory answer: an array of
+// dictionaries, each with its "id".
+QSet<uint> idsOf(const QVariant& history) {
+    QSet<uint> ids;
+    if (!history.canConvert<QDBusArgument>()) return ids;
+    const QDBusArgument argument = history.value<QDBusArgument>();
+    if (argument.currentType() != QDBusArgument::ArrayType) return ids;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QVariantMap entry;
+        argument >> entry;
+        bool ok = false;
+        const uint id = entry.value(QStringLiteral("id")).toUInt(&ok);
+        if (ok) ids.insert(id);
+    }
+    argument.endArray();
+    return ids;
+}
 
 QString service() {
     return QString::fromLatin1(DesktopNotificationCenter::kService);
@@ -82,12 +105,15 @@ QString DesktopNotificationCenter::defaultDatabasePath() {
 void DesktopNotificationCenter::start() {
     if (m_started) return;
     m_started = true;
+    // A request added before the start went to the file as well: the file
+    // holds each one once, in the order they were added.
+    m_pending.clear();
     for (StoredNotificationRequest& stored : m_store.load()) m_pending.append(Pending{std::move(stored)});
     // Until the server answers, these are what the one of their ids showed;
     // adoptServer() keeps them only if it is that server still.
     for (StoredShownNotification& shown : m_store.loadShown()) {
         if (!m_shown.contains(shown.id)) m_shownOrder.append(shown.id);
-        m_shown.insert(shown.id, Shown{std::move(shown.request), shown.date, std::move(shown.server)});
+        m_shown.insert(shown.id, Shown{std::move(shown.request), shown.date, std::move(shown.server), true});
     }
 
     if (m_bus.isConnected()) {
@@ -122,6 +148,19 @@ void DesktopNotificationCenter::start() {
 
 void DesktopNotificationCenter::setCategories(const QList<NotificationCategory>& categories) {
     m_categories = categories;
+    postKeptAgain();
+}
+
+void DesktopNotificationCenter::setResponseHandler(ResponseHandler handler) {
+    m_onResponse = std::move(handler);
+    postKeptAgain();
+}
+
+const NotificationCategory* DesktopNotificationCenter::categoryNamed(const QString& identifier) const {
+    const auto category =
+        std::find_if(m_categories.cbegin(), m_categories.cend(),
+                     [&](const NotificationCategory& c) { return c.identifier == identifier; });
+    return category == m_categories.cend() ? nullptr : &*category;
 }
 
 void DesktopNotificationCenter::add(const NotificationRequest& request) {
@@ -221,6 +260,88 @@ void DesktopNotificationCenter::adoptServer() {
                                                             QStringLiteral("CloseNotification"));
         close.setArguments({id});
         m_bus.asyncCall(close);
+    }
+    checkKept();
+}
+
+void DesktopNotificationCenter::checkKept() {
+    if (m_keptChecked || m_checkingKept || !hasServer()) return;
+    if (std::none_of(m_shown.cbegin(), m_shown.cend(), [](const Shown& s) { return s.postedByEarlierRun; }))
+        return;
+    m_checkingKept = true;
+    // dunst keeps what it closed, with the ids, where any client can read it;
+    // another server answers with an error, and then nothing is known closed.
+    const QDBusMessage ask =
+        QDBusMessage::createMethodCall(m_owner, objectPath(), QString::fromLatin1(kDunstInterface),
+                                       QStringLiteral("NotificationListHistory"));
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, kNotifyTimeoutMs), this);
+    const quint64 generation = m_serverGeneration;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != m_serverGeneration) return;  // ownerChanged starts again
+        m_checkingKept = false;
+        m_keptChecked = true;
+        const QDBusMessage reply = watcher->reply();
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+            const QSet<uint> closed = idsOf(reply.arguments().constFirst());
+            QList<uint> gone;
+            for (uint id : std::as_const(m_shownOrder))
+                if (m_shown[id].postedByEarlierRun && closed.contains(id)) gone.append(id);
+            forgetShown(gone);
+        }
+        postKeptAgain();
+    });
+}
+
+void DesktopNotificationCenter::postKeptAgain() {
+    if (!m_keptChecked || !m_capabilities || !m_onResponse) return;
+    const quint64 generation = m_serverGeneration;
+    for (uint id : std::as_const(m_shownOrder)) {
+        Shown& shown = m_shown[id];
+        if (!shown.postedByEarlierRun) continue;
+        const NotificationCategory* category = categoryNamed(shown.request.category);
+        if (!shown.request.category.isEmpty() && !category) continue;  // its buttons come with its category
+        shown.postedByEarlierRun = false;
+        // The same text and buttons in its place, without its sound.
+        NotificationRequest again = shown.request;
+        again.hasSound = false;
+        QDBusMessage notify =
+            QDBusMessage::createMethodCall(m_owner, objectPath(), service(), QStringLiteral("Notify"));
+        notify.setArguments(notifyArguments(again, category, *m_capabilities, id));
+        auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, kNotifyTimeoutMs), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, id, generation] {
+            watcher->deleteLater();
+            if (generation != m_serverGeneration) return;
+            const QDBusPendingReply<uint> reply = *watcher;
+            if (reply.isError()) {
+                // Still shown, and closed on request; its buttons answer no one.
+                qCWarning(lcCenter())
+                    << "The notification server refused a notification shown again:" << reply.error().name();
+                return;
+            }
+            postedAgain(id, reply.value());
+        });
+    }
+}
+
+void DesktopNotificationCenter::postedAgain(uint id, uint newId) {
+    if (newId == id) return;
+    // The server no longer had it and showed it anew.
+    if (!m_shown.contains(id)) {
+        // Withdrawn meanwhile: the new one goes too.
+        QDBusMessage close = QDBusMessage::createMethodCall(m_owner, objectPath(), service(),
+                                                            QStringLiteral("CloseNotification"));
+        close.setArguments({newId});
+        m_bus.asyncCall(close);
+        return;
+    }
+    const Shown shown = m_shown.take(id);
+    m_shownOrder.replace(m_shownOrder.indexOf(id), newId);
+    m_shown.insert(newId, shown);
+    try {
+        m_store.putShown(StoredShownNotification{newId, shown.server, shown.request, shown.date}, false);
+    } catch (const NotificationRequestError& error) {
+        qCWarning(lcCenter()) << error.what();
     }
 }
 
@@ -379,13 +500,10 @@ void DesktopNotificationCenter::deliver(const QString& identifier) {
     Pending& pending = m_pending[index];
     pending.sending = true;
     const NotificationRequest& request = pending.stored.request;
-    const auto category =
-        std::find_if(m_categories.cbegin(), m_categories.cend(),
-                     [&](const NotificationCategory& c) { return c.identifier == request.category; });
     QDBusMessage notify =
         QDBusMessage::createMethodCall(m_owner, objectPath(), service(), QStringLiteral("Notify"));
-    notify.setArguments(notifyArguments(request, category == m_categories.cend() ? nullptr : &*category,
-                                        *m_capabilities, shownId(identifier).value_or(0)));
+    notify.setArguments(notifyArguments(request, categoryNamed(request.category), *m_capabilities,
+                                        shownId(identifier).value_or(0)));
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, kNotifyTimeoutMs), this);
     watcher->setObjectName(kNotifyCallName);
     const quint64 generation = m_serverGeneration;
@@ -467,6 +585,7 @@ void DesktopNotificationCenter::ownerChanged(const QString& newOwner) {
     if (newOwner == m_owner) return;
     ++m_serverGeneration;
     m_looking = false;
+    m_checkingKept = false;
     m_owner = newOwner;
     m_capabilities.reset();
     // The new server knows none of the old one's ids.

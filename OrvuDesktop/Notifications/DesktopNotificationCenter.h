@@ -24,7 +24,7 @@ class WallClockTimer;
 // The local notification centre of the Linux desktop. Pending requests live
 // in a SQLite file and fire on the injected clock: one timer waits for the
 // earliest trigger, and a minute timer re-reads the triggers every minute, on
-// wake and on a change of the time zone. A calendar trigger fires at the
+// wake, on a change of the time zone and when the wall clock is set. A calendar trigger fires at the
 // instant it keeps; one without (see NotificationTrigger) at its wall-clock
 // minute in the zone then in force. A fired request goes to the desktop's
 // notification server (org.freedesktop.Notifications) as a Notify call,
@@ -38,6 +38,24 @@ class WallClockTimer;
 // it gave us; a new owner (another server, or the same one started again)
 // starts with nothing shown. The launcher badge goes out as
 // com.canonical.Unity.LauncherEntry's Update signal.
+//
+// Servers such as dunst send a notification's ActionInvoked and
+// NotificationClosed to the connection that posted it alone, and an earlier
+// run's connection is gone. So once the server answers and the buttons of a
+// notification kept from an earlier run are known again (its category is
+// registered and a response handler is set), it is posted again in place
+// (Notify replacing its id, the same text and buttons, no sound), which
+// makes this run's connection its poster. dunst replaces a notification it
+// still shows without a new banner and starts its timeout again; one it has
+// already closed it would show anew, so the kept ones found in its history
+// of closed notifications (org.dunstproject.cmd0) are forgotten instead. A
+// server that answers the re-post with another id showed it anew: that one
+// is kept, or closed when it was withdrawn meanwhile.
+//
+// Due requests are looked for at each trigger, every minute, on wake
+// (WallClockTimer::kSystemDidWake), on a change of the time zone and when
+// the wall clock is set (WallClockTimer::kSystemClockDidChange), so a clock
+// set past a trigger fires it at once.
 //
 //   DesktopNotificationCenter center(QDBusConnection::sessionBus(),
 //                                    DesktopNotificationCenter::defaultDatabasePath(), clock, &defaults);
@@ -66,6 +84,7 @@ public:
     static QString defaultDatabasePath();
 
     // Loads the stored requests, looks for the server and arms the timers.
+    // Requests added before the start are among the stored ones, once.
     void start();
 
     void setCategories(const QList<NotificationCategory>& categories) override;
@@ -76,7 +95,7 @@ public:
     QList<DeliveredNotification> deliveredNotifications() const override;
     void removeDeliveredNotifications(const QStringList& identifiers) override;
     void setBadgeCount(int count) override;
-    void setResponseHandler(ResponseHandler handler) override { m_onResponse = std::move(handler); }
+    void setResponseHandler(ResponseHandler handler) override;
 
     // Whether a server answers and its capabilities are known.
     bool hasServer() const { return m_capabilities.has_value(); }
@@ -103,6 +122,8 @@ private:
         NotificationRequest request;
         Date date;
         QString server;  // serverKey() of the server that gave the id
+        // Posted by an earlier run's connection and not yet posted again from this one.
+        bool postedByEarlierRun = false;
     };
 
     std::optional<Date> fireDate(const Pending& pending) const;
@@ -120,6 +141,14 @@ private:
     void adoptServer();
     // Names the current server instance: the bus's id and the owner's unique name.
     QString serverKey() const;
+    const NotificationCategory* categoryNamed(const QString& identifier) const;
+
+    // The notifications an earlier run showed through this server: those the
+    // server's history says it closed are forgotten, then the rest are posted
+    // again as their buttons become known.
+    void checkKept();
+    void postKeptAgain();
+    void postedAgain(uint id, uint newId);
 
     void lookForServer();
     void ownerChanged(const QString& newOwner);
@@ -155,6 +184,8 @@ private:
     bool m_started = false;
     bool m_runQueued = false;
     bool m_looking = false;
+    bool m_checkingKept = false;
+    bool m_keptChecked = false;  // the server's history was read (or it has none)
 };
 
 }  // namespace orvu

@@ -9,9 +9,10 @@ namespace orvu {
 WallClockDeadline::WallClockDeadline(std::shared_ptr<Clock> clock, NotificationCenter* center,
                                      Callback onFire)
     : m_clock(std::move(clock)), m_onFire(std::move(onFire)) {
-    if (center)
-        m_wake = center->addObserver(QString::fromLatin1(WallClockTimer::kSystemDidWake),
-                                     [this](const Notification&) { resync(m_clock->now()); });
+    if (!center) return;
+    const auto readAgain = [this](const Notification&) { resync(m_clock->now()); };
+    m_wake = center->addObserver(QString::fromLatin1(WallClockTimer::kSystemDidWake), readAgain);
+    m_clockSet = center->addObserver(QString::fromLatin1(WallClockTimer::kSystemClockDidChange), readAgain);
 }
 
 WallClockDeadline::~WallClockDeadline() {

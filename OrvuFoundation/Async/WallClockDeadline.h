@@ -16,11 +16,13 @@ namespace orvu {
 // waits longer than kLongestWait: each time its timer fires it reads the
 // wall clock again and either fires or arms once more for what is left. A
 // wall-clock jump (the wall clock moved more or less than monotonic time
-// while the timer waited) is caught by that re-check at the latest after
-// kLongestWait; a suspend is caught at once through the system-did-wake
-// post (WallClockTimer::kSystemDidWake) on `center`, which re-reads the wall
-// clock and fires when the instant has passed. The instant is absolute: a
-// change of the clock's time zone or summer time moves nothing.
+// while the timer waited) is caught at once when the system-clock-did-change
+// post (WallClockTimer::kSystemClockDidChange) on `center` says the clock
+// was set, and otherwise by that re-check at the latest after kLongestWait;
+// a suspend is caught at once through the system-did-wake post
+// (WallClockTimer::kSystemDidWake). Either post re-reads the wall clock and
+// fires when the instant has passed. The instant is absolute: a change of
+// the clock's time zone or summer time moves nothing.
 //
 // At most one timer of the clock is armed per deadline. `onFire` receives
 // the scheduled instant (not the moment it ran) and may schedule or cancel
@@ -70,6 +72,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     Callback m_onFire;
     NotificationCenter::Token m_wake;
+    NotificationCenter::Token m_clockSet;
     std::optional<Date> m_at;
     Clock::TimerId m_timer = 0;
 };

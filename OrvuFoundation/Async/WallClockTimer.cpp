@@ -13,10 +13,12 @@ constexpr double kMinute = 60;
 WallClockTimer::WallClockTimer(std::shared_ptr<Clock> clock, NotificationCenter* center,
                                std::function<void()> onTick)
     : m_clock(std::move(clock)), m_onTick(std::move(onTick)) {
-    if (center)
-        m_wake = center->addObserver(QString::fromLatin1(kSystemDidWake), [this](const Notification&) {
-            if (m_running) tick();
-        });
+    if (!center) return;
+    const auto tickNow = [this](const Notification&) {
+        if (m_running) tick();
+    };
+    m_wake = center->addObserver(QString::fromLatin1(kSystemDidWake), tickNow);
+    m_clockSet = center->addObserver(QString::fromLatin1(kSystemClockDidChange), tickNow);
 }
 
 WallClockTimer::~WallClockTimer() {

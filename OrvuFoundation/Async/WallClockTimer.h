@@ -13,9 +13,11 @@ namespace orvu {
 // texts count minutes (countdowns, "in 5 min"). The timer is armed for the
 // next whole minute of `clock` (a few milliseconds past it, so the tick
 // reads the new minute), and armed again after each tick. Timers run on
-// monotonic time, which stops while the machine is suspended, so the timer
-// also ticks at once, and re-arms, when the system-did-wake notification is
-// posted on `center`: a view never shows a countdown from before a suspend.
+// monotonic time, which stops while the machine is suspended and does not
+// follow a wall clock that is set, so the timer also ticks at once, and
+// re-arms, when the system-did-wake or the system-clock-did-change
+// notification is posted on `center`: a view never shows a countdown from
+// before a suspend or a clock change.
 //
 // Main thread only (the clock's thread); `onTick` may stop or restart the
 // timer. Stopped when destroyed.
@@ -26,6 +28,9 @@ class WallClockTimer {
 public:
     // Posted (no user info) when the machine has come back from a suspend.
     static constexpr const char* kSystemDidWake = "NSWorkspaceDidWakeNotification";
+    // Posted (no user info) when the wall clock was set: it jumped forward or
+    // back by more than time passing moves it.
+    static constexpr const char* kSystemClockDidChange = "NSSystemClockDidChangeNotification";
     static constexpr Clock::Duration kPastTheMinute = std::chrono::milliseconds(5);
 
     WallClockTimer(std::shared_ptr<Clock> clock, NotificationCenter* center, std::function<void()> onTick);
@@ -51,6 +56,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     std::function<void()> m_onTick;
     NotificationCenter::Token m_wake;
+    NotificationCenter::Token m_clockSet;
     Clock::TimerId m_timer = 0;
     bool m_running = false;
 };

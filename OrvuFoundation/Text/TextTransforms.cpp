@@ -183,17 +183,27 @@ icu::UnicodeString withoutNonSpacingMarks(const icu::UnicodeString& text) {
     return stripped;
 }
 
+QString composedForm(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString composed = normalizer(true).normalize(text, status);
+    return U_SUCCESS(status) ? fromIcu(composed) : fromIcu(text);
+}
+
 QString foldOtherCharacter(QStringView character) {
     const icu::UnicodeString source(false, reinterpret_cast<const char16_t*>(character.data()),
                                     static_cast<int32_t>(character.size()));
-    icu::UnicodeString folded = withoutNonSpacingMarks(source);
+    const icu::UnicodeString unmarked = withoutNonSpacingMarks(source);
+    icu::UnicodeString folded = unmarked;
     folded.foldCase(U_FOLD_CASE_DEFAULT);
     // Case folding can bring marks of its own ("ΐ" folds to ι with two marks).
     folded = withoutNonSpacingMarks(folded);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString composed = normalizer(true).normalize(folded, status);
-    QString result = U_SUCCESS(status) ? fromIcu(composed) : fromIcu(folded);
-    if (result.isEmpty() || graphemeCount(result) != 1) {
+    QString result = composedForm(folded);
+    // A letter that case folding spells with more ("ß" as "ss", "ﬁ" as "fi")
+    // keeps that spelling, so either is found by the other. A character that
+    // falls apart once its marks go (a conjunct without its virama) is kept
+    // whole in its lower-case form instead.
+    const QString unmarkedCharacter = composedForm(unmarked);
+    if (result.isEmpty() || unmarkedCharacter.isEmpty() || graphemeCount(unmarkedCharacter) != 1) {
         const QString lower = lowercased(character.toString());
         result = lower.isEmpty() ? character.toString() : leftGraphemes(lower, 1);
     }

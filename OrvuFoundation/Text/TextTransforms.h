@@ -63,17 +63,20 @@ QString leftGraphemes(const QString& text, qsizetype count);
 // decomposed ñ is {0, 1, 3, 4}).
 std::vector<qsizetype> graphemeBoundaries(QStringView text);
 
-// The folding a search query meets event text with: letter case and
-// diacritics removed, width and locale left alone ("Ａ" becomes "ａ", never
-// "a"). One user-perceived character at a time: CR LF stays; an ASCII
-// character only loses its capital; any other is decomposed (NFD), stripped
-// of its non-spacing marks (Mn) and fully case-folded, and when that gives
-// more than one character the first character of its lower-case form is
-// taken instead ("ẞ" gives "ß", not "ss"); then ł, ø and đ, which carry no
-// decomposable mark, become l, o and d. The result is in NFC.
+// The folding a search query meets event text with, in the app's search and
+// the desktop's alike: letter case and diacritics removed, width and locale
+// left alone ("Ａ" becomes "ａ", never "a"). One user-perceived character at
+// a time: CR LF stays; an ASCII character only loses its capital; any other
+// is decomposed (NFD), stripped of its non-spacing marks (Mn) and fully
+// case-folded, which may spell it with more letters ("ß" and "ẞ" give "ss",
+// "ﬁ" gives "fi"); a character that stripping its marks breaks apart (a
+// conjunct without its virama) takes its lower-case form instead; then ł, ø
+// and đ, which carry no decomposable mark, become l, o and d. The result is
+// in NFC.
 //
-//   text::searchFold("Łódź")  // "lodz"
-//   text::searchFold("Ærø")   // "æro"
+//   text::searchFold("Łódź")    // "lodz"
+//   text::searchFold("Ærø")     // "æro"
+//   text::searchFold("Straße")  // "strasse"
 QString searchFoldCharacter(QStringView character);
 QString searchFold(const QString& text);
 // searchFold with the way back: the folded text, and where each character of

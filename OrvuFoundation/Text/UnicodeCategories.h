@@ -25,4 +25,18 @@ inline bool isAlphanumeric(char32_t codePoint) {
     }
 }
 
+// True for characters that steer how the text around them is laid out or read
+// rather than showing anything themselves, so a title holding one can pose as
+// another text or drive a terminal: the C0 and C1 controls (category Cc), the
+// explicit bidirectional embeddings, overrides and isolates with their
+// terminators (U+202A to U+202E, U+2066 to U+2069), and the line and
+// paragraph separators (U+2028, U+2029). The bidirectional marks (U+200E,
+// U+200F, U+061C), the joiners and the other format characters that emoji
+// and many scripts need stay ordinary text.
+inline bool isLayoutControl(char32_t codePoint) {
+    if (QChar::category(codePoint) == QChar::Other_Control) return true;
+    return (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069) ||
+           codePoint == 0x2028 || codePoint == 0x2029;
+}
+
 }  // namespace orvu::text

@@ -18,8 +18,9 @@ QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRem
         self->setRemovingAccountEmail(std::nullopt);
     };
     std::exception_ptr failure;
+    GoogleAccessRevocation revocation = GoogleAccessRevocation::revoked;
     try {
-        if (steps.signOut) co_await steps.signOut(account);
+        if (steps.signOut) revocation = co_await steps.signOut(account);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -39,7 +40,10 @@ QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRem
         co_return;
     }
     if (steps.finished) steps.finished(account);
-    if (self) self->setRemovingAccountEmail(std::nullopt);
+    if (!self) co_return;
+    if (revocation == GoogleAccessRevocation::notTold)
+        self->setNoticeMessage(AccountRemovalController::googleNotToldMessage(account));
+    self->setRemovingAccountEmail(std::nullopt);
 }
 
 QCoro::Task<std::optional<QString>> takeError(QPointer<AccountRemovalController> self,
@@ -48,6 +52,7 @@ QCoro::Task<std::optional<QString>> takeError(QPointer<AccountRemovalController>
     if (!self) co_return std::nullopt;
     std::optional<QString> message = self->errorMessage();
     self->dismissError();
+    self->dismissNotice();
     co_return message;
 }
 
@@ -76,6 +81,12 @@ void AccountRemovalController::setErrorMessage(std::optional<QString> message) {
     Q_EMIT errorMessageChanged();
 }
 
+void AccountRemovalController::setNoticeMessage(std::optional<QString> message) {
+    if (message == m_noticeMessage) return;
+    m_noticeMessage = std::move(message);
+    Q_EMIT noticeMessageChanged();
+}
+
 void AccountRemovalController::requestRemoval(const QString& account) {
     if (m_removingAccountEmail) return;
     setErrorMessage(std::nullopt);
@@ -90,11 +101,16 @@ void AccountRemovalController::dismissError() {
     setErrorMessage(std::nullopt);
 }
 
+void AccountRemovalController::dismissNotice() {
+    setNoticeMessage(std::nullopt);
+}
+
 QCoro::Task<void> AccountRemovalController::removeAccount(QString account) {
     if (m_removingAccountEmail) return []() -> QCoro::Task<void> { co_return; }();
     setPendingAccountEmail(std::nullopt);
     setRemovingAccountEmail(account);
     setErrorMessage(std::nullopt);
+    setNoticeMessage(std::nullopt);
     return runRemoval(QPointer(this), m_steps, std::move(account));
 }
 
@@ -126,6 +142,15 @@ QString AccountRemovalController::localDataFailureMessage(const QString& account
     return localized("OrvuAccounts", QStringLiteral("orvu Calendar signed out %1, but its local "
                                                     "calendar data could not be removed. %2"))
         .arg(account, description);
+}
+
+QString AccountRemovalController::googleNotToldMessage(const QString& account) {
+    return localized(
+               "OrvuAccounts",
+               QStringLiteral("orvu Calendar removed %1 from this computer, but couldn’t tell Google to "
+                              "end its access to the account. You can remove orvu Calendar’s access in "
+                              "your Google Account’s security settings."))
+        .arg(account);
 }
 
 }  // namespace orvu

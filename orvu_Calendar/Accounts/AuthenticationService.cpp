@@ -6,7 +6,9 @@
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Text/Hashing.h"
 #include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
 #include "orvu_Calendar/Accounts/PushAuthInterface.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -157,7 +159,7 @@ QCoro::Task<void> AuthenticationService::restoreAccountsFromKeychain() {
     co_await std::move(refreshing);
 }
 
-QCoro::Task<void> AuthenticationService::removeAccount(QString account) {
+QCoro::Task<GoogleAccessRevocation> AuthenticationService::removeAccount(QString account) {
     const auto self = shared_from_this();
     auto unregistering = m_push->unregisterAccounts({account});
     co_await std::move(unregistering);
@@ -182,14 +184,42 @@ QCoro::Task<void> AuthenticationService::removeAccount(QString account) {
     m_registry.microsoftAccounts.remove(account);
     saveMaps({Map::zoomAccounts, Map::zoomAvatarURLs, Map::microsoftAccounts});
 
+    auto loadingToken = storedRefreshToken(account);
+    const std::optional<QString> refreshToken = co_await std::move(loadingToken);
     auto deletingToken = m_keychainManager.deleteToken(account);
     co_await std::move(deletingToken);  // a failure stops the removal here
+    // Google is told once the keyring let go of the token; whatever it
+    // answers, the removal goes on.
+    GoogleAccessRevocation revocation = GoogleAccessRevocation::revoked;
+    if (refreshToken) {
+        std::exception_ptr failure;
+        try {
+            auto revoking = revokeRefreshToken(account, *refreshToken);
+            co_await std::move(revoking);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            revocation = GoogleAccessRevocation::notTold;
+            QString detail;
+            try {
+                std::rethrow_exception(failure);
+            } catch (const AppError& error) {
+                detail = error.errorDescription();
+            } catch (const std::exception& error) {
+                detail = QString::fromUtf8(error.what());
+            }
+            qCWarning(log::category("AuthenticationService")).noquote()
+                << "Google was not told of a removed account:" << log::privateValue(detail);
+        }
+    }
 
     GrantedScopeStore(m_environment.defaults).clear(account);
     auto removingSessions = removeStoredAuthSessions(account);
     co_await std::move(removingSessions);
 
     m_idTokens.remove(account);
+    m_revokedTokenDigests.remove(account);
     QStringList remaining = m_registry.accounts;
     remaining.removeAll(account);
     setAccounts(remaining);
@@ -199,6 +229,7 @@ QCoro::Task<void> AuthenticationService::removeAccount(QString account) {
     saveAccounts();
     saveMaps({Map::displayNames, Map::avatarURLs, Map::subjects, Map::currentEmails, Map::workspaceDomains});
     if (m_environment.accountRemoved && !account.isEmpty()) m_environment.accountRemoved(account);
+    co_return revocation;
 }
 
 QCoro::Task<void> AuthenticationService::revokeGoogleAccess(QString account) {
@@ -209,8 +240,17 @@ QCoro::Task<void> AuthenticationService::revokeGoogleAccess(QString account) {
     auto loading = storedRefreshToken(account);
     const std::optional<QString> refreshToken = co_await std::move(loading);
     if (!refreshToken) co_return;
-    auto revoking = m_client->revoke(*refreshToken);
+    auto revoking = revokeRefreshToken(account, *refreshToken);
     co_await std::move(revoking);
+}
+
+QCoro::Task<void> AuthenticationService::revokeRefreshToken(QString account, QString refreshToken) {
+    const auto self = shared_from_this();
+    const QString digest = text::sha256Hex(refreshToken);
+    if (m_revokedTokenDigests.value(account) == digest) co_return;
+    auto revoking = m_client->revoke(refreshToken);
+    co_await std::move(revoking);
+    m_revokedTokenDigests.insert(account, digest);
 }
 
 void AuthenticationService::applyDemoAccounts() {

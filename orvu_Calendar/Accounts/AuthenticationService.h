@@ -16,6 +16,7 @@
 #include "OrvuCore/Store/Credentials.h"
 #include "OrvuGoogleAPI/KeychainManager.h"
 #include "OrvuSync/AccountProvider.h"
+#include "orvu_Calendar/Accounts/GoogleAccessRevocation.h"
 #include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 #include "orvu_Calendar/Accounts/GoogleOIDCClient.h"
 #include "orvu_Calendar/Accounts/OAuthClientSettings.h"
@@ -132,10 +133,14 @@ public:
     // writes the list, then refreshes identities when due.
     QCoro::Task<void> restoreAccountsFromKeychain();
     // Unregisters push, revokes (Zoom, through `meetingLinks`) and drops the
-    // Zoom and Microsoft links, deletes the
-    // refresh token (its failure is thrown and stops the removal), clears
-    // granted scopes and sessions, and forgets the account.
-    QCoro::Task<void> removeAccount(QString account);
+    // Zoom and Microsoft links, deletes the refresh token from the keyring
+    // (its failure is thrown and stops the removal, before Google is asked),
+    // sends that token to Google's revocation endpoint, clears granted scopes
+    // and sessions, and forgets the account. A revocation that fails (no
+    // network, an answer outside 2xx) stops nothing: the answer is notTold
+    // and the log keeps why. A token revoked by revokeGoogleAccess() before
+    // is not sent again.
+    QCoro::Task<GoogleAccessRevocation> removeAccount(QString account);
     // Unregisters push and sends the stored refresh token to Google's
     // revocation endpoint; the request's error is thrown, no token is no
     // error. The registry is not changed.
@@ -232,6 +237,9 @@ private:
     // the new one (a failure is logged; the session holds it too).
     QCoro::Task<void> keepRotatedRefreshToken(QString account, QString refreshToken);
     QCoro::Task<GoogleOpenIDProfile> fetchProfileWithFallback(QString accessToken);
+    // Sends the token to Google's revocation endpoint unless it was revoked
+    // before; a failure is thrown.
+    QCoro::Task<void> revokeRefreshToken(QString account, QString refreshToken);
     QCoro::Task<void> storeSignedInSession(QString account, OAuthSession session);
     void mergeAccountMetadata(const QString& from, const QString& into);
     // Keeps a token answer's ID token; it expires at its "exp" claim, else at `expiresAt`.
@@ -253,6 +261,9 @@ private:
         Date expiresAt;
     };
     QMap<QString, HeldIdToken> m_idTokens;
+    // The SHA-256 of each account's refresh token that Google revoked, so a
+    // removal after "delete all data" does not send it again.
+    QMap<QString, QString> m_revokedTokenDigests;
     QSet<QString> m_usedStates;
     QSet<QString> m_usedCodes;
     quint64 m_signInGeneration = 0;

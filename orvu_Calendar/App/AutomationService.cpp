@@ -419,6 +419,10 @@ QCoro::Task<std::optional<BusError>> checkSingleEvent(std::shared_ptr<State> sta
     try {
         QCoro::Task<void> single = state->scripting.ensureSingleEvent(check.value);
         co_await std::move(single);
+        // An event the user may not delete is refused before the caller is
+        // asked to confirm its deletion.
+        QCoro::Task<void> deletable = state->scripting.ensureDeletableEvent(check.value);
+        co_await std::move(deletable);
     } catch (const Failure& failure) {
         // The deletion's own words for a series: the span the table refuses.
         const BusMethodSpec* method = bus::assistantInterface().method(check.methodName);

@@ -49,7 +49,8 @@ class SyncManager;
 // - Domain checks: "calendarID" names, for Intents1, a calendar of the
 //   calendars snapshot (by Google id) that the store, once open, lets the
 //   user write; for the other interfaces a stored calendar (Calendar.id) the
-//   user can write. "singleEventID" names a stored event outside any series.
+//   user can write. "singleEventID" names a stored event outside any series
+//   on a calendar the user can write (the deletions' check).
 //
 // Main thread. Calls in flight keep what they use; the object may go first.
 class AutomationService {

@@ -21,6 +21,7 @@
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/StoreLock.h"
+#include "OrvuDesktop/SystemClockWatcher.h"
 #include "OrvuDesktop/SystemTimeZoneWatcher.h"
 #include "OrvuDesktop/SystemWakeMonitor.h"
 #include "OrvuDesktop/UnixSignalQuitter.h"
@@ -330,6 +331,9 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     // The computer's time zone, followed for the grids and the reminder planner.
     SystemTimeZoneWatcher zoneWatcher(&center);
     zoneWatcher.start();
+    // The computer's clock being set: reminders and deadlines it now stands past come at once.
+    SystemClockWatcher clockWatcher(&center);
+    clockWatcher.start();
 
     AppBootstrap::Hooks bootstrapHooks;
     bootstrapHooks.containerDidLoad = services.containerDidLoad;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QSignalSpy>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -29,11 +30,11 @@ struct RemovalScript {
     QStringList finished;
 };
 
-QCoro::Task<void> signOut(std::shared_ptr<AuthenticationService> auth, std::shared_ptr<RemovalScript> script,
-                          QString account) {
+QCoro::Task<GoogleAccessRevocation> signOut(std::shared_ptr<AuthenticationService> auth,
+                                            std::shared_ptr<RemovalScript> script, QString account) {
     if (account == script->failSignOutOf)
         throw AppError::authentication(QStringLiteral("The keyring refused to delete the token"));
-    co_await auth->removeAccount(account);
+    co_return co_await auth->removeAccount(account);
 }
 
 QCoro::Task<void> deleteLocalData(std::shared_ptr<RemovalScript> script, QString account) {
@@ -92,16 +93,18 @@ TEST_F(DeletionTest, WithoutAccountsItFinishesAtOnce) {
 }
 
 TEST_F(DeletionTest, EveryRevokeFailingStillRemovesEveryAccountWithOneErrorLineEach) {
-    for (int i = 0; i < 3; ++i)
+    // Each account's removal asks once more for the token the deletion could not revoke.
+    for (int i = 0; i < 6; ++i)
         world.oauth.server().route("POST", "/revoke").enqueue(test::Reply::empty(503));
     log::setShowsPrivateValuesForTesting(false);
     test::MeetingLogCapture log;
     test::run(deleteAll());
     log::setShowsPrivateValuesForTesting(true);
 
-    EXPECT_EQ(revocations(), 3u);
+    EXPECT_EQ(revocations(), 6u);
     EXPECT_TRUE(auth->accounts().isEmpty());
     EXPECT_EQ(script->localDataDeleted, QStringList({kAda, kGrace, kLinus}));
+    EXPECT_EQ(removal.noticeMessage(), std::nullopt) << "the deletion only logs a failed revocation";
     EXPECT_TRUE(deletion.didFinish());
     EXPECT_FALSE(deletion.isDeleting());
     EXPECT_EQ(deletion.errorMessage(), std::nullopt);
@@ -162,6 +165,37 @@ TEST_F(DeletionTest, AFailedRemovalStopsThereAndASecondRunHandlesTheRest) {
     EXPECT_TRUE(deletion.didFinish());
     EXPECT_FALSE(deletion.isDeleting());
     EXPECT_FALSE(deletion.isConfirming());
+}
+
+// A removal revokes the account's Google access itself; one that goes
+// through while Google cannot be reached says so, and fails nothing.
+TEST_F(DeletionTest, ARemovalGoogleCouldNotBeToldOfGoesThroughWithANotice) {
+    QSignalSpy notice(&removal, &AccountRemovalController::noticeMessageChanged);
+    test::run(removal.removeAccount(kAda));
+    EXPECT_FALSE(isLive(kAda)) << "Google ended the access";
+    EXPECT_EQ(removal.noticeMessage(), std::nullopt);
+
+    auto offline = std::make_shared<std::atomic<bool>>(true);
+    world.oauth.server().route("POST", "/revoke").guard([offline](const test::RecordedRequest&) {
+        return *offline ? std::optional<test::Reply>(test::Reply::reset()) : std::nullopt;
+    });
+    test::run(removal.removeAccount(kGrace));
+    *offline = false;
+    EXPECT_FALSE(auth->accounts().contains(kGrace));
+    EXPECT_EQ(script->finished, QStringList({kAda, kGrace}));
+    EXPECT_TRUE(isLive(kGrace)) << "no network: Google still holds the token";
+    EXPECT_EQ(removal.errorMessage(), std::nullopt);
+    ASSERT_TRUE(removal.noticeMessage());
+    EXPECT_EQ(removal.noticeMessage()->toStdString(),
+              "orvu Calendar removed grace@example.com from this computer, but couldn’t tell Google to end "
+              "its access to the account. You can remove orvu Calendar’s access in your Google Account’s "
+              "security settings.");
+    EXPECT_EQ(notice.count(), 1);
+
+    removal.requestRemoval(kLinus);
+    test::run(removal.removeAccount(kLinus));
+    EXPECT_EQ(removal.noticeMessage(), std::nullopt) << "the next removal clears the notice";
+    EXPECT_FALSE(isLive(kLinus));
 }
 
 TEST_F(DeletionTest, AStoreFailureAfterSigningOutIsTheRemovalsMessage) {

@@ -140,6 +140,8 @@ TEST(GoogleAccountRegistry, RevokedAndRemovedAccountLeavesNoTokenSessionOrEntry)
     EXPECT_EQ(service->accounts(), QStringList{ada});  // revoking alone changes no registry entry
 
     test::run(service->removeAccount(ada));
+    EXPECT_EQ(world.oauth.server().requests("POST", "/revoke").size(), 1u)
+        << "a revoked token is not sent again";
     EXPECT_EQ(world.keychain->itemCount(), 0u);
     EXPECT_TRUE(service->accounts().isEmpty());
     EXPECT_EQ(world.defaults->stringArray("accounts"), QStringList{});
@@ -155,6 +157,47 @@ TEST(GoogleAccountRegistry, RevokedAndRemovedAccountLeavesNoTokenSessionOrEntry)
         FAIL() << "expected invalid_grant";
     } catch (const AppError& error) {
         EXPECT_EQ(error.message(), "Google refresh token exchange failed (HTTP 400): invalid_grant");
+    }
+}
+
+// Removing an account sends its refresh token to Google's revocation
+// endpoint; with no network, or an answer outside 2xx, the token leaves the
+// keyring all the same and the removal says Google was not told.
+TEST(GoogleAccountRegistry, RemovingAnAccountEndsItsGoogleAccessAndDropsTheTokenEitherWay) {
+    struct Case {
+        const char* what;
+        std::optional<test::Reply> reply;  // every answer of the endpoint; none: as Google answers
+        bool ended;
+    };
+    const Case cases[] = {
+        {"Google answers", std::nullopt, true},
+        {"no network", test::Reply::reset(), false},
+        {"Google fails", test::Reply::empty(503), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::GoogleAuthHarness world;
+        const std::string token = world.seedAccount(test::ada());
+        auto service = world.makeService();
+        world.oauth.server().clearRequests();
+        if (c.reply)
+            world.oauth.server()
+                .route("POST", "/revoke")
+                .guard([reply = *c.reply](const test::RecordedRequest&) {
+                    return std::optional<test::Reply>(reply);
+                });
+
+        const GoogleAccessRevocation told = test::run(service->removeAccount("ada@example.com"));
+        EXPECT_EQ(told == GoogleAccessRevocation::revoked, c.ended);
+        // The network layer may try a broken-off request once more.
+        const auto revocations = world.oauth.server().requests("POST", "/revoke");
+        ASSERT_FALSE(revocations.empty());
+        for (const auto& revocation : revocations)
+            EXPECT_EQ(revocation.body,
+                      "token=" + QUrl::toPercentEncoding(QString::fromStdString(token)).toStdString());
+        EXPECT_EQ(world.oauth.isRefreshTokenLive(token), !c.ended);
+        EXPECT_EQ(world.keychain->itemCount(), 0u) << "the keyring lets go of the token either way";
+        EXPECT_TRUE(service->accounts().isEmpty());
     }
 }
 

@@ -7,11 +7,20 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
+#include <QtDBus/QDBusServiceWatcher>
 
+#include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "Support/Coro.h"
+#include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
 #include "orvu_Calendar/Demo/DemoBuildSettings.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
+#include "orvu_Calendar/Focus/FocusSessionLog.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroNotificationAlerts.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/Runtime/LaunchSetup.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
 
@@ -178,6 +187,15 @@ public:
         while (m_process.canReadLine()) m_lines.append(QString::fromUtf8(m_process.readLine()).trimmed());
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
+    // The lines printed so far, read without waiting (the caller runs the
+    // event loop meanwhile), that start with `prefix`.
+    QStringList linesSoFar(const QString& prefix) {
+        while (m_process.canReadLine()) m_lines.append(QString::fromUtf8(m_process.readLine()).trimmed());
+        QStringList found;
+        for (const QString& line : std::as_const(m_lines))
+            if (line.startsWith(prefix)) found.append(line);
+        return found;
+    }
     void signal(int number) { ::kill(static_cast<pid_t>(m_process.processId()), number); }
     QByteArray standardError() { return m_process.readAllStandardError(); }
     const QStringList& lines() const { return m_lines; }
@@ -343,6 +361,89 @@ TEST_F(ApplicationEntryTest, TheFocusStartLinkStartsOnlyAnIdleTimerAndItsPhaseSu
     // The run that resumed the phase quits cleanly, its store perhaps still opening.
     relaunch.signal(SIGTERM);
     EXPECT_EQ(relaunch.finish(), 0) << relaunch.standardError().toStdString();
+}
+
+// Orvu relaunched while a focus phase runs, with a notification server on
+// the session bus that sends a notification's signals only to the
+// connection that posted it, as dunst does. The run before left the phase
+// and its end alert (scheduled in the notification centre's file); the
+// relaunch tells the phase's end once. A run after that finds the alert
+// still shown, and its "Start Break" starts the break there.
+TEST_F(ApplicationEntryTest, ARelaunchMidPhaseAlertsOnceAndTheAlertsButtonsAnswerTheNextRun) {
+    test::PrivateSessionBus bus(test::PrivateSessionBus::Activation::none);
+    ASSERT_TRUE(bus.isRunning());
+    test::FakeNotificationServer server;
+    QDBusConnection serverConnection = bus.connect();
+    ASSERT_TRUE(server.start(serverConnection));
+    // Long enough for the relaunch to find the phase running (a slower one
+    // finds it ended, and the stored alert alone is shown).
+    constexpr double kPhaseLeft = 10;
+    {
+        // The run before, over the same files: its phase ends kPhaseLeft
+        // seconds from now on the computer's clock.
+        const Date now = makeSystemClock()->now();
+        auto clock = std::make_shared<ManualClock>(now.addingSeconds(kPhaseLeft - 25 * 60));
+        const std::shared_ptr<UserDefaults> defaults = standardDefaults();
+        NotificationCenter posts;
+        DesktopNotificationCenter centre(
+            bus.connect(), QDir(root.path()).filePath("XDG_DATA_HOME/orvu/notifications.db"), clock, &posts);
+        PomodoroNotificationAlerts alerts({&centre, {}});
+        FocusSessionLog log(defaults, clock);
+        PomodoroService::Environment environment;
+        environment.clock = clock;
+        environment.defaults = defaults;
+        environment.alerts = &alerts;
+        PomodoroService timer(environment, log);
+        timer.start();
+        ASSERT_EQ(centre.pendingRequests().size(), 1);
+    }
+    const auto alertsShown = [&] {
+        QList<test::FakeNotificationServer::NotifyCall> shown;
+        for (const auto& call : server.notifications())
+            if (call.summary == QStringLiteral("Focus Complete!")) shown.append(call);
+        return shown;
+    };
+
+    uint id = 0;
+    {
+        Launch relaunch(root.path(), {}, bus.environment(), false);
+        ASSERT_TRUE(test::spinUntil([&] { return !alertsShown().isEmpty(); }, std::chrono::seconds(60)))
+            << relaunch.standardError().toStdString();
+        const test::FakeNotificationServer::NotifyCall alert = alertsShown().constFirst();
+        id = alert.id;
+        EXPECT_EQ(alert.actions.mid(2),
+                  (QStringList{QStringLiteral("POMODORO_BREAK"), QStringLiteral("Start Break"),
+                               QStringLiteral("POMODORO_RESET"), QStringLiteral("Reset")}));
+        // Everything the run sent has reached the server once the bus
+        // tells the server's connection that the run is gone.
+        QDBusServiceWatcher gone(alert.sender, serverConnection, QDBusServiceWatcher::WatchForUnregistration);
+        bool runGone = false;
+        QObject::connect(&gone, &QDBusServiceWatcher::serviceUnregistered, [&runGone] { runGone = true; });
+        relaunch.signal(SIGTERM);
+        ASSERT_TRUE(test::spinUntil([&] { return runGone; }));
+        EXPECT_EQ(relaunch.finish(), 0);
+        EXPECT_EQ(alertsShown().size(), 1) << "the phase's end was told more than once";
+    }
+
+    // The next run: once it has posted the kept alert again, the server's
+    // signals for it go there. (A unit-test launch answers no notification.)
+    Launch next(root.path(), {}, bus.environment(), false);
+    const qsizetype before = server.notifications().size();
+    ASSERT_TRUE(test::spinUntil(
+        [&] {
+            return server.notifications().size() > before &&
+                   server.notifications().constLast().replacesId == id;
+        },
+        std::chrono::seconds(60)))
+        << next.standardError().toStdString();
+    EXPECT_TRUE(server.notifications().constLast().hints.value(QStringLiteral("suppress-sound")).toBool());
+    ASSERT_TRUE(next.linesSoFar(QStringLiteral("pomodoro running")).isEmpty());
+    server.invokeAction(id, QStringLiteral("POMODORO_BREAK"));
+    ASSERT_TRUE(test::spinUntil([&] {
+        return !next.linesSoFar(QStringLiteral("pomodoro running")).isEmpty();
+    })) << next.standardError().toStdString();
+    next.signal(SIGTERM);
+    EXPECT_EQ(next.finish(), 0);
 }
 
 TEST_F(ApplicationEntryTest, ALaunchThatCannotReachTheOrvuHoldingTheStoreNeverOpensIt) {

@@ -135,6 +135,49 @@ TEST_F(OrvuCliProgram, HelpVersionAndUsageMistakesExitAsTheyShould) {
          "^$",
          "^\\{\"error\":\\{\"message\":\"unknown option "
          "‘--frob’\",\"name\":\"org.freedesktop.DBus.Error.InvalidArgs\"\\}\\}\n$"},
+        // The tables' checks, made before anything is sent (Orvu is not
+        // running here): each names the option it is about.
+        {{"create-event", "--title", "Review", "--start", "tomorrow 10:00"},
+         2,
+         "^$",
+         "^orvu-cli: --start is not an ISO 8601 date and time with a zone \\(for example "
+         "2027-04-01T10:00:00\\+02:00\\)\n$"},
+        {{"create-event", "--title", "Review"}, 2, "^$", "^orvu-cli: --start is required\n"},
+        {{"upcoming-events", "--end-date", "2127-01-05T09:00:00Z"},
+         2,
+         "^$",
+         "^orvu-cli: --end-date is more than a century away"},
+        {{"availability", "--minutes", "1"}, 2, "^$", "^orvu-cli: --minutes must be from 5 to 480\n"},
+        {{"respond", "abc", "--response", "maybe"},
+         2,
+         "^$",
+         "^orvu-cli: --response must be one of accepted, declined, tentative, RsvA, RsvD, RsvT\n"},
+        {{"schedule-event", "--title", "Planning", "--start", "2027-04-01T10:00:00+02:00", "--repeat",
+          "weekly", "--interval", "0"},
+         2,
+         "^$",
+         "^orvu-cli: --interval: [Oo]rvu can repeat an event daily, weekly, monthly or yearly"},
+        {{"schedule-event", "--title", "Planning", "--start", "2027-04-01T10:00:00+02:00", "--repeat",
+          "weekly", "--count", "3", "--until", "2027-05-01T00:00:00Z"},
+         2,
+         "^$",
+         "^orvu-cli: --count cannot be given with --until\n"},
+        {{"schedule-event", "--title", "Planning", "--start", "2027-04-01T10:00:00+02:00", "--guest",
+          "Eve <e@x.example> Mallory <m@x.example>"},
+         2,
+         "^$",
+         "^orvu-cli: --guest: ‘Eve <e@x.example> Mallory <m@x.example>’ is not one guest; join guests with "
+         "‘,’\n"},
+        {{"schedule-event", "--title", "Planning", "--start", "2027-04-01T10:00:00+02:00", "--guest",
+          "Eve, "},
+         2,
+         "^$",
+         "^orvu-cli: --guest: ‘Eve’ has no e-mail address\n"},
+        {{"--json", "join", "--", "\u202E"},
+         2,
+         "^$",
+         "^\\{\"error\":\\{\"message\":\"EVENT-ID contains a control character\",\"name\":\"org.freedesktop."
+         "DBus.Error.InvalidArgs\"\\}\\}\n$"},
     };
     for (const Case& c : cases) {
         const CliRun run = runCli(bus, c.arguments);

@@ -12,6 +12,7 @@
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "CliChild.h"
@@ -274,6 +275,38 @@ TEST_F(OrvuCliReadCommands, TodayTellsTheDayAndItsItemsOnAClockChangeDay) {
         EXPECT_EQ(bad.out, QString());
     }
     EXPECT_EQ(orvuFiles(), before);
+}
+
+// A title from an outside invitation can hold characters that reorder what
+// follows or start a line of its own: the terminal never gets them raw, in
+// text or in JSON, and JSON still reads back as the same title.
+TEST_F(OrvuCliReadCommands, TitlesNeitherReorderNorBreakWhatTheTerminalShows) {
+    const QString title = QStringLiteral("Invoice \u202Efdp.exe\u202C \u2067x\u2069\u2028Reply\u2029now");
+    WidgetEvent spoof = event("spoof", "", at("2027-03-29T12:00:00+02:00"), at("2027-03-29T13:00:00+02:00"));
+    spoof.title = title;
+    const std::vector<WidgetEvent> events{spoof};
+    ASSERT_TRUE(writeSnapshot(m_snapshots, WidgetPayload{events, at("2027-03-29T09:00:00+02:00")}));
+    const QList<char16_t> layout{0x202E, 0x202C, 0x2067, 0x2069, 0x2028, 0x2029};
+    const auto holdsNone = [&](const QString& text) {
+        return std::none_of(layout.begin(), layout.end(),
+                            [&](char16_t c) { return text.contains(QChar(c)); });
+    };
+
+    const CliRun shown = run({"events", "spoof"});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+    EXPECT_TRUE(shown.out.startsWith(
+        QStringLiteral("Invoice \uFFFDfdp.exe\uFFFD \uFFFDx\uFFFD\uFFFDReply\uFFFDnow  ")))
+        << shown.out.toStdString();
+    const CliRun json = run({"--json", "events", "spoof"});
+    EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+    EXPECT_TRUE(holdsNone(json.out)) << json.out.toStdString();
+    EXPECT_EQ(parsed(json.out)[0]["title"], title.toStdString());
+    // An error that quotes the text is made safe the same way.
+    const CliRun missing = run({"--json", "events", QStringLiteral("no\u202Eone")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(holdsNone(missing.err)) << missing.err.toStdString();
+    EXPECT_TRUE(parsed(missing.err)["error"]["message"].get<std::string>().find("no\u202Eone") !=
+                std::string::npos);
 }
 
 TEST_F(OrvuCliReadCommands, EventsFindBySearchTextByIdsOrWhatIsStillToCome) {

@@ -133,6 +133,34 @@ protected:
     std::vector<QVariantMap> failures, fellBack;
 };
 
+// A calendar whose account is no longer connected (its data still stored):
+// its new event could never be sent, so it is refused at once with the
+// reason, and nothing is stored or queued; the address counts whatever its
+// letter case.
+TEST_F(CalendarRepositoryCreateTest, AnEventOfAnAccountNoLongerConnectedIsRefusedAndQueuesNothing) {
+    for (const QStringList& connected : {QStringList(), QStringList{QStringLiteral("b@x")}}) {
+        SCOPED_TRACE(connected.join(u',').toStdString());
+        failures.clear();
+        accounts->list = connected;
+        auto event = newEvent("Lunch");
+        repository->createEvent(event);
+        EXPECT_EQ(stored(event->id()), nullptr);
+        EXPECT_TRUE(rows().empty());
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].value(QStringLiteral("message")).toString(),
+                  QString::fromLatin1(CalendarRepository::kNoAccountMessage));
+    }
+    settleWrites();
+    EXPECT_TRUE(inserts().empty());
+
+    accounts->list = {QStringLiteral("A@X")};
+    auto event = newEvent("Lunch");
+    repository->createEvent(event);
+    EXPECT_NE(stored(event->id()), nullptr);
+    settleWrites();
+    EXPECT_EQ(inserts().size(), 1u);
+}
+
 TEST_F(CalendarRepositoryCreateTest,
        ANewEventIsStoredPendingAtOnceAndTakesItsGoogleIdentityWhenGoogleAnswers) {
     CountingDelegate delegate;

@@ -1,5 +1,7 @@
 #include "Support/FakeNotificationServer.h"
 
+#include <gtest/gtest.h>
+
 #include <QtDBus/QDBusMessage>
 
 namespace orvu::test {
@@ -11,6 +13,13 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 
 void sendSignal(QDBusConnection& from, const QString& name, const QVariantList& arguments) {
     QDBusMessage message = QDBusMessage::createSignal(kPath, kService, name);
+    message.setArguments(arguments);
+    from.send(message);
+}
+
+void sendSignalTo(QDBusConnection& from, const QString& destination, const QString& name,
+                  const QVariantList& arguments) {
+    QDBusMessage message = QDBusMessage::createTargetedSignal(destination, kPath, kService, name);
     message.setArguments(arguments);
     from.send(message);
 }
@@ -44,11 +53,25 @@ QString FakeNotificationServer::uniqueName() const {
 }
 
 void FakeNotificationServer::invokeAction(uint id, const QString& key) {
-    sendSignal(m_connection, QStringLiteral("ActionInvoked"), {id, key});
+    const QString poster = m_posters.value(id);
+    if (poster.isEmpty()) {
+        ADD_FAILURE() << "The server gave no notification " << id;
+        return;
+    }
+    sendSignalTo(m_connection, poster, QStringLiteral("ActionInvoked"), {id, key});
 }
 
 void FakeNotificationServer::closed(uint id, uint reason) {
-    sendSignal(m_connection, QStringLiteral("NotificationClosed"), {id, reason});
+    const QString poster = m_posters.value(id);
+    if (poster.isEmpty()) {
+        ADD_FAILURE() << "The server gave no notification " << id;
+        return;
+    }
+    sendSignalTo(m_connection, poster, QStringLiteral("NotificationClosed"), {id, reason});
+}
+
+void FakeNotificationServer::broadcastActionInvoked(uint id, const QString& key) {
+    sendSignal(m_connection, QStringLiteral("ActionInvoked"), {id, key});
 }
 
 void FakeNotificationServer::emitActionInvoked(QDBusConnection& from, uint id, const QString& key) {
@@ -73,12 +96,13 @@ uint FakeNotificationServer::Notify(const QString& appName, uint replacesId, con
                     expireTimeout,
                     calledFromDBus() ? message().service() : QString()};
     m_notifications.append(call);
+    if (!call.sender.isEmpty()) m_posters.insert(call.id, call.sender);
     return call.id;
 }
 
 void FakeNotificationServer::CloseNotification(uint id) {
     m_closeCalls.append(id);
-    closed(id, 3);
+    if (m_posters.contains(id)) closed(id, 3);
 }
 
 QString FakeNotificationServer::GetServerInformation(QString& vendor, QString& version,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
@@ -11,7 +12,11 @@ namespace orvu::test {
 // A desktop notification server on a test's bus: owns
 // org.freedesktop.Notifications, answers with the capabilities the test
 // gives, records every Notify and CloseNotification, and sends the signals
-// a user's clicks would make the real one send.
+// a user's clicks would make the real one send. As dunst does, it sends
+// ActionInvoked and NotificationClosed to the connection that posted the
+// notification alone (the sender of its latest Notify: a Notify that
+// replaces an id takes it over), not to the whole bus; once that
+// connection is gone, nobody hears them.
 //
 //   test::FakeNotificationServer server({"actions", "body"});
 //   ASSERT_TRUE(server.start(bus.connect()));
@@ -50,8 +55,17 @@ public:
     const QList<uint>& inhibitions() const { return m_inhibitions; }
     QString uniqueName() const;
 
+    // The user chose a button of notification `id`, or it closed: the
+    // signal goes to the connection that posted it. An id this server never
+    // gave is a fault of the test.
     void invokeAction(uint id, const QString& key);
     void closed(uint id, uint reason);
+    // ActionInvoked to the whole bus, as a server that broadcasts its signals
+    // sends it; `id` may be any, one of another client's included.
+    void broadcastActionInvoked(uint id, const QString& key);
+    // The unique name that posted notification `id` last; empty for an id
+    // this server never gave.
+    QString posterOf(uint id) const { return m_posters.value(id); }
 
     // The same signals as sent by some other client of the bus.
     static void emitActionInvoked(QDBusConnection& from, uint id, const QString& key);
@@ -71,6 +85,7 @@ private:
     QList<NotifyCall> m_notifications;
     QList<uint> m_closeCalls;
     QList<uint> m_inhibitions;
+    QHash<uint, QString> m_posters;  // by id: the sender of its latest Notify
     uint m_nextId = 1;
     bool m_registered = false;
 };

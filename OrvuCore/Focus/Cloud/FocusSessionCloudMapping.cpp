@@ -29,7 +29,7 @@ bool isRecordOf(const CloudRecord& base, const QString& recordName) {
 }
 
 qint64 count(const CloudRecord& record, const QString& key) {
-    return std::max<qint64>(record.integer(key).value_or(0), 0);
+    return record.integer(key).value_or(0);
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ std::optional<FocusSessionRecord> FocusSessionCloudMapping::fromCloudRecord(cons
     session.deviceID = record.text(kDeviceID).value_or(QString());
     session.devicePlatform = record.text(kDevicePlatform).value_or(QString());
     session.modifiedAt = record.date(kModifiedAt).value_or(*start);
-    return session;
+    return FocusSessionRecord::bounded(std::move(session), "fetched");
 }
 
 }  // namespace orvu

@@ -26,8 +26,9 @@ struct FocusSessionCloudMapping {
     static CloudRecord cloudRecord(const FocusSessionRecord& session,
                                    const std::optional<CloudRecord>& base = std::nullopt);
     // The session a fetched record holds, or nullopt when it is not one (another
-    // type, no name, no start or end date). Out-of-range values are clamped:
-    // an end before the start reads as the start, negative counts as 0;
+    // type, no name, no start or end date) or counts more than one session can
+    // hold (FocusSessionRecord::bounded, logged). Out-of-range values are
+    // clamped: an end before the start reads as the start, negative counts as 0;
     // "endedEarly" is true only above 0; a missing "modifiedAt" reads as the
     // start. The calendar key comes back as stored; the ids that never
     // travel are absent and the session is live.

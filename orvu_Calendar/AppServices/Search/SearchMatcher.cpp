@@ -16,6 +16,25 @@ bool spansFields(const QStringList& folded) {
                        [](const QString& term) { return term.contains(kFieldSeparator); });
 }
 
+// Where a row stands from `now`: events under way first, then upcoming ones,
+// then past ones; within each, the smaller distance first.
+struct Rank {
+    int group = 0;  // 0 under way, 1 upcoming, 2 past
+    double distance = 0;
+
+    bool operator<(const Rank& other) const {
+        return group != other.group ? group < other.group : distance < other.distance;
+    }
+};
+
+Rank rankOf(const SearchIndexRow& row, Date now) {
+    if (row.endDate > now) {
+        if (row.startDate > now) return {1, row.startDate.secondsSince(now)};
+        return {0, now.secondsSince(row.startDate)};
+    }
+    return {2, now.secondsSince(row.endDate)};
+}
+
 }  // namespace
 
 SearchMatcher::SearchMatcher(QList<SearchIndexRow> rows) : m_rows(std::move(rows)) {
@@ -57,14 +76,22 @@ bool SearchMatcher::matches(qsizetype index, const QStringList& folded) const {
                        [&](const QString& term) { return haystack.contains(term, Qt::CaseSensitive); });
 }
 
-SearchMatcher::Result SearchMatcher::match(const QStringList& terms) const {
+SearchMatcher::Result SearchMatcher::match(const QStringList& terms, Date now) const {
     Result result;
     if ((result.refusal = check(terms))) return result;
     const QStringList folded = foldedTerms(terms);
     if (folded.isEmpty() || spansFields(folded)) return result;
-    for (qsizetype i = 0; i < m_rows.size() && result.ids.size() < kMaxResults; ++i) {
-        if (matches(i, folded)) result.ids.append(m_rows[i].id);
+    std::vector<std::pair<Rank, qsizetype>> found;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (matches(i, folded)) found.emplace_back(rankOf(m_rows[i], now), i);
     }
+    // Equal ranks keep the start order.
+    const auto byRank = [](const auto& a, const auto& b) {
+        return a.first < b.first || (!(b.first < a.first) && a.second < b.second);
+    };
+    const auto kept = std::min<std::size_t>(found.size(), kMaxResults);
+    std::partial_sort(found.begin(), found.begin() + std::ptrdiff_t(kept), found.end(), byRank);
+    for (std::size_t i = 0; i < kept; ++i) result.ids.append(m_rows[found[i].second].id);
     return result;
 }
 

@@ -13,8 +13,11 @@ namespace orvu {
 // Finds index rows for the words a user typed into the desktop's search.
 // A row matches when every term, folded as search text is folded, occurs as
 // plain text (never a pattern) in the row's folded title, location or
-// calendar name. Results are in start order, at most kMaxResults. Read-only
-// after construction; safe to share between threads.
+// calendar name. Results are ranked by their distance from `now`: events
+// under way (nearest start first) and upcoming ones (soonest first) before
+// the past ones (latest end first), and at most kMaxResults come back, so a
+// daily series's copies of last month never push its next ones out.
+// Read-only after construction; safe to share between threads.
 class SearchMatcher {
 public:
     static constexpr int kMaxTerms = 32;
@@ -29,7 +32,7 @@ public:
 
     explicit SearchMatcher(QList<SearchIndexRow> rows);
 
-    Result match(const QStringList& terms) const;
+    Result match(const QStringList& terms, Date now) const;
     // A narrowing of earlier results: only those of `previous` that are this
     // index's ids and match `terms`, in the order of `previous`.
     Result narrow(const QStringList& previous, const QStringList& terms) const;

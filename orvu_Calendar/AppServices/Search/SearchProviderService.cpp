@@ -92,7 +92,7 @@ const SearchMatcher& SearchProviderService::matcher() {
 
 SearchMatcher::Result SearchProviderService::initialResults(const QStringList& terms) {
     if (auto refusal = SearchMatcher::check(terms)) return {refusal, {}};
-    return matcher().match(terms);
+    return matcher().match(terms, m_environment.clock->now());
 }
 
 SearchMatcher::Result SearchProviderService::subsearchResults(const QStringList& previous,
@@ -140,7 +140,7 @@ std::optional<QList<SearchProviderService::RunnerMatch>> SearchProviderService::
     for (qsizetype i = 0; i < result.ids.size(); ++i) {
         const SearchIndexRow* row = index.row(result.ids[i]);
         if (!row) continue;
-        // Earlier events first: relevance falls with the start order.
+        // Relevance falls with the rank: what is under way or next comes first.
         matches.append({row->id,
                         name(*row),
                         kIconName,

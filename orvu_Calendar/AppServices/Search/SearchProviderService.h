@@ -26,8 +26,9 @@ namespace orvu {
 // changed, never more than SearchIndexFile::kMaxBytes; a missing, oversized
 // or malformed file answers nothing. Terms are refused past
 // SearchMatcher::kMaxTerms or kMaxTermLength; at most kMaxResults ids come
-// back, and only ids the index holds are described or opened. Nothing is
-// written anywhere.
+// back, ranked from the clock's now (SearchMatcher), and KRunner's relevance
+// falls in that order; only ids the index holds are described or opened.
+// Nothing is written anywhere.
 //
 // Every accepted call re-arms the idle timer: kIdleTimeout after the last
 // one (or after construction), `idleExit` runs once.

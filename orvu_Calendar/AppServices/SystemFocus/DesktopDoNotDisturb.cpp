@@ -50,10 +50,23 @@ DesktopDoNotDisturb::DesktopDoNotDisturb(Environment environment, QObject* paren
                       : environment.stateFile),
       m_bus(std::move(environment.bus)),
       m_desktopEntry(std::move(environment.desktopEntry)),
-      m_settings(openBannerSettings()) {}
+      m_settings(openBannerSettings()) {
+    if (m_settings)
+        m_changedHandler = g_signal_connect(m_settings, "changed::show-banners",
+                                            G_CALLBACK(&DesktopDoNotDisturb::bannersChanged), this);
+}
 
 DesktopDoNotDisturb::~DesktopDoNotDisturb() {
-    if (m_settings) g_object_unref(m_settings);
+    if (!m_settings) return;
+    if (m_changedHandler) g_signal_handler_disconnect(m_settings, m_changedHandler);
+    g_object_unref(m_settings);
+}
+
+void DesktopDoNotDisturb::bannersChanged(GSettings*, char*, void* self) {
+    auto* dnd = static_cast<DesktopDoNotDisturb*>(self);
+    if (dnd->m_writingBanners || !dnd->stateSaysTurnedOff()) return;
+    qCInfo(logCategory) << "Notification banners were changed during a Focus session; they stay as set";
+    dnd->writeState(false);
 }
 
 void DesktopDoNotDisturb::setActive(bool active) {
@@ -85,15 +98,20 @@ void DesktopDoNotDisturb::turnBannersOff() {
     if (!m_settings || !g_settings_get_boolean(m_settings, kShowBannersKey)) return;
     // Remembered first, so a crash between the two steps still restores.
     writeState(true);
+    m_writingBanners = true;
     g_settings_set_boolean(m_settings, kShowBannersKey, FALSE);
     g_settings_sync();
+    m_writingBanners = false;
 }
 
 void DesktopDoNotDisturb::restoreBanners() {
     if (!stateSaysTurnedOff()) return;
-    if (m_settings) {
+    // Banners someone turned on again are left alone.
+    if (m_settings && !g_settings_get_boolean(m_settings, kShowBannersKey)) {
+        m_writingBanners = true;
         g_settings_set_boolean(m_settings, kShowBannersKey, TRUE);
         g_settings_sync();
+        m_writingBanners = false;
     }
     writeState(false);
 }

@@ -11,12 +11,17 @@ namespace orvu {
 
 // The desktop's do-not-disturb while Orvu's Focus is on. GNOME: the
 // "show-banners" key of org.gnome.desktop.notifications (only when that
-// schema is installed) is turned off, and turned on again only when Orvu was
-// the one that turned it off; that fact is kept in a 0600 state file so a
-// run that was killed is mended by reconcile() at the next start. KDE (any
-// notification server that has them): Inhibit on org.freedesktop.Notifications,
-// UnInhibit with its cookie; a server without them is left alone.
-// Main thread only; nothing here ever throws.
+// schema is installed) is turned off, and turned on again only while the
+// value is still the one Orvu wrote: Orvu turned it off, and nobody has
+// changed the key since. A change by anyone else (the user turning banners
+// on, or on and off again) while Orvu holds the key lets go of it, and the
+// banners stay as they were set. That Orvu holds the key is kept in a 0600
+// state file, so a run that was killed is mended by reconcile() at the next
+// start, which turns banners on only when they are still off. KDE (any
+// notification server that has them): Inhibit on
+// org.freedesktop.Notifications, UnInhibit with its cookie; a server without
+// them is left alone. Main thread only (GSettings tells of changes on the
+// main context); nothing here ever throws.
 class DesktopDoNotDisturb : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +54,7 @@ public:
     const QString& stateFile() const { return m_stateFile; }
 
 private:
+    static void bannersChanged(_GSettings* settings, char* key, void* self);
     void turnBannersOff();
     void restoreBanners();
     bool stateSaysTurnedOff() const;
@@ -60,6 +66,8 @@ private:
     QDBusConnection m_bus;
     QString m_desktopEntry;
     _GSettings* m_settings = nullptr;
+    unsigned long m_changedHandler = 0;
+    bool m_writingBanners = false;  // the key's change signals are Orvu's own
     bool m_active = false;
     std::optional<uint> m_cookie;
     bool m_inhibitPending = false;

@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "OrvuFoundation/Async/SerialQueue.h"
@@ -19,11 +20,17 @@ namespace orvu {
 // never logged), in a process group of its own so a kill reaches its children.
 //
 // Before every run the folder and the hook are checked: both must belong to
-// the user and be writable by nobody else, the folder a real folder, the hook
-// (after following a symlink) a regular executable file; otherwise the answer
-// is `denied` and nothing runs. Exit 0 is `ok`; another exit, a crash, a start
-// failure or the run time-out (10 s) is `failed`, the hook killed at the
-// time-out. All runs and listings share one worker thread, in submission order.
+// the user and be writable by nobody else, the folder a real folder (never a
+// link), the hook a regular file the user may execute (a symbolic link is
+// refused, never followed); every folder above the hooks folder must belong
+// to the user or root and be writable by nobody else, or be root's with the
+// sticky bit (as /tmp). Otherwise the answer is `denied` and nothing runs.
+// The checks look at the folders and the hook through handles opened one
+// after the other, and the run starts the very file the checks opened (as
+// fexecve does), so nothing can be swapped in between. Exit 0 is `ok`;
+// another exit, a crash, a start failure or the run time-out (10 s) is
+// `failed`, the hook killed at the time-out. All runs and listings share one
+// worker thread, in submission order.
 class FocusHooksRunner : public SystemFocusShortcutRunning {
 public:
     static constexpr const char* kFocusOnHook = "orvu Focus On";
@@ -35,6 +42,9 @@ public:
         std::chrono::milliseconds runTimeout{10000};
         // The owner the folder and the hooks must have.
         uid_t userId = ::geteuid();
+        // Called on the worker after a hook passed its checks, right before
+        // it starts (tests change the folder there). May be empty.
+        std::function<void()> afterChecks;
     };
 
     FocusHooksRunner();
@@ -55,11 +65,13 @@ public:
 private:
     struct Blocking;
     static SystemFocusRunResult runHook(const QString& folder, const QString& name, uid_t userId,
+                                        const std::function<void()>& afterChecks,
                                         std::chrono::steady_clock::time_point deadline);
 
     QString m_folder;
     std::chrono::milliseconds m_runTimeout;
     uid_t m_userId;
+    std::function<void()> m_afterChecks;
     SerialQueue m_queue;
 };
 

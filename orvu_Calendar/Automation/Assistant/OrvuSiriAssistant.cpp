@@ -161,6 +161,7 @@ QCoro::Task<OrvuSiriIntentOutcome> deleteEventOf(std::shared_ptr<Shared> shared,
     if (span == OrvuEventSpan::future || span == OrvuEventSpan::all)
         throw OrvuScripting::Failure::unsupportedRecurrence();
     co_await shared->scripting->ensureSingleEvent(eventID);
+    co_await shared->scripting->ensureDeletableEvent(eventID);
     if (!confirmed) throw OrvuSiriConfirmationRequired(translated("Delete this event from orvu?"));
     co_await shared->scripting->deleteEvent(std::move(eventID), notifyGuests.value_or(false));
     co_return OrvuSiriIntentOutcome{QStringLiteral("{}"), std::nullopt};

@@ -74,7 +74,8 @@ public:
     QCoro::Task<OrvuSiriIntentOutcome> joinConference(QString eventID) const;
     QCoro::Task<OrvuSiriIntentOutcome> respondToEvent(QString eventID, OrvuRSVPResponse response) const;
     // One event only: a span of future or all, or an event of a series, fails
-    // with unsupportedRecurrence before the confirmation is asked; without
+    // with unsupportedRecurrence, and an event on a calendar the user can only
+    // read with eventReadOnly, before the confirmation is asked; without
     // `confirmed`, OrvuSiriConfirmationRequired. Answers "{}".
     QCoro::Task<OrvuSiriIntentOutcome> deleteEvent(QString eventID, std::optional<OrvuEventSpan> span,
                                                    std::optional<bool> notifyGuests, bool confirmed) const;

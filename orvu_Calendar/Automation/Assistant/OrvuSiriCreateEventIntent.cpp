@@ -72,14 +72,13 @@ OrvuSiriCreateEventIntent::Saved OrvuSiriCreateEventIntent::saveDraft(
     CalendarRepository& repository = *environment.repository;
     const auto calendars = repository.modelContext().fetch<Calendar>();
     std::shared_ptr<Calendar> calendar;
-    if (calendarID) {
-        calendar = OrvuSiriEventIntentSupport::editableCalendar(*calendarID, calendars);
-    } else {
-        try {
-            calendar = environment.scripting->writableCalendar(std::nullopt, calendars);
-        } catch (const OrvuScripting::Failure&) {
-            OrvuSiriEventError::rethrowTranslated(std::current_exception());
-        }
+    if (calendarID) calendar = OrvuSiriEventIntentSupport::editableCalendar(*calendarID, calendars);
+    try {
+        if (!calendar) calendar = environment.scripting->writableCalendar(std::nullopt, calendars);
+        // An event no connected account can send would stay queued for good.
+        environment.scripting->requireSendingAccount(*calendar);
+    } catch (const OrvuScripting::Failure&) {
+        OrvuSiriEventError::rethrowTranslated(std::current_exception());
     }
     Event::Init init;
     init.id = Event::makeTemporaryGoogleID();

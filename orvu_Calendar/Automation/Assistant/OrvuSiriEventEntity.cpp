@@ -2,14 +2,29 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
 
 namespace orvu {
 
 OrvuSiriEventEntity OrvuSiriEventEntity::from(const Event& event, const Calendar* calendar) {
+    if (calendar) return from(event, {}, calendar);
+    std::vector<std::shared_ptr<Calendar>> candidates;
+    if (ModelContext* context = event.modelContext()) {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field(QStringLiteral("googleID")) == Value(event.calendarID());
+        candidates = context->fetch<Calendar>(descriptor);
+    }
+    return from(event, candidates);
+}
+
+OrvuSiriEventEntity OrvuSiriEventEntity::from(const Event& event,
+                                              const std::vector<std::shared_ptr<Calendar>>& calendars,
+                                              const Calendar* calendar) {
     OrvuSiriEventEntity entity;
     std::shared_ptr<Calendar> stored;
     if (!calendar) {
-        stored = event.calendar();
+        stored = OrvuScripting::eventCalendar(event, calendars);
         calendar = stored.get();
     }
     entity.calendar = calendar ? OrvuSiriCalendarEntity::from(*calendar)

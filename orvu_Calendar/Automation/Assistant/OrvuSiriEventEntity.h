@@ -5,6 +5,7 @@
 #include <QtCore/QUrl>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuFoundation/Time/Date.h"
@@ -54,9 +55,16 @@ struct OrvuSiriEventEntity {
     QList<OrvuSiriAttendeeEntity> attendees;
 
     // Runs on the thread of the event's context. The calendar is `calendar`
-    // when given, else the event's stored calendar; without either, the
-    // calendar entity takes the event's calendar identifier as id and title.
+    // when given, else the stored calendar the event belongs to
+    // (OrvuScripting::eventCalendar: its relationship, else the record of its
+    // Google calendar id, read from the event's context or among
+    // `calendars`), so an entity names its calendar by the stored `id` a
+    // later call takes; only without such a record does the calendar entity
+    // take the event's calendar identifier as id and title.
     static OrvuSiriEventEntity from(const Event& event, const Calendar* calendar = nullptr);
+    static OrvuSiriEventEntity from(const Event& event,
+                                    const std::vector<std::shared_ptr<Calendar>>& calendars,
+                                    const Calendar* calendar = nullptr);
 
     // Display: the title, and the calendar's title below it.
     QString displayTitle() const { return title; }

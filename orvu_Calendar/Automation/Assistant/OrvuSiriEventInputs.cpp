@@ -6,6 +6,7 @@
 
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
+#include "OrvuFoundation/Text/UnicodeCategories.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
 
 namespace orvu {
@@ -25,8 +26,7 @@ bool inRecurrenceRange(qint64 number) {
 bool isUsableAddress(const QString& address) {
     if (!address.contains(u'@')) return false;
     for (const QChar c : address) {
-        if (c.category() == QChar::Other_Control || c == u',' || c == u'<' || c == u'>') return false;
-        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return false;
+        if (text::isLayoutControl(c.unicode()) || c == u',' || c == u'<' || c == u'>') return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriEventQuery.h"
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuPersistence/ModelContext.h"
 
 namespace orvu {
@@ -14,10 +15,14 @@ QList<Value> boundValues(const QStringList& texts) {
     return values;
 }
 
-QList<OrvuSiriEventEntity> entitiesOf(const std::vector<std::shared_ptr<Event>>& events) {
+// The calendars are read once for all the events.
+QList<OrvuSiriEventEntity> entitiesOf(const std::vector<std::shared_ptr<Event>>& events,
+                                      ModelContext& context) {
     QList<OrvuSiriEventEntity> entities;
+    if (events.empty()) return entities;
+    const auto calendars = context.fetch<Calendar>();
     entities.reserve(static_cast<qsizetype>(events.size()));
-    for (const auto& event : events) entities << OrvuSiriEventEntity::from(*event);
+    for (const auto& event : events) entities << OrvuSiriEventEntity::from(*event, calendars);
     return entities;
 }
 
@@ -25,7 +30,8 @@ QList<OrvuSiriEventEntity> entitiesOf(const std::vector<std::shared_ptr<Event>>&
 
 QList<OrvuSiriEventEntity> OrvuSiriEventQuery::entities(const QStringList& ids, ModelContext& context) {
     if (ids.isEmpty()) return {};
-    return entitiesOf(context.fetch<Event>(FetchDescriptor{Predicate::field("id").in(boundValues(ids))}));
+    return entitiesOf(context.fetch<Event>(FetchDescriptor{Predicate::field("id").in(boundValues(ids))}),
+                      context);
 }
 
 QList<OrvuSiriEventEntity> OrvuSiriEventQuery::entitiesMatching(const QString& text, ModelContext& context) {
@@ -36,14 +42,14 @@ QList<OrvuSiriEventEntity> OrvuSiriEventQuery::entitiesMatching(const QString& t
     descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate"))};
     descriptor.fetchLimit = kMatchLimit;
     descriptor.indexedBy = {QStringLiteral("startDate")};
-    return entitiesOf(context.fetch<Event>(descriptor));
+    return entitiesOf(context.fetch<Event>(descriptor), context);
 }
 
 QList<OrvuSiriEventEntity> OrvuSiriEventQuery::suggestedEntities(Date now, ModelContext& context) {
     FetchDescriptor descriptor{Predicate::field("endDate") > Value(now)};
     descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate"))};
     descriptor.fetchLimit = kSuggestionLimit;
-    return entitiesOf(context.fetch<Event>(descriptor));
+    return entitiesOf(context.fetch<Event>(descriptor), context);
 }
 
 }  // namespace orvu

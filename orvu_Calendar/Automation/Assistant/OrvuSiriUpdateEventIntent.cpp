@@ -71,14 +71,6 @@ void applyTiming(Event& event, const NewTimes& times, const GregorianCalendar& c
     if (!event.endTimeZone()) event.setEndTimeZone(zone);
 }
 
-std::shared_ptr<Calendar> eventCalendar(const Event& event,
-                                        const std::vector<std::shared_ptr<Calendar>>& calendars) {
-    if (auto stored = event.calendar()) return stored;
-    for (const auto& calendar : calendars)
-        if (calendar->googleID() == event.calendarID()) return calendar;
-    return nullptr;
-}
-
 }  // namespace
 
 OrvuSiriEventChanges OrvuSiriUpdateEventIntent::changes(const Request& request) {
@@ -125,7 +117,7 @@ QCoro::Task<OrvuSiriEventEntity> OrvuSiriUpdateEventIntent::applyChanges(
         OrvuSiriEventError::rethrowTranslated(std::current_exception());
     }
     const auto calendars = context.fetch<Calendar>();
-    const auto ownCalendar = eventCalendar(*event, calendars);
+    const auto ownCalendar = OrvuScripting::eventCalendar(*event, calendars);
 
     if (event->isFromGmail()) fail(Case::eventReadOnly);
     const std::optional<QString> accountEmail =

@@ -104,6 +104,24 @@ OrvuScripting::Failure OrvuScripting::Failure::unsupportedResponse(QString respo
     return Failure(Case::unsupportedResponse, std::move(response), message);
 }
 
+OrvuScripting::Failure OrvuScripting::Failure::eventReadOnly(QString title) {
+    const QString message =
+        tr("Orvu can\u2019t delete %1: you can only read its calendar.").arg(quoted(title));
+    return Failure(Case::eventReadOnly, std::move(title), message);
+}
+
+OrvuScripting::Failure OrvuScripting::Failure::notInvited(QString title) {
+    const QString message =
+        tr("%1 doesn\u2019t invite you, so Orvu has no answer to give.").arg(quoted(title));
+    return Failure(Case::notInvited, std::move(title), message);
+}
+
+OrvuScripting::Failure OrvuScripting::Failure::linkNotOpened(QString title) {
+    const QString message =
+        tr("Orvu couldn\u2019t hand the meeting link of %1 to the desktop.").arg(quoted(title));
+    return Failure(Case::linkNotOpened, std::move(title), message);
+}
+
 QString OrvuScripting::Failure::caseName() const {
     switch (m_case) {
         case Case::noWritableCalendar:
@@ -132,6 +150,12 @@ QString OrvuScripting::Failure::caseName() const {
             return QStringLiteral("NotSaved");
         case Case::unsupportedResponse:
             return QStringLiteral("UnsupportedResponse");
+        case Case::eventReadOnly:
+            return QStringLiteral("EventReadOnly");
+        case Case::notInvited:
+            return QStringLiteral("NotInvited");
+        case Case::linkNotOpened:
+            return QStringLiteral("LinkNotOpened");
     }
     return {};
 }

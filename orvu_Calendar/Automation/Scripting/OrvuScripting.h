@@ -82,6 +82,15 @@ public:
             // An answer to an invitation other than accepted, declined or
             // tentative; the payload is the answer as given.
             unsupportedResponse,
+            // A deletion of an event on a calendar the user can only read
+            // (or that is not stored); the payload is the event's title.
+            eventReadOnly,
+            // An answer to an event none of whose guests is the user; the
+            // payload is the event's title.
+            notInvited,
+            // A meeting link the desktop would not take; the payload is the
+            // event's title.
+            linkNotOpened,
         };
 
         static Failure noWritableCalendar(std::optional<QString> name = std::nullopt);
@@ -97,6 +106,9 @@ public:
         static Failure unsupportedRecurrence();
         static Failure notSaved(std::optional<QString> message = std::nullopt);
         static Failure unsupportedResponse(QString response);
+        static Failure eventReadOnly(QString title);
+        static Failure notInvited(QString title);
+        static Failure linkNotOpened(QString title);
 
         Case failureCase() const { return m_case; }
         const std::optional<QString>& payload() const { return m_payload; }
@@ -126,8 +138,9 @@ public:
         // The pomodoro service the tray reads; none (or it gives none): the focus
         // operations fail with notReady and change nothing.
         std::function<PomodoroService*()> pomodoro;
-        // Opens a meeting address that passed the checks; none: the desktop's handler.
-        std::function<void(const QUrl&)> openUrl;
+        // Hands a meeting address that passed the checks to the desktop and
+        // tells whether it took it; none: the desktop's handler.
+        std::function<bool(const QUrl&)> openUrl;
         // Brings the main window to the front before the editor opens; none: nothing.
         std::function<void()> showMainWindow;
         // Demo mode's fixed present; absent outside demo mode.
@@ -202,19 +215,29 @@ public:
     // absent), earliest first, at most `limit` (50 when absent, at least 1).
     QCoro::Task<QString> upcomingEvents(std::optional<Date> startDate, std::optional<Date> endDate,
                                         std::optional<qint64> limit, bool conferencesOnly) const;
-    // Opens the event's meeting link (https or a meeting application's own
-    // link only, else noConference) and answers what was joined.
+    // Hands the event's meeting link (https or a meeting application's own
+    // link only, else noConference) to the desktop and answers
+    // {"conferenceLink", "handedToDesktop": true, "id", "title"}: whether a
+    // meeting then opened is the desktop's to tell, so nothing claims it.
+    // linkNotOpened when the desktop would not take the link.
     QCoro::Task<QString> joinConference(QString eventIdentifier) const;
     // Answers an invitation for this occurrence: "accepted", "declined" or
     // "tentative" (responseFromCode maps the codes); any other answer fails
-    // with unsupportedResponse before anything is looked up.
+    // with unsupportedResponse before anything is looked up, and an event
+    // none of whose guests is the user (CalendarRepository::selfAttendee)
+    // with notInvited before anything changes.
     QCoro::Task<QString> respond(QString eventIdentifier, QString response) const;
-    // Deletes the event, mailing the guests when `notifyGuests`.
+    // Deletes the event, mailing the guests when `notifyGuests`; an event the
+    // user may not delete (ensureDeletableEvent) fails with eventReadOnly
+    // before anything changes.
     QCoro::Task<QString> deleteEvent(QString identifier, bool notifyGuests) const;
     // Every stored calendar by its sort order.
     QCoro::Task<QString> listCalendars() const;
     // Fails with unsupportedRecurrence for an event of a series.
     QCoro::Task<void> ensureSingleEvent(QString identifier) const;
+    // Fails with eventReadOnly unless the event's calendar (eventCalendar)
+    // is one the user can write, as the window offers Delete only there.
+    QCoro::Task<void> ensureDeletableEvent(QString identifier) const;
 
     // Support for the event intents (main thread, no store wait).
     static std::shared_ptr<Event> findEvent(const QString& identifier, ModelContext& context);
@@ -223,6 +246,12 @@ public:
     // else any editable one. noWritableCalendar / noAccount otherwise.
     std::shared_ptr<Calendar> writableCalendar(const std::optional<QString>& name,
                                                const std::vector<std::shared_ptr<Calendar>>& calendars) const;
+    // Refuses, before anything is stored, a new event on a calendar no
+    // connected account can send: noAccount while no account is connected,
+    // noWritableCalendar (with the calendar's name) while only others are.
+    // A repository that commits locally (demo mode) sends nothing and needs
+    // no account.
+    void requireSendingAccount(const Calendar& calendar) const;
     // True once the event's id is no longer temporary; false when its sync
     // state leaves pending first or `timeout` passes. Polls every kPollInterval.
     QCoro::Task<bool> waitForGoogleIdentifier(std::shared_ptr<Event> event, Clock::Duration timeout) const;
@@ -230,6 +259,13 @@ public:
     static json::Value eventRecord(const Event& event,
                                    const std::vector<std::shared_ptr<Calendar>>& calendars);
     static json::Value calendarRecord(const Calendar& calendar);
+    // The stored calendar an event belongs to: its calendar relationship when
+    // that names its calendar id, else, among `calendars`, the records of its
+    // Google calendar id (one per connected account that sees the calendar):
+    // the first the user can write, else the first; none when no record has
+    // the id.
+    static std::shared_ptr<Calendar> eventCalendar(const Event& event,
+                                                   const std::vector<std::shared_ptr<Calendar>>& calendars);
     // The account of the one calendar holding the event's calendar id; none
     // for zero or several.
     static std::optional<QString> accountEmail(const Event& event,

@@ -72,6 +72,7 @@ QCoro::Task<QString> deleteEventOf(std::shared_ptr<OrvuScripting::Shared> shared
                                    bool notifyGuests);
 QCoro::Task<QString> listCalendarsOf(std::shared_ptr<OrvuScripting::Shared> shared);
 QCoro::Task<void> ensureSingleEventOf(std::shared_ptr<OrvuScripting::Shared> shared, QString identifier);
+QCoro::Task<void> ensureDeletableEventOf(std::shared_ptr<OrvuScripting::Shared> shared, QString identifier);
 QCoro::Task<bool> waitForGoogleIdentifierOf(std::shared_ptr<Clock> clock, std::shared_ptr<Event> event,
                                             Clock::Duration timeout);
 
@@ -107,6 +108,28 @@ std::shared_ptr<Calendar> writableCalendarAmong(const std::optional<QString>& na
     throw Failure::noWritableCalendar();
 }
 
+// Refuses, before anything changes, the deletion of an event whose calendar
+// the user can only read or that is not stored: Google would refuse it
+// later, after the event had left the window.
+void refuseUndeletable(const Event& event, ModelContext& context) {
+    FetchDescriptor descriptor;
+    descriptor.predicate = Predicate::field(QStringLiteral("googleID")) == Value(event.calendarID());
+    const auto calendar = OrvuScripting::eventCalendar(event, context.fetch<Calendar>(descriptor));
+    if (!calendar || !calendar->canEdit()) throw Failure::eventReadOnly(event.title());
+}
+
+void requireSendingAccountOf(const OrvuScripting::Shared& shared, const Calendar& calendar) {
+    // A store that commits locally (demo mode) sends nothing to Google.
+    if (shared.configuration.repository && shared.configuration.repository->localCommitDate) return;
+    const QStringList connected =
+        shared.configuration.accounts ? shared.configuration.accounts() : QStringList();
+    if (connected.isEmpty()) throw Failure::noAccount();
+    const QString account = calendar.accountEmail().trimmed();
+    for (const QString& address : connected)
+        if (!account.isEmpty() && address.trimmed().compare(account, Qt::CaseInsensitive) == 0) return;
+    throw Failure::noWritableCalendar(calendar.name());
+}
+
 QCoro::Task<QString> markLookedUp(QCoro::Task<QString> lookup, std::shared_ptr<bool> lookedUp) {
     QString name = co_await std::move(lookup);
     *lookedUp = true;
@@ -116,6 +139,18 @@ QCoro::Task<QString> markLookedUp(QCoro::Task<QString> lookup, std::shared_ptr<b
 }  // namespace
 
 // ---- records ---------------------------------------------------------------
+
+std::shared_ptr<Calendar> OrvuScripting::eventCalendar(
+    const Event& event, const std::vector<std::shared_ptr<Calendar>>& calendars) {
+    if (auto stored = event.calendar(); stored && stored->googleID() == event.calendarID()) return stored;
+    std::shared_ptr<Calendar> first;
+    for (const auto& calendar : calendars) {
+        if (!calendar || calendar->googleID() != event.calendarID()) continue;
+        if (calendar->canEdit()) return calendar;
+        if (!first) first = calendar;
+    }
+    return first;
+}
 
 std::optional<QString> OrvuScripting::accountEmail(const Event& event,
                                                    const std::vector<std::shared_ptr<Calendar>>& calendars) {
@@ -170,6 +205,10 @@ std::shared_ptr<Event> OrvuScripting::findEvent(const QString& identifier, Model
     return events.front();
 }
 
+void OrvuScripting::requireSendingAccount(const Calendar& calendar) const {
+    requireSendingAccountOf(*m_shared, calendar);
+}
+
 std::shared_ptr<Calendar> OrvuScripting::writableCalendar(
     const std::optional<QString>& name, const std::vector<std::shared_ptr<Calendar>>& calendars) const {
     return writableCalendarAmong(name, calendars, m_shared->configuration.accounts);
@@ -213,6 +252,10 @@ QCoro::Task<QString> OrvuScripting::listCalendars() const {
 
 QCoro::Task<void> OrvuScripting::ensureSingleEvent(QString identifier) const {
     return ensureSingleEventOf(m_shared, std::move(identifier));
+}
+
+QCoro::Task<void> OrvuScripting::ensureDeletableEvent(QString identifier) const {
+    return ensureDeletableEventOf(m_shared, std::move(identifier));
 }
 
 QCoro::Task<bool> OrvuScripting::waitForGoogleIdentifier(std::shared_ptr<Event> event,
@@ -290,6 +333,9 @@ QCoro::Task<QString> createEventOf(std::shared_ptr<OrvuScripting::Shared> shared
     const auto calendars = store.context->fetch<Calendar>();
     const std::shared_ptr<Calendar> target =
         writableCalendarAmong(calendarName, calendars, shared->configuration.accounts);
+    // Without an account that can send it the event would stay queued for
+    // good: refused before the sentence is read.
+    requireSendingAccountOf(*shared, *target);
 
     std::optional<QString> preferred;
     for (const auto& calendar : calendars)
@@ -396,16 +442,15 @@ QCoro::Task<QString> joinConferenceOf(std::shared_ptr<OrvuScripting::Shared> sha
     const QUrl target = conferenceOpenURL(url, account, hasMeetingApplication);
     // Only a meeting address goes out: https (or mail), or a meeting
     // application's own link; anything a description could smuggle in is refused.
-    const auto& open = shared->environment.openUrl;
-    LinkOpener opener = open ? LinkOpener([open](const QUrl& u) {
-        open(u);
-        return true;
-    })
-                             : LinkOpener();
-    if (!openMeetingLink(target, opener)) throw Failure::noConference(event->title());
+    if (!openableLink(target) && !isMeetingAppLink(target)) throw Failure::noConference(event->title());
+    // What is known is that the desktop took the link; whether a meeting then
+    // opened (a browser, a meeting application, or nothing at all) it does
+    // not tell, so the answer claims no more.
+    const LinkOpener opener = shared->environment.openUrl;
+    if (!openMeetingLink(target, opener)) throw Failure::linkNotOpened(event->title());
     co_return OrvuScripting::jsonText(json::Value{{"conferenceLink", link->toStdString()},
+                                                  {"handedToDesktop", true},
                                                   {"id", identifier.toStdString()},
-                                                  {"joined", true},
                                                   {"title", event->title().toStdString()}});
 }
 
@@ -419,6 +464,10 @@ QCoro::Task<QString> respondOf(std::shared_ptr<OrvuScripting::Shared> shared, QS
     const WritableStore store = co_await requireWritableStore(shared);
     const auto event = OrvuScripting::findEvent(identifier, *store.context);
     const QString title = event->title();
+    // Only an invitation has an answer: without the user among the guests
+    // the answer would be sent for the calendar's account, which Google
+    // refuses or adds as a guest nobody invited.
+    if (!store.repository->selfAttendee(*event)) throw Failure::notInvited(title);
     store.repository->respondToEvent(event, response, RecurrentScope::thisEvent);
     co_return OrvuScripting::jsonText(json::Value{{"id", identifier.toStdString()},
                                                   {"response", response.toStdString()},
@@ -430,6 +479,7 @@ QCoro::Task<QString> deleteEventOf(std::shared_ptr<OrvuScripting::Shared> shared
     const WritableStore store = co_await requireWritableStore(shared);
     const auto event = OrvuScripting::findEvent(identifier, *store.context);
     const QString title = event->title();
+    refuseUndeletable(*event, *store.context);
     store.repository->deleteEvent(event, notifyGuests ? QStringLiteral("all") : QStringLiteral("none"));
     co_return OrvuScripting::jsonText(
         json::Value{{"deleted", true}, {"id", identifier.toStdString()}, {"title", title.toStdString()}});
@@ -450,6 +500,12 @@ QCoro::Task<void> ensureSingleEventOf(std::shared_ptr<OrvuScripting::Shared> sha
     const auto event = OrvuScripting::findEvent(identifier, *store.context);
     if (event->recurrenceRule() || event->recurrenceLinesJSON() || event->recurringEventID())
         throw Failure::unsupportedRecurrence();
+}
+
+QCoro::Task<void> ensureDeletableEventOf(std::shared_ptr<OrvuScripting::Shared> shared, QString identifier) {
+    const WritableStore store = co_await readableStore(shared);
+    const auto event = OrvuScripting::findEvent(identifier, *store.context);
+    refuseUndeletable(*event, *store.context);
 }
 
 }  // namespace

@@ -130,16 +130,15 @@ QString failureDetail(std::exception_ptr failure) {
 
 // Signing out fails only where the keyring keeps the account's sign-in; the
 // keyring's own status goes to the log, the user reads what to do.
-QCoro::Task<void> signOut(std::shared_ptr<AuthenticationService> service, QString account) {
+QCoro::Task<GoogleAccessRevocation> signOut(std::shared_ptr<AuthenticationService> service, QString account) {
     if (!service) throw AppError::authentication(QStringLiteral("No account service is available."));
     std::exception_ptr failure;
     try {
         auto removing = service->removeAccount(std::move(account));
-        co_await std::move(removing);
+        co_return co_await std::move(removing);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!failure) co_return;
     qCWarning(accountsLog()).noquote()
         << "Signing an account out failed:" << log::privateValue(failureDetail(failure));
     throw AppError::authentication(localized(
@@ -233,6 +232,8 @@ AccountsSettingsTab::AccountsSettingsTab(Environment environment, QWidget* paren
             &AccountsSettingsTab::presentRemovalConfirmation);
     connect(m_removal, &AccountRemovalController::errorMessageChanged, this,
             &AccountsSettingsTab::presentRemovalFailure);
+    connect(m_removal, &AccountRemovalController::noticeMessageChanged, this,
+            &AccountsSettingsTab::presentRemovalNotice);
     connect(m_deletion, &AccountDeletionController::isConfirmingChanged, this,
             &AccountsSettingsTab::presentDeletionConfirmation);
     connect(m_deletion, &AccountDeletionController::errorMessageChanged, this,
@@ -510,6 +511,34 @@ void AccountsSettingsTab::presentRemovalFailure() {
         m_removal->dismissError();
     });
     m_removalFailure = box;
+    box->open();
+}
+
+void AccountsSettingsTab::presentRemovalNotice() {
+    const std::optional<QString>& message = m_removal->noticeMessage();
+    if (!message) {
+        if (m_removalNotice) {
+            QMessageBox* box = m_removalNotice;
+            m_removalNotice = nullptr;
+            box->disconnect(this);
+            box->close();
+        }
+        return;
+    }
+    if (m_removalNotice) {
+        m_removalNotice->setInformativeText(*message);
+        return;
+    }
+    QMessageBox* box = makeAlert(tr("Account Removed"), *message);
+    box->setIcon(QMessageBox::Information);
+    box->setObjectName(QStringLiteral("removeAccountNotice"));
+    box->addButton(tr("OK"), QMessageBox::AcceptRole);
+    connect(box, &QMessageBox::finished, this, [this, box] {
+        if (m_removalNotice != box) return;
+        m_removalNotice = nullptr;
+        m_removal->dismissNotice();
+    });
+    m_removalNotice = box;
     box->open();
 }
 

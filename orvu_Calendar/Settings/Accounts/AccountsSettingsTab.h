@@ -110,6 +110,8 @@ public:
     // The message box shown now of each flow (null while none is).
     QMessageBox* removalConfirmation() const { return m_removalConfirmation; }
     QMessageBox* removalFailure() const { return m_removalFailure; }
+    // The notice of a removal that Google could not be told of.
+    QMessageBox* removalNotice() const { return m_removalNotice; }
     QMessageBox* deletionConfirmation() const { return m_deletionConfirmation; }
     QMessageBox* deletionFailure() const { return m_deletionFailure; }
     QMessageBox* deletionSuccess() const { return m_deletionSuccess; }
@@ -138,6 +140,7 @@ private:
 
     void presentRemovalConfirmation();
     void presentRemovalFailure();
+    void presentRemovalNotice();
     void presentDeletionConfirmation();
     void presentDeletionFailure();
     void presentDeletionSuccess();
@@ -163,6 +166,7 @@ private:
 
     QPointer<QMessageBox> m_removalConfirmation;
     QPointer<QMessageBox> m_removalFailure;
+    QPointer<QMessageBox> m_removalNotice;
     QPointer<QMessageBox> m_deletionConfirmation;
     QPointer<QMessageBox> m_deletionFailure;
     QPointer<QMessageBox> m_deletionSuccess;

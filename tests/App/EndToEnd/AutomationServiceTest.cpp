@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
@@ -15,6 +16,7 @@
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/WidgetContract/WidgetCalendarPayload.h"
 #include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
@@ -64,7 +66,10 @@ protected:
         scripting.defaults = m_defaults;
         scripting.center = &center;
         scripting.timeZone = [] { return TimeZone::utc(); };
-        scripting.openUrl = [this](const QUrl& url) { opened.append(url); };
+        scripting.openUrl = [this](const QUrl& url) {
+            opened.append(url);
+            return desktopTakesLinks;
+        };
         AutomationService::Environment environment;
         environment.clock = clock;
         environment.center = &center;
@@ -99,17 +104,35 @@ protected:
         RepositoryTest::TearDown();
     }
 
-    void storeEvent(const QString& id, std::optional<QString> rule) {
+    std::shared_ptr<Event> storeEvent(const QString& id, std::optional<QString> rule,
+                                      const QString& calendarID = QStringLiteral("primary"),
+                                      const QString& title = QStringLiteral("Standup")) {
         Event::Init init;
         init.id = id;
         init.googleEventID = id;
-        init.calendarID = QStringLiteral("primary");
-        init.title = QStringLiteral("Standup");
+        init.calendarID = calendarID;
+        init.title = title;
         init.startDate = *Date::fromIso8601(QStringLiteral("2026-03-30T09:00:00+02:00"));
         init.endDate = *Date::fromIso8601(QStringLiteral("2026-03-30T09:30:00+02:00"));
         init.recurrenceRule = std::move(rule);
         init.lastModified = clock->now();
-        mainContext->insert(std::make_shared<Event>(init));
+        auto event = std::make_shared<Event>(init);
+        mainContext->insert(event);
+        return event;
+    }
+
+    static Event::Attendee guest(const QString& email,
+                                 const QString& status = QStringLiteral("needsAction")) {
+        return Event::Attendee(email, std::nullopt, std::nullopt, status, std::nullopt, std::nullopt,
+                               std::nullopt, std::nullopt);
+    }
+
+    std::size_t pendingRows() { return mainContext->fetch<PendingSyncMutation>().size(); }
+
+    // The reply's JSON text, or the error's name for a refused call.
+    static QString answerOf(const QDBusMessage& reply) {
+        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString()
+                                                          : reply.errorName();
     }
 
     // The store file and its write-ahead log, as bytes on disk.
@@ -163,6 +186,8 @@ protected:
     std::unique_ptr<AutomationService> automation;
     std::shared_ptr<Calendar> readOnly;
     QList<QUrl> opened;
+    // Whether the desktop takes the meeting links handed to it.
+    bool desktopTakesLinks = true;
 };
 
 TEST_F(AutomationServiceTest, HostileCallsGetTheirNamedErrorAndLeaveTheStoreAndGoogleUntouched) {
@@ -387,6 +412,291 @@ TEST_F(AutomationActionsTest, EachDesktopActionShowsItsAnswerAsOneNotification) 
     }
     EXPECT_TRUE(opened.isEmpty());  // the answer is the notification; the window stays where it is
     EXPECT_TRUE(google.server().requests().empty());
+}
+
+// The window offers no Delete for an event on a calendar the user can only
+// read (nor for one whose calendar is gone): no automation deletes it either,
+// and each says so before anything changes, the assistant before it asks.
+TEST_F(AutomationServiceTest, AnEventTheUserMayNotDeleteIsRefusedOnEveryPathBeforeAnyChange) {
+    storeEvent(QStringLiteral("holiday"), std::nullopt, QStringLiteral("holidays"), QStringLiteral("Easter"));
+    storeEvent(QStringLiteral("orphan"), std::nullopt, QStringLiteral("gone-calendar"),
+               QStringLiteral("Old"));
+    mainContext->save();
+    const QByteArray before = storeDigest();
+    const QString refused = QStringLiteral("app.quillet.orvu.Error.EventReadOnly");
+    for (const QString& id : {QStringLiteral("holiday"), QStringLiteral("orphan")}) {
+        SCOPED_TRACE(id.toStdString());
+        const QDBusMessage automation =
+            call(bus::automationInterface(), QStringLiteral("DeleteEvent"),
+                 {QVariantMap{{QStringLiteral("eventID"), id}, {QStringLiteral("confirmed"), true}}});
+        EXPECT_EQ(answerOf(automation), refused);
+        EXPECT_TRUE(automation.errorMessage().contains(id == u"holiday" ? QStringLiteral("\u201CEaster\u201D")
+                                                                        : QStringLiteral("\u201COld\u201D")))
+            << automation.errorMessage().toStdString();
+        for (const bool confirmed : {false, true}) {
+            const QDBusMessage assistant =
+                call(bus::assistantInterface(), QStringLiteral("DeleteEvent"),
+                     {QVariantMap{{QStringLiteral("entity"), id}, {QStringLiteral("confirmed"), confirmed}}});
+            EXPECT_EQ(answerOf(assistant), refused) << "confirmed " << confirmed;
+        }
+        const CliRunResult cli = runCli({QStringLiteral("delete-event"), id, QStringLiteral("--yes")});
+        EXPECT_EQ(cli.exitCode, 1);
+        EXPECT_TRUE(cli.out.isEmpty()) << cli.out.toStdString();
+        EXPECT_TRUE(cli.err.contains(QStringLiteral("you can only read its calendar")))
+            << cli.err.toStdString();
+    }
+    EXPECT_EQ(storeDigest(), before);
+    EXPECT_EQ(pendingRows(), 0u);
+    EXPECT_TRUE(google.server().requests().empty());
+
+    // The same calls delete an event of a calendar the user writes.
+    calendars.putEvent("primary", {{"id", "abc"}, {"summary", "Standup"}});
+    const QDBusMessage deleted = call(bus::automationInterface(), QStringLiteral("DeleteEvent"),
+                                      {QVariantMap{{QStringLiteral("eventID"), QStringLiteral("abc")},
+                                                   {QStringLiteral("confirmed"), true}}});
+    EXPECT_EQ(answerOf(deleted), QStringLiteral(R"({"deleted":true,"id":"abc","title":"Standup"})"));
+    settleWrites();
+    EXPECT_EQ(google.server().requests("DELETE", "/calendar/v3/calendars/primary/events/abc").size(), 1u);
+}
+
+// Only an invitation has an answer: an event none of whose guests is the
+// user (a holiday, the user's own event without guests, an event the user
+// only sees) is refused at both interfaces; an invitation is answered.
+TEST_F(AutomationServiceTest, AnAnswerGoesOnlyToAnEventThatInvitesTheUser) {
+    storeEvent(QStringLiteral("holiday"), std::nullopt, QStringLiteral("holidays"), QStringLiteral("Easter"));
+    const auto others = storeEvent(QStringLiteral("others"), std::nullopt, QStringLiteral("primary"),
+                                   QStringLiteral("Their sync"));
+    others->setAttendees({guest(QStringLiteral("b@y")), guest(QStringLiteral("c@y"))});
+    const auto invitation = storeEvent(QStringLiteral("invited"), std::nullopt, QStringLiteral("primary"),
+                                       QStringLiteral("Review"));
+    invitation->setAttendees(
+        {guest(QStringLiteral("b@y"), QStringLiteral("accepted")), guest(QStringLiteral("a@x"))});
+    mainContext->save();
+    const QByteArray before = storeDigest();
+    for (const QString& id : {QStringLiteral("holiday"), QStringLiteral("abc"), QStringLiteral("others")}) {
+        SCOPED_TRACE(id.toStdString());
+        const QDBusMessage automation =
+            call(bus::automationInterface(), QStringLiteral("RespondToEvent"),
+                 {QVariantMap{{QStringLiteral("eventID"), id},
+                              {QStringLiteral("response"), QStringLiteral("declined")}}});
+        EXPECT_EQ(answerOf(automation), QStringLiteral("app.quillet.orvu.Error.NotInvited"));
+        const QDBusMessage assistant =
+            call(bus::assistantInterface(), QStringLiteral("RespondToEvent"),
+                 {QVariantMap{{QStringLiteral("event"), id},
+                              {QStringLiteral("response"), QStringLiteral("accepted")}}});
+        EXPECT_EQ(answerOf(assistant), QStringLiteral("app.quillet.orvu.Error.NotInvited"));
+    }
+    EXPECT_EQ(storeDigest(), before);
+    EXPECT_EQ(pendingRows(), 0u);
+    EXPECT_TRUE(google.server().requests().empty());
+
+    calendars.putEvent("primary", {{"id", "invited"},
+                                   {"summary", "Review"},
+                                   {"attendees",
+                                    {{{"email", "b@y"}, {"responseStatus", "accepted"}},
+                                     {{"email", "a@x"}, {"responseStatus", "needsAction"}}}}});
+    const QDBusMessage answered =
+        call(bus::automationInterface(), QStringLiteral("RespondToEvent"),
+             {QVariantMap{{QStringLiteral("eventID"), QStringLiteral("invited")},
+                          {QStringLiteral("response"), QStringLiteral("tentative")}}});
+    EXPECT_EQ(answerOf(answered),
+              QStringLiteral(R"({"id":"invited","response":"tentative","title":"Review"})"));
+    settleWrites();
+    const auto patches = google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/invited");
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_NE(patches.front().body.find(R"("email":"a@x")"), std::string::npos) << patches.front().body;
+}
+
+// A guest list splits at its commas, so each guest is invited under their own
+// name; a guest whose name would hold another guest is refused, on the
+// command line and at the bus, before anything is sent.
+TEST_F(AutomationServiceTest, EachGuestOfAListIsInvitedUnderTheirOwnNameOrTheListIsRefused) {
+    const QStringList schedule{QStringLiteral("schedule-event"),
+                               QStringLiteral("--title"),
+                               QStringLiteral("Planning"),
+                               QStringLiteral("--start"),
+                               QStringLiteral("2026-04-01T10:00:00+02:00"),
+                               QStringLiteral("--yes")};
+    const QByteArray before = storeDigest();
+    for (const QString& guests : {QStringLiteral("Eve <e@x.example> Mallory <m@x.example>"),
+                                  QStringLiteral("Eve <e@x.example>, Mallory")}) {
+        const CliRunResult refused = runCli(QStringList(schedule) << QStringLiteral("--guest") << guests);
+        EXPECT_EQ(refused.exitCode, 2) << guests.toStdString() << ": " << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("orvu-cli: --guest: ")))
+            << refused.err.toStdString();
+    }
+    QVariantMap posing{{QStringLiteral("name"), QStringLiteral("Eve <e@x.example>, Mallory")},
+                       {QStringLiteral("handles"), QStringList{QStringLiteral("m@x.example")}}};
+    const QDBusMessage atTheBus =
+        call(bus::assistantInterface(), QStringLiteral("CreateEvent"),
+             {QVariantMap{{QStringLiteral("title"), QStringLiteral("Planning")},
+                          {QStringLiteral("startDate"), QStringLiteral("2026-04-01T10:00:00+02:00")},
+                          {QStringLiteral("isAllDay"), false},
+                          {QStringLiteral("attendees"), QVariant::fromValue(QList<QVariantMap>{posing})},
+                          {QStringLiteral("confirmed"), true}}});
+    EXPECT_EQ(atTheBus.errorName(), BusError::kInvalidArgs);
+    EXPECT_TRUE(atTheBus.errorMessage().startsWith(QStringLiteral("\"attendees[0].name\"")))
+        << atTheBus.errorMessage().toStdString();
+    EXPECT_EQ(storeDigest(), before);
+    EXPECT_TRUE(google.server().requests().empty());
+
+    const CliRunResult invited = runCli(
+        QStringList(schedule) << QStringLiteral("--guest")
+                              << QStringLiteral("Eve <e@x.example>, Mallory <m@x.example>;o@x.example"));
+    ASSERT_EQ(invited.exitCode, 0) << invited.err.toStdString();
+    settleWrites();
+    const auto inserts = google.server().requests("POST", "/calendar/v3/calendars/primary/events");
+    ASSERT_EQ(inserts.size(), 1u);
+    const auto sent = nlohmann::json::parse(inserts.front().body);
+    ASSERT_EQ(sent["attendees"].size(), 3u) << inserts.front().body;
+    EXPECT_EQ(sent["attendees"][0]["email"], "e@x.example");
+    EXPECT_EQ(sent["attendees"][0]["displayName"], "Eve");
+    EXPECT_EQ(sent["attendees"][1]["email"], "m@x.example");
+    EXPECT_EQ(sent["attendees"][1]["displayName"], "Mallory");
+    EXPECT_EQ(sent["attendees"][2]["email"], "o@x.example");
+    EXPECT_FALSE(sent["attendees"][2].contains("displayName"));
+}
+
+// An event entity names its calendar by the stored record (its id and name),
+// found by the event's Google calendar id when the store holds no
+// relationship, so the calendar a caller reads is one an update takes.
+TEST_F(AutomationServiceTest, AnEntitysCalendarIsTheStoredOneAndGoesBackIntoAnUpdate) {
+    const QString primaryID = Calendar::compoundID(QStringLiteral("primary"), QStringLiteral("a@x"));
+    const nlohmann::json expected{{"id", primaryID.toStdString()}, {"title", "Me"}};
+    for (const QVariantMap& query :
+         {QVariantMap{{QStringLiteral("ids"), QStringList{QStringLiteral("abc")}}},
+          QVariantMap{{QStringLiteral("text"), QStringLiteral("stand")}}, QVariantMap()}) {
+        const QDBusMessage found = call(bus::assistantInterface(), QStringLiteral("QueryEvents"), {query});
+        ASSERT_EQ(found.type(), QDBusMessage::ReplyMessage) << found.errorMessage().toStdString();
+        const auto entities = nlohmann::json::parse(found.arguments().value(0).toString().toStdString());
+        ASSERT_FALSE(entities.empty()) << entities.dump();
+        EXPECT_EQ(entities[0]["calendar"], expected) << entities.dump();
+    }
+
+    calendars.putEvent("primary", {{"id", "abc"},
+                                   {"summary", "Standup"},
+                                   {"eventType", "default"},
+                                   {"start", {{"dateTime", "2026-03-30T09:00:00+02:00"}}},
+                                   {"end", {{"dateTime", "2026-03-30T09:30:00+02:00"}}}});
+    const QDBusMessage updated =
+        call(bus::assistantInterface(), QStringLiteral("UpdateEvent"),
+             {QVariantMap{{QStringLiteral("event"), QStringLiteral("abc")},
+                          {QStringLiteral("calendar"), primaryID},
+                          {QStringLiteral("title"), QStringLiteral("Standup moved")}}});
+    ASSERT_EQ(updated.type(), QDBusMessage::ReplyMessage) << updated.errorMessage().toStdString();
+    const auto entity = nlohmann::json::parse(updated.arguments().value(0).toString().toStdString());
+    EXPECT_EQ(entity["calendar"], expected);
+    EXPECT_EQ(entity["title"], "Standup moved");
+    settleWrites();
+    const auto patches = google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/abc");
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(patches.front().body), (nlohmann::json{{"summary", "Standup moved"}}));
+    EXPECT_TRUE(google.server().requests("POST", "/calendar/v3/calendars/primary/events/abc/move").empty());
+}
+
+// Without a connected account an event could never reach Google: each create
+// says so before anything is stored or queued, also for a named calendar
+// (whose account is no longer connected).
+TEST_F(AutomationServiceTest, WithoutAConnectedAccountACreateSaysSoAndQueuesNothing) {
+    const QString primaryID = Calendar::compoundID(QStringLiteral("primary"), QStringLiteral("a@x"));
+    const QVariantMap assistant{{QStringLiteral("title"), QStringLiteral("Review")},
+                                {QStringLiteral("startDate"), QStringLiteral("2026-03-30T10:00:00+02:00")},
+                                {QStringLiteral("isAllDay"), false},
+                                {QStringLiteral("calendar"), primaryID}};
+    const QVariantMap sentence{{QStringLiteral("sentence"), QStringLiteral("Review on Monday at 10")},
+                               {QStringLiteral("addImmediately"), true},
+                               {QStringLiteral("calendarName"), QStringLiteral("Me")}};
+    const QByteArray before = storeDigest();
+    struct Case {
+        QStringList connected;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, "app.quillet.orvu.Error.NoAccount"},
+        // Another account is connected, not the calendar's.
+        {{QStringLiteral("z@x")}, "app.quillet.orvu.Error.NoWritableCalendar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.connected.join(u',').toStdString());
+        accounts->list = c.connected;
+        const QDBusMessage created =
+            call(bus::assistantInterface(), QStringLiteral("CreateEvent"), {assistant});
+        EXPECT_EQ(answerOf(created), QString::fromLatin1(c.error));
+        const QDBusMessage parsed =
+            call(bus::automationInterface(), QStringLiteral("ParseSentence"), {sentence});
+        EXPECT_EQ(answerOf(parsed), QString::fromLatin1(c.error));
+        if (c.connected.isEmpty()) {
+            EXPECT_EQ(created.errorMessage(), QStringLiteral("No Google account is connected to orvu."));
+        }
+    }
+    settleWrites();
+    EXPECT_EQ(storeDigest(), before);
+    EXPECT_EQ(pendingRows(), 0u);
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
+// What Orvu cannot know it does not claim: joining hands the link to the
+// desktop and says so; a link the desktop would not take is a failure.
+TEST_F(AutomationServiceTest, JoiningSaysTheLinkWentToTheDesktopAndNoMore) {
+    const auto meeting = storeEvent(QStringLiteral("meet"), std::nullopt);
+    meeting->setConferenceLink(QStringLiteral("https://meet.google.com/abc-defg-hij"));
+    mainContext->save();
+    const QString handed =
+        QStringLiteral(R"({"conferenceLink":"https://meet.google.com/abc-defg-hij","handedToDesktop":true,)"
+                       R"("id":"meet","title":"Standup"})");
+    EXPECT_EQ(answerOf(call(bus::automationInterface(), QStringLiteral("JoinConference"),
+                            {QVariantMap{{QStringLiteral("eventID"), QStringLiteral("meet")}}})),
+              handed);
+    EXPECT_EQ(answerOf(call(bus::assistantInterface(), QStringLiteral("JoinConference"),
+                            {QVariantMap{{QStringLiteral("event"), QStringLiteral("meet")}}})),
+              QStringLiteral(R"({"dialog":"Opening the meeting.","value":%1})").arg(handed));
+    EXPECT_EQ(opened.size(), 2);
+
+    desktopTakesLinks = false;
+    EXPECT_EQ(answerOf(call(bus::automationInterface(), QStringLiteral("JoinConference"),
+                            {QVariantMap{{QStringLiteral("eventID"), QStringLiteral("meet")}}})),
+              QStringLiteral("app.quillet.orvu.Error.LinkNotOpened"));
+    EXPECT_EQ(answerOf(call(bus::assistantInterface(), QStringLiteral("JoinConference"),
+                            {QVariantMap{{QStringLiteral("event"), QStringLiteral("meet")}}})),
+              QStringLiteral("app.quillet.orvu.Error.LinkNotOpened"));
+}
+
+// Commands whose answer says nothing print what was asked of Orvu, not "{}".
+TEST_F(AutomationServiceTest, OpeningTheAppOrAnEventPrintsASentence) {
+    const CliRunResult app = runCli({QStringLiteral("open-app")});
+    EXPECT_EQ(app.exitCode, 0) << app.err.toStdString();
+    EXPECT_EQ(app.out, QStringLiteral("Asked Orvu to show its window.\n"));
+    const CliRunResult event = runCli({QStringLiteral("open-event"), QStringLiteral("abc")});
+    EXPECT_EQ(event.exitCode, 0) << event.err.toStdString();
+    EXPECT_EQ(event.out, QStringLiteral("Asked Orvu to show the event.\n"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().host(), QStringLiteral("event"));
+    // JSON keeps the answer as Orvu gave it.
+    EXPECT_EQ(runCli({QStringLiteral("--json"), QStringLiteral("open-app")}).out, QStringLiteral("{}\n"));
+}
+
+// Another user's process learns nothing of the interfaces, not even their
+// methods: introspection is refused by the same caller check as every call.
+TEST_F(AutomationServiceTest, AnotherUsersProcessCannotEvenIntrospect) {
+    automation->bus()->setSenderUidForTesting(
+        [](const QDBusConnection&, const QString&) -> std::optional<uint> {
+            return static_cast<uint>(::getuid()) + 1;
+        });
+    for (const BusInterfaceSpec* interface : bus::automationInterfaces()) {
+        QDBusMessage introspect = QDBusMessage::createMethodCall(
+            bus::kServiceName, interface->objectPath, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+            QStringLiteral("Introspect"));
+        QDBusPendingCall pending = client.asyncCall(introspect, 10000);
+        ASSERT_TRUE(spinUntil([&] { return pending.isFinished(); }));
+        EXPECT_EQ(pending.reply().errorName(), BusError::kAccessDenied) << interface->name.toStdString();
+    }
+    automation->bus()->setSenderUidForTesting({});
+    QDBusMessage introspect = QDBusMessage::createMethodCall(
+        bus::kServiceName, bus::automationInterface().objectPath,
+        QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    QDBusPendingCall pending = client.asyncCall(introspect, 10000);
+    ASSERT_TRUE(spinUntil([&] { return pending.isFinished(); }));
+    EXPECT_TRUE(pending.reply().arguments().value(0).toString().contains(QLatin1String("DeleteEvent")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
+#include <limits>
 
 #include "OrvuCore/Focus/Cloud/FocusCloud.h"
 #include "OrvuCore/Focus/Cloud/FocusSessionCloudMapping.h"
@@ -99,6 +100,33 @@ TEST_F(FocusCloudSyncTwoDevices, ASessionReachesTheOtherDeviceWithoutItsPrivateI
     EXPECT_EQ(m_a->live().at(QStringLiteral("S1")).taskGoogleID, QStringLiteral("task-1"));
     EXPECT_TRUE(m_a->sync().state().systemFields.contains(QStringLiteral("S1")));
     EXPECT_FALSE(m_b->sync().state().systemFields.contains(QStringLiteral("S1")));
+}
+
+// A copy from another computer that counts more than one session can hold
+// never reaches the store, with a line in the log; a sane one beside it does.
+TEST_F(FocusCloudSyncTwoDevices, ACopyCountingMoreThanOneSessionCanHoldIsLeftOut) {
+    startBoth();
+    const auto fromElsewhere = [this](const QString& name, qint64 focusSeconds) {
+        FocusSessionRecord session;
+        session.recordName = name;
+        session.startDate = m_clock->now();
+        session.endDate = m_clock->now().addingSeconds(1800);
+        session.focusSeconds = focusSeconds;
+        session.deviceID = QStringLiteral("third-computer");
+        session.devicePlatform = QStringLiteral("linux");
+        session.modifiedAt = session.endDate;
+        return session;
+    };
+    LogCapture log;
+    overwriteOnServer(fromElsewhere(QStringLiteral("sane"), 1500));
+    overwriteOnServer(fromElsewhere(QStringLiteral("huge"), std::numeric_limits<qint64>::max()));
+    quiet();
+    for (const FocusSyncDevice* device : {m_a.get(), m_b.get()}) {
+        const auto live = device->live();
+        EXPECT_EQ(live.count(QStringLiteral("sane")), 1U);
+        EXPECT_EQ(live.count(QStringLiteral("huge")), 0U);
+    }
+    EXPECT_TRUE(log.text().contains("left out")) << log.text().toStdString();
 }
 
 // A clearing made before the sync started is not lost: it is applied at

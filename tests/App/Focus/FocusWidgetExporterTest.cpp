@@ -6,6 +6,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <chrono>
+#include <limits>
 
 #include "OrvuCore/Focus/FocusSessionStore.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
@@ -115,6 +116,35 @@ TEST_F(FocusWidgetExporterTest, TheStoresSessionsAndTheStoredGoalReachTheFile) {
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->goalSeconds, 45 * 60);
     EXPECT_EQ(written->today.focusSeconds, 1500);
+    EXPECT_EQ(written->today.sessions, 1);
+}
+
+// A stored row that counts more than one session can hold never reaches the
+// widgets' file.
+TEST_F(FocusWidgetExporterTest, ARowBeyondOneSessionIsLeftOutOfTheFile) {
+    m_exporter->setConnectedAccounts([] { return QSet<QString>{}; });
+    {
+        auto context = m_container->makeContext();
+        for (const qint64 focus : {qint64{1500}, std::numeric_limits<qint64>::max()}) {
+            FocusSessionRecord session;
+            session.recordName = QStringLiteral("S%1").arg(focus);
+            session.startDate = m_clock->now().addingSeconds(-3000);
+            session.endDate = m_clock->now().addingSeconds(-1500);
+            session.focusSeconds = focus;
+            session.deviceID = QStringLiteral("OWN");
+            session.devicePlatform = QStringLiteral("linux");
+            session.modifiedAt = session.endDate;
+            FocusSessionStore::upsert(session, *context);
+        }
+        context->save();
+    }
+    m_exporter->scheduleExport();
+    m_clock->advance(1s);
+    settle();
+    const auto written = file();
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->today.focusSeconds, 1500);
+    EXPECT_EQ(written->week.focusSeconds, 1500);
     EXPECT_EQ(written->today.sessions, 1);
 }
 

@@ -226,9 +226,14 @@ TEST_F(NotificationResponseTest, ShownNotificationsKeepTheirButtonsAfterARestart
         SCOPED_TRACE(row.name);
         const uint id = show(row.shown);
         ASSERT_NE(id, 0u);
+        const qsizetype notifiesBefore = m_server.notifications().size();
         restart();
         ASSERT_EQ(m_center->deliveredNotifications().size(), 1);
         EXPECT_EQ(m_center->deliveredNotifications()[0].request, row.shown);
+        // The server answers the run that posted a notification last: the
+        // new run posts it again in place before its buttons reach it.
+        ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == notifiesBefore + 1; }));
+        EXPECT_EQ(m_server.notifications().constLast().replacesId, id);
 
         int heard = 0;
         QObject::connect(m_service.get(), &NotificationService::responseReceived, [&heard] { ++heard; });

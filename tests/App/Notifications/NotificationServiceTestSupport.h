@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -62,10 +63,22 @@ protected:
             std::chrono::duration<double>(when.secondsSince(m_clock->now()))));
     }
 
-    // The Notify calls the server has had with this summary.
+    // The Notify calls the server has had with this summary, but for a
+    // notification posted again in place, unchanged and silent (as a
+    // restart does to answer its buttons): the user sees and hears nothing new.
     qsizetype shownTimes(const QString& summary) const {
+        const QList<FakeNotificationServer::NotifyCall>& calls = m_server.notifications();
         qsizetype times = 0;
-        for (const auto& call : m_server.notifications()) times += call.summary == summary;
+        for (auto call = calls.cbegin(); call != calls.cend(); ++call) {
+            if (call->summary != summary) continue;
+            const bool postedAgain =
+                call->replacesId != 0 && call->hints.value(QStringLiteral("suppress-sound")).toBool() &&
+                std::any_of(calls.cbegin(), call, [&](const FakeNotificationServer::NotifyCall& earlier) {
+                    return earlier.id == call->replacesId && earlier.summary == call->summary &&
+                           earlier.body == call->body;
+                });
+            times += !postedAgain;
+        }
         return times;
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "App/ViewData/CalendarRenderTestSupport.h"
+#include "Support/SearchFoldingCases.h"
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchEvent.h"
 
 namespace orvu {
@@ -50,6 +51,14 @@ TEST_F(SearchMatchingTest, AQueryMatchesAsOneTrimmedFoldedRunOfTheTitleLocationO
     };
     for (const auto& c : cases)
         EXPECT_EQ(matchOf(searchEvent(c.title, c.location, c.notes), c.query), c.expected) << c.name;
+}
+
+// The desktop's search runs the same table (SearchProviderTest).
+TEST_F(SearchMatchingTest, TypedWordsFoldAsTheDesktopSearchFoldsThem) {
+    for (const test::SearchFoldingCase& c : test::searchFoldingCases())
+        EXPECT_EQ(matchOf(searchEvent(c.title), c.query),
+                  c.found ? std::optional(Match::title) : std::nullopt)
+            << c.what;
 }
 
 TEST_F(SearchMatchingTest, NotesDropTagsButKeepTextThatOnlyLooksLikeOne) {

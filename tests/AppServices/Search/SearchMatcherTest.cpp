@@ -39,7 +39,7 @@ TEST(SearchMatcher, EveryTermMatchesFoldedTitleLocationOrCalendarAsPlainText) {
         {{"  dentist  "}, {"dentist"}},
     };
     for (const auto& c : cases) {
-        const auto result = matcher.match(c.terms);
+        const auto result = matcher.match(c.terms, Date(0));
         EXPECT_FALSE(result.refusal) << c.terms.join('|').toStdString();
         EXPECT_EQ(result.ids, c.ids) << c.terms.join('|').toStdString();
     }
@@ -51,15 +51,16 @@ TEST(SearchMatcher, RefusesOversizedQueriesAndCapsResults) {
         rows.append(row(QString::number(i), "Dentist", std::nullopt, "Work", 60 - i));
     const SearchMatcher matcher(rows);
 
-    const auto capped = matcher.match({"dentist"});
+    const auto capped = matcher.match({"dentist"}, Date(0));
     ASSERT_EQ(capped.ids.size(), SearchMatcher::kMaxResults);
     EXPECT_EQ(capped.ids.first(), "59");  // nearest start first
 
-    EXPECT_EQ(matcher.match(QStringList(32, "dentist")).ids.size(), SearchMatcher::kMaxResults);
-    EXPECT_EQ(matcher.match(QStringList(33, "dentist")).refusal, SearchMatcher::Refusal::tooManyTerms);
-    EXPECT_TRUE(matcher.match(QStringList(33, "dentist")).ids.isEmpty());
-    EXPECT_FALSE(matcher.match({QString(256, u'x')}).refusal);
-    EXPECT_EQ(matcher.match({QString(257, u'x')}).refusal, SearchMatcher::Refusal::termTooLong);
+    EXPECT_EQ(matcher.match(QStringList(32, "dentist"), Date(0)).ids.size(), SearchMatcher::kMaxResults);
+    EXPECT_EQ(matcher.match(QStringList(33, "dentist"), Date(0)).refusal,
+              SearchMatcher::Refusal::tooManyTerms);
+    EXPECT_TRUE(matcher.match(QStringList(33, "dentist"), Date(0)).ids.isEmpty());
+    EXPECT_FALSE(matcher.match({QString(256, u'x')}, Date(0)).refusal);
+    EXPECT_EQ(matcher.match({QString(257, u'x')}, Date(0)).refusal, SearchMatcher::Refusal::termTooLong);
 }
 
 TEST(SearchMatcher, NarrowingKeepsOnlyItsOwnMatchingIDs) {

@@ -12,7 +12,9 @@
 
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "Support/PrivateSessionBus.h"
+#include "Support/SearchFoldingCases.h"
 #include "orvu_Calendar/AppServices/Search/AppLinkOpener.h"
 #include "orvu_Calendar/AppServices/Search/SearchIndexFile.h"
 #include "orvu_Calendar/AppServices/Search/SearchProviderBus.h"
@@ -161,6 +163,88 @@ TEST_F(SearchProviderTest, GnomeAndKRunnerFindDescribeAndOpenTheSameEvents) {
     EXPECT_EQ(links.join(u' ').toStdString(),
               "orvu://event/e-dentist?date=2027-04-21T08%3A00%3A00Z orvu://today "
               "orvu://event/e-dentist?date=2027-04-21T08%3A00%3A00Z");
+}
+
+// A daily stand-up over the whole index window (30 days back, 60 ahead,
+// across Warsaw's spring clock change) and three retros: what is under way
+// and next comes first, then the past from the latest end back, in both
+// desktops' answers and in the order KRunner weighs them.
+TEST_F(SearchProviderTest, WhatIsUnderWayAndNextComesBeforeThePast) {
+    const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")),
+                                   QStringLiteral("en_GB"));
+    // Now is 10:00 in Warsaw; today's stand-up runs 09:45 to 10:15.
+    const Date today = warsaw.startOfDay(clock->now());
+    const auto at = [&](int day, int hour, int minute) {
+        return *warsaw.dateBySettingHour(hour, minute, 0, *warsaw.adding(CalendarComponent::Day, day, today));
+    };
+    QList<SearchIndexRow> rows;
+    for (int day = -30; day <= 60; ++day) {
+        SearchIndexRow standup = row(QStringLiteral("s%1").arg(day), "Standup", at(day, 9, 45), std::nullopt);
+        standup.endDate = at(day, 10, 15);
+        rows.append(standup);
+    }
+    for (const int day : {-14, -1, 6})
+        rows.append(row(QStringLiteral("r%1").arg(day), "Retro", at(day, 15, 0), std::nullopt));
+    SearchIndexFile::write(indexPath, rows);
+
+    QStringList upcoming;
+    for (int day = 0; day < SearchMatcher::kMaxResults; ++day)
+        upcoming.append(QStringLiteral("s%1").arg(day));
+    const struct {
+        const char* query;
+        QStringList ids;
+    } cases[] = {
+        {"standup", upcoming},  // today's under way, then the next 49; none of the past 30
+        {"retro", {"r6", "r-1", "r-14"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const std::string expected = c.ids.join(u' ').toStdString();
+        const QStringList found = ids(gnome("GetInitialResultSet", {QStringList{c.query}}));
+        EXPECT_EQ(found.join(u' ').toStdString(), expected);
+        EXPECT_EQ(ids(gnome("GetSubsearchResultSet", {found, QStringList{c.query}})).join(u' ').toStdString(),
+                  expected)
+            << "narrowing keeps the order";
+        const QList<Match> weighed = matches(runner("Match", {QString::fromLatin1(c.query)}));
+        QStringList runnerIDs;
+        for (qsizetype i = 0; i < weighed.size(); ++i) {
+            runnerIDs.append(weighed[i].id);
+            if (i > 0) {
+                EXPECT_LT(weighed[i].relevance, weighed[i - 1].relevance) << "at " << i;
+            }
+        }
+        EXPECT_EQ(runnerIDs.join(u' ').toStdString(), expected);
+    }
+
+    // When today's has ended, tomorrow's leads and today's is the nearest past.
+    clock->setNow(at(0, 10, 15));
+    const QStringList later = ids(gnome("GetInitialResultSet", {QStringList{"standup"}}));
+    ASSERT_EQ(later.size(), SearchMatcher::kMaxResults);
+    EXPECT_EQ(later.first(), "s1");
+    EXPECT_EQ(later.last(), "s50");
+    clock->setNow(at(61, 9, 0));
+    EXPECT_EQ(ids(gnome("GetInitialResultSet", {QStringList{"standup"}})).mid(0, 3).join(u' ').toStdString(),
+              "s60 s59 s58")
+        << "with nothing ahead, the latest past first";
+}
+
+// The app's search runs the same table (SearchMatchingTest).
+TEST_F(SearchProviderTest, TypedWordsFoldAsTheAppsOwnSearchFoldsThem) {
+    const auto& cases = test::searchFoldingCases();
+    QList<SearchIndexRow> rows;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        rows.append(
+            row(QStringLiteral("c%1").arg(i), cases[i].title, at("2027-04-21T08:00:00Z"), std::nullopt));
+    SearchIndexFile::write(indexPath, rows);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const test::SearchFoldingCase& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const QString id = QStringLiteral("c%1").arg(i);
+        EXPECT_EQ(ids(gnome("GetInitialResultSet", {QStringList{c.query}})).contains(id), c.found);
+        bool matched = false;
+        for (const Match& match : matches(runner("Match", {c.query}))) matched = matched || match.id == id;
+        EXPECT_EQ(matched, c.found) << "KRunner";
+    }
 }
 
 TEST_F(SearchProviderTest, RefusesOtherUsersOversizedQueriesAndUnknownIDs) {

@@ -8,6 +8,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "AppServices/SystemFocus/HookFolder.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -142,6 +145,43 @@ TEST_F(DesktopDoNotDisturbTest, BannersTheUserTurnedOffStayOff) {
     EXPECT_TRUE(waitForInhibitions(0));
     dnd->reconcile();
     EXPECT_FALSE(m_banners->shown());
+}
+
+// Orvu turns banners on at the session's end only while the key still holds
+// what Orvu wrote; whatever the user set meanwhile stays, at the session's
+// end, at quitting and at the next start.
+TEST_F(DesktopDoNotDisturbTest, BannersTheUserChangedDuringTheSessionStayAsSet) {
+    struct Case {
+        const char* what;
+        std::vector<bool> userSets;
+        bool shownAfter;
+    };
+    const Case cases[] = {
+        {"turned on, then off again", {true, false}, false},
+        {"turned on", {true}, true},
+    };
+    const std::pair<const char*, std::function<void(DesktopDoNotDisturb&)>> ends[] = {
+        {"session end", [](DesktopDoNotDisturb& dnd) { dnd.setActive(false); }},
+        {"quitting", [](DesktopDoNotDisturb& dnd) { dnd.deactivateNow(); }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [endName, end] : ends) {
+            SCOPED_TRACE(std::string(c.what) + ", " + endName);
+            m_banners->setShown(true);
+            auto dnd = make();
+            dnd->setActive(true);
+            ASSERT_FALSE(m_banners->shown());
+            ASSERT_TRUE(QFile::exists(stateFile()));
+            for (const bool shown : c.userSets) m_banners->setShown(shown);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(stateFile()); }, 10000))
+                << "the change lets go of the key";
+            end(*dnd);
+            EXPECT_EQ(m_banners->shown(), c.shownAfter);
+            make()->reconcile();
+            EXPECT_EQ(m_banners->shown(), c.shownAfter) << "the next start leaves them too";
+            ASSERT_TRUE(waitForInhibitions(0));
+        }
+    }
 }
 
 TEST_F(DesktopDoNotDisturbTest, AKilledRunIsMendedAtTheNextStart) {

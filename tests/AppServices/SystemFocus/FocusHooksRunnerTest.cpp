@@ -55,12 +55,31 @@ TEST(FocusHooksRunner, AnswersByTheHookItsFolderAndItsExit) {
              ::chmod(QFile::encodeName(h.folder()).constData(), 0770);
          },
          Result::denied, false},
+        // A link is never followed: its target's folder is not the hooks folder.
         {"symlink to the user's file",
          [&](const HookFolder& h) {
              h.writeScript(h.scratch("real"), on, "exit 0", 0700);
              ASSERT_TRUE(QFile::link(h.scratch("real"), h.path(on)));
          },
-         Result::ok, true},
+         Result::denied, false},
+        {"a folder above writable by others",
+         [&](const HookFolder& h) {
+             h.write(on);
+             ::chmod(QFile::encodeName(h.root()).constData(), 0777);
+         },
+         Result::denied, false},
+        {"a folder above writable by its group",
+         [&](const HookFolder& h) {
+             h.write(on);
+             ::chmod(QFile::encodeName(h.root()).constData(), 0770);
+         },
+         Result::denied, false},
+        {"a folder above of another owner",
+         [&](const HookFolder& h) {
+             h.write(on);
+             chownOther(h.root());
+         },
+         Result::denied, false},
         {"symlink to another owner's file",
          [&](const HookFolder& h) {
              h.writeScript(h.scratch("foreign"), on, "exit 0", 0755);
@@ -88,6 +107,23 @@ TEST(FocusHooksRunner, AnswersByTheHookItsFolderAndItsExit) {
         EXPECT_EQ(test::run(runner.run(on)), hookCase.expected);
         EXPECT_EQ(hooks.runs().size(), hookCase.runs ? 1 : 0);
     }
+}
+
+// The file that starts is the one the checks opened: a hook swapped for
+// another file between the checks and the start is not what runs.
+TEST(FocusHooksRunner, AHookSwappedAfterItsChecksRunsAsChecked) {
+    HookFolder hooks;
+    const QString on = QString::fromLatin1(FocusHooksRunner::kFocusOnHook);
+    hooks.write(on);
+    hooks.writeScript(hooks.scratch("swapped"), QStringLiteral("swapped"), "exit 0", 0700);
+    FocusHooksRunner::Environment environment = in(hooks);
+    environment.afterChecks = [&hooks, on] {
+        ::rename(QFile::encodeName(hooks.scratch("swapped")).constData(),
+                 QFile::encodeName(hooks.path(on)).constData());
+    };
+    FocusHooksRunner runner(environment);
+    EXPECT_EQ(test::run(runner.run(on)), Result::ok);
+    EXPECT_EQ(hooks.runs(), QStringList{on});
 }
 
 TEST(FocusHooksRunner, OwnerCheckComparesWithTheGivenUser) {

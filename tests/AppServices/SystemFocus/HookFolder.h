@@ -15,6 +15,8 @@ public:
         ::mkdir(QFile::encodeName(folder()).constData(), 0700);
     }
 
+    // The private folder that holds the hooks folder.
+    QString root() const { return m_root.path(); }
     QString folder() const { return m_root.filePath(QStringLiteral("hooks")); }
     QString path(const QString& name) const { return folder() + QLatin1Char('/') + name; }
     QString scratch(const QString& name) const { return m_root.filePath(name); }

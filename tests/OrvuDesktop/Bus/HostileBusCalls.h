@@ -122,6 +122,16 @@ inline QList<HostileBusCall> hostileBusCalls(const HostileBusValues& values) {
                             invalid, name);
                         add(QStringLiteral("control character"), with(name, QStringLiteral("a\u001bb")),
                             invalid, name);
+                        // Text that would show itself in another order, or
+                        // break a line where a terminal or a list shows it.
+                        add(QStringLiteral("a bidirectional override"),
+                            with(name, QStringLiteral("Invoice \u202Efdp.exe")), invalid, name);
+                        add(QStringLiteral("a bidirectional isolate"),
+                            with(name, QStringLiteral("a\u2067b\u2069")), invalid, name);
+                        add(QStringLiteral("a line separator"), with(name, QStringLiteral("a\u2028b")),
+                            invalid, name);
+                        add(QStringLiteral("a paragraph separator"), with(name, QStringLiteral("a\u2029b")),
+                            invalid, name);
                         add(QStringLiteral("number for a text"), with(name, 7), invalid, name);
                         if (key.allowsLineBreaks)
                             add(QStringLiteral("a tab in a text that keeps line breaks"),
@@ -159,6 +169,8 @@ inline QList<HostileBusCall> hostileBusCalls(const HostileBusValues& values) {
                             with(name, QStringList(key.maxEntries + 1, QStringLiteral("a"))), invalid, name);
                         add(QStringLiteral("control character in an entry"),
                             with(name, QStringList{"a\u0007b"}), invalid, name);
+                        add(QStringLiteral("a bidirectional override in an entry"),
+                            with(name, QStringList{"a\u202Eb"}), invalid, name);
                         break;
                     case BusKeyKind::Choice:
                         add(QStringLiteral("unknown choice"), with(name, QStringLiteral("maybe")), invalid,
@@ -201,6 +213,22 @@ inline QList<HostileBusCall> hostileBusCalls(const HostileBusValues& values) {
                             QStringLiteral("Add an email address for Eve to invite them."));
                         add(QStringLiteral("a list of texts for guests"),
                             with(name, QStringList{"eve@example.com"}), invalid, name);
+                        // A name that holds another guest would invite one
+                        // guest under the name of two.
+                        QVariantMap posing = validBusForm(*key.form);
+                        posing.insert(QStringLiteral("name"),
+                                      QStringLiteral("Eve <eve@example.com>, Mallory"));
+                        posing.insert(QStringLiteral("handles"), QStringList{"mallory@example.com"});
+                        add(QStringLiteral("guest name holding an address"),
+                            with(name, QVariant::fromValue(QList<QVariantMap>{posing})), invalid,
+                            name + QStringLiteral("[0].name"));
+                        QVariantMap reversed = validBusForm(*key.form);
+                        reversed.insert(QStringLiteral("name"), QStringLiteral("Eve"));
+                        reversed.insert(QStringLiteral("handles"), QStringList{"eve@\u202Emoc.elpmaxe"});
+                        add(QStringLiteral("guest address with a bidirectional override"),
+                            with(name, QVariant::fromValue(QList<QVariantMap>{reversed})),
+                            BusError::kAppErrorPrefix + QStringLiteral("AttendeeNeedsEmail"), {},
+                            QStringLiteral("Add an email address for Eve to invite them."));
                         break;
                     }
                     case BusKeyKind::RefusedUnlessEmpty:

@@ -154,7 +154,7 @@ TEST_F(DesktopNotificationCenterTest, OnlyTheServersOwnActionsOnOurIdsAreRespons
 
     QDBusConnection stranger = m_bus.connect();
     FakeNotificationServer::emitActionInvoked(stranger, id, QStringLiteral("SNOOZE_5"));  // not the owner
-    m_server.invokeAction(id + 100, QStringLiteral("default"));                           // not our id
+    m_server.broadcastActionInvoked(id + 100, QStringLiteral("default"));                 // not our id
     m_server.invokeAction(id, QStringLiteral("JOIN_CALL"));                               // not offered
     // The stranger's signal went out before this round trip came back, so
     // the centre hears it before the server's own below.
@@ -304,6 +304,10 @@ TEST_F(DesktopNotificationCenterTest, WithoutAServerRequestsWaitForOne) {
 
 // MARK: - Across restarts
 
+// A restart of Orvu: the first run's connection is gone with it. The server
+// sends a notification's signals to the connection that posted it, so the
+// next run posts each kept notification again in place, once its buttons
+// are known, and from then on hears them.
 TEST_F(DesktopNotificationCenterTest, ShownNotificationsOutliveARestartOfOrvuButNotOfTheirServer) {
     const struct {
         const char* name;
@@ -324,24 +328,30 @@ TEST_F(DesktopNotificationCenterTest, ShownNotificationsOutliveARestartOfOrvuBut
         ASSERT_TRUE(server->start(bus.connect()));
         uint id = 0;
         {
-            DesktopNotificationCenter center(bus.connect(), path, m_clock, &m_defaults);
-            center.setCategories(kCategories);
-            center.start();
-            ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
-            center.add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
-            m_clock->advance(std::chrono::seconds(1));
-            ASSERT_TRUE(waitUntil([&] { return center.deliveredNotifications().size() == 1; }));
-            id = server->notifications().constFirst().id;
+            QDBusConnection firstRun = bus.connect();
+            const QString connectionName = firstRun.name();
+            {
+                DesktopNotificationCenter center(std::move(firstRun), path, m_clock, &m_defaults);
+                center.setCategories(kCategories);
+                center.start();
+                ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
+                center.add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
+                m_clock->advance(std::chrono::seconds(1));
+                ASSERT_TRUE(waitUntil([&] { return center.deliveredNotifications().size() == 1; }));
+                id = server->notifications().constFirst().id;
+            }
+            QDBusConnection::disconnectFromBus(connectionName);  // as the process's exit closes it
         }
         if (row.serverStartedAgain) {
             server.reset();
             server = std::make_unique<FakeNotificationServer>();  // gives its ids from 1 again
             ASSERT_TRUE(server->start(bus.connect()));
         }
+        const qsizetype notifiesBefore = server->notifications().size();
 
-        DesktopNotificationCenter center(bus.connect(), path, m_clock, &m_defaults);
-        center.setCategories(kCategories);
-        center.setResponseHandler([this](const NotificationResponse& r) { m_responses.append(r); });
+        QDBusConnection secondRun = bus.connect();
+        const QString secondRunName = secondRun.baseService();
+        DesktopNotificationCenter center(std::move(secondRun), path, m_clock, &m_defaults);
         center.start();
         m_responses.clear();
         if (row.withdrawnBeforeTheServerAnswers) {
@@ -351,27 +361,44 @@ TEST_F(DesktopNotificationCenterTest, ShownNotificationsOutliveARestartOfOrvuBut
         }
         ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
         if (row.withdrawnBeforeTheServerAnswers) {
+            center.setCategories(kCategories);
+            center.setResponseHandler([this](const NotificationResponse& r) { m_responses.append(r); });
             if (row.serverStartedAgain) {
                 settle();
                 EXPECT_TRUE(server->closeCalls().isEmpty()) << "the id is another's now";
             } else {
                 ASSERT_TRUE(waitUntil([&] { return server->closeCalls() == QList<uint>{id}; }));
             }
+            EXPECT_EQ(server->notifications().size(), notifiesBefore) << "nothing is shown again";
             continue;
         }
         if (row.serverStartedAgain) {
             EXPECT_TRUE(center.deliveredNotifications().isEmpty());
-            server->invokeAction(id, QStringLiteral("SNOOZE_5"));
-            ASSERT_TRUE(bus.connect()
-                            .interface()
-                            ->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"))
-                            .value());
+            center.setCategories(kCategories);
+            center.setResponseHandler([this](const NotificationResponse& r) { m_responses.append(r); });
             settle();
-            EXPECT_TRUE(m_responses.isEmpty());
+            EXPECT_EQ(server->notifications().size(), notifiesBefore) << "the new server's ids are not ours";
             continue;
         }
         ASSERT_EQ(center.deliveredNotifications().size(), 1);
         EXPECT_EQ(center.deliveredNotifications()[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
+        // Until its buttons are known again (the calendar registers them
+        // once its store is open), it is not posted again.
+        settle();
+        EXPECT_EQ(server->notifications().size(), notifiesBefore);
+        center.setCategories(kCategories);
+        center.setResponseHandler([this](const NotificationResponse& r) { m_responses.append(r); });
+        ASSERT_TRUE(waitUntil([&] { return server->notifications().size() == notifiesBefore + 1; }));
+        const FakeNotificationServer::NotifyCall& again = server->notifications().constLast();
+        EXPECT_EQ(again.replacesId, id);
+        EXPECT_EQ(again.sender, secondRunName);
+        EXPECT_EQ(again.summary, server->notifications().constFirst().summary);
+        EXPECT_EQ(again.actions, server->notifications().constFirst().actions);
+        EXPECT_TRUE(again.hints.value(QStringLiteral("suppress-sound")).toBool());
+        EXPECT_FALSE(again.hints.contains(QStringLiteral("sound-name")));
+        EXPECT_EQ(again.hints.value(QStringLiteral("urgency")),
+                  server->notifications().constFirst().hints.value(QStringLiteral("urgency")));
+
         server->invokeAction(id, QStringLiteral("SNOOZE_5"));
         ASSERT_TRUE(waitUntil([&] { return m_responses.size() == 1; }));
         EXPECT_EQ(m_responses[0].actionIdentifier, QStringLiteral("SNOOZE_5"));

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
 
 #include "NotificationTestFixture.h"
+#include "OrvuDesktop/Notifications/PendingNotificationStore.h"
 #include "Support/XvfbDisplay.h"
 
 namespace orvu {
@@ -55,6 +59,15 @@ protected:
     }
 
     bool startDunst() {
+        // Nothing expires on its own: what dunst shows stays until closed.
+        const QString config = m_dir.filePath(QStringLiteral("config/dunst/dunstrc"));
+        QDir().mkpath(QFileInfo(config).path());
+        QFile rc(config);
+        if (!rc.open(QIODevice::WriteOnly)) return false;
+        rc.write(
+            "[urgency_low]\n    timeout = 0\n[urgency_normal]\n    timeout = 0\n"
+            "[urgency_critical]\n    timeout = 0\n");
+        rc.close();
         QProcessEnvironment environment = m_bus.environment();
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -72,10 +85,25 @@ protected:
         });
     }
 
+    // dunst's own command interface, as dunstctl calls it.
+    static QDBusMessage dunstCommand(QDBusConnection& client, const char* method,
+                                     const QVariantList& arguments = {}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.dunstproject.cmd0"), QString::fromLatin1(method));
+        call.setArguments(arguments);
+        return client.call(call);
+    }
+
     QProcess m_xvfb;
     QProcess m_dunst;
     QString m_display;
 };
+
+const QList<NotificationCategory> kEventCategory{
+    {QStringLiteral("ORVU_EVENT"),
+     {{QStringLiteral("SNOOZE_5"), QStringLiteral("Snooze 5 min")}},
+     QStringLiteral("Upcoming event")}};
 
 TEST_F(DunstNotificationServerTest, ShowsAReminderAnswersItsDefaultActionAndClosesOnRequest) {
     QDBusConnection client = m_bus.connect();
@@ -95,9 +123,7 @@ TEST_F(DunstNotificationServerTest, ShowsAReminderAnswersItsDefaultActionAndClos
                                SLOT(notificationClosed(uint, uint))));
 
     auto center = makeCenter();
-    center->setCategories({{QStringLiteral("ORVU_EVENT"),
-                            {{QStringLiteral("SNOOZE_5"), QStringLiteral("Snooze 5 min")}},
-                            QStringLiteral("Upcoming event")}});
+    center->setCategories(kEventCategory);
     QList<NotificationResponse> responses;
     center->setResponseHandler([&](const NotificationResponse& r) { responses.append(r); });
     center->start();
@@ -131,6 +157,69 @@ TEST_F(DunstNotificationServerTest, ShowsAReminderAnswersItsDefaultActionAndClos
         return std::any_of(listener.closed.cbegin() + closedBefore, listener.closed.cend(),
                            [](const std::pair<uint, uint>& c) { return c.second == 3; });
     }));
+}
+
+// dunst answers the connection that posted a notification alone, and that
+// connection goes with the run that posted it. The next run posts what it
+// kept again in place, so a click reaches it; what dunst closed meanwhile
+// (it keeps those in its history) is forgotten, not shown again.
+TEST_F(DunstNotificationServerTest, AfterARestartAShownNotificationAnswersTheNewRunAndAClosedOneStaysClosed) {
+    QDBusConnection client = m_bus.connect();
+    uint closedMeanwhile = 0;
+    {
+        QDBusConnection firstRun = m_bus.connect();
+        const QString connectionName = firstRun.name();
+        {
+            DesktopNotificationCenter center(std::move(firstRun), databasePath(), m_clock, &m_defaults);
+            center.setCategories(kEventCategory);
+            center.start();
+            ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
+            for (const char* identifier : {"orvu-event-ev1-0", "orvu-event-ev2-0"}) {
+                // Titles of their own: dunst folds a copy of a shown notification into it.
+                NotificationRequest request =
+                    reminder(QString::fromLatin1(identifier), NotificationTrigger::after(1));
+                request.title = QString::fromLatin1(identifier);
+                center.add(request);
+                m_clock->advance(std::chrono::seconds(1));
+                ASSERT_TRUE(waitUntil([&] {
+                    const auto delivered = center.deliveredNotifications();
+                    return !delivered.isEmpty() &&
+                           delivered.constLast().request.identifier == QString::fromLatin1(identifier);
+                }));
+            }
+            const QList<StoredShownNotification> kept = PendingNotificationStore(databasePath()).loadShown();
+            ASSERT_EQ(kept.size(), 2);
+            closedMeanwhile = kept.constLast().id;
+        }
+        QDBusConnection::disconnectFromBus(connectionName);  // as the process's exit closes it
+    }
+    // Closed while no run listens: dunst's signal goes to the gone connection.
+    QDBusMessage close = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("CloseNotification"));
+    close.setArguments({closedMeanwhile});
+    ASSERT_EQ(client.call(close).type(), QDBusMessage::ReplyMessage);
+
+    auto center = makeCenter();
+    QList<NotificationResponse> responses;
+    center->start();
+    ASSERT_TRUE(waitUntil([&] { return center->hasServer(); }));
+    center->setCategories(kEventCategory);
+    center->setResponseHandler([&](const NotificationResponse& r) { responses.append(r); });
+    // The first notification on screen is clicked until the click reaches this
+    // run: it does once its notification is posted again.
+    ASSERT_TRUE(waitUntil([&] {
+        const QDBusMessage answer = dunstCommand(client, "NotificationAction", {0u});
+        EXPECT_NE(answer.type(), QDBusMessage::ErrorMessage) << answer.errorMessage().toStdString();
+        QCoreApplication::processEvents();
+        return !responses.isEmpty();
+    }));
+    EXPECT_EQ(responses[0].actionIdentifier, QStringLiteral("default"));
+    EXPECT_EQ(responses[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
+    ASSERT_EQ(center->deliveredNotifications().size(), 1);
+    EXPECT_EQ(center->deliveredNotifications()[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
+    // One notification on screen: the closed one did not come back.
+    EXPECT_EQ(dunstCommand(client, "NotificationAction", {1u}).type(), QDBusMessage::ErrorMessage);
 }
 
 }  // namespace

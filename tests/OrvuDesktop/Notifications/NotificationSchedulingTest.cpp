@@ -157,19 +157,40 @@ TEST_F(NotificationSchedulingTest, ATriggerMadeFromAnInstantFiresAtItWhateverThe
     }
 }
 
-TEST_F(NotificationSchedulingTest, ASuspendAcrossATriggerFiresItOnWake) {
-    auto center = startedCenter();
-    const Date start = m_clock->now();  // 09:00 UTC
-    center->add(
-        reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::atMinute(2026, 1, 5, 9, 5)));
-    settle();
-    // Monotonic time stands still while the machine sleeps: no timer fires.
-    m_clock->setNow(start.addingSeconds(10 * 60));
-    settle();
-    EXPECT_FALSE(sent(*center));
-    m_defaults.post(QString::fromLatin1(WallClockTimer::kSystemDidWake));
-    EXPECT_TRUE(sent(*center));
-    ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == 1; }));
+// The wall clock passes a trigger while monotonic time does not: the machine
+// slept, or the clock was set forward (by hand or by a time service) while
+// it ran. The minute timer waits on monotonic time, so only the post of the
+// change fires the trigger on time, at once.
+TEST_F(NotificationSchedulingTest, ATriggerTheWallClockJumpedPastFiresOnWakeOrWhenTheClockIsSet) {
+    const struct {
+        const char* name;
+        const char* post;
+        NotificationTrigger trigger;
+    } rows[] = {
+        {"a suspend", WallClockTimer::kSystemDidWake, NotificationTrigger::atMinute(2026, 1, 5, 9, 5)},
+        {"the clock set forward", WallClockTimer::kSystemClockDidChange,
+         NotificationTrigger::atMinute(2026, 1, 5, 9, 5)},
+        {"the clock set past a snooze", WallClockTimer::kSystemClockDidChange,
+         NotificationTrigger::after(5 * 60)},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_clock->setNow(ManualClock::kDefaultStart);  // 09:00 UTC
+        DesktopNotificationCenter center(
+            m_bus.connect(), m_dir.filePath(QStringLiteral("jump%1.db").arg(++n)), m_clock, &m_defaults);
+        center.start();
+        ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
+        const qsizetype before = m_server.notifications().size();
+        center.add(reminder(QStringLiteral("orvu-event-ev1-0"), row.trigger));
+        settle();
+        m_clock->setNow(ManualClock::kDefaultStart.addingSeconds(10 * 60));
+        settle();
+        EXPECT_FALSE(sent(center));
+        m_defaults.post(QString::fromLatin1(row.post));
+        EXPECT_TRUE(sent(center));
+        ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == before + 1; }));
+    }
 }
 
 TEST_F(NotificationSchedulingTest, AChangeOfTimeZoneRereadsCalendarTriggers) {

@@ -64,18 +64,27 @@ TEST_F(WallClockDeadlineTest, ManualClockAdvanceFiresDeadlinesAndTimersInInstant
     EXPECT_EQ(order, (std::vector<QString>{"deadline at 30 s", "timer at 90 s", "deadline at 150 s"}));
 }
 
-TEST_F(WallClockDeadlineTest, ATwoHourJumpOfTheWallClockFiresAtOnceOnResume) {
-    const Date at = kStart.addingSeconds(25 * 60);
-    deadline.schedule(at);
-    clock->advance(5min);
-    suspendFor(2 * 3600);  // wall time only: monotonic time stood still
-    EXPECT_TRUE(firings.empty());
-    wake();
-    ASSERT_EQ(firings.size(), 1u);
-    EXPECT_EQ(firings[0].at, at);
-    EXPECT_EQ(clock->pendingTimerCount(), 0u);
-    wake();  // a second wake finds nothing pending
-    EXPECT_EQ(firings.size(), 1u);
+// Wall time only moves: monotonic time stood still through a suspend, or
+// the clock was set forward while the machine ran.
+TEST_F(WallClockDeadlineTest, ATwoHourJumpOfTheWallClockFiresAtOnceOnResumeOrWhenTheClockIsSet) {
+    for (const char* post : {WallClockTimer::kSystemDidWake, WallClockTimer::kSystemClockDidChange}) {
+        SCOPED_TRACE(post);
+        auto caseClock = std::make_shared<ManualClock>(kStart);
+        NotificationCenter caseCenter;
+        std::vector<Date> fired;
+        WallClockDeadline caseDeadline{caseClock, &caseCenter, [&](Date at) { fired.push_back(at); }};
+        const Date at = kStart.addingSeconds(25 * 60);
+        caseDeadline.schedule(at);
+        caseClock->advance(5min);
+        caseClock->setNow(caseClock->now().addingSeconds(2 * 3600));
+        EXPECT_TRUE(fired.empty());
+        caseCenter.post(QString::fromLatin1(post));
+        ASSERT_EQ(fired.size(), 1u);
+        EXPECT_EQ(fired[0], at);
+        EXPECT_EQ(caseClock->pendingTimerCount(), 0u);
+        caseCenter.post(QString::fromLatin1(post));  // a second post finds nothing pending
+        EXPECT_EQ(fired.size(), 1u);
+    }
 }
 
 TEST_F(WallClockDeadlineTest, AJumpWithoutAWakeIsCaughtWithinTheLongestWait) {

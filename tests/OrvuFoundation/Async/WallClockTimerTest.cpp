@@ -39,19 +39,32 @@ TEST_F(WallClockTimerTest, TicksJustPastEachWholeMinuteAndNotBetween) {
     EXPECT_EQ(clock->pendingTimerCount(), 1u);
 }
 
-TEST_F(WallClockTimerTest, WakeTicksAtOnceAndRearmsForTheMinuteOfTheNewTime) {
-    timer.start();
-    // A suspend: wall time moves three hours and eleven seconds, monotonic time does not.
-    clock->setNow(kStart.addingSeconds(3 * 3600 + 11));
-    center.post(QString::fromLatin1(WallClockTimer::kSystemDidWake));
-    ASSERT_EQ(ticks.size(), 1u);
-    EXPECT_NEAR(ticks[0], 31, 1e-6);
-    EXPECT_EQ(clock->pendingTimerCount(), 1u);
-    // The old arming (40 s away) is gone: the next tick is 29 s after the wake.
-    clock->advance(29s);
-    EXPECT_EQ(ticks.size(), 1u);
-    clock->advance(WallClockTimer::kPastTheMinute);
-    EXPECT_EQ(ticks.size(), 2u);
+TEST_F(WallClockTimerTest, AWakeOrASetClockTicksAtOnceAndRearmsForTheMinuteOfTheNewTime) {
+    // Wall time moves three hours and eleven seconds, monotonic time does
+    // not: a suspend, or the clock set forward.
+    for (const char* post : {WallClockTimer::kSystemDidWake, WallClockTimer::kSystemClockDidChange}) {
+        SCOPED_TRACE(post);
+        auto caseClock = std::make_shared<ManualClock>(kStart);
+        NotificationCenter caseCenter;
+        std::vector<double> caseTicks;
+        WallClockTimer caseTimer{
+            caseClock, &caseCenter, [&] {
+                caseTicks.push_back(
+                    caseClock->now().secondsSinceReferenceDate() -
+                    WallClockTimer::startOfMinute(caseClock->now()).secondsSinceReferenceDate());
+            }};
+        caseTimer.start();
+        caseClock->setNow(kStart.addingSeconds(3 * 3600 + 11));
+        caseCenter.post(QString::fromLatin1(post));
+        ASSERT_EQ(caseTicks.size(), 1u);
+        EXPECT_NEAR(caseTicks[0], 31, 1e-6);
+        EXPECT_EQ(caseClock->pendingTimerCount(), 1u);
+        // The old arming (40 s away) is gone: the next tick is 29 s after the post.
+        caseClock->advance(29s);
+        EXPECT_EQ(caseTicks.size(), 1u);
+        caseClock->advance(WallClockTimer::kPastTheMinute);
+        EXPECT_EQ(caseTicks.size(), 2u);
+    }
 }
 
 TEST_F(WallClockTimerTest, StoppedTimerIgnoresMinutesAndWakes) {

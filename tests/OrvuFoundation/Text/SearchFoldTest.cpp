@@ -23,8 +23,11 @@ TEST(SearchFold, RemovesCaseAndMarksButKeepsWidth) {
         {u"e\u0301t\u00E9"_qs, "ete"},
         // Width is kept: the full-width capital only loses its case.
         {u"\uFF21"_qs, u"\uFF41"_qs},
-        // A letter whose case folding is longer takes its lower-case form.
-        {u"STRA\u1E9EE"_qs, u"stra\u00DFe"_qs},
+        // A letter that case folding spells with more letters keeps them.
+        {u"STRA\u1E9EE stra\u00DFe"_qs, "strasse strasse"},
+        {u"\uFB01nal"_qs, "final"},
+        // A conjunct that dropping its virama would break stays whole.
+        {u"\u0915\u094D\u0937"_qs, u"\u0915\u094D\u0937"_qs},
         {u"\u0130stanbul"_qs, "istanbul"},
         {"\r\nTEAM\tSync", "\r\nteam\tsync"},
         {"", ""},
@@ -32,12 +35,13 @@ TEST(SearchFold, RemovesCaseAndMarksButKeepsWidth) {
     for (const auto& c : cases) EXPECT_EQ(searchFold(c.input), c.expected) << c.input.toStdString();
 }
 
-TEST(SearchFold, FoldsOneCharacterAtATimeWithoutChangingTheirNumber) {
+TEST(SearchFold, FoldsOneCharacterAtATime) {
     const QString text = u"Z\u00FCrich \u0141\u00F3d\u017A \U0001F44D\U0001F3FD e\u0301"_qs;
     EXPECT_EQ(graphemeCount(searchFold(text)), graphemeCount(text));
     EXPECT_EQ(searchFoldCharacter(u"\u0141"), QStringLiteral("l"));
     EXPECT_EQ(searchFoldCharacter(u"e\u0301"), QStringLiteral("e"));
     EXPECT_EQ(searchFoldCharacter(u"\r\n"), QStringLiteral("\r\n"));
+    EXPECT_EQ(searchFoldCharacter(u"\u00DF"), QStringLiteral("ss"));
 }
 
 TEST(SearchFold, ContainsComparesCanonicallyEquivalentSequencesAsEqual) {
@@ -92,6 +96,13 @@ TEST(SearchFold, TheMappedFoldTellsWhereEachCharacterAndItsFoldBegin) {
     EXPECT_EQ(plain.folded, QStringLiteral("legal lodz"));
     EXPECT_TRUE(plain.sourceStarts.empty());
     EXPECT_FALSE(latin.unitForUnit);
+
+    // A sharp s is one character of the source and two of its fold.
+    const SearchFolding sharp = searchFoldMapped(u"Stra\u00DFe"_qs);
+    EXPECT_EQ(sharp.folded, QStringLiteral("strasse"));
+    EXPECT_FALSE(sharp.unitForUnit);
+    EXPECT_EQ(sharp.sourceStarts, (std::vector<qsizetype>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(sharp.foldedStarts, (std::vector<qsizetype>{0, 1, 2, 3, 4, 6, 7}));
 
     // Dropping the mark lets the jamo compose into one syllable: the pieces no
     // longer line up with the folded text.

@@ -86,6 +86,11 @@ TEST_F(AssistantIntents, TheIntentsAnswerTheOperationsTextWithTheirDialog) {
     EXPECT_EQ(opened.dialog, std::optional<QString>(QStringLiteral("Opened Quick Add in orvu.")));
     EXPECT_TRUE(opened.value.contains(QStringLiteral("\"opened\":true")));
 
+    // An invitation of the user's account.
+    event->setAttendees(
+        {EventAttendee(QStringLiteral("a@x"), std::nullopt, std::nullopt, QStringLiteral("needsAction"),
+                       std::nullopt, std::nullopt, std::nullopt, std::nullopt)});
+    mainContext->save();
     const auto replied = drive(assistant->respondToEvent(event->id(), OrvuRSVPResponse::tentative));
     EXPECT_EQ(replied.dialog, std::optional<QString>(QStringLiteral("Response saved in orvu.")));
     EXPECT_TRUE(replied.value.contains(QStringLiteral("\"response\":\"tentative\"")))

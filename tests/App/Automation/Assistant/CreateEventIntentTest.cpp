@@ -2,6 +2,7 @@
 // the manual clock.
 #include "AssistantIntentTest.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "Support/HeldRoute.h"
 #include "orvu_Calendar/Automation/Assistant/OrvuSiriCreateEventIntent.h"
 
@@ -176,7 +177,7 @@ TEST_F(AssistantCreateEvent, ASlowGoogleLeavesTheTemporaryIdentifierAfterTenSeco
     EXPECT_EQ(requests("POST").size(), 1u);
 }
 
-TEST_F(AssistantCreateEvent, AnEventTheRepositoryRefusesIsNotSaved) {
+TEST_F(AssistantCreateEvent, AnEventNoConnectedAccountCouldSendIsRefusedWithWhy) {
     // A calendar of no account while none is signed in: no account could send it.
     const auto stranger = insertCalendar("orphan", "", "Left behind");
     mainContext->save();
@@ -186,9 +187,10 @@ TEST_F(AssistantCreateEvent, AnEventTheRepositoryRefusesIsNotSaved) {
     const qint64 before = storedEvents();
     const auto error = errorOf(OrvuSiriCreateEventIntent::perform(r, false, environment()));
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->errorCase(), Case::notSaved);
-    EXPECT_EQ(error->message(), QStringLiteral("orvu couldn’t save the event."));
+    EXPECT_EQ(error->errorCase(), Case::noAccount);
+    EXPECT_EQ(error->message(), QStringLiteral("No Google account is connected to orvu."));
     EXPECT_EQ(storedEvents(), before);
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
     EXPECT_TRUE(google.server().requests().empty());
 }
 

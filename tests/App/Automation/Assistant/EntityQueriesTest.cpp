@@ -71,11 +71,15 @@ TEST_F(AssistantEntityQueries, AnEventEntityCarriesWhatTheStoreHolds) {
     full->setLocation(QString());
     full->setConferenceLink(QStringLiteral("https://meet.example/abc-def"));
     auto bare = event("e2", "Gone calendar", at("2027-04-02T10:00:00Z"), 3600, false);
+    bare->setCalendarID(QStringLiteral("gone"));
     bare->setConferenceLink(QStringLiteral("not a link"));
+    // Synced events carry their calendar's Google id only: the stored record
+    // of that id is their calendar.
+    event("e3", "Synced", at("2027-04-03T10:00:00Z"), 3600, false);
     context().save();
 
-    const auto entities = OrvuSiriEventQuery::entities({"e2", "e1", "e1", "unknown"}, context());
-    ASSERT_EQ(idsOf(entities), QStringList({"e1", "e2"}));  // store order, each once
+    const auto entities = OrvuSiriEventQuery::entities({"e2", "e3", "e1", "e1", "unknown"}, context());
+    ASSERT_EQ(idsOf(entities), QStringList({"e1", "e2", "e3"}));  // store order, each once
     const auto& first = entities[0];
     EXPECT_EQ(first.calendar, (OrvuSiriCalendarEntity{"work__a@x", "Work"}));
     EXPECT_EQ(first.note, std::optional<QString>("<b>Agenda</b>"));
@@ -90,8 +94,9 @@ TEST_F(AssistantEntityQueries, AnEventEntityCarriesWhatTheStoreHolds) {
                           R"("title":"Review","virtualLocation":"https://meet.example/abc-def"})"));
 
     const auto& second = entities[1];
-    EXPECT_EQ(second.calendar, (OrvuSiriCalendarEntity{"work", "work"}));
+    EXPECT_EQ(second.calendar, (OrvuSiriCalendarEntity{"gone", "gone"}));
     EXPECT_FALSE(second.note || second.location || second.virtualLocation);
+    EXPECT_EQ(entities[2].calendar, first.calendar);
 }
 
 TEST_F(AssistantEntityQueries, TextSearchFoldsCaseKeepsAccentsAndIsNoPattern) {

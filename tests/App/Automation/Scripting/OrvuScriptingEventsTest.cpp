@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/CalendarStore.h"
 #include "ScriptingFixture.h"
 #include "Support/HeldRoute.h"
@@ -30,7 +31,10 @@ protected:
 
     OrvuScripting::Environment environment() override {
         auto env = ScriptingTest::environment();
-        env.openUrl = [this](const QUrl& url) { opened.push_back(url); };
+        env.openUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
         return env;
     }
 
@@ -111,6 +115,27 @@ TEST_F(ScriptingEvents, QuickAddStoresTheParsedEventAndWaitsForGooglesIdentifier
     EXPECT_FALSE(QString::fromStdString(record["id"]).startsWith(QLatin1String("orvu-temp-")));
     EXPECT_EQ(google.server().requests("POST", "/calendar/v3/calendars/primary/events").size(), 1u);
     EXPECT_EQ(storedEvents(), 1);
+}
+
+// Only a store that sends its events to Google needs the calendar's account
+// connected: without one a quick add is refused before anything is stored;
+// a store that commits locally (demo mode) adds the event all the same.
+TEST_F(ScriptingEvents, OnlyAStoreThatSendsToGoogleNeedsTheCalendarsAccount) {
+    accounts->list = {};
+    EXPECT_EQ(
+        failureOf(scripting->createEvent(QStringLiteral("Lunch tomorrow 12pm"), true, QStringLiteral("Me"))),
+        Failure::noAccount());
+    EXPECT_EQ(storedEvents(), 0);
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
+
+    repository->localCommitDate = [this] { return clock->now(); };
+    const Json record = Json::parse(
+        call(scripting->createEvent(QStringLiteral("Lunch tomorrow 12pm"), true, QStringLiteral("Me")))
+            .toStdString());
+    EXPECT_EQ(record["added"], true);
+    EXPECT_EQ(record["calendarName"], "Me");
+    EXPECT_EQ(storedEvents(), 1);
+    EXPECT_TRUE(google.server().requests().empty());
 }
 
 TEST_F(ScriptingEvents, AnInsertStillOnItsWayAnswersTheTemporaryEventUnsynced) {
@@ -216,8 +241,8 @@ TEST_F(ScriptingEvents, JoiningOpensOnlyMeetingLinks) {
     mainContext->save();
 
     EXPECT_EQ(call(scripting->joinConference(QStringLiteral("meet"))),
-              QStringLiteral(R"({"conferenceLink":"https://meet.google.com/abc-defg-hij","id":"meet",)"
-                             R"("joined":true,"title":"Review"})"));
+              QStringLiteral(R"({"conferenceLink":"https://meet.google.com/abc-defg-hij",)"
+                             R"("handedToDesktop":true,"id":"meet","title":"Review"})"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].host(), QStringLiteral("meet.google.com"));
     EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue(QStringLiteral("authuser"), QUrl::FullyDecoded),
@@ -249,6 +274,10 @@ TEST_F(ScriptingEvents, RepliesTakeOnlyTheThreeAnswersGoogleKnows) {
     for (const auto& c : cases) EXPECT_EQ(OrvuScripting::responseFromCode(c.given), QLatin1String(c.passed));
 
     auto invite = storeEvent("invite", "Offsite", at("2026-01-06T09:00:00Z"), at("2026-01-06T10:00:00Z"));
+    invite->setAttendees(
+        {EventAttendee(QStringLiteral("a@x"), std::nullopt, std::nullopt, QStringLiteral("needsAction"),
+                       std::nullopt, std::nullopt, std::nullopt, std::nullopt)});
+    mainContext->save();
     EXPECT_EQ(call(scripting->respond(QStringLiteral("invite"),
                                       OrvuScripting::responseFromCode(QStringLiteral("RsvT")))),
               QStringLiteral(R"({"id":"invite","response":"tentative","title":"Offsite"})"));

@@ -14,6 +14,12 @@ class PomodoroAlertsOnTheDesktop : public test::NotificationServiceFixture {
 protected:
     void SetUp() override {
         NotificationServiceFixture::SetUp();
+        makeTimer();
+    }
+
+    // The timer and its alerts over the centre; a timer made over a stored
+    // running phase schedules its alert again.
+    void makeTimer() {
         m_alerts = std::make_unique<PomodoroNotificationAlerts>(
             PomodoroNotificationAlerts::Environment{m_center.get(), [] { return test::warsawCalendar(); }});
         m_alerts->registerCategories();
@@ -66,6 +72,35 @@ TEST_F(PomodoroAlertsOnTheDesktop, TheEndOfAFocusPhaseIsShownWithItsButtonsAndSt
     ASSERT_TRUE(next);
     EXPECT_EQ(next->title, QStringLiteral("Break Over!"));
     EXPECT_EQ(next->category, QStringLiteral("ORVU_POMODORO_BREAK_DONE"));
+}
+
+// A relaunch while a focus phase runs, in the application's order: the
+// timer, restoring the phase, schedules its alert before the centre starts,
+// and the centre's file still holds the alert the run before scheduled.
+// The phase's end is told once.
+TEST_F(PomodoroAlertsOnTheDesktop, ARelaunchMidPhaseTellsThePhasesEndOnce) {
+    m_timer->start();
+    advanceTo(in(10));
+    m_timer.reset();
+    m_alerts.reset();
+    m_service.reset();
+    m_center.reset();
+
+    m_center = std::make_unique<DesktopNotificationCenter>(m_bus.connect(), m_dir.filePath(m_file), m_clock,
+                                                           &m_posts);
+    makeTimer();
+    ASSERT_TRUE(m_timer->isRunning());
+    m_center->start();
+    ASSERT_TRUE(waitUntil([&] { return m_center->hasServer(); }));
+    m_service = makeService();
+    EXPECT_EQ(m_center->pendingRequests().size(), 1);
+
+    advanceTo(in(25));
+    // Shown after whatever the phase's end sent: the server has all of that by then.
+    NotificationRequest later = request(QStringLiteral("orvu-event-later-0"), NotificationTrigger::after(1));
+    later.title = QStringLiteral("Later");
+    show(later);
+    EXPECT_EQ(shownTimes(QStringLiteral("Focus Complete!")), 1);
 }
 
 }  // namespace

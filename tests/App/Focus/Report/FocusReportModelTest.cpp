@@ -5,6 +5,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
+#include <limits>
 
 #include "OrvuCore/Focus/FocusSessionStore.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -275,6 +276,28 @@ TEST_F(FocusReportModelTest, TheStoredSessionsGiveTheHeadlineComparisonAndCalend
         model->reload();
         EXPECT_EQ(model->comparisonText().toStdString(), "1% above your 7-day average");
     }
+}
+
+// A stored row that counts more than one session can hold is left out of
+// the figures; the day shows what the other rows counted.
+TEST_F(FocusReportModelTest, ARowBeyondOneSessionIsLeftOutOfTheReport) {
+    const GregorianCalendar calendar = calendarOf(kPlaces[0]);
+    storeSession(QStringLiteral("fine"), local(calendar, 4, 1, 9, 0), 1500);
+    FocusSessionRecord huge;
+    huge.recordName = QStringLiteral("huge");
+    huge.startDate = local(calendar, 4, 1, 10, 0);
+    huge.endDate = local(calendar, 4, 1, 11, 0);
+    huge.focusSeconds = std::numeric_limits<qint64>::max();
+    huge.deviceID = QStringLiteral("another-computer");
+    huge.devicePlatform = QStringLiteral("linux");
+    huge.modifiedAt = huge.endDate;
+    FocusSessionStore::upsert(huge, *m_context);
+    m_context->save();
+
+    const auto model = report(calendar, local(calendar, 4, 1, 18, 0));
+    EXPECT_EQ(model->headlineValue().toStdString(), "25m");
+    EXPECT_EQ(model->legendFocusText().toStdString(), "25m of focus");
+    EXPECT_EQ(model->summary()->sessions, 1);
 }
 
 TEST_F(FocusReportModelTest, AnEmptyStoreGivesZeroFiguresAndNoAverage) {

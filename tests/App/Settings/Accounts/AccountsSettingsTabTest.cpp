@@ -11,6 +11,7 @@
 #include <QtWidgets/QToolButton>
 
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuGoogleAPI/KeychainManager.h"
 #include "Support/HeldRoute.h"
 #include "Support/LogCapture.h"
 #include "orvu_Calendar/Accounts/AccountDeletionController.h"
@@ -263,6 +264,47 @@ TEST_F(AccountsSettingsTabTest, AFailedStepShowsWhyAndKeepsTheDataWithoutTheFoll
     }
 }
 
+// Remove Account ends the account's access at Google; when Google cannot be
+// reached the account goes all the same and a notice says Google was not told.
+TEST_F(AccountsSettingsTabTest, RemoveAccountEndsTheGoogleAccessOrSaysGoogleWasNotTold) {
+    for (const bool reachable : {true, false}) {
+        SCOPED_TRACE(reachable ? "Google reachable" : "no network");
+        make({test::ada(), test::grace()});
+        const std::string token = test::run(KeychainManager(harness->world.keychain).loadToken(kAda))
+                                      .value_or(QString())
+                                      .toStdString();
+        ASSERT_FALSE(token.empty());
+        if (!reachable)
+            harness->world.oauth.server().route("POST", "/revoke").guard([](const test::RecordedRequest&) {
+                return std::optional<test::Reply>(test::Reply::reset());
+            });
+        open();
+
+        confirmRemoval(kAda);
+        ASSERT_TRUE(settle([&] { return removalIdle(); }));
+        EXPECT_EQ(harness->auth->accounts(), QStringList{kGrace});
+        EXPECT_FALSE(test::run(KeychainManager(harness->world.keychain).hasToken(kAda)));
+        EXPECT_EQ(harness->world.oauth.isRefreshTokenLive(token), !reachable);
+        EXPECT_EQ(pane->removalFailure(), nullptr) << "the removal went through";
+        QMessageBox* notice = pane->removalNotice();
+        if (reachable) {
+            EXPECT_EQ(notice, nullptr);
+        } else {
+            ASSERT_NE(notice, nullptr);
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_EQ(notice->text(), "Account Removed");
+            EXPECT_EQ(notice->informativeText(),
+                      "orvu Calendar removed ada@example.com from this computer, but couldn’t tell Google to "
+                      "end its access to the account. You can remove orvu Calendar’s access in your Google "
+                      "Account’s security settings.");
+            buttonNamed(notice, "OK")->click();
+            EXPECT_EQ(pane->removal().noticeMessage(), std::nullopt);
+            EXPECT_EQ(pane->removalNotice(), nullptr);
+        }
+        pane.reset();
+    }
+}
+
 TEST_F(AccountsSettingsTabTest, AnyDismissalOfTheRemovalConfirmationCancelsIt) {
     make({test::ada()});
     open();
@@ -321,7 +363,8 @@ TEST_F(AccountsSettingsTabTest,
     for (const Case& c : cases) {
         SCOPED_TRACE(c.privacy);
         make({test::ada(), test::grace()});
-        for (int i = 0; i < 2; ++i)
+        // The deletion's revocation and the removal's second try, for each account.
+        for (int i = 0; i < 4; ++i)
             harness->world.oauth.server().route("POST", "/revoke").enqueue(test::Reply::empty(503));
         AccountsSettingsTab::Environment environment = harness->paneEnvironment();
         environment.privacyPolicy = QUrl(QString::fromLatin1(c.privacy));
@@ -333,9 +376,10 @@ TEST_F(AccountsSettingsTabTest,
         ASSERT_TRUE(settle([&] { return deletionIdle(); }));
         log::setShowsPrivateValuesForTesting(true);
 
-        EXPECT_EQ(harness->world.oauth.server().requests("POST", "/revoke").size(), 2u);
+        EXPECT_EQ(harness->world.oauth.server().requests("POST", "/revoke").size(), 4u);
         EXPECT_TRUE(harness->auth->accounts().isEmpty());
         EXPECT_EQ(pane->deletionFailure(), nullptr) << "a revocation failure is never shown";
+        EXPECT_EQ(pane->removalNotice(), nullptr) << "nor noticed";
         for (const std::string& secret : harness->world.oauth.secrets())
             EXPECT_FALSE(log.text().contains(QString::fromStdString(secret))) << "a token reached the log";
         EXPECT_TRUE(log.text().contains("Google revoke failed: <private>")) << log.text().toStdString();

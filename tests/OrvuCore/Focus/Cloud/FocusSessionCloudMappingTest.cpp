@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "OrvuCore/Focus/Cloud/FocusCloud.h"
 #include "OrvuCore/Focus/Cloud/FocusSessionCloudMapping.h"
 #include "OrvuCore/Focus/FocusCalendarKey.h"
+#include "Support/LogCapture.h"
 
 namespace orvu {
 namespace {
@@ -152,6 +154,44 @@ TEST(FocusSessionCloudMapping, ReadingClampsOutOfRangeValuesAndFillsWhatIsMissin
         const std::optional<FocusSessionRecord> session = FocusSessionCloudMapping::fromCloudRecord(record);
         ASSERT_TRUE(session.has_value()) << c.label;
         EXPECT_TRUE(c.holds(*session)) << c.label;
+    }
+}
+
+// A session counts at most a day of focus and break together, and no count
+// beyond that many; a copy from another computer that counts more is left
+// out, with a line in the log.
+TEST(FocusSessionCloudMapping, ACopyCountingMoreThanOneSessionCanHoldIsLeftOut) {
+    constexpr qint64 kDay = 24 * 60 * 60;
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+    struct Case {
+        const char* label;
+        qint64 focus, breaks, pauses, tasks;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a day of focus", kDay, 0, 2, 3, true},
+        {"a day of focus and break together", kDay - 300, 300, 2, 3, true},
+        {"a second more", kDay - 299, 300, 2, 3, false},
+        {"the largest focus", kLargest, 300, 2, 3, false},
+        {"the largest break beside focus", 1500, kLargest, 2, 3, false},
+        {"more pauses than seconds in a day", 1500, 300, kDay + 1, 3, false},
+        {"the largest count of tasks", 1500, 300, 2, kLargest, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CloudRecord record = FocusSessionCloudMapping::cloudRecord(recordedHere());
+        record.setValue("focusSeconds", c.focus);
+        record.setValue("breakSeconds", c.breaks);
+        record.setValue("pauseCount", c.pauses);
+        record.setValue("tasksCompleted", c.tasks);
+        test::LogCapture log;
+        const std::optional<FocusSessionRecord> session = FocusSessionCloudMapping::fromCloudRecord(record);
+        EXPECT_EQ(session.has_value(), c.kept);
+        if (session) {
+            EXPECT_EQ(session->focusSeconds, c.focus);
+            EXPECT_EQ(session->breakSeconds, c.breaks);
+        }
+        EXPECT_EQ(log.text().contains("left out"), !c.kept) << log.text().toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistenceError.h"
+#include "Support/LogCapture.h"
 
 namespace orvu {
 namespace {
@@ -221,6 +223,34 @@ TEST_F(FocusSessionStoreTest, ThePeriodReadsWholeSessionsWithOrWithoutItsStartDa
         FocusSessionStore::dropForeignSessions("nobody", context());
         context().save();
     }
+}
+
+// What the report and the widgets count: a stored row that counts more than
+// one session can hold (a day of focus and break, no count beyond that many)
+// is left out with a line in the log, and a negative count reads as 0.
+TEST_F(FocusSessionStoreTest, ThePeriodLeavesOutRowsBeyondOneSessionAndReadsNegativeCountsAsZero) {
+    const Date start = warsaw(2026, 3, 2, 9);
+    FocusSessionRecord huge = session("huge", start, start.addingSeconds(1800));
+    huge.focusSeconds = std::numeric_limits<qint64>::max();
+    FocusSessionRecord manyPauses = session("many-pauses", start, start.addingSeconds(1800));
+    manyPauses.pauseCount = std::numeric_limits<qint64>::max();
+    FocusSessionRecord negative = session("negative", start, start.addingSeconds(1800));
+    negative.breakSeconds = -30;
+    negative.manualInterruptions = -2;
+    for (const FocusSessionRecord& record :
+         {session("fine", start, start.addingSeconds(1500)), huge, manyPauses, negative})
+        FocusSessionStore::upsert(record, context());
+    context().save();
+
+    test::LogCapture log;
+    const std::vector<FocusSessionRecord> read =
+        FocusSessionStore::records(*kWarsaw.dateInterval(CalendarComponent::Day, start), context());
+    EXPECT_EQ(namesOf(read), (QStringList{"fine", "negative"}));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].breakSeconds, 0);
+    EXPECT_EQ(read[1].manualInterruptions, 0);
+    EXPECT_EQ(read[1].focusSeconds, 1800);
+    EXPECT_EQ(log.text().count("left out"), 2) << log.text().toStdString();
 }
 
 TEST_F(FocusSessionStoreTest, ClearingTombstonesEveryLiveRowOnceAndKeepsOldTombstones) {
