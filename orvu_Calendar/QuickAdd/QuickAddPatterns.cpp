@@ -19,6 +19,16 @@ constexpr Options kExactCase = {};
 const char* const kDurationUnits =
     R"re(час\p{L}*|мин\p{L}*|timer?|minutter|min(?:ut(?:e|y|ów|os|i|es)?)?|h(?:our(?:s)?|\.?)?|godz(?:iny|in|ina)?|std|stunde(?:n)?|hora(?:s)?|heure(?:s)?|ora|ore|uur|uren|minuut|minuten|giờ|tiếng|phút|ساعة|ساعات|دقيقة|دقائق|時間|小时|小時|分)re";
 
+// The edges of an hour in a time range. Chinese, Japanese and Korean write
+// a time against the words around it ("周四8:30-9:15例会"), so only a digit,
+// a clock's colon or a letter of a script written with spaces stops a range
+// from starting or ending there; a range never starts or ends inside a
+// clock time ("10:00-11:45" is not "00-11").
+const QString kHourStart =
+    QStringLiteral("(?<![\\p{N}:]|[[\\p{L}\\p{M}]--[\\p{Han}\\p{Hiragana}\\p{Katakana}\\p{Hangul}]])");
+const QString kHourEnd =
+    QStringLiteral("(?![\\p{N}]|:\\d|[[\\p{L}\\p{M}]--[\\p{Han}\\p{Hiragana}\\p{Katakana}\\p{Hangul}]])");
+
 struct Fixed {
     QuickAddPatterns::Id id;
     const char* name;
@@ -29,6 +39,7 @@ struct Fixed {
 QList<Fixed> fixedPatterns() {
     using Id = QuickAddPatterns::Id;
     const QString units = QString::fromUtf8(kDurationUnits);
+    const QString articles = QuickAddWords::shared().placeArticles.join(QLatin1Char('|'));
     const auto text = [](const char* pattern) { return QString::fromUtf8(pattern); };
     return {
         {Id::keywordTomorrow, "keywordTomorrow",
@@ -47,7 +58,10 @@ QList<Fixed> fixedPatterns() {
         {Id::keywordNumericDate, "keywordNumericDate", text(R"re(\b(\d{1,2})/(\d{1,2})(?:/(\d{2,4}))?\b)re"),
          kIgnoreCase},
         {Id::timeOfDayRange, "timeOfDayRange",
-         text(R"re((?<![\d][\-–/])\b(\d{1,2})(?::[0-5]\d)?\s*(?:am|pm)?\s*[-–]\s*(\d{1,2})(?::[0-5]\d)?\s*(?:am|pm)?\b(?![\-–/]\d))re"),
+         QStringLiteral("(?<![\\d][\\-–/])") + kHourStart +
+             text(
+                 R"re((\d{1,2})(?::[0-5]\d)?\s*(?:am|pm)?\s*[-–]\s*(\d{1,2})(?::[0-5]\d)?(?:\s*(?:am|pm))?)re") +
+             kHourEnd + QStringLiteral("(?![\\-–/]\\d)"),
          kIgnoreCase},
         {Id::timeOfDayNoon, "timeOfDayNoon",
          text(R"re((?<![\p{L}])(?:(?:at|в)\s+)?(noon|midnight|полдень|полночь)(?![\p{L}]))re"), kIgnoreCase},
@@ -59,7 +73,10 @@ QList<Fixed> fixedPatterns() {
          text(R"re((?<![\p{L}\p{N}])(?:в|kl\.?)\s*([01]?\d|2[0-3])(?![\p{N}:.,]|\s*раз)(?:\s+(утра|дня|вечера|ночи)(?![\p{L}]))?)re"),
          kIgnoreCase},
         {Id::timeRange, "timeRange",
-         text(R"re((?<![\d][\-–/])\b(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\s*[-–]\s*(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\b(?![\-–/]\d))re"),
+         QStringLiteral("(?<![\\d][\\-–/])") + kHourStart +
+             text(
+                 R"re((\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\s*[-–]\s*(\d{1,2})(?::([0-5]\d))?(?:\s*(am|pm))?)re") +
+             kHourEnd + QStringLiteral("(?![\\-–/]\\d)"),
          kIgnoreCase},
         // The explicit-time markers. Word markers ("o", "at", "um") stand as
         // words, so "marzo 2027" or "format 10" name no time, and "am"/"pm"
@@ -72,7 +89,8 @@ QList<Fixed> fixedPatterns() {
         {Id::explicitTimeV, "explicitTimeV", text(R"re((?<!\p{L})(в|kl\.?)\s*\d{1,2})re"), kExactCase},
         {Id::explicitTimeALas, "explicitTimeALas",
          text(R"re((?<!\p{L})(a\s+las?|às?|om|lúc|الساعة|um|alle|dalle|ore)\s*[\d٠-٩]{1,2})re"), kExactCase},
-        {Id::explicitTimeRange, "explicitTimeRange", text(R"re(\d{1,2}\s*(to|do|bis|til|tot|до|đến)\s*\d{1,2})re"),
+        {Id::explicitTimeRange, "explicitTimeRange",
+         text(R"re(\d{1,2}\s*(to|do|bis|til|tot|до|đến|tới|a|à|às|as|até|et|hasta|إلى|الى|حتى)\s*\d{1,2})re"),
          kExactCase},
         {Id::explicitTimeMarker, "explicitTimeMarker",
          text(R"re([\d٠-٩]{1,2}\s*(時|时|點|点|시|uur|uhr|u\b|giờ|[صم]\b))re"), kExactCase},
@@ -80,7 +98,12 @@ QList<Fixed> fixedPatterns() {
          text(R"re((?:\b(?:za|in|en|dans|tra|fra|em|daqui(?:\s+a)?|dentro\s+de|через|om|over(?=\s*\d+\s*(?:uur|uren|minuut|minuten))|sau|بعد)\b|(?:あと|後|后))\s*([\d٠-٩]+)\s*(час\p{L}*|ч|мин\p{L}*|timer?|minutter|h|hr|hrs|hour|hours|std|stunde|stunden|godz|godz\.?|m|min|mins|minute|minutes|minuto|minutos|minuta|minuti|heure|heures|ora|ore|uur|uren|minuut|minuten|giờ|tiếng|phút|ساعة|ساعات|دقيقة|دقائق|時間|小时|小時|分))re"),
          kIgnoreCase},
         {Id::relativeOffsetAfter, "relativeOffsetAfter",
-         text(R"re(([\d٠-٩]+)\s*(시간|분|時間|小时|小時|分)\s*(?:후|뒤|後|后))re"), kIgnoreCase},
+         // "3時間後", "20分钟以后", "一个半小时后", "1시간 30분 후", "30 phút nữa": an
+         // amount in digits or Chinese numerals, a half before or after the
+         // hour unit, and the minutes of a compound amount.
+         text(
+             R"re((?<![\p{N}])([\d٠-٩]+|[一二两兩三四五六七八九十]+|半)\s*(?:个|個)?\s*(半)?\s*(시간|時間|小时|小時|钟头|鐘頭|分钟|分鐘|分|분|phút|tiếng|giờ)\s*(半|반)?(?:\s*([\d٠-٩]+|[一二两兩三四五六七八九十]+)\s*(분|分钟|分鐘|分|phút))?\s*(?:후|뒤|以后|之后|以後|之後|後|后|nữa))re"),
+         kIgnoreCase},
         {Id::durationFor, "durationFor",
          text(R"re((?<![\p{L}\p{N}])(?:(?:for|na|przez|durante|pendant|per|por|für|fuer|на|i|voor|trong|لمدة)\s+)([\d٠-٩]+)\s*()re") +
              units + QStringLiteral(")"),
@@ -89,19 +112,29 @@ QList<Fixed> fixedPatterns() {
          text(R"re(\b(\d+)\s*()re") + units +
              text(R"re()\s+(?:meeting|call|appointment|session|block|spotkanie|rozmowa)\b)re"),
          kIgnoreCase},
-        {Id::durationCjk, "durationCjk", text(R"re((?<![點点時时시\d]\s?)(\d+)\s*(時間|小时|小時|分|시간))re"),
-         kIgnoreCase},
+        {Id::durationCjk, "durationCjk",
+         text(R"re((?<![點点時时시\d]\s?)(\d+)\s*(時間|小时|小時|分|시간)(?:\s*(半|반))?)re"), kIgnoreCase},
         {Id::nameInitial, "nameInitial", text(R"re(^\s+[\p{Lu}][\p{L}\p{M}]{0,2}\.?(?=\s|$|[,;]))re"), kExactCase},
         {Id::capitalizedWord, "capitalizedWord", text(R"re(^[ \t]\p{Lu}[\p{L}\p{M}'’]+(?![\p{L}\p{M}]))re"),
          kExactCase},
         {Id::addressTimeCut, "addressTimeCut",
          text(R"re((?<![\p{L}])(?:o|at|kl\.?|godz\.?)\s+\d{1,2}(?::\d{2})?(?![\d/]))re"), kExactCase},
         {Id::letterRun, "letterRun", text(R"re(\p{L}+)re"), kExactCase},
+        // An article may stand between the preposition and the name ("en el
+        // Botín", "à la Brasserie Lipp", "at the Grand Hotel", "à l'Opéra");
+        // after "@" a name in a script without letter case needs no capital
+        // ("@朝阳公园").
         {Id::place, "place",
-         text(R"re(\b(at|in|on|near|by|w|we|na|przy|bei|im|am|en|dans|à|au|aux|chez|a|al|alla|in|em|no|na|perto\s+de|в|во|на|рядом\s+с|på|hos|i|bij|op|ở|tại)\s+([\p{Lu}][\p{L}\p{M}'’]{1,}(?:'s)?)\b|@([\p{Lu}][\p{L}\p{M}'’]+))re"),
+         text(
+             R"re(\b(at|in|on|near|by|w|we|na|przy|bei|im|am|en|dans|à|au|aux|chez|a|al|alla|in|em|no|na|perto\s+de|в|во|на|рядом\s+с|på|hos|i|bij|op|ở|tại|nel|nella|presso)\s+(?:(?:)re") +
+             articles +
+             text(
+                 R"re()\s+|[lL]['’])?([\p{Lu}][\p{L}\p{M}'’]{1,}(?:'s)?)\b|@([\p{Lu}][\p{L}\p{M}'’]+|\p{Lo}[\p{Lo}\p{M}\p{N}]*))re"),
          kExactCase},
+        // "con el Beto", "com a Bia": the article of a spoken name.
         {Id::attendeeNames, "attendeeNames",
-         text(R"re(\b([WwZz]|[Zz]e|[Dd]o|[Uu]|[Ww]ith|[Mm]it|[Cc]on|[Aa]vec|[Cc]on|[Cc]om|[Mm]ed|[Mm]et|[Vv]ới|[Cc]ùng|[Сс]о?)\s+([\p{Lu}][\p{L}\p{M}]{1,})(?:\s+([\p{Lu}][\p{L}\p{M}]{0,2}\.?))?\b)re"),
+         text(
+             R"re(\b([WwZz]|[Zz]e|[Dd]o|[Uu]|[Ww]ith|[Mm]it|[Cc]on|[Aa]vec|[Cc]on|[Cc]om|[Mm]ed|[Mm]et|[Vv]ới|[Cc]ùng|[Сс]о?)\s+(?:(?:el|la|o|a)\s+)?([\p{Lu}][\p{L}\p{M}]{1,})(?:\s+([\p{Lu}][\p{L}\p{M}]{0,2}\.?))?\b)re"),
          kExactCase},
         {Id::calendarTag, "calendarTag", text(R"re(#(\w+))re"), kExactCase},
         // An address starts where its run of local-part characters starts and
@@ -177,9 +210,15 @@ QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
             break;
         case List::activityWords:
         case List::activityRemovals:
-            for (const QString& word : words.activityWords)
-                add(QStringLiteral("\\b") + literal(word) + QStringLiteral("\\b"),
-                    list == List::activityWords ? kExactCase : kIgnoreCase, word);
+            // Chinese and Japanese words touch their neighbours ("喝咖啡").
+            for (const QString& word : words.activityWords) {
+                const QChar::Script script = QChar::script(word.isEmpty() ? 0u : word.toUcs4().front());
+                const bool touching = script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+                                      script == QChar::Script_Katakana;
+                const QString edge = touching ? QString() : QStringLiteral("\\b");
+                add(edge + literal(word) + edge, list == List::activityWords ? kExactCase : kIgnoreCase,
+                    word);
+            }
             break;
         case List::focusTitleStopWords:
             for (const QString& fragment : words.focusTitleStopWords)

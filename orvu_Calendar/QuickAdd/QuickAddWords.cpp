@@ -526,6 +526,9 @@ const char* const kPlacePrepositions[] = {
     R"q(op)q",
     R"q(ở)q",
     R"q(tại)q",
+    R"q(nel)q",
+    R"q(nella)q",
+    R"q(presso)q",
     R"q(@)q",
 };
 
@@ -742,6 +745,48 @@ const char* const kActivityWords[] = {
     R"q(開會)q",
     R"q(通話)q",
     R"q(聚餐)q",
+    R"q(comida)q",
+    R"q(cena)q",
+    R"q(desayuno)q",
+    R"q(almuerzo)q",
+    R"q(café)q",
+    R"q(reunión)q",
+    R"q(déjeuner)q",
+    R"q(dîner)q",
+    R"q(petit-déjeuner)q",
+    R"q(réunion)q",
+    R"q(apéro)q",
+    R"q(pranzo)q",
+    R"q(colazione)q",
+    R"q(caffè)q",
+    R"q(riunione)q",
+    R"q(aperitivo)q",
+    R"q(almoço)q",
+    R"q(jantar)q",
+    R"q(pequeno-almoço)q",
+    R"q(reunião)q",
+    R"q(mittagessen)q",
+    R"q(abendessen)q",
+    R"q(frühstück)q",
+    R"q(kaffee)q",
+    R"q(besprechung)q",
+    R"q(ланч)q",
+    R"q(ăn sáng)q",
+    R"q(브런치)q",
+    R"q(ランチ)q",
+    R"q(ディナー)q",
+    R"q(ブランチ)q",
+    R"q(お茶)q",
+    R"q(飲み会)q",
+    R"q(打ち合わせ)q",
+    R"q(ミーティング)q",
+    R"q(会議)q",
+    R"q(午饭)q",
+    R"q(晚饭)q",
+    R"q(早餐)q",
+    R"q(吃饭)q",
+    R"q(会议)q",
+    R"q(开会)q",
 };
 
 // Patterns removed from a title, in order: days, weekdays, weeks, times, durations, prepositions, relation phrases.
@@ -875,6 +920,184 @@ const char* const kSiblingPhrases[] = {
     R"q(min søster)q",
 };
 
+// Titles between a Japanese or Korean name and its marker ("田中さんと", "민수씨랑").
+const char* const kHonorifics[] = {
+    R"q(さん)q",
+    R"q(くん)q",
+    R"q(君)q",
+    R"q(ちゃん)q",
+    R"q(さま)q",
+    R"q(様)q",
+    R"q(先生)q",
+    R"q(씨)q",
+    R"q(님)q",
+};
+
+// Words after which an Arabic place ends: "with", "from", "to", "at the hour", day periods.
+const char* const kArabicPlaceEnds[] = {
+    R"q(مع)q",
+    R"q(من)q",
+    R"q(إلى)q",
+    R"q(الى)q",
+    R"q(حتى)q",
+    R"q(الساعة)q",
+    R"q(الساعه)q",
+    R"q(صباحا)q",
+    R"q(صباحاً)q",
+    R"q(مساء)q",
+    R"q(مساءً)q",
+    R"q(المساء)q",
+    R"q(الصباح)q",
+    R"q(الظهر)q",
+    R"q(ظهرا)q",
+    R"q(الليلة)q",
+    R"q(الليل)q",
+    R"q(بكرة)q",
+    R"q(غدا)q",
+    R"q(اليوم)q",
+    R"q(و)q",
+};
+
+// Words a guest marker follows that name no one: friends, family, colleagues, the team.
+const char* const kNotGuests[] = {
+    R"q(友達)q",
+    R"q(友人)q",
+    R"q(家族)q",
+    R"q(彼女)q",
+    R"q(彼氏)q",
+    R"q(同僚)q",
+    R"q(上司)q",
+    R"q(部下)q",
+    R"q(先輩)q",
+    R"q(後輩)q",
+    R"q(チーム)q",
+    R"q(皆)q",
+    R"q(子供)q",
+    R"q(会議)q",
+    R"q(食事)q",
+    R"q(同事)q",
+    R"q(朋友)q",
+    R"q(家人)q",
+    R"q(大家)q",
+    R"q(客户)q",
+    R"q(客戶)q",
+    R"q(老板)q",
+    R"q(老闆)q",
+    R"q(团队)q",
+    R"q(團隊)q",
+    R"q(同学)q",
+    R"q(同學)q",
+    R"q(老师)q",
+    R"q(老師)q",
+    R"q(孩子)q",
+    R"q(领导)q",
+    R"q(領導)q",
+    R"q(친구)q",
+    R"q(친구들)q",
+    R"q(가족)q",
+    R"q(팀)q",
+    R"q(팀원)q",
+    R"q(팀원들)q",
+    R"q(동료)q",
+    R"q(동료들)q",
+    R"q(엄마)q",
+    R"q(아빠)q",
+    R"q(언니)q",
+    R"q(오빠)q",
+    R"q(누나)q",
+    R"q(형)q",
+    R"q(동생)q",
+    R"q(남편)q",
+    R"q(아내)q",
+    R"q(애들)q",
+    R"q(아이들)q",
+    R"q(فريق)q",
+    R"q(زملائي)q",
+    R"q(أصدقائي)q",
+    R"q(عائلتي)q",
+};
+
+// Words a place marker follows that name no place: online, by phone, by car.
+const char* const kNotPlaces[] = {
+    R"q(オンライン)q",
+    R"q(電話)q",
+    R"q(ビデオ)q",
+    R"q(メール)q",
+    R"q(車)q",
+    R"q(電車)q",
+    R"q(バス)q",
+    R"q(自転車)q",
+    R"q(徒歩)q",
+    R"q(現地)q",
+    R"q(二人)q",
+    R"q(一人)q",
+    R"q(全員)q",
+    R"q(온라인)q",
+    R"q(전화)q",
+    R"q(화상)q",
+    R"q(线上)q",
+    R"q(線上)q",
+    R"q(网上)q",
+    R"q(網上)q",
+};
+
+// Articles between a preposition and the capitalised name it introduces.
+const char* const kPlaceArticles[] = {
+    R"q(el)q",
+    R"q(la)q",
+    R"q(los)q",
+    R"q(las)q",
+    R"q(le)q",
+    R"q(les)q",
+    R"q(the)q",
+    R"q(il)q",
+    R"q(lo)q",
+    R"q(der)q",
+    R"q(die)q",
+    R"q(das)q",
+    R"q(dem)q",
+    R"q(den)q",
+    R"q(o)q",
+    R"q(a)q",
+    R"q(os)q",
+    R"q(as)q",
+};
+
+// The words for "with" of the guest pattern.
+const char* const kGuestPrepositions[] = {
+    R"q(with)q",
+    R"q(mit)q",
+    R"q(con)q",
+    R"q(avec)q",
+    R"q(com)q",
+    R"q(med)q",
+    R"q(met)q",
+    R"q(với)q",
+    R"q(cùng)q",
+    R"q(z)q",
+    R"q(ze)q",
+    R"q(с)q",
+    R"q(со)q",
+};
+
+// Lower-case words inside a place's name; "do" is left out, being Polish for "to".
+const char* const kNameParticles[] = {
+    R"q(de)q",
+    R"q(del)q",
+    R"q(della)q",
+    R"q(delle)q",
+    R"q(di)q",
+    R"q(da)q",
+    R"q(du)q",
+    R"q(des)q",
+    R"q(dos)q",
+    R"q(das)q",
+    R"q(van)q",
+    R"q(von)q",
+    R"q(der)q",
+    R"q(la)q",
+};
+
 QStringList listOf(const char* const* begin, const char* const* end) {
     QStringList list;
     for (const char* const* item = begin; item != end; ++item) list.append(QString::fromUtf8(*item));
@@ -930,6 +1153,36 @@ QuickAddWords build() {
     words.nameExtensionStopWords.insert(QStringLiteral("u"));
     words.nameExtensionStopWords.insert(QStringLiteral("i"));
     words.placePrepositions = setOf(kPlacePrepositions);
+
+    words.guestMarkers = {
+        {QString::fromUtf8("和"), true, QString::fromUtf8("温溫暖柔总總缓緩随隨附调調共祥平饶讲講议議"),
+         QString::fromUtf8("平服谐諧尚解睦气氣蔼藹善约約弦好")},
+        {QString::fromUtf8("跟"), true, QString(), QString::fromUtf8("进進踪蹤着著随隨前团團")},
+        {QString::fromUtf8("与"), true, QString::fromUtf8("参參给給赋賦"), QString::fromUtf8("会會其否")},
+        {QString::fromUtf8("與"), true, QString::fromUtf8("参參给給赋賦"), QString::fromUtf8("会會其否")},
+        {QString::fromUtf8("مع"), true, QString(), QString()},
+        {QString::fromUtf8("と"), false, QString(), QString::fromUtf8("かも")},
+        {QString::fromUtf8("이랑"), false, QString(), QString()},
+        {QString::fromUtf8("랑"), false, QString(), QString()},
+    };
+    words.placeMarkers = {
+        {QString::fromUtf8("在"), true, QString::fromUtf8("现現正存实實自所好内內外"),
+         QString::fromUtf8("线線于於意乎")},
+        {QString::fromUtf8("في"), true, QString(), QString()},
+        {QString::fromUtf8("で"), false, QString(), QString::fromUtf8("すしきも")},
+        {QString::fromUtf8("에서"), false, QString(), QString()},
+    };
+    words.honorifics = listOf(kHonorifics);
+    words.chineseNameEnds = QString::fromUtf8(
+        "在跟和与與及、，,。去吃喝看打开開见見聊谈談讨討逛玩约約踢跑游遊上下买買接送的一到来來做商碰出");
+    words.chinesePlaceEnds =
+        QString::fromUtf8("吃喝开開见見等聚玩看打踢跑游遊办辦买買和跟与與一参參举舉上碰集、，,。的做接送出");
+    words.arabicPlaceEnds = setOf(kArabicPlaceEnds);
+    words.notGuests = setOf(kNotGuests);
+    words.notPlaces = setOf(kNotPlaces);
+    words.placeArticles = listOf(kPlaceArticles);
+    words.nameParticles = setOf(kNameParticles);
+    words.guestPrepositions = setOf(kGuestPrepositions);
 
     words.relations = {
         {QStringLiteral("spouse"), listOf(kSpousePhrases)},

@@ -1,7 +1,10 @@
 #include "orvu_Calendar/QuickAdd/SentenceParser.h"
 
+#include <algorithm>
+
 #include "OrvuCore/Event/EventDraft.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
+#include "orvu_Calendar/QuickAdd/DateDetector/DateWordTables.h"
 #include "orvu_Calendar/QuickAdd/EventTitleSuggestion.h"
 #include "orvu_Calendar/QuickAdd/PhraseSearch.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
@@ -21,6 +24,74 @@ ParsedSpan spanOf(const TextRange& range, ParsedSpan::Kind kind) {
 TextRange rangeOf(const ParsedSpan& span) {
     return {span.range().lowerBound, span.range().upperBound};
 }
+
+// The start of the word or phrase of `words` that ends, after white space,
+// right before `start`; `start` itself when there is none.
+qsizetype startOfWordBefore(const QString& text, qsizetype start, const QStringList& words) {
+    qsizetype end = start;
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    if (end == start && end > 0 && text.at(end - 1).isLetterOrNumber()) return start;
+    for (const QString& word : words) {
+        const qsizetype wordStart = end - word.size();
+        if (wordStart < 0 ||
+            QStringView(text).mid(wordStart, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+            continue;
+        if (wordStart > 0 && text.at(wordStart - 1).isLetterOrNumber()) continue;
+        return wordStart;
+    }
+    return start;
+}
+
+// The sentence the title is made from: the words the parse turned into the
+// draft's date, time, length, place and calendar, and the words that
+// introduced them ("el jueves", "de 10 a 13", "en 45 minutos", "en el
+// Botín", "#trabajo", "和", "さんと"), blanked out. The blanks keep every other
+// word where it was, so the title's own cleaning reads the rest as before.
+class TitleText {
+public:
+    explicit TitleText(const QString& text) : m_text(text), m_blanked(text) {}
+
+    void blank(TextRange range) {
+        range.start = std::clamp<qsizetype>(range.start, 0, m_text.size());
+        range.end = std::clamp<qsizetype>(range.end, range.start, m_text.size());
+        for (qsizetype at = range.start; at < range.end; ++at) m_blanked[at] = u' ';
+    }
+    // A date's words with the word before them that goes with a date ("am
+    // Freitag", "on Friday") and a Japanese or Korean particle after them
+    // ("木曜日に", "금요일에").
+    void blankDate(TextRange range) {
+        const DateWordTables& tables = DateWordTables::shared();
+        range.start = startOfWordBefore(m_text, range.start, tables.leadWords);
+        // A pattern's alternative may stop inside a word ("in 45 m|inutes").
+        while (range.end < m_text.size() && range.end > range.start && m_text.at(range.end).isLetter() &&
+               m_text.at(range.end - 1).isLetter() && !isUnspacedScript(m_text.at(range.end).unicode()))
+            ++range.end;
+        for (const QString& particle : tables.trailingParticles) {
+            if (QStringView(m_text).mid(range.end, particle.size()) == particle) {
+                range.end += particle.size();
+                break;
+            }
+        }
+        blank(range);
+    }
+    // A place with the preposition and article before it.
+    void blankPlace(TextRange range, TextRange marker) {
+        if (marker.isEmpty()) {
+            const QuickAddWords& words = QuickAddWords::shared();
+            const QStringList articles = words.placeArticles;
+            range.start = startOfWordBefore(m_text, range.start, articles);
+            const QStringList prepositions(words.placePrepositions.begin(), words.placePrepositions.end());
+            range.start = startOfWordBefore(m_text, range.start, prepositions);
+        }
+        blank(range);
+        blank(marker);
+    }
+    const QString& text() const { return m_blanked; }
+
+private:
+    QString m_text;
+    QString m_blanked;
+};
 
 }  // namespace
 
@@ -64,10 +135,11 @@ PartialDraft SentenceParser::parse(const QString& text, const SentenceParseConte
         accept(person, ParsedSpan::Kind::attendee);
         attendeeNames.append(text.mid(person.start, person.length()));
     }
+    TextRange placeMarker;
     if (tagged.placeRange) {
         accept(*tagged.placeRange, ParsedSpan::Kind::location);
         location = tagged.placeText;
-    } else if (const std::optional<PlaceMatch> place = matchPlace(text, patterns)) {
+    } else if (const std::optional<PlaceMatch> place = matchPlace(text, patterns, &consumed)) {
         dropAttendeesInside(place->range, spans, attendeeNames, text);
         const bool overlapsOther = std::any_of(spans.begin(), spans.end(), [&](const ParsedSpan& span) {
             return rangeOf(span).overlaps(place->range);
@@ -75,6 +147,7 @@ PartialDraft SentenceParser::parse(const QString& text, const SentenceParseConte
         if (!overlapsOther) {
             accept(place->range, ParsedSpan::Kind::location);
             location = place->text;
+            placeMarker = place->marker;
         }
     }
     const auto firstLocation = std::find_if(spans.begin(), spans.end(), [](const ParsedSpan& span) {
@@ -86,10 +159,12 @@ PartialDraft SentenceParser::parse(const QString& text, const SentenceParseConte
     }
 
     // Named guests.
+    std::vector<TextRange> guestMarkers;
     for (const GuestMatch& guest : matchAttendeeNames(text, consumed, patterns)) {
         if (consumed.intersects(guest.range)) continue;
         accept(guest.range, ParsedSpan::Kind::attendee);
         if (!attendeeNames.contains(guest.name)) attendeeNames.append(guest.name);
+        guestMarkers.push_back(guest.marker);
     }
 
     // All day, duration, time range.
@@ -98,23 +173,34 @@ PartialDraft SentenceParser::parse(const QString& text, const SentenceParseConte
     // The words that gave the date do not give its length as well ("3시간 후"
     // is three hours from now, not a three-hour event).
     const bool lengthIsTheDate = duration.range && date && date->range && duration.range->overlaps(*date->range);
+    TitleText titleText(duration.isAllDay.value_or(false) ? withoutAllDayPhrases(text) : text);
+    if (date)
+        for (const TextRange& words : date->words) titleText.blankDate(words);
     // A length that would end the event past what a date can say is no length.
     if (duration.seconds && start && !lengthIsTheDate) {
         const Date lengthened = start->addingSeconds(*duration.seconds);
-        if (!(lengthened < *start) && isReadableInstant(lengthened, context.zone)) end = lengthened;
+        if (!(lengthened < *start) && isReadableInstant(lengthened, context.zone)) {
+            end = lengthened;
+            titleText.blank(*duration.range);
+        }
     }
     if (!isAllDay && start) {
         if (const std::optional<TimeRangeMatch> range = matchTimeRange(text, *start, context.zone, patterns)) {
             start = range->start;
             end = range->end;
+            titleText.blankDate(range->range);
         }
     }
+    for (const ParsedSpan& span : spans)
+        if (span.kind() == ParsedSpan::Kind::location) titleText.blankPlace(rangeOf(span), placeMarker);
+    for (const TextRange& marker : guestMarkers) titleText.blank(marker);
 
     // Calendar tag and addresses.
     std::optional<QString> calendarHint;
     if (const std::optional<CalendarTagMatch> tag = matchCalendarTag(text, context.calendarNames, patterns)) {
         accept(tag->range, ParsedSpan::Kind::calendar);
         calendarHint = tag->hint;
+        titleText.blank(tag->range);
     }
     const QStringList attendeeEmails = matchEmailAddresses(text);
     const QString lowercased = text::lowercased(text);
@@ -133,8 +219,8 @@ PartialDraft SentenceParser::parse(const QString& text, const SentenceParseConte
     const bool requestsMeet =
         (hasConference || mentionsOnlineMeeting(lowercased)) && !mentionsMeetOptOut(lowercased);
 
-    const QString title = suggestedEventTitle(text, attendeeNames, relations, mentionsFocusTime(lowercased),
-                                              context.userFirstName, patterns);
+    const QString title = suggestedEventTitle(titleText.text(), attendeeNames, relations,
+                                              mentionsFocusTime(lowercased), context.userFirstName, patterns);
     QString startISO;
     QString endISO;
     if (start) {

@@ -58,11 +58,14 @@ public:
     // --- Dates: keyword days, times of day and ranges ---------------------
 
     // What a date stage found. `range` may be absent while the dates are present.
+    // `words` are the stretches whose words gave the day and the time: the
+    // day and the clock time of "5pm meeting tomorrow" but not "meeting".
     struct DateMatch {
         std::optional<TextRange> range;
         std::optional<Date> start;
         std::optional<Date> end;
         bool isAllDay = false;
+        std::vector<TextRange> words;
         bool operator==(const DateMatch&) const = default;
     };
     struct TimeOfDayMatch {
@@ -77,6 +80,7 @@ public:
     struct TimeRangeMatch {
         Date start;
         Date end;
+        TextRange range;  // the words of the range ("9-10pm")
         bool operator==(const TimeRangeMatch&) const = default;
     };
 
@@ -96,7 +100,7 @@ public:
     struct DurationMatch {
         std::optional<bool> isAllDay;    // true when an all-day phrase occurs
         std::optional<double> seconds;   // "for 2 hours", "2h meeting", "30分"
-        std::optional<TextRange> range;  // the words that gave `seconds`
+        std::optional<TextRange> range;  // the number and unit that gave `seconds`, with "for" before them
         bool operator==(const DurationMatch&) const = default;
     };
     struct DateStageInputs {
@@ -118,6 +122,8 @@ public:
     static std::optional<DateMatch> matchDateStages(const QString& text, const DateStageInputs& inputs,
                                                     const QuickAddPatterns& patterns);
     static DurationMatch matchDuration(const QString& text, const QuickAddPatterns& patterns);
+    // The sentence with its all-day phrases blanked out, offsets kept.
+    static QString withoutAllDayPhrases(const QString& text);
     static std::optional<DateMatch> matchRelativeOffset(const QString& text, Date now, const TimeZone& zone,
                                                         const QuickAddPatterns& patterns);
     // Whether the detector's match names a clock time ("5pm", "o 9", "9時").
@@ -144,13 +150,17 @@ public:
         std::optional<TextRange> placeRange;
         QString placeText;
     };
+    // `marker` is the word that introduced the place or the guest ("en el",
+    // "@", "で", "和"), empty when none was read.
     struct PlaceMatch {
         TextRange range;
         QString text;
+        TextRange marker;
     };
     struct GuestMatch {
         TextRange range;
         QString name;
+        TextRange marker;
     };
     struct CalendarTagMatch {
         TextRange range;  // the whole tag with its "#"
@@ -168,7 +178,11 @@ public:
     };
 
     static TaggedNames tagNames(const QString& text, const NameTagger* tagger, const QuickAddPatterns& patterns);
-    static std::optional<PlaceMatch> matchPlace(const QString& text, const QuickAddPatterns& patterns);
+    // The first place the pattern gives, else one in a script without letter
+    // case by its marker ("在星巴克", "渋谷で", "스타벅스에서", "في ستاربكس");
+    // those never take `consumed` offsets (the date's words).
+    static std::optional<PlaceMatch> matchPlace(const QString& text, const QuickAddPatterns& patterns,
+                                                const ConsumedOffsets* consumed = nullptr);
     static TextRange extendPlace(TextRange range, const QString& text, const QuickAddPatterns& patterns);
     static TextRange trimPlaceEnd(TextRange range, const QString& text);
     static TextRange extendCapitalizedWords(TextRange range, const QString& text, const QuickAddPatterns& patterns);
@@ -177,6 +191,9 @@ public:
     static QString lastWordBefore(qsizetype position, const QString& text);
     static void dropAttendeesInside(const TextRange& range, std::vector<ParsedSpan>& spans, QStringList& names,
                                     const QString& text);
+    // The guests the pattern gives and those in a script without letter case
+    // found by their marker ("和张伟", "田中さんと", "민수랑", "مع أحمد"), in
+    // sentence order.
     static std::vector<GuestMatch> matchAttendeeNames(const QString& text, const ConsumedOffsets& consumed,
                                                       const QuickAddPatterns& patterns);
     static QString russianNominative(const QString& name);

@@ -4,6 +4,7 @@
 
 #include <QtCore/QStringView>
 #include <cmath>
+#include <limits>
 
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -59,7 +60,7 @@ Date nextDay(const GregorianCalendar& calendar, Date start) {
 
 DateMatch wholeDay(const GregorianCalendar& calendar, Date day, TextRange range) {
     const Date start = calendar.startOfDay(day);
-    return DateMatch{range, start, nextDay(calendar, start), true};
+    return DateMatch{range, start, nextDay(calendar, start), true, {range}};
 }
 
 // The day "next"/"næste" chooses on a weekday rule: `target` is the named
@@ -261,7 +262,7 @@ std::optional<SentenceParser::TimeRangeMatch> SentenceParser::matchTimeRange(con
     std::optional<Date> end = calendar.dateBySettingHour(*endHour, m2, 0, day);
     if (!start || !end) return std::nullopt;
     if (*end <= *start) end = nextDay(calendar, *end);
-    return TimeRangeMatch{*start, *end};
+    return TimeRangeMatch{*start, *end, rangeOf(*match)};
 }
 
 std::optional<SentenceParser::DateMatch> SentenceParser::matchKeywordDate(const QString& text, Date now,
@@ -277,15 +278,16 @@ std::optional<SentenceParser::DateMatch> SentenceParser::matchKeywordDate(const 
     if (!time) return wholeDay(calendar, day.day, day.range);
     const TextRange covering{std::min(day.range.start, time->location),
                              std::max(day.range.end, time->location + time->length)};
+    const std::vector<TextRange> words = {day.range, {time->location, time->location + time->length}};
     if (time->kind == TimeOfDayMatch::Kind::timeRange) {
         if (const std::optional<TimeRangeMatch> range = matchTimeRange(text, day.day, zone, patterns))
-            return DateMatch{covering, range->start, range->end, false};
+            return DateMatch{covering, range->start, range->end, false, words};
         // A range that cannot be read names no time: the day stays whole.
         return wholeDay(calendar, day.day, day.range);
     }
     const std::optional<Date> start = calendar.dateBySettingHour(time->hour, time->minute, 0, day.day);
     if (!start) return std::nullopt;
-    return DateMatch{covering, *start, start->addingSeconds(kHourSeconds), false};
+    return DateMatch{covering, *start, start->addingSeconds(kHourSeconds), false, words};
 }
 
 // --- The detector stage ------------------------------------------------------
@@ -374,11 +376,9 @@ bool SentenceParser::isReadableInstant(Date date, const TimeZone& zone) {
     return !(date < bounds->second.first) && date < bounds->second.second;
 }
 
-namespace {
-
 // The sentence with every all-day phrase that stands as words blanked out
 // (the same length, so what is found keeps the sentence's own offsets).
-QString withoutAllDayPhrases(const QString& text) {
+QString SentenceParser::withoutAllDayPhrases(const QString& text) {
     QString masked = text;
     const QString lowercased = text::lowercased(text);
     if (lowercased.size() != text.size()) return masked;
@@ -394,8 +394,6 @@ QString withoutAllDayPhrases(const QString& text) {
     return masked;
 }
 
-}  // namespace
-
 std::optional<SentenceParser::DateMatch> SentenceParser::matchDate(const QString& sentence,
                                                                    const DateStageInputs& inputs,
                                                                    const QuickAddPatterns& patterns) {
@@ -410,11 +408,17 @@ std::optional<SentenceParser::DateMatch> SentenceParser::matchDate(const QString
 std::optional<SentenceParser::DateMatch> SentenceParser::matchDateStages(const QString& text,
                                                                          const DateStageInputs& inputs,
                                                                          const QuickAddPatterns& patterns) {
-    if (std::optional<DateMatch> keyword = matchKeywordDate(text, inputs.now, inputs.zone, patterns)) return keyword;
+    // A keyword day next to which the keyword patterns find no time at all
+    // gives way to the detector where it reads a time range with the same
+    // words: the range words of the other languages ("в понедельник с 10 до
+    // 12", "på mandag fra 10 til 12"). "tomorrow at 5" stays all day.
+    const std::optional<DateMatch> keyword = matchKeywordDate(text, inputs.now, inputs.zone, patterns);
+    if (keyword && (!keyword->isAllDay || !inputs.detector || matchTimeOfDay(text, patterns))) return keyword;
 
     const std::optional<DetectedDate> detected =
         inputs.detector ? inputs.detector->firstMatch(text, inputs.now, inputs.zone) : std::nullopt;
-    if (!detected || !detected->date) return matchRelativeOffset(text, inputs.now, inputs.zone, patterns);
+    if (!detected || !detected->date)
+        return keyword ? keyword : matchRelativeOffset(text, inputs.now, inputs.zone, patterns);
 
     const bool maps = detected->location >= 0 && detected->length >= 0 &&
                       detected->location + detected->length <= text.size();
@@ -454,7 +458,13 @@ std::optional<SentenceParser::DateMatch> SentenceParser::matchDateStages(const Q
     }
     std::optional<TextRange> range;
     if (maps) range = TextRange{detected->location, detected->location + detected->length};
-    return DateMatch{range, start, end, !timed};
+    if (keyword) {
+        const bool sameWords = timed && detected->durationSeconds > 0 && range && keyword->range &&
+                               range->start <= keyword->range->start && keyword->range->end <= range->end;
+        if (!sameWords) return keyword;
+    }
+    return DateMatch{range, start, end, !timed,
+                     range ? std::vector<TextRange>{*range} : std::vector<TextRange>()};
 }
 
 // --- Offsets and durations ---------------------------------------------------
@@ -480,30 +490,83 @@ bool SentenceParser::isHourUnit(const QString& unit) {
         QStringLiteral("h"),     QStringLiteral("godz"),  QStringLiteral("std"),      QStringLiteral("stunde"),
         QStringLiteral("hora"),  QStringLiteral("heure"), QString::fromUtf8("час"),   QStringLiteral("time"),
         QStringLiteral("uur"),   QStringLiteral("uren"),  QString::fromUtf8("ساع")};
-    static const QStringList words = {QString::fromUtf8("ч"),    QStringLiteral("ora"),  QStringLiteral("ore"),
-                                      QString::fromUtf8("時間"), QString::fromUtf8("小时"), QString::fromUtf8("小時"),
-                                      QString::fromUtf8("시간"), QString::fromUtf8("giờ"), QString::fromUtf8("tiếng")};
+    static const QStringList words = {
+        QString::fromUtf8("ч"),    QStringLiteral("ora"),     QStringLiteral("ore"),
+        QString::fromUtf8("時間"), QString::fromUtf8("小时"), QString::fromUtf8("小時"),
+        QString::fromUtf8("钟头"), QString::fromUtf8("鐘頭"), QString::fromUtf8("시간"),
+        QString::fromUtf8("giờ"),  QString::fromUtf8("tiếng")};
     for (const QString& prefix : prefixes)
         if (unit.startsWith(prefix)) return true;
     return words.contains(unit);
 }
 
-std::optional<SentenceParser::DateMatch> SentenceParser::matchRelativeOffset(const QString& text, Date now,
-                                                                             const TimeZone& zone,
-                                                                             const QuickAddPatterns& patterns) {
+namespace {
+
+// "三", "十五", "二十", "两": the Chinese numerals of an amount, 1 to 99.
+std::optional<double> chineseNumber(const QString& numerals) {
+    const auto digit = [](QChar character) -> int {
+        const int index = QStringView(u"一二三四五六七八九").indexOf(character);
+        if (index >= 0) return index + 1;
+        return character == u'两' || character == u'兩' ? 2 : -1;
+    };
+    const qsizetype ten = numerals.indexOf(u'十');
+    if (ten < 0)
+        return numerals.size() == 1 && digit(numerals.at(0)) > 0
+                   ? std::optional<double>(digit(numerals.at(0)))
+                   : std::nullopt;
+    if (ten > 1 || numerals.size() - ten > 2) return std::nullopt;
+    const int tens = ten == 0 ? 1 : digit(numerals.at(0));
+    const int ones = ten + 1 < numerals.size() ? digit(numerals.at(ten + 1)) : 0;
+    if (tens <= 0 || ones < 0) return std::nullopt;
+    return tens * 10 + ones;
+}
+
+// An amount of an offset: digits of any script, Chinese numerals or "半".
+std::optional<double> offsetAmount(const QString& written) {
+    if (written == u"半") return 0.5;
+    if (const std::optional<double> digits = SentenceParser::readNumber(written)) return digits;
+    return chineseNumber(written);
+}
+
+}  // namespace
+
+std::optional<SentenceParser::DateMatch> SentenceParser::matchRelativeOffset(
+    const QString& text, Date now, const TimeZone& zone, const QuickAddPatterns& patterns) {
+    // Groups of the word-first form: 1 amount, 2 unit. Of the amount-first
+    // form: 1 amount, 2 a half before the unit, 3 unit, 4 a half after it,
+    // 5 and 6 the minutes of a compound amount.
+    bool amountFirst = false;
     std::optional<RegexMatch> match = patterns.first(Id::relativeOffset, text);
-    if (!match) match = patterns.first(Id::relativeOffsetAfter, text);
+    if (!match) {
+        match = patterns.first(Id::relativeOffsetAfter, text);
+        amountFirst = true;
+    }
     if (!match || match->groupCount() < 2 || match->range().end() > text.size()) return std::nullopt;
-    const std::optional<double> amount = readNumber(match->captured(1));
+    const std::optional<double> amount = offsetAmount(match->captured(1));
     if (!amount) return std::nullopt;
-    const double unitSeconds = isHourUnit(text::lowercased(match->captured(2))) ? kHourSeconds : 60;
-    const Date target = now.addingSeconds(*amount * unitSeconds);
-    if (!isReadableInstant(target, zone)) return std::nullopt;
+    const QString unit = text::lowercased(match->captured(amountFirst ? 3 : 2));
+    const bool hours = isHourUnit(unit);
+    double minutes = *amount;
+    if (amountFirst && match->hasCaptured(2)) minutes += 0.5;
+    minutes *= hours ? 60 : 1;
+    if (amountFirst && hours && match->hasCaptured(4)) minutes += 30;
+    if (amountFirst && match->hasCaptured(5)) {
+        const std::optional<double> more = offsetAmount(match->captured(5));
+        if (!more) return std::nullopt;
+        minutes += *more;
+    }
+    // Minutes of elapsed time, added by the zone's calendar: across a clock
+    // change "in 45 minutes" at 01:30 is 45 minutes later, whatever the wall
+    // clock reads then.
+    if (!std::isfinite(minutes) || std::fabs(minutes) > std::numeric_limits<int>::max()) return std::nullopt;
+    const std::optional<Date> target =
+        parseCalendar(zone).adding(CalendarComponent::Minute, static_cast<int>(std::llround(minutes)), now);
+    if (!target || !isReadableInstant(*target, zone)) return std::nullopt;
     // Cut to the minute on the instant itself: a wall time in the hour a
     // daylight-saving change repeats would read back as its first occurrence.
-    const double unixSeconds = target.unixSeconds();
+    const double unixSeconds = target->unixSeconds();
     const Date start = Date::fromUnixSeconds(std::floor(unixSeconds / 60) * 60);
-    return DateMatch{rangeOf(*match), start, start.addingSeconds(kHourSeconds), false};
+    return DateMatch{rangeOf(*match), start, start.addingSeconds(kHourSeconds), false, {rangeOf(*match)}};
 }
 
 bool SentenceParser::mentionsAllDay(const QString& lowercased) {
@@ -520,8 +583,13 @@ SentenceParser::DurationMatch SentenceParser::matchDuration(const QString& text,
         if (!match || match->groupCount() < 2) continue;
         const std::optional<double> amount = readNumber(match->captured(1));
         if (!amount) continue;
-        result.seconds = *amount * (isHourUnit(text::lowercased(match->captured(2))) ? kHourSeconds : 60);
-        result.range = TextRange{match->range().start, match->range().end()};
+        const bool hours = isHourUnit(text::lowercased(match->captured(2)));
+        result.seconds = *amount * (hours ? kHourSeconds : 60);
+        // "1時間半": an hour and a half.
+        const bool half = id == Id::durationCjk && match->hasCaptured(3);
+        if (half && hours) *result.seconds += kHourSeconds / 2;
+        // "2h meeting" names its meeting too; the length is the number and its unit.
+        result.range = TextRange{match->range().start, match->range(half ? 3 : 2).end()};
         break;
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <algorithm>
 #include <stdexcept>
 
 #include "OrvuFoundation/Json/Json.h"
@@ -109,6 +110,25 @@ DateWordTables load() {
     const QStringList files = QDir(kTablesFolder).entryList({"*.json"}, QDir::Files, QDir::Name);
     if (files.isEmpty()) throw std::runtime_error("the date tables are missing from the library's resources");
     for (const QString& name : files) readFile(QString(kTablesFolder) + "/" + name, tables);
+    QStringList leads = tables.weekdayPrefixes.keys();
+    for (const QStringList* words : {&tables.dayPrefixes, &tables.timePrefixes, &tables.timedPrefixes,
+                                     &tables.joiners, &tables.rangeOpeners})
+        for (const QString& word : *words) leads.append(keyOf(word));
+    for (const QString& lead : leads) {
+        if (lead.isEmpty() || !lead.front().isLetter()) continue;
+        const QChar::Script script = lead.front().script();
+        const bool joinsAfter = script == QChar::Script_Hiragana || script == QChar::Script_Hangul;
+        if (joinsAfter && tables.joiners.contains(lead)) {
+            tables.trailingParticles.append(lead);
+        } else if (!joinsAfter && script != QChar::Script_Han && script != QChar::Script_Katakana) {
+            tables.leadWords.append(lead);
+        }
+    }
+    for (QStringList* words : {&tables.leadWords, &tables.trailingParticles}) {
+        words->removeDuplicates();
+        std::stable_sort(words->begin(), words->end(),
+                         [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    }
     return tables;
 }
 

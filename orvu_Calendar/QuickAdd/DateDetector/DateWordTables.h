@@ -74,6 +74,13 @@ struct DateWordTables {
 
     QList<Sample> samples;
 
+    // Words that stand before a date or a time and go with it ("el", "am",
+    // "à", "on", "a las"), and the particles that join a Japanese or Korean
+    // date to the words after it ("の", "に", "에"): every language's,
+    // folded, longest first.
+    QStringList leadWords;
+    QStringList trailingParticles;
+
     static const DateWordTables& shared();
     // The key a word is filed under: case-folded, spaces collapsed, without
     // trailing periods.

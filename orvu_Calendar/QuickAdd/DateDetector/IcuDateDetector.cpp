@@ -224,11 +224,22 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
                     alternation(tables.minuteSuffixes, false) + ")?|\\s*(" +
                     alternation(tables.halfWords, false) + "))?)?";
         } else {
-            side += "(?:\\s*(" + hourSuffix + "))?";
+            // A side of a range keeps its minutes after the hour's own word
+            // inside that word's group ("de 18h30 à 19h30", "9時半〜10時");
+            // a number of minutes is no side ("9時半から15分" is a length).
+            side += "(?!\\s*" + alternation(tables.minuteSuffixes, false) + ")";
+            side += "(?:\\s*(" + hourSuffix + "(?:\\s*\\d{1,2}(?!\\p{N})(?:\\s*" +
+                    alternation(tables.minuteSuffixes, false) + ")?|\\s*" +
+                    alternation(tables.halfWords, false) + ")?))?";
         }
         side += "(?:\\s*(" + afterHour + "))?";
         return side;
     };
+
+    // Two numbers joined by a range word and followed by a month are days
+    // ("de 2 a 8 de fevereiro", "с 2 до 5 мая"), not hours.
+    const QString notADayRange =
+        "(?!\\s*\\.?\\s*(?:" + alternation(tables.dayMonthJoiners) + "\\s*)?" + monthNames + ")";
 
     // Every form twice: from a word, and from a number (without the
     // leading words, which cannot stand at a digit).
@@ -257,11 +268,11 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
         patterns[kTime] = "(?:(" + leading(timePrefix) + ")\\s*)?" + clock(true, atNumber);
         patterns[kClockWord] =
             "(?:(" + timePrefix + ")\\s*)?(" + alternation(keysOf(tables.clockWords)) + ")";
-        patterns[kRange] = "(?:(" +
-                           leading(alternation(QStringList(tables.rangeOpeners) + tables.timePrefixes)) +
-                           ")\\s*)?" + clock(false, atNumber) + "\\s*(?:([-–—~〜])|(" +
-                           alternation(tables.rangeJoiners) + "))\\s*" + clock(false, false) +
-                           "(?![./\\-]\\p{N})(?:\\s*(" + alternation(tables.rangeClosers, false) + "))?";
+        patterns[kRange] =
+            "(?:(" + leading(alternation(QStringList(tables.rangeOpeners) + tables.timePrefixes)) +
+            ")\\s*)?" + clock(false, atNumber) + "\\s*(?:([-–—~〜])|(" + alternation(tables.rangeJoiners) +
+            "))\\s*" + clock(false, false) + "(?![./\\-]\\p{N})" + notADayRange + "(?:\\s*(" +
+            alternation(tables.rangeClosers, false) + "))?";
         std::vector<RegularExpression>& compiled = atNumber ? numberForms : forms;
         compiled.reserve(kFormCount);
         for (const QString& pattern : patterns)
@@ -731,6 +742,22 @@ private:
             const auto minute = readNumber(match.captured(first + 3));
             if (!minute || *minute > 59) return std::nullopt;
             side.minute = *minute;
+        }
+        if (match.hasCaptured(first + 4) && !match.hasCaptured(first + 3)) {
+            // "18h30", "9時半": the minutes written after the hour's word.
+            const QString suffix = match.captured(first + 4);
+            qsizetype digits = 0;
+            while (digits < suffix.size() && !suffix.at(digits).isDigit()) ++digits;
+            qsizetype digitsEnd = digits;
+            while (digitsEnd < suffix.size() && suffix.at(digitsEnd).isDigit()) ++digitsEnd;
+            if (digits < suffix.size()) {
+                const auto minute = readNumber(suffix.mid(digits, digitsEnd - digits));
+                if (!minute || *minute > 59) return std::nullopt;
+                side.minute = *minute;
+            } else {
+                for (const QString& half : m_patterns.tables.halfWords)
+                    if (suffix.endsWith(half)) side.minute = 30;
+            }
         }
         side.meridiem = meridiemOf(match, first, first + 5);
         side.marked = strongMeridiem(match, first + 5) || match.captured(first + 2) == u":" ||

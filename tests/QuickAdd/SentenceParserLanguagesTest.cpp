@@ -1,0 +1,200 @@
+// The sentence parser in the languages besides English: titles without the
+// words read as fields, time ranges written against the text or with each
+// language's range words, relative times, and the words for "with" and "at".
+// Each row runs the whole parse with the build's date detector in the row's
+// locale and the injected clock.
+
+#include <gtest/gtest.h>
+
+#include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
+#include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
+#include "orvu_Calendar/QuickAdd/SentenceParser.h"
+
+namespace orvu {
+namespace {
+
+// A Friday morning, and the two clock changes of Europe/Warsaw in 2027
+// (28 March: 02:00 becomes 03:00; 31 October: 03:00 becomes 02:00).
+constexpr const char* kFridayNine = "2026-03-13T09:00:00+01:00";
+
+Date at(const char* iso) {
+    return *Date::fromIso8601(QString::fromUtf8(iso));
+}
+
+PartialDraft parsed(const char* sentence, const char* locale, const char* now = kFridayNine,
+                    const char* calendars = nullptr) {
+    const IcuDateDetector detector(QString::fromLatin1(locale));
+    SentenceParseContext context;
+    context.now = at(now);
+    context.currentMoment = context.now;
+    context.zone = *TimeZone::named(QStringLiteral("Europe/Warsaw"));
+    context.patterns = &QuickAddPatterns::shared();
+    context.detector = &detector;
+    if (calendars) context.calendarNames = {QString::fromUtf8(calendars)};
+    return SentenceParser::parse(QString::fromUtf8(sentence), context);
+}
+
+std::string where(const char* sentence) {
+    return std::string("\"") + sentence + "\"";
+}
+
+TEST(SentenceParserLanguages, TitlesLeaveOutTheWordsReadAsDateTimeLengthPlaceAndCalendar) {
+    struct Row {
+        const char* locale;
+        const char* sentence;
+        const char* title;
+    };
+    const Row rows[] = {
+        {"es_ES", "Peluquería el jueves", "Peluquería"},
+        {"es_ES", "comida en Casa Lucio mañana a las 14:00 #casa", "Comida"},
+        {"es_ES", "daily lunes 9:30 durante 15 min", "Daily"},
+        {"it_IT", "Parrucchiere giovedì", "Parrucchiere"},
+        {"pt_BR", "Cabeleireiro na quinta", "Cabeleireiro"},
+        {"fr_FR", "Coiffeur jeudi à 15h", "Coiffeur"},
+        {"de_DE", "Friseur am Donnerstag", "Friseur"},
+        {"ja_JP", "明後日 美容院", "美容院"},
+        {"ja_JP", "木曜日に歯医者", "歯医者"},  // the particle after the day goes with it
+        {"zh_CN", "周四8:30-9:15例会", "例会"},
+        {"ko_KR", "모레 미용실", "미용실"},
+        // The unit's pattern stops inside "minutes"; the whole word goes.
+        {"en_US", "call the plumber in 45 minutes", "Call the plumber"},
+        // Only the day and the time are read, not the words between them.
+        {"en_US", "5pm meeting tomorrow", "Meeting"},
+    };
+    for (const Row& row : rows) {
+        const PartialDraft parse = parsed(row.sentence, row.locale, kFridayNine, "Casa");
+        ASSERT_TRUE(parse.draft) << where(row.sentence);
+        EXPECT_EQ(parse.draft->title, QString::fromUtf8(row.title)) << where(row.sentence);
+    }
+}
+
+TEST(SentenceParserLanguages, TimeRangesAgainstTheTextOrInEachLanguagesRangeWords) {
+    struct Row {
+        const char* locale;
+        const char* sentence;
+        const char* start;
+        const char* end;
+        const char* now = kFridayNine;
+    };
+    const Row rows[] = {
+        // Chinese, Japanese and Korean write the range against the words.
+        {"zh_CN", "10:00-11:45评审", "2026-03-13T10:00:00+01:00", "2026-03-13T11:45:00+01:00"},
+        {"zh_CN", "评审10:00-11:45", "2026-03-13T10:00:00+01:00", "2026-03-13T11:45:00+01:00"},
+        {"ko_KR", "14:00-15:30회의", "2026-03-13T14:00:00+01:00", "2026-03-13T15:30:00+01:00"},
+        {"ja_JP", "月曜13時〜14時打ち合わせ", "2026-03-16T13:00:00+01:00", "2026-03-16T14:00:00+01:00"},
+        // Each language's own range words, without a marker on either hour.
+        {"es_ES", "reunión el lunes de 10 a 13", "2026-03-16T10:00:00+01:00", "2026-03-16T13:00:00+01:00"},
+        {"es_ES", "inglés mañana desde las 18 hasta las 19:30", "2026-03-14T18:00:00+01:00",
+         "2026-03-14T19:30:00+01:00"},
+        {"pt_BR", "reunião segunda das 10 às 12", "2026-03-16T10:00:00+01:00", "2026-03-16T12:00:00+01:00"},
+        {"fr_FR", "cours demain de 18h30 à 19h30", "2026-03-14T18:30:00+01:00", "2026-03-14T19:30:00+01:00"},
+        {"de_DE", "Teammeeting Montag von 10 bis 12", "2026-03-16T10:00:00+01:00",
+         "2026-03-16T12:00:00+01:00"},
+        {"nl_NL", "overleg maandag van 10 tot 12", "2026-03-16T10:00:00+01:00", "2026-03-16T12:00:00+01:00"},
+        {"ar_SA", "اجتماع الاثنين من 10 إلى 12", "2026-03-16T10:00:00+01:00", "2026-03-16T12:00:00+01:00"},
+        {"vi_VN", "họp thứ hai từ 9 đến 11", "2026-03-16T09:00:00+01:00", "2026-03-16T11:00:00+01:00"},
+        // A weekday the keyword stage reads takes the range the detector reads with it.
+        {"ru_RU", "планёрка в понедельник с 10 до 12", "2026-03-16T10:00:00+01:00",
+         "2026-03-16T12:00:00+01:00"},
+        {"da_DK", "møde på mandag fra 10 til 12", "2026-03-16T10:00:00+01:00", "2026-03-16T12:00:00+01:00"},
+        // On the spring clock change the range keeps its wall times.
+        {"es_ES", "guardia de 1 a 4", "2027-03-28T01:00:00+01:00", "2027-03-28T04:00:00+02:00",
+         "2027-03-28T00:30:00+01:00"},
+    };
+    for (const Row& row : rows) {
+        const PartialDraft parse = parsed(row.sentence, row.locale, row.now);
+        ASSERT_TRUE(parse.draft) << where(row.sentence);
+        EXPECT_FALSE(parse.draft->isAllDay) << where(row.sentence);
+        EXPECT_EQ(Date::fromIso8601(parse.draft->startISO), at(row.start)) << where(row.sentence);
+        EXPECT_EQ(Date::fromIso8601(parse.draft->endISO), at(row.end)) << where(row.sentence);
+    }
+
+    // Two numbers joined by a range word before a month are days, not hours.
+    for (const char* days : {"férias de 2 a 8 de fevereiro", "отпуск с 2 до 5 мая"}) {
+        const PartialDraft parse = parsed(days, days[0] == 'f' ? "pt_BR" : "ru_RU");
+        ASSERT_TRUE(parse.draft) << where(days);
+        EXPECT_TRUE(parse.draft->isAllDay) << where(days);
+    }
+}
+
+TEST(SentenceParserLanguages, RelativeTimesAddElapsedMinutesToTheInjectedClockAcrossClockChanges) {
+    struct Row {
+        const char* locale;
+        const char* sentence;
+        const char* now;
+        const char* start;
+    };
+    const Row rows[] = {
+        {"en_US", "call the plumber in 45 minutes", "2027-03-28T01:30:00+01:00", "2027-03-28T03:15:00+02:00"},
+        {"ja_JP", "45分後に電話", "2027-03-28T01:30:00+01:00", "2027-03-28T03:15:00+02:00"},
+        {"ja_JP", "3時間後 電話", "2027-03-28T01:30:00+01:00", "2027-03-28T05:30:00+02:00"},
+        {"ja_JP", "1時間半後に会議", "2027-03-28T01:30:00+01:00", "2027-03-28T04:00:00+02:00"},
+        {"zh_CN", "20分钟以后开会", "2027-03-28T01:50:00+01:00", "2027-03-28T03:10:00+02:00"},
+        {"zh_CN", "3个小时后去机场", "2027-03-28T01:30:00+01:00", "2027-03-28T05:30:00+02:00"},
+        {"zh_CN", "半小时后出发", "2027-03-28T01:45:00+01:00", "2027-03-28T03:15:00+02:00"},
+        {"zh_CN", "两小时后开会", "2026-03-13T09:00:00+01:00", "2026-03-13T11:00:00+01:00"},
+        {"ko_KR", "1시간 30분 후 회의", "2027-03-28T01:30:00+01:00", "2027-03-28T04:00:00+02:00"},
+        {"vi_VN", "gọi thợ 30 phút nữa", "2027-03-28T01:45:00+01:00", "2027-03-28T03:15:00+02:00"},
+        // In autumn the hour after 02:00 comes twice; 45 minutes after the
+        // first 02:30 is the second 02:15.
+        {"zh_CN", "45分钟后开会", "2027-10-31T02:30:00+02:00", "2027-10-31T02:15:00+01:00"},
+    };
+    for (const Row& row : rows) {
+        const PartialDraft parse = parsed(row.sentence, row.locale, row.now);
+        ASSERT_TRUE(parse.draft) << where(row.sentence);
+        EXPECT_FALSE(parse.draft->isAllDay) << where(row.sentence);
+        ASSERT_EQ(Date::fromIso8601(parse.draft->startISO), at(row.start)) << where(row.sentence);
+        EXPECT_EQ(Date::fromIso8601(parse.draft->endISO), at(row.start).addingSeconds(3600))
+            << where(row.sentence);
+    }
+}
+
+TEST(SentenceParserLanguages, GuestsAndPlacesAfterEachLanguagesWordsForWithAndAt) {
+    struct Row {
+        const char* locale;
+        const char* sentence;
+        QStringList guests;
+        const char* place;  // none: no place
+    };
+    const auto names = [](std::initializer_list<const char*> written) {
+        QStringList list;
+        for (const char* name : written) list.append(QString::fromUtf8(name));
+        return list;
+    };
+    const Row rows[] = {
+        {"es_ES", "cena con Marta el sábado a las 21:30 en el Botín", names({"Marta"}), "Botín"},
+        {"es_ES", "café con el Beto mañana", names({"Beto"}), nullptr},
+        {"es_ES", "comida en Casa Lucio mañana a las 14:00", {}, "Casa Lucio"},
+        {"pt_BR", "almoço com a Bia amanhã às 12h30", names({"Bia"}), nullptr},
+        {"pt_BR", "jantar com o Tiago sábado às 20h no Coco Bambu", names({"Tiago"}), "Coco Bambu"},
+        {"fr_FR", "déjeuner avec Claire samedi à la Brasserie Lipp", names({"Claire"}), "Brasserie Lipp"},
+        {"fr_FR", "café avec Hugo demain au Café de Flore", names({"Hugo"}), "Café de Flore"},
+        {"it_IT", "aperitivo con Chiara lunedì nel Bar Centrale", names({"Chiara"}), "Bar Centrale"},
+        {"de_DE", "Kaffee mit Anna bei Starbucks um 15 Uhr", names({"Anna"}), "Starbucks"},
+        {"en_US", "lunch with Priya at the Grand Hotel tomorrow", names({"Priya"}), "Grand Hotel"},
+        {"ja_JP", "土曜15時 佐藤さんとスタバでお茶", names({"佐藤"}), "スタバ"},
+        {"ja_JP", "美咲と健太と焼肉 叙々苑で", names({"美咲", "健太"}), "叙々苑"},
+        {"zh_CN", "周六在星巴克跟李娜喝咖啡", names({"李娜"}), "星巴克"},
+        {"zh_CN", "明天和张伟开会", names({"张伟"}), nullptr},
+        {"zh_CN", "明天 @朝阳公园 跑步", {}, "朝阳公园"},
+        {"ko_KR", "토요일 스타벅스에서 수진이랑 커피", names({"수진"}), "스타벅스"},
+        {"ko_KR", "내일 풋살 @잠실 풋살장", {}, "잠실 풋살장"},
+        {"ar_SA", "غداء مع أحمد غدا في مطعم النخيل", names({"أحمد"}), "مطعم النخيل"},
+        // The same characters inside longer words, and common words after a marker.
+        {"zh_CN", "现在和平路口集合", {}, nullptr},
+        {"ja_JP", "会議と懇親会 オンラインで", {}, nullptr},
+        {"ko_KR", "친구랑 점심", {}, nullptr},
+        {"ar_SA", "اجتماع مع الفريق", {}, nullptr},
+    };
+    for (const Row& row : rows) {
+        const PartialDraft parse = parsed(row.sentence, row.locale);
+        ASSERT_TRUE(parse.draft) << where(row.sentence);
+        EXPECT_EQ(parse.draft->attendeeNames, row.guests) << where(row.sentence);
+        EXPECT_EQ(parse.draft->location,
+                  row.place ? std::optional<QString>(QString::fromUtf8(row.place)) : std::nullopt)
+            << where(row.sentence);
+    }
+}
+
+}  // namespace
+}  // namespace orvu
