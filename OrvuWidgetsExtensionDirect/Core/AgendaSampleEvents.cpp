@@ -19,16 +19,16 @@ WidgetEvent sampleEvent(const char* id, const char* title, Date start, double st
 std::vector<WidgetEvent> buildSamples(Date t) {
     constexpr const char* kWork = "work.calendar@example.com";
     constexpr const char* kPersonal = "personal.calendar@example.com";
-    WidgetEvent standup = sampleEvent("1", "Team Standup", t, 0, 1'800, kWork, "#4285F4", "Work");
-    standup.hasConference = true;
-    standup.conferenceLink = QStringLiteral("https://meet.google.com/abc-defg-hij");
-    WidgetEvent lunch =
-        sampleEvent("2", "Lunch with Noor", t, 7'200, 10'800, kPersonal, "#0B8043", "Personal");
-    lunch.location = QStringLiteral("Riverside Bistro");
-    WidgetEvent review = sampleEvent("3", "Code Review", t, 14'400, 16'200, kWork, "#D50000", "Work");
-    review.hasConference = true;
-    review.conferenceLink = QStringLiteral("https://zoom.us/j/123");
-    return {standup, lunch, review};
+    WidgetEvent next = sampleEvent("1", "Your next event", t, 0, 1'800, kWork, "#4285F4", "Work");
+    next.hasConference = true;
+    next.conferenceLink = QStringLiteral("https://meet.google.com/abc-defg-hij");
+    WidgetEvent placed =
+        sampleEvent("2", "Another event", t, 7'200, 10'800, kPersonal, "#0B8043", "Personal");
+    placed.location = QStringLiteral("Its place");
+    WidgetEvent call = sampleEvent("3", "A call later today", t, 14'400, 16'200, kWork, "#D50000", "Work");
+    call.hasConference = true;
+    call.conferenceLink = QStringLiteral("https://zoom.us/j/123");
+    return {next, placed, call};
 }
 
 }  // namespace

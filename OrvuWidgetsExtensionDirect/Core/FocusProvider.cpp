@@ -16,7 +16,7 @@ namespace {
 constexpr double kReloadFallbackSeconds = 3'600;
 constexpr int kMinutesPastMidnight = 1;
 
-constexpr const char* kSampleBlockTitle = "Write the launch brief";
+constexpr const char* kSampleBlockTitle = "Your next Focus block";
 constexpr double kSampleBlockStartSeconds = 3'600;  // elapsed, from now
 constexpr double kSampleBlockEndSeconds = 7'200;
 constexpr qint64 kSampleGoalSeconds = 7'200;

@@ -5,6 +5,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuWidgetsExtensionDirect/Core/AgendaProvider.h"
@@ -21,6 +23,7 @@ WidgetGallery::WidgetGallery(Environment environment, QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
@@ -59,7 +62,12 @@ WidgetGallery::WidgetGallery(Environment environment, QWidget* parent)
     }
     column->addStretch();
     scroll->setWidget(content);
-    resize(980, 760);
+    // As wide as the widest row beside the vertical scroll bar.
+    const QMargins margins = outer->contentsMargins();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll) +
+                          2 * style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, scroll);
+    setMinimumWidth(content->minimumSizeHint().width() + margins.left() + margins.right() + scrollBar);
+    resize(std::max(980, minimumWidth()), 760);
 
     if (m_environment.styles)
         connect(m_environment.styles, &WidgetStyles::changed, this, &WidgetGallery::redraw);
@@ -87,17 +95,24 @@ void WidgetGallery::setCalendar(const GregorianCalendar& calendar) {
 
 void WidgetGallery::redraw() {
     const double scale = devicePixelRatioF();
-    const AgendaProvider::Environment agendaEnvironment{m_environment.clock, m_environment.calendar, {}};
-    const FocusProvider focusProvider({m_environment.clock, m_environment.calendar, {}});
+    const AgendaProvider::Environment agendaEnvironment{m_environment.clock, m_environment.calendar,
+                                                        m_environment.directory};
+    const FocusProvider focusProvider({m_environment.clock, m_environment.calendar, m_environment.directory});
+    // The user's own focus once exported, else the sample figures.
+    FocusEntry focus = focusProvider.liveEntry();
+    if (!focus.payload) focus = focusProvider.placeholder();
     for (const Offer& offer : m_offers) {
         WidgetEntry entry;
         if (WidgetKinds::readsFocus(offer.kind)) {
-            entry = focusProvider.snapshot(true);
+            entry = focus;
         } else {
             const auto providerKind = offer.kind == WidgetKind::monthAgenda
                                           ? AgendaProvider::Kind::monthAgenda
                                           : AgendaProvider::Kind::agenda;
-            entry = AgendaProvider(providerKind, agendaEnvironment).placeholder();
+            const AgendaProvider provider(providerKind, agendaEnvironment);
+            // The user's own days once exported, else the neutral samples.
+            const AgendaEntry own = provider.snapshot(AgendaConfiguration{});
+            entry = own.dataState.isMissing() ? provider.placeholder() : own;
         }
         const WidgetStyles::Drawing drawing =
             m_environment.styles->drawing(widgetEntryAppearance(entry), scale);

@@ -17,9 +17,13 @@ namespace orvu {
 class WidgetStyles;
 
 // The window that offers every widget: each kind with its display name and
-// description, and each family it is offered in drawn live from sample data
-// (never the user's files) with an "Add Widget" button that places one.
-// Previews are drawn again when the styles change. Main thread only.
+// description, and each family it is offered in drawn live with an "Add
+// Widget" button that places one. A preview shows the user's own events and
+// focus once the app has exported them, and the neutral samples of the
+// placeholders before that. The window is wide enough for its widest row,
+// so it scrolls only up and down. Previews are drawn again when the styles
+// change and at redraw() (the program calls it when the files change).
+// Main thread only.
 class WidgetGallery : public QWidget {
     Q_OBJECT
 
@@ -29,6 +33,7 @@ public:
         GregorianCalendar calendar;
         QString urlScheme;
         WidgetStyles* styles = nullptr;  // outlives the gallery
+        QString directory;               // the snapshot folder; empty for XdgPaths::appGroupDir()
     };
 
     explicit WidgetGallery(Environment environment, QWidget* parent = nullptr);
@@ -38,7 +43,7 @@ public:
     // The preview of `kind` in `family` (null when not offered).
     QLabel* preview(WidgetKind kind, WidgetFamily family) const;
     void setCalendar(const GregorianCalendar& calendar);
-    // Draws every preview again from fresh sample entries.
+    // Draws every preview again from the files read now.
     void redraw();
 
 Q_SIGNALS:

@@ -1,5 +1,7 @@
 #include "OrvuWidgetsExtensionDirect/Program/WidgetProgram.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <algorithm>
 
 #include "OrvuFoundation/Files/XdgPaths.h"
@@ -36,9 +38,12 @@ void WidgetProgram::start(bool galleryWhenEmpty) {
 
 void WidgetProgram::showGallery() {
     if (!m_gallery) {
-        m_gallery = new WidgetGallery(
-            {m_environment.clock, m_environment.calendar, m_environment.urlScheme, m_styles.get()});
+        m_gallery = new WidgetGallery({m_environment.clock, m_environment.calendar, m_environment.urlScheme,
+                                       m_styles.get(), m_directory});
         m_gallery->setAttribute(Qt::WA_DeleteOnClose);
+        // The previews show the user's own files as the app replaces them.
+        connect(m_watcher.get(), &SnapshotFolderWatcher::filesChanged, m_gallery.data(),
+                &WidgetGallery::redraw);
         connect(m_gallery, &WidgetGallery::addRequested, this,
                 [this](WidgetKind kind, WidgetFamily family) { place(kind, family); });
     }
@@ -48,9 +53,49 @@ void WidgetProgram::showGallery() {
 }
 
 WidgetWindow* WidgetProgram::place(WidgetKind kind, WidgetFamily family) {
-    const std::optional<PlacedWidget> placed = m_store.add(kind, family);
+    std::optional<PlacedWidget> placed = m_store.add(kind, family);
     if (!placed) return nullptr;
+    if (m_environment.placesItself) {
+        QScreen* screen = m_gallery && m_gallery->isVisible() ? m_gallery->screen() : nullptr;
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            std::vector<QRect> taken;
+            for (const WidgetWindow* shown : m_windows)
+                if (shown->isVisible()) taken.push_back(shown->frameGeometry());
+            placed->position =
+                nextPosition(WidgetFamilies::size(family).toSize(), screen->availableGeometry(), taken);
+            m_store.update(*placed);
+        }
+    }
     return open(*placed);
+}
+
+QPoint WidgetProgram::nextPosition(const QSize& size, const QRect& free, const std::vector<QRect>& taken) {
+    const QPoint corner = free.topLeft() + QPoint(kScreenMargin, kScreenMargin);
+    const int right = free.left() + free.width() - kScreenMargin;
+    const int bottom = free.top() + free.height() - kScreenMargin;
+    const auto fits = [&](const QRect& frame) { return frame.right() < right && frame.bottom() < bottom; };
+    const auto covers = [&](const QRect& frame) {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&](const QRect& other) { return other.intersects(frame); });
+    };
+    if (taken.empty()) return corner;
+    // The bottom of the row the last window stands in.
+    const QRect& last = taken.back();
+    int rowBottom = last.bottom();
+    for (const QRect& other : taken)
+        if (other.top() == last.top()) rowBottom = std::max(rowBottom, other.bottom());
+
+    QRect frame(QPoint(last.right() + 1 + kGap, last.top()), size);
+    // Beside the last, moving on past any window in the way; then a new row.
+    for (std::size_t step = 0; step <= taken.size() && fits(frame) && covers(frame); ++step) {
+        for (const QRect& other : taken)
+            if (other.intersects(frame)) frame.moveLeft(other.right() + 1 + kGap);
+    }
+    if (fits(frame) && !covers(frame)) return frame.topLeft();
+    frame.moveTopLeft(QPoint(corner.x(), rowBottom + 1 + kGap));
+    if (fits(frame) && !covers(frame)) return frame.topLeft();
+    return corner;
 }
 
 WidgetWindow* WidgetProgram::open(const PlacedWidget& placed) {

@@ -53,6 +53,9 @@ public:
     void start(bool galleryWhenEmpty = true);
     void showGallery();
 
+    // Adds a widget of `kind` in `family` and opens its window. Where the
+    // program places its windows itself (X11), the window opens beside the
+    // last one shown (nextPosition) and keeps that place.
     WidgetWindow* place(WidgetKind kind, WidgetFamily family);
     void removeWidget(const QString& id);
     // Opens the edit dialog of an agenda widget (one at a time); OK stores
@@ -61,6 +64,15 @@ public:
     void applyConfiguration(const QString& id, const AgendaConfiguration& configuration);
     // The computer's time zone changed: every widget and the gallery follow.
     void setCalendar(const GregorianCalendar& calendar);
+
+    // Where a new window of `size` opens in `free` (a screen's free area),
+    // beside `taken` (the windows shown, the last one last): to the right of
+    // the last with a gap, else at the start of a new row below it, else at
+    // the area's top-left corner; never over a window shown while there is
+    // room. Pure.
+    static QPoint nextPosition(const QSize& size, const QRect& free, const std::vector<QRect>& taken);
+    static constexpr int kScreenMargin = 24;
+    static constexpr int kGap = 16;
 
     const std::vector<WidgetWindow*>& windows() const { return m_windows; }
     WidgetWindow* window(const QString& id) const;

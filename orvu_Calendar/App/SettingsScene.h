@@ -9,7 +9,9 @@ namespace orvu {
 
 // The application's one settings window: made on the first open from the
 // environment held here (which the composition fills before that), then
-// shown and raised on every later open; closing it only hides it. Lives as
+// shown and raised on every later open; closing it only hides it. It opens
+// centred on the window it was opened from (the active one, else the main
+// window). Lives as
 // long as the event loop runs. Main thread only.
 class SettingsScene {
 public:

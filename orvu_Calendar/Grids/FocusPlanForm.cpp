@@ -2,6 +2,7 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -10,6 +11,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QStylePainter>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -82,6 +85,60 @@ private:
     QColor m_fill;
 };
 
+// Puts `text` in `field` showing its start, as a title reads; a field being
+// typed in keeps what it has.
+void showTitle(QLineEdit* field, const QString& text) {
+    if (field->hasFocus()) return;
+    if (field->text() != text) field->setText(text);
+    field->setCursorPosition(0);
+}
+
+// A picker of the form: its face ends a name too long for it with "…", and
+// its list opens as wide as its longest entry, in the form's colours.
+class FormPicker : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    // The text the face shows at its width.
+    QString shownText() const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return elided(option);
+    }
+
+    void showPopup() override {
+        int widest = 0;
+        for (int row = 0; row < count(); ++row)
+            widest = std::max(widest, view()->fontMetrics().horizontalAdvance(itemText(row)));
+        const int extras = iconSize().width() +
+                           4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 16;
+        view()->setMinimumWidth(widest + extras);
+        giveWindowPalette(view()->window(), palette());
+        QComboBox::showPopup();
+        giveWindowPalette(view()->window(), palette());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = elided(option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    QString elided(const QStyleOptionComboBox& option) const {
+        QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        if (!option.currentIcon.isNull()) field.setLeft(field.left() + option.iconSize.width() + 4);
+        return fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(0, field.width()));
+    }
+};
+
 // A line edit without frame or fill, on the form's own surface.
 void makePlain(QLineEdit* field) {
     field->setFrame(false);
@@ -146,6 +203,11 @@ void FocusPlanForm::showEvent(QShowEvent* event) {
     m_loaded = true;
     m_model->load();
     m_model->generateTitles();
+}
+
+QString FocusPlanForm::calendarPickerText() const {
+    auto* picker = dynamic_cast<FormPicker*>(m_calendars);
+    return picker ? picker->shownText() : QString();
 }
 
 QString FocusPlanForm::shapeKey() const {
@@ -337,7 +399,7 @@ void FocusPlanForm::rebuild() {
         options->setSpacing(4);
         options->addWidget(divider(m_content, m_theme.palette.border));
         options->addSpacing(4);
-        m_calendars = new QComboBox(m_content);
+        m_calendars = new FormPicker(m_content);
         m_calendars->setObjectName(QStringLiteral("focusPlanCalendar"));
         m_calendars->setAccessibleName(tr("Calendar"));
         m_calendars->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -352,7 +414,7 @@ void FocusPlanForm::rebuild() {
         m_type->setObjectName(QStringLiteral("focusPlanType"));
         addOptionRow(options, tr("Type"), m_type);
         if (model.usesFocusTime()) {
-            m_decline = new QComboBox(m_content);
+            m_decline = new FormPicker(m_content);
             m_decline->setAccessibleName(tr("Decline"));
             for (const FocusTimeAutoDeclineMode mode : FocusTimeAutoDeclineModes::allCases)
                 m_decline->addItem(FocusPlanFormModel::declineModeText(mode), static_cast<int>(mode));
@@ -402,18 +464,14 @@ void FocusPlanForm::rebuild() {
     stack->addLayout(buttons);
     stack->addStretch(1);
     refresh();
-    // A popover fits its content, which changes with the plan.
-    if (m_style == Style::popover) {
-        adjustSize();
-        if (QWidget* host = window(); host != this) host->adjustSize();
-    }
+    // A popover fits its content, which changes with the plan; its host
+    // places itself again for the new size.
+    if (m_style == Style::popover) adjustSize();
 }
 
 void FocusPlanForm::refresh() {
     FocusPlanFormModel& model = *m_model;
-    const QString shared = model.sharedTitle();
-    if (m_sharedTitle && !m_sharedTitle->hasFocus() && m_sharedTitle->text() != shared)
-        m_sharedTitle->setText(shared);
+    if (m_sharedTitle) showTitle(m_sharedTitle, model.sharedTitle());
     if (m_sharedTitle) m_sharedTitle->setPlaceholderText(model.titlePlaceholder());
     if (m_titleRow) {
         const auto reason = m_slotRanges.size() == 1 ? model.reason(m_slotRanges.front()) : std::nullopt;
@@ -421,8 +479,7 @@ void FocusPlanForm::refresh() {
     }
     for (std::size_t i = 0; i < m_slotTitles.size() && i < m_slotRanges.size(); ++i) {
         QLineEdit* field = m_slotTitles[i];
-        const QString title = model.title(m_slotRanges[i]);
-        if (!field->hasFocus() && field->text() != title) field->setText(title);
+        showTitle(field, model.title(m_slotRanges[i]));
         field->setToolTip(model.reason(m_slotRanges[i]).value_or(QString()));
     }
     if (m_calendars) {

@@ -50,6 +50,9 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QWidget* closeButton() const { return m_close; }
     QComboBox* calendarPicker() const { return m_calendars; }
+    // What the calendar picker's face shows at its width (a name too long
+    // ends in "…").
+    QString calendarPickerText() const;
     QLabel* typeLabel() const { return m_type; }
     QComboBox* declinePicker() const { return m_decline; }
     QLabel* summaryLabel() const { return m_summary; }

@@ -1,6 +1,11 @@
 #include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <cmath>
 
 #include "OrvuFoundation/Async/Clock.h"
@@ -18,6 +23,53 @@ namespace orvu {
 namespace {
 
 constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
+
+// Hands the rest of a press that closed the plan form to the grid, until
+// its button goes up. Where the window system does not pass such a press on
+// (X11), the windows give the press's moves to the popover that took the
+// press and has closed since, so the grid would see the press and nothing
+// after it. This takes the moves at the windows and gives them to the grid;
+// it ends at the release (which the window handles too, so the press is let
+// go everywhere), at a move without the button or at the next press.
+class PressFollower : public QObject {
+public:
+    explicit PressFollower(QWidget* view) : QObject(view), m_view(view) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+            return false;
+        if (!qobject_cast<QWindow*>(watched)) return false;
+        if (!m_view || (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)) {
+            end();
+            return false;
+        }
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool release = type == QEvent::MouseButtonRelease;
+        if (!release && !(mouse->buttons() & Qt::LeftButton)) {
+            end();
+            return false;
+        }
+        const QPointF global = mouse->globalPosition();
+        QMouseEvent forwarded(type, m_view->mapFromGlobal(global), global, mouse->button(), mouse->buttons(),
+                              mouse->modifiers());
+        forwarded.setTimestamp(mouse->timestamp());
+        QCoreApplication::sendEvent(m_view, &forwarded);
+        if (!release) return true;
+        end();
+        return false;
+    }
+
+private:
+    void end() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_view;
+};
 
 }  // namespace
 
@@ -141,8 +193,32 @@ void FocusPlanGridLink::confirmingChanged() {
     });
     presenter->showFocusPlan(*rect, m_in.view);
     const std::weak_ptr<FocusPlanModel> plan = m_in.plan;
-    presenter->setOnDismiss([plan] {
+    // A press on the grid that closes the form starts the next range at
+    // once: the grid takes it as soon as the form has let the selection go
+    // (the window system may not pass it on at all), and the rest of the
+    // drag follows it there.
+    auto press = std::make_shared<std::optional<std::pair<QPoint, quint64>>>();
+    if (PopoverHost* host = presenter->popover()) {
+        const QPointer<WeekTimedGridView> view = m_in.view;
+        connect(host, &PopoverHost::pressedOutside, this,
+                [host, view, press](QPoint global, quint64 timestamp) {
+                    if (!view || !view->isVisible() || !view->rect().contains(view->mapFromGlobal(global)))
+                        return;
+                    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+                    host->setAttribute(Qt::WA_NoMouseReplay);
+                    *press = std::pair(global, timestamp);
+                });
+    }
+    presenter->setOnDismiss([plan, press, view = QPointer<WeekTimedGridView>(m_in.view)] {
         if (const auto shared = plan.lock()) shared->clear();
+        if (!*press || !view) return;
+        const auto [global, timestamp] = **press;
+        const QPointF local = view->mapFromGlobal(QPointF(global));
+        QMouseEvent replayed(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                             QGuiApplication::keyboardModifiers());
+        replayed.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(view, &replayed);
+        new PressFollower(view);
     });
 }
 

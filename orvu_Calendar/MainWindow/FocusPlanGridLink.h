@@ -36,7 +36,9 @@ using FocusPlanFormFactory = std::function<QWidget*(FocusPlanForm::Style style, 
 // drag hint over the grid), the grid data carries the mode, the flashing
 // blocks and the plan's slots as drafts, and a selection waiting for
 // confirmation opens the plan form in a popover at the plan's last slot
-// (unless "rightSidebar.inspectorEditor" puts the form in the right pane).
+// (unless "rightSidebar.inspectorEditor" puts the form in the right pane);
+// a left press on the grid that closes that popover reaches the grid at once
+// as the start of the next range.
 // The page asks for a new plan whenever its events change; the link does
 // when the ranges do, and tells the page to rebuild on every change the
 // grid draws.

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -170,16 +171,13 @@ void PopoverHost::applyMargins() {
 void PopoverHost::showFor(const QRect& anchor, PopoverEdge preferredArrowEdge, QScreen* screen) {
     if (!screen) screen = QGuiApplication::screenAt(anchor.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(anchor.center(), QSize(1, 1));
-
-    const QSize contentSize =
-        m_content ? m_content->sizeHint().expandedTo(m_content->minimumSizeHint()) : QSize(0, 0);
-    const QSize body(contentSize.width() + 2 * kPadding, contentSize.height() + 2 * kPadding);
-    m_placement = PopoverPlacement::place(anchor, body, preferredArrowEdge, available);
-    applyMargins();
+    m_anchor = anchor;
+    m_preferredEdge = preferredArrowEdge;
+    m_screen = screen;
     if (screen) setScreen(screen);
     m_isTranslucent = !m_translucencyCheck || m_translucencyCheck();
-    setGeometry(m_placement.frame);
+    place();
+    // The window system may show see-through pixels this time and not the last.
     applyShape();
     m_closingByProgram = false;
     m_open = true;
@@ -188,6 +186,33 @@ void PopoverHost::showFor(const QRect& anchor, PopoverEdge preferredArrowEdge, Q
     raise();
     activateWindow();
     if (m_content) m_content->setFocus(Qt::PopupFocusReason);
+}
+
+void PopoverHost::place() {
+    QScreen* screen = m_screen.data();
+    const QRect available = screen ? screen->availableGeometry() : QRect(m_anchor.center(), QSize(1, 1));
+    // The size the layout gives the content: its hint within its own limits
+    // (a fixed width wins over the hint).
+    const QSize contentSize = m_content ? m_content->sizeHint()
+                                              .expandedTo(m_content->minimumSizeHint())
+                                              .expandedTo(m_content->minimumSize())
+                                              .boundedTo(m_content->maximumSize())
+                                        : QSize(0, 0);
+    const QSize body(contentSize.width() + 2 * kPadding, contentSize.height() + 2 * kPadding);
+    const PopoverPlacement placement = PopoverPlacement::place(m_anchor, body, m_preferredEdge, available);
+    if (placement == m_placement && geometry() == placement.frame) return;
+    m_placement = placement;
+    applyMargins();
+    setGeometry(m_placement.frame);
+    applyShape();
+    update();
+}
+
+bool PopoverHost::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The content asked for another size: the card follows it, placed again.
+    if (event->type() == QEvent::LayoutRequest && m_open && isVisible()) place();
+    return handled;
 }
 
 void PopoverHost::closeAs(PopoverCloseReason reason) {

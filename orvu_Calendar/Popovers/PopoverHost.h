@@ -23,7 +23,9 @@ enum class PopoverCloseReason { user, program };
 // A frameless Qt::Popup window that shows one content widget on a rounded
 // card with an arrow pointing at an anchor rectangle. It goes on the side of
 // the anchor that its arrow edge implies and flips to the other side when it
-// would leave the screen's available geometry (PopoverPlacement). Escape and
+// would leave the screen's available geometry (PopoverPlacement); when its
+// content grows or shrinks while it shows, it is placed again for the new
+// size, so it stays beside its anchor and on the screen. Escape and
 // a click outside close it as the user's close; `closed` says once per
 // showing who closed it. It paints with the theme's raised surface and
 // border and gives the content the theme's text colours. Where the window
@@ -88,6 +90,7 @@ Q_SIGNALS:
     void pressedOutside(QPoint globalPosition, quint64 timestamp);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -98,12 +101,16 @@ private:
     void finishClosing();
     void applyMargins();
     void applyShape();
+    void place();
 
     QPointer<QWidget> m_content;
     QVBoxLayout* m_layout;
     PopoverRegistry* m_registry;
     AppTheme m_theme = AppTheme::fallback();
     PopoverPlacement m_placement;
+    QRect m_anchor;
+    PopoverEdge m_preferredEdge = PopoverEdge::top;
+    QPointer<QScreen> m_screen;
     bool m_open = false;
     bool m_closingByProgram = false;
     bool m_deleteOnClose = true;

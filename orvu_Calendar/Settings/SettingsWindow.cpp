@@ -1,5 +1,7 @@
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabBar>
@@ -13,6 +15,7 @@
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
+#include "orvu_Calendar/Shared/WindowPlacement.h"
 
 namespace orvu {
 
@@ -82,7 +85,7 @@ SettingsWindow::SettingsWindow(Environment environment, QWidget* parent)
         auto* page = new QWidget(m_pages);
         page->setObjectName(pageName(tab));
         page->setAccessibleName(pageName(tab));
-        page->setMinimumHeight(kPageMinimumHeight);
+        page->setMinimumHeight(kPageLowestHeight);
         auto* holder = new QVBoxLayout(page);
         holder->setContentsMargins(0, 0, 0, 0);
         m_pages->addWidget(page);
@@ -105,9 +108,28 @@ SettingsWindow::SettingsWindow(Environment environment, QWidget* parent)
         });
     applyTheme();
     followStoredTab();
+    // The windows the panes open, each time one shows (QEvent::Show).
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 SettingsWindow::~SettingsWindow() = default;
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* shown = static_cast<QWidget*>(watched);
+    if (!shown->isWindow() || shown == this) return false;
+    QWidget* opener = shown->parentWidget();
+    if (!opener || (opener != this && !isAncestorOf(opener))) return false;
+    // A list or menu always takes its opener's colours; a sheet or alert
+    // unless it chose its own.
+    const bool popup = shown->windowType() == Qt::Popup;
+    if (!popup && shown->testAttribute(Qt::WA_SetPalette)) return false;
+    if (popup)
+        giveWindowPalette(shown, opener->palette());
+    else if (shown->palette() != opener->palette())
+        shown->setPalette(opener->palette());
+    return false;
+}
 
 AppTheme SettingsWindow::windowTheme(const UserDefaults* defaults, bool systemIsDark) {
     const QString stored =
@@ -153,14 +175,30 @@ void SettingsWindow::selectTab(SettingsTab tab) {
     setWindowTitle(SettingsTabs::label(tab));
 }
 
-void SettingsWindow::open(const QString& tab) {
+void SettingsWindow::open(const QString& tab, const QWidget* over) {
     if (!tab.isEmpty()) {
         const std::optional<SettingsTab> named = SettingsTabs::fromRawValue(tab);
         if (named && m_env.defaults)
             m_env.defaults->set(QString::fromLatin1(kSelectedTabKey), SettingsTabs::rawValue(*named));
         selectTab(named.value_or(SettingsTab::general));
     }
+    const bool opening = !isVisible();
+    if (opening) {
+        WindowPlacement::fitToScreen(this, over);
+        WindowPlacement::centreOver(this, over);
+    }
     QWidget::show();
+    // Once shown, the tab bar's own height and the frame the window system
+    // gave it are known: the pages open 588 tall, and the window fits and
+    // centres again with them.
+    if (opening) {
+        if (!m_sized) {
+            m_sized = true;
+            resize(width(), height() + kPageMinimumHeight - m_pages->height());
+        }
+        WindowPlacement::fitToScreen(this, over);
+        WindowPlacement::centreOver(this, over);
+    }
     raise();
     activateWindow();
 }

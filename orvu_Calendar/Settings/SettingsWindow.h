@@ -17,7 +17,9 @@ class UserDefaults;
 
 // The settings window: a tab bar over one page per SettingsTab, each page
 // building its pane the first time it is shown. The content is 680 points
-// wide and every page at least 588 points tall.
+// wide and opens 588 points tall; on a lower screen it opens as tall as the
+// screen's free area allows (and a person may make it lower still), and the
+// pages scroll.
 //
 // The tab shown is the stored text "selectedSettingsTab": a tab's raw value
 // opens that tab, the older "sidebar" General and "dataSync" Accounts, any
@@ -28,7 +30,9 @@ class UserDefaults;
 // or the desktop's scheme found when the window was made, for "Auto" and
 // anything else), following every later write of that key, and always with
 // the `system` theme, its font family and the standard text scale, whatever
-// the rest of Orvu uses.
+// the rest of Orvu uses. The windows its panes open (drop-down lists, menus,
+// sheets and alerts) open in the same colours, since a window does not take
+// its parent's palette by itself.
 //
 // Pages carry the accessible name "settings-content-<raw value>". Main
 // thread only.
@@ -40,6 +44,8 @@ public:
     static constexpr int kContentWidth = 680;
     static constexpr int kContentHeight = 500;
     static constexpr int kPageMinimumHeight = kContentHeight + 88;
+    // The lowest a page gets when the window is made smaller.
+    static constexpr int kPageLowestHeight = 160;
 
     struct Environment {
         std::shared_ptr<UserDefaults> defaults;
@@ -66,7 +72,9 @@ public:
 
     // Shows the window, raised and active, on `tab` (a raw value; a text
     // naming no tab: General), storing it; an empty text keeps the stored tab.
-    void open(const QString& tab);
+    // A window not on screen yet opens fitted to the screen's free area and
+    // centred on `over` (the window it was opened from; none: the screen).
+    void open(const QString& tab, const QWidget* over = nullptr);
 
     SettingsTab currentTab() const;
     // The page of a tab, and its pane once built (null before).
@@ -77,6 +85,9 @@ public:
 
     // The theme of the window for a stored appearance and the desktop's scheme.
     static AppTheme windowTheme(const UserDefaults* defaults, bool systemIsDark);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void selectTab(SettingsTab tab);
@@ -92,6 +103,7 @@ private:
     QStackedWidget* m_pages = nullptr;
     std::array<QWidget*, SettingsTabs::allCases.size()> m_panes{};
     bool m_selecting = false;
+    bool m_sized = false;  // given its opening size once shown
 };
 
 }  // namespace orvu

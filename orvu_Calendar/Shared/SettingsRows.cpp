@@ -23,14 +23,10 @@ namespace orvu {
 
 namespace {
 
-QColor secondaryColor(const QWidget* widget) {
-    return widget->palette().color(QPalette::PlaceholderText);
-}
-
 QToolButton* symbolButton(const char16_t* symbol, const QString& accessibleName, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setIcon(symbolIcon(symbol, 13, parent->palette().color(QPalette::WindowText)));
+    setPaletteTintedIcon(button, QString::fromUtf16(symbol), 13, QPalette::WindowText);
     button->setAccessibleName(accessibleName);
     button->setToolTip(accessibleName);
     return button;
@@ -42,8 +38,8 @@ QString timeZoneDisplayName(const QString& identifier) {
     return TimeZoneLabel::placeName(identifier);
 }
 
-SettingsHelpIcon::SettingsHelpIcon(const QString& text, QWidget* parent) : QLabel(parent) {
-    setPixmap(symbolIcon(u"questionmark.circle", 13, secondaryColor(this)).pixmap(13, 13));
+SettingsHelpIcon::SettingsHelpIcon(const QString& text, QWidget* parent)
+    : SymbolLabel(QStringLiteral("questionmark.circle"), 13, QPalette::PlaceholderText, parent) {
     setToolTip(text);
     setAccessibleName(tr("Help"));
     setAccessibleDescription(text);
@@ -142,7 +138,7 @@ AdditionalTimeZonesRows::AdditionalTimeZonesRows(std::shared_ptr<UserDefaults> d
     column->addLayout(m_rows);
     m_add = new QToolButton(this);
     m_add->setText(tr("Add time zone"));
-    m_add->setIcon(symbolIcon(u"plus", 13, palette().color(QPalette::WindowText)));
+    setPaletteTintedIcon(m_add, QStringLiteral("plus"), 13, QPalette::WindowText);
     m_add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_add->setPopupMode(QToolButton::InstantPopup);
     m_add->setMenu(

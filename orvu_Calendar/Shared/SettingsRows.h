@@ -9,6 +9,7 @@
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "orvu_Calendar/Shared/SymbolLabel.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -26,8 +27,9 @@ class UserDefaults;
 // (TimeZoneLabel::placeName): "Warsaw", "New York", "UTC".
 QString timeZoneDisplayName(const QString& identifier);
 
-// A "questionmark.circle" whose tooltip and accessibility hint explain a row.
-class SettingsHelpIcon : public QLabel {
+// A "questionmark.circle" in the secondary text colour of the moment, whose
+// tooltip and accessibility hint explain a row.
+class SettingsHelpIcon : public SymbolLabel {
     Q_OBJECT
 public:
     explicit SettingsHelpIcon(const QString& text, QWidget* parent = nullptr);

@@ -127,6 +127,12 @@ void MenuBarEventRowView::resizeEvent(QResizeEvent* event) {
     if (m_joinPill) m_joinPill->setGeometry(parts.pill.toRect());
 }
 
+void MenuBarEventRowView::setBarColor(const QColor& color) {
+    if (!color.isValid() || color == m_barColor) return;
+    m_barColor = color;
+    update();
+}
+
 void MenuBarEventRowView::highlightDidChange() {
     update();
 }
@@ -141,10 +147,9 @@ void MenuBarEventRowView::paintEvent(QPaintEvent*) {
     const QColor primary = lit ? selected : menuInk(0.85, scheme);
     const QColor secondary = lit ? withAlpha(selected, 0.7) : menuInk(0.5, scheme);
     const QColor dots = lit ? withAlpha(selected, 0.5) : menuInk(0.32, scheme);
-    const QColor bar = lit ? selected : menuInk(0.9, scheme);
     const Layout parts = currentLayout();
 
-    fillRounded(painter, parts.bar, 1.5, bar);
+    fillRounded(painter, parts.bar, 1.5, m_barColor);
     if (!m_allDayPill) {
         painter.setFont(timeFont());
         painter.setPen(primary);

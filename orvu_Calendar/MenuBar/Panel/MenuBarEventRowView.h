@@ -20,7 +20,9 @@ class MenuBarJoinPill;
 // shrinks first, down to 28 px (or its whole width when smaller), then the
 // title; both end in "…"; the time column keeps its width. Highlighted, the
 // texts and the bar turn to the selected-text colour. Its accessible name
-// and tooltip are `accessibilityText`. Main thread only.
+// and tooltip are `accessibilityText`. The bar is the event's calendar's
+// colour (setBarColor; blue until set), highlighted or not, as the all-day
+// badge and the join pill keep theirs. Main thread only.
 class MenuBarEventRowView : public MenuBarRowView {
     Q_OBJECT
 public:
@@ -51,6 +53,9 @@ public:
                         const std::optional<QString>& location, double timeWidth, std::optional<Join> join,
                         const QString& accessibilityText, QWidget* parent = nullptr);
 
+    void setBarColor(const QColor& color);
+    const QColor& barColor() const { return m_barColor; }
+
     bool hasLocation() const { return m_hasLocation; }
     bool isAllDay() const { return m_allDayPill != nullptr; }
     MenuBarJoinPill* joinPill() const { return m_joinPill; }
@@ -72,6 +77,7 @@ private:
     QString m_location;
     bool m_hasLocation;
     double m_timeWidth;
+    QColor m_barColor{0x42, 0x85, 0xF4};
     MenuBarAllDayPill* m_allDayPill = nullptr;
     MenuBarJoinPill* m_joinPill = nullptr;
 };

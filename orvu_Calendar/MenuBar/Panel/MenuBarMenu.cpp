@@ -12,6 +12,7 @@
 #include "OrvuCore/EventHelpers/EventDisplayHelpers.h"
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/ColorHex.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -276,6 +277,8 @@ MenuBarEventRowView* MenuBarMenu::makeEventRow(const MenuBarPanelEventSnapshot& 
     auto* row = new MenuBarEventRowView(time, event.isAllDay, event.title, event.location, timeWidth,
                                         std::move(join), parts.join(QStringLiteral(", ")));
     row->setObjectName(QStringLiteral("event:") + event.id);
+    row->setBarColor(colorFromHex(event.calendarColorHex)
+                         .value_or(*colorFromHex(MenuBarPanelEventSnapshot::kDefaultCalendarColorHex)));
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Settings/About/AboutWindow.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
@@ -15,6 +16,7 @@
 #include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
+#include "orvu_Calendar/Shared/WindowPlacement.h"
 
 namespace orvu {
 
@@ -143,9 +145,22 @@ QUrl AboutWindow::shownWebsite(const QUrl& website) {
 
 void AboutWindow::present() {
     fitHeight();
+    // A window not on screen opens centred on the window it belongs to.
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool opening = !isVisible();
+    if (opening) WindowPlacement::centreOver(this, over);
     show();
+    // Centred again with the frame the window system gave it.
+    if (opening) WindowPlacement::centreOver(this, over);
     raise();
     activateWindow();
+    // The menu that asked for it closes after this and gives the activation
+    // back to its own window: the window comes to the front once more then.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) return;
+        raise();
+        activateWindow();
+    });
 }
 
 void AboutWindow::showLicenses() {

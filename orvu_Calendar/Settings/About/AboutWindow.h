@@ -60,7 +60,8 @@ public:
     explicit AboutWindow(Environment environment, QWidget* parent = nullptr);
     ~AboutWindow() override;
 
-    // Shows the window, raised and active.
+    // Shows the window, raised above the window it belongs to and active; a
+    // window not on screen opens centred on that window.
     void present();
 
     // The licences sheet, while it shows (null otherwise).

@@ -23,8 +23,10 @@
 #include "orvu_Calendar/Settings/SettingsForm.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
+#include "orvu_Calendar/Shared/SegmentedControl.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/Shared/SymbolLabel.h"
 #include "orvu_Calendar/Sidebars/Calendars/SidebarMenuEntry.h"
 
 namespace orvu {
@@ -49,43 +51,23 @@ QLabel* secondaryText(const QString& text, QWidget* parent, int pixelSize = 0) {
     return label;
 }
 
-// A row of segments, one checked at most, in the selection colours as a
-// segmented control shows the chosen one; `chosen` gets the segment's index.
+// A segmented control of `titles` named `name`; `segments` gets its
+// segments in order and `chosen` the index of each one clicked.
 template <typename Chosen>
 QWidget* segmentedControl(const QStringList& titles, const QString& name, QAbstractButton** segments,
                           QWidget* parent, Chosen chosen) {
-    auto* row = new QWidget(parent);
-    row->setAccessibleName(name);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
-    const QPalette colors = row->palette();
-    const auto hex = [&colors](QPalette::ColorRole role) { return colors.color(role).name(); };
-    row->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 10px; border: 1px solid %1; background: %2;"
-                                      " color: %3; } QPushButton:checked { background: %4; color: %5; }")
-                           .arg(hex(QPalette::Mid), hex(QPalette::Button), hex(QPalette::ButtonText),
-                                hex(QPalette::Highlight), hex(QPalette::HighlightedText)));
-    auto* exclusive = new QButtonGroup(row);
-    for (int i = 0; i < titles.size(); ++i) {
-        auto* segment = new QPushButton(titles[i], row);
-        segment->setCheckable(true);
-        exclusive->addButton(segment, i);
-        line->addWidget(segment);
-        segments[i] = segment;
-        QObject::connect(segment, &QPushButton::clicked, row, [chosen, i] { chosen(i); });
-    }
-    return row;
+    auto* control = new SegmentedControl(titles, parent);
+    control->setAccessibleName(name);
+    for (int i = 0; i < control->count(); ++i) segments[i] = control->segment(i);
+    QObject::connect(control, &SegmentedControl::segmentClicked, control, [chosen](int i) { chosen(i); });
+    return control;
 }
 
-// Checks the segment at `index`, none when negative; no signal is sent.
+// Shows the segment at `index` as the choice, none when negative; no signal
+// is sent.
 void checkSegment(QAbstractButton* const* segments, int count, int index) {
-    QButtonGroup* group = segments[0]->group();
-    group->setExclusive(false);
-    for (int i = 0; i < count; ++i) {
-        const QSignalBlocker quiet(segments[i]);
-        segments[i]->setChecked(i == index);
-    }
-    group->setExclusive(true);
+    if (auto* control = qobject_cast<SegmentedControl*>(segments[0]->parentWidget()))
+        control->setCurrentIndex(index < count ? index : -1);
 }
 
 template <size_t N>
@@ -101,10 +83,8 @@ QWidget* warningRow(QLabel** text, QWidget* parent) {
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(4);
-    auto* symbol = new QLabel(row);
-    symbol->setPixmap(
-        symbolIcon(u"exclamationmark.triangle", 11, row->palette().color(QPalette::PlaceholderText))
-            .pixmap(11, 11));
+    auto* symbol =
+        new SymbolLabel(QStringLiteral("exclamationmark.triangle"), 11, QPalette::PlaceholderText, row);
     // On the first line of the text, however many it takes.
     symbol->setContentsMargins(0, 3, 0, 0);
     line->addWidget(symbol, 0, Qt::AlignTop);

@@ -35,8 +35,10 @@
 #include "orvu_Calendar/Settings/SettingsRowParts.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
+#include "orvu_Calendar/Shared/SegmentedControl.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/Shared/SymbolLabel.h"
 
 namespace orvu {
 
@@ -173,34 +175,17 @@ void FocusSettingsTab::buildSessions() {
     SettingsSection* section =
         addSection(headerWithState(tr("Sessions"), &m_syncStateIcon, &m_syncState, this));
 
-    m_rhythmPicker = new QWidget(this);
-    auto* segmentLine = new QHBoxLayout(m_rhythmPicker);
-    segmentLine->setContentsMargins(0, 0, 0, 0);
-    segmentLine->setSpacing(0);
-    // The chosen segment in the selection colours, as a segmented control shows it.
-    const QPalette colors = m_rhythmPicker->palette();
-    const auto hex = [&colors](QPalette::ColorRole role) { return colors.color(role).name(); };
-    m_rhythmPicker->setStyleSheet(
-        QStringLiteral("QPushButton { padding: 3px 12px; border: 1px solid %1; background: %2;"
-                       " color: %3; } QPushButton:checked { background: %4; color: %5; }"
-                       " QPushButton:disabled { color: %6; }")
-            .arg(hex(QPalette::Mid), hex(QPalette::Button), hex(QPalette::ButtonText),
-                 hex(QPalette::Highlight), hex(QPalette::HighlightedText), hex(QPalette::PlaceholderText)));
+    QStringList rhythms;
+    for (const PomodoroMode mode : PomodoroModes::all) rhythms.append(PomodoroModes::rawValue(mode));
+    auto* rhythm = new SegmentedControl(rhythms, this);
+    m_rhythmPicker = rhythm;
     m_rhythmPicker->setAccessibleName(tr("Rhythm"));
-    auto* exclusive = new QButtonGroup(m_rhythmPicker);
-    for (size_t i = 0; i < PomodoroModes::all.size(); ++i) {
-        const PomodoroMode mode = PomodoroModes::all[i];
-        auto* segment = new QPushButton(PomodoroModes::rawValue(mode), m_rhythmPicker);
-        segment->setCheckable(true);
-        exclusive->addButton(segment, static_cast<int>(i));
-        segmentLine->addWidget(segment);
-        m_rhythm[i] = segment;
-        connect(segment, &QPushButton::clicked, this, [this, mode] {
-            if (m_env.pomodoro) m_env.pomodoro->setMode(mode);
-            // A refused change shows the timer's mode again.
-            followTimer();
-        });
-    }
+    for (size_t i = 0; i < PomodoroModes::all.size(); ++i) m_rhythm[i] = rhythm->segment(static_cast<int>(i));
+    connect(rhythm, &SegmentedControl::segmentClicked, this, [this](int index) {
+        if (m_env.pomodoro) m_env.pomodoro->setMode(PomodoroModes::all[static_cast<size_t>(index)]);
+        // A refused change shows the timer's mode again.
+        followTimer();
+    });
     section->addRow(
         new SettingsLabel(tr("Rhythm"),
                           tr("Minutes of focus and break. You can change it while the timer is not running."),
@@ -255,10 +240,10 @@ void FocusSettingsTab::followTimer() {
     // The service changes the mode only at rest: the same test.
     const bool atRest = pomodoro && pomodoro->clock().isAtRest();
     m_rhythmPicker->setEnabled(atRest);
-    for (size_t i = 0; i < m_rhythm.size(); ++i) {
-        const QSignalBlocker quiet(m_rhythm[i]);
-        m_rhythm[i]->setChecked(pomodoro && pomodoro->mode() == PomodoroModes::all[i]);
-    }
+    int chosen = -1;
+    for (size_t i = 0; i < m_rhythm.size(); ++i)
+        if (pomodoro && pomodoro->mode() == PomodoroModes::all[i]) chosen = static_cast<int>(i);
+    static_cast<SegmentedControl*>(m_rhythmPicker)->setCurrentIndex(chosen);
 }
 
 void FocusSettingsTab::showGoal(int minutes) {
@@ -533,7 +518,7 @@ void FocusSettingsTab::buildSystemFocus() {
     labelLine->addWidget(new QLabel(tr("Turn on a Focus mode during Focus sessions"), label));
     auto* help = new QToolButton(label);
     help->setAutoRaise(true);
-    help->setIcon(symbolIcon(u"questionmark.circle", 13, label->palette().color(QPalette::PlaceholderText)));
+    setPaletteTintedIcon(help, QStringLiteral("questionmark.circle"), 13, QPalette::PlaceholderText);
     help->setAccessibleName(tr("Help"));
     help->setToolTip(tr("How to make the two hooks"));
     connect(help, &QToolButton::clicked, this, &FocusSettingsTab::showHooksHelp);

@@ -194,6 +194,22 @@ QString FocusSyncSetupDialog::shownSetupCode() const {
     return m_pages->currentIndex() == 1 ? m_setupCode : QString();
 }
 
+bool FocusSyncSetupDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) fitHeight();
+    return handled;
+}
+
+void FocusSyncSetupDialog::fitHeight() {
+    QLayout* column = layout();
+    if (!column) return;
+    column->activate();
+    const int needed =
+        column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
+    if (minimumHeight() != needed) setMinimumHeight(needed);
+    if (height() < needed) resize(width(), needed);
+}
+
 void FocusSyncSetupDialog::refreshControls() {
     const bool joining = m_join->isChecked();
     m_code->setVisible(joining);

@@ -65,7 +65,13 @@ Q_SIGNALS:
     // The folder is now stored: a new sync was started or one joined.
     void setUp();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // At least as tall as its wrapped texts need at its width, growing when a
+    // note or an error appears.
+    void fitHeight();
     void refreshControls();
     void showError(const QString& text);
     void created(const std::optional<FocusFolderSetup::Created>& result);

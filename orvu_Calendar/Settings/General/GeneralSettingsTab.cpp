@@ -25,8 +25,10 @@
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
+#include "orvu_Calendar/Shared/SegmentedControl.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/Shared/SymbolLabel.h"
 
 namespace orvu {
 
@@ -80,37 +82,21 @@ QCheckBox* switchNamed(const QString& title, QWidget* parent) {
     return toggle;
 }
 
-// A row of checkable segments, one chosen at a time; refresh() draws the
-// chosen one in the selection colours, as a segmented control shows it.
+// A segmented control of `titles`; `segments` gets its segments in order.
 QWidget* segmentedControl(const QStringList& titles, QWidget* parent,
                           std::vector<QAbstractButton*>& segments) {
-    auto* holder = new QWidget(parent);
-    auto* line = new QHBoxLayout(holder);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
-    auto* exclusive = new QButtonGroup(holder);
-    for (const QString& title : titles) {
-        auto* segment = new QPushButton(title, holder);
-        segment->setCheckable(true);
-        segment->setAutoDefault(false);
-        exclusive->addButton(segment);
-        line->addWidget(segment);
-        segments.push_back(segment);
-    }
-    return holder;
+    auto* control = new SegmentedControl(titles, parent);
+    for (int index = 0; index < control->count(); ++index) segments.push_back(control->segment(index));
+    return control;
 }
 
-// Checks `segment` without a click and gives it the selection colours
-// while checked, the pane's otherwise.
-void showSegment(QAbstractButton* segment, bool checked, const QPalette& pane) {
-    const QSignalBlocker blocker(segment);
-    segment->setChecked(checked);
-    QPalette colors = pane;
-    if (checked) {
-        colors.setColor(QPalette::Button, pane.color(QPalette::Highlight));
-        colors.setColor(QPalette::ButtonText, pane.color(QPalette::HighlightedText));
-    }
-    segment->setPalette(colors);
+// Shows the segment at `chosen` of `segments` (one control's) as the choice,
+// without a click.
+template <typename Segments>
+void showChoice(const Segments& segments, std::size_t chosen) {
+    if (segments.empty() || !segments[0]) return;
+    if (auto* control = qobject_cast<SegmentedControl*>(segments[0]->parentWidget()))
+        control->setCurrentIndex(chosen < segments.size() ? static_cast<int>(chosen) : -1);
 }
 
 }  // namespace
@@ -336,10 +322,8 @@ void GeneralSettingsTab::buildAdvanced() {
     auto* hintLine = new QHBoxLayout(m_restartHint);
     hintLine->setContentsMargins(0, 0, 0, 0);
     hintLine->setSpacing(4);
-    auto* hintSymbol = new QLabel(m_restartHint);
-    const QIcon arrow =
-        symbolIcon(u"arrow.clockwise", kSmallTextSize, palette().color(QPalette::PlaceholderText));
-    if (!arrow.isNull()) hintSymbol->setPixmap(arrow.pixmap(QSize(12, 12), devicePixelRatioF()));
+    auto* hintSymbol = new SymbolLabel(QStringLiteral("arrow.clockwise"), kSmallTextSize,
+                                       QPalette::PlaceholderText, m_restartHint);
     hintLine->addWidget(hintSymbol);
     auto* hintText = new QLabel(tr("Restart Orvu to apply the language change."), m_restartHint);
     hintText->setFont(smallFont());
@@ -443,7 +427,7 @@ void GeneralSettingsTab::refresh() {
         button->setChecked(on);
     };
     for (size_t i = 0; i < m_appearance.size(); ++i)
-        showSegment(m_appearance[i], AppearanceModes::allCases[i] == m_model->appearanceMode(), palette());
+        if (AppearanceModes::allCases[i] == m_model->appearanceMode()) showChoice(m_appearance, i);
     {
         const QSignalBlocker blocker(m_theme);
         m_theme->clear();
@@ -452,7 +436,7 @@ void GeneralSettingsTab::refresh() {
         m_theme->setCurrentIndex(m_theme->findData(AppThemeIDs::rawValue(m_model->themeID())));
     }
     for (size_t i = 0; i < m_textSizes.size(); ++i)
-        showSegment(m_textSizes[i], AppTextScales::allCases[i] == m_model->textScale(), palette());
+        if (AppTextScales::allCases[i] == m_model->textScale()) showChoice(m_textSizes, i);
     {
         QPalette link = palette();
         link.setColor(QPalette::ButtonText, palette().color(QPalette::Link));

@@ -17,6 +17,7 @@
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/Shared/SymbolLabel.h"
 
 namespace orvu {
 
@@ -49,7 +50,7 @@ const char16_t* symbolName(RightSidebarWidget widget) {
 QToolButton* moveButton(const char16_t* symbol, const QString& title, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setIcon(symbolIcon(symbol, 11, parent->palette().color(QPalette::WindowText)));
+    setPaletteTintedIcon(button, QString::fromUtf16(symbol), 11, QPalette::WindowText);
     button->setIconSize(QSize(11, 11));
     button->setToolTip(title);
     button->setAccessibleName(title);
@@ -106,11 +107,10 @@ SidebarSettingsTab::Row SidebarSettingsTab::makeRow(RightSidebarWidget widget, Q
     line->setContentsMargins(0, 2, 0, 2);
     line->setSpacing(12);
 
-    auto* symbol = new QLabel(made.row);
+    auto* symbol =
+        new SymbolLabel(QString::fromUtf16(symbolName(widget)), 15, QPalette::PlaceholderText, made.row);
     symbol->setFixedWidth(24);
     symbol->setAlignment(Qt::AlignCenter);
-    symbol->setPixmap(
-        symbolIcon(symbolName(widget), 15, palette().color(QPalette::PlaceholderText)).pixmap(15, 15));
     line->addWidget(symbol);
 
     const QString title = rightSidebarWidgetTitle(widget);

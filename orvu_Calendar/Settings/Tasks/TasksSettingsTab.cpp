@@ -17,6 +17,7 @@
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
+#include "orvu_Calendar/Shared/SegmentedControl.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Sidebars/Calendars/SidebarMenuEntry.h"
 
@@ -90,29 +91,11 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
             [this](int index) { m_model->setBlockMinutes(m_blockLength->itemData(index).toLongLong()); });
     rows->addRow(tr("Block length when dropped on the grid"), m_blockLength);
 
-    auto* segments = new QWidget(group);
-    auto* segmentLine = new QHBoxLayout(segments);
-    segmentLine->setContentsMargins(0, 0, 0, 0);
-    segmentLine->setSpacing(0);
-    // The chosen segment in the selection colours, as a segmented control shows it.
-    const QPalette colors = segments->palette();
-    const auto hex = [&colors](QPalette::ColorRole role) { return colors.color(role).name(); };
-    segments->setStyleSheet(
-        QStringLiteral("QPushButton { padding: 3px 10px; border: 1px solid %1; background: %2;"
-                       " color: %3; } QPushButton:checked { background: %4; color: %5; }")
-            .arg(hex(QPalette::Mid), hex(QPalette::Button), hex(QPalette::ButtonText),
-                 hex(QPalette::Highlight), hex(QPalette::HighlightedText)));
-    auto* exclusive = new QButtonGroup(segments);
-    const QString segmentTitles[] = {tr("Hide"), tr("Keep for a week"), tr("Always show")};
-    for (int i = 0; i < 3; ++i) {
-        auto* segment = new QPushButton(segmentTitles[i], segments);
-        segment->setCheckable(true);
-        exclusive->addButton(segment, i);
-        segmentLine->addWidget(segment);
-        m_completed[static_cast<size_t>(i)] = segment;
-        connect(segment, &QPushButton::clicked, this,
-                [this, visibility = kVisibilities[i]] { m_model->setCompletedVisibility(visibility); });
-    }
+    auto* segments = new SegmentedControl({tr("Hide"), tr("Keep for a week"), tr("Always show")}, group);
+    segments->setAccessibleName(tr("Completed tasks"));
+    for (int i = 0; i < 3; ++i) m_completed[static_cast<size_t>(i)] = segments->segment(i);
+    connect(segments, &SegmentedControl::segmentClicked, this,
+            [this](int i) { m_model->setCompletedVisibility(kVisibilities[i]); });
     rows->addRow(tr("Completed tasks"), segments);
 
     m_showsInCalendar = settingsSwitch(tr("Show tasks on the calendar"), group);

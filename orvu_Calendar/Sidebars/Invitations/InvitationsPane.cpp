@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -50,8 +51,8 @@ InvitationsPane::InvitationsPane(Environment environment, QWidget* parent)
     column->addSpacing(4);
 
     m_stack = new QStackedWidget(this);
-    m_new = makePage(QStringLiteral("invitationsNewList"));
-    m_ignoredPage = makePage(QStringLiteral("invitationsIgnoredList"));
+    m_new = makePage(QStringLiteral("invitationsNewList"), uiText("No invitations to answer"));
+    m_ignoredPage = makePage(QStringLiteral("invitationsIgnoredList"), uiText("No ignored invitations"));
     m_stack->addWidget(m_new.scroll);
     m_stack->addWidget(m_ignoredPage.scroll);
     column->addWidget(m_stack, 1);
@@ -80,7 +81,7 @@ InvitationsPane::~InvitationsPane() {
     if (m_detailHost) m_detailHost->closeAs(PopoverCloseReason::program);
 }
 
-InvitationsPane::Page InvitationsPane::makePage(const QString& name) {
+InvitationsPane::Page InvitationsPane::makePage(const QString& name, const QString& emptyText) {
     Page page;
     page.scroll = new QScrollArea(this);
     page.scroll->setObjectName(name);
@@ -91,6 +92,14 @@ InvitationsPane::Page InvitationsPane::makePage(const QString& name) {
     page.layout = new QVBoxLayout(page.body);
     page.layout->setContentsMargins(4, 0, 4, 8);
     page.layout->setSpacing(2);
+    page.empty = new QLabel(emptyText, page.body);
+    page.empty->setObjectName(name + QStringLiteral("Empty"));
+    page.empty->setWordWrap(true);
+    page.empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    page.empty->setForegroundRole(QPalette::PlaceholderText);
+    page.empty->setContentsMargins(8, 16, 8, 0);
+    page.empty->hide();
+    page.layout->addWidget(page.empty);
     page.layout->addStretch(1);
     page.scroll->setWidget(page.body);
     return page;
@@ -118,6 +127,8 @@ void InvitationsPane::setTheme(const AppTheme& theme) {
         }
     }
     m_tabs->setFont(theme.typography.font(12, QFont::Medium));
+    for (Page* page : {&m_new, &m_ignoredPage})
+        page->empty->setFont(theme.typography.font(12, QFont::Normal));
     m_showMore->setFont(theme.typography.font(11, QFont::Medium));
     QPalette more = m_showMore->palette();
     more.setColor(QPalette::ButtonText, theme.palette.textSecondary);
@@ -182,6 +193,7 @@ void InvitationsPane::fill(Page& page, const std::vector<InvitationItem>& items,
     }
     page.rows = std::move(kept);
     page.order = std::move(order);
+    page.empty->setVisible(page.order.isEmpty() && m_model->loadsApplied() > 0);
 }
 
 QWidget* InvitationsPane::makeRow(const InvitationItem& item, bool ignoredTab, QWidget* parent) {

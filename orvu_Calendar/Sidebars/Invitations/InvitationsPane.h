@@ -12,6 +12,7 @@
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsModel.h"
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -27,8 +28,9 @@ class PopoverRegistry;
 // InvitationsModel's lists, one row per entry (InvitationRow for one
 // invitation, RecurringInvitationRow for a series; widgets kept by entry id,
 // so a series keeps its expansion while it stays listed), the "Show more
-// (80/81)" row under the first 80 of "New", and nothing at all for an empty
-// list. Rows of "New" answer and ignore; a right click offers "Ignore" /
+// (80/81)" row under the first 80 of "New", and for an empty list, once it
+// has loaded, a line that says there is nothing ("No invitations to answer",
+// "No ignored invitations"). Rows of "New" answer and ignore; a right click offers "Ignore" /
 // "Ignore all"; a double click on an invitation shows its detail card (its
 // edit and delete only close it). Rows of "Ignored" react to no click; their
 // one action is the right-click "Unignore". It loads while shown. Main
@@ -84,6 +86,7 @@ private:
         QVBoxLayout* layout = nullptr;
         QHash<QString, QWidget*> rows;
         QList<QWidget*> order;
+        QLabel* empty = nullptr;  // shown while the loaded list is empty
     };
     void rebuild();
     void fill(Page& page, const std::vector<InvitationItem>& items, bool ignoredTab);
@@ -92,7 +95,7 @@ private:
     const InvitationItem* itemFor(const QString& itemID, bool* ignoredTab) const;
     void openMenu(const QString& itemID, QWidget* row, const QPoint& position);
     void select(const std::shared_ptr<Event>& event);
-    Page makePage(const QString& name);
+    Page makePage(const QString& name, const QString& emptyText);
 
     Environment m_env;
     std::unique_ptr<InvitationsModel> m_model;

@@ -11,13 +11,18 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlanFormModel.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
 #include "orvu_Calendar/Grids/FocusDragHint.h"
 #include "orvu_Calendar/Grids/FocusPlanForm.h"
@@ -108,6 +113,59 @@ TEST_F(FocusPlanningScreenshots, ThePlanFormInItsPopoverOverTheWeek) {
         EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 12).lightness() < 128,
                   scheme == ColorScheme::dark)
             << suffix;
+        popover->closeAs(PopoverCloseReason::program);
+    }
+}
+
+// On a 1440 x 900 screen: the form for the demo Saturday and Sunday, the
+// week's last columns, with long block titles, and then its calendar list
+// open.
+TEST_F(FocusPlanningScreenshots, ThePlanFormForTheLastColumnsOnTheScreen) {
+    const QRect screenArea(0, 0, 1440, 900);
+    test::ScreenGeometry screen(screenArea, QRect(0, 32, 1440, 868));
+    for (const auto& [scheme, suffix] : kSchemes) {
+        DemoWindow demoWindow(scheme);
+        demoWindow.window->move(0, 32);
+        settle();
+        demoWindow.window->model().setIsFocusSelectionMode(true);
+        settle();
+        const GregorianCalendar calendar = demo::demoCalendar();
+        std::vector<FocusTimeRange> ranges;
+        for (const int k : {2, 3}) {
+            const Date day = *calendar.adding(CalendarComponent::Day, k, demo::demoAnchor());
+            ranges.push_back(
+                {*calendar.dateBySettingHour(11, 0, 0, day), *calendar.dateBySettingHour(12, 30, 0, day)});
+        }
+        FocusPlanModel& planning = plan(demoWindow);
+        ASSERT_TRUE(planning.dragChanged(true));
+        planning.setDraftRanges(ranges);
+        planning.endDrag();
+        settle();
+        PopoverHost* popover = week(demoWindow).popoverPresenter().popover();
+        ASSERT_NE(popover, nullptr);
+        auto* form = qobject_cast<FocusPlanForm*>(popover->content());
+        ASSERT_NE(form, nullptr);
+        const QStringList titles{QStringLiteral("Draft the quarterly planning memo for the board"),
+                                 QStringLiteral("Review the onboarding checklist with design")};
+        const std::vector<FocusTimeRange> slots = planning.plan().allSlots();
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            form->model().setTitle(slots[i], titles[static_cast<qsizetype>(i % 2)]);
+        settle();
+        EXPECT_EQ(
+            test::saveScreenAtScales(screenArea, {demoWindow.window.get(), popover}, folder,
+                                     QStringLiteral("plan-form-last-column-%1").arg(QLatin1String(suffix))),
+            QString());
+        QComboBox* calendars = form->calendarPicker();
+        ASSERT_NE(calendars, nullptr);
+        calendars->showPopup();
+        QWidget* list = calendars->view()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        settle();
+        EXPECT_EQ(
+            test::saveScreenAtScales(screenArea, {demoWindow.window.get(), popover, list}, folder,
+                                     QStringLiteral("plan-form-calendar-list-%1").arg(QLatin1String(suffix))),
+            QString());
+        calendars->hidePopup();
         popover->closeAs(PopoverCloseReason::program);
     }
 }

@@ -5,16 +5,24 @@
 // and flashing them, and Escape leaving the mode.
 #include <gtest/gtest.h>
 
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/FetchDescriptor.h"
+#include "Support/ScreenGeometry.h"
+#include "orvu_Calendar/Focus/Planning/FocusPlanFormModel.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
 #include "orvu_Calendar/Grids/FocusDragHint.h"
 #include "orvu_Calendar/Grids/FocusPlanForm.h"
@@ -116,6 +124,26 @@ protected:
         send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
         settle();
+    }
+
+    // A drag by the X server's own pointer (xdotool, through the XTEST
+    // extension), its moves a few milliseconds apart as a person's are.
+    bool pointerDrag(QPointF from, QPointF to) {
+        const QPoint start = grid()->mapToGlobal(from.toPoint());
+        const QPoint end = grid()->mapToGlobal(to.toPoint());
+        QStringList steps{QStringLiteral("mousemove"), QString::number(start.x()), QString::number(start.y()),
+                          QStringLiteral("mousedown"), QStringLiteral("1")};
+        for (int step = 1; step <= 8; ++step) {
+            const QPoint at = start + (end - start) * step / 8;
+            steps << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
+        }
+        steps << QStringLiteral("mouseup") << QStringLiteral("1");
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), steps);
+        return xdotool.waitForStarted() &&
+               QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }) &&
+               xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
     }
 
     FocusPlanForm* popoverForm() const {
@@ -285,6 +313,116 @@ TEST_F(FocusPlanningWindowTest, TheDemoPlanFlagOpensTheFormWithThreeRanges) {
         EXPECT_EQ(calendar.component(CalendarComponent::Hour, range.upper), 15);
     }
     EXPECT_NE(popoverForm(), nullptr);
+}
+
+// In real X11 windows a press on the grid that closes the plan form goes to
+// the form's popover, which holds the pointer, and the window does not pass
+// it on; the drag that goes on from it at once marks the next range.
+TEST_F(FocusPlanningWindowTest, UnderX11ADragWhosePressClosesTheFormMarksItsRange) {
+    if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs X11";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("ORVU_REQUIRE_XDOTOOL")) FAIL() << "xdotool is not installed";
+        GTEST_SKIP() << "needs xdotool";
+    }
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    toggleFocus();
+    // The pointer reaches only what shows: the grid from half past ten on.
+    week()->timelineScrollArea()->verticalScrollBar()->setValue(static_cast<int>(pointAt(0, 10, 30).y()));
+    settle();
+    ASSERT_TRUE(grid()->visibleRegion().contains(pointAt(2, 15, 0).toPoint()));
+    ASSERT_TRUE(pointerDrag(pointAt(0, 11, 0), pointAt(1, 12, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return plan().isConfirming() && popoverForm(); }));
+    ASSERT_EQ(plan().committedRanges().size(), 2u);
+    PopoverHost* popover = presenter().popover();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
+
+    // The second drag in a column the form leaves free.
+    const auto outsideTheForm = [&](int day) {
+        for (const int hour : {13, 15})
+            if (popover->frameGeometry().contains(grid()->mapToGlobal(pointAt(day, hour, 0).toPoint())))
+                return false;
+        return true;
+    };
+    int day = 0;
+    while (day < 4 && !outsideTheForm(day)) ++day;
+    ASSERT_LT(day, 4) << "the form covers every later day";
+    ASSERT_TRUE(pointerDrag(pointAt(day, 13, 0), pointAt(day, 15, 0)));
+    const auto markedTheSecond = [this] {
+        return plan().isConfirming() && plan().committedRanges().size() == 1 &&
+               demo::demoCalendar().component(CalendarComponent::Hour,
+                                              plan().committedRanges().front().lower) == 13;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(markedTheSecond)) << "the second drag marks nothing";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return popoverForm() != nullptr; }));
+}
+
+// On a screen of a person's size, the form for a range in the week's last
+// column opens beside the range and inside the screen's free area, and
+// stays there once it has loaded its calendars and options.
+TEST_F(FocusPlanningWindowTest, TheFormForARangeInTheLastColumnStaysOnTheScreen) {
+    const QRect free(0, 32, 1440, 868);
+    test::ScreenGeometry screen(QRect(0, 0, 1440, 900), free);
+    open();
+    mainWindow->move(0, 32);
+    model().setShowRightSidebar(false);
+    settle();
+    toggleFocus();
+    // The demo Sunday, the week's last column.
+    drag(pointAt(3, 13, 0), pointAt(3, 15, 0));
+    ASSERT_TRUE(plan().isConfirming());
+    PopoverHost* popover = week()->popoverPresenter().popover();
+    ASSERT_NE(popover, nullptr);
+    ASSERT_NE(popoverForm(), nullptr);
+    settle();
+    EXPECT_TRUE(free.contains(popover->frameGeometry()))
+        << popover->x() << "," << popover->y() << " " << popover->width() << "x" << popover->height();
+    const QRect column(grid()->mapToGlobal(pointAt(3, 13, 0).toPoint()), QSize(1, 1));
+    EXPECT_LT(popover->frameGeometry().right(), column.left()) << "the form stands before the range";
+    FocusPlanForm* form = popoverForm();
+    EXPECT_TRUE(popover->rect().contains(form->geometry())) << "the whole form shows on the card";
+    EXPECT_GE(form->height(), form->sizeHint().height()) << "the form is cut";
+}
+
+// Long block titles show from their first letter, and the calendar list is
+// as wide as its longest entry.
+TEST_F(FocusPlanningWindowTest, BlockTitlesShowTheirStartAndTheCalendarListShowsWholeEntries) {
+    open();
+    toggleFocus();
+    drag(pointAt(1, 11, 0), pointAt(2, 12, 30));
+    FocusPlanForm* form = popoverForm();
+    ASSERT_NE(form, nullptr);
+    settle();
+    const std::vector<FocusTimeRange> slots = plan().plan().allSlots();
+    ASSERT_GE(slots.size(), 2u);
+    for (const FocusTimeRange& slot : slots)
+        form->model().setTitle(slot, QStringLiteral("Draft the quarterly planning memo for the board"));
+    settle();
+    ASSERT_EQ(form->slotTitleFields().size(), slots.size());
+    for (QLineEdit* field : form->slotTitleFields()) {
+        ASSERT_LT(field->width(), field->fontMetrics().horizontalAdvance(field->text()))
+            << "the title is long";
+        EXPECT_EQ(field->cursorPosition(), 0) << "the field shows the end of its title";
+    }
+
+    QComboBox* calendars = form->calendarPicker();
+    ASSERT_NE(calendars, nullptr);
+    ASSERT_GT(calendars->count(), 0);
+    // The face shows the whole name, or its start ending in "…".
+    const QString face = form->calendarPickerText();
+    ASSERT_GT(calendars->fontMetrics().horizontalAdvance(calendars->currentText()), calendars->width())
+        << "the chosen name is long";
+    EXPECT_TRUE(face.endsWith(QChar(0x2026))) << face.toStdString();
+    EXPECT_TRUE(calendars->currentText().startsWith(face.chopped(1))) << face.toStdString();
+    calendars->showPopup();
+    QAbstractItemView* list = calendars->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    int widest = 0;
+    for (int row = 0; row < calendars->count(); ++row)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(calendars->itemText(row)));
+    EXPECT_GE(list->viewport()->width(), widest + calendars->iconSize().width())
+        << "entries " << widest << " wide in a list of " << list->viewport()->width();
+    calendars->hidePopup();
 }
 
 }  // namespace

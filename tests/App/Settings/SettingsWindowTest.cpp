@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QAccessible>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -157,7 +158,7 @@ TEST_F(SettingsWindowTest, TheAppsChosenThemeFontAndScaleStayOutOfTheWindow) {
     EXPECT_EQ(window->font().family(), AppTypography::standard().font(13, QFont::Normal).family());
 }
 
-TEST_F(SettingsWindowTest, PagesAreNamedAtLeast588TallIn680WideAndBuiltWhenFirstShown) {
+TEST_F(SettingsWindowTest, PagesAreNamed588TallAsTheScreenAllowsIn680WideAndBuiltWhenFirstShown) {
     int tasksBuilt = 0;
     makeTasksPane = [&tasksBuilt](QWidget* parent) -> QWidget* {
         ++tasksBuilt;
@@ -176,7 +177,11 @@ TEST_F(SettingsWindowTest, PagesAreNamedAtLeast588TallIn680WideAndBuiltWhenFirst
         QWidget* page = window->page(tab);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->isVisible()) << SettingsTabs::rawValue(tab).toStdString();
-        EXPECT_GE(page->height(), 588) << SettingsTabs::rawValue(tab).toStdString();
+        // 588 tall where the screen has room, else as tall as its free area lets it be.
+        const int room = window->screen()->availableGeometry().height() -
+                         (window->frameGeometry().height() - window->height()) -
+                         (window->height() - page->height());
+        EXPECT_GE(page->height(), std::min(588, room)) << SettingsTabs::rawValue(tab).toStdString();
         EXPECT_EQ(page->width(), 680) << SettingsTabs::rawValue(tab).toStdString();
         EXPECT_EQ(page->accessibleName(), QStringLiteral("settings-content-") + SettingsTabs::rawValue(tab));
         EXPECT_NE(window->pane(tab), nullptr);

@@ -331,7 +331,7 @@ TEST_F(AgendaProviderTest, ThePlaceholderReadsNoFileAndKeepsItsFirstSamples) {
     EXPECT_EQ(samples[2].endDate.secondsSince(t), 16'200);
     EXPECT_TRUE(samples[0].conferenceLink && samples[2].conferenceLink);
     EXPECT_FALSE(samples[1].conferenceLink);
-    EXPECT_EQ(samples[1].location, QStringLiteral("Riverside Bistro"));
+    EXPECT_EQ(samples[1].location, QStringLiteral("Its place"));
     EXPECT_EQ(samples[0].calendarID, samples[2].calendarID);
     EXPECT_NE(samples[0].calendarID, samples[1].calendarID);
 }

@@ -423,10 +423,12 @@ TEST_F(WidgetProgramTest, WhereProgramsPlaceTheirWindowsAWidgetKeepsBelowAndCome
     showAll();
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
     const QString id = window->placed().id;
+    const std::optional<QPoint> opened = program().store().widget(id)->position;
+    EXPECT_EQ(opened, window->pos()) << "a new widget keeps the place it opened at";
     window->move(300, 200);
     window->move(320, 240);
     m_clock->advance(WidgetWindow::kPositionSaveDelay - std::chrono::milliseconds(1));
-    EXPECT_EQ(program().store().widget(id)->position, std::nullopt) << "a move is saved once it stops";
+    EXPECT_EQ(program().store().widget(id)->position, opened) << "a move is saved once it stops";
     m_clock->advance(std::chrono::milliseconds(1));
     EXPECT_EQ(program().store().widget(id)->position, QPoint(320, 240));
 

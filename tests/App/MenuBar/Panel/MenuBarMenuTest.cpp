@@ -179,6 +179,34 @@ TEST_F(MenuBarMenuTest, RowsSayTimeTitleAndPlaceAndAllDayEventsCarryTheBadge) {
     EXPECT_GE(row("lunch")->currentLayout().time.width(), 48);
 }
 
+// Each row's bar is its calendar's colour; a colour text that does not read
+// gives the default calendar blue.
+TEST_F(MenuBarMenuTest, EachRowsBarIsItsCalendarsColour) {
+    make(false);
+    MenuBarPanelEventSnapshot green = event("green", "Gym", 1);
+    green.calendarColorHex = QStringLiteral("#0B8043");
+    MenuBarPanelEventSnapshot red = event("red", "Review", 2);
+    red.calendarColorHex = QStringLiteral("#D50000");
+    MenuBarPanelEventSnapshot unreadable = event("plain", "Call", 3);
+    unreadable.calendarColorHex = QStringLiteral("not a colour");
+    events = {green, red, unreadable};
+    openAndDescribe();
+    const struct {
+        const char* id;
+        QColor colour;
+    } cases[] = {{"green", QColor(0x0B, 0x80, 0x43)},
+                 {"red", QColor(0xD5, 0x00, 0x00)},
+                 {"plain", QColor(0x42, 0x85, 0xF4)}};
+    for (const auto& c : cases) {
+        MenuBarEventRowView* shown = row(QString::fromLatin1(c.id));
+        ASSERT_NE(shown, nullptr) << c.id;
+        const QImage image = shown->grab().toImage();
+        const QPoint bar = shown->currentLayout().bar.center().toPoint();
+        EXPECT_EQ(image.pixelColor(bar).rgb(), c.colour.rgb())
+            << c.id << ": " << image.pixelColor(bar).name().toStdString();
+    }
+}
+
 TEST_F(MenuBarMenuTest, JoinPillsTakeTheFirstUsableLinkAndOpenOnlyThroughTheConferenceRules) {
     make(false);
     const struct Case {

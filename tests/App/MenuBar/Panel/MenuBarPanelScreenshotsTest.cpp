@@ -112,6 +112,37 @@ TEST_F(TrayPanelScreenshots, PanelWithBothDaysJoinPillsAllDayBadgeAndFocusRow) {
     }
 }
 
+// The rows' bars in their calendars' colours, light and dark, at scales 1
+// and 2 (tray-panel/rows-<scheme>@<scale>x.png).
+TEST_F(TrayPanelScreenshots, RowBarsInTheirCalendarsColours) {
+    QTemporaryDir temporary;
+    const QString folder = test::screenshotFolder(temporary, QStringLiteral("tray-panel"));
+    for (const auto& [scheme, name] :
+         {std::pair{ColorScheme::light, "light"}, std::pair{ColorScheme::dark, "dark"}}) {
+        auto clock = std::make_shared<ManualClock>(now);
+        MenuBarMenu::Environment environment;
+        environment.clock = clock;
+        environment.calendar = calendar;
+        environment.timeDisplayMode = [] { return TimeDisplayMode::twentyFourHour; };
+        std::vector<MenuBarPanelEventSnapshot> events = schedule();
+        const char* colours[] = {"#F6BF26", "#039BE5", "#8E24AA", "#0B8043", "#D50000", "#F4511E"};
+        for (std::size_t i = 0; i < events.size(); ++i)
+            events[i].calendarColorHex = QString::fromLatin1(colours[i % std::size(colours)]);
+        environment.panelEvents = [events] { return events; };
+        environment.statusText = [] { return QStringLiteral("Design review · in 30m"); };
+        environment.colorScheme = [scheme = scheme] { return scheme; };
+        environment.windowKind = int(MenuBarPanelWindow::Kind::popup);
+        MenuBarMenu menu([this] { return container; }, std::move(environment));
+        menu.open(QRect(1000, 0, 22, 22));
+        QApplication::processEvents();
+        menu.highlight(menu.items().at(2));
+        EXPECT_EQ(
+            test::saveAtScales(*menu.panel(), folder, QStringLiteral("rows-%1").arg(QLatin1String(name))),
+            QString());
+        menu.close();
+    }
+}
+
 TEST_F(TrayPanelScreenshots, TrayIconAtTwentyTwoAndThirtyTwoPixels) {
     QTemporaryDir temporary;
     const QString folder = test::screenshotFolder(temporary, QStringLiteral("tray-panel"));
