@@ -8,23 +8,15 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QScopeGuard>
-
 #include <algorithm>
 #include <array>
 #include <memory>
 
+#include "OrvuFoundation/Text/IcuText.h"
+
 namespace orvu::text {
 
 namespace {
-
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.constData()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
 
 bool isWhitespace(char32_t c) {
     return c == U'\t' || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR;
@@ -138,7 +130,8 @@ void forEachGrapheme(QStringView text, Visit&& visit) {
     });
     for (qsizetype i = 0; i < size;) {
         if (isSimple(text.at(i).unicode()) && (i + 1 == size || isSimple(text.at(i + 1).unicode()))) {
-            const qsizetype end = text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
+            const qsizetype end =
+                text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
             visit(i, end);
             i = end;
             continue;
@@ -441,7 +434,8 @@ private:
 
 QString searchFoldCharacter(QStringView character) {
     if (character.isEmpty()) return QString();
-    if (character.size() == 1 && isSimple(character.at(0).unicode())) return foldedSimpleUnit(character.at(0).unicode());
+    if (character.size() == 1 && isSimple(character.at(0).unicode()))
+        return foldedSimpleUnit(character.at(0).unicode());
     if (character == u"\r\n") return character.toString();
     // Event texts repeat the same few letters; each thread keeps what it folded.
     thread_local QHash<QString, QString> cache;

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "OrvuFoundation/Text/IcuText.h"
+
 namespace orvu {
 
 // The formatter behind one DateFormat. ICU formatters keep a working calendar,
@@ -24,15 +26,6 @@ struct DateFormat::Engine {
 };
 
 namespace {
-
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.constData()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
 
 // The locale with the Gregorian calendar forced, whatever its default calendar.
 icu::Locale gregorianLocale(const QString& locale) {

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <tuple>
 
+#include "OrvuFoundation/Text/IcuText.h"
+
 namespace orvu {
 
 // The calendar prepared once per configuration; never changed after it is
@@ -25,15 +27,6 @@ namespace {
 
 constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr double kSecondsPerDay = 86400.0;
-
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.constData()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
 
 // An instant split into whole milliseconds (what ICU works in) and the rest.
 struct SplitInstant {

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "OrvuFoundation/Text/IcuText.h"
 #include "OrvuFoundation/Time/TimeLocale.h"
 
 namespace orvu {
@@ -32,15 +33,6 @@ namespace {
 
 constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr char16_t kUnknownZoneId[] = u"Etc/Unknown";
-
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.constData()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
 
 UDate toUDate(Date date) {
     return date.unixSeconds() * kMillisecondsPerSecond;

@@ -11,18 +11,11 @@
 #include <memory>
 #include <mutex>
 
+#include "OrvuFoundation/Text/IcuText.h"
+
 namespace orvu {
 
 namespace {
-
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.constData()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
 
 QString localeOrCurrent(const QString& locale) {
     return locale.isEmpty() ? currentLocaleIdentifier() : locale;
