@@ -103,7 +103,13 @@ MonthView::MonthView(Environment environment, Date selectedDate, QWidget* parent
     reloadTaskChips();
 }
 
-MonthView::~MonthView() = default;
+MonthView::~MonthView() {
+    // The grids go with this widget after this class's part of it has ended:
+    // what they say on their way out (a hide clears the scroll month) must
+    // reach nothing of it.
+    for (ContinuousMonthGrid* grid : findChildren<ContinuousMonthGrid*>(Qt::FindDirectChildrenOnly))
+        grid->disconnect(this);
+}
 
 int MonthView::weekStart() const {
     const qint64 stored = m_env.defaults->integer(QString::fromLatin1(kWeekStartKey)).value_or(0);
