@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QThread>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCallWatcher>
-#include <QtCore/QDeadlineTimer>
-#include <QtCore/QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -419,7 +419,8 @@ TEST_F(DesktopNotificationCenterTest, AQuitJustAfterTheServerAnsweredShowsNothin
         center->add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
         m_clock->advance(std::chrono::seconds(1));
         QCoreApplication::sendPostedEvents(center.get(), QEvent::MetaCall);  // the run that sends it
-        const auto calls = center->findChildren<QDBusPendingCallWatcher*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto calls =
+            center->findChildren<QDBusPendingCallWatcher*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_EQ(calls.size(), 1);
         // Only the server's own call is delivered: the centre's side of the
         // event loop runs no more before the quit.
@@ -434,9 +435,15 @@ TEST_F(DesktopNotificationCenterTest, AQuitJustAfterTheServerAnsweredShowsNothin
     }
     auto center = startedCenter();
     ASSERT_EQ(center->deliveredNotifications().size(), 1);
+    // Its buttons answer this run once it is posted again in its own place:
+    // the same id, no sound, no second banner.
+    const uint shownId = m_server.notifications().constFirst().id;
+    ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == 2; }));
+    EXPECT_EQ(m_server.notifications().constLast().replacesId, shownId);
+    EXPECT_TRUE(m_server.notifications().constLast().hints.value(QStringLiteral("suppress-sound")).toBool());
     m_clock->advance(std::chrono::seconds(60));
     settle();
-    EXPECT_EQ(m_server.notifications().size(), 1);
+    EXPECT_EQ(m_server.notifications().size(), 2) << "shown a second time";
     EXPECT_TRUE(center->pendingRequests().isEmpty());
 }
 
