@@ -16,10 +16,10 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
-#include "OrvuDockTile/DockTileRenderer.h"
+#include "OrvuDateIcon/DateIconRenderer.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Typography/AppTypography.h"
-#include "orvu_Calendar/Settings/General/DockIconOptionButton.h"
+#include "orvu_Calendar/Settings/General/AppIconOptionButton.h"
 #include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
@@ -35,7 +35,7 @@ namespace orvu {
 namespace {
 
 constexpr double kSmallTextSize = 11;
-constexpr std::array<DockIconStyle, 2> kIconStyles = {DockIconStyle::modern, DockIconStyle::classic};
+constexpr std::array<AppIconStyle, 2> kIconStyles = {AppIconStyle::modern, AppIconStyle::classic};
 
 // The process renderer's icon previews drawn so far, scaled to the options'
 // size: every later opening of the pane takes them from here. Main thread
@@ -193,11 +193,11 @@ void GeneralSettingsTab::buildAppearance() {
     line->setSpacing(12);
     auto* exclusive = new QButtonGroup(options);
     for (size_t i = 0; i < kIconStyles.size(); ++i) {
-        auto* option = new DockIconOptionButton(kIconStyles[i], options);
+        auto* option = new AppIconOptionButton(kIconStyles[i], options);
         exclusive->addButton(option);
         m_iconOptions[i] = option;
         connect(option, &QAbstractButton::clicked, this,
-                [this, style = kIconStyles[i]] { m_model->setDockIconStyle(style); });
+                [this, style = kIconStyles[i]] { m_model->setAppIconStyle(style); });
         if (i == 1) {
             auto* divider = new QFrame(options);
             divider->setFrameShape(QFrame::VLine);
@@ -248,7 +248,7 @@ void GeneralSettingsTab::buildTray() {
     connect(m_tray[1], &QCheckBox::clicked, this, [this](bool on) { m_model->setShowDate(on); });
     connect(m_tray[2], &QCheckBox::clicked, this, [this](bool on) { m_model->setShowCountdown(on); });
     connect(m_tray[3], &QCheckBox::clicked, this, [this](bool on) { m_model->setShowEventTitle(on); });
-    connect(m_tray[4], &QCheckBox::clicked, this, [this](bool on) { m_model->setDockIconShowsDate(on); });
+    connect(m_tray[4], &QCheckBox::clicked, this, [this](bool on) { m_model->setAppIconShowsDate(on); });
 
     const QString autostartTitle = tr("Run in the background at login");
     m_autostart = switchNamed(autostartTitle, host);
@@ -442,8 +442,8 @@ void GeneralSettingsTab::refresh() {
         link.setColor(QPalette::ButtonText, palette().color(QPalette::Link));
         m_privacyLink->setPalette(link);
     }
-    for (DockIconOptionButton* option : m_iconOptions)
-        check(option, option->style() == m_model->dockIconStyle());
+    for (AppIconOptionButton* option : m_iconOptions)
+        check(option, option->style() == m_model->appIconStyle());
     refreshPreviews();
 
     const bool item = m_model->showMenuBarExtra();
@@ -451,7 +451,7 @@ void GeneralSettingsTab::refresh() {
     check(m_tray[1], m_model->showDate());
     check(m_tray[2], m_model->showCountdown());
     check(m_tray[3], m_model->showEventTitle());
-    check(m_tray[4], m_model->dockIconShowsDate());
+    check(m_tray[4], m_model->appIconShowsDate());
     m_tray[1]->setEnabled(item);
     m_tray[2]->setEnabled(item);
     m_tray[3]->setEnabled(item && m_model->showCountdown());
@@ -475,13 +475,13 @@ void GeneralSettingsTab::refresh() {
     m_refreshing = false;
 }
 
-QImage GeneralSettingsTab::preview(DockIconStyle style, bool dark) {
-    DockTileRenderer& renderer = m_env.renderer ? *m_env.renderer : DockTileRenderer::shared();
+QImage GeneralSettingsTab::preview(AppIconStyle style, bool dark) {
+    DateIconRenderer& renderer = m_env.renderer ? *m_env.renderer : DateIconRenderer::shared();
     // Only the process's renderer draws the same tiles for every pane.
-    const bool kept = &renderer == &DockTileRenderer::shared();
+    const bool kept = &renderer == &DateIconRenderer::shared();
     const double scale = std::max(1.0, devicePixelRatioF());
-    const int pixels = static_cast<int>(DockIconOptionButton::kImageSize * scale);
-    const PreviewKey key{static_cast<int>(style), m_model->dockIconShowsDate(), dark,
+    const int pixels = static_cast<int>(AppIconOptionButton::kImageSize * scale);
+    const PreviewKey key{static_cast<int>(style), m_model->appIconShowsDate(), dark,
                          m_previewDay.toJulianDay(), pixels};
     QHash<PreviewKey, QImage>& cache = previewCache();
     if (kept)
@@ -502,7 +502,7 @@ void GeneralSettingsTab::refreshPreviews() {
     // Both schemes are drawn once, so switching the appearance shows the
     // other look at once.
     const bool dark = m_model->effectiveScheme() == ColorScheme::dark;
-    for (DockIconOptionButton* option : m_iconOptions) {
+    for (AppIconOptionButton* option : m_iconOptions) {
         preview(option->style(), !dark);
         option->setImage(preview(option->style(), dark));
     }
@@ -535,8 +535,8 @@ QAbstractButton* GeneralSettingsTab::textSizeSegment(AppTextScale scale) const {
     return nullptr;
 }
 
-DockIconOptionButton* GeneralSettingsTab::iconOption(DockIconStyle style) const {
-    for (DockIconOptionButton* option : m_iconOptions)
+AppIconOptionButton* GeneralSettingsTab::iconOption(AppIconStyle style) const {
+    for (AppIconOptionButton* option : m_iconOptions)
         if (option->style() == style) return option;
     return nullptr;
 }

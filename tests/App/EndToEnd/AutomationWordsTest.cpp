@@ -7,7 +7,7 @@
 
 #include "OrvuDesktop/Bus/BusInterfaceSpec.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventError.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
 #include "orvu_Calendar/Settings/LinuxWording.h"
 
@@ -29,9 +29,9 @@ QStringList automationTexts() {
             texts << method.summary << method.confirmationDialog;
             addKeyTexts(method.keys, texts);
         }
-    using Case = OrvuSiriEventError::Case;
+    using Case = AssistantEventError::Case;
     for (int c = int(Case::attendeeNeedsEmail); c <= int(Case::noWritableCalendar); ++c)
-        texts << OrvuSiriEventError(Case(c)).message();
+        texts << AssistantEventError(Case(c)).message();
     using Failure = OrvuScripting::Failure;
     for (const Failure& failure :
          {Failure::noWritableCalendar(), Failure::noWritableCalendar(QStringLiteral("Work")),
