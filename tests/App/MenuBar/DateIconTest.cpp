@@ -10,6 +10,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
 #include "orvu_Calendar/MenuBar/DateIcon.h"
+#include "orvu_Calendar/Runtime/RenamedPreferenceKeys.h"
 #include "orvu_Calendar/Shared/StatusItemImage.h"
 
 namespace orvu {
@@ -108,6 +109,29 @@ TEST_F(DateIconTest, StoredStylesAreReadExactly) {
         if (c.showsDate.isValid()) stored->set(QStringLiteral("appIconShowsDate"), c.showsDate);
         EXPECT_EQ(DateIcon::storedChoice(*stored), c.expected) << c.style.toString().toStdString();
     }
+}
+
+// A choice saved by an earlier version, under the keys it used, is the one
+// shown once the launch has moved it.
+TEST_F(DateIconTest, AChoiceStoredUnderTheEarlierKeysIsShownAfterTheLaunchMovesIt) {
+    const auto earlierKeyOf = [](const char* current) {
+        for (const RenamedPreferenceKey& key : renamedPreferenceKeys())
+            if (QLatin1String(key.current) == QLatin1String(current)) return QString::fromLatin1(key.earlier);
+        return QString();
+    };
+    const QString earlierStyle = earlierKeyOf(DateIcon::kStyleKey);
+    const QString earlierShowsDate = earlierKeyOf(DateIcon::kShowsDateKey);
+    ASSERT_FALSE(earlierStyle.isEmpty());
+    ASSERT_FALSE(earlierShowsDate.isEmpty());
+    defaults->set(earlierStyle, QStringLiteral("classic"));
+    defaults->set(earlierShowsDate, false);
+    moveRenamedPreferences(*defaults);
+    auto icon = makeIcon();
+    icon->start();
+    EXPECT_EQ(announced, QStringList{"classic.plain"});
+    EXPECT_EQ(*icon->shown(), (DateIcon::Shown{AppIconStyle::classic, std::nullopt, false}));
+    EXPECT_FALSE(defaults->snapshot().contains(earlierStyle));
+    EXPECT_FALSE(defaults->snapshot().contains(earlierShowsDate));
 }
 
 TEST_F(DateIconTest, ACapitalisedStyleGivesModern) {
