@@ -82,6 +82,8 @@ install(FILES "${orvu_install_staging}/${ORVU_APPLICATION_ID}.service"
 # The dated icon while Orvu is closed: orvu-date-icon and the systemd user
 # timer that runs it after midnight (systemd reads user units from
 # <prefix>/lib/systemd/user). Its service names the program by absolute path.
+# The units keep the name earlier versions installed, which users enabled
+# them by: a renamed unit would leave their enabled timer pointing at nothing.
 if(TARGET orvu-date-icon)
     install(TARGETS orvu-date-icon RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     set(orvu_units_dir "${PROJECT_SOURCE_DIR}/lib/systemd/user")

@@ -61,6 +61,8 @@ QString stateHome() {
     return QDir::homePath() + u"/.local/state";
 }
 
+// The name earlier versions wrote the choice under, kept so that an update
+// leaves the remembered choice in place.
 QString choicePath() {
     return stateHome() + u"/orvu/dock-icon";
 }

@@ -66,7 +66,8 @@ public:
     static constexpr const char* kCrashReportsKey = "mervikTelemetryConsentStatus";
     static constexpr const char* kUsageCountsKey = "anonymousUsageCountsEnabled";
     static constexpr const char* kLiveUpdatesKey = "mervikPushConsentStatus";
-    // The systemd user timer that redraws the dated icon while orvu is closed.
+    // The systemd user timer that redraws the dated icon while orvu is closed;
+    // its units keep the name users enabled them by in earlier versions.
     static constexpr const char* kDatedIconTimerName = "orvu-dock-tile.timer";
 
     // One interface language: the stored code ("" follows the desktop) and
