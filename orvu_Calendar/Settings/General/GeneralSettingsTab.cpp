@@ -20,7 +20,6 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Typography/AppTypography.h"
 #include "orvu_Calendar/Settings/General/AppIconOptionButton.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
@@ -69,13 +68,6 @@ QFont smallFont() {
     return AppTypography::standard().font(kSmallTextSize, QFont::Normal);
 }
 
-// "tray" → "Tray", "app icon" → "App Icon".
-QString titleCased(const QString& words) {
-    QStringList parts = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& part : parts) part[0] = part[0].toUpper();
-    return parts.join(QLatin1Char(' '));
-}
-
 QCheckBox* switchNamed(const QString& title, QWidget* parent) {
     auto* toggle = new QCheckBox(parent);
     toggle->setAccessibleName(title);
@@ -107,10 +99,9 @@ GeneralSettingsTab::GeneralSettingsTab(Environment environment, QWidget* parent)
     if (!m_env.defaults) m_env.defaults = UserDefaults::inMemory();
     m_model = new GeneralSettingsModel(m_env, this);
 
-    addRow(new SettingsScrollableHeader(tr("General"),
-                                        tr("Choose how Orvu looks and appears in the %1 and on its %2.")
-                                            .arg(LinuxWording::tray(), LinuxWording::appIcon()),
-                                        QStringLiteral("gear"), document()));
+    addRow(new SettingsScrollableHeader(
+        tr("General"), tr("Choose how Orvu looks and appears in the tray and on its app icon."),
+        QStringLiteral("gear"), document()));
 
     buildAppearance();
 
@@ -220,25 +211,24 @@ QString GeneralSettingsTab::iconHelp() const {
 }
 
 QString GeneralSettingsTab::traySectionTitle() {
-    return tr("%1 and %2").arg(titleCased(LinuxWording::tray()), titleCased(LinuxWording::appIcon()));
+    return tr("Tray and App Icon");
 }
 
 void GeneralSettingsTab::buildTray() {
     QWidget* host = document();
-    auto* trayHeader = new SettingsLabel(
-        traySectionTitle(),
-        tr("If both the date and countdown are off, Orvu is hidden from the %1.").arg(LinuxWording::tray()),
-        host);
+    auto* trayHeader =
+        new SettingsLabel(traySectionTitle(),
+                          tr("If both the date and countdown are off, Orvu is hidden from the tray."), host);
     // The title in the font of the other sections' headers (the first label is the title).
     if (auto* title = trayHeader->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         title->setFont(AppTypography::standard().font(SettingsForm::kFontSize, QFont::DemiBold));
     m_traySection = addSection(trayHeader);
     const QString titles[] = {
-        tr("Show Orvu in the %1").arg(LinuxWording::tray()),
+        tr("Show Orvu in the tray"),
         tr("Show day and date"),
         tr("Show countdown to next event"),
         tr("Show event title with countdown"),
-        tr("Show today’s date on the %1").arg(LinuxWording::appIcon()),
+        tr("Show today’s date on the app icon"),
     };
     for (size_t i = 0; i < m_tray.size(); ++i) {
         m_tray[i] = switchNamed(titles[i], host);
@@ -347,7 +337,7 @@ void GeneralSettingsTab::buildAdvanced() {
     column->addWidget(widgets);
 
     auto* contacts = new SettingsSection(tr("Contacts"), content);
-    const QString contactsTitle = tr("Use contacts from %1").arg(LinuxWording::thisComputer());
+    const QString contactsTitle = tr("Use contacts from this computer");
     m_localContacts = switchNamed(contactsTitle, content);
     contacts->addRow(
         new SettingsLabel(contactsTitle,
