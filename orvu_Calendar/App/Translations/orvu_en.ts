@@ -66,6 +66,16 @@
     </message>
 </context>
 <context>
+    <name>Tasks</name>
+    <message numerus="yes">
+        <source>%n tasks without a date</source>
+        <translation>
+            <numerusform>%n task without a date</numerusform>
+            <numerusform>%n tasks without a date</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvu::AttendeeAvatarStack</name>
     <message numerus="yes">
         <source>%n guests</source>

@@ -11,6 +11,7 @@
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
+#include "OrvuCore/Store/TaskDueLabel.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -89,7 +90,10 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
     : QWidget(parent),
       m_dependencies(std::move(dependencies)),
       m_model({m_dependencies.clock, m_dependencies.defaults, m_dependencies.calendar,
-               m_dependencies.connectedAccounts}) {
+               m_dependencies.connectedAccounts}),
+      m_reads("TasksWidget", m_dependencies.clock, [this] {
+          if (isVisible()) reload();
+      }) {
     setObjectName(QStringLiteral("tasksWidget"));
     m_environment.modelContext = m_dependencies.modelContext;
     m_model.setContext(m_dependencies.modelContext);
@@ -130,6 +134,12 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
     column->setSizeConstraint(QLayout::SetNoConstraint);
     m_header = new SidebarSectionTitle(tasksText("Tasks"), m_environment.theme, this);
     column->addWidget(m_header);
+    m_readNotice = new QLabel(readFailedText(), this);
+    m_readNotice->setObjectName(QStringLiteral("tasksReadNotice"));
+    m_readNotice->setTextFormat(Qt::PlainText);
+    m_readNotice->setWordWrap(true);
+    m_readNotice->hide();
+    column->addWidget(m_readNotice);
 
     m_body = new QStackedWidget(this);
     m_sections = new QWidget();
@@ -205,12 +215,27 @@ TasksWidget::Layout TasksWidget::layoutFor(double height, const AppTypography& t
     return Layout::summary;
 }
 
-QString TasksWidget::summaryText(int dueToday, int toCatchUp) {
+QString TasksWidget::summaryText(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections,
+                                 Date now, const GregorianCalendar& calendar) {
+    const int dueToday = openCount(sections, TaskGroup::today);
+    const int toCatchUp = openCount(sections, TaskGroup::catchUp);
     if (dueToday > 0 && toCatchUp > 0)
         return tasksText("%1 due today · %2 to catch up").arg(dueToday).arg(toCatchUp);
     if (dueToday > 0) return tasksText("%1 due today").arg(dueToday);
     if (toCatchUp > 0) return tasksText("%1 to catch up").arg(toCatchUp);
+    for (const auto& section : sections) {
+        if (section.group != TaskGroup::tomorrow && section.group != TaskGroup::later) continue;
+        for (const auto& row : section.rows)
+            if (!row.isCompleted && row.due)
+                return tasksText("Next: %1 · %2").arg(row.title, TaskDueLabel::text(*row.due, now, calendar));
+    }
+    if (const int undated = openCount(sections, TaskGroup::noDate); undated > 0)
+        return QCoreApplication::translate("Tasks", "%n tasks without a date", nullptr, undated);
     return tasksText("Nothing due");
+}
+
+QString TasksWidget::readFailedText() {
+    return tasksText("Your tasks could not be read just now. Orvu will try again.");
 }
 
 void TasksWidget::setEnvironment(const RightSidebarEnvironment& environment) {
@@ -255,6 +280,8 @@ void TasksWidget::restyle() {
     m_addRow->setTheme(theme);
     m_summary->setFont(theme.typography.font(13, QFont::Medium));
     setTextColor(m_summary, theme.palette.textPrimary);
+    m_readNotice->setFont(theme.typography.font(12, QFont::Normal));
+    setTextColor(m_readNotice, theme.palette.textSecondary);
     for (auto* pool : {&m_fullRows, &m_compactRows})
         for (const auto& row : *pool)
             if (row) row->setLook(look());
@@ -327,8 +354,12 @@ std::shared_ptr<TaskRowView::Actions> TasksWidget::makeActions() {
 }
 
 void TasksWidget::reload() {
-    m_model.reload();
+    m_reads.attempt("Tasks", [this] { m_model.reload(); });
     rebuildShown();
+}
+
+void TasksWidget::showReadState() {
+    m_readNotice->setVisible(m_reads.failed() && m_layout != Layout::summary);
 }
 
 void TasksWidget::rebuildShown() {
@@ -343,8 +374,9 @@ void TasksWidget::rebuildShown() {
         case Layout::summary:
             break;
     }
-    m_summary->setText(
-        summaryText(openCount(sections, TaskGroup::today), openCount(sections, TaskGroup::catchUp)));
+    m_summary->setText(m_reads.failed() ? readFailedText()
+                                        : summaryText(sections, m_model.now(), m_dependencies.calendar));
+    showReadState();
 }
 
 TaskRowView* TasksWidget::rowView(QHash<QString, QPointer<TaskRowView>>& pool, QSet<QString>& used,
@@ -451,7 +483,7 @@ void TasksWidget::rebuildFull(const std::vector<TaskSection<TasksWidgetModel::Ta
     detachAll(m_sectionsLayout);
     m_shownOrder.clear();
     QSet<QString> used;
-    if (sections.empty()) {
+    if (sections.empty() && !m_reads.failed()) {
         m_sectionsLayout->addWidget(new WidgetEmptyState(QStringLiteral("checkmark.circle"),
                                                          tasksText("Nothing due"), m_environment.theme));
     }
@@ -497,7 +529,7 @@ void TasksWidget::rebuildCompact(const std::vector<TaskSection<TasksWidgetModel:
     QSet<QString> used;
     int open = 0;
     for (const auto& section : sections) open += openCount(section.rows);
-    if (open == 0) {
+    if (open == 0 && !m_reads.failed()) {
         auto* nothing = new QLabel(tasksText("Nothing due"), m_compact);
         nothing->setTextFormat(Qt::PlainText);
         nothing->setFont(m_environment.theme.typography.font(12, QFont::Normal));
@@ -545,6 +577,7 @@ void TasksWidget::applyLayout() {
     m_addRow->setVisible(layout != Layout::summary);
     m_addRow->setShowsOptions(layout == Layout::full);
     m_summary->setVisible(layout == Layout::summary);
+    showReadState();
     if (changed) rebuildShown();
 }
 

@@ -15,6 +15,7 @@
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Services/TaskSections.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarStoreRead.h"
 #include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidgetModel.h"
 
@@ -49,7 +50,10 @@ class UserDefaults;
 // shown and on "orvu.tasksDidChange", "app.quillet.orvu.calendarDidMutate"
 // and "orvu.calendarDayChanged"; row widgets are reused by task id. The
 // sidebar hands it the window's context, actions, sync loop and theme
-// through setEnvironment(). Main thread only.
+// through setEnvironment(). A reload that cannot read the store keeps the
+// rows shown before and says so above them until a read succeeds (the next
+// trigger, showing the widget again, or the retry a few seconds later).
+// Main thread only.
 class TasksWidget : public QWidget, public RightSidebarHostedView {
     Q_OBJECT
 public:
@@ -107,8 +111,14 @@ public:
 
     // The layout for an available height at a text size. Pure.
     static Layout layoutFor(double height, const AppTypography& typography);
-    // "2 due today · 4 to catch up", "2 due today", "4 to catch up" or "Nothing due".
-    static QString summaryText(int dueToday, int toCatchUp);
+    // The one-line summary of the open tasks in `sections`: "2 due today ·
+    // 4 to catch up", "2 due today" or "4 to catch up"; else the next dated
+    // task, "Next: <title> · <day>" (the day as the rows write it); else the
+    // count of open undated tasks; "Nothing due" only when no task is open.
+    static QString summaryText(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections, Date now,
+                               const GregorianCalendar& calendar);
+    // The notice shown while the last reload could not read the store.
+    static QString readFailedText();
 
     void reload();
     Layout layout() const { return m_layout; }
@@ -119,6 +129,9 @@ public:
     QList<TaskRowView*> shownRows() const;
     TaskRowView* shownRow(const QString& taskID) const;
     QLabel* summaryLabel() const { return m_summary; }
+    // Shown while the last reload could not read the store.
+    QLabel* readNotice() const { return m_readNotice; }
+    const SidebarStoreRead& reads() const { return m_reads; }
     TaskChipActions* taskActions() const { return m_taskActions.get(); }
 
 protected:
@@ -139,10 +152,12 @@ private:
     QWidget* sectionHeader(TaskGroup group, int openCount, QWidget* parent) const;
     QLabel* moreLabel(int count, QWidget* parent) const;
     void restyle();
+    void showReadState();
 
     Dependencies m_dependencies;
     RightSidebarEnvironment m_environment;
     TasksWidgetModel m_model;
+    SidebarStoreRead m_reads;
     std::shared_ptr<TaskChipActions> m_taskActions;
     std::shared_ptr<TaskFocusActions> m_focusActions;
     bool m_canStartNow = false;
@@ -160,6 +175,7 @@ private:
     QVBoxLayout* m_compactLayout = nullptr;
     TaskAddRow* m_addRow = nullptr;
     QLabel* m_summary = nullptr;
+    QLabel* m_readNotice = nullptr;
     QHash<QString, QPointer<TaskRowView>> m_fullRows;
     QHash<QString, QPointer<TaskRowView>> m_compactRows;
     QList<QPointer<TaskRowView>> m_shownOrder;

@@ -3,7 +3,6 @@
 #include <QtCore/QCollator>
 #include <QtCore/QHash>
 #include <algorithm>
-#include <exception>
 
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
@@ -13,7 +12,6 @@
 #include "OrvuCore/Store/TaskSchedule.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -25,17 +23,6 @@ namespace orvu {
 namespace {
 
 using P = Predicate;
-
-template <typename T>
-std::vector<std::shared_ptr<T>> fetchOrNothing(ModelContext& context, const FetchDescriptor& descriptor,
-                                               const char* what) {
-    try {
-        return context.fetch<T>(descriptor);
-    } catch (const std::exception& error) {
-        qCWarning(log::category("TasksWidget")) << what << "could not be read:" << error.what();
-        return {};
-    }
-}
 
 QString taskKey(const QString& taskGoogleID, const QString& listGoogleID) {
     return taskGoogleID + QLatin1Char('\n') + listGoogleID;
@@ -62,7 +49,7 @@ void TasksWidgetModel::reload() {
         const UserDefaults* defaults = m_dependencies.defaults.get();
 
         QList<Value> hiddenLists;
-        for (const auto& list : fetchOrNothing<TaskList>(context, {}, "Task lists"))
+        for (const auto& list : context.fetch<TaskList>())
             if (!list->showsTasks()) hiddenLists.append(list->googleID());
         const auto visibility = defaults ? TaskDisplayPreferences::completedVisibility(*defaults)
                                          : TaskDisplayPreferences::CompletedVisibility::recentlyCompleted;
@@ -86,15 +73,14 @@ void TasksWidgetModel::reload() {
         datedRead.predicate = live && P::field(QStringLiteral("due")).isNotNull();
         datedRead.sortBy = {SortDescriptor::forward(QStringLiteral("due")), byTitle};
         datedRead.fetchLimit = kTaskLimit;
-        std::vector<std::shared_ptr<TaskItem>> tasks = fetchOrNothing<TaskItem>(context, datedRead, "Tasks");
+        std::vector<std::shared_ptr<TaskItem>> tasks = context.fetch<TaskItem>(datedRead);
         const qint64 left = kTaskLimit - static_cast<qint64>(tasks.size());
         if (showsUndated && left > 0) {
             FetchDescriptor undatedRead;
             undatedRead.predicate = live && P::field(QStringLiteral("due")).isNull();
             undatedRead.sortBy = {byTitle};
             undatedRead.fetchLimit = left;
-            for (auto& task : fetchOrNothing<TaskItem>(context, undatedRead, "Tasks"))
-                tasks.push_back(std::move(task));
+            for (auto& task : context.fetch<TaskItem>(undatedRead)) tasks.push_back(std::move(task));
         }
 
         const GregorianCalendar utc(TimeZone::utc(), calendar.locale());
@@ -125,7 +111,7 @@ void TasksWidgetModel::reload() {
             FetchDescriptor scheduleRead = TaskSchedule::lookupDescriptor(QString());
             scheduleRead.predicate = P::field(QStringLiteral("scheduleID")).in(scheduleIDs);
             scheduleRead.fetchLimit.reset();
-            for (auto& schedule : fetchOrNothing<TaskSchedule>(context, scheduleRead, "Task schedules"))
+            for (auto& schedule : context.fetch<TaskSchedule>(scheduleRead))
                 if (!schedules.contains(schedule->scheduleID()))
                     schedules.insert(schedule->scheduleID(), schedule);
         }
@@ -135,7 +121,7 @@ void TasksWidgetModel::reload() {
             FetchDescriptor linkRead;
             linkRead.predicate = P::field(QStringLiteral("taskGoogleID")).isNotNull();
             linkRead.propertiesToFetch = {QStringLiteral("taskGoogleID")};
-            for (const auto& link : fetchOrNothing<FocusLink>(context, linkRead, "Focus links"))
+            for (const auto& link : context.fetch<FocusLink>(linkRead))
                 if (const auto id = link->taskGoogleID()) linkedTasks.insert(*id);
         }
 

@@ -30,8 +30,9 @@ class UserDefaults;
 // "tasksShowUndated" is false are left out by the query itself, dated tasks
 // come first by due day and title, then undated ones, so tasks due soon are
 // always read), the schedules of those tasks once, the focus links once, and
-// the focus blocks once when a listed task has a link. A failed read counts
-// as an empty result. Main thread, with the main context.
+// the focus blocks once when a listed task has a link. A failed read throws
+// and leaves the rows and `now` as they were. Main thread, with the main
+// context.
 class TasksWidgetModel {
 public:
     static constexpr qint64 kTaskLimit = 200;
@@ -73,6 +74,7 @@ public:
     const GregorianCalendar& calendar() const { return m_dependencies.calendar; }
 
     // Replaces the rows and `now`; without a context the rows are empty.
+    // Throws when the store cannot be read; nothing changes then.
     void reload();
 
     // Dated rows in due order, then undated rows by title (case ignored).

@@ -1,6 +1,7 @@
 // The tasks widget's reload over a real store: which tasks are listed, the
 // read limit, focus blocks and day changes.
 #include <QtCore/QStringList>
+#include <QtWidgets/QLabel>
 #include <mutex>
 
 #include "OrvuPersistence/StoreStatementObserver.h"
@@ -202,6 +203,75 @@ TEST_F(TasksReload, EachTriggerReloads) {
         center.post(QString::fromLatin1(name));
         EXPECT_EQ(shown.shownRows().size(), added) << name;
     }
+}
+
+QStringList shownTitles(const TasksWidget& shown) {
+    QStringList result;
+    for (const TaskRowView* row : shown.shownRows()) result.append(row->row().title);
+    return result;
+}
+
+bool saysNothingDue(const TasksWidget& shown) {
+    for (const auto* label : shown.findChildren<QLabel*>())
+        if (label->isVisibleTo(&shown) && label->text() == QStringLiteral("Nothing due")) return true;
+    return false;
+}
+
+TEST_F(TasksReload, AReloadThatCannotReadKeepsTheRowsSaysSoAndReadsAgain) {
+    addTask(QStringLiteral("t1"), QStringLiteral("Call the bank"), dueDay("2026-03-02"));
+    addTask(QStringLiteral("t2"), QStringLiteral("Pay rent"), dueDay("2026-03-03"));
+    mainContext->save();
+    const QString changed = QString::fromLatin1(TasksWidget::kTasksDidChange);
+
+    // The first read fails: no rows, and no claim that nothing is due.
+    executeOutside(QStringLiteral("ALTER TABLE TaskItem RENAME TO TaskItemAway;"));
+    TasksWidget& shown = widget();
+    EXPECT_TRUE(shown.shownRows().isEmpty());
+    EXPECT_TRUE(shown.readNotice()->isVisible());
+    EXPECT_FALSE(saysNothingDue(shown));
+    executeOutside(QStringLiteral("ALTER TABLE TaskItemAway RENAME TO TaskItem;"));
+    center.post(changed);
+    const QStringList before{QStringLiteral("Call the bank"), QStringLiteral("Pay rent")};
+    ASSERT_EQ(shownTitles(shown), before);
+    EXPECT_FALSE(shown.readNotice()->isVisible());
+
+    // A later failure keeps the rows and says so, in every layout, also
+    // after the sidebar is hidden and shown again while the store is unreadable.
+    executeOutside(QStringLiteral("ALTER TABLE TaskItem RENAME TO TaskItemAway;"));
+    center.post(changed);
+    EXPECT_EQ(shownTitles(shown), before);
+    EXPECT_TRUE(shown.readNotice()->isVisible());
+    EXPECT_EQ(shown.readNotice()->text(), TasksWidget::readFailedText());
+    shown.hide();
+    shown.show();
+    EXPECT_EQ(shownTitles(shown), before);
+    EXPECT_TRUE(shown.readNotice()->isVisible());
+    shown.resize(300, 120);
+    EXPECT_EQ(shown.summaryLabel()->text(), TasksWidget::readFailedText());
+    EXPECT_FALSE(shown.readNotice()->isVisible()) << "the summary line says it";
+    shown.resize(300, 420);
+
+    // The retry a few seconds on reads again once the store is readable.
+    executeOutside(QStringLiteral("ALTER TABLE TaskItemAway RENAME TO TaskItem;"));
+    addTask(QStringLiteral("t3"), QStringLiteral("Water the plants"), dueDay("2026-03-02"));
+    mainContext->save();
+    ASSERT_TRUE(shown.reads().retryPending());
+    clock->advance(SidebarStoreRead::kRetryDelay);
+    EXPECT_EQ(shownTitles(shown),
+              (QStringList{QStringLiteral("Call the bank"), QStringLiteral("Water the plants"),
+                           QStringLiteral("Pay rent")}));
+    EXPECT_FALSE(shown.readNotice()->isVisible());
+
+    // A retry that fails again sets no other; the next trigger reads again.
+    executeOutside(QStringLiteral("ALTER TABLE TaskItem RENAME TO TaskItemAway;"));
+    center.post(changed);
+    clock->advance(SidebarStoreRead::kRetryDelay);
+    EXPECT_TRUE(shown.readNotice()->isVisible());
+    EXPECT_FALSE(shown.reads().retryPending());
+    executeOutside(QStringLiteral("ALTER TABLE TaskItemAway RENAME TO TaskItem;"));
+    center.post(changed);
+    EXPECT_EQ(shownTitles(shown).size(), 3);
+    EXPECT_FALSE(shown.readNotice()->isVisible());
 }
 
 TEST(TasksNextHalfHour, RoundsUpToTheNextWholeOrHalfHour) {

@@ -9,12 +9,13 @@
 #include <QtWidgets/QPushButton>
 
 #include "OrvuCore/Preferences/TimeFormat.h"
+#include "Support/EnglishTable.h"
 #include "TasksFixture.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu::test {
 namespace {
@@ -52,14 +53,62 @@ TEST(TasksTiers, TheLayoutFollowsTheHeightAndTheTextScale) {
         EXPECT_EQ(TasksWidget::layoutFor(c.height, typography(c.scale)), c.expected) << c.height;
 }
 
-TEST(TasksTiers, TheSummaryCountsTodayAndCatchUp) {
-    EXPECT_EQ(TasksWidget::summaryText(2, 4), QStringLiteral("2 due today · 4 to catch up"));
-    EXPECT_EQ(TasksWidget::summaryText(2, 0), QStringLiteral("2 due today"));
-    EXPECT_EQ(TasksWidget::summaryText(0, 4), QStringLiteral("4 to catch up"));
-    EXPECT_EQ(TasksWidget::summaryText(0, 0), QStringLiteral("Nothing due"));
-}
-
 using TasksWidgetTiers = TasksTest;
+
+TEST_F(TasksWidgetTiers, TheSummaryTellsWhatIsOpenAndNamesTheNextTask) {
+    struct Row {
+        const char* title;
+        const char* due;  // nullptr: no date
+        bool completed = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no tasks at all", {}, "Nothing due"},
+        {"only completed tasks",
+         {{"Done", "2026-03-03", true}, {"Done undated", nullptr, true}},
+         "Nothing due"},
+        {"today and catch up",
+         {{"Late 1", "2026-02-25"}, {"Late 2", "2026-02-26"}, {"Today 1", "2026-03-02"}},
+         "1 due today · 2 to catch up"},
+        {"today only", {{"Today 1", "2026-03-02"}, {"Today 2", "2026-03-02"}}, "2 due today"},
+        {"catch up only", {{"Late 1", "2026-02-25"}}, "1 to catch up"},
+        {"tomorrow", {{"Pay rent", "2026-03-03"}, {"Later", "2026-03-20"}}, "Next: Pay rent · Tomorrow"},
+        {"a completed task before the next open one",
+         {{"Paid", "2026-03-03", true}, {"File taxes", "2026-03-20"}},
+         "Next: File taxes · 20 Mar"},
+        {"the day the clocks go forward", {{"Change clocks", "2026-03-29"}}, "Next: Change clocks · 29 Mar"},
+        {"dated before undated", {{"Undated", nullptr}, {"Soon", "2026-03-04"}}, "Next: Soon · Wednesday"},
+        {"one undated", {{"Undated", nullptr}}, "1 task without a date"},
+        {"three undated", {{"A", nullptr}, {"B", nullptr}, {"C", nullptr}}, "3 tasks without a date"},
+    };
+    const EnglishTable english;
+    ASSERT_TRUE(english.loaded) << "the build makes orvu_en.qm beside the programs";
+    // Days are written in the app's language, here the calendar's.
+    setCurrentLocaleForTesting(QStringLiteral("en_GB"));
+    for (const Case& c : cases) {
+        std::vector<TasksWidgetModel::TaskRow> rows;
+        int n = 0;
+        for (const Row& row : c.rows) {
+            TasksWidgetModel::TaskRow made;
+            made.id = QStringLiteral("r%1").arg(n++);
+            made.title = QString::fromUtf8(row.title);
+            if (row.due) made.due = dueDay(row.due);
+            made.isCompleted = row.completed;
+            rows.push_back(made);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return a.due.has_value() && (!b.due || *a.due < *b.due);
+        });
+        const auto sections = taskSections(rows, clock->now(), calendar());
+        EXPECT_EQ(TasksWidget::summaryText(sections, clock->now(), calendar()), QString::fromUtf8(c.expected))
+            << c.name;
+    }
+    setCurrentLocaleForTesting(std::nullopt);
+}
 
 TEST_F(TasksWidgetTiers, TheShownWidgetSwitchesLayoutsAsItIsResized) {
     for (int i = 0; i < 4; ++i)
