@@ -1,5 +1,7 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuCore/Focus/FocusLink.h"
@@ -15,6 +17,7 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaLayouts.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPomodoroSource.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarHeightReader.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarStoreRead.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/ViewData/QueryWindow.h"
 
@@ -37,6 +40,10 @@ AgendaWidget::AgendaWidget(Dependencies dependencies, QWidget* parent)
     if (!m_deps.defaults) m_deps.defaults = UserDefaults::standard();
     if (!m_deps.notifications) m_deps.notifications = &NotificationCenter::defaultCenter();
     m_pomodoro = m_deps.pomodoro;
+    m_reads = std::make_unique<SidebarStoreRead>("AgendaWidget", m_deps.clock, [this] {
+        readFocusLinks();
+        refresh();
+    });
     makeServices();
     m_today = currentCalendar().startOfDay(present());
 
@@ -70,7 +77,12 @@ AgendaWidget::AgendaWidget(Dependencies dependencies, QWidget* parent)
 
     m_host = new SidebarHeightReader([this](double height) { heightChanged(height); });
     m_host->setObjectName(QStringLiteral("agendaHost"));
-    fill(m_host);
+    m_readNotice = new QLabel(readFailedText(), m_host);
+    m_readNotice->setObjectName(QStringLiteral("agendaReadNotice"));
+    m_readNotice->setTextFormat(Qt::PlainText);
+    m_readNotice->setWordWrap(true);
+    m_readNotice->hide();
+    fill(m_host)->addWidget(m_readNotice);
     m_query->setContentWidget(m_host);
 
     m_minutes = std::make_unique<WallClockTimer>(m_deps.clock, m_deps.notifications, [this] { refresh(); });
@@ -87,6 +99,7 @@ AgendaWidget::AgendaWidget(Dependencies dependencies, QWidget* parent)
 }
 
 AgendaWidget::~AgendaWidget() {
+    m_reads.reset();
     m_minutes.reset();
     m_observers.clear();
 }
@@ -138,18 +151,33 @@ QSet<QString> AgendaWidget::hiddenCalendarIDs() const {
     return ids;
 }
 
+QString AgendaWidget::readFailedText() {
+    return QCoreApplication::translate("Agenda",
+                                       "Focus blocks could not be read just now. Orvu will try again.");
+}
+
 void AgendaWidget::readFocusLinks() {
-    m_focusLinks.clear();
-    if (!m_deps.modelContext) return;
-    try {
-        for (const std::shared_ptr<FocusLink>& link : m_deps.modelContext->fetch<FocusLink>()) {
-            bool& namesTask = m_focusLinks[link->eventID()];
-            namesTask = namesTask || link->taskGoogleID().has_value();
-        }
-    } catch (const std::exception&) {
-        // A failed read shows no focus links; the next result reads them again.
+    if (!m_deps.modelContext) {
         m_focusLinks.clear();
+        return;
     }
+    QHash<QString, bool> links;
+    // A failed read keeps the marks read before.
+    if (m_reads->attempt("Focus links", [&] {
+            for (const std::shared_ptr<FocusLink>& link : m_deps.modelContext->fetch<FocusLink>()) {
+                bool& namesTask = links[link->eventID()];
+                namesTask = namesTask || link->taskGoogleID().has_value();
+            }
+        }))
+        m_focusLinks = std::move(links);
+    if (!m_readNotice) return;  // the query's first result comes while the widget is being made
+    if (m_reads->failed()) {
+        m_readNotice->setFont(m_deps.theme.typography.font(12, QFont::Normal));
+        QPalette palette = m_readNotice->palette();
+        palette.setColor(QPalette::WindowText, m_deps.theme.palette.textSecondary);
+        m_readNotice->setPalette(palette);
+    }
+    m_readNotice->setVisible(m_reads->failed());
 }
 
 void AgendaWidget::moveToToday() {
@@ -221,6 +249,7 @@ void AgendaWidget::refresh() {
 void AgendaWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     m_minutes->start();
+    if (m_reads->failed()) readFocusLinks();
     refresh();
 }
 

@@ -22,6 +22,7 @@
 #include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 
 class QClipboard;
+class QLabel;
 
 namespace orvu {
 
@@ -34,6 +35,7 @@ class ModelContainer;
 class ModelContext;
 class PopoverRegistry;
 class SidebarHeightReader;
+class SidebarStoreRead;
 class UserDefaults;
 class WallClockTimer;
 struct CalendarRenderData;
@@ -107,6 +109,10 @@ public:
     CalendarSnapshotView* calendarSnapshot() const { return m_snapshot; }
     // How many times the day model was built.
     int refreshCount() const { return m_refreshCount; }
+    // Shown while the focus blocks could not be read (their marks are the
+    // last ones read until a read succeeds).
+    QLabel* readNotice() const { return m_readNotice; }
+    static QString readFailedText();
 
     // Builds the model again from the last values, at the clock's minute.
     void refresh();
@@ -131,6 +137,8 @@ private:
     CalendarSnapshotView* m_snapshot = nullptr;
     EventQueryView* m_query = nullptr;
     SidebarHeightReader* m_host = nullptr;
+    QLabel* m_readNotice = nullptr;
+    std::unique_ptr<SidebarStoreRead> m_reads;
     QPointer<AgendaLayout> m_layout;
     std::unique_ptr<WallClockTimer> m_minutes;
     std::vector<NotificationCenter::Token> m_observers;

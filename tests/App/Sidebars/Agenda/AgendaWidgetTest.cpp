@@ -1,6 +1,7 @@
 // The agenda widget over a real store in Warsaw: minute ticks, midnight, a
 // suspend (logind on a private bus), the layouts by height, the collapsed
 // line's offers, joining, links and the clicks of its rows.
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QtCore/QDeadlineTimer>
@@ -17,6 +18,7 @@
 
 #include "AgendaFixture.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "OrvuDesktop/SystemWakeMonitor.h"
 #include "OrvuFoundation/Async/WallClockTimer.h"
@@ -38,6 +40,7 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTodaySection.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTomorrowSection.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarStoreRead.h"
 
 namespace orvu {
 namespace {
@@ -478,6 +481,43 @@ TEST_F(AgendaWidgetTest, AThreeHourSuspendRebuildsAtWake) {
     EXPECT_EQ(card->titleText(), "review");
     EXPECT_EQ(card->headerText(), "In " + agendaDurationText(20 * 60));
     if (!savedSession.isEmpty()) qputenv("XDG_SESSION_ID", savedSession);
+}
+
+TEST_F(AgendaWidgetTest, AFailedFocusBlockReadKeepsTheMarksSaysSoAndReadsAgain) {
+    const auto review = addEvent("review", kMonday, 660, 720);
+    {
+        auto context = container->makeContext();
+        context->insert(std::make_shared<FocusLink>(
+            review->id(), QString::fromLatin1(kAccount), QStringLiteral("work"),
+            QString::fromLatin1(FocusLink::kFocusKind), std::nullopt, std::nullopt, clock->now()));
+        context->save();
+    }
+    const auto onFile = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.filePath(QStringLiteral("agenda.store")).toUtf8().constData(), &db),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    };
+    const QString dayChanged = QString::fromLatin1(CalendarDayChangeNotifier::kNotification);
+    AgendaWidget& agenda = show(600);
+    ASSERT_EQ(agenda.model().slots.size(), 1u);
+    ASSERT_TRUE(agenda.model().slots[0].isFocus);
+    EXPECT_FALSE(agenda.readNotice()->isVisible());
+
+    onFile("ALTER TABLE FocusLink RENAME TO FocusLinkAway;");
+    center.post(dayChanged);
+    settle();
+    ASSERT_EQ(agenda.model().slots.size(), 1u);
+    EXPECT_TRUE(agenda.model().slots[0].isFocus) << "the marks read before stay";
+    EXPECT_TRUE(agenda.readNotice()->isVisible());
+    EXPECT_EQ(agenda.readNotice()->text(), AgendaWidget::readFailedText());
+
+    // The retry a few seconds on reads again; the notice goes.
+    onFile("ALTER TABLE FocusLinkAway RENAME TO FocusLink; DELETE FROM FocusLink;");
+    clock->advance(SidebarStoreRead::kRetryDelay);
+    EXPECT_FALSE(agenda.readNotice()->isVisible());
+    EXPECT_FALSE(agenda.model().slots[0].isFocus) << "the fresh read has no link";
 }
 
 }  // namespace
