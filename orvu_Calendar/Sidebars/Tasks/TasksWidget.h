@@ -113,7 +113,7 @@ public:
     static Layout layoutFor(double height, const AppTypography& typography);
     // The one-line summary of the open tasks in `sections`: "2 due today ·
     // 4 to catch up", "2 due today" or "4 to catch up"; else the next dated
-    // task, "Next: <title> · <day>" (the day as the rows write it); else the
+    // task, "Next: <title> · <day>" (the day as a due label writes it); else the
     // count of open undated tasks; "Nothing due" only when no task is open.
     static QString summaryText(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections, Date now,
                                const GregorianCalendar& calendar);
