@@ -32,24 +32,34 @@ public:
     SidebarStoreRead& operator=(const SidebarStoreRead&) = delete;
 
     // Runs `read`; true when it finished. When it throws, the error goes to
-    // the log, failed() turns true and one retry is set (none from a retry's
-    // own failure, so a lasting fault does not spin).
+    // the log, failed() turns true and one retry is set.
     template <typename Read>
     bool attempt(const char* what, Read&& read) {
         try {
             std::forward<Read>(read)();
-            m_failed = false;
-            cancelRetry();
-            return true;
         } catch (const std::exception& error) {
-            qCWarning(log::category(m_logCategory)) << what << "could not be read:" << error.what();
-            m_failed = true;
-            if (!m_inRetry) scheduleRetry();
+            recordFailure(what, error);
             return false;
         }
+        recordSuccess();
+        return true;
     }
 
-    // The last attempt failed: what is shown is from an earlier read (or nothing).
+    // For a read that ends later (on a reader thread): tell its outcome here,
+    // on the main thread. A failure after the timed retry sets no other, so a
+    // lasting fault does not spin; a success ends the failure.
+    void recordFailure(const char* what, const std::exception& error) {
+        qCWarning(log::category(m_logCategory)) << what << "could not be read:" << error.what();
+        m_failed = true;
+        if (!m_retried) scheduleRetry();
+    }
+    void recordSuccess() {
+        m_failed = false;
+        m_retried = false;
+        cancelRetry();
+    }
+
+    // The last read failed: what is shown is from an earlier read (or nothing).
     bool failed() const { return m_failed; }
     bool retryPending() const { return m_retryTimer.has_value(); }
 
@@ -58,9 +68,8 @@ private:
         if (!m_clock || !m_retry || m_retryTimer) return;
         m_retryTimer = m_clock->startTimer(kRetryDelay, false, [this] {
             m_retryTimer.reset();
-            m_inRetry = true;
+            m_retried = true;
             m_retry();
-            m_inRetry = false;
         });
     }
     void cancelRetry() {
@@ -73,7 +82,7 @@ private:
     std::function<void()> m_retry;
     std::optional<Clock::TimerId> m_retryTimer;
     bool m_failed = false;
-    bool m_inRetry = false;
+    bool m_retried = false;
 };
 
 }  // namespace orvu

@@ -14,6 +14,7 @@ namespace orvu {
 SearchPaneState::SearchPaneState(Environment environment, QObject* parent)
     : QObject(parent),
       m_env(std::move(environment)),
+      m_reads("SearchPane", m_env.clock, [this] { loadSnapshot(); }),
       m_reader(m_env.reader ? m_env.reader
                             : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.SearchPane"))) {
     NotificationCenter& center =
@@ -76,25 +77,32 @@ QCoro::Task<void> SearchPaneState::runLoad(QPointer<SearchPaneState> self,
         auto linking = reader->run(
             [container] {
                 QSet<QString> ids;
-                try {
-                    const auto context = container->makeContext();
-                    for (const auto& link : context->fetch<FocusLink>()) ids.insert(link->eventID());
-                } catch (const std::exception&) {
-                    // Without the links no result is marked as a focus block.
-                }
+                const auto context = container->makeContext();
+                for (const auto& link : context->fetch<FocusLink>()) ids.insert(link->eventID());
                 return ids;
             },
             cancellation);
         loaded.focusEventIDs = co_await std::move(linking);
-    } catch (const std::exception&) {
-        // A failed or superseded load leaves what is shown.
+    } catch (const CancelledError&) {
+        co_return;  // superseded, or the state is going away
+    } catch (const std::exception& error) {
+        // What is shown stays; the state says it could not read.
+        if (self && !cancellation.isCancelled()) self->loadFailed(error);
         co_return;
     }
     if (!self || cancellation.isCancelled()) co_return;
     self->apply(std::move(loaded));
 }
 
+void SearchPaneState::loadFailed(const std::exception& error) {
+    const bool was = m_reads.failed();
+    m_reads.recordFailure("Search snapshot", error);
+    if (!was) Q_EMIT readFailedChanged();
+}
+
 void SearchPaneState::apply(Loaded loaded) {
+    const bool failedBefore = m_reads.failed();
+    m_reads.recordSuccess();
     m_allEvents = std::move(loaded.events);
     m_focusEventIDs = std::move(loaded.focusEventIDs);
     // The kept matches are positions in the snapshot just replaced.
@@ -106,6 +114,7 @@ void SearchPaneState::apply(Loaded loaded) {
         Q_EMIT loadedChanged();
     }
     refresh(false);
+    if (failedBefore) Q_EMIT readFailedChanged();
 }
 
 void SearchPaneState::refresh(bool resetSelection) {

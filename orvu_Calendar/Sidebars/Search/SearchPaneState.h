@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarStoreRead.h"
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchSections.h"
 
 namespace orvu {
@@ -36,9 +37,11 @@ class SerialQueue;
 // placeholder rows are asked for only when the first load takes longer than
 // kSkeletonDelay on the clock.
 //
-// Main thread only. A failed or cancelled load changes nothing. Destroying
-// the state (also after the event loop has ended) ends a load in flight at
-// once: it lets go of the store and never reaches the state.
+// Main thread only. A cancelled load changes nothing; a failed one keeps the
+// list and tells readFailed() (it loads again on the next change, on
+// appearing and once a few seconds later). Destroying the state (also after
+// the event loop has ended) ends a load in flight at once: it lets go of the
+// store and never reaches the state.
 //
 //   SearchPaneState state(environment);
 //   state.appear();                 // first load, placeholder timer
@@ -86,6 +89,10 @@ public:
     qint64 upcomingLimit() const { return m_upcomingLimit; }
     qint64 pastLimit() const { return m_pastLimit; }
     int appliedLoads() const { return m_appliedLoads; }
+    // The last load could not read the store: what is listed is from an
+    // earlier one (or nothing), until a load succeeds.
+    bool readFailed() const { return m_reads.failed(); }
+    const SidebarStoreRead& reads() const { return m_reads; }
     // How many snapshot events the last new query was tried on (none for an
     // empty one).
     std::size_t triedEvents() const { return m_triedEvents; }
@@ -94,6 +101,7 @@ Q_SIGNALS:
     void sectionsChanged();
     void loadedChanged();
     void skeletonChanged();
+    void readFailedChanged();
 
 private:
     struct Loaded {
@@ -104,10 +112,12 @@ private:
                                      std::shared_ptr<ModelContainer> container, Date now,
                                      CancellationToken cancellation);
     void apply(Loaded loaded);
+    void loadFailed(const std::exception& error);
     void readDescriptions();
     Date currentTime() const;
 
     Environment m_env;
+    SidebarStoreRead m_reads;
     std::shared_ptr<SerialQueue> m_reader;
     NotificationCenter::Token m_mutations;
     QMetaObject::Connection m_queryChanges;

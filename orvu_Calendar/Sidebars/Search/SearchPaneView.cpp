@@ -189,6 +189,14 @@ SearchPaneView::SearchPaneView(Environment environment, Callbacks callbacks, QWi
     dividerLayout->addWidget(m_divider);
     layout->addWidget(dividerHolder);
 
+    m_readNotice = plainLabel(this);
+    m_readNotice->setObjectName(QStringLiteral("searchReadNotice"));
+    m_readNotice->setText(tr("Events could not be read just now. Orvu will try again."));
+    m_readNotice->setWordWrap(true);
+    m_readNotice->setContentsMargins(12, 6, 12, 0);
+    m_readNotice->hide();
+    layout->addWidget(m_readNotice);
+
     m_panes = new QStackedWidget(this);
     layout->addWidget(m_panes, 1);
 
@@ -277,10 +285,11 @@ SearchPaneView::SearchPaneView(Environment environment, Callbacks callbacks, QWi
         });
         m_field->setText(m_callbacks.search->query());
     }
-    connect(m_state.get(), &SearchPaneState::sectionsChanged, this,
-            &SearchPaneView::rebuildResults);
+    connect(m_state.get(), &SearchPaneState::sectionsChanged, this, &SearchPaneView::rebuildResults);
     connect(m_state.get(), &SearchPaneState::loadedChanged, this, &SearchPaneView::updatePane);
     connect(m_state.get(), &SearchPaneState::skeletonChanged, this, &SearchPaneView::updatePane);
+    connect(m_state.get(), &SearchPaneState::readFailedChanged, this,
+            [this] { m_readNotice->setVisible(m_state->readFailed()); });
     if (m_env.defaults)
         connect(m_env.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
             if (key == QLatin1String(SearchRecentQueries::kKey)) rebuildRecents();
@@ -321,7 +330,7 @@ void SearchPaneView::setTheme(const AppTheme& theme) {
     m_bar->setStyleSheet(QStringLiteral("#searchBar { background: %1; border-radius: 8px; }")
                              .arg(SidebarTints::faintFill(theme).name(QColor::HexArgb)));
     static_cast<SidebarSectionTitle*>(m_recentTitle)->setTheme(theme);
-    for (QLabel* label : {m_hint, m_noMatchDetail, m_noMatchRange}) {
+    for (QLabel* label : {m_hint, m_noMatchDetail, m_noMatchRange, m_readNotice}) {
         label->setFont(type.font(12, QFont::Normal));
         QPalette text = label->palette();
         text.setColor(QPalette::WindowText, colors.textSecondary);

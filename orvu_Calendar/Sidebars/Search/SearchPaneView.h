@@ -153,6 +153,7 @@ private:
     QVBoxLayout* m_recentsLayout = nullptr;
     QLabel* m_recentTitle = nullptr;
     QLabel* m_hint = nullptr;
+    QLabel* m_readNotice = nullptr;  // while the last load could not read the store
     QWidget* m_searchingPane = nullptr;
     QWidget* m_noMatchPane = nullptr;
     QLabel* m_noMatchTitle = nullptr;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QtCore/QCoreApplication>
 #include <future>
 
 #include "App/ViewData/CalendarRenderTestSupport.h"
+#include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
@@ -118,6 +120,49 @@ TEST_F(SearchPaneStateTest, PlaceholdersShowOnlyWhileAFirstLoadOutlastsTheDelay)
     EXPECT_FALSE(slow.isLoaded());
     gate.set_value();
     ASSERT_TRUE(test::spinUntil([&] { return slow.isLoaded(); }));
+}
+
+TEST_F(SearchPaneStateTest, ALoadThatCannotReadKeepsTheListSaysSoAndLoadsAgain) {
+    insert("first", "A", "Review", 1);
+    {
+        auto context = store.container->makeContext();
+        const auto events = context->fetch<Event>();
+        ASSERT_EQ(events.size(), 1u);
+        context->insert(std::make_shared<FocusLink>(
+            events.front()->id(), QStringLiteral("me@x"), QStringLiteral("A"),
+            QString::fromLatin1(FocusLink::kFocusKind), std::nullopt, std::nullopt, kNow));
+        context->save();
+    }
+    const auto onFile = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store.path().toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    };
+    int changes = 0;
+    QObject::connect(state.get(), &SearchPaneState::readFailedChanged, [&] { ++changes; });
+    state->appear();
+    settle(1);
+    ASSERT_EQ(state->focusEventIDs().size(), 1);
+
+    onFile("ALTER TABLE FocusLink RENAME TO FocusLinkAway;");
+    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+    ASSERT_TRUE(test::spinUntil([&] { return state->readFailed(); }));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(state->appliedLoads(), 1) << "the failed load replaces nothing";
+    EXPECT_EQ(state->allEvents().size(), 1u);
+    EXPECT_EQ(state->focusEventIDs().size(), 1) << "the focus marks stay";
+
+    // The retry a few seconds on loads again once the store is readable.
+    onFile("ALTER TABLE FocusLinkAway RENAME TO FocusLink;");
+    insert("second", "A", "Review", 2);
+    ASSERT_TRUE(state->reads().retryPending());
+    clock->advance(SidebarStoreRead::kRetryDelay);
+    settle(2);
+    EXPECT_FALSE(state->readFailed());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(state->allEvents().size(), 2u);
+    EXPECT_EQ(state->focusEventIDs().size(), 1);
 }
 
 TEST_F(SearchPaneStateTest, OnlyTheLatestOfTwoQuickReloadsIsApplied) {

@@ -35,6 +35,7 @@ public:
     std::shared_ptr<ModelContainer> container =
         ModelContainer::open(StoreConfiguration::file(m_dir.filePath(QStringLiteral("render.store"))),
                              OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
+    QString path() const { return m_dir.filePath(QStringLiteral("render.store")); }
 };
 
 inline Date at(const char* iso) {
