@@ -2,6 +2,7 @@
 // the keys, the recent queries, the result actions and the day headings.
 // Time goes through a manual clock; loads run on a reader the tests can hold.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrlQuery>
@@ -22,8 +23,6 @@
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
@@ -31,6 +30,8 @@
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
 #include "orvu_Calendar/Sidebars/Search/SearchViewText.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -147,6 +148,34 @@ protected:
     }
     std::optional<QString> selection() const { return searchModel()->selectedID(); }
 };
+
+TEST_F(SearchViewTest, ALoadThatCannotReadKeepsTheResultsAndSaysSoUntilALoadSucceeds) {
+    insert("review", "A", "Review", 1);
+    SearchPaneView* search = openSearch();
+    settle(1);
+    type(QStringLiteral("Review"));
+    ASSERT_EQ(resultIDs(), QStringList{QStringLiteral("review")});
+    auto* notice = search->findChild<QLabel*>(QStringLiteral("searchReadNotice"));
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->isVisible());
+    const auto onFile = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store.path().toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    };
+
+    onFile("ALTER TABLE FocusLink RENAME TO FocusLinkAway;");
+    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+    ASSERT_TRUE(test::spinUntil([&] { return search->state().readFailed(); }));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(resultIDs(), QStringList{QStringLiteral("review")});
+
+    onFile("ALTER TABLE FocusLinkAway RENAME TO FocusLink;");
+    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+    settle(2);
+    EXPECT_FALSE(notice->isVisible());
+}
 
 TEST_F(SearchViewTest, TheRightPaneShowsTheSearchAndAQueryTypedBeforeTheFirstLoadSelectsItsFirstRow) {
     insert("later", "A", "Review", 5);
