@@ -77,11 +77,11 @@ struct CalendarSearchEvent {
     static constexpr std::size_t kFoldBatch = 256;
 
     // The events whose stored start lies within kWindowSeconds of `now` (both
-    // ends included), latest start first, read on `reader`'s worker. A store
-    // file is read in one statement of its own read-only connection that
-    // names only the columns a record is made of and no more of a
-    // description than its first kNotesFoldLimit characters; a store in
-    // memory, which no other connection can open, through a context. Throws
+    // ends included), latest start first, read on `reader`'s worker through
+    // a context made for it, in one read of the stored values
+    // (ModelContext::fetchValues) of only the fields a record is made of and
+    // no more of a description than its first kNotesFoldLimit characters;
+    // the records are made and folded on Qt's pool while it reads. Throws
     // CancelledError when `cancellation` is set before the read, while it
     // reads rows, after the conversion, or by the time the worker has
     // delivered (a cancelled load never returns events; its wait ends at
