@@ -65,20 +65,36 @@ const std::vector<QString>& recordFields() {
 struct RowPlan {
     std::vector<int> fields;
     int descriptionColumn = -1;
+    // The snapshot being replaced, by event id (none on a first load).
+    std::shared_ptr<const std::vector<CalendarSearchEvent>> previous;
+    std::shared_ptr<const QHash<QStringView, const CalendarSearchEvent*>> previousByID;
 
     CalendarSearchEvent record(std::vector<Value>& row) const {
         Event event{PersistentModel::Restoring{}};
-        std::optional<QString> description;
+        std::optional<QByteArray> descriptionBytes;
         for (int column = 0; column < int(fields.size()); ++column) {
             const int field = fields[size_t(column)];
             Value value = std::move(row[size_t(column)]);
             if (column != descriptionColumn)
                 event.setValue(field, std::move(value));
             else if (!value.isNull())
-                description = QString::fromUtf8(value.toData());
+                descriptionBytes = value.toData();
         }
         CalendarSearchEvent made = CalendarSearchEvent::unfolded(event);
-        made.foldTexts(description);
+        const CalendarSearchEvent* before = nullptr;
+        if (previousByID) {
+            const auto found = previousByID->constFind(QStringView(made.eventID));
+            if (found != previousByID->constEnd()) before = *found;
+        }
+        // The digest of the head read, from its bytes where the head is all of them.
+        std::optional<QString> description;
+        std::optional<quint64> digest;
+        if (descriptionBytes) {
+            description = QString::fromUtf8(*descriptionBytes);
+            if (description->size() <= CalendarSearchEvent::kNotesFoldLimit)
+                digest = CalendarSearchEvent::notesDigestOf(*descriptionBytes);
+        }
+        made.foldTexts(description, before, digest);
         return made;
     }
 };
@@ -182,11 +198,19 @@ private:
 // stored rows: the record fields' values and no more of a description than
 // what is folded, the rows of the window latest first (ties in the order
 // they were stored, as a fetch sorted by start gives them).
-std::vector<CalendarSearchEvent> readSnapshot(ModelContainer& container, Date now,
-                                              const CancellationToken& cancellation) {
+std::vector<CalendarSearchEvent> readSnapshot(
+    ModelContainer& container, Date now, const CancellationToken& cancellation,
+    std::shared_ptr<const std::vector<CalendarSearchEvent>> previous) {
     const EntitySchema& schema = Event::entitySchema();
     const std::vector<QString>& fields = recordFields();
     RowPlan plan;
+    if (previous && !previous->empty()) {
+        auto byID = std::make_shared<QHash<QStringView, const CalendarSearchEvent*>>();
+        byID->reserve(qsizetype(previous->size()));
+        for (const CalendarSearchEvent& event : *previous) byID->insert(QStringView(event.eventID), &event);
+        plan.previousByID = std::move(byID);
+        plan.previous = std::move(previous);
+    }
     for (const QString& field : fields) {
         if (field == QLatin1String("eventDescription")) plan.descriptionColumn = int(plan.fields.size());
         plan.fields.push_back(schema.fieldIndex(field));
@@ -243,20 +267,43 @@ CalendarSearchEvent CalendarSearchEvent::unfolded(const Event& event) {
     return record;
 }
 
-void CalendarSearchEvent::foldTexts(const std::optional<QString>& description) {
-    foldedTitle = fold(displayTitle);
-    foldedLocation = location ? fold(*location) : QString();
-    foldedNotes =
-        description ? fold(plainNotes(headOf(*description, kNotesFoldLimit))).toUtf8() : QByteArray();
+quint64 CalendarSearchEvent::notesDigestOf(QByteArrayView headUtf8) {
+    return std::max<quint64>(1, quint64(qHash(headUtf8, 0)));
+}
+
+void CalendarSearchEvent::foldTexts(const std::optional<QString>& description,
+                                    const CalendarSearchEvent* before, std::optional<quint64> digest) {
+    const QString head = description ? headOf(*description, kNotesFoldLimit) : QString();
+    notesDigest = !description ? 0 : digest ? *digest : notesDigestOf(head.toUtf8());
+    if (before && before->displayTitle == displayTitle) {
+        displayTitle = before->displayTitle;
+        if (title == displayTitle) title = displayTitle;
+        foldedTitle = before->foldedTitle;
+    } else {
+        foldedTitle = fold(displayTitle);
+    }
+    if (before && before->location == location) {
+        location = before->location;
+        foldedLocation = before->foldedLocation;
+    } else {
+        foldedLocation = location ? fold(*location) : QString();
+    }
+    if (before && before->notesDigest == notesDigest) {
+        foldedNotes = before->foldedNotes;
+        return;
+    }
+    foldedNotes = description ? fold(plainNotes(head)).toUtf8() : QByteArray();
     // The conversion reserves room for three bytes a unit; a snapshot keeps
     // only what the notes take.
     foldedNotes.squeeze();
 }
 
-std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContainer& container, Date now,
-                                                                    const CancellationToken& cancellation) {
+std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(
+    ModelContainer& container, Date now, const CancellationToken& cancellation,
+    std::shared_ptr<const std::vector<CalendarSearchEvent>> previous) {
     cancellation.throwIfCancelled();
-    std::vector<CalendarSearchEvent> snapshot = readSnapshot(container, now, cancellation);
+    std::vector<CalendarSearchEvent> snapshot =
+        readSnapshot(container, now, cancellation, std::move(previous));
     // The events of one calendar share one text of its id: a few texts in
     // place of one per event, and a keystroke tells a calendar shown or
     // hidden once per text. Equal locations (a few rooms for many events)
@@ -300,11 +347,13 @@ QHash<QString, QString> CalendarSearchEvent::storedDescriptions(ModelContainer& 
 
 QCoro::Task<std::vector<CalendarSearchEvent>> CalendarSearchEvent::loadSnapshot(
     std::shared_ptr<SerialQueue> reader, std::shared_ptr<ModelContainer> container, Date now,
-    CancellationToken cancellation) {
+    CancellationToken cancellation, std::shared_ptr<const std::vector<CalendarSearchEvent>> previous) {
     cancellation.throwIfCancelled();
-    auto job =
-        reader->run([container, now, cancellation] { return fetchSnapshot(*container, now, cancellation); },
-                    cancellation);
+    auto job = reader->run(
+        [container, now, cancellation, previous = std::move(previous)]() mutable {
+            return fetchSnapshot(*container, now, cancellation, std::move(previous));
+        },
+        cancellation);
     std::vector<CalendarSearchEvent> snapshot = co_await std::move(job);
     cancellation.throwIfCancelled();
     co_return snapshot;
