@@ -22,6 +22,7 @@
 
 #include "EditBenchStore.h"
 #include "OrvuCore/Event/EventAttendee.h"
+#include "bench/Support/EventLoopTurn.h"
 #include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/Form/InspectorTitleSection.h"
@@ -56,7 +57,7 @@ std::unique_ptr<EventInspectorView> openView(EditBenchStore& store, const std::s
                                                      dependencies(store));
     view->resize(kPaneSize);
     view->show();
-    QCoreApplication::processEvents();
+    turnEventLoop();
     return view;
 }
 
@@ -110,6 +111,7 @@ void BM_InspectSwitch(benchmark::State& state) {
     }
     view.reset();
     store.drain();
+    turnEventLoop();
 }
 BENCHMARK(BM_InspectSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -123,6 +125,7 @@ void BM_FormOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
     store.drain();
+    turnEventLoop();
 }
 BENCHMARK(BM_FormOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -136,7 +139,7 @@ void BM_FormFieldChange(benchmark::State& state) {
     for (auto _ : state) {
         // A key and its delete, so the title stays short.
         QTest::keyClick(field, (typed++ % 2) ? Qt::Key_Backspace : Qt::Key_A);
-        QCoreApplication::processEvents();
+        turnEventLoop();
         view->render(&canvas);
     }
     // The delayed save is dropped with the inspector's pending edit.
@@ -144,6 +147,7 @@ void BM_FormFieldChange(benchmark::State& state) {
     view->controller()->discardDraft();
     view.reset();
     store.drain();
+    turnEventLoop();
 }
 BENCHMARK(BM_FormFieldChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
