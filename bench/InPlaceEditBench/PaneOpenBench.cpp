@@ -16,6 +16,7 @@
 //   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -61,13 +62,16 @@ std::unique_ptr<EventInspectorView> openView(EditBenchStore& store, const std::s
     return view;
 }
 
-// An event of many parts, stored once: 20 guests, 5 alerts, 10 KB of HTML.
-std::shared_ptr<Event> richEvent(EditBenchStore& store) {
-    static std::shared_ptr<Event> made;
+// An event of many parts, stored once under `googleID`: 20 guests, 5 alerts,
+// 10 KB of HTML. Each case has one of its own, so that what one case does
+// to it (a typed title saved, say) is not what the next one opens.
+std::shared_ptr<Event> richEvent(EditBenchStore& store, const QString& googleID) {
+    static QHash<QString, std::shared_ptr<Event>> stored;
+    std::shared_ptr<Event>& made = stored[googleID];
     if (made) return made;
     Event::Init init;
-    init.id = Event::compoundID(QStringLiteral("primary"), QStringLiteral("rich"));
-    init.googleEventID = QStringLiteral("rich");
+    init.id = Event::compoundID(QStringLiteral("primary"), googleID);
+    init.googleEventID = googleID;
     init.calendarID = QStringLiteral("primary");
     init.title = QStringLiteral("Quarterly planning");
     init.startDate = store.clock->now().addingSeconds(86400);
@@ -117,7 +121,7 @@ BENCHMARK(BM_InspectSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FormOpen(benchmark::State& state) {
     EditBenchStore& store = sharedEditBenchStore();
-    auto event = richEvent(store);
+    auto event = richEvent(store, QStringLiteral("rich"));
     for (auto _ : state) {
         auto view = openView(store, event);
         state.PauseTiming();
@@ -132,7 +136,7 @@ BENCHMARK(BM_FormOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_FormFieldChange(benchmark::State& state) {
     EditBenchStore& store = sharedEditBenchStore();
     QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
-    auto view = openView(store, richEvent(store));
+    auto view = openView(store, richEvent(store, QStringLiteral("rich-typed")));
     auto* field = view->form()->findChild<InspectorTitleEdit*>(QStringLiteral("inspectorTitleField"));
     view->form()->state().setFocus(EventInspectorFormField::title);
     int typed = 0;
