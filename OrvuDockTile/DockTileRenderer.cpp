@@ -29,7 +29,8 @@ QPointF classicPoint(double x, double yUp) {
             DockTileRenderer::kTileSize - (DockTileRenderer::kBodyInset + yUp * kDesignScale)};
 }
 QPointF modernPoint(double x, double yDown) {
-    return {DockTileRenderer::kBodyInset + x * kDesignScale, DockTileRenderer::kBodyInset + yDown * kDesignScale};
+    return {DockTileRenderer::kBodyInset + x * kDesignScale,
+            DockTileRenderer::kBodyInset + yDown * kDesignScale};
 }
 
 std::optional<QFont> loadFont(const DockTileResources& resources, const QString& file, int weight) {
@@ -152,7 +153,8 @@ void drawClassicShadow(QPainter& painter, const QPainterPath& digits) {
 QString backgroundName(DockIconStyle style, bool showsDate, bool isDark) {
     const QString suffix = isDark ? QStringLiteral("-Dark") : QStringLiteral("-Light");
     if (style == DockIconStyle::modern)
-        return (showsDate ? QStringLiteral("DockModernBackground") : QStringLiteral("DockModernIcon")) + suffix;
+        return (showsDate ? QStringLiteral("DockModernBackground") : QStringLiteral("DockModernIcon")) +
+               suffix;
     return showsDate ? QStringLiteral("DockDateBackground") : QStringLiteral("DockClassicIcon") + suffix;
 }
 
@@ -168,7 +170,8 @@ DockTileRenderer& DockTileRenderer::shared() {
 QString DockTileRenderer::cacheKey(DockIconStyle style, bool showsDate, QDate date, bool isDark) {
     QString start = QStringLiteral("0.0");
     if (showsDate) {
-        const double seconds = double(date.startOfDay().toMSecsSinceEpoch()) / 1000.0 - kReferenceDateUnixSeconds;
+        const double seconds =
+            double(date.startOfDay().toMSecsSinceEpoch()) / 1000.0 - kReferenceDateUnixSeconds;
         char buffer[64];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
         start = QString::fromLatin1(buffer, int(result.ptr - buffer));
@@ -232,8 +235,8 @@ const DockTileRenderer::Fonts& DockTileRenderer::fonts() {
     return m_fonts;
 }
 
-std::optional<QImage> DockTileRenderer::tileImage(DockIconStyle style, bool showsDate, QDate date, bool isDark,
-                                                  const QLocale& locale) {
+std::optional<QImage> DockTileRenderer::tileImage(DockIconStyle style, bool showsDate, QDate date,
+                                                  bool isDark, const QLocale& locale) {
     if (showsDate && !date.isValid()) return std::nullopt;
     const Key key{style, showsDate, showsDate ? date.toJulianDay() : 0, isDark};
     // Only the modern date tile's text follows the locale; a tile cached for
@@ -244,7 +247,9 @@ std::optional<QImage> DockTileRenderer::tileImage(DockIconStyle style, bool show
         const auto found = m_cache.constFind(key);
         if (found != m_cache.constEnd() && (!followsLocale || found->locale == locale)) return found->image;
     }
-    std::optional<QImage> image = render(style, showsDate, date, isDark, locale);
+    const std::optional<QImage> artwork = background(backgroundName(style, showsDate, isDark), isDark);
+    if (!artwork) return std::nullopt;
+    std::optional<QImage> image = render(style, showsDate, date, isDark, locale, *artwork, kTileSize);
     if (!image) return std::nullopt;
     std::lock_guard lock(m_cacheMutex);
     if (m_cache.size() >= kCacheCapacity && !m_cache.contains(key)) m_cache.clear();
@@ -270,24 +275,41 @@ std::optional<QImage> DockTileRenderer::background(const QString& name, bool isD
 }
 
 std::optional<QImage> DockTileRenderer::render(DockIconStyle style, bool showsDate, QDate date, bool isDark,
-                                               const QLocale& locale) {
-    const std::optional<QImage> background =
-        this->background(backgroundName(style, showsDate, isDark), isDark);
-    if (!background) return std::nullopt;
-    QImage tile(kTileSize, kTileSize, QImage::Format_ARGB32_Premultiplied);
+                                               const QLocale& locale, const QImage& background, int pixels) {
+    QImage tile(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     if (tile.isNull()) return std::nullopt;
     tile.fill(Qt::transparent);
+    const double scale = double(pixels) / kTileSize;
     {
         QPainter painter(&tile);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(kBodyInset, kBodyInset, kBodySize, kBodySize), *background);
+        painter.drawImage(
+            QRectF(kBodyInset * scale, kBodyInset * scale, kBodySize * scale, kBodySize * scale), background);
     }
     if (showsDate) {
         const bool drawn = style == DockIconStyle::classic ? drawClassicDay(tile, date, isDark)
-                                                            : drawModernDate(tile, date, isDark, locale);
+                                                           : drawModernDate(tile, date, isDark, locale);
         if (!drawn) return std::nullopt;
     }
     return tile;
+}
+
+std::optional<QImage> DockTileRenderer::previewImage(DockIconStyle style, bool showsDate, QDate date,
+                                                     bool isDark, int pixels, const QLocale& locale) {
+    if (pixels < 1 || (showsDate && !date.isValid())) return std::nullopt;
+    if (pixels >= kTileSize) {
+        const std::optional<QImage> tile = tileImage(style, showsDate, date, isDark, locale);
+        if (!tile || pixels == kTileSize) return tile;
+        return tile->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const std::optional<QImage> decoded =
+        m_resources.background(backgroundName(style, showsDate, isDark), isDark);
+    if (!decoded) return std::nullopt;
+    // Scaled down once with area averaging, as a whole tile scaled down would be.
+    const int body = std::max(1, qRound(kBodySize * double(pixels) / kTileSize));
+    const QImage artwork = decoded->convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                               .scaled(body, body, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return render(style, showsDate, date, isDark, locale, artwork, pixels);
 }
 
 bool DockTileRenderer::drawClassicDay(QImage& tile, QDate date, bool isDark) {
@@ -308,6 +330,7 @@ bool DockTileRenderer::drawClassicDay(QImage& tile, QDate date, bool isDark) {
 
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(tile.width()) / kTileSize, double(tile.height()) / kTileSize);
     drawClassicShadow(painter, digits);
     painter.fillPath(digits, isDark ? Qt::white : Qt::black);
     return true;
@@ -342,6 +365,7 @@ bool DockTileRenderer::drawModernDate(QImage& tile, QDate date, bool isDark, con
 
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(tile.width()) / kTileSize, double(tile.height()) / kTileSize);
     painter.fillPath(*weekday, Qt::white);
     painter.fillPath(*day, isDark ? QColor(Qt::white) : QColor::fromRgbF(0.122f, 0.122f, 0.133f));
     return true;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "OrvuDockTile/DockIconStyle.h"
-#include "OrvuDockTile/DockTileResources.h"
-
 #include <QtCore/QDate>
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
@@ -11,6 +8,9 @@
 #include <QtGui/QPainterPath>
 #include <mutex>
 #include <optional>
+
+#include "OrvuDockTile/DockIconStyle.h"
+#include "OrvuDockTile/DockTileResources.h"
 
 namespace orvu {
 
@@ -54,6 +54,12 @@ public:
     // `locale`; the day is `date`'s day of the month.
     std::optional<QImage> tileImage(DockIconStyle style, bool showsDate, QDate date, bool isDark,
                                     const QLocale& locale = QLocale());
+
+    // The same tile drawn at `pixels` x `pixels` (a preview shown small):
+    // the artwork scaled down once, the date's outlines filled at that size.
+    // Neither it nor its artwork is kept here; callers keep what they show.
+    std::optional<QImage> previewImage(DockIconStyle style, bool showsDate, QDate date, bool isDark,
+                                       int pixels, const QLocale& locale = QLocale());
 
     static QString cacheKey(DockIconStyle style, bool showsDate, QDate date, bool isDark);
     // The keys the cache holds now, for checks.
@@ -99,8 +105,9 @@ private:
 
     const Fonts& fonts();
     std::optional<QImage> background(const QString& name, bool isDark);
+    // The tile at `pixels` over `background` (the body's artwork).
     std::optional<QImage> render(DockIconStyle style, bool showsDate, QDate date, bool isDark,
-                                 const QLocale& locale);
+                                 const QLocale& locale, const QImage& background, int pixels);
     bool drawClassicDay(QImage& tile, QDate date, bool isDark);
     bool drawModernDate(QImage& tile, QDate date, bool isDark, const QLocale& locale);
 

@@ -1,10 +1,10 @@
-#include "OrvuDockTile/DockTileRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "OrvuDockTile/DockTileRenderer.h"
 
 namespace orvu {
 namespace {
@@ -38,8 +38,9 @@ TextInk inkOf(const QImage& tile, const QImage& background, QRect area = QRect(0
         const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
-            const int difference = std::max({std::abs(qRed(la[x]) - qRed(lb[x])), std::abs(qGreen(la[x]) - qGreen(lb[x])),
-                                             std::abs(qBlue(la[x]) - qBlue(lb[x]))});
+            const int difference =
+                std::max({std::abs(qRed(la[x]) - qRed(lb[x])), std::abs(qGreen(la[x]) - qGreen(lb[x])),
+                          std::abs(qBlue(la[x]) - qBlue(lb[x]))});
             if (difference < 100) continue;
             ink.box = ink.box.united(QRect(x, y, 1, 1));
             ++ink.count;
@@ -108,7 +109,8 @@ TEST(DockTileRenderer, ClassicDayIsCentredAndFittedForShortAndLongNumbers) {
         const QImage background = bareBackground(QStringLiteral("DockDateBackground"), dark);
         for (int day : {1, 7, 23, 31}) {
             SCOPED_TRACE(testing::Message() << "day " << day << (dark ? " dark" : " light"));
-            const TextInk ink = inkOf(tile(renderer, DockIconStyle::classic, true, QDate(2027, 1, day), dark), background);
+            const TextInk ink =
+                inkOf(tile(renderer, DockIconStyle::classic, true, QDate(2027, 1, day), dark), background);
             ASSERT_GT(ink.count, 1000);
             const QRectF box(ink.box);
             EXPECT_NEAR(box.center().x(), 512, 1.5);
@@ -150,9 +152,9 @@ TEST(DockTileRenderer, ModernDateStandsOnItsBaselines) {
     DockTileRenderer renderer;
     for (bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        const QImage background =
-            bareBackground(dark ? QStringLiteral("DockModernBackground-Dark") : QStringLiteral("DockModernBackground-Light"),
-                           dark);
+        const QImage background = bareBackground(
+            dark ? QStringLiteral("DockModernBackground-Dark") : QStringLiteral("DockModernBackground-Light"),
+            dark);
         // Wednesday 7 April 2027: WED and 7 have flat feet on the baseline.
         const QImage image = tile(renderer, DockIconStyle::modern, true, kWednesday, dark);
         const TextInk weekday = inkOf(image, background, QRect(0, 0, 1024, 400));
@@ -186,7 +188,8 @@ TEST(DockTileRenderer, DateTilesChangeWithTheDay) {
 }
 
 TEST(DockTileRenderer, WeekdaysLoseTheirFullStopAndAreCapitals) {
-    EXPECT_EQ(DockTileRenderer::weekdayText(kWednesday, QLocale(QLocale::English, QLocale::UnitedStates)), u"WED");
+    EXPECT_EQ(DockTileRenderer::weekdayText(kWednesday, QLocale(QLocale::English, QLocale::UnitedStates)),
+              u"WED");
     for (const char* name : {"de_DE", "fr_FR"}) {
         const QLocale locale(QString::fromLatin1(name));
         const QString abbreviation = locale.dayName(kWednesday.dayOfWeek(), QLocale::ShortFormat);
@@ -203,7 +206,8 @@ TEST(DockTileRenderer, WeekdaysLoseTheirFullStopAndAreCapitals) {
 TEST(DockTileRenderer, ALocaleChangeRedrawsTheModernWeekday) {
     DockTileRenderer renderer;
     const QImage english = tile(renderer, DockIconStyle::modern, true, kWednesday, false);
-    const QImage german = tile(renderer, DockIconStyle::modern, true, kWednesday, false, QLocale(QStringLiteral("de_DE")));
+    const QImage german =
+        tile(renderer, DockIconStyle::modern, true, kWednesday, false, QLocale(QStringLiteral("de_DE")));
     EXPECT_NE(english, german);
 }
 
@@ -211,7 +215,8 @@ TEST(DockTileRendererCache, KeysNameStyleDayAndAppearance) {
     const QString start = QString::number(kWednesday.startOfDay().toSecsSinceEpoch() - 978307200) + u".0";
     EXPECT_EQ(DockTileRenderer::cacheKey(DockIconStyle::modern, true, kWednesday, false),
               u"modern-true-" + start + u"-false");
-    EXPECT_EQ(DockTileRenderer::cacheKey(DockIconStyle::classic, false, kWednesday, true), u"classic-false-0.0-true");
+    EXPECT_EQ(DockTileRenderer::cacheKey(DockIconStyle::classic, false, kWednesday, true),
+              u"classic-false-0.0-true");
     EXPECT_EQ(DockTileRenderer::cacheKey(DockIconStyle::classic, false, QDate(2031, 1, 1), true),
               u"classic-false-0.0-true");
 }
@@ -238,8 +243,8 @@ TEST(DockTileRendererCache, HoldsEightTilesAndEmptiesBeforeTheNinth) {
 
     // A ninth key (the next day) empties it; only the new tile remains.
     ASSERT_TRUE(renderer.tileImage(DockIconStyle::modern, true, kWednesday.addDays(1), false).has_value());
-    EXPECT_EQ(renderer.cachedKeys(),
-              QStringList{DockTileRenderer::cacheKey(DockIconStyle::modern, true, kWednesday.addDays(1), false)});
+    EXPECT_EQ(renderer.cachedKeys(), QStringList{DockTileRenderer::cacheKey(DockIconStyle::modern, true,
+                                                                            kWednesday.addDays(1), false)});
 }
 
 TEST(DockTileRenderer, WithoutTheDigitsFontClassicDateTilesAreAbsent) {
@@ -262,6 +267,63 @@ TEST(DockTileRenderer, MissingArtworkGivesNoTile) {
         for (bool showsDate : {true, false})
             EXPECT_FALSE(renderer.tileImage(style, showsDate, kWednesday, false).has_value());
     EXPECT_TRUE(renderer.cachedKeys().isEmpty());
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+// The mean difference of a channel between two images of one size (0 to 255).
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double total = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* lx = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* ly = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            total += std::abs(qRed(lx[column]) - qRed(ly[column])) +
+                     std::abs(qGreen(lx[column]) - qGreen(ly[column])) +
+                     std::abs(qBlue(lx[column]) - qBlue(ly[column])) +
+                     std::abs(qAlpha(lx[column]) - qAlpha(ly[column]));
+    }
+    return total / (4.0 * x.width() * x.height());
+}
+
+// A preview shown at 64 pixels (128 on a doubled screen) is drawn at that
+// size: it looks as the whole tile scaled down does, and no 1024-pixel tile
+// is made or kept for it.
+TEST(DockTileRenderer, PreviewsAreDrawnAtTheirSizeAndLookAsTheScaledTile) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        DockIconStyle style;
+        bool showsDate;
+        bool dark;
+    };
+    for (const Case& c :
+         {Case{DockIconStyle::classic, false, false}, Case{DockIconStyle::classic, true, true},
+          Case{DockIconStyle::modern, false, true}, Case{DockIconStyle::modern, true, false}}) {
+        for (const int pixels : {64, 128}) {
+            SCOPED_TRACE(testing::Message() << int(c.style) << " date " << c.showsDate << " dark " << c.dark
+                                            << " at " << pixels);
+            DockTileRenderer renderer;
+            const std::optional<QImage> preview =
+                renderer.previewImage(c.style, c.showsDate, kWednesday, c.dark, pixels, english);
+            ASSERT_TRUE(preview.has_value());
+            EXPECT_EQ(preview->size(), QSize(pixels, pixels));
+            EXPECT_TRUE(renderer.cachedKeys().isEmpty());
+
+            const QImage scaled =
+                tile(renderer, c.style, c.showsDate, kWednesday, c.dark, english)
+                    .scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // Edges antialiased at the small size differ a little from
+            // averaged ones (about 1 to 3 in 255); a tile of the other kind
+            // (with or without the date) is 9 or more off.
+            EXPECT_LT(meanDifference(*preview, scaled), 4.0);
+        }
+    }
 }
 
 }  // namespace
