@@ -3,7 +3,6 @@
 #include <QtCore/QCollator>
 #include <QtCore/QStringTokenizer>
 #include <algorithm>
-#include <cstdlib>
 
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -21,12 +20,7 @@ QString blanksForUnderscores(QString text) {
 }
 
 QString offsetText(const std::optional<TimeZone>& zone, Date date) {
-    if (!zone) return QStringLiteral("GMT");
-    const int seconds = zone->secondsFromGMT(date);
-    const int magnitude = std::abs(seconds);
-    return QStringLiteral("GMT") + (seconds < 0 ? u'-' : u'+') +
-           QString::number(magnitude / 3600).rightJustified(2, u'0') + u':' +
-           QString::number(magnitude % 3600 / 60).rightJustified(2, u'0');
+    return zone ? TimeZoneLabel::paddedOffsetName(zone->secondsFromGMT(date)) : QStringLiteral("GMT");
 }
 
 // The texts searched at one date: the index, the abbreviation, the offset.
