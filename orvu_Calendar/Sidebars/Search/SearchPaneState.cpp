@@ -59,18 +59,20 @@ void SearchPaneState::loadSnapshot() {
     if (!m_env.container) return;
     m_load.cancel();
     m_load = CancellationToken::create();
-    runLoad(QPointer<SearchPaneState>(this), m_reader, m_env.container, currentTime(), m_load);
+    runLoad(QPointer<SearchPaneState>(this), m_reader, m_env.container, currentTime(), m_load, m_allEvents);
 }
 
 QCoro::Task<void> SearchPaneState::runLoad(QPointer<SearchPaneState> self,
                                            std::shared_ptr<SerialQueue> reader,
                                            std::shared_ptr<ModelContainer> container, Date now,
-                                           CancellationToken cancellation) {
+                                           CancellationToken cancellation,
+                                           std::shared_ptr<const std::vector<CalendarSearchEvent>> previous) {
     Loaded loaded;
     try {
         // Each awaited task is made in a statement of its own: temporaries
         // inside a co_await expression are not safe with this compiler.
-        auto loading = CalendarSearchEvent::loadSnapshot(reader, container, now, cancellation);
+        auto loading =
+            CalendarSearchEvent::loadSnapshot(reader, container, now, cancellation, std::move(previous));
         loaded.events = co_await std::move(loading);
         // Cancelled waits end at once: nothing is left waiting for the
         // event loop when the state goes away after it has ended.
@@ -103,7 +105,7 @@ void SearchPaneState::loadFailed(const std::exception& error) {
 void SearchPaneState::apply(Loaded loaded) {
     const bool failedBefore = m_reads.failed();
     m_reads.recordSuccess();
-    m_allEvents = std::move(loaded.events);
+    m_allEvents = std::make_shared<const std::vector<CalendarSearchEvent>>(std::move(loaded.events));
     m_focusEventIDs = std::move(loaded.focusEventIDs);
     // The kept matches are positions in the snapshot just replaced.
     m_matchedQuery.clear();
@@ -123,13 +125,14 @@ void SearchPaneState::refresh(bool resetSelection) {
     const QString folded = CalendarSearchEvent::normalizedQuery(query);
     if (folded != m_matchedQuery) {
         const bool narrows = !m_matchedQuery.isEmpty() && folded.contains(m_matchedQuery);
-        m_triedEvents = folded.isEmpty() ? 0 : narrows ? m_matches.size() : m_allEvents.size();
-        m_matches = narrows ? CalendarSearchSections::narrowed(folded, m_allEvents, m_matchedQuery, m_matches)
-                            : CalendarSearchSections::matching(folded, m_allEvents);
+        m_triedEvents = folded.isEmpty() ? 0 : narrows ? m_matches.size() : m_allEvents->size();
+        m_matches = narrows
+                        ? CalendarSearchSections::narrowed(folded, *m_allEvents, m_matchedQuery, m_matches)
+                        : CalendarSearchSections::matching(folded, *m_allEvents);
         m_matchedQuery = folded;
     }
     m_sections = CalendarSearchSections::make(query, m_now, m_shownCalendarIDs, m_upcomingLimit, m_pastLimit,
-                                              m_env.calendar, m_allEvents, m_matches);
+                                              m_env.calendar, *m_allEvents, m_matches);
     readDescriptions();
     if (m_env.search) {
         const auto rows = m_sections.allRows();

@@ -80,7 +80,7 @@ public:
     void setUpcomingLimit(qint64 limit);
     void setPastLimit(qint64 limit);
 
-    const std::vector<CalendarSearchEvent>& allEvents() const { return m_allEvents; }
+    const std::vector<CalendarSearchEvent>& allEvents() const { return *m_allEvents; }
     const QSet<QString>& focusEventIDs() const { return m_focusEventIDs; }
     const CalendarSearchSections& sections() const { return m_sections; }
     bool isLoaded() const { return m_isLoaded; }
@@ -110,7 +110,8 @@ private:
     };
     static QCoro::Task<void> runLoad(QPointer<SearchPaneState> self, std::shared_ptr<SerialQueue> reader,
                                      std::shared_ptr<ModelContainer> container, Date now,
-                                     CancellationToken cancellation);
+                                     CancellationToken cancellation,
+                                     std::shared_ptr<const std::vector<CalendarSearchEvent>> previous);
     void apply(Loaded loaded);
     void loadFailed(const std::exception& error);
     void readDescriptions();
@@ -123,7 +124,9 @@ private:
     QMetaObject::Connection m_queryChanges;
     CancellationToken m_load;
     std::optional<Clock::TimerId> m_skeletonTimer;
-    std::vector<CalendarSearchEvent> m_allEvents;
+    // Shared with a load in flight, which reuses its texts.
+    std::shared_ptr<const std::vector<CalendarSearchEvent>> m_allEvents =
+        std::make_shared<const std::vector<CalendarSearchEvent>>();
     QSet<QString> m_focusEventIDs;
     std::optional<QSet<QString>> m_shownCalendarIDs;
     CalendarSearchSections m_sections;
