@@ -30,7 +30,7 @@ SearchPaneState::~SearchPaneState() {
     disappear();
     // Ends a load in flight in here: it lets go of the store without
     // reaching this object.
-    m_load.cancel();
+    m_lifetime.end();
 }
 
 Date SearchPaneState::currentTime() const {
@@ -56,15 +56,13 @@ void SearchPaneState::disappear() {
 
 void SearchPaneState::loadSnapshot() {
     if (!m_env.container) return;
-    m_load.cancel();
-    m_load = CancellationToken::create();
-    runLoad(QPointer<SearchPaneState>(this), m_reader, m_env.container, currentTime(), m_load);
+    runLoad(this, m_loads.renew(), m_reader, m_env.container, currentTime());
 }
 
-QCoro::Task<void> SearchPaneState::runLoad(QPointer<SearchPaneState> self,
+QCoro::Task<void> SearchPaneState::runLoad(SearchPaneState* self, Lifetime::Watch alive,
                                            std::shared_ptr<SerialQueue> reader,
-                                           std::shared_ptr<ModelContainer> container, Date now,
-                                           CancellationToken cancellation) {
+                                           std::shared_ptr<ModelContainer> container, Date now) {
+    const CancellationToken& cancellation = alive.token();
     Loaded loaded;
     try {
         // Each awaited task is made in a statement of its own: temporaries
@@ -90,7 +88,7 @@ QCoro::Task<void> SearchPaneState::runLoad(QPointer<SearchPaneState> self,
         // A failed or superseded load leaves what is shown.
         co_return;
     }
-    if (!self || cancellation.isCancelled()) co_return;
+    if (!alive) co_return;
     self->apply(std::move(loaded));
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <chrono>
 #include <functional>
@@ -10,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchSections.h"
@@ -100,9 +99,9 @@ private:
         std::vector<CalendarSearchEvent> events;
         QSet<QString> focusEventIDs;
     };
-    static QCoro::Task<void> runLoad(QPointer<SearchPaneState> self, std::shared_ptr<SerialQueue> reader,
-                                     std::shared_ptr<ModelContainer> container, Date now,
-                                     CancellationToken cancellation);
+    static QCoro::Task<void> runLoad(SearchPaneState* self, Lifetime::Watch alive,
+                                     std::shared_ptr<SerialQueue> reader,
+                                     std::shared_ptr<ModelContainer> container, Date now);
     void apply(Loaded loaded);
     void readDescriptions();
     Date currentTime() const;
@@ -111,7 +110,6 @@ private:
     std::shared_ptr<SerialQueue> m_reader;
     NotificationCenter::Token m_mutations;
     QMetaObject::Connection m_queryChanges;
-    CancellationToken m_load;
     std::optional<Clock::TimerId> m_skeletonTimer;
     std::vector<CalendarSearchEvent> m_allEvents;
     QSet<QString> m_focusEventIDs;
@@ -126,6 +124,10 @@ private:
     qint64 m_upcomingLimit = kUpcomingLimit;
     qint64 m_pastLimit = kPastLimit;
     int m_appliedLoads = 0;
+    // What a load takes and checks: a newer load ends the one before, and
+    // the state's going ends them all. Last, so they end first.
+    Lifetime m_lifetime;
+    Lifetime::Latest m_loads{m_lifetime};
 };
 
 }  // namespace orvu
