@@ -168,6 +168,9 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
         auto refreshing = refreshGoogleIdentities(false);
         co_await std::move(refreshing);
     }
+    // The identities pass is every account's, not this sign-in's: it runs on,
+    // and a sign-in cancelled meanwhile stores nothing.
+    if (cancellation.isCancelled()) throw AuthenticationFlowError::canceled();
 
     const QString account =
         accountKey(profile.subject, profile.email, m_registry.accounts, m_registry.subjects);
