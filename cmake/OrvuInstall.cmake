@@ -27,7 +27,7 @@ get_property(orvu_shared_libraries GLOBAL PROPERTY ORVU_SHARED_LIBRARY_TARGETS)
 if(orvu_shared_libraries)
     install(TARGETS ${orvu_shared_libraries} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/orvu")
     set_target_properties(orvu PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
-    foreach(program orvu-dock-tile orvu-widgets orvu-search-provider orvu-cli)
+    foreach(program orvu-date-icon orvu-widgets orvu-search-provider orvu-cli)
         if(TARGET ${program})
             set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
         endif()
@@ -38,7 +38,7 @@ install(FILES "${orvu_app_dir}/${ORVU_APPLICATION_ID}.desktop"
 
 # The icon: the SVG itself, and PNGs rendered from it at build time for the
 # desktops that do not scale SVG icons. They are the plain icon that shows
-# whenever orvu-dock-tile has no dated icon in the user's data folder
+# whenever orvu-date-icon has no dated icon in the user's data folder
 # (48, 256 and 512 px there).
 install(FILES "${orvu_app_dir}/Resources/${ORVU_APPLICATION_ID}.svg"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
@@ -79,20 +79,22 @@ install(CODE "
 install(FILES "${orvu_install_staging}/${ORVU_APPLICATION_ID}.service"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/dbus-1/services")
 
-# The dated icon while Orvu is closed: orvu-dock-tile and the systemd user
+# The dated icon while Orvu is closed: orvu-date-icon and the systemd user
 # timer that runs it after midnight (systemd reads user units from
 # <prefix>/lib/systemd/user). Its service names the program by absolute path.
-if(TARGET orvu-dock-tile)
-    install(TARGETS orvu-dock-tile RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The units keep the name earlier versions installed, which users enabled
+# them by: a renamed unit would leave their enabled timer pointing at nothing.
+if(TARGET orvu-date-icon)
+    install(TARGETS orvu-date-icon RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     set(orvu_units_dir "${PROJECT_SOURCE_DIR}/lib/systemd/user")
     install(CODE "
-        set(ORVU_INSTALLED_DOCK_TILE \"${orvu_bindir_code}/orvu-dock-tile\")
+        set(ORVU_INSTALLED_DATE_ICON \"${orvu_bindir_code}/orvu-date-icon\")
         configure_file(\"${orvu_units_dir}/orvu-dock-tile.service.in\"
             \"${orvu_install_staging}/orvu-dock-tile.service\" @ONLY)
     ")
     install(FILES "${orvu_install_staging}/orvu-dock-tile.service" "${orvu_units_dir}/orvu-dock-tile.timer"
         DESTINATION "lib/systemd/user")
-    add_dependencies(orvu orvu-dock-tile)
+    add_dependencies(orvu orvu-date-icon)
 endif()
 
 # The desktop widgets: orvu-widgets and its login entry, which the session

@@ -5,7 +5,7 @@ namespace orvu {
 // Keys of the two developer switches; their readers live with the features.
 struct DeveloperLogSettings {
     static constexpr const char* verboseLoggingDefaultsKey = "developer.verboseDebugLogging";
-    static constexpr const char* spotlightIndexingDefaultsKey = "developer.spotlightIndexingInDebug";
+    static constexpr const char* desktopSearchIndexingDefaultsKey = "developer.desktopSearchIndexingInDebug";
 };
 
 }  // namespace orvu

@@ -42,8 +42,8 @@
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "bench/Support/FixedTokens.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventQuery.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriUpdateEventIntent.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventQuery.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantUpdateEventIntent.h"
 
 namespace orvu {
 namespace {
@@ -93,7 +93,8 @@ void BM_SearchEventEntities(benchmark::State& state) {
     qint64 found = 0;
     for (auto _ : state) {
         ModelContext context(store.container);
-        const auto entities = OrvuSiriEventQuery::entitiesMatching(QString::fromLatin1(kSearchText), context);
+        const auto entities =
+            AssistantEventQuery::entitiesMatching(QString::fromLatin1(kSearchText), context);
         found = entities.size();
         benchmark::DoNotOptimize(entities);
     }
@@ -202,7 +203,7 @@ public:
     }
 
     // The update needs no scripting layer of its own (only its event look-up).
-    OrvuSiriEventIntentEnvironment environment() {
+    AssistantEventIntentEnvironment environment() {
         return {
             repository.get(), nullptr, clock,
             GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Berlin")), QStringLiteral("en_GB"))};
@@ -229,11 +230,11 @@ void BM_UpdateEventIntent(benchmark::State& state) {
     UpdateStore store;
     int round = 0;
     for (auto _ : state) {
-        OrvuSiriUpdateEventIntent::Request request;
+        AssistantUpdateEventIntent::Request request;
         request.eventID = store.event->id();
         request.title = titleOfRound(++round);
         const auto entity = QCoro::waitFor(
-            OrvuSiriUpdateEventIntent::perform(std::move(request), false, store.environment()));
+            AssistantUpdateEventIntent::perform(std::move(request), false, store.environment()));
         benchmark::DoNotOptimize(entity);
         state.PauseTiming();
         store.drain();

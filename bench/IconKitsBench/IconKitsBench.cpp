@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "IntelligenceGlow/IntelligenceGlow.h"
-#include "OrvuDockTile/DockTileRenderer.h"
+#include "OrvuDateIcon/DateIconRenderer.h"
 #include "PageView/PageView.h"
 #include "bench/Support/Percentile.h"
 
@@ -47,10 +47,10 @@ const QDate kFirstDay(2027, 4, 1);
 // Longer than the renderer's cache (eight tiles): cycling through these days
 // misses on every call, as the cache is emptied before each ninth tile.
 constexpr int kColdDays = 28;
-static_assert(kColdDays > DockTileRenderer::kCacheCapacity);
+static_assert(kColdDays > DateIconRenderer::kCacheCapacity);
 
-void BM_TileCold(benchmark::State& state, DockIconStyle style) {
-    DockTileRenderer renderer;
+void BM_TileCold(benchmark::State& state, AppIconStyle style) {
+    DateIconRenderer renderer;
     renderer.tileImage(style, true, kFirstDay.addDays(-1), false, kLocale);  // fonts loaded
     int day = 0;
     for (auto _ : state) {
@@ -66,7 +66,7 @@ void BM_TileCold(benchmark::State& state, DockIconStyle style) {
 
 // The fonts the renderer sets its texts in, by family, for the baseline.
 QFont benchFont(const QString& file, QFont::Weight weight, int pixelSize) {
-    const std::optional<QByteArray> bytes = DockTileResources().fontBytes(file);
+    const std::optional<QByteArray> bytes = DateIconResources().fontBytes(file);
     const int id = bytes ? QFontDatabase::addApplicationFontFromData(*bytes) : -1;
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     QFont font(families.value(0));
@@ -77,10 +77,10 @@ QFont benchFont(const QString& file, QFont::Weight weight, int pixelSize) {
 
 // The same tile the plain way: the background decoded once and drawn into
 // the body, the same texts at about the same sizes and places with drawText.
-void BM_TileBaseline(benchmark::State& state, DockIconStyle style) {
-    const DockTileResources resources;
-    const std::optional<QImage> background = resources.background(
-        style == DockIconStyle::modern ? "DockModernBackground-Light" : "DockDateBackground");
+void BM_TileBaseline(benchmark::State& state, AppIconStyle style) {
+    const DateIconResources resources;
+    const std::optional<QImage> background =
+        resources.background(style == AppIconStyle::modern ? "ModernBackground-Light" : "DateBackground");
     if (!background) {
         state.SkipWithError("no background");
         return;
@@ -88,7 +88,7 @@ void BM_TileBaseline(benchmark::State& state, DockIconStyle style) {
     const QFont weekdayFont = benchFont(resources.weekdayFontFile, QFont::Bold, 120);
     const QFont dayFont = benchFont(resources.dayFontFile, QFont::DemiBold, 520);
     const QFont digitsFont = benchFont(resources.digitsFontFile, QFont::Bold, 750);
-    constexpr int size = DockTileRenderer::kTileSize;
+    constexpr int size = DateIconRenderer::kTileSize;
     int day = 0;
     for (auto _ : state) {
         const QDate date = kFirstDay.addDays(day++ % kColdDays);
@@ -98,11 +98,11 @@ void BM_TileBaseline(benchmark::State& state, DockIconStyle style) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRectF(100, 100, 824, 824), *background);
-        if (style == DockIconStyle::modern) {
+        if (style == AppIconStyle::modern) {
             painter.setFont(weekdayFont);
             painter.setPen(Qt::white);
             painter.drawText(QRectF(100, 140, 824, 130), Qt::AlignCenter,
-                             DockTileRenderer::weekdayText(date, kLocale));
+                             DateIconRenderer::weekdayText(date, kLocale));
             painter.setFont(dayFont);
             painter.setPen(QColor::fromRgbF(0.122f, 0.122f, 0.133f));
             painter.drawText(QRectF(100, 330, 824, 500), Qt::AlignCenter, QString::number(date.day()));
@@ -118,11 +118,11 @@ void BM_TileBaseline(benchmark::State& state, DockIconStyle style) {
 
 void BM_TrayImage(benchmark::State& state) {
     const int size = int(state.range(0));
-    DockTileRenderer& renderer = DockTileRenderer::shared();
-    renderer.tileImage(DockIconStyle::modern, true, kFirstDay, false, kLocale);
+    DateIconRenderer& renderer = DateIconRenderer::shared();
+    renderer.tileImage(AppIconStyle::modern, true, kFirstDay, false, kLocale);
     for (auto _ : state) {
         const std::optional<QImage> tile =
-            renderer.tileImage(DockIconStyle::modern, true, kFirstDay, false, kLocale);
+            renderer.tileImage(AppIconStyle::modern, true, kFirstDay, false, kLocale);
         if (!tile) {
             state.SkipWithError("no tile");
             break;
@@ -135,7 +135,7 @@ void BM_TrayImage(benchmark::State& state) {
 void BM_TrayImageBaseline(benchmark::State& state) {
     const int size = int(state.range(0));
     const std::optional<QImage> tile =
-        DockTileRenderer::shared().tileImage(DockIconStyle::modern, true, kFirstDay, false, kLocale);
+        DateIconRenderer::shared().tileImage(AppIconStyle::modern, true, kFirstDay, false, kLocale);
     if (!tile) {
         state.SkipWithError("no tile");
         return;
@@ -147,11 +147,11 @@ void BM_TrayImageBaseline(benchmark::State& state) {
 }
 
 void BM_TileCached(benchmark::State& state) {
-    DockTileRenderer& renderer = DockTileRenderer::shared();
-    renderer.tileImage(DockIconStyle::modern, true, kFirstDay, false, kLocale);
+    DateIconRenderer& renderer = DateIconRenderer::shared();
+    renderer.tileImage(AppIconStyle::modern, true, kFirstDay, false, kLocale);
     for (auto _ : state) {
         std::optional<QImage> tile =
-            renderer.tileImage(DockIconStyle::modern, true, kFirstDay, false, kLocale);
+            renderer.tileImage(AppIconStyle::modern, true, kFirstDay, false, kLocale);
         benchmark::DoNotOptimize(tile);
     }
 }
@@ -159,13 +159,13 @@ void BM_TileCached(benchmark::State& state) {
 // A look-up in a hash of eight tiles by a key of the renderer's form, held.
 void BM_TileCachedBaseline(benchmark::State& state) {
     QHash<QString, QImage> cache;
-    for (int i = 0; i < DockTileRenderer::kCacheCapacity; ++i) {
+    for (int i = 0; i < DateIconRenderer::kCacheCapacity; ++i) {
         const QDate date = kFirstDay.addDays(i);
-        cache.insert(DockTileRenderer::cacheKey(DockIconStyle::modern, true, date, false),
-                     QImage(DockTileRenderer::kTileSize, DockTileRenderer::kTileSize,
+        cache.insert(DateIconRenderer::cacheKey(AppIconStyle::modern, true, date, false),
+                     QImage(DateIconRenderer::kTileSize, DateIconRenderer::kTileSize,
                             QImage::Format_ARGB32_Premultiplied));
     }
-    const QString key = DockTileRenderer::cacheKey(DockIconStyle::modern, true, kFirstDay, false);
+    const QString key = DateIconRenderer::cacheKey(AppIconStyle::modern, true, kFirstDay, false);
     for (auto _ : state) {
         QImage tile = cache.value(key);
         benchmark::DoNotOptimize(tile);
@@ -291,10 +291,10 @@ void frameStatistics(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
 }
 
-BENCHMARK_CAPTURE(BM_TileCold, modern, DockIconStyle::modern)->Apply(frameStatistics);
-BENCHMARK_CAPTURE(BM_TileCold, classic, DockIconStyle::classic)->Apply(frameStatistics);
-BENCHMARK_CAPTURE(BM_TileBaseline, modern, DockIconStyle::modern)->Apply(frameStatistics);
-BENCHMARK_CAPTURE(BM_TileBaseline, classic, DockIconStyle::classic)->Apply(frameStatistics);
+BENCHMARK_CAPTURE(BM_TileCold, modern, AppIconStyle::modern)->Apply(frameStatistics);
+BENCHMARK_CAPTURE(BM_TileCold, classic, AppIconStyle::classic)->Apply(frameStatistics);
+BENCHMARK_CAPTURE(BM_TileBaseline, modern, AppIconStyle::modern)->Apply(frameStatistics);
+BENCHMARK_CAPTURE(BM_TileBaseline, classic, AppIconStyle::classic)->Apply(frameStatistics);
 BENCHMARK(BM_TrayImage)->Arg(22)->Arg(32)->Arg(48)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrayImageBaseline)->Arg(22)->Arg(32)->Arg(48)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TileCached)->Unit(benchmark::kNanosecond);

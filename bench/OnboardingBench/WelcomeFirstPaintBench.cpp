@@ -14,7 +14,7 @@
 #include <QtWidgets/QApplication>
 #include <memory>
 
-#include "OrvuDockTile/DockTileRenderer.h"
+#include "OrvuDateIcon/DateIconRenderer.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
@@ -36,7 +36,7 @@ OnboardingPageEnvironment environment() {
     return result;
 }
 
-void paintFirstFrame(DockTileRenderer* coldRenderer) {
+void paintFirstFrame(DateIconRenderer* coldRenderer) {
     const OnboardingPageEnvironment env = environment();
     auto* welcome = new OnboardingWelcomeView(
         OnboardingWelcomeView::defaultSubtitle(), OnboardingWelcomeView::defaultJourney(), [] {}, env);
@@ -62,7 +62,7 @@ BENCHMARK(BM_WelcomeFirstPaint)->Unit(benchmark::kMillisecond);
 void BM_WelcomeFirstPaintColdTile(benchmark::State& state) {
     AppFontRegistry::shared().registerBundledFonts();
     for (auto _ : state) {
-        DockTileRenderer fresh;
+        DateIconRenderer fresh;
         paintFirstFrame(&fresh);
     }
 }
@@ -70,8 +70,8 @@ BENCHMARK(BM_WelcomeFirstPaintColdTile)->Unit(benchmark::kMillisecond);
 
 void BM_PlainTileBaseline(benchmark::State& state) {
     for (auto _ : state) {
-        DockTileRenderer fresh;
-        benchmark::DoNotOptimize(fresh.tileImage(DockIconStyle::modern, false, QDate(2026, 1, 5), false));
+        DateIconRenderer fresh;
+        benchmark::DoNotOptimize(fresh.tileImage(AppIconStyle::modern, false, QDate(2026, 1, 5), false));
     }
 }
 BENCHMARK(BM_PlainTileBaseline)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // The desktop search: the index the app writes and the provider's answers.
 //
-// BM_SearchIndexBuild/100000 (one run of SpotlightIndexer over the export's
+// BM_SearchIndexBuild/100000 (one run of DesktopSearchIndexer over the export's
 // store of 100,000 events: the visible calendars, the window's events read
 // into rows, the index file written whole and atomically) should stay within
 // 2x BM_ExportBaseline/100000 (ExportBench.cpp: the widget export's reads and
@@ -27,9 +27,9 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "bench/Support/ExportEventsStore.h"
+#include "orvu_Calendar/AppServices/Search/DesktopSearchIndexer.h"
 #include "orvu_Calendar/AppServices/Search/SearchIndexFile.h"
 #include "orvu_Calendar/AppServices/Search/SearchProviderService.h"
-#include "orvu_Calendar/AppServices/Search/SpotlightIndexer.h"
 
 namespace orvu {
 namespace {
@@ -37,16 +37,16 @@ namespace {
 void BM_SearchIndexBuild(benchmark::State& state) {
     const auto& store = bench::exportEventsStore(int(state.range(0)));
     QTemporaryDir output;
-    SpotlightIndexer indexer({std::make_shared<ManualClock>(bench::kExportNow),
-                              output.filePath(QStringLiteral("search-index.json")),
-                              [] { return bench::warsawCalendar(); }});
+    DesktopSearchIndexer indexer({std::make_shared<ManualClock>(bench::kExportNow),
+                                  output.filePath(QStringLiteral("search-index.json")),
+                                  [] { return bench::warsawCalendar(); }});
     const auto container = OrvuModelContainerFactory::makePersistentContainer(store.path, bench::kExportNow);
     for (auto _ : state) {
         state.PauseTiming();
         // A missing file makes the run write it again.
         QFile::remove(indexer.indexPath());
         state.ResumeTiming();
-        if (indexer.index(container) != SpotlightIndexer::Outcome::written)
+        if (indexer.index(container) != DesktopSearchIndexer::Outcome::written)
             state.SkipWithError("the indexer wrote nothing");
     }
 }
@@ -58,10 +58,10 @@ void BM_SearchIndexBaseline(benchmark::State& state) {
     SQLite::Database db(store.path.toStdString(), SQLite::OPEN_READONLY);
     const GregorianCalendar calendar = bench::warsawCalendar();
     const Date lower =
-        calendar.adding(CalendarComponent::Day, -SpotlightIndexer::kPastWindowDays, bench::kExportNow)
+        calendar.adding(CalendarComponent::Day, -DesktopSearchIndexer::kPastWindowDays, bench::kExportNow)
             .value();
     const Date upper =
-        calendar.adding(CalendarComponent::Day, SpotlightIndexer::kFutureWindowDays, bench::kExportNow)
+        calendar.adding(CalendarComponent::Day, DesktopSearchIndexer::kFutureWindowDays, bench::kExportNow)
             .value();
     SQLite::Statement calendars(db,
                                 "SELECT \"id\",\"googleID\",\"name\",\"accountEmail\" FROM \"Calendar\" "

@@ -9,7 +9,7 @@
 
 #include <QtGui/QImage>
 
-#include "OrvuDockTile/DockTileRenderer.h"
+#include "OrvuDateIcon/DateIconRenderer.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "bench/SettingsPanesBench/PlainRows.h"
@@ -54,7 +54,7 @@ void BM_GeneralPaneOpen(benchmark::State& state) {
         document->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["cached_tiles"] = static_cast<double>(DockTileRenderer::shared().cachedKeys().size());
+    state.counters["cached_tiles"] = static_cast<double>(DateIconRenderer::shared().cachedKeys().size());
 }
 
 }  // namespace

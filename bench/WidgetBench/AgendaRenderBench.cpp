@@ -15,9 +15,9 @@
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Grid/GridPlatform.h"
-#include "OrvuWidgetsExtensionDirect/Views/WidgetRenderer.h"
-#include "OrvuWidgetsExtensionDirect/Views/WidgetThemeHost.h"
-#include "OrvuWidgetsExtensionDirect/Views/WidgetViews.h"
+#include "OrvuWidgets/Views/WidgetRenderer.h"
+#include "OrvuWidgets/Views/WidgetThemeHost.h"
+#include "OrvuWidgets/Views/WidgetViews.h"
 #include "bench/WidgetBench/WidgetBenchDates.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "OrvuCore/WidgetContract/WidgetSnapshotCodec.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "OrvuWidgetsExtensionDirect/Core/AgendaProvider.h"
+#include "OrvuWidgets/Core/AgendaProvider.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "OrvuWidgetsExtensionDirect/Program/SnapshotFolderWatcher.h"
-#include "OrvuWidgetsExtensionDirect/Program/WidgetProgram.h"
+#include "OrvuWidgets/Program/SnapshotFolderWatcher.h"
+#include "OrvuWidgets/Program/WidgetProgram.h"
 #include "bench/WidgetBench/WidgetBenchDates.h"
 
 namespace {

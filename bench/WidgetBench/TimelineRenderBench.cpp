@@ -11,10 +11,10 @@
 
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "OrvuWidgetsExtensionDirect/Views/WidgetFamily.h"
-#include "OrvuWidgetsExtensionDirect/Views/WidgetLargeTimeline.h"
-#include "OrvuWidgetsExtensionDirect/Views/WidgetRenderer.h"
-#include "OrvuWidgetsExtensionDirect/Views/WidgetThemeHost.h"
+#include "OrvuWidgets/Views/WidgetFamily.h"
+#include "OrvuWidgets/Views/WidgetLargeTimeline.h"
+#include "OrvuWidgets/Views/WidgetRenderer.h"
+#include "OrvuWidgets/Views/WidgetThemeHost.h"
 #include "bench/WidgetBench/WidgetBenchDates.h"
 
 namespace {

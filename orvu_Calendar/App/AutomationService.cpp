@@ -26,10 +26,10 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/App/IntentHostRegistration.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriAssistant.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriConfirmationRequired.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriIntentValues.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantConfirmationRequired.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventError.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantIntentValues.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuAssistant.h"
 #include "orvu_Calendar/Automation/Catalogue/AutomationCatalogue.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
@@ -40,7 +40,7 @@ namespace orvu {
 struct AutomationService::State {
     Environment environment;
     const OrvuScripting& scripting;
-    std::unique_ptr<OrvuSiriAssistant> assistant;
+    std::unique_ptr<OrvuAssistant> assistant;
 
     State(const OrvuScripting& operations, Environment env)
         : environment(std::move(env)), scripting(operations) {}
@@ -69,7 +69,7 @@ BusReply failureReply(const QString& name, const QString& message) {
 }
 
 BusError calendarNotWritable() {
-    const OrvuSiriEventError error(OrvuSiriEventError::Case::calendarNotWritable);
+    const AssistantEventError error(AssistantEventError::Case::calendarNotWritable);
     return BusError::appError(error.errorName(), error.message());
 }
 
@@ -86,10 +86,10 @@ QCoro::Task<BusReply> answer(QCoro::Task<QString> work) {
         co_return BusReply::ok(std::move(json));
     } catch (const Failure& failure) {
         co_return failureReply(failure.caseName(), failure.message());
-    } catch (const OrvuSiriEventError& error) {
+    } catch (const AssistantEventError& error) {
         co_return failureReply(error.errorName(), error.message());
-    } catch (const OrvuSiriConfirmationRequired& confirmation) {
-        co_return failureReply(OrvuSiriConfirmationRequired::errorName(), confirmation.dialog());
+    } catch (const AssistantConfirmationRequired& confirmation) {
+        co_return failureReply(AssistantConfirmationRequired::errorName(), confirmation.dialog());
     } catch (const IntentFailure& failure) {
         co_return failureReply(failure.name(), failure.message());
     }
@@ -118,7 +118,7 @@ QCoro::Task<QString> createEventIntent(std::shared_ptr<State> state, BusArgument
         static_cast<int>(arguments.integer(QStringLiteral("durationMinutes")).value_or(60));
     if (const auto calendar = arguments.text(QStringLiteral("calendar"))) {
         parameters.calendar = snapshotCalendar(*state, *calendar);
-        if (!parameters.calendar) throw OrvuSiriEventError(OrvuSiriEventError::Case::calendarNotWritable);
+        if (!parameters.calendar) throw AssistantEventError(AssistantEventError::Case::calendarNotWritable);
     }
     // Arguments of an awaited call are named first: a temporary in the
     // awaiting expression is not reliably destroyed once by this compiler.
@@ -188,12 +188,12 @@ QCoro::Task<QString> findFreeTime(std::shared_ptr<State> state, BusArguments arg
 
 // ---- Assistant1 ----
 
-OrvuSiriPerson::Handle emailHandle(const QString& address) {
-    return OrvuSiriPerson::Handle{address, OrvuSiriPerson::Handle::Kind::emailAddress};
+AssistantPerson::Handle emailHandle(const QString& address) {
+    return AssistantPerson::Handle{address, AssistantPerson::Handle::Kind::emailAddress};
 }
 
-OrvuSiriAttendeeEntity attendeeOf(const BusArguments& form) {
-    OrvuSiriAttendeeEntity attendee;
+AssistantAttendeeEntity attendeeOf(const BusArguments& form) {
+    AssistantAttendeeEntity attendee;
     attendee.person.displayName = form.text(QStringLiteral("name"));
     const QStringList handles = form.textList(QStringLiteral("handles")).value_or(QStringList());
     if (!handles.isEmpty()) attendee.person.handle = emailHandle(handles.first());
@@ -201,70 +201,70 @@ OrvuSiriAttendeeEntity attendeeOf(const BusArguments& form) {
         attendee.person.aliases.append(emailHandle(handles.at(index)));
     attendee.isAttendanceOptional = form.flag(QStringLiteral("isAttendanceOptional"));
     if (const auto status = form.text(QStringLiteral("status"))) {
-        if (*status == QLatin1String("accepted")) attendee.status = OrvuSiriAttendeeStatus::accepted;
-        if (*status == QLatin1String("declined")) attendee.status = OrvuSiriAttendeeStatus::declined;
-        if (*status == QLatin1String("tentative")) attendee.status = OrvuSiriAttendeeStatus::tentative;
+        if (*status == QLatin1String("accepted")) attendee.status = AssistantAttendeeStatus::accepted;
+        if (*status == QLatin1String("declined")) attendee.status = AssistantAttendeeStatus::declined;
+        if (*status == QLatin1String("tentative")) attendee.status = AssistantAttendeeStatus::tentative;
     }
-    if (form.contains(QStringLiteral("type"))) attendee.type = OrvuSiriAttendeeType::unknown;
+    if (form.contains(QStringLiteral("type"))) attendee.type = AssistantAttendeeType::unknown;
     return attendee;
 }
 
-std::optional<QList<OrvuSiriAttendeeEntity>> attendeesOf(const BusArguments& arguments) {
+std::optional<QList<AssistantAttendeeEntity>> attendeesOf(const BusArguments& arguments) {
     const auto forms = arguments.forms(QStringLiteral("attendees"));
     if (!forms) return std::nullopt;
-    QList<OrvuSiriAttendeeEntity> attendees;
+    QList<AssistantAttendeeEntity> attendees;
     for (const BusArguments& form : *forms) attendees.append(attendeeOf(form));
     return attendees;
 }
 
 // "MO" to "SU", optionally after a signed ordinal ("2TU", "-1FR").
-OrvuSiriRecurrenceRule::Weekday weekdayOf(const QString& text) {
+AssistantRecurrenceRule::Weekday weekdayOf(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("^([+-]?[0-9]{1,2})?(MO|TU|WE|TH|FR|SA|SU)$"));
     const QRegularExpressionMatch match = pattern.match(text.toUpper());
-    if (!match.hasMatch()) throw OrvuSiriEventError(OrvuSiriEventError::Case::unsupportedRecurrence);
+    if (!match.hasMatch()) throw AssistantEventError(AssistantEventError::Case::unsupportedRecurrence);
     static const QStringList days{QStringLiteral("MO"), QStringLiteral("TU"), QStringLiteral("WE"),
                                   QStringLiteral("TH"), QStringLiteral("FR"), QStringLiteral("SA"),
                                   QStringLiteral("SU")};
-    OrvuSiriRecurrenceRule::Weekday weekday;
+    AssistantRecurrenceRule::Weekday weekday;
     weekday.day = static_cast<EventEditorWeekday>(days.indexOf(match.captured(2)));
     if (!match.captured(1).isEmpty()) weekday.ordinal = match.captured(1).toInt();
     return weekday;
 }
 
-std::optional<OrvuSiriRecurrenceRule> recurrenceOf(const BusArguments& arguments) {
+std::optional<AssistantRecurrenceRule> recurrenceOf(const BusArguments& arguments) {
     const BusArguments* form = arguments.form(QStringLiteral("recurrence"));
     if (!form) return std::nullopt;
-    OrvuSiriRecurrenceRule rule;
+    AssistantRecurrenceRule rule;
     const QString frequency = form->text(QStringLiteral("frequency")).value_or(QString());
-    if (frequency == QLatin1String("daily")) rule.frequency = OrvuSiriRecurrenceRule::Frequency::daily;
-    if (frequency == QLatin1String("weekly")) rule.frequency = OrvuSiriRecurrenceRule::Frequency::weekly;
-    if (frequency == QLatin1String("monthly")) rule.frequency = OrvuSiriRecurrenceRule::Frequency::monthly;
-    if (frequency == QLatin1String("yearly")) rule.frequency = OrvuSiriRecurrenceRule::Frequency::yearly;
+    if (frequency == QLatin1String("daily")) rule.frequency = AssistantRecurrenceRule::Frequency::daily;
+    if (frequency == QLatin1String("weekly")) rule.frequency = AssistantRecurrenceRule::Frequency::weekly;
+    if (frequency == QLatin1String("monthly")) rule.frequency = AssistantRecurrenceRule::Frequency::monthly;
+    if (frequency == QLatin1String("yearly")) rule.frequency = AssistantRecurrenceRule::Frequency::yearly;
     rule.interval = form->integer(QStringLiteral("interval")).value_or(1);
     if (const auto count = form->integer(QStringLiteral("count")))
-        rule.end = OrvuSiriRecurrenceRule::End::afterOccurrences(*count);
+        rule.end = AssistantRecurrenceRule::End::afterOccurrences(*count);
     if (const auto until = form->date(QStringLiteral("until")))
-        rule.end = OrvuSiriRecurrenceRule::End::afterDate(*until);
+        rule.end = AssistantRecurrenceRule::End::afterDate(*until);
     for (const QString& day : form->textList(QStringLiteral("weekdays")).value_or(QStringList()))
         rule.weekdays.append(weekdayOf(day));
     return rule;
 }
 
-std::optional<OrvuSiriEventLocation> locationOf(const BusArguments& arguments) {
+std::optional<AssistantEventLocation> locationOf(const BusArguments& arguments) {
     const BusArguments* form = arguments.form(QStringLiteral("location"));
     if (!form) return std::nullopt;
     if (const auto address = form->text(QStringLiteral("address")))
-        return OrvuSiriEventLocation::address(*address);
-    OrvuSiriPlaceDescriptor place;
+        return AssistantEventLocation::address(*address);
+    AssistantPlaceDescriptor place;
     place.commonName = form->text(QStringLiteral("commonName"));
     for (const QString& text : form->textList(QStringLiteral("addresses")).value_or(QStringList()))
-        place.representations.append({OrvuSiriPlaceDescriptor::Representation::Kind::address, text});
-    return OrvuSiriEventLocation::place(std::move(place));
+        place.representations.append({AssistantPlaceDescriptor::Representation::Kind::address, text});
+    return AssistantEventLocation::place(std::move(place));
 }
 
 QCoro::Task<QString> assistantCreateEvent(std::shared_ptr<State> state, BusArguments arguments,
                                           bool confirmed) {
-    OrvuSiriCreateEventIntent::Request request;
+    AssistantCreateEventIntent::Request request;
     request.title = arguments.text(QStringLiteral("title")).value_or(QString());
     request.startDate = *arguments.date(QStringLiteral("startDate"));
     request.endDate = arguments.date(QStringLiteral("endDate"));
@@ -272,7 +272,7 @@ QCoro::Task<QString> assistantCreateEvent(std::shared_ptr<State> state, BusArgum
     request.calendarID = arguments.text(QStringLiteral("calendar"));
     request.isAllDay = arguments.flag(QStringLiteral("isAllDay"));
     request.recurrence = recurrenceOf(arguments);
-    request.attendees = attendeesOf(arguments).value_or(QList<OrvuSiriAttendeeEntity>());
+    request.attendees = attendeesOf(arguments).value_or(QList<AssistantAttendeeEntity>());
     request.note = arguments.text(QStringLiteral("note"));
     QCoro::Task<QString> created = state->assistant->createEvent(std::move(request), confirmed);
     co_return co_await std::move(created);
@@ -280,7 +280,7 @@ QCoro::Task<QString> assistantCreateEvent(std::shared_ptr<State> state, BusArgum
 
 QCoro::Task<QString> assistantUpdateEvent(std::shared_ptr<State> state, BusArguments arguments,
                                           bool confirmed) {
-    OrvuSiriUpdateEventIntent::Request request;
+    AssistantUpdateEventIntent::Request request;
     request.eventID = *arguments.text(QStringLiteral("event"));
     request.title = arguments.text(QStringLiteral("title"));
     request.attendees = attendeesOf(arguments);
@@ -299,15 +299,15 @@ QCoro::Task<QString> assistantUpdateEvent(std::shared_ptr<State> state, BusArgum
 
 // An assistant intent's answer: {"dialog", "value"}, the value the
 // operation's JSON (no dialog when the intent says none).
-QString intentReply(const OrvuSiriIntentOutcome& outcome) {
+QString intentReply(const AssistantIntentOutcome& outcome) {
     json::Value reply = json::Value::object();
     if (outcome.dialog && !outcome.dialog->isEmpty()) reply["dialog"] = outcome.dialog->toStdString();
     if (!outcome.value.isEmpty()) reply["value"] = json::parse(outcome.value.toUtf8());
     return OrvuScripting::jsonText(reply);
 }
 
-QCoro::Task<QString> intentText(QCoro::Task<OrvuSiriIntentOutcome> intent) {
-    const OrvuSiriIntentOutcome outcome = co_await std::move(intent);
+QCoro::Task<QString> intentText(QCoro::Task<AssistantIntentOutcome> intent) {
+    const AssistantIntentOutcome outcome = co_await std::move(intent);
     co_return intentReply(outcome);
 }
 
@@ -332,7 +332,7 @@ QCoro::Task<QString> assistantJoinConference(std::shared_ptr<State> state, BusAr
 QCoro::Task<QString> assistantRespond(std::shared_ptr<State> state, BusArguments arguments) {
     const QString event = arguments.text(QStringLiteral("event")).value_or(QString());
     const auto response =
-        OrvuSiriIntentValues::rsvpResponse(arguments.text(QStringLiteral("response")).value_or(QString()));
+        AssistantIntentValues::rsvpResponse(arguments.text(QStringLiteral("response")).value_or(QString()));
     return intentText(state->assistant->respondToEvent(event, response.value_or(OrvuRSVPResponse::accepted)));
 }
 
@@ -347,12 +347,12 @@ QCoro::Task<QString> assistantDeleteEvent(std::shared_ptr<State> state, BusArgum
 
 QCoro::Task<QString> assistantList(std::shared_ptr<State> state, BusArguments arguments) {
     const auto kind =
-        OrvuSiriIntentValues::listKind(arguments.text(QStringLiteral("kind")).value_or(QString()));
+        AssistantIntentValues::listKind(arguments.text(QStringLiteral("kind")).value_or(QString()));
     return intentText(state->assistant->list(kind.value_or(OrvuListKind::calendars)));
 }
 
 QCoro::Task<QString> assistantAddTask(std::shared_ptr<State> state, BusArguments arguments) {
-    OrvuSiriAssistant::AddTaskRequest request;
+    OrvuAssistant::AddTaskRequest request;
     request.taskTitle = arguments.text(QStringLiteral("taskTitle")).value_or(QString());
     request.dueDate = arguments.date(QStringLiteral("dueDate"));
     request.listName = arguments.text(QStringLiteral("listName"));
@@ -363,7 +363,7 @@ QCoro::Task<QString> assistantAddTask(std::shared_ptr<State> state, BusArguments
 }
 
 QCoro::Task<QString> assistantCreateTask(std::shared_ptr<State> state, BusArguments arguments) {
-    OrvuSiriAssistant::CreateTaskRequest request;
+    OrvuAssistant::CreateTaskRequest request;
     request.title = arguments.text(QStringLiteral("title")).value_or(QString());
     request.listID = arguments.text(QStringLiteral("list"));
     request.note = arguments.text(QStringLiteral("note"));
@@ -432,7 +432,7 @@ QCoro::Task<std::optional<BusError>> checkSingleEvent(std::shared_ptr<State> sta
             const auto& refusal = span->refusedChoices.first().second;
             co_return BusError::appError(refusal.first, automationText(refusal.second.toUtf8().constData()));
         }
-        if (const auto translated = OrvuSiriEventError::fromScriptingFailure(failure))
+        if (const auto translated = AssistantEventError::fromScriptingFailure(failure))
             co_return BusError::appError(translated->errorName(), translated->message());
         co_return BusError::appError(failure.caseName(), failure.message());
     }
@@ -499,7 +499,7 @@ QCoro::Task<void> runDetached(std::shared_ptr<State> state, QString action) {
 
 AutomationService::AutomationService(const OrvuScripting& scripting, Environment environment)
     : m_state(std::make_shared<State>(scripting, std::move(environment))) {
-    OrvuSiriAssistant::Environment assistant;
+    OrvuAssistant::Environment assistant;
     assistant.clock = m_state->environment.clock;
     std::weak_ptr<State> weak = m_state;
     assistant.repository = [weak]() -> CalendarRepository* {
@@ -509,7 +509,7 @@ AutomationService::AutomationService(const OrvuScripting& scripting, Environment
     if (m_state->environment.calendar) assistant.calendar = m_state->environment.calendar;
     assistant.linkScheme = m_state->environment.linkScheme;
     assistant.openLink = m_state->environment.openLink;
-    m_state->assistant = std::make_unique<OrvuSiriAssistant>(m_state->scripting, std::move(assistant));
+    m_state->assistant = std::make_unique<OrvuAssistant>(m_state->scripting, std::move(assistant));
 }
 
 AutomationService::~AutomationService() = default;

@@ -24,7 +24,7 @@ class IntentEventBuffer;
 class LocalNotificationCenter;
 class ModelContainer;
 class NotificationCenter;
-class OrvuSiriAssistant;
+class OrvuAssistant;
 class SingleInstance;
 class SyncManager;
 

@@ -26,7 +26,7 @@
 #include "orvu_Calendar/MainWindow/DeveloperConfirmations.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/Menu/DeveloperMenu.h"
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowPages.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
@@ -164,7 +164,7 @@ void MainWindowScene::makeWindow() {
         };
     }
     // The About window: the plain icon of the stored style, in its light or dark drawing.
-    if (DockDateIcon* icon = m_context.datedIcon)
+    if (DateIcon* icon = m_context.datedIcon)
         environment.appIcon = [icon](bool dark) { return icon->plainIconImage(std::nullopt, dark); };
     if (DesktopColorScheme* scheme = m_context.colorScheme)
         environment.systemIsDark = [scheme] { return scheme->isDark(); };

@@ -28,7 +28,7 @@ WidgetDataExporter::Environment exporterEnvironment(const PostSyncMaintenance::E
 PostSyncMaintenance::PostSyncMaintenance(Environment environment)
     : m_environment(std::move(environment)),
       m_exporter(exporterEnvironment(m_environment, [this] { return isSuspended(); })),
-      m_indexer(SpotlightIndexer::Environment{m_environment.clock, m_environment.searchIndexPath, {}}) {
+      m_indexer(DesktopSearchIndexer::Environment{m_environment.clock, m_environment.searchIndexPath, {}}) {
     // A changed look reaches the widgets at once, without waiting for a sync;
     // keys written together (a mode and the theme it resets) give one file.
     if (m_environment.defaults)
@@ -78,7 +78,7 @@ QCoro::Task<void> PostSyncMaintenance::maintain(std::shared_ptr<ModelContainer> 
     if (!container || isSuspended()) co_return;
     m_exporter.scheduleExport(container);
     // A named task: g++ 12 destroys some temporaries of a co_await twice.
-    QCoro::Task<SpotlightIndexer::Outcome> indexing =
+    QCoro::Task<DesktopSearchIndexer::Outcome> indexing =
         m_searchQueue.run([this, container] { return m_indexer.index(container); });
     co_await indexing;
 }

@@ -7,7 +7,7 @@
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "orvu_Calendar/AppServices/Export/WidgetDataExporter.h"
 #include "orvu_Calendar/AppServices/Maintenance/SyncMaintenanceScheduler.h"
-#include "orvu_Calendar/AppServices/Search/SpotlightIndexer.h"
+#include "orvu_Calendar/AppServices/Search/DesktopSearchIndexer.h"
 
 namespace orvu {
 
@@ -57,7 +57,7 @@ private:
     Environment m_environment;
     WidgetDataExporter m_exporter;
     bool m_appearanceExportQueued = false;
-    SpotlightIndexer m_indexer;
+    DesktopSearchIndexer m_indexer;
     SerialQueue m_searchQueue{QStringLiteral("search-index")};
     // Last, so that it goes first and no run starts on the parts above.
     std::unique_ptr<SyncMaintenanceScheduler> m_scheduler;

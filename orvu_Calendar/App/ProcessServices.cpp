@@ -17,7 +17,7 @@
 #include "orvu_Calendar/Diagnostics/CrashReporterClient.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
 #include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Push/PushChannelService.h"
 #include "orvu_Calendar/Push/PushServices.h"
 #include "orvu_Calendar/Runtime/AppKeepAlive.h"
@@ -244,14 +244,14 @@ DesktopColorScheme& ProcessServices::colorScheme() {
 }
 
 // Made when the tray asks to follow it or when the launch starts it, whichever is first.
-DockDateIcon& ProcessServices::datedIcon() {
+DateIcon& ProcessServices::datedIcon() {
     if (!m_datedIcon) {
-        DockDateIcon::Environment environment;
+        DateIcon::Environment environment;
         environment.clock = makeSystemClock();
         environment.defaults = m_environment.defaults;
         environment.presence = &presenceSource();
         environment.colorScheme = &colorScheme();
-        m_datedIcon = std::make_unique<DockDateIcon>(std::move(environment));
+        m_datedIcon = std::make_unique<DateIcon>(std::move(environment));
     }
     return *m_datedIcon;
 }

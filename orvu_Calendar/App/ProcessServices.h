@@ -13,7 +13,7 @@ class AuthenticationService;
 class ConsentWriters;
 class DesktopColorScheme;
 class Diagnostics;
-class DockDateIcon;
+class DateIcon;
 class MeetingSignIns;
 class OrvuSyncDelegate;
 class PostSyncMaintenance;
@@ -76,7 +76,7 @@ private:
     class NoAutomaticTermination;
     void startPresencePublisher();
     void startDatedIcon();
-    DockDateIcon& datedIcon();
+    DateIcon& datedIcon();
     SessionPresenceSource& presenceSource();
     DesktopColorScheme& colorScheme();
 
@@ -96,7 +96,7 @@ private:
     std::unique_ptr<SessionPresenceSource> m_presenceSource;
     std::unique_ptr<PresencePublisher> m_presence;
     std::unique_ptr<DesktopColorScheme> m_colorScheme;
-    std::unique_ptr<DockDateIcon> m_datedIcon;
+    std::unique_ptr<DateIcon> m_datedIcon;
 };
 
 }  // namespace orvu

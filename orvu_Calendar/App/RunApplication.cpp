@@ -738,7 +738,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     TrayStatusIcon tray(std::move(trayEnvironment));
     QObject::connect(&menuBar, &MenuBarManager::labelChanged, &tray, &TrayStatusIcon::refreshToolTip);
     QObject::connect(&menuBar, &MenuBarManager::labelDateChanged, &tray, &TrayStatusIcon::refreshIcon);
-    DockDateIcon* datedIcon = services.datedIcon ? services.datedIcon() : nullptr;
+    DateIcon* datedIcon = services.datedIcon ? services.datedIcon() : nullptr;
     if (datedIcon) tray.followDatedIcon(*datedIcon);
     // The panel over the same model; its focus row reads and commands the timer.
     PomodoroServiceControl panelPomodoro(pomodoro);

@@ -25,7 +25,7 @@ class DataMaintenanceController;
 class ConsentWriters;
 class DesktopColorScheme;
 class Diagnostics;
-class DockDateIcon;
+class DateIcon;
 class ModelContainer;
 class NotificationCenter;
 class NotificationService;
@@ -83,7 +83,7 @@ struct ApplicationContext {
     DesktopColorScheme* colorScheme = nullptr;
     // The application's icon, whose plain drawing the About window shows
     // (absent: the application's window icon).
-    DockDateIcon* datedIcon = nullptr;
+    DateIcon* datedIcon = nullptr;
     // The data operations and the sync diagnostics switch (absent: none).
     DataMaintenanceController* dataMaintenance = nullptr;
     // Writes the controller's snapshots of the application's state.
@@ -156,7 +156,7 @@ struct ApplicationServices {
     // The dated application icon, whose every new drawing the tray icon
     // takes (absent: the tray draws its own dated symbol); asked once, before
     // the launch finishes starts it.
-    std::function<DockDateIcon*()> datedIcon;
+    std::function<DateIcon*()> datedIcon;
     // The desktop's light/dark preference, which the dated icon reads too
     // (absent: the run reads one of its own); asked once, after the
     // application object exists.

@@ -5,13 +5,13 @@
 #include <QtDBus/QDBusVariant>
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
-#include <QtGui/QTextDocument>
-#include <algorithm>
 #include <QtGui/QPixmap>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QSystemTrayIcon>
+#include <algorithm>
 
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Shared/StatusItemImage.h"
 
 namespace orvu {
@@ -67,24 +67,25 @@ void TrayStatusIcon::insert() {
     m_datedIconKey = 0;
     refreshIcon();
     refreshToolTip();
-    connect(m_tray.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        switch (reason) {
-            case QSystemTrayIcon::Trigger:
-            case QSystemTrayIcon::Context:
-                Q_EMIT panelRequested();
-                break;
-            case QSystemTrayIcon::MiddleClick:
-                if (m_env.bringMainWindowToFront) m_env.bringMainWindowToFront();
-                break;
-            default:
-                break;
-        }
-    });
+    connect(m_tray.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                switch (reason) {
+                    case QSystemTrayIcon::Trigger:
+                    case QSystemTrayIcon::Context:
+                        Q_EMIT panelRequested();
+                        break;
+                    case QSystemTrayIcon::MiddleClick:
+                        if (m_env.bringMainWindowToFront) m_env.bringMainWindowToFront();
+                        break;
+                    default:
+                        break;
+                }
+            });
     m_tray->show();
 }
 
-void TrayStatusIcon::followDatedIcon(DockDateIcon& icon) {
-    connect(&icon, &DockDateIcon::iconChanged, this, &TrayStatusIcon::refreshIcon, Qt::UniqueConnection);
+void TrayStatusIcon::followDatedIcon(DateIcon& icon) {
+    connect(&icon, &DateIcon::iconChanged, this, &TrayStatusIcon::refreshIcon, Qt::UniqueConnection);
 }
 
 void TrayStatusIcon::remove() {
@@ -128,11 +129,13 @@ void TrayStatusIcon::refreshIcon() {
 QIcon TrayStatusIcon::iconForDay(std::optional<int> day) {
     // Drawn at each size's own scale, so each size is sharp, and fitted into
     // the square the tray gives an icon.
-    const StatusItemImage::Layout layout = StatusItemImage::layout(StatusItemImage::symbolSize(day), std::nullopt);
+    const StatusItemImage::Layout layout =
+        StatusItemImage::layout(StatusItemImage::symbolSize(day), std::nullopt);
     const double extent = std::max({layout.width, layout.height, 1.0});
     QIcon icon;
     for (const int size : kIconSizes) {
-        const std::shared_ptr<const QImage> image = StatusItemImage::makeImage(day, std::nullopt, size / extent);
+        const std::shared_ptr<const QImage> image =
+            StatusItemImage::makeImage(day, std::nullopt, size / extent);
         QImage square(size, size, QImage::Format_ARGB32_Premultiplied);
         square.fill(Qt::transparent);
         if (image && !image->isNull()) {

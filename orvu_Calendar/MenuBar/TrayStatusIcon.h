@@ -12,7 +12,7 @@ class QSystemTrayIcon;
 
 namespace orvu {
 
-class DockDateIcon;
+class DateIcon;
 
 // The application's one tray icon. Qt exports it as a StatusNotifierItem
 // when the session bus has a watcher with a registered host, else embeds it
@@ -60,7 +60,7 @@ public:
     void refreshIcon();
     // Takes the dated icon's images each time it draws them (its own
     // triggers: the day's change, a resume, the scheme, the style).
-    void followDatedIcon(DockDateIcon& icon);
+    void followDatedIcon(DateIcon& icon);
 
     QSystemTrayIcon* trayIcon() const { return m_tray.get(); }
     // Where the icon sits on the screen, when the tray says (an X11 tray

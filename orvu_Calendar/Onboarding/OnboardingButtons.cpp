@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OrvuDockTile/DockTileRenderer.h"
+#include "OrvuDateIcon/DateIconRenderer.h"
 #include "OrvuUI/Theme/ColorValues.h"
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 
 namespace orvu {
 namespace {
@@ -293,7 +293,7 @@ OnboardingAppIcon::OnboardingAppIcon(int size, const OnboardingPageEnvironment& 
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (m_env.defaults) {
         connect(m_env.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
-            if (key == QLatin1String(DockDateIcon::kStyleKey)) reload();
+            if (key == QLatin1String(DateIcon::kStyleKey)) reload();
         });
     }
     reload();
@@ -301,9 +301,9 @@ OnboardingAppIcon::OnboardingAppIcon(int size, const OnboardingPageEnvironment& 
 
 OnboardingAppIcon::~OnboardingAppIcon() = default;
 
-DockIconStyle OnboardingAppIcon::style() const {
-    if (!m_env.defaults) return DockIconStyle::modern;
-    return DockDateIcon::storedChoice(*m_env.defaults).style;
+AppIconStyle OnboardingAppIcon::style() const {
+    if (!m_env.defaults) return AppIconStyle::modern;
+    return DateIcon::storedChoice(*m_env.defaults).style;
 }
 
 void OnboardingAppIcon::setDark(bool dark) {
@@ -312,7 +312,7 @@ void OnboardingAppIcon::setDark(bool dark) {
     reload();
 }
 
-void OnboardingAppIcon::setTileRendererForTesting(DockTileRenderer* renderer) {
+void OnboardingAppIcon::setTileRendererForTesting(DateIconRenderer* renderer) {
     m_renderer = renderer;
     reload();
 }
@@ -324,13 +324,13 @@ QSize OnboardingAppIcon::sizeHint() const {
 void OnboardingAppIcon::reload() {
     // The style is read here and passed in, so the source needs no defaults
     // (and registers none in the page's suite).
-    DockDateIcon::Environment environment;
+    DateIcon::Environment environment;
     environment.clock = m_env.clock;
     environment.renderer = m_renderer;
     environment.isDark = [dark = m_env.dark] { return dark; };
-    environment.announce = [](const DockIconChoice&) {};
+    environment.announce = [](const AppIconChoice&) {};
     environment.setIcon = [](const QIcon&) {};
-    const DockDateIcon source(std::move(environment));
+    const DateIcon source(std::move(environment));
     m_artwork = source.plainIconImage(style(), m_env.dark);
     m_shadow = QImage();
     update();

@@ -4,14 +4,14 @@
 #include <QtWidgets/QAbstractButton>
 #include <optional>
 
-#include "OrvuDockTile/DockIconStyle.h"
+#include "OrvuDateIcon/AppIconStyle.h"
 #include "orvu_Calendar/Onboarding/OnboardingPagePieces.h"
 
 class QPainter;
 
 namespace orvu {
 
-class DockTileRenderer;
+class DateIconRenderer;
 
 // How a painted onboarding button looks in a state: the opacity of its
 // text, of its fill, and its scale around the centre.
@@ -115,8 +115,8 @@ private:
     static void drawLogo(QPainter& painter, const QRectF& square);
 };
 
-// Orvu's icon on the welcome page: DockDateIcon's plain tile of the stored
-// "dockIconStyle" (absent or unknown: modern) in the page's scheme, or the
+// Orvu's icon on the welcome page: DateIcon's plain tile of the stored
+// "appIconStyle" (absent or unknown: modern) in the page's scheme, or the
 // installed application icon when no tile can be drawn; scaled to `size`,
 // clipped to a 0.22 × size corner radius and shadowed (black at 0.28, blur
 // 12, 5 down). Redraws when the stored style or the scheme changes. Hidden
@@ -133,13 +133,13 @@ public:
     ~OnboardingAppIcon() override;
 
     // The style read from the environment's defaults.
-    DockIconStyle style() const;
+    AppIconStyle style() const;
     // The artwork drawn (before scaling and clipping).
     const QImage& artwork() const { return m_artwork; }
 
     void setDark(bool dark);
     // Tests draw with their own renderer (one without artwork, for instance).
-    void setTileRendererForTesting(DockTileRenderer* renderer);
+    void setTileRendererForTesting(DateIconRenderer* renderer);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -152,7 +152,7 @@ private:
 
     int m_size;
     OnboardingPageEnvironment m_env;
-    DockTileRenderer* m_renderer = nullptr;
+    DateIconRenderer* m_renderer = nullptr;
     QImage m_artwork;
     QImage m_shadow;
 };

@@ -22,7 +22,7 @@ struct OnboardingPageEnvironment {
     AppTheme theme = AppTheme::fallback();  // OrvuUI/Theme/AppTheme.h
     bool dark = false;                      // the colour scheme
     OnboardingPageMetrics metrics;
-    std::shared_ptr<UserDefaults> defaults;  // standard suite ("dockIconStyle", consents)
+    std::shared_ptr<UserDefaults> defaults;  // standard suite ("appIconStyle", consents)
     std::shared_ptr<Clock> clock;            // OrvuFoundation/Async/Clock.h
     bool reduceMotion = false;
 };

@@ -2,6 +2,7 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Runtime/AppKeepAlive.h"
+#include "orvu_Calendar/Runtime/RenamedPreferenceKeys.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
 
 namespace orvu {
@@ -26,6 +27,8 @@ void runLaunchSetup(const LaunchSetupEnvironment& environment) {
     const LaunchSetupHooks& hooks = environment.hooks;
     UserDefaults& defaults = *environment.defaults;
 
+    step("renamedPreferences");
+    moveRenamedPreferences(defaults);
     step("splitViewFrames");
     defaults.registerDefaults({{QString::fromLatin1(kSplitViewFramesKey), defaultSplitViewFrames()}});
     step("demoMode");

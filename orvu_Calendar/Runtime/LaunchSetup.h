@@ -69,7 +69,7 @@ inline constexpr const char* kSplitViewFramesKey =
 QStringList defaultSplitViewFrames();
 
 // The one-time launch set-up, on the main thread before any window exists, in
-// this order: the default split-view frames, demo mode's preparation, the
+// this order: the move of renamed preferences, the default split-view frames, demo mode's preparation, the
 // live-updates consent migration, usage counters, crash reporting, the
 // automation hooks, the Raycast bridge and its pomodoro link, the
 // authentication injection, the push channel switch (on only outside demo mode

@@ -85,7 +85,7 @@ public:
     static QIcon templateIcon(const QImage& image);
 
     // The dated application icon's tray sizes (22, 32 and 48 px), handed in
-    // by DockDateIcon whenever it changes; empty while no tile could be drawn.
+    // by DateIcon whenever it changes; empty while no tile could be drawn.
     static void setDatedIcon(std::vector<QImage> images);
     // Those images as one icon (null while there are none); a new icon
     // object each call, so compare datedIconKey(), not the icon.

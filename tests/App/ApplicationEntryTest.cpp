@@ -61,9 +61,9 @@ TEST(LaunchSetup, RunsItsStepsInOrderAndRegistersTheSidebarFrames) {
     RecordingPushChannel push;
     QStringList trace;
     runLaunchSetup(launchEnvironment(defaults, false, push, trace));
-    EXPECT_EQ(trace, (QStringList{"splitViewFrames", "demoMode", "liveUpdatesConsent", "usageCounters",
-                                  "crashReporting", "intents", "raycastBridge", "pomodoroStateChanges",
-                                  "authentication", "pushChannel", "keyMonitor"}));
+    EXPECT_EQ(trace, (QStringList{"renamedPreferences", "splitViewFrames", "demoMode", "liveUpdatesConsent",
+                                  "usageCounters", "crashReporting", "intents", "raycastBridge",
+                                  "pomodoroStateChanges", "authentication", "pushChannel", "keyMonitor"}));
     const QString key = QString::fromLatin1(kSplitViewFramesKey);
     EXPECT_EQ(defaults->stringArray(key), defaultSplitViewFrames());
     EXPECT_TRUE(defaults->snapshot().isEmpty() || !defaults->snapshot().contains(key));

@@ -29,10 +29,10 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridPlatform.h"
-#include "OrvuWidgetsExtensionDirect/Program/PlacedWidgetStore.h"
-#include "OrvuWidgetsExtensionDirect/Program/WidgetProgram.h"
-#include "OrvuWidgetsExtensionDirect/Program/WidgetRenderCommand.h"
-#include "OrvuWidgetsExtensionDirect/Program/WidgetStyles.h"
+#include "OrvuWidgets/Program/PlacedWidgetStore.h"
+#include "OrvuWidgets/Program/WidgetProgram.h"
+#include "OrvuWidgets/Program/WidgetRenderCommand.h"
+#include "OrvuWidgets/Program/WidgetStyles.h"
 
 #ifndef ORVU_WIDGETS_APPLICATION_ID
 #error "ORVU_WIDGETS_APPLICATION_ID names the app whose links the widgets open"

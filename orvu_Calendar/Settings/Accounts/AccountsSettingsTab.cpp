@@ -26,7 +26,6 @@
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
 #include "orvu_Calendar/Settings/Accounts/GoogleClientForm.h"
 #include "orvu_Calendar/Settings/Accounts/MeetingProviderRows.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
@@ -143,9 +142,9 @@ QCoro::Task<GoogleAccessRevocation> signOut(std::shared_ptr<AuthenticationServic
     }
     qCWarning(accountsLog()).noquote()
         << "Signing an account out failed:" << log::privateValue(failureDetail(failure));
-    throw AppError::authentication(localized(
-        "AccountsSettingsTab", QStringLiteral("The %1 kept this account’s sign-in. Unlock it and try again.")
-                                   .arg(LinuxWording::keyring())));
+    throw AppError::authentication(
+        localized("AccountsSettingsTab",
+                  QStringLiteral("The keyring kept this account’s sign-in. Unlock it and try again.")));
 }
 
 // The store's own error goes to the log; the user reads that nothing changed.
@@ -207,8 +206,7 @@ AccountsSettingsTab::AccountsSettingsTab(Environment environment, QWidget* paren
     addRow(new SettingsScrollableHeader(
         tr("Accounts"),
         tr("Orvu connects directly to Google Calendar, Zoom, and Microsoft Graph APIs. Your credentials are "
-           "stored securely in your %1.")
-            .arg(LinuxWording::keyring()),
+           "stored securely in your keyring."),
         QStringLiteral("at.circle.fill")));
 
     auto* accountArea = new QWidget;
@@ -442,23 +440,21 @@ QCoro::Task<void> AccountsSettingsTab::deleteAccounts(QStringList accounts) {
 }
 
 QString AccountsSettingsTab::removalConfirmationMessage(const QString& account) {
-    return tr("Orvu will sign out %1 and remove its local calendar data from %2. Nothing will be "
-              "deleted from Google Calendar.")
-        .arg(account, LinuxWording::thisComputer());
+    return tr("Orvu will sign out %1 and remove its local calendar data from this computer. Nothing "
+              "will be deleted from Google Calendar.")
+        .arg(account);
 }
 
 QString AccountsSettingsTab::deletionConfirmationMessage() {
-    return tr("Orvu will sign out all connected accounts, revoke its access to your Google "
-              "accounts, "
-              "and delete all calendar data stored on %1. Unsynced changes will be discarded. Nothing will "
-              "be "
-              "deleted from Google Calendar.")
-        .arg(LinuxWording::thisComputer());
+    return tr(
+        "Orvu will sign out all connected accounts, revoke its access to your Google "
+        "accounts, "
+        "and delete all calendar data stored on this computer. Unsynced changes will be discarded. "
+        "Nothing will be deleted from Google Calendar.");
 }
 
 QString AccountsSettingsTab::deletionSuccessMessage() {
-    return tr("Orvu signed out of all accounts and deleted the calendar data stored on %1.")
-        .arg(LinuxWording::thisComputer());
+    return tr("Orvu signed out of all accounts and deleted the calendar data stored on this computer.");
 }
 
 QMessageBox* AccountsSettingsTab::makeAlert(const QString& title, const QString& message) {

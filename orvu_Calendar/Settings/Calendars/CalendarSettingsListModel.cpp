@@ -4,7 +4,6 @@
 
 #include "OrvuCore/Preferences/StoredIDSet.h"
 #include "OrvuCore/Store/Calendar.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
 
 namespace orvu {
 
@@ -21,13 +20,6 @@ std::optional<Column> switchColumn(int column) {
     return kColumns[column - 1];
 }
 
-QString capitalisedWords(const QString& text) {
-    QStringList words = text.split(QLatin1Char(' '));
-    for (QString& word : words)
-        if (!word.isEmpty()) word[0] = word[0].toUpper();
-    return words.join(QLatin1Char(' '));
-}
-
 QString accessibleLabel(Column column, const QString& name) {
     switch (column) {
         case Column::use:
@@ -35,7 +27,7 @@ QString accessibleLabel(Column column, const QString& name) {
         case Column::agenda:
             return CalendarSettingsListModel::tr("Show %1 in the agenda").arg(name);
         case Column::menuBar:
-            return CalendarSettingsListModel::tr("Show %1 in the %2").arg(name, LinuxWording::tray());
+            return CalendarSettingsListModel::tr("Show %1 in the tray").arg(name);
         case Column::alerts:
             return CalendarSettingsListModel::tr("Allow alerts for %1").arg(name);
     }
@@ -49,8 +41,7 @@ QString helpText(Column column, bool enabled) {
         case Column::agenda:
             return CalendarSettingsListModel::tr("Show events from this calendar in the sidebar agenda.");
         case Column::menuBar:
-            return CalendarSettingsListModel::tr("Show events from this calendar in the %1.")
-                .arg(LinuxWording::tray());
+            return CalendarSettingsListModel::tr("Show events from this calendar in the tray.");
         case Column::alerts:
             return CalendarSettingsListModel::tr("Allow event alerts from this calendar.");
         case Column::use:
@@ -68,7 +59,7 @@ QString CalendarSettingsListModel::columnTitle(Column column) {
         case Column::agenda:
             return tr("Agenda");
         case Column::menuBar:
-            return capitalisedWords(LinuxWording::tray());
+            return tr("Tray");
         case Column::alerts:
             return tr("Alerts");
     }

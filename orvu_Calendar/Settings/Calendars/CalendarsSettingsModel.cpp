@@ -19,7 +19,6 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
 
 namespace orvu {
 
@@ -325,8 +324,8 @@ std::optional<QString> CalendarsSettingsModel::timeZoneMismatchNote() const {
     if (google.isEmpty()) return std::nullopt;
     const QString local = TimeZone::current().identifier();
     if (google == local) return std::nullopt;
-    return tr("Google Calendar is set to %1; %2 is on %3. Orvu follows %2.")
-        .arg(google, LinuxWording::thisComputer(), local);
+    return tr("Google Calendar is set to %1; this computer is on %2. Orvu follows this computer.")
+        .arg(google, local);
 }
 
 void CalendarsSettingsModel::preferenceWritten(const QString& written) {

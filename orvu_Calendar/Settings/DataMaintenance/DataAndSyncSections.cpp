@@ -17,7 +17,6 @@
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/SettingsForm.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
@@ -170,7 +169,7 @@ void DataAndSyncSections::build() {
 
     // ---- Settings sync ----
     if (m_environment.syncedSettings) {
-        auto* settingsSync = new SettingsSection(LinuxWording::settingsSyncSection(), this);
+        auto* settingsSync = new SettingsSection(tr("Settings Sync"), this);
         column->addWidget(settingsSync);
         settingsSync->addRow(new SyncedSettingsRows(*m_environment.syncedSettings, true, this));
     }

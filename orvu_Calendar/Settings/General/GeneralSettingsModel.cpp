@@ -98,8 +98,8 @@ bool GeneralSettingsModel::isShownKey(const QString& changedKey) {
     for (const char* shown :
          {AppearanceModes::storageKey, AppThemeIDs::storageKey, AppTextScales::storageKey,
           AppFontFamilies::storageKey, kApplyThemeToWidgetsKey, kAppLanguageKey, kShowMenuBarExtraKey,
-          kMenuBarShowDateKey, kMenuBarShowCountdownKey, kMenuBarShowEventTitleKey, kDockIconShowsDateKey,
-          kDockIconStyleKey, kLocalContactsKey, kCrashReportsKey, kUsageCountsKey, kLiveUpdatesKey})
+          kMenuBarShowDateKey, kMenuBarShowCountdownKey, kMenuBarShowEventTitleKey, kAppIconShowsDateKey,
+          kAppIconStyleKey, kLocalContactsKey, kCrashReportsKey, kUsageCountsKey, kLiveUpdatesKey})
         if (changedKey == QLatin1String(shown)) return true;
     return false;
 }
@@ -239,22 +239,22 @@ void GeneralSettingsModel::applyLanguage(const QString& code) {
 
 // ---- Dated icon -------------------------------------------------------------
 
-DockIconStyle GeneralSettingsModel::dockIconStyle() const {
-    return dockIconStyleFromRawValue(m_env.defaults->string(key(kDockIconStyleKey)).value_or(QString()))
-        .value_or(DockIconStyle::modern);
+AppIconStyle GeneralSettingsModel::appIconStyle() const {
+    return appIconStyleFromRawValue(m_env.defaults->string(key(kAppIconStyleKey)).value_or(QString()))
+        .value_or(AppIconStyle::modern);
 }
 
-void GeneralSettingsModel::setDockIconStyle(DockIconStyle style) {
-    if (style == dockIconStyle()) return;
-    m_env.defaults->set(key(kDockIconStyleKey), dockIconStyleRawValue(style));
+void GeneralSettingsModel::setAppIconStyle(AppIconStyle style) {
+    if (style == appIconStyle()) return;
+    m_env.defaults->set(key(kAppIconStyleKey), appIconStyleRawValue(style));
 }
 
-bool GeneralSettingsModel::dockIconShowsDate() const {
-    return flag(kDockIconShowsDateKey, true);
+bool GeneralSettingsModel::appIconShowsDate() const {
+    return flag(kAppIconShowsDateKey, true);
 }
 
-void GeneralSettingsModel::setDockIconShowsDate(bool on) {
-    writeFlag(kDockIconShowsDateKey, true, on);
+void GeneralSettingsModel::setAppIconShowsDate(bool on) {
+    writeFlag(kAppIconShowsDateKey, true, on);
 }
 
 bool GeneralSettingsModel::datedIconUpdaterInstalled() const {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "OrvuCore/EventHelpers/ColorScheme.h"
-#include "OrvuDockTile/DockIconStyle.h"
+#include "OrvuDateIcon/AppIconStyle.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppThemeID.h"
 #include "OrvuUI/Theme/AppearanceMode.h"
@@ -44,7 +44,7 @@ class UserDefaults;
 //   and title changes refresh the tray at once.
 // Consents go through ConsentWriters (1 on, 2 off, never 0; the service
 // starts or stops at once). Settings the pane shows for other parts
-// ("dockIconStyle", "dockIconShowsDate", "menuBarShowDate",
+// ("appIconStyle", "appIconShowsDate", "menuBarShowDate",
 // "localContactsEnabled") are only stored: their readers follow the keys.
 //
 // Main thread only. `changed` follows every write of a key the pane shows,
@@ -60,13 +60,14 @@ public:
     static constexpr const char* kMenuBarShowDateKey = "menuBarShowDate";
     static constexpr const char* kMenuBarShowCountdownKey = "menuBarShowCountdown";
     static constexpr const char* kMenuBarShowEventTitleKey = "menuBarShowEventTitle";
-    static constexpr const char* kDockIconShowsDateKey = "dockIconShowsDate";
-    static constexpr const char* kDockIconStyleKey = "dockIconStyle";
+    static constexpr const char* kAppIconShowsDateKey = "appIconShowsDate";
+    static constexpr const char* kAppIconStyleKey = "appIconStyle";
     static constexpr const char* kLocalContactsKey = "localContactsEnabled";
     static constexpr const char* kCrashReportsKey = "mervikTelemetryConsentStatus";
     static constexpr const char* kUsageCountsKey = "anonymousUsageCountsEnabled";
     static constexpr const char* kLiveUpdatesKey = "mervikPushConsentStatus";
-    // The systemd user timer that redraws the dated icon while orvu is closed.
+    // The systemd user timer that redraws the dated icon while orvu is closed;
+    // its units keep the name users enabled them by in earlier versions.
     static constexpr const char* kDatedIconTimerName = "orvu-dock-tile.timer";
 
     // One interface language: the stored code ("" follows the desktop) and
@@ -154,10 +155,10 @@ public:
     bool showsRestartHint() const { return m_restartHint; }
 
     // ---- Dated icon ---------------------------------------------------------
-    DockIconStyle dockIconStyle() const;
-    void setDockIconStyle(DockIconStyle style);
-    bool dockIconShowsDate() const;
-    void setDockIconShowsDate(bool on);
+    AppIconStyle appIconStyle() const;
+    void setAppIconStyle(AppIconStyle style);
+    bool appIconShowsDate() const;
+    void setAppIconShowsDate(bool on);
     bool datedIconUpdaterInstalled() const;
     // The day the icon previews show: the clock's now in the user's calendar.
     QDate today() const;

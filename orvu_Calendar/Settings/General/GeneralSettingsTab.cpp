@@ -16,11 +16,10 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
-#include "OrvuDockTile/DockTileRenderer.h"
+#include "OrvuDateIcon/DateIconRenderer.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Typography/AppTypography.h"
-#include "orvu_Calendar/Settings/General/DockIconOptionButton.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
+#include "orvu_Calendar/Settings/General/AppIconOptionButton.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
@@ -35,7 +34,7 @@ namespace orvu {
 namespace {
 
 constexpr double kSmallTextSize = 11;
-constexpr std::array<DockIconStyle, 2> kIconStyles = {DockIconStyle::modern, DockIconStyle::classic};
+constexpr std::array<AppIconStyle, 2> kIconStyles = {AppIconStyle::modern, AppIconStyle::classic};
 
 // The process renderer's icon previews drawn so far, scaled to the options'
 // size: every later opening of the pane takes them from here. Main thread
@@ -69,13 +68,6 @@ QFont smallFont() {
     return AppTypography::standard().font(kSmallTextSize, QFont::Normal);
 }
 
-// "tray" → "Tray", "app icon" → "App Icon".
-QString titleCased(const QString& words) {
-    QStringList parts = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& part : parts) part[0] = part[0].toUpper();
-    return parts.join(QLatin1Char(' '));
-}
-
 QCheckBox* switchNamed(const QString& title, QWidget* parent) {
     auto* toggle = new QCheckBox(parent);
     toggle->setAccessibleName(title);
@@ -107,10 +99,9 @@ GeneralSettingsTab::GeneralSettingsTab(Environment environment, QWidget* parent)
     if (!m_env.defaults) m_env.defaults = UserDefaults::inMemory();
     m_model = new GeneralSettingsModel(m_env, this);
 
-    addRow(new SettingsScrollableHeader(tr("General"),
-                                        tr("Choose how Orvu looks and appears in the %1 and on its %2.")
-                                            .arg(LinuxWording::tray(), LinuxWording::appIcon()),
-                                        QStringLiteral("gear"), document()));
+    addRow(new SettingsScrollableHeader(
+        tr("General"), tr("Choose how Orvu looks and appears in the tray and on its app icon."),
+        QStringLiteral("gear"), document()));
 
     buildAppearance();
 
@@ -193,11 +184,11 @@ void GeneralSettingsTab::buildAppearance() {
     line->setSpacing(12);
     auto* exclusive = new QButtonGroup(options);
     for (size_t i = 0; i < kIconStyles.size(); ++i) {
-        auto* option = new DockIconOptionButton(kIconStyles[i], options);
+        auto* option = new AppIconOptionButton(kIconStyles[i], options);
         exclusive->addButton(option);
         m_iconOptions[i] = option;
         connect(option, &QAbstractButton::clicked, this,
-                [this, style = kIconStyles[i]] { m_model->setDockIconStyle(style); });
+                [this, style = kIconStyles[i]] { m_model->setAppIconStyle(style); });
         if (i == 1) {
             auto* divider = new QFrame(options);
             divider->setFrameShape(QFrame::VLine);
@@ -220,25 +211,24 @@ QString GeneralSettingsTab::iconHelp() const {
 }
 
 QString GeneralSettingsTab::traySectionTitle() {
-    return tr("%1 and %2").arg(titleCased(LinuxWording::tray()), titleCased(LinuxWording::appIcon()));
+    return tr("Tray and App Icon");
 }
 
 void GeneralSettingsTab::buildTray() {
     QWidget* host = document();
-    auto* trayHeader = new SettingsLabel(
-        traySectionTitle(),
-        tr("If both the date and countdown are off, Orvu is hidden from the %1.").arg(LinuxWording::tray()),
-        host);
+    auto* trayHeader =
+        new SettingsLabel(traySectionTitle(),
+                          tr("If both the date and countdown are off, Orvu is hidden from the tray."), host);
     // The title in the font of the other sections' headers (the first label is the title).
     if (auto* title = trayHeader->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         title->setFont(AppTypography::standard().font(SettingsForm::kFontSize, QFont::DemiBold));
     m_traySection = addSection(trayHeader);
     const QString titles[] = {
-        tr("Show Orvu in the %1").arg(LinuxWording::tray()),
+        tr("Show Orvu in the tray"),
         tr("Show day and date"),
         tr("Show countdown to next event"),
         tr("Show event title with countdown"),
-        tr("Show today’s date on the %1").arg(LinuxWording::appIcon()),
+        tr("Show today’s date on the app icon"),
     };
     for (size_t i = 0; i < m_tray.size(); ++i) {
         m_tray[i] = switchNamed(titles[i], host);
@@ -248,7 +238,7 @@ void GeneralSettingsTab::buildTray() {
     connect(m_tray[1], &QCheckBox::clicked, this, [this](bool on) { m_model->setShowDate(on); });
     connect(m_tray[2], &QCheckBox::clicked, this, [this](bool on) { m_model->setShowCountdown(on); });
     connect(m_tray[3], &QCheckBox::clicked, this, [this](bool on) { m_model->setShowEventTitle(on); });
-    connect(m_tray[4], &QCheckBox::clicked, this, [this](bool on) { m_model->setDockIconShowsDate(on); });
+    connect(m_tray[4], &QCheckBox::clicked, this, [this](bool on) { m_model->setAppIconShowsDate(on); });
 
     const QString autostartTitle = tr("Run in the background at login");
     m_autostart = switchNamed(autostartTitle, host);
@@ -347,7 +337,7 @@ void GeneralSettingsTab::buildAdvanced() {
     column->addWidget(widgets);
 
     auto* contacts = new SettingsSection(tr("Contacts"), content);
-    const QString contactsTitle = tr("Use contacts from %1").arg(LinuxWording::thisComputer());
+    const QString contactsTitle = tr("Use contacts from this computer");
     m_localContacts = switchNamed(contactsTitle, content);
     contacts->addRow(
         new SettingsLabel(contactsTitle,
@@ -442,8 +432,8 @@ void GeneralSettingsTab::refresh() {
         link.setColor(QPalette::ButtonText, palette().color(QPalette::Link));
         m_privacyLink->setPalette(link);
     }
-    for (DockIconOptionButton* option : m_iconOptions)
-        check(option, option->style() == m_model->dockIconStyle());
+    for (AppIconOptionButton* option : m_iconOptions)
+        check(option, option->style() == m_model->appIconStyle());
     refreshPreviews();
 
     const bool item = m_model->showMenuBarExtra();
@@ -451,7 +441,7 @@ void GeneralSettingsTab::refresh() {
     check(m_tray[1], m_model->showDate());
     check(m_tray[2], m_model->showCountdown());
     check(m_tray[3], m_model->showEventTitle());
-    check(m_tray[4], m_model->dockIconShowsDate());
+    check(m_tray[4], m_model->appIconShowsDate());
     m_tray[1]->setEnabled(item);
     m_tray[2]->setEnabled(item);
     m_tray[3]->setEnabled(item && m_model->showCountdown());
@@ -475,13 +465,13 @@ void GeneralSettingsTab::refresh() {
     m_refreshing = false;
 }
 
-QImage GeneralSettingsTab::preview(DockIconStyle style, bool dark) {
-    DockTileRenderer& renderer = m_env.renderer ? *m_env.renderer : DockTileRenderer::shared();
+QImage GeneralSettingsTab::preview(AppIconStyle style, bool dark) {
+    DateIconRenderer& renderer = m_env.renderer ? *m_env.renderer : DateIconRenderer::shared();
     // Only the process's renderer draws the same tiles for every pane.
-    const bool kept = &renderer == &DockTileRenderer::shared();
+    const bool kept = &renderer == &DateIconRenderer::shared();
     const double scale = std::max(1.0, devicePixelRatioF());
-    const int pixels = static_cast<int>(DockIconOptionButton::kImageSize * scale);
-    const PreviewKey key{static_cast<int>(style), m_model->dockIconShowsDate(), dark,
+    const int pixels = static_cast<int>(AppIconOptionButton::kImageSize * scale);
+    const PreviewKey key{static_cast<int>(style), m_model->appIconShowsDate(), dark,
                          m_previewDay.toJulianDay(), pixels};
     QHash<PreviewKey, QImage>& cache = previewCache();
     if (kept)
@@ -502,7 +492,7 @@ void GeneralSettingsTab::refreshPreviews() {
     // Both schemes are drawn once, so switching the appearance shows the
     // other look at once.
     const bool dark = m_model->effectiveScheme() == ColorScheme::dark;
-    for (DockIconOptionButton* option : m_iconOptions) {
+    for (AppIconOptionButton* option : m_iconOptions) {
         preview(option->style(), !dark);
         option->setImage(preview(option->style(), dark));
     }
@@ -535,8 +525,8 @@ QAbstractButton* GeneralSettingsTab::textSizeSegment(AppTextScale scale) const {
     return nullptr;
 }
 
-DockIconOptionButton* GeneralSettingsTab::iconOption(DockIconStyle style) const {
-    for (DockIconOptionButton* option : m_iconOptions)
+AppIconOptionButton* GeneralSettingsTab::iconOption(AppIconStyle style) const {
+    for (AppIconOptionButton* option : m_iconOptions)
         if (option->style() == style) return option;
     return nullptr;
 }

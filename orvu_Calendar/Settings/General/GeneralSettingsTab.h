@@ -19,8 +19,8 @@ class QPushButton;
 
 namespace orvu {
 
-class DockIconOptionButton;
-class DockTileRenderer;
+class AppIconOptionButton;
+class DateIconRenderer;
 class SettingsAdvanced;
 class SettingsLabel;
 class SettingsSection;
@@ -54,7 +54,7 @@ public:
         // The right-sidebar pane the sheet shows (absent: an empty form).
         std::function<QWidget*(QWidget* parent)> makeSidebarPane;
         // Draws the icon previews (absent: the process's renderer).
-        DockTileRenderer* renderer = nullptr;
+        DateIconRenderer* renderer = nullptr;
         // Opens a link in the browser (absent: the desktop's handler).
         std::function<void(const QUrl&)> openUrl;
     };
@@ -73,7 +73,7 @@ public:
     QAbstractButton* appearanceSegment(AppearanceMode mode) const;
     QComboBox* themePicker() const { return m_theme; }
     QAbstractButton* textSizeSegment(AppTextScale scale) const;
-    DockIconOptionButton* iconOption(DockIconStyle style) const;
+    AppIconOptionButton* iconOption(AppIconStyle style) const;
     // The "Icon" row's help text.
     QString iconHelp() const;
 
@@ -111,7 +111,7 @@ private:
     void refresh();
     void refreshSummary();
     void refreshPreviews();
-    QImage preview(DockIconStyle style, bool dark);
+    QImage preview(AppIconStyle style, bool dark);
 
     Environment m_env;
     GeneralSettingsModel* m_model = nullptr;
@@ -123,7 +123,7 @@ private:
     QComboBox* m_theme = nullptr;
     std::array<QAbstractButton*, 6> m_textSizes{};
     SettingsLabel* m_iconLabel = nullptr;
-    std::array<DockIconOptionButton*, 2> m_iconOptions{};
+    std::array<AppIconOptionButton*, 2> m_iconOptions{};
     QDate m_previewDay;
 
     QLabel* m_summary = nullptr;

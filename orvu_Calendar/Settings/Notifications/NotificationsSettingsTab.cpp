@@ -14,7 +14,6 @@
 #include "OrvuFoundation/Time/DurationUnitsFormat.h"
 #include "OrvuUI/Typography/AppTypography.h"
 #include "orvu_Calendar/Runtime/AppLinks.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/Notifications/CustomTimedAlertDialog.h"
 #include "orvu_Calendar/Settings/SettingsForm.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
@@ -52,16 +51,6 @@ QLabel* symbolLabel(std::initializer_list<QStringView> names, double pointSize, 
     return label;
 }
 
-QString capitalisedFirst(const QString& text) {
-    return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
-}
-
-QString titleCased(const QString& text) {
-    QStringList words = text.split(QLatin1Char(' '));
-    for (QString& word : words) word = capitalisedFirst(word);
-    return words.join(QLatin1Char(' '));
-}
-
 QString minutesText(qint64 minutes) {
     return DurationUnitsFormat::format({{DurationUnitsFormat::Unit::Minute, minutes}},
                                        DurationUnitsFormat::Width::Wide);
@@ -73,12 +62,11 @@ NotificationsSettingsTab::NotificationsSettingsTab(Environment environment, QWid
     : QWidget(parent) {
     setObjectName(QStringLiteral("notificationsSettingsTab"));
     m_model = new NotificationsSettingsModel(std::move(environment), this);
-    const QString appIcon = LinuxWording::appIcon();
 
     auto* form = new SettingsForm(this);
     form->addRow(new SettingsScrollableHeader(
         tr("Notifications"),
-        tr("Choose event alerts, meeting reminders, invitations, conflicts, and the %1 badge.").arg(appIcon),
+        tr("Choose event alerts, meeting reminders, invitations, conflicts, and the app icon badge."),
         QStringLiteral("bell.circle.fill"), this));
 
     // No notification service: alerts wait until one answers.
@@ -188,7 +176,7 @@ NotificationsSettingsTab::NotificationsSettingsTab(Environment environment, QWid
     addSwitch(other, Switch::travelTime, tr("Travel Time"),
               tr("Create travel buffers for events with locations and alert when it’s time to leave."));
 
-    SettingsSection* badge = form->addSection(tr("%1 Badge").arg(titleCased(appIcon)));
+    SettingsSection* badge = form->addSection(tr("App Icon Badge"));
     auto* badgeColumn = new QWidget(this);
     auto* badgeLines = new QVBoxLayout(badgeColumn);
     badgeLines->setContentsMargins(0, 0, 0, 0);
@@ -200,8 +188,7 @@ NotificationsSettingsTab::NotificationsSettingsTab(Environment environment, QWid
     buttonLine->addStretch(1);
     badgeLines->addLayout(buttonLine);
     m_badgeNote =
-        secondaryText(tr("%1 badge cleared. Scheduled and delivered notifications were not removed.")
-                          .arg(capitalisedFirst(appIcon)),
+        secondaryText(tr("App icon badge cleared. Scheduled and delivered notifications were not removed."),
                       11, badgeColumn);
     m_badgeNote->hide();
     badgeLines->addWidget(m_badgeNote);

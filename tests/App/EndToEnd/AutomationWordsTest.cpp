@@ -7,9 +7,9 @@
 
 #include "OrvuDesktop/Bus/BusInterfaceSpec.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
+#include "Support/OtherPlatformWords.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventError.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
 
 namespace orvu {
 namespace {
@@ -29,9 +29,9 @@ QStringList automationTexts() {
             texts << method.summary << method.confirmationDialog;
             addKeyTexts(method.keys, texts);
         }
-    using Case = OrvuSiriEventError::Case;
+    using Case = AssistantEventError::Case;
     for (int c = int(Case::attendeeNeedsEmail); c <= int(Case::noWritableCalendar); ++c)
-        texts << OrvuSiriEventError(Case(c)).message();
+        texts << AssistantEventError(Case(c)).message();
     using Failure = OrvuScripting::Failure;
     for (const Failure& failure :
          {Failure::noWritableCalendar(), Failure::noWritableCalendar(QStringLiteral("Work")),
@@ -53,7 +53,7 @@ TEST(AutomationWords, EveryAnswerNamesOrvuAndNoOtherPlatform) {
     ASSERT_GT(texts.size(), 40);
     for (const QString& text : texts) {
         EXPECT_FALSE(lowerCaseName.match(text).hasMatch()) << text.toStdString();
-        EXPECT_EQ(LinuxWording::otherPlatformTermsIn(text), QStringList()) << text.toStdString();
+        EXPECT_EQ(test::otherPlatformWordsIn(text), QStringList()) << text.toStdString();
     }
     EXPECT_TRUE(texts.contains(QStringLiteral(
         "Orvu can delete one event at a time from automation. Open Orvu to change a whole series.")));

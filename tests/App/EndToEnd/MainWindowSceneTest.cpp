@@ -39,7 +39,7 @@
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
@@ -173,13 +173,13 @@ TEST_F(MainWindowSceneTest, TheWindowMenuOpensTheDesktopWidgetsTheBuildMade) {
 // the same window.
 TEST_F(MainWindowSceneTest, TheMenusAboutOpensOneAboutWindowAndRaisesItAgain) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(app_build::version));
-    DockDateIcon::Environment iconEnvironment;
+    DateIcon::Environment iconEnvironment;
     iconEnvironment.clock = clock;
     iconEnvironment.defaults = defaults;
     iconEnvironment.isDark = [] { return false; };
-    iconEnvironment.announce = [](const DockIconChoice&) {};
+    iconEnvironment.announce = [](const AppIconChoice&) {};
     iconEnvironment.setIcon = [](const QIcon&) {};
-    DockDateIcon icon(std::move(iconEnvironment));
+    DateIcon icon(std::move(iconEnvironment));
     context->datedIcon = &icon;
     MainWindowScene scene(*context);
     MainWindow* main = scene.window();

@@ -9,13 +9,13 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QSystemTrayIcon>
 
-#include "OrvuDockTile/DockTileRenderer.h"
+#include "OrvuDateIcon/DateIconRenderer.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 #include "orvu_Calendar/Shared/StatusItemImage.h"
 
@@ -24,7 +24,9 @@ namespace {
 
 class TrayDatedIcon : public ::testing::Test {
 protected:
-    void SetUp() override { TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw"))); }
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
+    }
     void TearDown() override {
         StatusItemImage::setDatedIcon({});
         QGuiApplication::setWindowIcon(QIcon());
@@ -43,8 +45,8 @@ TEST_F(TrayDatedIcon, ADayChangeGivesTheTrayTheNewDaysIconOnceAndTheSameDayNoNew
         QDate before;
         QDate after;
     } cases[] = {
-        {"2027-03-27T23:59:00+01:00", QDate(2027, 3, 27), QDate(2027, 3, 28)},  // into the 23-hour day
-        {"2027-03-28T23:59:00+02:00", QDate(2027, 3, 28), QDate(2027, 3, 29)},  // out of it
+        {"2027-03-27T23:59:00+01:00", QDate(2027, 3, 27), QDate(2027, 3, 28)},   // into the 23-hour day
+        {"2027-03-28T23:59:00+02:00", QDate(2027, 3, 28), QDate(2027, 3, 29)},   // out of it
         {"2027-10-31T23:59:00+01:00", QDate(2027, 10, 31), QDate(2027, 11, 1)},  // out of the 25-hour day
     };
     for (const auto& c : cases) {
@@ -52,15 +54,15 @@ TEST_F(TrayDatedIcon, ADayChangeGivesTheTrayTheNewDaysIconOnceAndTheSameDayNoNew
         auto clock = std::make_shared<ManualClock>(*Date::fromIso8601(QString::fromLatin1(c.evening)));
         NotificationCenter notifications;
         CalendarDayChangeNotifier dayChange(clock, notifications);
-        DockTileRenderer renderer;
-        DockDateIcon::Environment dated;
+        DateIconRenderer renderer;
+        DateIcon::Environment dated;
         dated.clock = clock;
         dated.defaults = UserDefaults::inMemory();
         dated.notifications = &notifications;
         dated.isDark = [] { return false; };
-        dated.announce = [](const DockIconChoice&) {};
+        dated.announce = [](const AppIconChoice&) {};
         dated.renderer = &renderer;
-        DockDateIcon datedIcon(std::move(dated));
+        DateIcon datedIcon(std::move(dated));
 
         TrayStatusIcon::Environment environment;
         environment.isInserted = [] { return true; };

@@ -5,8 +5,8 @@
 #include <QtWidgets/QApplication>
 
 #include "OnboardingPageEnvironmentFixture.h"
-#include "OrvuDockTile/DockTileRenderer.h"
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "OrvuDateIcon/DateIconRenderer.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 
 namespace orvu::test {
@@ -139,9 +139,9 @@ TEST(OrvuGoogleButton, IsNeverNarrowerThan234) {
 class OnboardingAppIconTest : public ::testing::Test {
 protected:
     OnboardingPageEnvironment environment = onboardingEnvironment();
-    DockTileRenderer renderer;
+    DateIconRenderer renderer;
 
-    QImage plainTile(DockIconStyle style, bool dark) {
+    QImage plainTile(AppIconStyle style, bool dark) {
         return *renderer.tileImage(style, false, QDate(2026, 1, 5), dark);
     }
 };
@@ -149,29 +149,29 @@ protected:
 TEST_F(OnboardingAppIconTest, ShowsTheStoredStyleModernWhenNoneIsStoredAndRedrawsOnAChange) {
     OnboardingAppIcon icon(100, environment);
     icon.setTileRendererForTesting(&renderer);
-    EXPECT_EQ(icon.style(), DockIconStyle::modern);
-    EXPECT_EQ(icon.artwork(), plainTile(DockIconStyle::modern, false));
+    EXPECT_EQ(icon.style(), AppIconStyle::modern);
+    EXPECT_EQ(icon.artwork(), plainTile(AppIconStyle::modern, false));
 
-    environment.defaults->set(QStringLiteral("dockIconStyle"), QStringLiteral("classic"));
-    EXPECT_EQ(icon.style(), DockIconStyle::classic);
-    EXPECT_EQ(icon.artwork(), plainTile(DockIconStyle::classic, false));
+    environment.defaults->set(QStringLiteral("appIconStyle"), QStringLiteral("classic"));
+    EXPECT_EQ(icon.style(), AppIconStyle::classic);
+    EXPECT_EQ(icon.artwork(), plainTile(AppIconStyle::classic, false));
 
     icon.setDark(true);
-    EXPECT_EQ(icon.artwork(), plainTile(DockIconStyle::classic, true));
+    EXPECT_EQ(icon.artwork(), plainTile(AppIconStyle::classic, true));
 
-    environment.defaults->set(QStringLiteral("dockIconStyle"),
+    environment.defaults->set(QStringLiteral("appIconStyle"),
                               QStringLiteral("Classic"));  // not a style's word
-    EXPECT_EQ(icon.artwork(), plainTile(DockIconStyle::modern, true));
+    EXPECT_EQ(icon.artwork(), plainTile(AppIconStyle::modern, true));
 }
 
 TEST_F(OnboardingAppIconTest, WithoutArtworkShowsTheInstalledIconStillClippedAndShadowed) {
-    DockTileResources missing;
-    missing.root = QStringLiteral("/nonexistent/orvu-dock-tile");
-    DockTileRenderer noArtwork(missing);
+    DateIconResources missing;
+    missing.root = QStringLiteral("/nonexistent/orvu-date-icon");
+    DateIconRenderer noArtwork(missing);
     OnboardingAppIcon icon(100, environment);
     icon.setTileRendererForTesting(&noArtwork);
     EXPECT_FALSE(icon.artwork().isNull());
-    EXPECT_EQ(icon.artwork(), DockDateIcon::applicationIcon().pixmap(DockTileRenderer::kTileSize).toImage());
+    EXPECT_EQ(icon.artwork(), DateIcon::applicationIcon().pixmap(DateIconRenderer::kTileSize).toImage());
 
     icon.resize(icon.sizeHint());
     const QImage image = renderWidget(icon);

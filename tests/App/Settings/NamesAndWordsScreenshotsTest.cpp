@@ -29,7 +29,7 @@
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Settings/About/AboutWindow.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
@@ -71,12 +71,12 @@ TEST_F(NamesAndWordsScreenshots, TheAboutWindow) {
         AboutWindow::Environment environment;
         environment.defaults = defaults;
         environment.icon = [](bool dark) {
-            DockDateIcon::Environment icon;
+            DateIcon::Environment icon;
             icon.clock = std::make_shared<ManualClock>();
             icon.isDark = [dark] { return dark; };
-            icon.announce = [](const DockIconChoice&) {};
+            icon.announce = [](const AppIconChoice&) {};
             icon.setIcon = [](const QIcon&) {};
-            return DockDateIcon(std::move(icon)).plainIconImage(DockIconStyle::modern, dark);
+            return DateIcon(std::move(icon)).plainIconImage(AppIconStyle::modern, dark);
         };
         environment.openLink = [](const QUrl&) {};
         AboutWindow window(std::move(environment));

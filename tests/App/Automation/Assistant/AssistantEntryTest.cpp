@@ -4,7 +4,7 @@
 
 #include "App/Automation/Scripting/ScriptingFixture.h"
 #include "AssistantIntentTest.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriAssistant.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuAssistant.h"
 
 namespace orvu::test {
 namespace {
@@ -16,12 +16,12 @@ protected:
     void SetUp() override {
         AssistantIntentTest::SetUp();
         scripting->reset();  // the store is still opening
-        OrvuSiriAssistant::Environment env;
+        OrvuAssistant::Environment env;
         env.clock = clock;
         env.repository = [this]() -> CalendarRepository* { return configured ? repository.get() : nullptr; };
         env.calendar = [] { return berlin(); };
         env.openLink = [this](const QUrl& link) { opened << link; };
-        assistant = std::make_unique<OrvuSiriAssistant>(*scripting, env);
+        assistant = std::make_unique<OrvuAssistant>(*scripting, env);
     }
     void TearDown() override {
         assistant.reset();
@@ -34,8 +34,8 @@ protected:
         configured = true;
     }
 
-    OrvuSiriCreateEventIntent::Request review() {
-        OrvuSiriCreateEventIntent::Request request;
+    AssistantCreateEventIntent::Request review() {
+        AssistantCreateEventIntent::Request request;
         request.title = QStringLiteral("Review");
         request.startDate = at("2027-04-01T10:00:00+02:00");
         return request;
@@ -43,7 +43,7 @@ protected:
 
     bool configured = false;
     QList<QUrl> opened;
-    std::unique_ptr<OrvuSiriAssistant> assistant;
+    std::unique_ptr<OrvuAssistant> assistant;
 };
 
 TEST_F(AssistantEntry, AQueryBeforeTheStoreOpensAnswersAtTheFirstPollAfterIt) {
@@ -73,8 +73,8 @@ TEST_F(AssistantEntry, ACreateLongBeforeTheStoreOpensFailsAfterTwentySecondsAndS
     ASSERT_TRUE(pending->done);
     try {
         std::rethrow_exception(pending->error);
-    } catch (const OrvuSiriEventError& error) {
-        EXPECT_EQ(error.errorCase(), OrvuSiriEventError::Case::appNotReady);
+    } catch (const AssistantEventError& error) {
+        EXPECT_EQ(error.errorCase(), AssistantEventError::Case::appNotReady);
         EXPECT_EQ(error.message(),
                   QStringLiteral("Orvu is still opening its calendar store. Try again in a moment."));
     }
@@ -84,20 +84,20 @@ TEST_F(AssistantEntry, ACreateLongBeforeTheStoreOpensFailsAfterTwentySecondsAndS
 
     // Guests nobody confirmed are refused at once, before any wait.
     auto invite = review();
-    OrvuSiriAttendeeEntity ada;
+    AssistantAttendeeEntity ada;
     ada.person.handle =
-        OrvuSiriPerson::Handle{QStringLiteral("ada@x.example"), OrvuSiriPerson::Handle::Kind::emailAddress};
+        AssistantPerson::Handle{QStringLiteral("ada@x.example"), AssistantPerson::Handle::Kind::emailAddress};
     invite.attendees = {ada};
     scripting->reset();
     auto unconfirmed = test::start(assistant->createEvent(invite, false));
     ASSERT_TRUE(unconfirmed->done);
-    EXPECT_THROW(std::rethrow_exception(unconfirmed->error), OrvuSiriConfirmationRequired);
+    EXPECT_THROW(std::rethrow_exception(unconfirmed->error), AssistantConfirmationRequired);
 }
 
 TEST_F(AssistantEntry, ACreatedEventAnswersAsSortedJsonWithPlainSlashes) {
     configure();
     auto request = review();
-    request.location = OrvuSiriEventLocation::address(QStringLiteral("Room 1/2"));
+    request.location = AssistantEventLocation::address(QStringLiteral("Room 1/2"));
     const QString reply = drive(assistant->createEvent(request, false));
     EXPECT_TRUE(
         reply.startsWith(QStringLiteral("{\"calendar\":{\"id\":\"primary__a@x\",\"title\":\"Me\"},"
@@ -118,7 +118,7 @@ TEST_F(AssistantEntry, OpeningAnEventHandsTheApplicationItsOwnLink) {
     try {
         drive(assistant->openEvent(QStringLiteral("gone")));
         ADD_FAILURE() << "a missing event opened";
-    } catch (const OrvuSiriEventError& error) {
+    } catch (const AssistantEventError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("That event is no longer in Orvu."));
     }
     EXPECT_EQ(opened.size(), 1);

@@ -9,9 +9,9 @@
 #include "../../../OrvuSync/EventWriteTest.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriConfirmationRequired.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventIntentSupport.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantConfirmationRequired.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventError.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventIntentSupport.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
 
 namespace orvu::test {
@@ -49,7 +49,7 @@ protected:
         scripting->configure(std::move(configuration));
     }
 
-    OrvuSiriEventIntentEnvironment environment() {
+    AssistantEventIntentEnvironment environment() {
         return {repository.get(), scripting.get(), clock, berlin()};
     }
     static GregorianCalendar berlin() {
@@ -65,13 +65,13 @@ protected:
     }
     qint64 storedEvents() { return mainContext->fetchCount<Event>(); }
 
-    // The case of the OrvuSiriEventError `task` throws; fails when it throws
+    // The case of the AssistantEventError `task` throws; fails when it throws
     // none or another error.
     template <typename T>
-    std::optional<OrvuSiriEventError> errorOf(QCoro::Task<T> task) {
+    std::optional<AssistantEventError> errorOf(QCoro::Task<T> task) {
         try {
             drive(std::move(task));
-        } catch (const OrvuSiriEventError& error) {
+        } catch (const AssistantEventError& error) {
             return error;
         }
         return std::nullopt;

@@ -4,8 +4,8 @@
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriAssistant.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriTaskQuery.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantTaskQuery.h"
+#include "orvu_Calendar/Automation/Assistant/OrvuAssistant.h"
 
 namespace orvu::test {
 namespace {
@@ -17,11 +17,11 @@ protected:
     void SetUp() override {
         TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Berlin")));
         AssistantIntentTest::SetUp();
-        OrvuSiriAssistant::Environment env;
+        OrvuAssistant::Environment env;
         env.clock = clock;
         env.repository = [this]() -> CalendarRepository* { return repository.get(); };
         env.calendar = [] { return berlin(); };
-        assistant = std::make_unique<OrvuSiriAssistant>(*scripting, env);
+        assistant = std::make_unique<OrvuAssistant>(*scripting, env);
         fakeTasks.addList("L1", "Groceries");
         mainContext->insert(std::make_shared<TaskList>("L1", "a@x", "Groceries", std::nullopt, true));
         mainContext->save();
@@ -44,7 +44,7 @@ protected:
     }
 
     FakeGoogleTasks fakeTasks{google};
-    std::unique_ptr<OrvuSiriAssistant> assistant;
+    std::unique_ptr<OrvuAssistant> assistant;
 };
 
 TEST_F(AssistantIntents, DeletionReachesOneEventOnlyAndOnlyOnceConfirmed) {
@@ -64,7 +64,7 @@ TEST_F(AssistantIntents, DeletionReachesOneEventOnlyAndOnlyOnceConfirmed) {
     try {
         drive(assistant->deleteEvent(event->id(), OrvuEventSpan::thisEvent, std::nullopt, false));
         ADD_FAILURE() << "deleted without a confirmation";
-    } catch (const OrvuSiriConfirmationRequired& asked) {
+    } catch (const AssistantConfirmationRequired& asked) {
         EXPECT_EQ(asked.dialog(), QStringLiteral("Delete this event from Orvu?"));
     }
     settleWrites();
@@ -95,7 +95,7 @@ TEST_F(AssistantIntents, TheIntentsAnswerTheOperationsTextWithTheirDialog) {
     EXPECT_EQ(replied.dialog, std::optional<QString>(QStringLiteral("Response saved in Orvu.")));
     EXPECT_TRUE(replied.value.contains(QStringLiteral("\"response\":\"tentative\"")))
         << replied.value.toStdString();
-    EXPECT_EQ(OrvuSiriIntentValues::displayName(OrvuRSVPResponse::tentative), QStringLiteral("Maybe"));
+    EXPECT_EQ(AssistantIntentValues::displayName(OrvuRSVPResponse::tentative), QStringLiteral("Maybe"));
 
     const auto lists = drive(assistant->list(OrvuListKind::taskLists));
     EXPECT_TRUE(lists.value.contains(QStringLiteral("Groceries")));
@@ -109,7 +109,7 @@ TEST_F(AssistantIntents, TheIntentsAnswerTheOperationsTextWithTheirDialog) {
 }
 
 TEST_F(AssistantIntents, ACreatedTaskIsNamedAsTheStoreWillKeepIt) {
-    OrvuSiriAssistant::CreateTaskRequest request;
+    OrvuAssistant::CreateTaskRequest request;
     request.title = QStringLiteral("  Milk ");
     request.listID = TaskList::makeID("L1", "a@x");
     request.isFlagged = false;
@@ -129,7 +129,7 @@ TEST_F(AssistantIntents, ACreatedTaskIsNamedAsTheStoreWillKeepIt) {
 }
 
 TEST_F(AssistantIntents, TaskFieldsGoogleCannotHoldAreRefusedBeforeSaving) {
-    std::vector<OrvuSiriAssistant::CreateTaskRequest> refused(7);
+    std::vector<OrvuAssistant::CreateTaskRequest> refused(7);
     refused[0].isFlagged = true;
     refused[1].images = {QStringLiteral("photo.png")};
     refused[2].tags = {QStringLiteral("home")};

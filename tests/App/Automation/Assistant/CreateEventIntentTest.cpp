@@ -4,13 +4,13 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "Support/HeldRoute.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriCreateEventIntent.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantCreateEventIntent.h"
 
 namespace orvu::test {
 namespace {
 
-using Request = OrvuSiriCreateEventIntent::Request;
-using Case = OrvuSiriEventError::Case;
+using Request = AssistantCreateEventIntent::Request;
+using Case = AssistantEventError::Case;
 
 Request request(const char* title, Date start) {
     Request r;
@@ -19,11 +19,11 @@ Request request(const char* title, Date start) {
     return r;
 }
 
-OrvuSiriAttendeeEntity guest(const char* name, const char* address) {
-    OrvuSiriAttendeeEntity attendee;
+AssistantAttendeeEntity guest(const char* name, const char* address) {
+    AssistantAttendeeEntity attendee;
     attendee.person.displayName = QString::fromUtf8(name);
     attendee.person.handle =
-        OrvuSiriPerson::Handle{QString::fromUtf8(address), OrvuSiriPerson::Handle::Kind::emailAddress};
+        AssistantPerson::Handle{QString::fromUtf8(address), AssistantPerson::Handle::Kind::emailAddress};
     return attendee;
 }
 
@@ -32,12 +32,12 @@ class AssistantCreateEvent : public AssistantIntentTest {};
 TEST_F(AssistantCreateEvent, ATimedEventWithoutAnEndLastsAnHourAndReachesGoogleOnce) {
     const Date start = at("2027-04-01T10:00:00+02:00");
     const auto entity =
-        drive(OrvuSiriCreateEventIntent::perform(request("  Review \n", start), false, environment()));
+        drive(AssistantCreateEventIntent::perform(request("  Review \n", start), false, environment()));
 
     EXPECT_EQ(entity.title, QStringLiteral("Review"));
     EXPECT_EQ(entity.startDate, start);
     EXPECT_EQ(entity.endDate, at("2027-04-01T11:00:00+02:00"));
-    EXPECT_EQ(entity.calendar, (OrvuSiriCalendarEntity{"primary__a@x", "Me"}));
+    EXPECT_EQ(entity.calendar, (AssistantCalendarEntity{"primary__a@x", "Me"}));
     EXPECT_FALSE(entity.id.startsWith(QLatin1String(Event::kTemporaryIDPrefix)));  // Google answered in time
     const auto stored = reloaded(entity.id);
     ASSERT_NE(stored, nullptr);
@@ -69,7 +69,7 @@ TEST_F(AssistantCreateEvent, AllDayEventsCoverWholeDaysAlsoOnAClockChangeDay) {
         Request r = request("Trip", at(row.start));
         r.isAllDay = true;
         if (row.end) r.endDate = at(*row.end);
-        const auto draft = OrvuSiriCreateEventIntent::draft(r, berlin());
+        const auto draft = AssistantCreateEventIntent::draft(r, berlin());
         EXPECT_EQ(draft.startDate, at(row.expectedStart)) << row.start;
         EXPECT_EQ(draft.endDate, at(row.expectedEnd)) << row.start;
     }
@@ -90,13 +90,13 @@ TEST_F(AssistantCreateEvent, RefusedRequestsStoreNothingAndSendNothing) {
     }
     {
         Request r = request("Review", start);
-        r.location = OrvuSiriEventLocation::address(" ");
+        r.location = AssistantEventLocation::address(" ");
         cases.push_back({r, Case::unsupportedLocation});
     }
     {
         Request r = request("Review", start);
-        OrvuSiriRecurrenceRule rule;
-        rule.frequency = OrvuSiriRecurrenceRule::Frequency::hourly;
+        AssistantRecurrenceRule rule;
+        rule.frequency = AssistantRecurrenceRule::Frequency::hourly;
         r.recurrence = rule;
         cases.push_back({r, Case::unsupportedRecurrence});
     }
@@ -123,12 +123,13 @@ TEST_F(AssistantCreateEvent, RefusedRequestsStoreNothingAndSendNothing) {
     const qint64 before = storedEvents();
     for (const Row& row : cases) {
         if (row.error) {
-            const auto error = errorOf(OrvuSiriCreateEventIntent::perform(row.request, false, environment()));
+            const auto error =
+                errorOf(AssistantCreateEventIntent::perform(row.request, false, environment()));
             ASSERT_TRUE(error) << row.request.title.toStdString();
             EXPECT_EQ(error->errorCase(), *row.error) << error->message().toStdString();
         } else {
-            EXPECT_THROW(drive(OrvuSiriCreateEventIntent::perform(row.request, false, environment())),
-                         OrvuSiriConfirmationRequired);
+            EXPECT_THROW(drive(AssistantCreateEventIntent::perform(row.request, false, environment())),
+                         AssistantConfirmationRequired);
         }
     }
     settleWrites();
@@ -142,11 +143,11 @@ TEST_F(AssistantCreateEvent, ConfirmedGuestsAreInvitedWithTheEvent) {
     r.attendees = {guest("Ada", "ada@x.example")};
     r.attendees[0].isAttendanceOptional = true;
     r.calendarID = target->id();
-    OrvuSiriRecurrenceRule weekly;
-    weekly.frequency = OrvuSiriRecurrenceRule::Frequency::weekly;
-    weekly.end = OrvuSiriRecurrenceRule::End::afterOccurrences(4);
+    AssistantRecurrenceRule weekly;
+    weekly.frequency = AssistantRecurrenceRule::Frequency::weekly;
+    weekly.end = AssistantRecurrenceRule::End::afterOccurrences(4);
     r.recurrence = weekly;
-    const auto entity = drive(OrvuSiriCreateEventIntent::perform(r, true, environment()));
+    const auto entity = drive(AssistantCreateEventIntent::perform(r, true, environment()));
     EXPECT_EQ(entity.calendar.id, target->id());
     EXPECT_TRUE(requests("POST")[0].body.find("\"RRULE:FREQ=WEEKLY;BYDAY=TH;COUNT=4\"") != std::string::npos)
         << requests("POST")[0].body;
@@ -166,7 +167,7 @@ TEST_F(AssistantCreateEvent, ASlowGoogleLeavesTheTemporaryIdentifierAfterTenSeco
     SyncDriver driver(clock, transport, repository->syncActor());
     driver.heldRequests = [&] { return held.held(); };
     const auto began = clock->monotonicNow();
-    const auto entity = driver.run(OrvuSiriCreateEventIntent::perform(
+    const auto entity = driver.run(AssistantCreateEventIntent::perform(
         request("Review", at("2027-04-01T10:00:00+02:00")), false, environment()));
     EXPECT_TRUE(entity.id.startsWith(QLatin1String("orvu-temp-")));
     EXPECT_GE(clock->monotonicNow() - began, std::chrono::seconds(10));
@@ -185,7 +186,7 @@ TEST_F(AssistantCreateEvent, AnEventNoConnectedAccountCouldSendIsRefusedWithWhy)
     Request r = request("Review", at("2027-04-01T10:00:00+02:00"));
     r.calendarID = stranger->id();
     const qint64 before = storedEvents();
-    const auto error = errorOf(OrvuSiriCreateEventIntent::perform(r, false, environment()));
+    const auto error = errorOf(AssistantCreateEventIntent::perform(r, false, environment()));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->errorCase(), Case::noAccount);
     EXPECT_EQ(error->message(), QStringLiteral("No Google account is connected to Orvu."));
@@ -197,12 +198,12 @@ TEST_F(AssistantCreateEvent, AnEventNoConnectedAccountCouldSendIsRefusedWithWhy)
 TEST_F(AssistantCreateEvent, WithoutANamedCalendarTheFirstAccountsCalendarIsTaken) {
     target->setIsPrimary(true);
     mainContext->save();
-    auto entity = drive(OrvuSiriCreateEventIntent::perform(request("Review", at("2027-04-01T10:00:00+02:00")),
-                                                           false, environment()));
+    auto entity = drive(AssistantCreateEventIntent::perform(
+        request("Review", at("2027-04-01T10:00:00+02:00")), false, environment()));
     EXPECT_EQ(entity.calendar.id, target->id());
 
     accounts->list.clear();
-    const auto error = errorOf(OrvuSiriCreateEventIntent::perform(
+    const auto error = errorOf(AssistantCreateEventIntent::perform(
         request("Review", at("2027-04-01T10:00:00+02:00")), false, environment()));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message(), QStringLiteral("No Google account is connected to Orvu."));

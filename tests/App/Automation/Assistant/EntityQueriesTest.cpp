@@ -9,10 +9,10 @@
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriCalendarQuery.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventQuery.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriTaskListQuery.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriTaskQuery.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantCalendarQuery.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventQuery.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantTaskListQuery.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantTaskQuery.h"
 
 namespace orvu::test {
 namespace {
@@ -78,10 +78,10 @@ TEST_F(AssistantEntityQueries, AnEventEntityCarriesWhatTheStoreHolds) {
     event("e3", "Synced", at("2027-04-03T10:00:00Z"), 3600, false);
     context().save();
 
-    const auto entities = OrvuSiriEventQuery::entities({"e2", "e3", "e1", "e1", "unknown"}, context());
+    const auto entities = AssistantEventQuery::entities({"e2", "e3", "e1", "e1", "unknown"}, context());
     ASSERT_EQ(idsOf(entities), QStringList({"e1", "e2", "e3"}));  // store order, each once
     const auto& first = entities[0];
-    EXPECT_EQ(first.calendar, (OrvuSiriCalendarEntity{"work__a@x", "Work"}));
+    EXPECT_EQ(first.calendar, (AssistantCalendarEntity{"work__a@x", "Work"}));
     EXPECT_EQ(first.note, std::optional<QString>("<b>Agenda</b>"));
     ASSERT_TRUE(first.location && first.location->addressText());
     EXPECT_TRUE(first.location->addressText()->isEmpty());
@@ -94,7 +94,7 @@ TEST_F(AssistantEntityQueries, AnEventEntityCarriesWhatTheStoreHolds) {
                           R"("title":"Review","virtualLocation":"https://meet.example/abc-def"})"));
 
     const auto& second = entities[1];
-    EXPECT_EQ(second.calendar, (OrvuSiriCalendarEntity{"gone", "gone"}));
+    EXPECT_EQ(second.calendar, (AssistantCalendarEntity{"gone", "gone"}));
     EXPECT_FALSE(second.note || second.location || second.virtualLocation);
     EXPECT_EQ(entities[2].calendar, first.calendar);
 }
@@ -105,14 +105,14 @@ TEST_F(AssistantEntityQueries, TextSearchFoldsCaseKeepsAccentsAndIsNoPattern) {
     event("percent", "100% review", at("2027-04-01T10:00:00Z"));
     context().save();
 
-    EXPECT_EQ(idsOf(OrvuSiriEventQuery::entitiesMatching("cafe", context())), QStringList({"plain"}));
-    EXPECT_EQ(idsOf(OrvuSiriEventQuery::entitiesMatching("CAFÉ", context())), QStringList({"accented"}));
-    EXPECT_EQ(idsOf(OrvuSiriEventQuery::entitiesMatching("%", context())), QStringList({"percent"}));
-    EXPECT_TRUE(OrvuSiriEventQuery::entitiesMatching("_", context()).isEmpty());
-    EXPECT_TRUE(OrvuSiriEventQuery::entitiesMatching("", context()).isEmpty());
-    EXPECT_EQ(idsOf(OrvuSiriCalendarQuery::entitiesMatching("café", context())),
+    EXPECT_EQ(idsOf(AssistantEventQuery::entitiesMatching("cafe", context())), QStringList({"plain"}));
+    EXPECT_EQ(idsOf(AssistantEventQuery::entitiesMatching("CAFÉ", context())), QStringList({"accented"}));
+    EXPECT_EQ(idsOf(AssistantEventQuery::entitiesMatching("%", context())), QStringList({"percent"}));
+    EXPECT_TRUE(AssistantEventQuery::entitiesMatching("_", context()).isEmpty());
+    EXPECT_TRUE(AssistantEventQuery::entitiesMatching("", context()).isEmpty());
+    EXPECT_EQ(idsOf(AssistantCalendarQuery::entitiesMatching("café", context())),
               QStringList({"shared__a@x"}));
-    EXPECT_TRUE(OrvuSiriCalendarQuery::entitiesMatching("cafe", context()).isEmpty());
+    EXPECT_TRUE(AssistantCalendarQuery::entitiesMatching("cafe", context()).isEmpty());
 }
 
 TEST_F(AssistantEntityQueries, ASearchGivesTheThirtyEarliestMatchesInStartOrder) {
@@ -125,7 +125,7 @@ TEST_F(AssistantEntityQueries, ASearchGivesTheThirtyEarliestMatchesInStartOrder)
     event("other", "Lunch", base);
     context().save();
 
-    const QStringList ids = idsOf(OrvuSiriEventQuery::entitiesMatching("SYNC", context()));
+    const QStringList ids = idsOf(AssistantEventQuery::entitiesMatching("SYNC", context()));
     ASSERT_EQ(ids.size(), 30);
     EXPECT_EQ(ids.mid(0, 5), QStringList({"m0", "m1", "m2", "m3", "tie"}));
     EXPECT_EQ(ids.last(), QStringLiteral("m28"));
@@ -137,13 +137,13 @@ TEST_F(AssistantEntityQueries, SuggestionsAreTheEventsNotEndedYet) {
     event("running", "Ends in a second", now.addingSeconds(-3599));
     event("later", "Later", now.addingSeconds(7200));
     context().save();
-    EXPECT_EQ(idsOf(OrvuSiriEventQuery::suggestedEntities(now, context())),
+    EXPECT_EQ(idsOf(AssistantEventQuery::suggestedEntities(now, context())),
               QStringList({"running", "later"}));
 }
 
 TEST_F(AssistantEntityQueries, CalendarSuggestionsLeaveOutHiddenAndReadOnlyCalendars) {
-    EXPECT_EQ(idsOf(OrvuSiriCalendarQuery::suggestedEntities(context())), QStringList({"work__a@x"}));
-    EXPECT_EQ(idsOf(OrvuSiriCalendarQuery::entities({"hidden__a@x", "shared__a@x", "nope"}, context())),
+    EXPECT_EQ(idsOf(AssistantCalendarQuery::suggestedEntities(context())), QStringList({"work__a@x"}));
+    EXPECT_EQ(idsOf(AssistantCalendarQuery::entities({"hidden__a@x", "shared__a@x", "nope"}, context())),
               QStringList({"shared__a@x", "hidden__a@x"}));
 }
 
@@ -174,9 +174,9 @@ TEST_F(AssistantTaskQueries, ATaskDueOnADayReadsThatDayWestAndEastOfUtc) {
     for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
         const GregorianCalendar calendar(*TimeZone::named(QString::fromLatin1(zone)),
                                          QStringLiteral("en_US"));
-        const auto tasks = OrvuSiriTaskQuery::entities({id}, context(), calendar);
+        const auto tasks = AssistantTaskQuery::entities({id}, context(), calendar);
         ASSERT_EQ(tasks.size(), 1) << zone;
-        EXPECT_EQ(tasks[0].dueDate, (OrvuSiriTaskEntity::Day{2027, 3, 3})) << zone;
+        EXPECT_EQ(tasks[0].dueDate, (AssistantTaskEntity::Day{2027, 3, 3})) << zone;
         EXPECT_EQ(json::encodeSortedKeys(tasks[0].toJson()).contains("\"dueDate\":\"2027-03-03\""), true)
             << zone;
     }
@@ -185,8 +185,8 @@ TEST_F(AssistantTaskQueries, ATaskDueOnADayReadsThatDayWestAndEastOfUtc) {
     context().save();
     const GregorianCalendar la(*TimeZone::named(QStringLiteral("America/Los_Angeles")),
                                QStringLiteral("en_US"));
-    EXPECT_EQ(OrvuSiriTaskQuery::entities({spring}, context(), la)[0].dueDate,
-              (OrvuSiriTaskEntity::Day{2027, 3, 14}));
+    EXPECT_EQ(AssistantTaskQuery::entities({spring}, context(), la)[0].dueDate,
+              (AssistantTaskEntity::Day{2027, 3, 14}));
 }
 
 TEST_F(AssistantTaskQueries, LookupsSkipDeletedTasksAndTasksWithoutTheirList) {
@@ -196,7 +196,7 @@ TEST_F(AssistantTaskQueries, LookupsSkipDeletedTasksAndTasksWithoutTheirList) {
     const QString orphan = task("t4", "L9", "a@x", std::nullopt);
     context().save();
     const auto tasks =
-        OrvuSiriTaskQuery::entities({orphan, deleted, done, open}, context(), GregorianCalendar::current());
+        AssistantTaskQuery::entities({orphan, deleted, done, open}, context(), GregorianCalendar::current());
     ASSERT_EQ(idsOf(tasks), QStringList({open, done}));
     EXPECT_EQ(tasks[1].list.accountEmail, QStringLiteral("b@x"));
     EXPECT_EQ(tasks[1].list.id, TaskList::makeID("L1", "b@x"));
@@ -205,17 +205,17 @@ TEST_F(AssistantTaskQueries, LookupsSkipDeletedTasksAndTasksWithoutTheirList) {
 }
 
 TEST_F(AssistantTaskQueries, TaskListsOfTwoAccountsAreBothFoundAndTaskIdsDecodeOnlyInTheirOwnForm) {
-    EXPECT_EQ(idsOf(OrvuSiriTaskListQuery::entitiesMatching("GROCER", context())),
+    EXPECT_EQ(idsOf(AssistantTaskListQuery::entitiesMatching("GROCER", context())),
               QStringList({TaskList::makeID("L1", "a@x"), TaskList::makeID("L1", "b@x")}));
-    EXPECT_EQ(OrvuSiriTaskListQuery::suggestedEntities(context()).size(), 2);
+    EXPECT_EQ(AssistantTaskListQuery::suggestedEntities(context()).size(), 2);
 
     const QString id = TaskItem::makeID("t.1", "L1", "ä@x");
-    EXPECT_EQ(OrvuSiriTaskQuery::decodeTaskID(id), (OrvuSiriTaskQuery::TaskKey{"t.1", "L1", "ä@x"}));
+    EXPECT_EQ(AssistantTaskQuery::decodeTaskID(id), (AssistantTaskQuery::TaskKey{"t.1", "L1", "ä@x"}));
     const QStringList bad = {
         "tasks.item.dDE=.TDE=", "tasks.list.dDE=.TDE=.YUB4", id + "=",
         id.left(id.size() - 1), "tasks.item.dDE.TDE.YUB4",   "tasks.item./w==.TDE=.YUB4"};
     for (const QString& text : bad)
-        EXPECT_FALSE(OrvuSiriTaskQuery::decodeTaskID(text).has_value()) << text.toStdString();
+        EXPECT_FALSE(AssistantTaskQuery::decodeTaskID(text).has_value()) << text.toStdString();
 }
 
 }  // namespace

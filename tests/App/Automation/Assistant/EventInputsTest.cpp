@@ -4,16 +4,16 @@
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventError.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventInputs.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventLocation.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriEventValues.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventError.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventInputs.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventLocation.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantEventValues.h"
 
 namespace orvu::test {
 namespace {
 
-using Case = OrvuSiriEventError::Case;
-using Rule = OrvuSiriRecurrenceRule;
+using Case = AssistantEventError::Case;
+using Rule = AssistantRecurrenceRule;
 using Weekday = EventEditorWeekday;
 
 GregorianCalendar berlin() {
@@ -25,10 +25,10 @@ Date at(const char* iso) {
 }
 
 template <typename F>
-std::optional<OrvuSiriEventError> errorOf(F&& f) {
+std::optional<AssistantEventError> errorOf(F&& f) {
     try {
         f();
-    } catch (const OrvuSiriEventError& error) {
+    } catch (const AssistantEventError& error) {
         return error;
     }
     return std::nullopt;
@@ -48,9 +48,9 @@ Rule withDays(Rule r, QList<Rule::Weekday> days) {
 }
 
 TEST(AssistantEventInputs, TitlesAreTrimmedAndABlankOneIsRefused) {
-    EXPECT_EQ(OrvuSiriEventInputs::validatedEventTitle(QStringLiteral("\tPlan  the  week \n")),
+    EXPECT_EQ(AssistantEventInputs::validatedEventTitle(QStringLiteral("\tPlan  the  week \n")),
               QStringLiteral("Plan  the  week"));
-    const auto error = errorOf([] { OrvuSiriEventInputs::validatedEventTitle(QStringLiteral("   \n")); });
+    const auto error = errorOf([] { AssistantEventInputs::validatedEventTitle(QStringLiteral("   \n")); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->errorCase(), Case::emptyTitle);
     EXPECT_EQ(error->message(), QStringLiteral("The event needs a title."));
@@ -86,7 +86,7 @@ TEST(AssistantEventInputs, RepeatRulesBecomeTheirRRuleLine) {
          "RRULE:FREQ=DAILY;UNTIL=20271031"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(OrvuSiriEventInputs::recurrenceRuleLine(row.rule, thursday, row.isAllDay, calendar),
+        EXPECT_EQ(AssistantEventInputs::recurrenceRuleLine(row.rule, thursday, row.isAllDay, calendar),
                   row.line)
             << row.line.toStdString();
 }
@@ -122,33 +122,34 @@ TEST(AssistantEventInputs, RulesOutsideTheWrittenSubsetAreRefused) {
     };
     int row = 0;
     for (const Rule& r : refused) {
-        const auto error = errorOf(
-            [&] { OrvuSiriEventInputs::recurrenceRuleLine(r, at("2027-04-01T10:00:00Z"), false, calendar); });
+        const auto error = errorOf([&] {
+            AssistantEventInputs::recurrenceRuleLine(r, at("2027-04-01T10:00:00Z"), false, calendar);
+        });
         ASSERT_TRUE(error) << "row " << row;
         EXPECT_EQ(error->errorCase(), Case::unsupportedRecurrence) << "row " << row;
         ++row;
     }
-    EXPECT_EQ(OrvuSiriEventError(Case::unsupportedRecurrence).message(),
+    EXPECT_EQ(AssistantEventError(Case::unsupportedRecurrence).message(),
               QStringLiteral("Orvu can repeat an event daily, weekly, monthly or yearly. Other repeat rules "
                              "aren’t supported."));
 }
 
-OrvuSiriPerson person(std::optional<QString> name, QList<OrvuSiriPerson::Handle> handles) {
-    OrvuSiriPerson p;
+AssistantPerson person(std::optional<QString> name, QList<AssistantPerson::Handle> handles) {
+    AssistantPerson p;
     p.displayName = std::move(name);
     if (!handles.isEmpty()) p.handle = handles.takeFirst();
     p.aliases = handles;
     return p;
 }
 
-OrvuSiriPerson::Handle email(const char* value) {
-    return {QString::fromUtf8(value), OrvuSiriPerson::Handle::Kind::emailAddress};
+AssistantPerson::Handle email(const char* value) {
+    return {QString::fromUtf8(value), AssistantPerson::Handle::Kind::emailAddress};
 }
 
 TEST(AssistantEventInputs, GuestsBecomeUnansweredAttendees) {
-    const auto ada = OrvuSiriEventInputs::eventAttendee(
+    const auto ada = AssistantEventInputs::eventAttendee(
         person(QStringLiteral("Ada"),
-               {{"+1 555", OrvuSiriPerson::Handle::Kind::phoneNumber}, email(" ada@x.example\n")}),
+               {{"+1 555", AssistantPerson::Handle::Kind::phoneNumber}, email(" ada@x.example\n")}),
         true);
     EXPECT_EQ(ada.email(), QStringLiteral("ada@x.example"));
     EXPECT_EQ(ada.displayName, std::optional<QString>(QStringLiteral("Ada")));
@@ -156,22 +157,22 @@ TEST(AssistantEventInputs, GuestsBecomeUnansweredAttendees) {
     EXPECT_EQ(ada.optional, std::optional<bool>(true));
     EXPECT_FALSE(ada.isOrganizer || ada.isResource || ada.isSelf || ada.googleProfileID);
 
-    const auto plain = OrvuSiriEventInputs::eventAttendee(
+    const auto plain = AssistantEventInputs::eventAttendee(
         person(QStringLiteral("b@x.example"), {email("b@x.example")}), false);
     EXPECT_FALSE(plain.displayName.has_value());
     EXPECT_FALSE(plain.optional.has_value());
 
-    OrvuSiriPerson components;
+    AssistantPerson components;
     components.nameComponents =
-        OrvuSiriPerson::NameComponents{QStringLiteral("Grace"), std::nullopt, QStringLiteral("Hopper")};
+        AssistantPerson::NameComponents{QStringLiteral("Grace"), std::nullopt, QStringLiteral("Hopper")};
     components.handle = email("grace@x.example");
-    EXPECT_EQ(OrvuSiriEventInputs::eventAttendee(components, false).displayName,
+    EXPECT_EQ(AssistantEventInputs::eventAttendee(components, false).displayName,
               std::optional<QString>(QStringLiteral("Grace Hopper")));
 }
 
 TEST(AssistantEventInputs, GuestsWithoutOneUsableAddressAreRefusedByName) {
     struct Row {
-        OrvuSiriPerson person;
+        AssistantPerson person;
         QString message;
     };
     const Row rows[] = {
@@ -190,7 +191,7 @@ TEST(AssistantEventInputs, GuestsWithoutOneUsableAddressAreRefusedByName) {
          "Add an email address for Eve to invite them."},
     };
     for (const Row& row : rows) {
-        const auto error = errorOf([&] { OrvuSiriEventInputs::eventAttendee(row.person, false); });
+        const auto error = errorOf([&] { AssistantEventInputs::eventAttendee(row.person, false); });
         ASSERT_TRUE(error) << row.message.toStdString();
         EXPECT_EQ(error->errorCase(), Case::attendeeNeedsEmail);
         EXPECT_EQ(error->message(), row.message);
@@ -198,42 +199,43 @@ TEST(AssistantEventInputs, GuestsWithoutOneUsableAddressAreRefusedByName) {
     }
 }
 
-OrvuSiriPlaceDescriptor place(std::optional<QString> name, QStringList addresses,
-                              bool withCoordinate = false) {
-    OrvuSiriPlaceDescriptor descriptor;
+AssistantPlaceDescriptor place(std::optional<QString> name, QStringList addresses,
+                               bool withCoordinate = false) {
+    AssistantPlaceDescriptor descriptor;
     descriptor.commonName = std::move(name);
     if (withCoordinate)
-        descriptor.representations << OrvuSiriPlaceDescriptor::Representation{
-            OrvuSiriPlaceDescriptor::Representation::Kind::coordinate, QStringLiteral("52.5,13.4")};
+        descriptor.representations << AssistantPlaceDescriptor::Representation{
+            AssistantPlaceDescriptor::Representation::Kind::coordinate, QStringLiteral("52.5,13.4")};
     for (const QString& address : addresses)
-        descriptor.representations << OrvuSiriPlaceDescriptor::Representation{
-            OrvuSiriPlaceDescriptor::Representation::Kind::address, address};
+        descriptor.representations << AssistantPlaceDescriptor::Representation{
+            AssistantPlaceDescriptor::Representation::Kind::address, address};
     return descriptor;
 }
 
 TEST(AssistantEventInputs, LocationsBecomeTheTextAnEventStores) {
     struct Row {
-        OrvuSiriEventLocation location;
+        AssistantEventLocation location;
         QString text;
     };
     const Row rows[] = {
-        {OrvuSiriEventLocation::address(QStringLiteral("  Main St 1,\n  Berlin \n")), "Main St 1,\n  Berlin"},
-        {OrvuSiriEventLocation::place(place(QStringLiteral("Café Mitte"), {QStringLiteral("Main St 1")})),
+        {AssistantEventLocation::address(QStringLiteral("  Main St 1,\n  Berlin \n")),
+         "Main St 1,\n  Berlin"},
+        {AssistantEventLocation::place(place(QStringLiteral("Café Mitte"), {QStringLiteral("Main St 1")})),
          "Café Mitte, Main St 1"},
         // Canonically equal texts (composed and decomposed é) are one part.
-        {OrvuSiriEventLocation::place(place(QStringLiteral("Caf\u00e9"), {QStringLiteral("Cafe\u0301")})),
+        {AssistantEventLocation::place(place(QStringLiteral("Caf\u00e9"), {QStringLiteral("Cafe\u0301")})),
          "Café"},
-        {OrvuSiriEventLocation::place(
+        {AssistantEventLocation::place(
              place(std::nullopt, {QStringLiteral("Main St 1"), QStringLiteral(" Main St 1")})),
          "Main St 1"},
-        {OrvuSiriEventLocation::place(place(QStringLiteral("  "), {QStringLiteral("Main St 1")}, true)),
+        {AssistantEventLocation::place(place(QStringLiteral("  "), {QStringLiteral("Main St 1")}, true)),
          "Main St 1"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.location.eventLocationText(), row.text) << row.text.toStdString();
 
-    for (const auto& blank : {OrvuSiriEventLocation::address(QStringLiteral(" \n\t")),
-                              OrvuSiriEventLocation::place(place(std::nullopt, {}, true))}) {
+    for (const auto& blank : {AssistantEventLocation::address(QStringLiteral(" \n\t")),
+                              AssistantEventLocation::place(place(std::nullopt, {}, true))}) {
         const auto error = errorOf([&] { blank.eventLocationText(); });
         ASSERT_TRUE(error);
         EXPECT_EQ(error->message(),
@@ -242,15 +244,17 @@ TEST(AssistantEventInputs, LocationsBecomeTheTextAnEventStores) {
 }
 
 TEST(AssistantEventInputs, SchemaValuesReadOnlyTheirExactRawValues) {
-    EXPECT_EQ(OrvuSiriEventValues::eventStatus(QStringLiteral("confirmed")), OrvuSiriEventStatus::confirmed);
-    EXPECT_FALSE(OrvuSiriEventValues::eventStatus(QStringLiteral("Confirmed")));
-    EXPECT_EQ(OrvuSiriEventValues::attendeeStatus(QStringLiteral("tentative")),
-              OrvuSiriAttendeeStatus::tentative);
-    EXPECT_FALSE(OrvuSiriEventValues::attendeeStatus(QStringLiteral("needsAction")));
-    EXPECT_EQ(OrvuSiriEventValues::displayName(OrvuSiriEventStatus::cancelled), QStringLiteral("Cancelled"));
-    EXPECT_EQ(OrvuSiriEventLocation::kindFromRawValue(QStringLiteral("place")),
-              OrvuSiriEventLocation::Kind::place);
-    EXPECT_FALSE(OrvuSiriEventAlarm::kindFromRawValue(QStringLiteral("Date")));
+    EXPECT_EQ(AssistantEventValues::eventStatus(QStringLiteral("confirmed")),
+              AssistantEventStatus::confirmed);
+    EXPECT_FALSE(AssistantEventValues::eventStatus(QStringLiteral("Confirmed")));
+    EXPECT_EQ(AssistantEventValues::attendeeStatus(QStringLiteral("tentative")),
+              AssistantAttendeeStatus::tentative);
+    EXPECT_FALSE(AssistantEventValues::attendeeStatus(QStringLiteral("needsAction")));
+    EXPECT_EQ(AssistantEventValues::displayName(AssistantEventStatus::cancelled),
+              QStringLiteral("Cancelled"));
+    EXPECT_EQ(AssistantEventLocation::kindFromRawValue(QStringLiteral("place")),
+              AssistantEventLocation::Kind::place);
+    EXPECT_FALSE(AssistantEventAlarm::kindFromRawValue(QStringLiteral("Date")));
 }
 
 TEST(AssistantEventInputs, TheFourSharedScriptingFailuresTakeTheIntentsWording) {
@@ -268,15 +272,15 @@ TEST(AssistantEventInputs, TheFourSharedScriptingFailuresTakeTheIntentsWording) 
     };
     for (const Row& row : rows) {
         try {
-            OrvuSiriEventError::rethrowTranslated(std::make_exception_ptr(row.failure));
-        } catch (const OrvuSiriEventError& error) {
+            AssistantEventError::rethrowTranslated(std::make_exception_ptr(row.failure));
+        } catch (const AssistantEventError& error) {
             EXPECT_EQ(error.message(), row.message);
         }
     }
     const Failure unparseable = Failure::unparseable(QStringLiteral("soon-ish"));
-    EXPECT_FALSE(OrvuSiriEventError::fromScriptingFailure(unparseable));
-    EXPECT_THROW(OrvuSiriEventError::rethrowTranslated(std::make_exception_ptr(unparseable)), Failure);
-    EXPECT_EQ(OrvuSiriEventError(Case::appNotReady).errorName(), QStringLiteral("AppNotReady"));
+    EXPECT_FALSE(AssistantEventError::fromScriptingFailure(unparseable));
+    EXPECT_THROW(AssistantEventError::rethrowTranslated(std::make_exception_ptr(unparseable)), Failure);
+    EXPECT_EQ(AssistantEventError(Case::appNotReady).errorName(), QStringLiteral("AppNotReady"));
 }
 
 }  // namespace

@@ -4,18 +4,18 @@
 
 #include "AssistantIntentTest.h"
 #include "OrvuCore/Store/Calendar.h"
-#include "orvu_Calendar/Automation/Assistant/OrvuSiriUpdateEventIntent.h"
+#include "orvu_Calendar/Automation/Assistant/AssistantUpdateEventIntent.h"
 
 namespace orvu::test {
 namespace {
 
-using Request = OrvuSiriUpdateEventIntent::Request;
-using Case = OrvuSiriEventError::Case;
+using Request = AssistantUpdateEventIntent::Request;
+using Case = AssistantEventError::Case;
 
-OrvuSiriAttendeeEntity guest(const char* address) {
-    OrvuSiriAttendeeEntity attendee;
+AssistantAttendeeEntity guest(const char* address) {
+    AssistantAttendeeEntity attendee;
     attendee.person.handle =
-        OrvuSiriPerson::Handle{QString::fromUtf8(address), OrvuSiriPerson::Handle::Kind::emailAddress};
+        AssistantPerson::Handle{QString::fromUtf8(address), AssistantPerson::Handle::Kind::emailAddress};
     return attendee;
 }
 
@@ -31,8 +31,8 @@ protected:
         r.eventID = event->id();
         return r;
     }
-    OrvuSiriEventEntity update(const Request& r, bool confirmed = false) {
-        const auto entity = drive(OrvuSiriUpdateEventIntent::perform(r, confirmed, environment()));
+    AssistantEventEntity update(const Request& r, bool confirmed = false) {
+        const auto entity = drive(AssistantUpdateEventIntent::perform(r, confirmed, environment()));
         settleWrites();
         return entity;
     }
@@ -74,23 +74,23 @@ TEST_F(AssistantUpdateEvent, TheSameGuestsInAnotherOrderNotifyNobodyAndOtherGues
     mainContext->save();
 
     Request same = change();
-    same.attendees = QList<OrvuSiriAttendeeEntity>{guest(" BOB@x.example"), guest("ada@x.example")};
-    EXPECT_THROW(drive(OrvuSiriUpdateEventIntent::perform(same, false, environment())),
-                 OrvuSiriConfirmationRequired);
+    same.attendees = QList<AssistantAttendeeEntity>{guest(" BOB@x.example"), guest("ada@x.example")};
+    EXPECT_THROW(drive(AssistantUpdateEventIntent::perform(same, false, environment())),
+                 AssistantConfirmationRequired);
     EXPECT_TRUE(google.server().requests().empty());
     update(same, true);
     EXPECT_EQ(requests("PATCH").back().queryItem("sendUpdates"), "none");
 
     google.server().clearRequests();
     Request other = change();
-    other.attendees = QList<OrvuSiriAttendeeEntity>{guest("ada@x.example")};
+    other.attendees = QList<AssistantAttendeeEntity>{guest("ada@x.example")};
     update(other, true);
     EXPECT_EQ(onlyPatch()["attendees"].size(), 1u);
     EXPECT_EQ(requests("PATCH")[0].queryItem("sendUpdates"), "all");
 
     google.server().clearRequests();
     Request removeAll = change();
-    removeAll.attendees = QList<OrvuSiriAttendeeEntity>{};
+    removeAll.attendees = QList<AssistantAttendeeEntity>{};
     update(removeAll, true);
     EXPECT_EQ(requests("PATCH")[0].queryItem("sendUpdates"), "all");
     EXPECT_TRUE(reloaded(event->id())->attendees().isEmpty());
@@ -109,8 +109,8 @@ TEST_F(AssistantUpdateEvent, RefusedChangesLeaveTheEventAndGoogleUntouched) {
     mainContext->save();
     google.server().clearRequests();
 
-    OrvuSiriRecurrenceRule weekly;
-    weekly.frequency = OrvuSiriRecurrenceRule::Frequency::weekly;
+    AssistantRecurrenceRule weekly;
+    weekly.frequency = AssistantRecurrenceRule::Frequency::weekly;
     struct Row {
         Request request;
         Case error;
@@ -170,7 +170,7 @@ TEST_F(AssistantUpdateEvent, RefusedChangesLeaveTheEventAndGoogleUntouched) {
         cases.push_back({r, Case::eventNotFound});
     }
     for (const Row& row : cases) {
-        const auto error = errorOf(OrvuSiriUpdateEventIntent::perform(row.request, true, environment()));
+        const auto error = errorOf(AssistantUpdateEventIntent::perform(row.request, true, environment()));
         ASSERT_TRUE(error) << row.request.eventID.toStdString();
         EXPECT_EQ(error->errorCase(), row.error) << row.request.eventID.toStdString();
     }
@@ -180,10 +180,10 @@ TEST_F(AssistantUpdateEvent, RefusedChangesLeaveTheEventAndGoogleUntouched) {
     EXPECT_FALSE(mainContext->hasChanges());
     EXPECT_EQ(reloaded(event->id())->endDate(), start.addingSeconds(3600));
     EXPECT_EQ(
-        OrvuSiriEventError(Case::repeatOnOccurrence).message(),
+        AssistantEventError(Case::repeatOnOccurrence).message(),
         QStringLiteral(
             "The repeat rule belongs to the whole series. Choose all events in the series to change it."));
-    EXPECT_EQ(OrvuSiriEventError(Case::eventReadOnly).message(),
+    EXPECT_EQ(AssistantEventError(Case::eventReadOnly).message(),
               QStringLiteral("You can’t change this event. Only its organizer can edit it."));
 }
 
@@ -196,17 +196,17 @@ TEST_F(AssistantUpdateEvent, ASingleEventMovesToAnotherWritableCalendar) {
     Request r = change();
     r.calendarID = target->id();
     const auto entity = update(r);
-    EXPECT_EQ(entity.calendar, (OrvuSiriCalendarEntity{target->id(), "Team"}));
+    EXPECT_EQ(entity.calendar, (AssistantCalendarEntity{target->id(), "Team"}));
     EXPECT_EQ(event->calendarID(), QStringLiteral("team"));
     EXPECT_TRUE(calendars.event("team", "e1").has_value());
 }
 
 TEST_F(AssistantUpdateEvent, ARepeatRuleTurnsASingleEventIntoASeries) {
     Request r = change();
-    OrvuSiriRecurrenceRule rule;
-    rule.frequency = OrvuSiriRecurrenceRule::Frequency::weekly;
+    AssistantRecurrenceRule rule;
+    rule.frequency = AssistantRecurrenceRule::Frequency::weekly;
     rule.interval = 2;
-    rule.end = OrvuSiriRecurrenceRule::End::afterOccurrences(10);
+    rule.end = AssistantRecurrenceRule::End::afterOccurrences(10);
     rule.weekdays = {{EventEditorWeekday::wednesday, std::nullopt},
                      {EventEditorWeekday::monday, std::nullopt}};
     r.recurrence = rule;
@@ -253,7 +253,7 @@ TEST_F(AssistantUpdateEvent, TheWholeSeriesChangesThroughItsFirstEventAndTheAnsw
     allDay.eventID = occurrence->id();
     allDay.span = OrvuEventSpan::all;
     allDay.isAllDay = true;
-    const auto refused = errorOf(OrvuSiriUpdateEventIntent::perform(allDay, false, environment()));
+    const auto refused = errorOf(AssistantUpdateEventIntent::perform(allDay, false, environment()));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->errorCase(), Case::allDayOnSeries);
     EXPECT_TRUE(google.server().requests().empty());

@@ -187,19 +187,19 @@ TEST_F(TravelBlocksTest, TravelTimesFromOneMinuteToTwelveHoursKeepABlockAndOther
         const char* body;
     };
     const Row rows[] = {
-        {"Dock 59, Main Street 1", 59, false, nullptr},
-        {"Dock 60, Main Street 1", 60, true, "1 min to Dock 60, Main Street 1 — Review dock-60"},
-        {"Dock 61, Main Street 1", 61, true, "2 min to Dock 61, Main Street 1 — Review dock-61"},
-        {"Dock 43200, Main Street 1", 43200, true,
-         "720 min to Dock 43200, Main Street 1 — Review dock-43200"},
-        {"Dock 43201, Main Street 1", 43201, false, nullptr},
+        {"Pier 59, Main Street 1", 59, false, nullptr},
+        {"Pier 60, Main Street 1", 60, true, "1 min to Pier 60, Main Street 1 — Review pier-60"},
+        {"Pier 61, Main Street 1", 61, true, "2 min to Pier 61, Main Street 1 — Review pier-61"},
+        {"Pier 43200, Main Street 1", 43200, true,
+         "720 min to Pier 43200, Main Street 1 — Review pier-43200"},
+        {"Pier 43201, Main Street 1", 43201, false, nullptr},
     };
     travel();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.place);
         const QString place = QString::fromLatin1(row.place);
         estimator.setTrip(place, row.seconds);
-        const QString googleID = QStringLiteral("dock-") + QString::number(qint64(row.seconds));
+        const QString googleID = QStringLiteral("pier-") + QString::number(qint64(row.seconds));
         const auto event = storeEvent(googleID, in(13 * 60), place);
         storeBlock(*event, 900);
         const QString identifier = Event::travelBlockID(event->id());

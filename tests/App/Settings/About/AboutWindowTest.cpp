@@ -17,7 +17,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Screenshots.h"
-#include "orvu_Calendar/MenuBar/DockDateIcon.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Settings/About/AboutWindow.h"
 
 namespace orvu {
@@ -25,12 +25,12 @@ namespace {
 
 // Orvu's plain icon as the application draws it for the window.
 QImage plainIcon(bool dark) {
-    DockDateIcon::Environment environment;
+    DateIcon::Environment environment;
     environment.clock = std::make_shared<ManualClock>();
     environment.isDark = [dark] { return dark; };
-    environment.announce = [](const DockIconChoice&) {};
+    environment.announce = [](const AppIconChoice&) {};
     environment.setIcon = [](const QIcon&) {};
-    return DockDateIcon(std::move(environment)).plainIconImage(DockIconStyle::modern, dark);
+    return DateIcon(std::move(environment)).plainIconImage(AppIconStyle::modern, dark);
 }
 
 class AboutWindowTest : public ::testing::Test {

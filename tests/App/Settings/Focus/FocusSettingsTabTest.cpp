@@ -27,6 +27,7 @@
 #include "OrvuCore/Focus/FocusSession.h"
 #include "OrvuCore/Focus/FocusSessionStore.h"
 #include "Support/Coro.h"
+#include "Support/OtherPlatformWords.h"
 #include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
@@ -39,7 +40,6 @@
 #include "orvu_Calendar/Focus/Folder/FolderBackend.h"
 #include "orvu_Calendar/Settings/Focus/FocusSyncSetupDialog.h"
 #include "orvu_Calendar/Settings/Focus/ShortcutsHelpPopover.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 
@@ -441,7 +441,7 @@ TEST_F(FocusSettingsTabTest, NoTextOfThePaneNamesAnotherPlatform) {
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
         }
     for (const QString& text : texts)
-        EXPECT_TRUE(LinuxWording::otherPlatformTermsIn(text).isEmpty()) << text.toStdString();
+        EXPECT_TRUE(test::otherPlatformWordsIn(text).isEmpty()) << text.toStdString();
 }
 
 // The system Focus over hooks in a temporary $XDG_CONFIG_HOME, each of
@@ -522,9 +522,8 @@ TEST_F(FocusSettingsSystemFocusTest, SwitchingOnOutsideASessionRunsNoHookAndFind
     EXPECT_EQ(world.defaults->boolean(QString::fromLatin1(SystemFocusSwitch::kEnabledKey)), true);
     EXPECT_TRUE(pane.systemFocusStatusText().isEmpty()) << "unknown until the check answers";
     EXPECT_FALSE(pane.systemFocusStatusRow()->isVisibleTo(&pane));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return pane.systemFocusStatusText() == QStringLiteral("Hooks found"); },
-                        test::scaledMs(15000)))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.systemFocusStatusText() == QStringLiteral("Hooks found"); },
+                                test::scaledMs(15000)))
         << pane.systemFocusStatusText().toStdString();
     EXPECT_FALSE(pane.systemFocusStatusRow()->isVisibleTo(&pane));
     m_runner->drain();

@@ -8,12 +8,12 @@
 #include "App/Settings/General/GeneralPaneFixture.h"
 #include "Contacts/Local/FixedLocalContacts.h"
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
+#include "OrvuDateIcon/DateIconRenderer.h"
 #include "OrvuDesktop/AutostartFile.h"
-#include "OrvuDockTile/DockTileRenderer.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Runtime/StatusItemPolicy.h"
-#include "orvu_Calendar/Settings/General/DockIconOptionButton.h"
+#include "orvu_Calendar/Settings/General/AppIconOptionButton.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
@@ -244,15 +244,15 @@ TEST_F(GeneralPaneTest, IconOptionsShowTheRenderersTilesForTodayAndStoreOnlyTheS
     const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
     clock->setNow(*warsaw.date(DateComponents{.year = 2026, .month = 3, .day = 29, .hour = 0, .minute = 30}));
     auto pane = open();
-    DockIconOptionButton* modern = pane->iconOption(DockIconStyle::modern);
-    DockIconOptionButton* classic = pane->iconOption(DockIconStyle::classic);
+    AppIconOptionButton* modern = pane->iconOption(AppIconStyle::modern);
+    AppIconOptionButton* classic = pane->iconOption(AppIconStyle::classic);
     ASSERT_NE(modern, nullptr);
     ASSERT_NE(classic, nullptr);
     EXPECT_EQ(pane->model().today(), QDate(2026, 3, 29));
     EXPECT_TRUE(modern->isChecked());
     EXPECT_FALSE(classic->isChecked());
     const std::optional<QImage> tile =
-        DockTileRenderer::shared().tileImage(DockIconStyle::classic, true, QDate(2026, 3, 29), false);
+        DateIconRenderer::shared().tileImage(AppIconStyle::classic, true, QDate(2026, 3, 29), false);
     ASSERT_TRUE(tile.has_value());
     EXPECT_EQ(classic->image(),
               tile->scaled(classic->image().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -262,7 +262,7 @@ TEST_F(GeneralPaneTest, IconOptionsShowTheRenderersTilesForTodayAndStoreOnlyTheS
     const QVariantMap before = defaults->snapshot();
     QTest::mouseClick(classic, Qt::LeftButton);
     QVariantMap expected = before;
-    expected.insert(QStringLiteral("dockIconStyle"), QStringLiteral("classic"));
+    expected.insert(QStringLiteral("appIconStyle"), QStringLiteral("classic"));
     EXPECT_EQ(defaults->snapshot(), expected);
     EXPECT_TRUE(classic->isChecked());
     EXPECT_FALSE(modern->isChecked());
@@ -271,7 +271,7 @@ TEST_F(GeneralPaneTest, IconOptionsShowTheRenderersTilesForTodayAndStoreOnlyTheS
     // The date switch redraws the options as plain tiles; the dark look follows the appearance.
     const QImage dated = classic->image();
     pane->traySwitch(TraySwitch::iconShowsDate)->click();
-    EXPECT_EQ(defaults->boolean(QStringLiteral("dockIconShowsDate")), std::optional<bool>(false));
+    EXPECT_EQ(defaults->boolean(QStringLiteral("appIconShowsDate")), std::optional<bool>(false));
     EXPECT_NE(classic->image(), dated);
     const QImage light = classic->image();
     QTest::mouseClick(pane->appearanceSegment(AppearanceMode::dark), Qt::LeftButton);
@@ -280,9 +280,9 @@ TEST_F(GeneralPaneTest, IconOptionsShowTheRenderersTilesForTodayAndStoreOnlyTheS
 
 TEST_F(GeneralPaneTest, WithoutArtworkTheOptionShowsTheApplicationIconAndCanBeChosen) {
     QTemporaryDir empty;
-    DockTileResources nothing;
+    DateIconResources nothing;
     nothing.root = empty.path();
-    DockTileRenderer bare(nothing);
+    DateIconRenderer bare(nothing);
     const QIcon previous = QGuiApplication::windowIcon();
     QImage square(32, 32, QImage::Format_ARGB32_Premultiplied);
     square.fill(Qt::red);
@@ -290,12 +290,12 @@ TEST_F(GeneralPaneTest, WithoutArtworkTheOptionShowsTheApplicationIconAndCanBeCh
     GeneralSettingsTab::Environment pane = environment();
     pane.renderer = &bare;
     auto tab = open(std::move(pane));
-    const QImage shown = tab->iconOption(DockIconStyle::classic)->image();
+    const QImage shown = tab->iconOption(AppIconStyle::classic)->image();
     QGuiApplication::setWindowIcon(previous);
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
-    QTest::mouseClick(tab->iconOption(DockIconStyle::classic), Qt::LeftButton);
-    EXPECT_EQ(text(*defaults, "dockIconStyle"), QStringLiteral("classic"));
+    QTest::mouseClick(tab->iconOption(AppIconStyle::classic), Qt::LeftButton);
+    EXPECT_EQ(text(*defaults, "appIconStyle"), QStringLiteral("classic"));
 }
 
 TEST_F(GeneralPaneTest, TheIconHelpSaysWhetherTheIconStaysCurrentWhileClosed) {

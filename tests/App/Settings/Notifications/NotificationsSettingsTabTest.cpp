@@ -27,10 +27,10 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/Coro.h"
 #include "Support/FakeNotificationServer.h"
+#include "Support/OtherPlatformWords.h"
 #include "Support/PrivateSessionBus.h"
 #include "Support/RecordingNotificationCenter.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
-#include "orvu_Calendar/Settings/LinuxWording.h"
 #include "orvu_Calendar/Settings/Notifications/CustomTimedAlertDialog.h"
 #include "orvu_Calendar/Settings/Notifications/NotificationsSettingsTab.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
@@ -422,7 +422,7 @@ TEST_F(NotificationsSettingsTabTest, ItsTextsNameNoPartOfAnotherPlatform) {
     texts.removeAll(QString());
     EXPECT_TRUE(texts.contains(QStringLiteral("Clear Notification Badge")));
     for (const QString& text : texts)
-        EXPECT_EQ(LinuxWording::otherPlatformTermsIn(text), QStringList()) << text.toStdString();
+        EXPECT_EQ(test::otherPlatformWordsIn(text), QStringList()) << text.toStdString();
 }
 
 }  // namespace
