@@ -668,6 +668,12 @@ std::vector<std::vector<Value>> ModelContext::fetchValues(const EntitySchema& en
 
 void ModelContext::fetchValues(const EntitySchema& entity, const FetchDescriptor& descriptor,
                                const std::vector<QString>& fields, const ValueRowReader& onRow) {
+    fetchValues(entity, descriptor, fields, onRow, {});
+}
+
+void ModelContext::fetchValues(const EntitySchema& entity, const FetchDescriptor& descriptor,
+                               const std::vector<QString>& fields, const ValueRowReader& onRow,
+                               const std::vector<TextLimit>& textLimits) {
     requireThread(*m_state);
     const EntityTable& table = tableFor(*m_state, entity);
     std::vector<int> indexes;
@@ -684,13 +690,43 @@ void ModelContext::fetchValues(const EntitySchema& entity, const FetchDescriptor
                 QStringLiteral("%1.%2 is a relationship, not a stored value").arg(entity.name, name));
         indexes.push_back(static_cast<int>(field - entity.fields.begin()));
     }
+    // The cap of each field read, by its place in `fields`.
+    std::vector<std::optional<qint64>> limits(fields.size());
+    std::vector<bool> asUtf8(fields.size());
+    for (const TextLimit& limit : textLimits) {
+        const auto at = std::find(fields.begin(), fields.end(), limit.field);
+        if (at == fields.end() ||
+            entity.fields[static_cast<size_t>(indexes[static_cast<size_t>(at - fields.begin())])].type !=
+                FieldType::Text)
+            throw PersistenceError(
+                PersistenceError::Code::InvalidSchema,
+                QStringLiteral("%1.%2 is no text field of the read to cap").arg(entity.name, limit.field));
+        limits[static_cast<size_t>(at - fields.begin())] = std::max<qint64>(limit.characters, 0);
+        asUtf8[static_cast<size_t>(at - fields.begin())] = limit.asUtf8;
+    }
     m_state->receiveCommits();
 
     std::vector<Value> row;
     if (descriptor.includePendingChanges && m_state->hasPending(entity)) {
         for (const std::shared_ptr<PersistentModel>& record : fetch(entity, descriptor)) {
             row.resize(indexes.size());
-            for (size_t i = 0; i < indexes.size(); ++i) row[i] = record->value(indexes[i]);
+            for (size_t i = 0; i < indexes.size(); ++i) {
+                row[i] = record->value(indexes[i]);
+                if (limits[i] && !row[i].isNull()) {
+                    // The first characters, as SQLite's substr counts them.
+                    const QString text = row[i].toText();
+                    qsizetype units = 0;
+                    for (qint64 kept = 0; units < text.size() && kept < *limits[i]; ++kept)
+                        units += text.at(units).isHighSurrogate() && units + 1 < text.size() &&
+                                         text.at(units + 1).isLowSurrogate()
+                                     ? 2
+                                     : 1;
+                    if (asUtf8[i])
+                        row[i] = Value(QStringView(text).first(units).toUtf8());
+                    else if (units < text.size())
+                        row[i] = Value(text.left(units));
+                }
+            }
             onRow(row);
         }
         return;
@@ -704,7 +740,10 @@ void ModelContext::fetchValues(const EntitySchema& entity, const FetchDescriptor
     // best; they are then held until the read ends.
     const bool keyOrderHere = descriptor.sortBy.empty() && !sqlLimit;
     std::string sql = std::string("SELECT \"") + persistence::kRowKeyColumn + '"';
-    for (const int f : indexes) sql += ',' + table.quotedColumns[static_cast<size_t>(f)];
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        const std::string& column = table.quotedColumns[static_cast<size_t>(indexes[i])];
+        sql += ',' + (limits[i] ? "substr(" + column + ", 1, " + std::to_string(*limits[i]) + ')' : column);
+    }
     sql += fetchClauses(entity, table, descriptor, compiled, keyOrderHere, sqlLimit);
 
     std::vector<std::pair<qint64, std::vector<Value>>> held;
@@ -714,9 +753,19 @@ void ModelContext::fetchValues(const EntitySchema& entity, const FetchDescriptor
         bindFetch(statement, compiled, descriptor, sqlLimit);
         while (statement.step()) {
             row.resize(indexes.size());
-            for (size_t i = 0; i < indexes.size(); ++i)
-                row[i] = persistence::RowImage::columnValue(statement, static_cast<int>(i) + 1,
-                                                            entity.fields[static_cast<size_t>(indexes[i])]);
+            for (size_t i = 0; i < indexes.size(); ++i) {
+                const int column = static_cast<int>(i) + 1;
+                const FieldSpec& spec = entity.fields[static_cast<size_t>(indexes[i])];
+                if (asUtf8[i] && sqlite3_column_type(statement.handle(), column) != SQLITE_NULL) {
+                    const auto* text =
+                        reinterpret_cast<const char*>(sqlite3_column_text(statement.handle(), column));
+                    row[i] = Value(QByteArray(text ? text : "",
+                                              text ? sqlite3_column_bytes(statement.handle(), column) : 0));
+                    continue;
+                }
+                row[i] = persistence::RowImage::columnValue(statement, column, spec);
+                if (asUtf8[i] && !row[i].isNull()) row[i] = Value(row[i].toText().toUtf8());
+            }
             if (keyOrderHere)
                 held.emplace_back(statement.columnInteger(0), std::move(row));
             else

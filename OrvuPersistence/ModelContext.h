@@ -150,6 +150,28 @@ public:
                      const ValueRowReader& onRow) {
         fetchValues(T::entitySchema(), descriptor, fields, onRow);
     }
+    // A cap on a Text field of such a read: its values are read no further
+    // than their first `characters` characters (code points), the store
+    // handing over no more of a long text than that (with unsaved changes
+    // included, the records' values are cut the same way). A field named
+    // here must be one of the fields read and of type Text, else
+    // PersistenceError(InvalidSchema); a negative count reads nothing of it.
+    // With `asUtf8` the (cut) text comes as its UTF-8 bytes in a Data value,
+    // for a caller that decodes it elsewhere (on another thread, say) while
+    // the read goes on.
+    struct TextLimit {
+        QString field;
+        qint64 characters = 0;
+        bool asUtf8 = false;
+    };
+    void fetchValues(const EntitySchema& entity, const FetchDescriptor& descriptor,
+                     const std::vector<QString>& fields, const ValueRowReader& onRow,
+                     const std::vector<TextLimit>& textLimits);
+    template <typename T>
+    void fetchValues(const FetchDescriptor& descriptor, const std::vector<QString>& fields,
+                     const ValueRowReader& onRow, const std::vector<TextLimit>& textLimits) {
+        fetchValues(T::entitySchema(), descriptor, fields, onRow, textLimits);
+    }
     // The first record that matches, as a fetch without sort keys limited to
     // one record finds it (unsaved changes included), or null. While the
     // context has no unsaved changes of the type, only the row key is read

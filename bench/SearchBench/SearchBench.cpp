@@ -18,12 +18,14 @@
 // /proc/self/clear_refs), then heldMB is VmRSS with the snapshot held less
 // VmRSS before its load, peakMB is VmHWM during the load less that same
 // VmRSS, and reloadPeakMB is VmHWM while a second snapshot loads with the
-// first still held (as a reload replaces it). textMB counts the snapshot's
+// first still held and lent to it (as a reload replaces it). textMB counts the snapshot's
 // strings' bytes exactly. Both snapshot benchmarks report
 // processCpuMs, the CPU time of all the process's threads per read (the
 // snapshot folds on Qt's pool, so its wall time depends on free cores).
 //   build/release/bench/SearchBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -36,13 +38,11 @@
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <map>
-#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -56,16 +56,16 @@
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/Sidebars/Agenda/AgendaPlanner.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/ViewData/RightSidebarState.h"
+#include "bench/Support/RawSqliteRow.h"
+#include "orvu_Calendar/Sidebars/Agenda/AgendaPlanner.h"
 #include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
 #include "orvu_Calendar/Sidebars/Kit/SearchResultRowDelegate.h"
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchSections.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
-#include "bench/Support/RawSqliteRow.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 
 namespace orvu {
 namespace {
@@ -79,8 +79,9 @@ const QString kForeignTitles[] = {QStringLiteral("Spotkanie w Łodzi"), QStringL
 QString htmlNotes(int i) {
     QString notes;
     while (notes.size() < 2000)
-        notes += QStringLiteral("<p>Agenda item %1: review the <b>Q3 budget</b> with finance, then plan "
-                                "hiring.<br>Dial-in details follow.</p>")
+        notes += QStringLiteral(
+                     "<p>Agenda item %1: review the <b>Q3 budget</b> with finance, then plan "
+                     "hiring.<br>Dial-in details follow.</p>")
                      .arg(i);
     return notes;
 }
@@ -103,9 +104,10 @@ Store& store(int count = 20000) {
     // the application); its folder (160 MB for 20,000 events) goes when the
     // program exits.
     static std::vector<QString> folders;
-    if (folders.empty()) std::atexit([] {
-        for (const QString& folder : folders) QDir(folder).removeRecursively();
-    });
+    if (folders.empty())
+        std::atexit([] {
+            for (const QString& folder : folders) QDir(folder).removeRecursively();
+        });
     folders.push_back(s->dir.path());
     s->path = s->dir.filePath(QStringLiteral("search.store"));
     s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV8::schema(),
@@ -123,7 +125,8 @@ Store& store(int count = 20000) {
         Event::Init init;
         init.id = QStringLiteral("evt%1").arg(i);
         init.calendarID = QStringLiteral("cal%1").arg(i % 8);
-        init.title = (i % 10 < 3 ? kForeignTitles[i % 4] : kTitles[i % 4]) + QStringLiteral(" %1").arg(i % 97);
+        init.title =
+            (i % 10 < 3 ? kForeignTitles[i % 4] : kTitles[i % 4]) + QStringLiteral(" %1").arg(i % 97);
         init.startDate = kNow.addingSeconds((i - count / 2) * spacing);
         init.endDate = init.startDate.addingSeconds(1800);
         init.lastModified = init.startDate;
@@ -154,9 +157,10 @@ void BM_SnapshotBaseline(benchmark::State& state) {
     SQLite::Database db(store(int(state.range(0))).path.toStdString(), SQLite::OPEN_READONLY);
     const double cpu = processCpuMs();
     for (auto _ : state) {
-        SQLite::Statement query(db,
-                                "SELECT id, calendarID, title, location, eventDescription, startDate, endDate "
-                                "FROM \"Event\" WHERE startDate >= ? AND startDate <= ? ORDER BY startDate DESC");
+        SQLite::Statement query(
+            db,
+            "SELECT id, calendarID, title, location, eventDescription, startDate, endDate "
+            "FROM \"Event\" WHERE startDate >= ? AND startDate <= ? ORDER BY startDate DESC");
         query.bind(1, kNow.secondsSinceReferenceDate() - CalendarSearchEvent::kWindowSeconds);
         query.bind(2, kNow.secondsSinceReferenceDate() + CalendarSearchEvent::kWindowSeconds);
         const std::vector<std::array<QString, 5>> rows = bench::readTextRows<5>(query);
@@ -172,9 +176,10 @@ void BM_StoreFetch(benchmark::State& state) {
     for (auto _ : state) {
         auto context = events.container->makeContext();
         FetchDescriptor descriptor;
-        descriptor.predicate =
-            Predicate::field(QStringLiteral("startDate")) >= kNow.addingSeconds(-CalendarSearchEvent::kWindowSeconds) &&
-            Predicate::field(QStringLiteral("startDate")) <= kNow.addingSeconds(CalendarSearchEvent::kWindowSeconds);
+        descriptor.predicate = Predicate::field(QStringLiteral("startDate")) >=
+                                   kNow.addingSeconds(-CalendarSearchEvent::kWindowSeconds) &&
+                               Predicate::field(QStringLiteral("startDate")) <=
+                                   kNow.addingSeconds(CalendarSearchEvent::kWindowSeconds);
         descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
         const auto events = context->fetch<Event>(descriptor);
         qint64 size = 0;
@@ -222,13 +227,14 @@ void BM_SearchSnapshot(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CalendarSearchEvent::fetchSnapshot(container, kNow));
     state.counters["processCpuMs"] = (processCpuMs() - cpu) / double(state.iterations());
     const double before = resetPeakMB();
-    auto held = CalendarSearchEvent::fetchSnapshot(container, kNow);
+    const auto held = std::make_shared<const std::vector<CalendarSearchEvent>>(
+        CalendarSearchEvent::fetchSnapshot(container, kNow));
     state.counters["heldMB"] = statusMB("VmRSS") - before;
     state.counters["peakMB"] = statusMB("VmHWM") - before;
-    auto reloaded = CalendarSearchEvent::fetchSnapshot(container, kNow);
+    auto reloaded = CalendarSearchEvent::fetchSnapshot(container, kNow, {}, held);
     state.counters["reloadPeakMB"] = statusMB("VmHWM") - before;
-    state.counters["textMB"] = double(textBytes(held)) / (1024 * 1024);
-    state.counters["events"] = double(held.size());
+    state.counters["textMB"] = double(textBytes(*held)) / (1024 * 1024);
+    state.counters["events"] = double(held->size());
 }
 BENCHMARK(BM_SearchSnapshot)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -243,7 +249,8 @@ void BM_SearchSections(benchmark::State& state) {
     const QString query = queryOf(int(state.range(0)));
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_GB"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CalendarSearchSections::make(query, kNow, std::nullopt, 30, 20, calendar, events));
+        benchmark::DoNotOptimize(
+            CalendarSearchSections::make(query, kNow, std::nullopt, 30, 20, calendar, events));
 }
 BENCHMARK(BM_SearchSections)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
 
@@ -273,7 +280,8 @@ BENCHMARK(BM_HighlightSnippet)->Name("BM_HighlightSnippet/10KB")->Unit(benchmark
 
 void BM_IndexOfPass(benchmark::State& state) {
     const QString notes = tenKilobytesOfNotes();
-    for (auto _ : state) benchmark::DoNotOptimize(notes.indexOf(QStringLiteral("budget"), 0, Qt::CaseInsensitive));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(notes.indexOf(QStringLiteral("budget"), 0, Qt::CaseInsensitive));
 }
 BENCHMARK(BM_IndexOfPass)->Name("BM_IndexOfPass/10KB")->Unit(benchmark::kMicrosecond);
 
@@ -282,9 +290,9 @@ void BM_AgendaPlan(benchmark::State& state) {
     std::vector<AgendaSlot> slots;
     const Date day = kNow.addingSeconds(-std::fmod(kNow.unixSeconds(), 86400.0));
     for (int i = 0; i < state.range(0); ++i)
-        slots.push_back(AgendaSlot{QStringLiteral("s%1").arg(i), QStringLiteral("Item"),
-                                   day.addingSeconds(8 * 3600 + i * 2700.0), day.addingSeconds(8 * 3600 + i * 2700.0 + 1800),
-                                   i % 5 == 0, false, i % 7 == 0, i % 9 == 0});
+        slots.push_back(AgendaSlot{
+            QStringLiteral("s%1").arg(i), QStringLiteral("Item"), day.addingSeconds(8 * 3600 + i * 2700.0),
+            day.addingSeconds(8 * 3600 + i * 2700.0 + 1800), i % 5 == 0, false, i % 7 == 0, i % 9 == 0});
     const Date now = day.addingSeconds(10 * 3600 + 300);
     for (auto _ : state)
         benchmark::DoNotOptimize(AgendaPlanner::makePlan(slots, std::nullopt, std::nullopt, now, calendar));
@@ -313,8 +321,8 @@ struct ResultRows {
         context.now = kNow;
         delegate.setContext(context);
         const QString query = QStringLiteral("rev");
-        auto sections = CalendarSearchSections::make(query, kNow, std::nullopt, count, count, utcCalendar(),
-                                                     snapshot());
+        auto sections =
+            CalendarSearchSections::make(query, kNow, std::nullopt, count, count, utcCalendar(), snapshot());
         // The notes rows' descriptions, as the search view reads them for its rows.
         QStringList ids;
         for (const auto* row : sections.allRows()) ids.append(row->event.eventID);
@@ -322,7 +330,8 @@ struct ResultRows {
         for (auto* days : {&sections.upcoming, &sections.past})
             for (auto& day : *days)
                 for (auto& row : day.rows)
-                    if (row.match == CalendarSearchMatch::notes) row.eventDescription = descriptions.value(row.id());
+                    if (row.match == CalendarSearchMatch::notes)
+                        row.eventDescription = descriptions.value(row.id());
         const QString folded = CalendarSearchEvent::normalizedQuery(query);
         const auto rows = sections.allRows();
         const qint64 upcoming = CalendarSearchDay::rowCount(sections.upcoming);

@@ -243,5 +243,54 @@ TEST_F(FetchValuesTest, RowCallbackStreamsInOrderAndAThrowLeavesTheContextUsable
     EXPECT_EQ(m_container->makeContext()->fetchCount<Note>(), 7);
 }
 
+// A capped text field reads its first characters (code points, so a pair of
+// surrogates is one) from the stored rows and from unsaved records alike;
+// only the text fields read can be capped.
+TEST_F(FetchValuesTest, ACappedTextFieldReadsItsFirstCharactersOnly) {
+    auto context = m_container->makeContext();
+    const auto full = context->fetch<Sample>({P::field("id") == Value("full")}).front();
+    full->setValue(Sample::kName, QStringLiteral("G\U0001F44Dße and more"));
+    context->save();
+    const FetchDescriptor byId{{}, {SortDescriptor::forward("id")}};
+    const auto names = [&](qint64 characters) {
+        QStringList read;
+        context->fetchValues<Sample>(byId, {"id", "name"},
+                                     [&read](std::vector<Value>& row) { read << row[1].toText(); },
+                                     {{"name", characters}});
+        return read;
+    };
+    EXPECT_EQ(names(3), QStringList({"unn", "G\U0001F44D\u00DF", "unn"}));
+    EXPECT_EQ(names(100), QStringList({"unnamed", "G\U0001F44D\u00DFe and more", "unnamed"}));
+    EXPECT_EQ(names(0), QStringList({"", "", ""}));
+
+    // As UTF-8 bytes, from the stored rows and from unsaved records.
+    const auto bytes = [&](qint64 characters) {
+        std::vector<Value> read;
+        context->fetchValues<Sample>(byId, {"id", "name", "maybeName"},
+                                     [&read](std::vector<Value>& row) {
+                                         read.push_back(row[1]);
+                                         read.push_back(row[2]);
+                                     },
+                                     {{"name", characters, true}, {"maybeName", characters, true}});
+        return read;
+    };
+    const Value none;
+    EXPECT_EQ(bytes(3), std::vector<Value>({Value(QByteArray("unn")), none,
+                                            Value(QStringLiteral("G\U0001F44D\u00DF").toUtf8()), none,
+                                            Value(QByteArray("unn")), none}));
+
+    full->setValue(Sample::kName, QStringLiteral("\U0001F44D\U0001F44Dx"));  // unsaved
+    EXPECT_EQ(names(2), QStringList({"un", "\U0001F44D\U0001F44D", "un"}));
+    EXPECT_EQ(bytes(2)[2], Value(QStringLiteral("\U0001F44D\U0001F44D").toUtf8()));
+    context->rollback();
+
+    for (const QString& refused : {QStringLiteral("count"), QStringLiteral("maybeName")}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_THROW(
+            context->fetchValues<Sample>(byId, {"id", "count"}, [](std::vector<Value>&) {}, {{refused, 1}}),
+            PersistenceError);
+    }
+}
+
 }  // namespace
 }  // namespace orvu::test

@@ -1,8 +1,5 @@
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchEvent.h"
 
-#include <sqlite3.h>
-
-#include <QtCore/QFile>
 #include <QtCore/QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -63,122 +60,46 @@ const std::vector<QString>& recordFields() {
     return fields;
 }
 
-// Folds the records of `snapshot` from `first` on, each with its description
-// (descriptions[i - first]), in batches on the pool, each batch in place so
-// the order stays; the descriptions are dropped once folded.
-void foldRun(std::vector<CalendarSearchEvent>& snapshot, std::size_t first,
-             std::vector<std::optional<QString>>& descriptions) {
-    constexpr std::size_t batch = CalendarSearchEvent::kFoldBatch;
-    const std::size_t count = snapshot.size() - first;
-    PoolJobs::run((count + batch - 1) / batch, [&](std::size_t job) {
-        const std::size_t end = std::min(count, (job + 1) * batch);
-        for (std::size_t i = job * batch; i < end; ++i) {
-            snapshot[first + i].foldTexts(descriptions[i]);
-            descriptions[i].reset();
-        }
-    });
-    descriptions.clear();
-}
-
-// One read-only connection to a store file, for a read of its own.
-struct Connection {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    ~Connection() {
-        sqlite3_finalize(statement);
-        sqlite3_close_v2(db);
-    }
-    // The store's error for the last call that failed on this connection.
-    [[noreturn]] void fail(const char* step) const {
-        const int extended = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
-        const int system = db ? sqlite3_system_errno(db) : 0;
-        throw PersistenceError(extended & 0xff, extended, system,
-                               QStringLiteral("The search could not %1 the store: %2")
-                                   .arg(QString::fromLatin1(step),
-                                        QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory")));
-    }
-};
-
-// A row as the statement gave it, its texts' UTF-8 bytes side by side in one
-// buffer, so that the reading thread only copies and the pool converts.
-struct StoredRow {
-    struct Column {
-        int kind = SQLITE_NULL;
-        qint64 integer = 0;
-        double real = 0;
-        int offset = 0;
-        int size = 0;
-    };
-    std::vector<Column> columns;
-    QByteArray bytes;
-
-    void read(sqlite3_stmt* statement, int count) {
-        columns.resize(size_t(count));
-        int total = 0;
-        for (int i = 0; i < count; ++i) {
-            Column& column = columns[size_t(i)];
-            column.kind = sqlite3_column_type(statement, i);
-            if (column.kind == SQLITE_INTEGER) column.integer = sqlite3_column_int64(statement, i);
-            if (column.kind == SQLITE_FLOAT) column.real = sqlite3_column_double(statement, i);
-            if (column.kind == SQLITE_TEXT || column.kind == SQLITE_BLOB) {
-                sqlite3_column_text(statement, i);
-                column.offset = total;
-                column.size = sqlite3_column_bytes(statement, i);
-                total += column.size;
-            }
-        }
-        bytes.resize(total);
-        for (int i = 0; i < count; ++i) {
-            const Column& column = columns[size_t(i)];
-            if (column.size > 0)
-                std::memcpy(bytes.data() + column.offset, sqlite3_column_text(statement, i),
-                            size_t(column.size));
-        }
-    }
-    // The column as the store runtime reads it into a field of `spec`'s
-    // kind: an absent value (the initial one of a field that is not
-    // optional) for NULL, a flag for an integer of a Bool field, a date for
-    // the seconds of a Date field, else the number or the text.
-    Value value(int index, const FieldSpec& spec) const {
-        const Column& column = columns[size_t(index)];
-        switch (column.kind) {
-            case SQLITE_NULL:
-                return spec.optional ? Value() : spec.initialValue();
-            case SQLITE_INTEGER:
-                return spec.type == FieldType::Bool ? Value(column.integer != 0) : Value(column.integer);
-            case SQLITE_FLOAT:
-                return spec.type == FieldType::Date ? Value(Date(column.real)) : Value(column.real);
-            default:
-                return Value(QString::fromUtf8(bytes.constData() + column.offset, column.size));
-        }
-    }
-};
-
 // What makes a record of a stored row: the record fields' places in the
 // schema, in column order, and the column of the description.
 struct RowPlan {
-    const EntitySchema* schema = &Event::entitySchema();
     std::vector<int> fields;
     int descriptionColumn = -1;
+    // The snapshot being replaced, by event id (none on a first load).
+    std::shared_ptr<const std::vector<CalendarSearchEvent>> previous;
+    std::shared_ptr<const QHash<QStringView, const CalendarSearchEvent*>> previousByID;
 
-    CalendarSearchEvent record(const StoredRow& row) const {
+    CalendarSearchEvent record(std::vector<Value>& row) const {
         Event event{PersistentModel::Restoring{}};
-        std::optional<QString> description;
+        std::optional<QByteArray> descriptionBytes;
         for (int column = 0; column < int(fields.size()); ++column) {
             const int field = fields[size_t(column)];
-            Value value = row.value(column, schema->fields[size_t(field)]);
+            Value value = std::move(row[size_t(column)]);
             if (column != descriptionColumn)
                 event.setValue(field, std::move(value));
             else if (!value.isNull())
-                description = value.toText();
+                descriptionBytes = value.toData();
         }
         CalendarSearchEvent made = CalendarSearchEvent::unfolded(event);
-        made.foldTexts(description);
+        const CalendarSearchEvent* before = nullptr;
+        if (previousByID) {
+            const auto found = previousByID->constFind(QStringView(made.eventID));
+            if (found != previousByID->constEnd()) before = *found;
+        }
+        // The digest of the head read, from its bytes where the head is all of them.
+        std::optional<QString> description;
+        std::optional<quint64> digest;
+        if (descriptionBytes) {
+            description = QString::fromUtf8(*descriptionBytes);
+            if (description->size() <= CalendarSearchEvent::kNotesFoldLimit)
+                digest = CalendarSearchEvent::notesDigestOf(*descriptionBytes);
+        }
+        made.foldTexts(description, before, digest);
         return made;
     }
 };
 
-// The rows a statement reads, made into records on Qt's pool while it reads
+// The rows a read hands over, made into records on Qt's pool while it reads
 // on, kFoldBatch rows to a task. The reading thread makes the records of a
 // run itself when no worker has taken it: when more than kAhead runs wait
 // (so that no more stored text than theirs is held), and at the end.
@@ -195,15 +116,13 @@ public:
         waitForWorkers();
     }
 
-    StoredRow& nextRow() {
+    // Takes a row's values (the vector is left empty), handing a full run on.
+    void add(std::vector<Value>& row) {
         if (!m_filling) {
             m_filling = std::make_shared<Run>();
             m_filling->rows.reserve(CalendarSearchEvent::kFoldBatch);
         }
-        return m_filling->rows.emplace_back();
-    }
-    // After nextRow() was filled: hands a full run on.
-    void rowRead() {
+        m_filling->rows.push_back(std::move(row));
         if (m_filling->rows.size() == CalendarSearchEvent::kFoldBatch) handOn();
     }
     // Every record, in row order, once every run is made.
@@ -222,7 +141,7 @@ public:
 
 private:
     struct Run {
-        std::vector<StoredRow> rows;
+        std::vector<std::vector<Value>> rows;
         std::vector<CalendarSearchEvent> records;
         std::atomic<bool> claimed{false};
     };
@@ -234,7 +153,7 @@ private:
 
         static void make(const RowPlan& plan, Run& run) {
             run.records.reserve(run.rows.size());
-            for (const StoredRow& row : run.rows) run.records.push_back(plan.record(row));
+            for (std::vector<Value>& row : run.rows) run.records.push_back(plan.record(row));
             run.rows = {};
         }
         void work(Run& run) {
@@ -275,81 +194,45 @@ private:
     std::size_t m_waiting = 0;  // runs before this one are claimed
 };
 
-// The snapshot from the store file in one statement: the record fields'
-// columns, the description cut in SQL to what is folded, the rows of the
-// window latest first (ties in the order they were stored, as a fetch
-// sorted by start gives them).
-std::vector<CalendarSearchEvent> readSnapshotFile(const StoreConfiguration& configuration, Date now,
-                                                  const CancellationToken& cancellation) {
+// The snapshot through a context of the calling thread, in one read of the
+// stored rows: the record fields' values and no more of a description than
+// what is folded, the rows of the window latest first (ties in the order
+// they were stored, as a fetch sorted by start gives them).
+std::vector<CalendarSearchEvent> readSnapshot(
+    ModelContainer& container, Date now, const CancellationToken& cancellation,
+    std::shared_ptr<const std::vector<CalendarSearchEvent>> previous) {
     const EntitySchema& schema = Event::entitySchema();
     const std::vector<QString>& fields = recordFields();
-    const int columnCount = int(fields.size());
     RowPlan plan;
-    QStringList columns;
+    if (previous && !previous->empty()) {
+        auto byID = std::make_shared<QHash<QStringView, const CalendarSearchEvent*>>();
+        byID->reserve(qsizetype(previous->size()));
+        for (const CalendarSearchEvent& event : *previous) byID->insert(QStringView(event.eventID), &event);
+        plan.previousByID = std::move(byID);
+        plan.previous = std::move(previous);
+    }
     for (const QString& field : fields) {
+        if (field == QLatin1String("eventDescription")) plan.descriptionColumn = int(plan.fields.size());
         plan.fields.push_back(schema.fieldIndex(field));
-        const QString quoted = u'"' + field + u'"';
-        if (field == QLatin1String("eventDescription")) {
-            plan.descriptionColumn = int(columns.size());
-            columns
-                << QStringLiteral("substr(%1, 1, %2)").arg(quoted).arg(CalendarSearchEvent::kNotesFoldLimit);
-        } else {
-            columns << quoted;
-        }
     }
-    const QByteArray sql = QStringLiteral(
-                               "SELECT %1 FROM \"%2\" WHERE \"startDate\" >= ?1 AND \"startDate\" <= ?2 "
-                               "ORDER BY \"startDate\" DESC, rowid ASC")
-                               .arg(columns.join(QStringLiteral(", ")), schema.name)
-                               .toUtf8();
-
-    Connection connection;
-    if (sqlite3_open_v2(QFile::encodeName(configuration.path).constData(), &connection.db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        connection.fail("open");
-    sqlite3_busy_timeout(connection.db, int(configuration.busyTimeout.count()));
-    if (sqlite3_prepare_v2(connection.db, sql.constData(), int(sql.size()), &connection.statement, nullptr) !=
-        SQLITE_OK)
-        connection.fail("read");
-    sqlite3_bind_double(connection.statement, 1,
-                        now.addingSeconds(-CalendarSearchEvent::kWindowSeconds).secondsSinceReferenceDate());
-    sqlite3_bind_double(connection.statement, 2,
-                        now.addingSeconds(CalendarSearchEvent::kWindowSeconds).secondsSinceReferenceDate());
-
-    RecordPipeline pipeline(std::move(plan));
-    for (std::size_t read = 1;; ++read) {
-        const int step = sqlite3_step(connection.statement);
-        if (step == SQLITE_DONE) break;
-        if (step != SQLITE_ROW) connection.fail("read");
-        pipeline.nextRow().read(connection.statement, columnCount);
-        pipeline.rowRead();
-        if (read % CalendarSearchEvent::kFoldBatch == 0) cancellation.throwIfCancelled();
-    }
-    return pipeline.records();
-}
-
-// The same rows of a store in memory, through a context of the calling thread.
-std::vector<CalendarSearchEvent> fetchSnapshotInMemory(ModelContainer& container, Date now,
-                                                       const CancellationToken& cancellation) {
-    const auto context = container.makeContext();
     FetchDescriptor descriptor;
     descriptor.predicate = Predicate::field(QStringLiteral("startDate")) >=
                                now.addingSeconds(-CalendarSearchEvent::kWindowSeconds) &&
                            Predicate::field(QStringLiteral("startDate")) <=
                                now.addingSeconds(CalendarSearchEvent::kWindowSeconds);
     descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
-    descriptor.propertiesToFetch = recordFields();
-    const auto events = context->fetch<Event>(descriptor);
-    cancellation.throwIfCancelled();
-    std::vector<CalendarSearchEvent> snapshot;
-    snapshot.reserve(events.size());
-    std::vector<std::optional<QString>> descriptions;
-    for (const auto& event : events) {
-        snapshot.push_back(CalendarSearchEvent::unfolded(*event));
-        descriptions.push_back(event->eventDescription());
-    }
-    foldRun(snapshot, 0, descriptions);
-    return snapshot;
+
+    const auto context = container.makeContext();
+    RecordPipeline pipeline(std::move(plan));
+    std::size_t read = 0;
+    context->fetchValues<Event>(
+        descriptor, fields,
+        [&](std::vector<Value>& row) {
+            pipeline.add(row);
+            if (++read % CalendarSearchEvent::kFoldBatch == 0) cancellation.throwIfCancelled();
+        },
+        {{QStringLiteral("eventDescription"), CalendarSearchEvent::kNotesFoldLimit, true}});
+    return pipeline.records();
 }
 
 }  // namespace
@@ -366,6 +249,8 @@ CalendarSearchEvent CalendarSearchEvent::unfolded(const Event& event) {
     record.calendarID = event.calendarID();
     record.title = event.title();
     record.displayTitle = event.displayTitle();
+    // Mostly the title itself: one text for both.
+    if (record.displayTitle == record.title) record.displayTitle = record.title;
     record.location = event.location();
     record.startDate = event.startDate();
     record.displayStartDate = event.displayStartDate();
@@ -382,33 +267,63 @@ CalendarSearchEvent CalendarSearchEvent::unfolded(const Event& event) {
     return record;
 }
 
-void CalendarSearchEvent::foldTexts(const std::optional<QString>& description) {
-    foldedTitle = fold(displayTitle);
-    foldedLocation = location ? fold(*location) : QString();
-    foldedNotes =
-        description ? fold(plainNotes(headOf(*description, kNotesFoldLimit))).toUtf8() : QByteArray();
+quint64 CalendarSearchEvent::notesDigestOf(QByteArrayView headUtf8) {
+    return std::max<quint64>(1, quint64(qHash(headUtf8, 0)));
+}
+
+void CalendarSearchEvent::foldTexts(const std::optional<QString>& description,
+                                    const CalendarSearchEvent* before, std::optional<quint64> digest) {
+    const QString head = description ? headOf(*description, kNotesFoldLimit) : QString();
+    notesDigest = !description ? 0 : digest ? *digest : notesDigestOf(head.toUtf8());
+    if (before && before->displayTitle == displayTitle) {
+        displayTitle = before->displayTitle;
+        if (title == displayTitle) title = displayTitle;
+        foldedTitle = before->foldedTitle;
+    } else {
+        foldedTitle = fold(displayTitle);
+    }
+    if (before && before->location == location) {
+        location = before->location;
+        foldedLocation = before->foldedLocation;
+    } else {
+        foldedLocation = location ? fold(*location) : QString();
+    }
+    if (before && before->notesDigest == notesDigest) {
+        foldedNotes = before->foldedNotes;
+        return;
+    }
+    foldedNotes = description ? fold(plainNotes(head)).toUtf8() : QByteArray();
     // The conversion reserves room for three bytes a unit; a snapshot keeps
     // only what the notes take.
     foldedNotes.squeeze();
 }
 
-std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContainer& container, Date now,
-                                                                    const CancellationToken& cancellation) {
+std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(
+    ModelContainer& container, Date now, const CancellationToken& cancellation,
+    std::shared_ptr<const std::vector<CalendarSearchEvent>> previous) {
     cancellation.throwIfCancelled();
-    const StoreConfiguration& configuration = container.configuration();
-    std::vector<CalendarSearchEvent> snapshot = configuration.inMemory
-                                                    ? fetchSnapshotInMemory(container, now, cancellation)
-                                                    : readSnapshotFile(configuration, now, cancellation);
+    std::vector<CalendarSearchEvent> snapshot =
+        readSnapshot(container, now, cancellation, std::move(previous));
     // The events of one calendar share one text of its id: a few texts in
     // place of one per event, and a keystroke tells a calendar shown or
-    // hidden once per text.
+    // hidden once per text. Equal locations (a few rooms for many events)
+    // share one text, and so do their folded forms.
     QHash<QString, QString> calendarIDs;
+    QHash<QString, std::pair<QString, QString>> locations;
     for (CalendarSearchEvent& event : snapshot) {
         const auto known = calendarIDs.constFind(event.calendarID);
         if (known != calendarIDs.constEnd())
             event.calendarID = *known;
         else
             calendarIDs.insert(event.calendarID, event.calendarID);
+        if (!event.location) continue;
+        const auto place = locations.constFind(*event.location);
+        if (place == locations.constEnd()) {
+            locations.insert(*event.location, {*event.location, event.foldedLocation});
+        } else if (place->second == event.foldedLocation) {
+            event.location = place->first;
+            event.foldedLocation = place->second;
+        }
     }
     cancellation.throwIfCancelled();
     return snapshot;
@@ -432,11 +347,13 @@ QHash<QString, QString> CalendarSearchEvent::storedDescriptions(ModelContainer& 
 
 QCoro::Task<std::vector<CalendarSearchEvent>> CalendarSearchEvent::loadSnapshot(
     std::shared_ptr<SerialQueue> reader, std::shared_ptr<ModelContainer> container, Date now,
-    CancellationToken cancellation) {
+    CancellationToken cancellation, std::shared_ptr<const std::vector<CalendarSearchEvent>> previous) {
     cancellation.throwIfCancelled();
-    auto job =
-        reader->run([container, now, cancellation] { return fetchSnapshot(*container, now, cancellation); },
-                    cancellation);
+    auto job = reader->run(
+        [container, now, cancellation, previous = std::move(previous)]() mutable {
+            return fetchSnapshot(*container, now, cancellation, std::move(previous));
+        },
+        cancellation);
     std::vector<CalendarSearchEvent> snapshot = co_await std::move(job);
     cancellation.throwIfCancelled();
     co_return snapshot;

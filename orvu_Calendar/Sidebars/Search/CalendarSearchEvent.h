@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -62,6 +63,10 @@ struct CalendarSearchEvent {
     // In UTF-8: notes are the bulk of a snapshot, mostly ASCII, and a byte
     // search runs through them faster than one of UTF-16 units.
     QByteArray foldedNotes;
+    // A 64-bit hash of the UTF-8 of the description head that foldedNotes was folded
+    // from (0 without a description): a reload keeps the earlier snapshot's
+    // folded notes of an event whose head hashes the same.
+    quint64 notesDigest = 0;
 
     const QString& id() const { return eventID; }
     bool operator==(const CalendarSearchEvent&) const = default;
@@ -73,26 +78,37 @@ struct CalendarSearchEvent {
     // the event's description: fetchSnapshot makes and folds the records of
     // each kFoldBatch rows it reads on Qt's thread pool while it reads on.
     static CalendarSearchEvent unfolded(const Event& event);
-    void foldTexts(const std::optional<QString>& description);
+    // With `before` (the same event in the snapshot being replaced), the
+    // texts equal to its own are shared with it, and so are its folded
+    // notes when the description head hashes the same: a reload costs the
+    // changed events, and the two snapshots hold one copy of the rest.
+    // `digest`, when known, is notesDigestOf the head's UTF-8.
+    void foldTexts(const std::optional<QString>& description, const CalendarSearchEvent* before = nullptr,
+                   std::optional<quint64> digest = std::nullopt);
+    static quint64 notesDigestOf(QByteArrayView headUtf8);
     static constexpr std::size_t kFoldBatch = 256;
 
     // The events whose stored start lies within kWindowSeconds of `now` (both
-    // ends included), latest start first, read on `reader`'s worker. A store
-    // file is read in one statement of its own read-only connection that
-    // names only the columns a record is made of and no more of a
-    // description than its first kNotesFoldLimit characters; a store in
-    // memory, which no other connection can open, through a context. Throws
+    // ends included), latest start first, read on `reader`'s worker through
+    // a context made for it, in one read of the stored values
+    // (ModelContext::fetchValues) of only the fields a record is made of and
+    // no more of a description than its first kNotesFoldLimit characters;
+    // the records are made and folded on Qt's pool while it reads. Throws
     // CancelledError when `cancellation` is set before the read, while it
     // reads rows, after the conversion, or by the time the worker has
     // delivered (a cancelled load never returns events; its wait ends at
     // once, also with no event loop running), and the store's
-    // error (PersistenceError) when the read fails.
+    // error (PersistenceError) when the read fails. `previous`, the snapshot
+    // the load is to replace, lends its texts (foldTexts) and is held until
+    // the read ends.
     static QCoro::Task<std::vector<CalendarSearchEvent>> loadSnapshot(
         std::shared_ptr<SerialQueue> reader, std::shared_ptr<ModelContainer> container, Date now,
-        CancellationToken cancellation = {});
+        CancellationToken cancellation = {},
+        std::shared_ptr<const std::vector<CalendarSearchEvent>> previous = {});
     // The same read on the calling thread.
-    static std::vector<CalendarSearchEvent> fetchSnapshot(ModelContainer& container, Date now,
-                                                          const CancellationToken& cancellation = {});
+    static std::vector<CalendarSearchEvent> fetchSnapshot(
+        ModelContainer& container, Date now, const CancellationToken& cancellation = {},
+        std::shared_ptr<const std::vector<CalendarSearchEvent>> previous = {});
     // The stored descriptions of the events with these ids, by id, read on
     // the calling thread with a context made for it; an event without one,
     // or no longer stored, is left out.

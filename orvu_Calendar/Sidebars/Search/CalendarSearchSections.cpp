@@ -17,6 +17,10 @@ struct Candidate {
     CalendarSearchMatch match = CalendarSearchMatch::title;
     qint64 seriesRest = 0;
     std::optional<CalendarSearchCadence> cadence;
+    // The event's start and its place in the upcoming order (the start, or
+    // today for one that began earlier), kept beside it for the ordering.
+    Date start;
+    Date key;
 };
 
 using Match = std::pair<const CalendarSearchEvent*, CalendarSearchMatch>;
@@ -38,25 +42,53 @@ Candidate seriesRow(std::vector<Match> matches, bool upcoming, const GregorianCa
     return row;
 }
 
-// Single events as they are; the occurrences of each series (by series id
-// alone, whatever their calendars) as one row.
-std::vector<Candidate> rowsFrom(const std::vector<Match>& matches, bool upcoming,
-                                const GregorianCalendar& calendar) {
-    std::vector<Candidate> rows;
-    QHash<QString, std::vector<Match>> series;
-    std::vector<QString> seriesOrder;
-    for (const Match& match : matches) {
-        if (!match.first->seriesID) {
-            rows.push_back(Candidate{match.first, match.second, 0, std::nullopt});
-            continue;
+// The first `limit` rows of a section in the order `before` (a strict total
+// order), kept while the rows are offered one by one: a row that comes after
+// all the kept ones, once `limit` are kept, is only counted. So a section
+// costs its shown rows, not a sort of every match.
+template <typename Before>
+class FirstRows {
+public:
+    FirstRows(qint64 limit, Before before) : m_limit(size_t(std::max<qint64>(limit, 0))), m_before(before) {}
+
+    void offer(const Candidate& row) {
+        ++m_total;
+        if (m_limit == 0) return;
+        if (m_kept.size() < m_limit) {
+            m_kept.push_back(row);
+            std::push_heap(m_kept.begin(), m_kept.end(), m_before);
+        } else if (m_before(row, m_kept.front())) {
+            std::pop_heap(m_kept.begin(), m_kept.end(), m_before);
+            m_kept.back() = row;
+            std::push_heap(m_kept.begin(), m_kept.end(), m_before);
         }
-        auto& members = series[*match.first->seriesID];
-        if (members.empty()) seriesOrder.push_back(*match.first->seriesID);
-        members.push_back(match);
     }
-    for (const QString& id : seriesOrder) rows.push_back(seriesRow(std::move(series[id]), upcoming, calendar));
-    return rows;
-}
+    qint64 total() const { return m_total; }
+    // The kept rows, first first.
+    std::vector<Candidate> rows() {
+        std::sort_heap(m_kept.begin(), m_kept.end(), m_before);
+        return std::move(m_kept);
+    }
+
+private:
+    size_t m_limit;
+    Before m_before;
+    std::vector<Candidate> m_kept;  // a heap whose front comes last
+    qint64 m_total = 0;
+};
+
+// The matched occurrences of each series (by series id alone, whatever
+// their calendars) of one section, in the order first seen.
+struct SeriesMatches {
+    QHash<QString, std::vector<Match>> members;
+    std::vector<QString> order;
+
+    void add(const Match& match) {
+        auto& found = members[*match.first->seriesID];
+        if (found.empty()) order.push_back(*match.first->seriesID);
+        found.push_back(match);
+    }
+};
 
 bool idPrecedes(const CalendarSearchEvent& a, const CalendarSearchEvent& b) {
     return text::codePointLess(a.eventID, b.eventID);
@@ -124,8 +156,8 @@ CalendarSearchSections::Matches matchInChunks(
 
 }  // namespace
 
-CalendarSearchSections::Matches CalendarSearchSections::matching(const QString& foldedQuery,
-                                                                 const std::vector<CalendarSearchEvent>& events) {
+CalendarSearchSections::Matches CalendarSearchSections::matching(
+    const QString& foldedQuery, const std::vector<CalendarSearchEvent>& events) {
     if (foldedQuery.isEmpty()) return {};
     const CalendarSearchEvent::Query query(foldedQuery);
     return matchInChunks(events.size(), [&](std::size_t i) -> std::optional<Hit> {
@@ -134,10 +166,9 @@ CalendarSearchSections::Matches CalendarSearchSections::matching(const QString& 
     });
 }
 
-CalendarSearchSections::Matches CalendarSearchSections::narrowed(const QString& foldedQuery,
-                                                                 const std::vector<CalendarSearchEvent>& events,
-                                                                 const QString& earlierQuery,
-                                                                 const Matches& earlier) {
+CalendarSearchSections::Matches CalendarSearchSections::narrowed(
+    const QString& foldedQuery, const std::vector<CalendarSearchEvent>& events, const QString& earlierQuery,
+    const Matches& earlier) {
     if (foldedQuery.isEmpty()) return {};
     // A run of the query at p holds the earlier query at p + lead, so it
     // starts no sooner than where the earlier one was found less lead.
@@ -186,49 +217,59 @@ CalendarSearchSections CalendarSearchSections::make(const QString& query, Date n
         if (shown.size() < 32) shown.emplace_back(calendarID.constData(), admitted);
         return admitted;
     };
-    std::vector<Match> upcomingMatches;
-    std::vector<Match> pastMatches;
-    for (const Hit& hit : matches) {
-        const CalendarSearchEvent& event = events[hit.position];
-        if (!admits(event.calendarID)) continue;
-        const bool upcoming = event.displayEndDate > now || event.displayStartDate >= now;
-        (upcoming ? upcomingMatches : pastMatches).emplace_back(&event, hit.found.field);
-    }
-
     const Date startOfToday = calendar.startOfDay(now);
-    const auto key = [startOfToday](const Candidate& row) {
-        return std::max(startOfToday, row.event->displayStartDate);
+    const auto key = [startOfToday](const CalendarSearchEvent& event) {
+        return std::max(startOfToday, event.displayStartDate);
+    };
+    const auto candidate = [&key](const CalendarSearchEvent* event, CalendarSearchMatch match) {
+        return Candidate{event, match, 0, std::nullopt, event->displayStartDate, key(*event)};
     };
     // Only the rows within the limits are shown: those are put in order, the
     // rest only counted. Ties end at the event id, unique in a snapshot, so
     // the order is total and the rows shown are those a full sort would give.
-    const auto sortFirst = [](std::vector<Candidate>& rows, qint64 limit, const auto& before) {
-        const auto shown = rows.begin() + qsizetype(std::min(rows.size(), size_t(std::max<qint64>(limit, 0))));
-        std::partial_sort(rows.begin(), shown, rows.end(), before);
-    };
-    std::vector<Candidate> upcoming = rowsFrom(upcomingMatches, true, calendar);
-    sortFirst(upcoming, upcomingLimit, [&key](const Candidate& a, const Candidate& b) {
-        const Date ka = key(a);
-        const Date kb = key(b);
-        if (ka != kb) return ka < kb;
-        if (a.event->displayStartDate != b.event->displayStartDate)
-            return a.event->displayStartDate < b.event->displayStartDate;
+    FirstRows upcoming(upcomingLimit, [](const Candidate& a, const Candidate& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.start != b.start) return a.start < b.start;
         return idPrecedes(*a.event, *b.event);
     });
-    std::vector<Candidate> past = rowsFrom(pastMatches, false, calendar);
-    sortFirst(past, pastLimit, [](const Candidate& a, const Candidate& b) {
-        if (a.event->displayStartDate != b.event->displayStartDate)
-            return a.event->displayStartDate > b.event->displayStartDate;
+    FirstRows past(pastLimit, [](const Candidate& a, const Candidate& b) {
+        if (a.start != b.start) return a.start > b.start;
         return idPrecedes(*a.event, *b.event);
     });
+    // Single events go to their section as they come; a series once all its
+    // occurrences are seen.
+    SeriesMatches upcomingSeries;
+    SeriesMatches pastSeries;
+    for (const Hit& hit : matches) {
+        const CalendarSearchEvent& event = events[hit.position];
+        if (!admits(event.calendarID)) continue;
+        const bool isUpcoming = event.displayEndDate > now || event.displayStartDate >= now;
+        if (event.seriesID)
+            (isUpcoming ? upcomingSeries : pastSeries).add(Match{&event, hit.found.field});
+        else if (isUpcoming)
+            upcoming.offer(candidate(&event, hit.found.field));
+        else
+            past.offer(candidate(&event, hit.found.field));
+    }
+    for (const QString& id : upcomingSeries.order) {
+        Candidate row = seriesRow(std::move(upcomingSeries.members[id]), true, calendar);
+        row.start = row.event->displayStartDate;
+        row.key = key(*row.event);
+        upcoming.offer(row);
+    }
+    for (const QString& id : pastSeries.order) {
+        Candidate row = seriesRow(std::move(pastSeries.members[id]), false, calendar);
+        row.start = row.event->displayStartDate;
+        row.key = key(*row.event);
+        past.offer(row);
+    }
 
-    sections.upcomingTotal = qint64(upcoming.size());
-    sections.pastTotal = qint64(past.size());
-    sections.upcoming = groupByDay(upcoming, upcomingLimit,
-                                   [&](const Candidate& row) { return calendar.startOfDay(key(row)); });
-    sections.past = groupByDay(past, pastLimit, [&](const Candidate& row) {
-        return calendar.startOfDay(row.event->displayStartDate);
-    });
+    sections.upcomingTotal = upcoming.total();
+    sections.pastTotal = past.total();
+    sections.upcoming = groupByDay(upcoming.rows(), upcomingLimit,
+                                   [&](const Candidate& row) { return calendar.startOfDay(row.key); });
+    sections.past = groupByDay(past.rows(), pastLimit,
+                               [&](const Candidate& row) { return calendar.startOfDay(row.start); });
     return sections;
 }
 

@@ -56,18 +56,20 @@ void SearchPaneState::disappear() {
 
 void SearchPaneState::loadSnapshot() {
     if (!m_env.container) return;
-    runLoad(this, m_loads.renew(), m_reader, m_env.container, currentTime());
+    runLoad(this, m_loads.renew(), m_reader, m_env.container, currentTime(), m_allEvents);
 }
 
 QCoro::Task<void> SearchPaneState::runLoad(SearchPaneState* self, Lifetime::Watch alive,
                                            std::shared_ptr<SerialQueue> reader,
-                                           std::shared_ptr<ModelContainer> container, Date now) {
+                                           std::shared_ptr<ModelContainer> container, Date now,
+                                           std::shared_ptr<const std::vector<CalendarSearchEvent>> previous) {
     const CancellationToken& cancellation = alive.token();
     Loaded loaded;
     try {
         // Each awaited task is made in a statement of its own: temporaries
         // inside a co_await expression are not safe with this compiler.
-        auto loading = CalendarSearchEvent::loadSnapshot(reader, container, now, cancellation);
+        auto loading =
+            CalendarSearchEvent::loadSnapshot(reader, container, now, cancellation, std::move(previous));
         loaded.events = co_await std::move(loading);
         // Cancelled waits end at once: nothing is left waiting for the
         // event loop when the state goes away after it has ended.
@@ -93,7 +95,7 @@ QCoro::Task<void> SearchPaneState::runLoad(SearchPaneState* self, Lifetime::Watc
 }
 
 void SearchPaneState::apply(Loaded loaded) {
-    m_allEvents = std::move(loaded.events);
+    m_allEvents = std::make_shared<const std::vector<CalendarSearchEvent>>(std::move(loaded.events));
     m_focusEventIDs = std::move(loaded.focusEventIDs);
     // The kept matches are positions in the snapshot just replaced.
     m_matchedQuery.clear();
@@ -112,13 +114,14 @@ void SearchPaneState::refresh(bool resetSelection) {
     const QString folded = CalendarSearchEvent::normalizedQuery(query);
     if (folded != m_matchedQuery) {
         const bool narrows = !m_matchedQuery.isEmpty() && folded.contains(m_matchedQuery);
-        m_triedEvents = folded.isEmpty() ? 0 : narrows ? m_matches.size() : m_allEvents.size();
-        m_matches = narrows ? CalendarSearchSections::narrowed(folded, m_allEvents, m_matchedQuery, m_matches)
-                            : CalendarSearchSections::matching(folded, m_allEvents);
+        m_triedEvents = folded.isEmpty() ? 0 : narrows ? m_matches.size() : m_allEvents->size();
+        m_matches = narrows
+                        ? CalendarSearchSections::narrowed(folded, *m_allEvents, m_matchedQuery, m_matches)
+                        : CalendarSearchSections::matching(folded, *m_allEvents);
         m_matchedQuery = folded;
     }
     m_sections = CalendarSearchSections::make(query, m_now, m_shownCalendarIDs, m_upcomingLimit, m_pastLimit,
-                                              m_env.calendar, m_allEvents, m_matches);
+                                              m_env.calendar, *m_allEvents, m_matches);
     readDescriptions();
     if (m_env.search) {
         const auto rows = m_sections.allRows();

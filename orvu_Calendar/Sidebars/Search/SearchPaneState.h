@@ -76,7 +76,7 @@ public:
     void setUpcomingLimit(qint64 limit);
     void setPastLimit(qint64 limit);
 
-    const std::vector<CalendarSearchEvent>& allEvents() const { return m_allEvents; }
+    const std::vector<CalendarSearchEvent>& allEvents() const { return *m_allEvents; }
     const QSet<QString>& focusEventIDs() const { return m_focusEventIDs; }
     const CalendarSearchSections& sections() const { return m_sections; }
     bool isLoaded() const { return m_isLoaded; }
@@ -101,7 +101,8 @@ private:
     };
     static QCoro::Task<void> runLoad(SearchPaneState* self, Lifetime::Watch alive,
                                      std::shared_ptr<SerialQueue> reader,
-                                     std::shared_ptr<ModelContainer> container, Date now);
+                                     std::shared_ptr<ModelContainer> container, Date now,
+                                     std::shared_ptr<const std::vector<CalendarSearchEvent>> previous);
     void apply(Loaded loaded);
     void readDescriptions();
     Date currentTime() const;
@@ -111,7 +112,9 @@ private:
     NotificationCenter::Token m_mutations;
     QMetaObject::Connection m_queryChanges;
     std::optional<Clock::TimerId> m_skeletonTimer;
-    std::vector<CalendarSearchEvent> m_allEvents;
+    // Shared with a load in flight, which reuses its texts.
+    std::shared_ptr<const std::vector<CalendarSearchEvent>> m_allEvents =
+        std::make_shared<const std::vector<CalendarSearchEvent>>();
     QSet<QString> m_focusEventIDs;
     std::optional<QSet<QString>> m_shownCalendarIDs;
     CalendarSearchSections m_sections;

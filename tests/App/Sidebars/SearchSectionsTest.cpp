@@ -73,7 +73,8 @@ protected:
     CalendarSearchSections sections(const std::vector<CalendarSearchEvent>& events, const QString& query,
                                     qint64 upcomingLimit = 30, qint64 pastLimit = 20,
                                     std::optional<QSet<QString>> calendars = std::nullopt) const {
-        return CalendarSearchSections::make(query, kNow, calendars, upcomingLimit, pastLimit, calendar, events);
+        return CalendarSearchSections::make(query, kNow, calendars, upcomingLimit, pastLimit, calendar,
+                                            events);
     }
 };
 
@@ -95,14 +96,14 @@ TEST_F(SearchSectionsTest, EventsAreListedByDayRelativeToNow) {
               (std::vector<Listing>{{"2027-03-16", {"conference", "allday", "meeting", "instant"}},
                                     {"2027-03-18", {"thursday"}}}));
     EXPECT_EQ(listing(result.past, calendar),
-              (std::vector<Listing>{{"2027-03-16", {"endsNow"}}, {"2027-03-15", {"lateMonday"}},
-                                    {"2027-03-10", {"a", "b"}}}));
+              (std::vector<Listing>{
+                  {"2027-03-16", {"endsNow"}}, {"2027-03-15", {"lateMonday"}}, {"2027-03-10", {"a", "b"}}}));
     EXPECT_EQ(result.upcomingTotal, 5);
     EXPECT_EQ(result.pastTotal, 4);
     QStringList all;
     for (const auto* row : result.allRows()) all.append(row->id());
-    EXPECT_EQ(all, (QStringList{"conference", "allday", "meeting", "instant", "thursday", "endsNow", "lateMonday",
-                                "a", "b"}));
+    EXPECT_EQ(all, (QStringList{"conference", "allday", "meeting", "instant", "thursday", "endsNow",
+                                "lateMonday", "a", "b"}));
 
     EXPECT_EQ(sections(events, QStringLiteral(" \n ")), CalendarSearchSections{});
     EXPECT_EQ(sections(events, QStringLiteral("plan"), 30, 20, QSet<QString>{}), CalendarSearchSections{});
@@ -116,7 +117,8 @@ TEST_F(SearchSectionsTest, ASeriesIsOneRowPerSectionWithItsRestAndCadence) {
     const Date firstPast = *calendar.adding(CalendarComponent::Day, -7 * 8, firstUpcoming);
     std::vector<CalendarSearchEvent> events = standUps(calendar, firstPast, 8, "past");
     for (auto& event : standUps(calendar, firstUpcoming, 12, "next")) events.push_back(event);
-    events.push_back(item("other", "Stand-up notes", "2027-03-17T09:00:00+01:00", "2027-03-17T10:00:00+01:00"));
+    events.push_back(
+        item("other", "Stand-up notes", "2027-03-17T09:00:00+01:00", "2027-03-17T10:00:00+01:00"));
     // An occurrence on another calendar with the same series id joins the series.
     events.push_back(item("elsewhere", "Stand-up", "2027-08-02T09:00:00+02:00", "2027-08-02T09:15:00+02:00",
                           QStringLiteral("standup"), QStringLiteral("B")));
@@ -166,7 +168,8 @@ TEST_F(SearchSectionsTest, CadenceCountsCalendarDays) {
         {"2027-03-01T09:00:00+01:00", "2027-04-02T09:00:00+02:00", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(searchCadence(test::at(c.from), test::at(c.to), calendar), c.expected) << c.from << " " << c.to;
+        EXPECT_EQ(searchCadence(test::at(c.from), test::at(c.to), calendar), c.expected)
+            << c.from << " " << c.to;
 }
 
 TEST_F(SearchSectionsTest, LimitsCutTheRowsButNotTheTotals) {
@@ -195,6 +198,44 @@ TEST_F(SearchSectionsTest, LimitsCutTheRowsButNotTheTotals) {
     EXPECT_TRUE(result.past.empty());
 }
 
+// Under any limits the rows shown are the first rows of the whole listing,
+// in its order, whatever order the snapshot holds them in: equal starts
+// (told apart by id), events that began before today and still run, and
+// series among single events, upcoming and past.
+TEST_F(SearchSectionsTest, ACutListingHoldsTheFirstRowsOfTheWholeListing) {
+    std::vector<CalendarSearchEvent> events;
+    const char* starts[] = {"2027-03-17T09:00:00+01:00", "2027-03-10T09:00:00+01:00",
+                            "2027-03-16T08:00:00+01:00", "2027-03-20T14:00:00+01:00",
+                            "2027-03-01T07:00:00+01:00"};
+    for (int i = 0; i < 60; ++i) {
+        const int k = (i * 7) % 60;  // ids out of snapshot order
+        CalendarSearchEvent event =
+            item(QStringLiteral("e%1").arg(k), "Review", starts[k % 5], starts[k % 5],
+                 k % 9 == 0 ? std::optional<QString>(QStringLiteral("s%1").arg(k % 2)) : std::nullopt);
+        // A few run past now from an earlier day; the rest last an hour.
+        event.displayEndDate = event.displayStartDate.addingSeconds(k % 11 == 0 ? 9 * 86400.0 : 3600);
+        events.push_back(event);
+    }
+    const auto ids = [](const std::vector<CalendarSearchDay>& days) {
+        QStringList out;
+        for (const auto& day : days)
+            for (const auto& row : day.rows)
+                out << row.id() + QStringLiteral("@") + QString::number(row.seriesRest);
+        return out;
+    };
+    const auto whole = sections(events, "review", 1000, 1000);
+    ASSERT_GT(whole.upcomingTotal, 10);
+    ASSERT_GT(whole.pastTotal, 10);
+    for (const qint64 limit : {0, 1, 2, 5, 13}) {
+        SCOPED_TRACE(limit);
+        const auto cut = sections(events, "review", limit, limit);
+        EXPECT_EQ(cut.upcomingTotal, whole.upcomingTotal);
+        EXPECT_EQ(cut.pastTotal, whole.pastTotal);
+        EXPECT_EQ(ids(cut.upcoming), ids(whole.upcoming).mid(0, int(limit)));
+        EXPECT_EQ(ids(cut.past), ids(whole.past).mid(0, int(limit)));
+    }
+}
+
 // Narrowing from an earlier query's matches finds what a scan of the whole
 // snapshot finds, at the same places, wherever the longer query's first run
 // lies against the earlier one's (later in the same field, in a later
@@ -202,9 +243,8 @@ TEST_F(SearchSectionsTest, LimitsCutTheRowsButNotTheTotals) {
 TEST_F(SearchSectionsTest, NarrowingFromTheEarlierMatchesFindsWhatAWholeScanFinds) {
     std::vector<CalendarSearchEvent> events;
     const auto add = [&](const QString& title, const QString& location, const QString& notes) {
-        CalendarSearchEvent event =
-            item(QStringLiteral("e%1").arg(events.size()), title, "2027-03-17T09:00:00+01:00",
-                 "2027-03-17T10:00:00+01:00");
+        CalendarSearchEvent event = item(QStringLiteral("e%1").arg(events.size()), title,
+                                         "2027-03-17T09:00:00+01:00", "2027-03-17T10:00:00+01:00");
         event.foldedLocation = CalendarSearchEvent::fold(location);
         event.foldedNotes = CalendarSearchEvent::fold(notes).toUtf8();
         events.push_back(event);
@@ -216,9 +256,10 @@ TEST_F(SearchSectionsTest, NarrowingFromTheEarlierMatchesFindsWhatAWholeScanFind
     add("Ærø", "", "Ærø Łódź æro bus");
     add("Lunch", "", "");
     const std::pair<const char*, const char*> steps[] = {
-        {"bu", "bus"}, {"bu", "budget"}, {"bud", "budget"}, {"bus", "rebus"}, {"us", "bus stop"},
-        {"bu", "a bus"}, {"bud", "a bud"}, {"lodz", "lodz budget"}, {"e", "the budget"}, {"budget", "xbudget"},
-        {"bus", "æro bus"}, {"æro", "æro lodz æro bus"}, {"ø", "ærø"},
+        {"bu", "bus"},       {"bu", "budget"},      {"bud", "budget"},  {"bus", "rebus"},
+        {"us", "bus stop"},  {"bu", "a bus"},       {"bud", "a bud"},   {"lodz", "lodz budget"},
+        {"e", "the budget"}, {"budget", "xbudget"}, {"bus", "æro bus"}, {"æro", "æro lodz æro bus"},
+        {"ø", "ærø"},
     };
     for (const auto& [earlier, query] : steps) {
         SCOPED_TRACE(std::string(earlier) + " then " + query);

@@ -37,8 +37,8 @@ protected:
     test::InMemoryStandardDefaults defaults;
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("search.store"));
-    std::shared_ptr<ModelContainer> container =
-        ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
+    std::shared_ptr<ModelContainer> container = ModelContainer::open(
+        StoreConfiguration::file(path), OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     std::shared_ptr<SerialQueue> reader = std::make_shared<SerialQueue>(QStringLiteral("search.reader"));
 
     void insert(const QString& id, Date start, Date end) {
@@ -72,9 +72,9 @@ TEST_F(SearchSnapshotTest, BatchesFoldedApartKeepTheLatestFirstOrder) {
         auto context = container->makeContext();
         for (int i = 0; i < count; ++i) {
             const Date start = kNow.addingSeconds(60.0 * i);
-            context->insert(std::make_shared<Event>(test::eventInit(QStringLiteral("e%1").arg(i), QStringLiteral("A"),
-                                                                    QStringLiteral("Ł%1").arg(i), start,
-                                                                    start.addingSeconds(60))));
+            context->insert(std::make_shared<Event>(
+                test::eventInit(QStringLiteral("e%1").arg(i), QStringLiteral("A"),
+                                QStringLiteral("Ł%1").arg(i), start, start.addingSeconds(60))));
         }
         context->save();
     }
@@ -120,7 +120,8 @@ TEST_F(SearchSnapshotTest, ACancelledLoadNeverDeliversItsEvents) {
     }
     const auto cancelled = CancellationToken::create();
     cancelled.cancel();
-    EXPECT_THROW(test::run(CalendarSearchEvent::loadSnapshot(reader, container, kNow, cancelled)), CancelledError);
+    EXPECT_THROW(test::run(CalendarSearchEvent::loadSnapshot(reader, container, kNow, cancelled)),
+                 CancelledError);
 }
 
 // Events that use every field a search record is made of, in a store file
@@ -132,7 +133,8 @@ TEST_F(SearchSnapshotTest, TheRecordsReadAreThoseOfTheStoredEvents) {
         const auto add = [&](const QString& id, double hours, const std::function<void(Event::Init&)>& init,
                              const std::function<void(Event&)>& after = {}) {
             const Date start = kNow.addingSeconds(hours * 3600);
-            Event::Init values = test::eventInit(id, QStringLiteral("A"), id, start, start.addingSeconds(1800));
+            Event::Init values =
+                test::eventInit(id, QStringLiteral("A"), id, start, start.addingSeconds(1800));
             init(values);
             auto event = std::make_shared<Event>(values);
             if (after) after(*event);
@@ -155,13 +157,15 @@ TEST_F(SearchSnapshotTest, TheRecordsReadAreThoseOfTheStoredEvents) {
             e.workingLocationType = QStringLiteral("officeLocation");
             e.workingLocationOfficeLabel = QStringLiteral("HQ");
         });
-        add("meeting", 4, [](Event::Init&) {}, [](Event& e) {
-            e.setConferenceLink(QStringLiteral("  https://meet.example/x "));
-            e.setRecurrenceLines(QStringList{QStringLiteral("RRULE:FREQ=WEEKLY")});
-            e.setAttendees({EventAttendee(QStringLiteral("ada@example.com"), std::nullopt, QStringLiteral("Ada"),
-                                          QStringLiteral("accepted"), true, std::nullopt, std::nullopt,
-                                          std::nullopt)});
-        });
+        add(
+            "meeting", 4, [](Event::Init&) {},
+            [](Event& e) {
+                e.setConferenceLink(QStringLiteral("  https://meet.example/x "));
+                e.setRecurrenceLines(QStringList{QStringLiteral("RRULE:FREQ=WEEKLY")});
+                e.setAttendees({EventAttendee(QStringLiteral("ada@example.com"), std::nullopt,
+                                              QStringLiteral("Ada"), QStringLiteral("accepted"), true,
+                                              std::nullopt, std::nullopt, std::nullopt)});
+            });
         add("longNotes", 5, [](Event::Init& e) {
             e.eventDescription = QString(CalendarSearchEvent::kNotesFoldLimit - 1, u'x') +
                                  QStringLiteral("\U0001F44D end of the head and far beyond it");
@@ -169,7 +173,8 @@ TEST_F(SearchSnapshotTest, TheRecordsReadAreThoseOfTheStoredEvents) {
         context->save();
     };
     const std::shared_ptr<ModelContainer> stores[] = {
-        container, ModelContainer::open(StoreConfiguration::memory(), OrvuSchemaV8::schema(), OrvuMigrationPlan::plan())};
+        container, ModelContainer::open(StoreConfiguration::memory(), OrvuSchemaV8::schema(),
+                                        OrvuMigrationPlan::plan())};
     for (const auto& store : stores) {
         SCOPED_TRACE(store->configuration().inMemory ? "in memory" : "in a file");
         fill(*store);
@@ -179,11 +184,57 @@ TEST_F(SearchSnapshotTest, TheRecordsReadAreThoseOfTheStoredEvents) {
         latestFirst.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
         const auto stored = context->fetch<Event>(latestFirst);
         ASSERT_EQ(events.size(), stored.size());
-        for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i], CalendarSearchEvent::make(*stored[i])) << i;
+        for (size_t i = 0; i < events.size(); ++i)
+            EXPECT_EQ(events[i], CalendarSearchEvent::make(*stored[i])) << i;
         EXPECT_EQ(events.back().location, QStringLiteral("  Room Ł "));
         // The head stops before a character it would split.
         EXPECT_EQ(events.front().foldedNotes.size(), CalendarSearchEvent::kNotesFoldLimit - 1);
     }
+}
+
+// A reload lent the snapshot it replaces reads what a first load reads: the
+// events whose description or title changed, was added or went are folded
+// anew, the others share the earlier snapshot's folded texts.
+TEST_F(SearchSnapshotTest, AReloadSharesTheUnchangedTextsOfTheSnapshotItReplaces) {
+    {
+        auto context = container->makeContext();
+        for (const char* id : {"same", "notes", "title", "dropped"}) {
+            Event::Init init = test::eventInit(id, QStringLiteral("A"), QStringLiteral("Review %1").arg(id),
+                                               kNow, kNow.addingSeconds(1800));
+            init.eventDescription = QStringLiteral("<p>Agenda of %1</p>").arg(id);
+            init.location = QStringLiteral("Room 1");
+            context->insert(std::make_shared<Event>(init));
+        }
+        context->save();
+    }
+    const auto earlier = std::make_shared<const std::vector<CalendarSearchEvent>>(
+        test::run(CalendarSearchEvent::loadSnapshot(reader, container, kNow)));
+    {
+        auto context = container->makeContext();
+        for (const auto& event : context->fetch<Event>()) {
+            if (event->id() == QLatin1String("notes"))
+                event->setEventDescription(QStringLiteral("<p>Café</p>"));
+            if (event->id() == QLatin1String("title")) event->setTitle(QStringLiteral("Planning"));
+            if (event->id() == QLatin1String("dropped")) event->setEventDescription(std::nullopt);
+        }
+        context->save();
+    }
+    const auto reloaded = test::run(CalendarSearchEvent::loadSnapshot(reader, container, kNow, {}, earlier));
+    EXPECT_EQ(reloaded, test::run(CalendarSearchEvent::loadSnapshot(reader, container, kNow)));
+    const auto byID = [](const std::vector<CalendarSearchEvent>& events, const char* id) {
+        return *std::find_if(events.begin(), events.end(),
+                             [&](const CalendarSearchEvent& e) { return e.eventID == QLatin1String(id); });
+    };
+    const auto shares = [](const auto& a, const auto& b) { return a.constData() == b.constData(); };
+    const CalendarSearchEvent same = byID(reloaded, "same");
+    EXPECT_TRUE(shares(same.foldedNotes, byID(*earlier, "same").foldedNotes));
+    EXPECT_TRUE(shares(same.foldedTitle, byID(*earlier, "same").foldedTitle));
+    EXPECT_TRUE(shares(*same.location, *byID(*earlier, "same").location));
+    EXPECT_EQ(byID(reloaded, "notes").foldedNotes, QByteArray(" cafe "));
+    EXPECT_TRUE(shares(byID(reloaded, "notes").foldedTitle, byID(*earlier, "notes").foldedTitle));
+    EXPECT_EQ(byID(reloaded, "title").foldedTitle, QStringLiteral("planning"));
+    EXPECT_TRUE(shares(byID(reloaded, "title").foldedNotes, byID(*earlier, "title").foldedNotes));
+    EXPECT_TRUE(byID(reloaded, "dropped").foldedNotes.isEmpty());
 }
 
 TEST_F(SearchSnapshotTest, AStoreErrorReachesTheCallerUnchanged) {
