@@ -246,7 +246,9 @@ std::optional<QImage> DateIconRenderer::tileImage(AppIconStyle style, bool shows
         const auto found = m_cache.constFind(key);
         if (found != m_cache.constEnd() && (!followsLocale || found->locale == locale)) return found->image;
     }
-    std::optional<QImage> image = render(style, showsDate, date, isDark, locale);
+    const std::optional<QImage> artwork = background(backgroundName(style, showsDate, isDark), isDark);
+    if (!artwork) return std::nullopt;
+    std::optional<QImage> image = render(style, showsDate, date, isDark, locale, *artwork, kTileSize);
     if (!image) return std::nullopt;
     std::lock_guard lock(m_cacheMutex);
     if (m_cache.size() >= kCacheCapacity && !m_cache.contains(key)) m_cache.clear();
@@ -272,17 +274,16 @@ std::optional<QImage> DateIconRenderer::background(const QString& name, bool isD
 }
 
 std::optional<QImage> DateIconRenderer::render(AppIconStyle style, bool showsDate, QDate date, bool isDark,
-                                               const QLocale& locale) {
-    const std::optional<QImage> background =
-        this->background(backgroundName(style, showsDate, isDark), isDark);
-    if (!background) return std::nullopt;
-    QImage tile(kTileSize, kTileSize, QImage::Format_ARGB32_Premultiplied);
+                                               const QLocale& locale, const QImage& background, int pixels) {
+    QImage tile(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     if (tile.isNull()) return std::nullopt;
     tile.fill(Qt::transparent);
+    const double scale = double(pixels) / kTileSize;
     {
         QPainter painter(&tile);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(kBodyInset, kBodyInset, kBodySize, kBodySize), *background);
+        painter.drawImage(
+            QRectF(kBodyInset * scale, kBodyInset * scale, kBodySize * scale, kBodySize * scale), background);
     }
     if (showsDate) {
         const bool drawn = style == AppIconStyle::classic ? drawClassicDay(tile, date, isDark)
@@ -290,6 +291,24 @@ std::optional<QImage> DateIconRenderer::render(AppIconStyle style, bool showsDat
         if (!drawn) return std::nullopt;
     }
     return tile;
+}
+
+std::optional<QImage> DateIconRenderer::previewImage(AppIconStyle style, bool showsDate, QDate date,
+                                                     bool isDark, int pixels, const QLocale& locale) {
+    if (pixels < 1 || (showsDate && !date.isValid())) return std::nullopt;
+    if (pixels >= kTileSize) {
+        const std::optional<QImage> tile = tileImage(style, showsDate, date, isDark, locale);
+        if (!tile || pixels == kTileSize) return tile;
+        return tile->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const std::optional<QImage> decoded =
+        m_resources.background(backgroundName(style, showsDate, isDark), isDark);
+    if (!decoded) return std::nullopt;
+    // Scaled down once with area averaging, as a whole tile scaled down would be.
+    const int body = std::max(1, qRound(kBodySize * double(pixels) / kTileSize));
+    const QImage artwork = decoded->convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                               .scaled(body, body, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return render(style, showsDate, date, isDark, locale, artwork, pixels);
 }
 
 bool DateIconRenderer::drawClassicDay(QImage& tile, QDate date, bool isDark) {
@@ -310,6 +329,7 @@ bool DateIconRenderer::drawClassicDay(QImage& tile, QDate date, bool isDark) {
 
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(tile.width()) / kTileSize, double(tile.height()) / kTileSize);
     drawClassicShadow(painter, digits);
     painter.fillPath(digits, isDark ? Qt::white : Qt::black);
     return true;
@@ -344,6 +364,7 @@ bool DateIconRenderer::drawModernDate(QImage& tile, QDate date, bool isDark, con
 
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(tile.width()) / kTileSize, double(tile.height()) / kTileSize);
     painter.fillPath(*weekday, Qt::white);
     painter.fillPath(*day, isDark ? QColor(Qt::white) : QColor::fromRgbF(0.122f, 0.122f, 0.133f));
     return true;

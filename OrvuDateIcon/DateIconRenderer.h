@@ -55,6 +55,12 @@ public:
     std::optional<QImage> tileImage(AppIconStyle style, bool showsDate, QDate date, bool isDark,
                                     const QLocale& locale = QLocale());
 
+    // The same tile drawn at `pixels` x `pixels` (a preview shown small):
+    // the artwork scaled down once, the date's outlines filled at that size.
+    // Neither it nor its artwork is kept here; callers keep what they show.
+    std::optional<QImage> previewImage(AppIconStyle style, bool showsDate, QDate date, bool isDark,
+                                       int pixels, const QLocale& locale = QLocale());
+
     static QString cacheKey(AppIconStyle style, bool showsDate, QDate date, bool isDark);
     // The keys the cache holds now, for checks.
     QStringList cachedKeys() const;
@@ -99,8 +105,9 @@ private:
 
     const Fonts& fonts();
     std::optional<QImage> background(const QString& name, bool isDark);
+    // The tile at `pixels` over `background` (the body's artwork).
     std::optional<QImage> render(AppIconStyle style, bool showsDate, QDate date, bool isDark,
-                                 const QLocale& locale);
+                                 const QLocale& locale, const QImage& background, int pixels);
     bool drawClassicDay(QImage& tile, QDate date, bool isDark);
     bool drawModernDate(QImage& tile, QDate date, bool isDark, const QLocale& locale);
 

@@ -46,16 +46,6 @@ QString exemplarCity(const QString& identifier, const QString& locale) {
     return fromIcu(city);
 }
 
-// "GMT", "GMT+2", "GMT-3:30" for an offset in seconds east of GMT.
-QString offsetName(int seconds) {
-    if (seconds == 0) return QStringLiteral("GMT");
-    const int magnitude = std::abs(seconds);
-    QString text = QStringLiteral("GMT") + (seconds < 0 ? u'-' : u'+') + QString::number(magnitude / 3600);
-    if (const int minutes = magnitude % 3600 / 60; minutes != 0)
-        text += u':' + QString::number(minutes).rightJustified(2, u'0');
-    return text;
-}
-
 }  // namespace
 
 QString TimeZoneLabel::placeName(const QString& identifier, const QString& locale) {
@@ -69,7 +59,7 @@ QString TimeZoneLabel::placeName(const QString& identifier, const QString& local
 QString TimeZoneLabel::shortName(const TimeZone& zone, Date date, const QString& locale) {
     const std::optional<QString> name = zone.abbreviation(date, localeOrCurrent(locale));
     if (name && !name->isEmpty()) return *name;
-    return offsetName(zone.secondsFromGMT(date));
+    return TimeZoneLabel::offsetName(zone.secondsFromGMT(date));
 }
 
 QString TimeZoneLabel::label(const QString& identifier, Date date, const QString& locale) {
@@ -79,6 +69,23 @@ QString TimeZoneLabel::label(const QString& identifier, Date date, const QString
     const QString place = identifier.contains(u'/') ? placeName(identifier, locale) : QString();
     if (place.isEmpty() || place == shortText) return shortText;
     return place + QStringLiteral(" (") + shortText + u')';
+}
+
+QString TimeZoneLabel::offsetName(int secondsEastOfGMT) {
+    if (secondsEastOfGMT == 0) return QStringLiteral("GMT");
+    const int magnitude = std::abs(secondsEastOfGMT);
+    QString text =
+        QStringLiteral("GMT") + (secondsEastOfGMT < 0 ? u'-' : u'+') + QString::number(magnitude / 3600);
+    if (const int minutes = magnitude % 3600 / 60; minutes != 0)
+        text += u':' + QString::number(minutes).rightJustified(2, u'0');
+    return text;
+}
+
+QString TimeZoneLabel::paddedOffsetName(int secondsEastOfGMT) {
+    const int magnitude = std::abs(secondsEastOfGMT);
+    return QStringLiteral("GMT") + (secondsEastOfGMT < 0 ? u'-' : u'+') +
+           QString::number(magnitude / 3600).rightJustified(2, u'0') + u':' +
+           QString::number(magnitude % 3600 / 60).rightJustified(2, u'0');
 }
 
 }  // namespace orvu

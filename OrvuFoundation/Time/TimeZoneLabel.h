@@ -32,6 +32,13 @@ public:
     // (GMT+2)". A zone without a place ("UTC", "GMT+05:30") reads as its
     // short name alone; an identifier that names no zone as its place name.
     static QString label(const QString& identifier, Date date, const QString& locale = QString());
+
+    // An offset east of GMT in seconds as the short form writes it: "GMT",
+    // "GMT+2", "GMT-3:30".
+    static QString offsetName(int secondsEastOfGMT);
+    // The same offset with hours and minutes always written, for a column
+    // of offsets that line up: "GMT+00:00", "GMT+02:00", "GMT-03:30".
+    static QString paddedOffsetName(int secondsEastOfGMT);
 };
 
 }  // namespace orvu

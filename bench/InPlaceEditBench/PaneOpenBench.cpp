@@ -16,12 +16,14 @@
 //   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include "EditBenchStore.h"
 #include "OrvuCore/Event/EventAttendee.h"
+#include "bench/Support/EventLoopTurn.h"
 #include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/Form/InspectorTitleSection.h"
@@ -56,17 +58,20 @@ std::unique_ptr<EventInspectorView> openView(EditBenchStore& store, const std::s
                                                      dependencies(store));
     view->resize(kPaneSize);
     view->show();
-    QCoreApplication::processEvents();
+    turnEventLoop();
     return view;
 }
 
-// An event of many parts, stored once: 20 guests, 5 alerts, 10 KB of HTML.
-std::shared_ptr<Event> richEvent(EditBenchStore& store) {
-    static std::shared_ptr<Event> made;
+// An event of many parts, stored once under `googleID`: 20 guests, 5 alerts,
+// 10 KB of HTML. Each case has one of its own, so that what one case does
+// to it (a typed title saved, say) is not what the next one opens.
+std::shared_ptr<Event> richEvent(EditBenchStore& store, const QString& googleID) {
+    static QHash<QString, std::shared_ptr<Event>> stored;
+    std::shared_ptr<Event>& made = stored[googleID];
     if (made) return made;
     Event::Init init;
-    init.id = Event::compoundID(QStringLiteral("primary"), QStringLiteral("rich"));
-    init.googleEventID = QStringLiteral("rich");
+    init.id = Event::compoundID(QStringLiteral("primary"), googleID);
+    init.googleEventID = googleID;
     init.calendarID = QStringLiteral("primary");
     init.title = QStringLiteral("Quarterly planning");
     init.startDate = store.clock->now().addingSeconds(86400);
@@ -110,12 +115,13 @@ void BM_InspectSwitch(benchmark::State& state) {
     }
     view.reset();
     store.drain();
+    turnEventLoop();
 }
 BENCHMARK(BM_InspectSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FormOpen(benchmark::State& state) {
     EditBenchStore& store = sharedEditBenchStore();
-    auto event = richEvent(store);
+    auto event = richEvent(store, QStringLiteral("rich"));
     for (auto _ : state) {
         auto view = openView(store, event);
         state.PauseTiming();
@@ -123,20 +129,21 @@ void BM_FormOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
     store.drain();
+    turnEventLoop();
 }
 BENCHMARK(BM_FormOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FormFieldChange(benchmark::State& state) {
     EditBenchStore& store = sharedEditBenchStore();
     QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
-    auto view = openView(store, richEvent(store));
+    auto view = openView(store, richEvent(store, QStringLiteral("rich-typed")));
     auto* field = view->form()->findChild<InspectorTitleEdit*>(QStringLiteral("inspectorTitleField"));
     view->form()->state().setFocus(EventInspectorFormField::title);
     int typed = 0;
     for (auto _ : state) {
         // A key and its delete, so the title stays short.
         QTest::keyClick(field, (typed++ % 2) ? Qt::Key_Backspace : Qt::Key_A);
-        QCoreApplication::processEvents();
+        turnEventLoop();
         view->render(&canvas);
     }
     // The delayed save is dropped with the inspector's pending edit.
@@ -144,6 +151,7 @@ void BM_FormFieldChange(benchmark::State& state) {
     view->controller()->discardDraft();
     view.reset();
     store.drain();
+    turnEventLoop();
 }
 BENCHMARK(BM_FormFieldChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -19,6 +19,7 @@
 #include "OrvuCore/GoogleWire/GoogleCalendarResource.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "bench/EditorBench/EditorBenchStore.h"
+#include "bench/Support/EventLoopTurn.h"
 #include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
@@ -121,7 +122,7 @@ struct GuestFieldBench {
         QApplication::setActiveWindow(window.get());
         field = section->findChild<QLineEdit*>(QStringLiteral("inspectorGuestField"));
         field->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
+        bench::turnEventLoop();
         image = QImage(section->size() * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);
     }
@@ -129,6 +130,8 @@ struct GuestFieldBench {
         window.reset();
         form.reset();
         controller.reset();
+        // The rows the last keystrokes replaced go with the case.
+        bench::turnEventLoop();
     }
 
     // One keystroke that leaves `text` in the field, up to the painted rows.
@@ -136,7 +139,7 @@ struct GuestFieldBench {
         field->setText(text);
         controller->model().setAttendeeEmail(text);
         section->guestQueryDidChange(text);
-        QCoreApplication::processEvents();
+        bench::turnEventLoop();
         section->render(&image);
     }
 

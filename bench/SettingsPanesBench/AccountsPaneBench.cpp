@@ -4,7 +4,8 @@
 // (BM_PlainRows/28: the header, five account rows, five alias sections of two
 // rows, five Zoom and five Teams rows, the Advanced toggle and the delete
 // button); and removing an account of 10,000 events through the pane's
-// removal path (BM_RemoveAccount/10000: sign-out, the store's removal on the
+// removal path (BM_RemoveAccount/10000: sign-out with the token's revocation
+// answered at once by an in-process Google, the store's removal on the
 // sync engine's thread, the follow-ups), against the store's removal alone on
 // a copy of the same store (BM_RemoveLocalDataAlone/10000). Targets
 // (Release, median of 10): the open within 2x its baseline, the removal
@@ -39,6 +40,7 @@
 #include "bench/Support/DiagnosticsStore.h"
 #include "bench/Support/FixedTokens.h"
 #include "bench/Support/GuiStallMeter.h"
+#include "bench/Support/InstantGoogle.h"
 #include "orvu_Calendar/Accounts/AccountRemovalController.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Settings/Accounts/AccountsSettingsTab.h"
@@ -129,6 +131,9 @@ struct RemovalWorld {
         environment.clock = clock;
         environment.defaults = defaults;
         environment.keychain = keychain;
+        // Signing out tells Google of the removed token: here a Google in
+        // process that answers on the next turn, never the network.
+        environment.transport = std::make_shared<bench::InstantGoogle>();
         auth = AuthenticationService::create(environment);
         repository = std::make_shared<CalendarRepository>(
             mainContext, std::make_shared<CalendarStore>(container, clock, defaults),

@@ -1,10 +1,11 @@
 // How long the General pane takes to open: built over its services, laid out
 // at the settings window's width with every row shown (the advanced group
 // open, the consent rows present), and painted once. Its four icon previews
-// (two styles, light and dark) are drawn by the process's tile renderer the
-// first time and taken from its cache afterwards, as every later opening in
-// a running orvu does; the figure beside it is the same number of plain form
-// rows.
+// (two styles, light and dark) are drawn at the size shown the first time
+// and taken from the panes' preview cache afterwards, as every later opening
+// in a running orvu does ("cached_tiles": the full-size tiles the process's
+// renderer holds, none for previews); the figure beside it is the same
+// number of plain form rows.
 #include <benchmark/benchmark.h>
 
 #include <QtGui/QImage>

@@ -164,6 +164,8 @@ private:
         std::function<void()> refresh;
     };
 
+    // A push button that is never the dialog's default.
+    static QPushButton* plainButton(const QString& text, const QString& objectName, QWidget* parent);
     void appear();
     void buildHead(QVBoxLayout* layout);
     void buildFooter(QVBoxLayout* layout);

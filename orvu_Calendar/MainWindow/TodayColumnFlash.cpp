@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "orvu_Calendar/Shared/DecorationRepaint.h"
+
 namespace orvu {
 
 namespace {
@@ -110,7 +112,8 @@ void TodayColumnFlash::tick() {
         m_intensity = 0;
         stopTimer();
     }
-    update();
+    // Only the tint changes: the week under it is the same.
+    repaintDecoration(this, tintRect().toAlignedRect());
 }
 
 void TodayColumnFlash::stopTimer() {

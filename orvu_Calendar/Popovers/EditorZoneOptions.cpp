@@ -1,8 +1,8 @@
 #include "orvu_Calendar/Popovers/EditorZoneOptions.h"
 
 #include <QtCore/QCollator>
+#include <QtCore/QStringTokenizer>
 #include <algorithm>
-#include <cstdlib>
 
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -20,12 +20,7 @@ QString blanksForUnderscores(QString text) {
 }
 
 QString offsetText(const std::optional<TimeZone>& zone, Date date) {
-    if (!zone) return QStringLiteral("GMT");
-    const int seconds = zone->secondsFromGMT(date);
-    const int magnitude = std::abs(seconds);
-    return QStringLiteral("GMT") + (seconds < 0 ? u'-' : u'+') +
-           QString::number(magnitude / 3600).rightJustified(2, u'0') + u':' +
-           QString::number(magnitude % 3600 / 60).rightJustified(2, u'0');
+    return zone ? TimeZoneLabel::paddedOffsetName(zone->secondsFromGMT(date)) : QStringLiteral("GMT");
 }
 
 // The texts searched at one date: the index, the abbreviation, the offset.
@@ -45,12 +40,27 @@ bool containsEveryToken(const QString& haystack, const QStringList& tokens) {
 
 EventTimeZoneOption::EventTimeZoneOption(const QString& identifier) : id(identifier) {
     displayName = timeZoneDisplayName(identifier);
-    QStringList pieces = identifier.split(u'/', Qt::SkipEmptyParts);
-    if (!pieces.isEmpty()) pieces.removeLast();
-    for (QString& piece : pieces) piece = blanksForUnderscores(piece);
-    regionName = pieces.join(QStringLiteral(" / "));
-    searchIndex =
-        QStringList{identifier, blanksForUnderscores(identifier), displayName, regionName}.join(u' ');
+    const QString spaced = blanksForUnderscores(identifier);
+    // Every piece of the path but the last, joined by " / ", read in place
+    // (the list is built for every zone at once).
+    QStringView previous;
+    bool hasPrevious = false;
+    for (const QStringView piece : QStringTokenizer(spaced, u'/', Qt::SkipEmptyParts)) {
+        if (hasPrevious) {
+            if (!regionName.isEmpty()) regionName += QLatin1String(" / ");
+            regionName += previous;
+        }
+        previous = piece;
+        hasPrevious = true;
+    }
+    searchIndex.reserve(identifier.size() + spaced.size() + displayName.size() + regionName.size() + 3);
+    searchIndex += identifier;
+    searchIndex += u' ';
+    searchIndex += spaced;
+    searchIndex += u' ';
+    searchIndex += displayName;
+    searchIndex += u' ';
+    searchIndex += regionName;
 }
 
 std::vector<EventTimeZoneOption> EventTimeZoneOption::buildAll() {

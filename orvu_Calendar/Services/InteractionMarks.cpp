@@ -4,7 +4,9 @@
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QPaintEvent>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
@@ -13,6 +15,11 @@ namespace orvu {
 namespace {
 
 using Probe = CalendarPerformanceProbe;
+
+InteractionMarks::PaintPlacement& paintPlacement() {
+    static InteractionMarks::PaintPlacement placement;
+    return placement;
+}
 
 struct Mark {
     std::optional<Probe::Interval> interval;
@@ -55,13 +62,31 @@ public:
 
     int open() const { return static_cast<int>(m_marks.size()); }
 
+    void noteDecoration(const QObject* window, const QRegion& area) {
+        for (auto& [known, region] : m_decoration)
+            if (known == window) {
+                region += area;
+                return;
+            }
+        m_decoration.emplace_back(window, area);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::UpdateRequest:
+                frameActivity();
+                break;
             case QEvent::Expose:
+                frameActivity();
+                m_frameShowsContent = true;
+                break;
             case QEvent::Paint:
                 frameActivity();
+                m_framePainted = true;
+                if (!m_frameShowsContent &&
+                    !isDecoration(watched, static_cast<QPaintEvent*>(event)->region()))
+                    m_frameShowsContent = true;
                 break;
             default:
                 break;
@@ -78,8 +103,25 @@ private:
             this, [this] { frameEnded(); }, Qt::QueuedConnection);
     }
 
+    // Whether the paint lies wholly inside the decoration noted for its window.
+    bool isDecoration(QObject* painted, const QRegion& area) const {
+        if (m_decoration.empty() || !paintPlacement()) return false;
+        const std::optional<InteractionMarks::PaintPlace> place = paintPlacement()(painted, area);
+        if (!place) return false;
+        for (const auto& [window, region] : m_decoration)
+            if (window == place->window) return place->area.subtracted(region).isEmpty();
+        return false;
+    }
+
     void frameEnded() {
         m_framePending = false;
+        // An update request alone (nothing painted) counts as before: only
+        // frames that painted decoration and nothing else are left out.
+        const bool decorationOnly = m_framePainted && !m_frameShowsContent;
+        m_framePainted = false;
+        m_frameShowsContent = false;
+        m_decoration.clear();
+        if (decorationOnly) return;
         const double now = Probe::uptime();
         const quint64 frame = m_framesBegun;
         for (auto it = m_marks.begin(); it != m_marks.end();) {
@@ -157,6 +199,9 @@ private:
     QTimer m_longest;
     quint64 m_framesBegun = 0;
     bool m_framePending = false;
+    bool m_framePainted = false;
+    bool m_frameShowsContent = false;
+    std::vector<std::pair<const QObject*, QRegion>> m_decoration;  // since the last frame's end
 };
 
 // Marks begun before the application object existed (the launch's), taken
@@ -210,6 +255,16 @@ void InteractionMarks::beginUntilShownAt(const QString& phase, const QString& su
 void InteractionMarks::endAtNextFrame(const QString& phase) {
     if (!Probe::isMeasuring()) return;
     if (FrameWatch* frames = watch()) frames->requestEnd(phase);
+}
+
+void InteractionMarks::noteDecorationRepaint(const QObject* window, const QRegion& area) {
+    if (!Probe::isMeasuring() || area.isEmpty()) return;
+    FrameWatch* frames = watch();
+    if (frames && frames->open() > 0) frames->noteDecoration(window, area);
+}
+
+void InteractionMarks::setPaintPlacement(PaintPlacement placement) {
+    paintPlacement() = std::move(placement);
 }
 
 int InteractionMarks::openMarks() {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtGui/QRegion>
+#include <functional>
+#include <optional>
+
+class QObject;
 
 namespace orvu {
 
@@ -18,7 +23,10 @@ namespace orvu {
 //    keystroke's list), or dropped after kLongestWaitMs.
 //
 // A frame is the painting of the application's windows after an update
-// request or an expose, up to the first event handled after it. Nothing is
+// request or an expose, up to the first event handled after it. A frame of
+// decoration only (every paint inside the areas noteDecorationRepaint() named
+// since the last frame) shows nothing new to read: it is no mark's frame, so
+// it neither ends a mark nor keeps one from settling. Nothing is
 // watched, and every call returns at once, while the probe measures nothing
 // (its handler absent and its log's debug level off). Main thread only.
 //
@@ -40,6 +48,21 @@ public:
     static void endAtNextFrame(const QString& phase);
     // Marks not ended yet.
     static int openMarks();
+
+    // Decoration: an animation drawn over content that is already there (a
+    // tint fading over today's column). `area` of `window` (a top-level
+    // window, in its coordinates) is repainted for it before the next frame.
+    static void noteDecorationRepaint(const QObject* window, const QRegion& area);
+    // Where a paint event of `painted` over `area` (its own coordinates) lies:
+    // its window and the area in the window's coordinates; nothing when it
+    // cannot tell (the paint is then taken as content). The widget layer
+    // sets it (Shared/DecorationRepaint.h); none is set at first.
+    struct PaintPlace {
+        const QObject* window = nullptr;
+        QRegion area;
+    };
+    using PaintPlacement = std::function<std::optional<PaintPlace>(QObject* painted, const QRegion& area)>;
+    static void setPaintPlacement(PaintPlacement placement);
 };
 
 }  // namespace orvu

@@ -270,3 +270,59 @@ TEST(DateIconRenderer, MissingArtworkGivesNoTile) {
 
 }  // namespace
 }  // namespace orvu
+
+namespace orvu {
+namespace {
+
+// The mean difference of a channel between two images of one size (0 to 255).
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double total = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* lx = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* ly = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            total += std::abs(qRed(lx[column]) - qRed(ly[column])) +
+                     std::abs(qGreen(lx[column]) - qGreen(ly[column])) +
+                     std::abs(qBlue(lx[column]) - qBlue(ly[column])) +
+                     std::abs(qAlpha(lx[column]) - qAlpha(ly[column]));
+    }
+    return total / (4.0 * x.width() * x.height());
+}
+
+// A preview shown at 64 pixels (128 on a doubled screen) is drawn at that
+// size: it looks as the whole tile scaled down does, and no 1024-pixel tile
+// is made or kept for it.
+TEST(DateIconRenderer, PreviewsAreDrawnAtTheirSizeAndLookAsTheScaledTile) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        AppIconStyle style;
+        bool showsDate;
+        bool dark;
+    };
+    for (const Case& c : {Case{AppIconStyle::classic, false, false}, Case{AppIconStyle::classic, true, true},
+                          Case{AppIconStyle::modern, false, true}, Case{AppIconStyle::modern, true, false}}) {
+        for (const int pixels : {64, 128}) {
+            SCOPED_TRACE(testing::Message() << int(c.style) << " date " << c.showsDate << " dark " << c.dark
+                                            << " at " << pixels);
+            DateIconRenderer renderer;
+            const std::optional<QImage> preview =
+                renderer.previewImage(c.style, c.showsDate, kWednesday, c.dark, pixels, english);
+            ASSERT_TRUE(preview.has_value());
+            EXPECT_EQ(preview->size(), QSize(pixels, pixels));
+            EXPECT_TRUE(renderer.cachedKeys().isEmpty());
+
+            const QImage scaled =
+                tile(renderer, c.style, c.showsDate, kWednesday, c.dark, english)
+                    .scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // Edges antialiased at the small size differ a little from
+            // averaged ones (about 1 to 3 in 255); a tile of the other kind
+            // (with or without the date) is 9 or more off.
+            EXPECT_LT(meanDifference(*preview, scaled), 4.0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvu

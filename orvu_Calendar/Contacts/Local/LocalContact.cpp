@@ -1,5 +1,7 @@
 #include "orvu_Calendar/Contacts/Local/LocalContact.h"
 
+#include <algorithm>
+
 #include "OrvuFoundation/Text/TextTransforms.h"
 
 namespace orvu {
@@ -88,6 +90,12 @@ LocalContactsSnapshot::LocalContactsSnapshot(QList<LocalContact> contacts, QList
         if (!m_contacts[i].uid.isEmpty() && !m_indexByUid.contains(m_contacts[i].uid))
             m_indexByUid.insert(m_contacts[i].uid, i);
     }
+    qsizetype wordCount = 0;
+    for (const QStringList& words : m_nameWords) wordCount += words.size();
+    m_wordIndex.reserve(size_t(wordCount));
+    for (qsizetype i = 0; i < m_contacts.size(); ++i)
+        for (const QString& word : m_nameWords[size_t(i)]) m_wordIndex.emplace_back(word, i);
+    std::sort(m_wordIndex.begin(), m_wordIndex.end());
 }
 
 const LocalContact* LocalContactsSnapshot::contact(const QString& uid) const {
@@ -100,8 +108,31 @@ QList<const LocalContact*> LocalContactsSnapshot::matchingName(const QString& qu
     const QStringList queryWords = splitWords(query);
     QList<const LocalContact*> found;
     if (queryWords.isEmpty()) return found;
+    // A matching card has a word starting with each query word, so the
+    // shortest run of the word index among the query words holds every
+    // candidate; only those are tried.
+    using Entry = std::pair<QString, qsizetype>;
+    auto runBegin = m_wordIndex.cbegin();
+    auto runEnd = m_wordIndex.cend();
+    for (const QString& queryWord : queryWords) {
+        const auto begin =
+            std::lower_bound(m_wordIndex.cbegin(), m_wordIndex.cend(), queryWord,
+                             [](const Entry& entry, const QString& word) { return entry.first < word; });
+        const auto end = std::partition_point(
+            begin, m_wordIndex.cend(), [&](const Entry& entry) { return entry.first.startsWith(queryWord); });
+        if (end - begin < runEnd - runBegin) {
+            runBegin = begin;
+            runEnd = end;
+        }
+        if (begin == end) return found;
+    }
+    std::vector<qsizetype> candidates;
+    candidates.reserve(size_t(runEnd - runBegin));
+    for (auto entry = runBegin; entry != runEnd; ++entry) candidates.push_back(entry->second);
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     std::vector<bool> taken;
-    for (qsizetype i = 0; i < m_contacts.size(); ++i) {
+    for (const qsizetype i : candidates) {
         const QStringList& words = m_nameWords[size_t(i)];
         if (words.size() < queryWords.size()) continue;
         taken.assign(size_t(words.size()), false);

@@ -96,6 +96,9 @@ private:
     // Per card, its folded name words, distinct, and its folded addresses.
     std::vector<QStringList> m_nameWords;
     std::vector<QStringList> m_foldedEmails;
+    // Every card's name words with the card's index, sorted by word: the
+    // cards a word prefix can match are one run of it.
+    std::vector<std::pair<QString, qsizetype>> m_wordIndex;
 };
 
 }  // namespace orvu

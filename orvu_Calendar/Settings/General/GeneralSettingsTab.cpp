@@ -476,10 +476,12 @@ QImage GeneralSettingsTab::preview(AppIconStyle style, bool dark) {
     QHash<PreviewKey, QImage>& cache = previewCache();
     if (kept)
         if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
-    const std::optional<QImage> tile = renderer.tileImage(style, key.showsDate, m_previewDay, dark);
+    // Drawn at the size shown: no 1024-pixel tile is made or kept for it.
+    const std::optional<QImage> drawn =
+        renderer.previewImage(style, key.showsDate, m_previewDay, dark, pixels);
     // No artwork for this style: the application's own icon stands in (and is not kept).
-    if (!tile) return QGuiApplication::windowIcon().pixmap(QSize(pixels, pixels)).toImage();
-    const QImage image = tile->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!drawn) return QGuiApplication::windowIcon().pixmap(QSize(pixels, pixels)).toImage();
+    const QImage image = *drawn;
     if (kept) {
         if (cache.size() >= kPreviewCacheCapacity) cache.clear();
         cache.insert(key, image);

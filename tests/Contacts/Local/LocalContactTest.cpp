@@ -48,7 +48,8 @@ TEST(LocalContactsSnapshot, NameSearchTakesEachWordAsAPrefixOfADifferentNameWord
         {"Mo Tan", {"mt", "tm"}},  // any order; "Elmo" does not start with "mo"
         {"tan", {"mt", "tm", "et"}},
         {"  MOREAU  ", {"mt"}},
-        {"an an", {"aa"}},  // a repeated word needs two name words
+        {"an", {"aa", "a1"}},  // once each, though "Ana Anand" has two words that fit
+        {"an an", {"aa"}},     // a repeated word needs two name words
         {"ana anand anand", {}},
         {"bobby smi", {"nick"}},
         {"claire zoe", {"fn"}},  // hyphens split, accents and case ignored

@@ -63,4 +63,18 @@ TEST(TimeZoneLabel, ShortNamesFollowTheLocaleAndTheCurrentOne) {
 }
 
 }  // namespace
+TEST(TimeZoneLabel, OffsetsReadShortOrPaddedForAColumn) {
+    struct Case {
+        int seconds;
+        const char* shortForm;
+        const char* padded;
+    };
+    for (const Case& c : {Case{0, "GMT", "GMT+00:00"}, Case{7200, "GMT+2", "GMT+02:00"},
+                          Case{-12600, "GMT-3:30", "GMT-03:30"}, Case{20700, "GMT+5:45", "GMT+05:45"},
+                          Case{-36000, "GMT-10", "GMT-10:00"}, Case{50400, "GMT+14", "GMT+14:00"}}) {
+        EXPECT_EQ(TimeZoneLabel::offsetName(c.seconds), QString::fromLatin1(c.shortForm)) << c.seconds;
+        EXPECT_EQ(TimeZoneLabel::paddedOffsetName(c.seconds), QString::fromLatin1(c.padded)) << c.seconds;
+    }
+}
+
 }  // namespace orvu

@@ -84,6 +84,35 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
     m_modeRow = scheduleRow(tr("Repeat"), m_mode, this);
     column->addWidget(m_modeRow);
 
+    if (EventInspectorController* controller = m_context.controller) {
+        connectDraft();
+        connect(&controller->model(), &EventEditorModel::changed, this, [this](Field field) {
+            if (field == Field::recurrenceState) connectDraft();
+            if (field == Field::recurrenceState || field == Field::selectedEventType ||
+                field == Field::startDate)
+                refresh();
+        });
+        connect(controller, &EventInspectorController::canEditChanged, this, &InspectorRepeatRows::refresh);
+        connect(controller, &EventInspectorController::changed, this,
+                [this](EventInspectorController::Property property) {
+                    if (property == EventInspectorController::Property::event ||
+                        property == EventInspectorController::Property::isDraft)
+                        refresh();
+                });
+    }
+    setTheme(m_context.theme);
+}
+
+InspectorRepeatRows::~InspectorRepeatRows() {
+    if (m_endDatePicker) m_endDatePicker->deleteLater();
+}
+
+void InspectorRepeatRows::makeRuleRows() {
+    if (m_daysRow) return;
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    // Right under the mode row, above the rows that read a rule.
+    int at = column->indexOf(m_modeRow);
+
     // Monday to Sunday, whatever the locale's first weekday.
     auto* chips = new QWidget(this);
     auto* chipRow = new QHBoxLayout(chips);
@@ -109,7 +138,7 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
         m_days.append(chip);
     }
     m_daysRow = scheduleRow(tr("Repeat on"), chips, this);
-    column->addWidget(m_daysRow);
+    column->insertWidget(++at, m_daysRow);
 
     m_end = new InspectorPopup(tr("Ends"), this);
     m_end->setObjectName(QStringLiteral("repeatEnd"));
@@ -121,7 +150,7 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
         m_context.controller->commitNow();
     });
     m_endRow = scheduleRow(tr("Ends"), m_end, this);
-    column->addWidget(m_endRow);
+    column->insertWidget(++at, m_endRow);
 
     m_endDate = new QPushButton(this);
     m_endDate->setObjectName(QStringLiteral("repeatEndDate"));
@@ -129,7 +158,7 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
     m_endDate->setCursor(Qt::PointingHandCursor);
     connect(m_endDate, &QPushButton::clicked, this, &InspectorRepeatRows::openEndDatePicker);
     m_endDateRow = scheduleRow(tr("End date"), m_endDate, this);
-    column->addWidget(m_endDateRow);
+    column->insertWidget(++at, m_endDateRow);
 
     m_count = new QSpinBox(this);
     m_count->setObjectName(QStringLiteral("repeatEndCount"));
@@ -139,8 +168,23 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
     m_count->setAccessibleName(tr("Occurrences"));
     connect(m_count, &QSpinBox::valueChanged, this, &InspectorRepeatRows::countChanged);
     m_countRow = scheduleRow(QString(), m_count, this);
-    column->addWidget(m_countRow);
+    column->insertWidget(++at, m_countRow);
 
+    // Rows made after the form joined the end of the window's focus chain:
+    // they go back right after the mode popup.
+    QWidget* previous = m_mode;
+    QList<QWidget*> fields(m_days.cbegin(), m_days.cend());
+    fields << m_end << m_endDate << m_count;
+    for (QWidget* field : std::as_const(fields)) {
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+    if (m_isThemed) themeRuleRows();
+}
+
+void InspectorRepeatRows::makeReadRows() {
+    if (m_summaryRow) return;
+    auto* column = static_cast<QVBoxLayout*>(layout());
     m_summary = new InspectorValue(QString(), this);
     m_summary->setObjectName(QStringLiteral("repeatSummary"));
     m_summaryRow = scheduleRow(tr("Repeat"), m_summary, this);
@@ -155,27 +199,7 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
     m_endSummaryRow = scheduleRow(tr("Ends"), m_endSummary, this);
     column->addWidget(m_endSummaryRow);
 
-    if (EventInspectorController* controller = m_context.controller) {
-        connectDraft();
-        connect(&controller->model(), &EventEditorModel::changed, this, [this](Field field) {
-            if (field == Field::recurrenceState) connectDraft();
-            if (field == Field::recurrenceState || field == Field::selectedEventType ||
-                field == Field::startDate)
-                refresh();
-        });
-        connect(controller, &EventInspectorController::canEditChanged, this, &InspectorRepeatRows::refresh);
-        connect(controller, &EventInspectorController::changed, this,
-                [this](EventInspectorController::Property property) {
-                    if (property == EventInspectorController::Property::event ||
-                        property == EventInspectorController::Property::isDraft)
-                        refresh();
-                });
-    }
-    setTheme(m_context.theme);
-}
-
-InspectorRepeatRows::~InspectorRepeatRows() {
-    if (m_endDatePicker) m_endDatePicker->deleteLater();
+    if (m_isThemed) themeReadRows();
 }
 
 void InspectorRepeatRows::setTheme(const AppTheme& theme) {
@@ -183,21 +207,31 @@ void InspectorRepeatRows::setTheme(const AppTheme& theme) {
     if (m_isThemed && theme == m_context.theme) return;
     m_isThemed = true;
     m_context.theme = theme;
-    for (InspectorGridRow* row :
-         {m_modeRow, m_daysRow, m_endRow, m_endDateRow, m_countRow, m_summaryRow, m_endSummaryRow})
-        row->setTheme(theme);
+    m_modeRow->setTheme(theme);
     m_mode->setTheme(theme);
+    if (m_daysRow) themeRuleRows();
+    if (m_summaryRow) themeReadRows();
+    refresh();
+}
+
+void InspectorRepeatRows::themeRuleRows() {
+    const AppTheme& theme = m_context.theme;
+    for (InspectorGridRow* row : {m_daysRow, m_endRow, m_endDateRow, m_countRow}) row->setTheme(theme);
     m_end->setTheme(theme);
-    m_summary->setTheme(theme);
-    m_endSummary->setTheme(theme);
     m_endDate->setFont(theme.typography.font(13, QFont::Normal));
     m_count->setFont(theme.typography.font(13, QFont::Normal));
+    for (QPushButton* chip : m_days) chip->setFont(theme.typography.font(12, QFont::Medium));
+}
+
+void InspectorRepeatRows::themeReadRows() {
+    const AppTheme& theme = m_context.theme;
+    for (InspectorGridRow* row : {m_summaryRow, m_endSummaryRow}) row->setTheme(theme);
+    m_summary->setTheme(theme);
+    m_endSummary->setTheme(theme);
     m_advancedNote->setFont(theme.typography.font(12, QFont::Normal));
     QPalette note = m_advancedNote->palette();
     note.setColor(QPalette::WindowText, theme.palette.textSecondary);
     m_advancedNote->setPalette(note);
-    for (QPushButton* chip : m_days) chip->setFont(theme.typography.font(12, QFont::Medium));
-    refresh();
 }
 
 void InspectorRepeatRows::connectDraft() {
@@ -230,7 +264,7 @@ void InspectorRepeatRows::toggleDay(int index) {
 
 void InspectorRepeatRows::openEndDatePicker() {
     EventInspectorController* controller = m_context.controller;
-    if (!controller || (m_endDatePicker && m_endDatePicker->isOpen())) return;
+    if (!controller || !m_endDate || (m_endDatePicker && m_endDatePicker->isOpen())) return;
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -284,20 +318,34 @@ void InspectorRepeatRows::refresh() {
     const bool repeats = mode != EventEditorRecurrenceMode::never;
 
     m_modeRow->setVisible(editable);
-    m_daysRow->setVisible(editable && mode == EventEditorRecurrenceMode::custom);
-    m_endRow->setVisible(editable && repeats);
-    m_endDateRow->setVisible(editable && repeats && draft.endType() == EndType::onDate);
-    m_countRow->setVisible(editable && repeats && draft.endType() == EndType::afterCount);
-    m_summaryRow->setVisible(!editable && repeats);
-    m_advancedNote->setVisible(!editable && repeats && draft.isAdvanced());
-    m_endSummaryRow->setVisible(!editable && repeats);
-
     m_mode->setSelection(static_cast<int>(mode));
     m_mode->setFace(modeLabel(mode));
     // An occurrence belongs to its series: it cannot stop repeating here.
     const bool isOccurrence = controller->event() && controller->event()->recurringEventID().has_value();
     if (QAction* never = m_mode->option(static_cast<int>(EventEditorRecurrenceMode::never)))
         never->setEnabled(!isOccurrence);
+
+    // The rows of a rule are made the first time the event repeats: most
+    // events never need them.
+    if (editable && repeats) makeRuleRows();
+    if (!editable && repeats) makeReadRows();
+    if (m_daysRow) refreshRuleRows(draft, editable && repeats);
+    if (m_summaryRow) {
+        const bool reads = !editable && repeats;
+        m_summaryRow->setVisible(reads);
+        m_advancedNote->setVisible(reads && draft.isAdvanced());
+        m_endSummaryRow->setVisible(reads);
+        m_summary->setText(modeLabel(mode));
+        m_endSummary->setText(endSummary(draft));
+    }
+}
+
+void InspectorRepeatRows::refreshRuleRows(const EventEditorRecurrenceDraft& draft, bool shows) {
+    const EventEditorRecurrenceMode mode = draft.mode();
+    m_daysRow->setVisible(shows && mode == EventEditorRecurrenceMode::custom);
+    m_endRow->setVisible(shows);
+    m_endDateRow->setVisible(shows && draft.endType() == EndType::onDate);
+    m_countRow->setVisible(shows && draft.endType() == EndType::afterCount);
 
     const QColor accent = m_context.theme.palette.accent;
     QColor idle = m_context.theme.palette.textSecondary;
@@ -327,8 +375,6 @@ void InspectorRepeatRows::refresh() {
         const QSignalBlocker blocker(m_count);
         m_count->setValue(static_cast<int>(std::clamp<qint64>(draft.endCount(), 1, 365)));
     }
-    m_summary->setText(modeLabel(mode));
-    m_endSummary->setText(endSummary(draft));
 }
 
 PopoverHost* InspectorRepeatRows::endDatePicker() const {

@@ -30,7 +30,10 @@ class PopoverHost;
 // run of clicks saves once. When the rule may not be edited (no right, a
 // rule these controls cannot represent, a birthday) the rows read the rule
 // instead, with "Custom rule from Google is preserved" for an unrepresented
-// one. Main thread only.
+// one. Only the "Repeat" popup is made at once; the rows that edit a rule and
+// those that read one are made the first time the event repeats, so the
+// inspector of an event that does not repeat builds none of them. Main
+// thread only.
 //
 // Object names: "repeatMode", "repeatDay-<MO…SU>", "repeatEnd", "repeatEndDate",
 // "repeatEndCount", "repeatSummary", "repeatAdvancedNote", "repeatEndSummary".
@@ -53,6 +56,13 @@ public:
     QDateEdit* endDateField() const;
 
 private:
+    // The rows that edit a rule (weekdays, end, end date, occurrences) and
+    // those that read one, each made the first time they show.
+    void makeRuleRows();
+    void makeReadRows();
+    void themeRuleRows();
+    void themeReadRows();
+    void refreshRuleRows(const EventEditorRecurrenceDraft& draft, bool shows);
     void connectDraft();
     void chooseMode(EventEditorRecurrenceMode mode);
     void toggleDay(int index);
@@ -66,19 +76,19 @@ private:
 
     InspectorGridRow* m_modeRow;
     InspectorPopup* m_mode;
-    InspectorGridRow* m_daysRow;
+    InspectorGridRow* m_daysRow = nullptr;
     QList<QPushButton*> m_days;
-    InspectorGridRow* m_endRow;
-    InspectorPopup* m_end;
-    InspectorGridRow* m_endDateRow;
-    QPushButton* m_endDate;
-    InspectorGridRow* m_countRow;
-    QSpinBox* m_count;
-    InspectorGridRow* m_summaryRow;
-    InspectorValue* m_summary;
-    QLabel* m_advancedNote;
-    InspectorGridRow* m_endSummaryRow;
-    InspectorValue* m_endSummary;
+    InspectorGridRow* m_endRow = nullptr;
+    InspectorPopup* m_end = nullptr;
+    InspectorGridRow* m_endDateRow = nullptr;
+    QPushButton* m_endDate = nullptr;
+    InspectorGridRow* m_countRow = nullptr;
+    QSpinBox* m_count = nullptr;
+    InspectorGridRow* m_summaryRow = nullptr;
+    InspectorValue* m_summary = nullptr;
+    QLabel* m_advancedNote = nullptr;
+    InspectorGridRow* m_endSummaryRow = nullptr;
+    InspectorValue* m_endSummary = nullptr;
     QPointer<PopoverHost> m_endDatePicker;
     QPointer<QDateEdit> m_endDateField;
 };

@@ -251,11 +251,11 @@ TEST_F(GeneralPaneTest, IconOptionsShowTheRenderersTilesForTodayAndStoreOnlyTheS
     EXPECT_EQ(pane->model().today(), QDate(2026, 3, 29));
     EXPECT_TRUE(modern->isChecked());
     EXPECT_FALSE(classic->isChecked());
-    const std::optional<QImage> tile =
-        DateIconRenderer::shared().tileImage(AppIconStyle::classic, true, QDate(2026, 3, 29), false);
+    // The renderer's tile for today, drawn at the size the option shows.
+    const std::optional<QImage> tile = DateIconRenderer::shared().previewImage(
+        AppIconStyle::classic, true, QDate(2026, 3, 29), false, classic->image().width());
     ASSERT_TRUE(tile.has_value());
-    EXPECT_EQ(classic->image(),
-              tile->scaled(classic->image().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    EXPECT_EQ(classic->image(), *tile);
     EXPECT_NE(modern->image(), classic->image());
 
     resetCounts();
