@@ -28,6 +28,16 @@ namespace orvu {
 //   }
 //   m_queue->post([alive = m_lifetime.watch(), this] { if (alive) refresh(); });
 //
+// Work of which only the newest run may land (a reload whose answer replaces
+// the last one's) takes its watch from a Lifetime::Latest kept beside the
+// lifetime: each renew() ends the watch handed out before, so a superseded
+// run stops as the owner's going would stop it.
+//
+//   Lifetime m_lifetime;                     // the last two members
+//   Lifetime::Latest m_loads{m_lifetime};
+//   QCoro::Task<void> Loader::runLoad(Loader* self, Lifetime::Watch alive) { ... }
+//   runLoad(this, m_loads.renew());
+//
 // Ending the lifetime cancels its token on the ending thread; a wait of a
 // coroutine on that thread ends inside the call, so the owner ends it before
 // its members go. A watch is checked on the owner's thread (the main thread
@@ -57,6 +67,38 @@ public:
     // Ends it before the destructor does; idempotent.
     void end() { m_token.cancel(); }
     bool hasEnded() const { return m_token.isCancelled(); }
+
+    // The watches of one kind of work whose newest run replaces the others
+    // (see above). Every watch it hands out ends with the lifetime it is
+    // made from, with the next renew() or end(), and when it goes. Declared
+    // after that lifetime; renewed on the owner's thread.
+    class Latest {
+    public:
+        explicit Latest(const Lifetime& owner) : m_owner(owner.m_token) {}
+        ~Latest() { end(); }
+        Latest(const Latest&) = delete;
+        Latest& operator=(const Latest&) = delete;
+
+        // Ends the last run's watch and answers the next one's (already
+        // ended when the lifetime has).
+        Watch renew() {
+            end();
+            m_run = CancellationToken::create();
+            m_link = m_owner.onCancel([run = m_run] { run.cancel(); });
+            return Watch(m_run);
+        }
+        // Ends the last run's watch without a next one; idempotent.
+        void end() {
+            m_owner.removeHandler(m_link);
+            m_link = 0;
+            m_run.cancel();
+        }
+
+    private:
+        CancellationToken m_owner;
+        CancellationToken m_run;
+        quint64 m_link = 0;
+    };
 
 private:
     CancellationToken m_token = CancellationToken::create();

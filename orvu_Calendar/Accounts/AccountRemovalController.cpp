@@ -1,6 +1,5 @@
 #include "orvu_Calendar/Accounts/AccountRemovalController.h"
 
-#include <QtCore/QPointer>
 #include <exception>
 #include <utility>
 
@@ -10,10 +9,13 @@
 namespace orvu {
 namespace {
 
-QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRemovalController::Steps steps,
-                             QString account) {
-    const auto stop = [&self](QString message) {
-        if (!self) return;
+// The steps run to their end although the controller goes meanwhile (they
+// hold what they use themselves); only the controller's own state waits for
+// the watch.
+QCoro::Task<void> runRemoval(AccountRemovalController* self, Lifetime::Watch alive,
+                             AccountRemovalController::Steps steps, QString account) {
+    const auto stop = [self, &alive](QString message) {
+        if (!alive) return;
         self->setErrorMessage(std::move(message));
         self->setRemovingAccountEmail(std::nullopt);
     };
@@ -40,16 +42,16 @@ QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRem
         co_return;
     }
     if (steps.finished) steps.finished(account);
-    if (!self) co_return;
+    if (!alive) co_return;
     if (revocation == GoogleAccessRevocation::notTold)
         self->setNoticeMessage(AccountRemovalController::googleNotToldMessage(account));
     self->setRemovingAccountEmail(std::nullopt);
 }
 
-QCoro::Task<std::optional<QString>> takeError(QPointer<AccountRemovalController> self,
+QCoro::Task<std::optional<QString>> takeError(AccountRemovalController* self, Lifetime::Watch alive,
                                               QCoro::Task<void> removal) {
     co_await std::move(removal);
-    if (!self) co_return std::nullopt;
+    if (!alive) co_return std::nullopt;
     std::optional<QString> message = self->errorMessage();
     self->dismissError();
     self->dismissNotice();
@@ -111,11 +113,11 @@ QCoro::Task<void> AccountRemovalController::removeAccount(QString account) {
     setRemovingAccountEmail(account);
     setErrorMessage(std::nullopt);
     setNoticeMessage(std::nullopt);
-    return runRemoval(QPointer(this), m_steps, std::move(account));
+    return runRemoval(this, m_lifetime.watch(), m_steps, std::move(account));
 }
 
 QCoro::Task<std::optional<QString>> AccountRemovalController::removeAccountTakingError(QString account) {
-    return takeError(QPointer(this), removeAccount(std::move(account)));
+    return takeError(this, m_lifetime.watch(), removeAccount(std::move(account)));
 }
 
 QString AccountRemovalController::describe(std::exception_ptr error) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "orvu_Calendar/Accounts/GoogleAccessRevocation.h"
 
 namespace orvu {
@@ -100,6 +101,9 @@ private:
     std::optional<QString> m_removingAccountEmail;
     std::optional<QString> m_errorMessage;
     std::optional<QString> m_noticeMessage;
+    // What a running removal checks before it touches the controller. Last,
+    // so it ends first.
+    Lifetime m_lifetime;
 };
 
 }  // namespace orvu

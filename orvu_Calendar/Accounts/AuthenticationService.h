@@ -198,8 +198,9 @@ public:
     // state compared exactly, a code or state seen before refused) and
     // returns its credentials.
     QCoro::Task<Credentials> signIn();
-    // Ends a running sign-in with AuthenticationFlowError::canceled, also one
-    // that has not reached the browser yet; nothing of it is stored.
+    // Ends a running sign-in with AuthenticationFlowError::canceled at once,
+    // also one that has not reached the browser yet or waits for Google's
+    // answer (the request is aborted); nothing of it is stored.
     void cancelSignIn();
 
     // ---- Tokens ----
@@ -252,7 +253,8 @@ private:
     // Google replaced the account's refresh token: the keychain manager keeps
     // the new one (a failure is logged; the session holds it too).
     QCoro::Task<void> keepRotatedRefreshToken(QString account, QString refreshToken);
-    QCoro::Task<GoogleOpenIDProfile> fetchProfileWithFallback(QString accessToken);
+    QCoro::Task<GoogleOpenIDProfile> fetchProfileWithFallback(QString accessToken,
+                                                              CancellationToken cancellation = {});
     // Sends the token to Google's revocation endpoint unless it was revoked
     // before; a failure is thrown.
     QCoro::Task<void> revokeRefreshToken(QString account, QString refreshToken);
@@ -282,7 +284,8 @@ private:
     QMap<QString, QString> m_revokedTokenDigests;
     QSet<QString> m_usedStates;
     QSet<QString> m_usedCodes;
-    quint64 m_signInGeneration = 0;
+    // The running sign-in's: cancelled by cancelSignIn() and by a newer sign-in.
+    CancellationToken m_signInCancellation;
 };
 
 // The sync engine's account source: the accounts of the given service, or

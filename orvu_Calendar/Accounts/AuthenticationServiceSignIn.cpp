@@ -24,12 +24,15 @@ namespace {
 
 // Sign-in steps report failures of the OAuth exchange as authentication
 // errors carrying the failure's own description (which names no secret); a
-// request that never reached Google stays a network error.
+// request that never reached Google stays a network error, and one the
+// user's cancel ended is the sign-in's cancellation.
 [[noreturn]] void rethrowAsAuthentication(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const AppError&) {
         throw;
+    } catch (const CancelledError&) {
+        throw AuthenticationFlowError::canceled();
     } catch (const HttpTransportError& unreached) {
         throw AppError::network(unreached);
     } catch (const std::exception& other) {
@@ -90,13 +93,18 @@ AuthenticationService::Environment AuthenticationService::demoEnvironment(
 }
 
 void AuthenticationService::cancelSignIn() {
-    ++m_signInGeneration;
+    // Ends a request to Google in flight at once, and marks the sign-in so it
+    // goes no further whatever step it is in.
+    m_signInCancellation.cancel();
     if (m_environment.cancelWebAuthentication) m_environment.cancelWebAuthentication();
 }
 
 QCoro::Task<Credentials> AuthenticationService::signIn() {
     const auto self = shared_from_this();
-    const quint64 generation = ++m_signInGeneration;
+    // A newer sign-in ends this one, as cancelSignIn() does.
+    m_signInCancellation.cancel();
+    const CancellationToken cancellation = CancellationToken::create();
+    m_signInCancellation = cancellation;
     // Missing client settings fail here, before any port or browser.
     m_environment.clients.requireGoogle();
     if (!m_environment.webAuthentication)
@@ -105,7 +113,7 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
     std::optional<OIDCConfiguration> configuration;
     std::exception_ptr failure;
     try {
-        auto discovering = m_client->discover();
+        auto discovering = m_client->discover(cancellation);
         configuration = co_await std::move(discovering);
     } catch (...) {
         failure = std::current_exception();
@@ -113,7 +121,7 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
     if (failure) rethrowAsAuthentication(failure);
 
     // Cancelled while the discovery ran: the browser is never opened.
-    if (generation != m_signInGeneration) throw AuthenticationFlowError::canceled();
+    if (cancellation.isCancelled()) throw AuthenticationFlowError::canceled();
 
     const QString scope = OAuthConfiguration::googleScope();
     auto request = std::make_shared<AuthorizationRequest>(m_client->makeAuthorizationRequest(scope, true));
@@ -123,7 +131,7 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
             authorizationUrlBuilder(request, configuration->authorizationEndpoint));
         callback = co_await std::move(authenticating);
     }
-    if (generation != m_signInGeneration) throw AuthenticationFlowError::canceled();
+    if (cancellation.isCancelled()) throw AuthenticationFlowError::canceled();
 
     const QString code = GoogleOIDCClient::authorizationCode(callback, *request);
     const bool replayed = m_usedStates.contains(request->state) || m_usedCodes.contains(code);
@@ -133,7 +141,7 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
 
     std::optional<OAuthTokenResponse> exchanged;
     try {
-        auto exchanging = m_client->exchangeCode(*request, code);
+        auto exchanging = m_client->exchangeCode(*request, code, cancellation);
         exchanged = co_await std::move(exchanging);
     } catch (...) {
         failure = std::current_exception();
@@ -148,14 +156,21 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
                             tokens.scope.isEmpty() ? scope : tokens.scope, receivedAt);
 
     GoogleOpenIDProfile profile;
-    {
-        auto fetching = fetchProfileWithFallback(credentials.accessToken);
+    try {
+        auto fetching = fetchProfileWithFallback(credentials.accessToken, cancellation);
         profile = co_await std::move(fetching);
+    } catch (const CancelledError&) {
+        failure = std::current_exception();
     }
+    // Nothing of a sign-in cancelled up to here is kept.
+    if (failure || cancellation.isCancelled()) throw AuthenticationFlowError::canceled();
     {
         auto refreshing = refreshGoogleIdentities(false);
         co_await std::move(refreshing);
     }
+    // The identities pass is every account's, not this sign-in's: it runs on,
+    // and a sign-in cancelled meanwhile stores nothing.
+    if (cancellation.isCancelled()) throw AuthenticationFlowError::canceled();
 
     const QString account =
         accountKey(profile.subject, profile.email, m_registry.accounts, m_registry.subjects);
@@ -214,17 +229,19 @@ QCoro::Task<void> AuthenticationService::storeSignedInSession(QString account, O
     co_await std::move(retrying);
 }
 
-QCoro::Task<GoogleOpenIDProfile> AuthenticationService::fetchProfileWithFallback(QString accessToken) {
+QCoro::Task<GoogleOpenIDProfile> AuthenticationService::fetchProfileWithFallback(
+    QString accessToken, CancellationToken cancellation) {
     const auto self = shared_from_this();
     std::optional<GoogleOpenIDProfile> profile;
     try {
-        auto fetching = m_client->fetchProfile(accessToken, m_environment.google.userInfoURL);
+        auto fetching = m_client->fetchProfile(accessToken, m_environment.google.userInfoURL, cancellation);
         profile = co_await std::move(fetching);
     } catch (const std::exception&) {
-        // The older userinfo form below.
+        // The older userinfo form below (a cancelled one fails at once there).
     }
     if (profile) co_return *profile;
-    auto fetchingLegacy = m_client->fetchProfile(accessToken, m_environment.google.legacyUserInfoURL);
+    auto fetchingLegacy =
+        m_client->fetchProfile(accessToken, m_environment.google.legacyUserInfoURL, cancellation);
     co_return co_await std::move(fetchingLegacy);
 }
 

@@ -98,7 +98,8 @@ QString normalizedIssuer(QString issuer) {
     return issuer;
 }
 
-QCoro::Task<OIDCConfiguration> discoverConfiguration(std::shared_ptr<GoogleOIDCClient::Shared> shared) {
+QCoro::Task<OIDCConfiguration> discoverConfiguration(std::shared_ptr<GoogleOIDCClient::Shared> shared,
+                                                     CancellationToken cancellation) {
     const QUrl issuer = shared->settings.issuer;
     requireAllowed(issuer, "Google sign-in");
     QUrl url = issuer;
@@ -106,7 +107,7 @@ QCoro::Task<OIDCConfiguration> discoverConfiguration(std::shared_ptr<GoogleOIDCC
     HttpRequest request;
     request.url = url;
     request.timeout = kRequestTimeout;
-    auto sending = shared->transport->send(request);
+    auto sending = shared->transport->send(request, cancellation);
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
         throw AppError::authentication(
@@ -130,7 +131,8 @@ QCoro::Task<OIDCConfiguration> discoverConfiguration(std::shared_ptr<GoogleOIDCC
 }
 
 QCoro::Task<OAuthTokenResponse> exchange(std::shared_ptr<GoogleOIDCClient::Shared> shared,
-                                         AuthorizationRequest authorization, QString code) {
+                                         AuthorizationRequest authorization, QString code,
+                                         CancellationToken cancellation) {
     requireAllowed(shared->settings.tokenURL, "token endpoint");
     const HttpRequest request =
         formPost(shared->settings.tokenURL,
@@ -141,7 +143,7 @@ QCoro::Task<OAuthTokenResponse> exchange(std::shared_ptr<GoogleOIDCClient::Share
                            {QStringLiteral("client_secret"), shared->settings.clientSecret},
                            {QStringLiteral("code_verifier"), authorization.codeVerifier}}),
                  kRequestTimeout);
-    auto sending = shared->transport->send(request);
+    auto sending = shared->transport->send(request, cancellation);
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
         throw AppError::tokenEndpointFailure(QStringLiteral("Google token exchange failed"), response.status,
@@ -177,14 +179,15 @@ QCoro::Task<GoogleOIDCClient::RefreshResult> refreshGrant(std::shared_ptr<Google
 }
 
 QCoro::Task<GoogleOpenIDProfile> profileRequest(std::shared_ptr<GoogleOIDCClient::Shared> shared,
-                                                QString accessToken, QUrl endpoint) {
+                                                QString accessToken, QUrl endpoint,
+                                                CancellationToken cancellation) {
     if (!GoogleOAuthSettings::isAllowedEndpoint(endpoint))
         throw AppError::authentication(QStringLiteral("Failed to fetch Google OpenID profile"));
     HttpRequest request;
     request.url = endpoint;
     request.timeout = kRequestTimeout;
     request.headers = {{"Authorization", "Bearer " + accessToken.toUtf8()}, {"Accept", "application/json"}};
-    auto sending = shared->transport->send(request);
+    auto sending = shared->transport->send(request, cancellation);
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
         throw AppError::authentication(QStringLiteral("Failed to fetch Google OpenID profile"));
@@ -283,8 +286,8 @@ const GoogleOAuthSettings& GoogleOIDCClient::settings() const {
     return m_shared->settings;
 }
 
-QCoro::Task<OIDCConfiguration> GoogleOIDCClient::discover() const {
-    return discoverConfiguration(m_shared);
+QCoro::Task<OIDCConfiguration> GoogleOIDCClient::discover(CancellationToken cancellation) const {
+    return discoverConfiguration(m_shared, std::move(cancellation));
 }
 
 AuthorizationRequest GoogleOIDCClient::makeAuthorizationRequest(QString scope,
@@ -312,17 +315,18 @@ QString GoogleOIDCClient::authorizationCode(const QUrl& callback, const Authoriz
     return items.value(QStringLiteral("code"));
 }
 
-QCoro::Task<OAuthTokenResponse> GoogleOIDCClient::exchangeCode(AuthorizationRequest request,
-                                                               QString code) const {
-    return exchange(m_shared, std::move(request), std::move(code));
+QCoro::Task<OAuthTokenResponse> GoogleOIDCClient::exchangeCode(AuthorizationRequest request, QString code,
+                                                               CancellationToken cancellation) const {
+    return exchange(m_shared, std::move(request), std::move(code), std::move(cancellation));
 }
 
 QCoro::Task<GoogleOIDCClient::RefreshResult> GoogleOIDCClient::refresh(QString refreshToken) const {
     return refreshGrant(m_shared, std::move(refreshToken));
 }
 
-QCoro::Task<GoogleOpenIDProfile> GoogleOIDCClient::fetchProfile(QString accessToken, QUrl endpoint) const {
-    return profileRequest(m_shared, std::move(accessToken), std::move(endpoint));
+QCoro::Task<GoogleOpenIDProfile> GoogleOIDCClient::fetchProfile(QString accessToken, QUrl endpoint,
+                                                                CancellationToken cancellation) const {
+    return profileRequest(m_shared, std::move(accessToken), std::move(endpoint), std::move(cancellation));
 }
 
 QCoro::Task<void> GoogleOIDCClient::revoke(QString token) const {

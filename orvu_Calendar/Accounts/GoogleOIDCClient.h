@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
@@ -95,9 +96,10 @@ struct GoogleOpenIDProfile {
 // the code exchange, the refresh-token grant, userinfo and revocation.
 // Errors are AppError (messages name no token, code, verifier or secret;
 // server text is reduced to a short OAuth error code); transport errors
-// pass through unchanged. Endpoints that are neither https nor loopback http
-// are refused unsent. Runs on the transport's thread; the client may be
-// dropped while calls run.
+// pass through unchanged, so does the CancelledError of a request whose
+// token was cancelled (discovery, the code exchange and userinfo take one).
+// Endpoints that are neither https nor loopback http are refused unsent.
+// Runs on the transport's thread; the client may be dropped while calls run.
 class GoogleOIDCClient {
 public:
     GoogleOIDCClient(GoogleOAuthSettings settings, std::shared_ptr<HttpTransport> transport,
@@ -107,7 +109,7 @@ public:
 
     // GET <issuer>/.well-known/openid-configuration. Failures:
     // AppError::authentication with the reason.
-    QCoro::Task<OIDCConfiguration> discover() const;
+    QCoro::Task<OIDCConfiguration> discover(CancellationToken cancellation = {}) const;
 
     AuthorizationRequest makeAuthorizationRequest(QString scope, bool includeGrantedScopes) const;
 
@@ -122,7 +124,8 @@ public:
     // verifier and the client's id and secret. Failures: the token
     // endpoint's status and OAuth error code (AppError::tokenEndpointFailure
     // with "Google token exchange failed").
-    QCoro::Task<OAuthTokenResponse> exchangeCode(AuthorizationRequest request, QString code) const;
+    QCoro::Task<OAuthTokenResponse> exchangeCode(AuthorizationRequest request, QString code,
+                                                 CancellationToken cancellation = {}) const;
 
     // The refresh-token grant. Failures: AppError::tokenEndpointFailure with
     // "Google refresh token exchange failed", AppError::authentication
@@ -140,7 +143,8 @@ public:
     // status outside 2xx, json::DecodeError for an undecodable body,
     // AppError::authentication "Google OpenID profile is missing sub or
     // email" for an empty subject or address.
-    QCoro::Task<GoogleOpenIDProfile> fetchProfile(QString accessToken, QUrl endpoint) const;
+    QCoro::Task<GoogleOpenIDProfile> fetchProfile(QString accessToken, QUrl endpoint,
+                                                  CancellationToken cancellation = {}) const;
 
     // POST token=<token> to the revocation endpoint, 10 s timeout, no other
     // field. A status outside 2xx fails with AppError::network code -1011

@@ -61,8 +61,8 @@ void MenuBarManager::refresh() {
 }
 
 std::function<void()> MenuBarManager::refreshHook() {
-    return [self = QPointer<MenuBarManager>(this)] {
-        if (self) self->refresh();
+    return [alive = m_lifetime.watch(), this] {
+        if (alive) refresh();
     };
 }
 
@@ -72,9 +72,8 @@ void MenuBarManager::applicationDidBecomeActive() {
 
 void MenuBarManager::installObservers() {
     if (!m_observers.empty()) return;
-    QPointer<MenuBarManager> self(this);
-    const auto request = [self](const Notification&) {
-        if (self) self->requestSnapshotRefresh();
+    const auto request = [alive = m_lifetime.watch(), this](const Notification&) {
+        if (alive) requestSnapshotRefresh();
     };
     m_observers.push_back(
         m_notifications->addObserver(QString::fromLatin1(kSyncFinished), request, thread()));
@@ -89,9 +88,8 @@ void MenuBarManager::installObservers() {
 
 void MenuBarManager::startTimer() {
     if (m_timer) m_env.clock->cancelTimer(*m_timer);
-    QPointer<MenuBarManager> self(this);
-    m_timer = m_env.clock->startTimer(kLabelInterval, true, [self] {
-        if (self) self->updateLabel(self->m_env.clock->now());
+    m_timer = m_env.clock->startTimer(kLabelInterval, true, [alive = m_lifetime.watch(), this] {
+        if (alive) updateLabel(m_env.clock->now());
     });
 }
 
@@ -159,20 +157,20 @@ void MenuBarManager::requestSnapshotRefresh() {
 }
 
 void MenuBarManager::startSnapshotRefresh() {
-    runRefresh(QPointer<MenuBarManager>(this), m_env.clock, m_queue, m_env.build, m_container,
-               m_lifetime.watch().token());
+    runRefresh(this, m_lifetime.watch(), m_env.clock, m_queue, m_env.build, m_container);
 }
 
-QCoro::Task<void> MenuBarManager::runRefresh(QPointer<MenuBarManager> self, std::shared_ptr<Clock> clock,
-                                             std::shared_ptr<SerialQueue> queue, SnapshotBuilder build,
-                                             std::shared_ptr<ModelContainer> container,
-                                             CancellationToken cancellation) {
+QCoro::Task<void> MenuBarManager::runRefresh(MenuBarManager* self, Lifetime::Watch alive,
+                                             std::shared_ptr<Clock> clock, std::shared_ptr<SerialQueue> queue,
+                                             SnapshotBuilder build,
+                                             std::shared_ptr<ModelContainer> container) {
+    const CancellationToken& cancellation = alive.token();
     try {
         co_await clock->sleep(kSettleDelay, cancellation);
     } catch (...) {
         co_return;  // the manager is going away
     }
-    if (!self) co_return;
+    if (!alive) co_return;
     const Date now = clock->now();
     std::optional<MenuBarScheduleSnapshot> snapshot;
     try {
@@ -185,7 +183,7 @@ QCoro::Task<void> MenuBarManager::runRefresh(QPointer<MenuBarManager> self, std:
     } catch (...) {
         qCWarning(log::category("MenuBar")) << "The tray schedule could not be read";
     }
-    if (!self || cancellation.isCancelled()) co_return;
+    if (!alive) co_return;
     self->finishSnapshotRefresh(std::move(snapshot));
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <chrono>
 #include <functional>
@@ -169,10 +168,9 @@ private:
     bool isSnapshotDue(Date now) const;
     void startTimer();
     void installObservers();
-    static QCoro::Task<void> runRefresh(QPointer<MenuBarManager> self, std::shared_ptr<Clock> clock,
-                                        std::shared_ptr<SerialQueue> queue, SnapshotBuilder build,
-                                        std::shared_ptr<ModelContainer> container,
-                                        CancellationToken cancellation);
+    static QCoro::Task<void> runRefresh(MenuBarManager* self, Lifetime::Watch alive,
+                                        std::shared_ptr<Clock> clock, std::shared_ptr<SerialQueue> queue,
+                                        SnapshotBuilder build, std::shared_ptr<ModelContainer> container);
 
     Environment m_env;
     NotificationCenter* m_notifications;

@@ -3,9 +3,11 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrlQuery>
+#include <optional>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
+#include "Support/HeldRoute.h"
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
 #include "orvu_Calendar/Accounts/KeychainSessionError.h"
 #include "orvu_Calendar/Accounts/PushAuthInterface.h"
@@ -191,6 +193,47 @@ TEST_F(SignInTest, SecondSignInCancelsTheFirstAndClosesItsPort) {
     HttpRequest probe;
     probe.url = firstRedirect;
     EXPECT_THROW(test::run(world.transport->send(probe)), HttpTransportError);
+}
+
+// The user's cancel ends a sign-in at once wherever it waits: for Google's
+// discovery, in the browser, for the code exchange or for the profile. The
+// request on its way is held by the fake until the case ends, so the sign-in
+// can end only by the cancel; nothing of it is stored.
+TEST_F(SignInTest, ACancelEndsTheSignInAtOnceWhereverItWaits) {
+    struct Case {
+        const char* step;
+        const char* method;  // the held request's; none: the browser waits
+        const char* path;
+    };
+    const Case cases[] = {
+        {"discovery", "GET", "/\\.well-known/openid-configuration"},
+        {"browser", nullptr, nullptr},
+        {"code exchange", "POST", "/token"},
+        {"profile", "GET", "/v1/userinfo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        test::GoogleAuthHarness here;
+        const auto signingIn = here.makeService();
+        std::optional<test::HeldRoute> held;
+        if (c.method) {
+            held.emplace(here.oauth.server(), c.method, c.path);
+        } else {
+            here.browser.setMode(ScriptedBrowser::Mode::Stop);
+        }
+        auto running = signingIn->signIn();
+        if (held) {
+            ASSERT_TRUE(held->waitFor(1)) << "the sign-in never reached the held request";
+        } else {
+            ASSERT_TRUE(test::spinUntil([&] { return here.browser.openedUrls().size() == 1; }));
+            ASSERT_TRUE(here.browser.waitUntilIdle());
+        }
+        signingIn->cancelSignIn();
+        EXPECT_THROW(test::run(std::move(running)), AuthenticationFlowError);
+        EXPECT_EQ(here.keychain->itemCount(), 0u);
+        EXPECT_TRUE(signingIn->accounts().isEmpty());
+        EXPECT_FALSE(here.authenticator.isWaiting());
+    }
 }
 
 TEST_F(SignInTest, NewAccountsAreAppendedAndASecondSignInReplacesTheRefreshToken) {

@@ -60,6 +60,8 @@ struct GoogleAuthHarness {
         environment.webAuthentication = [web](std::function<QUrl(const QUrl&)> makeAuthorizationUrl) {
             return web->performWebAuthentication(std::move(makeAuthorizationUrl));
         };
+        // As the application wires it: a cancelled sign-in ends the browser's wait too.
+        environment.cancelWebAuthentication = [web] { web->cancel(); };
         return environment;
     }
 

@@ -31,7 +31,7 @@ SearchPaneState::~SearchPaneState() {
     disappear();
     // Ends a load in flight in here: it lets go of the store without
     // reaching this object.
-    m_load.cancel();
+    m_lifetime.end();
 }
 
 Date SearchPaneState::currentTime() const {
@@ -57,16 +57,14 @@ void SearchPaneState::disappear() {
 
 void SearchPaneState::loadSnapshot() {
     if (!m_env.container) return;
-    m_load.cancel();
-    m_load = CancellationToken::create();
-    runLoad(QPointer<SearchPaneState>(this), m_reader, m_env.container, currentTime(), m_load, m_allEvents);
+    runLoad(this, m_loads.renew(), m_reader, m_env.container, currentTime(), m_allEvents);
 }
 
-QCoro::Task<void> SearchPaneState::runLoad(QPointer<SearchPaneState> self,
+QCoro::Task<void> SearchPaneState::runLoad(SearchPaneState* self, Lifetime::Watch alive,
                                            std::shared_ptr<SerialQueue> reader,
                                            std::shared_ptr<ModelContainer> container, Date now,
-                                           CancellationToken cancellation,
                                            std::shared_ptr<const std::vector<CalendarSearchEvent>> previous) {
+    const CancellationToken& cancellation = alive.token();
     Loaded loaded;
     try {
         // Each awaited task is made in a statement of its own: temporaries
@@ -92,7 +90,7 @@ QCoro::Task<void> SearchPaneState::runLoad(QPointer<SearchPaneState> self,
         if (self && !cancellation.isCancelled()) self->loadFailed(error);
         co_return;
     }
-    if (!self || cancellation.isCancelled()) co_return;
+    if (!alive) co_return;
     self->apply(std::move(loaded));
 }
 

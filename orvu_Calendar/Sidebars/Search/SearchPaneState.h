@@ -2,7 +2,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <chrono>
 #include <functional>
@@ -10,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarStoreRead.h"
@@ -108,9 +107,9 @@ private:
         std::vector<CalendarSearchEvent> events;
         QSet<QString> focusEventIDs;
     };
-    static QCoro::Task<void> runLoad(QPointer<SearchPaneState> self, std::shared_ptr<SerialQueue> reader,
+    static QCoro::Task<void> runLoad(SearchPaneState* self, Lifetime::Watch alive,
+                                     std::shared_ptr<SerialQueue> reader,
                                      std::shared_ptr<ModelContainer> container, Date now,
-                                     CancellationToken cancellation,
                                      std::shared_ptr<const std::vector<CalendarSearchEvent>> previous);
     void apply(Loaded loaded);
     void loadFailed(const std::exception& error);
@@ -122,7 +121,6 @@ private:
     std::shared_ptr<SerialQueue> m_reader;
     NotificationCenter::Token m_mutations;
     QMetaObject::Connection m_queryChanges;
-    CancellationToken m_load;
     std::optional<Clock::TimerId> m_skeletonTimer;
     // Shared with a load in flight, which reuses its texts.
     std::shared_ptr<const std::vector<CalendarSearchEvent>> m_allEvents =
@@ -139,6 +137,10 @@ private:
     qint64 m_upcomingLimit = kUpcomingLimit;
     qint64 m_pastLimit = kPastLimit;
     int m_appliedLoads = 0;
+    // What a load takes and checks: a newer load ends the one before, and
+    // the state's going ends them all. Last, so they end first.
+    Lifetime m_lifetime;
+    Lifetime::Latest m_loads{m_lifetime};
 };
 
 }  // namespace orvu

@@ -416,11 +416,19 @@ TEST_F(DesktopNotificationCenterTest, AQuitJustAfterTheServerAnsweredShowsNothin
     ASSERT_TRUE(m_server.start(m_bus.connect()));
     {
         auto center = startedCenter();
+        const auto watchers = [&] {
+            return center->findChildren<QDBusPendingCallWatcher*>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        // The server look-up's answered call may still wait for its deferred
+        // deletion (which this test lets no event loop run): only a call
+        // made from here on is the Notify.
+        const auto earlier = watchers();
         center->add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
         m_clock->advance(std::chrono::seconds(1));
         QCoreApplication::sendPostedEvents(center.get(), QEvent::MetaCall);  // the run that sends it
-        const auto calls =
-            center->findChildren<QDBusPendingCallWatcher*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QDBusPendingCallWatcher*> calls;
+        for (QDBusPendingCallWatcher* watcher : watchers())
+            if (!earlier.contains(watcher)) calls.append(watcher);
         ASSERT_EQ(calls.size(), 1);
         // Only the server's own call is delivered: the centre's side of the
         // event loop runs no more before the quit.

@@ -76,6 +76,10 @@ FakeGoogleOAuth::FakeGoogleOAuth(FakeGoogle* google) : m_google(google) {
     });
 }
 
+FakeGoogleOAuth::~FakeGoogleOAuth() {
+    m_server.stop();
+}
+
 QUrl FakeGoogleOAuth::origin() const {
     QUrl url = m_server.url();
     url.setPath(QString());
@@ -273,7 +277,8 @@ Reply FakeGoogleOAuth::token(const RecordedRequest& request) {
         std::string liveRefreshToken = refreshToken;
         if (m_rotation != Rotation::Keep) {
             liveRefreshToken = newToken("1//fake-refresh-");
-            m_refreshTokens[liveRefreshToken] = RefreshGrant{grant->second.user, grant->second.scope, false, {}};
+            m_refreshTokens[liveRefreshToken] =
+                RefreshGrant{grant->second.user, grant->second.scope, false, {}};
             if (m_rotation == Rotation::RotateAndRevokeOld) grant->second.revoked = true;
             answer["refresh_token"] = liveRefreshToken;
         }

@@ -51,6 +51,11 @@ public:
     };
 
     explicit FakeGoogleOAuth(FakeGoogle* google = nullptr);
+    // Stops serving first: a request still on its way never reaches the
+    // fake's state once that is going.
+    ~FakeGoogleOAuth();
+    FakeGoogleOAuth(const FakeGoogleOAuth&) = delete;
+    FakeGoogleOAuth& operator=(const FakeGoogleOAuth&) = delete;
 
     TestHttpServer& server() { return m_server; }
     QUrl origin() const;

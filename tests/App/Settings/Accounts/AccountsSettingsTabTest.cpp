@@ -147,7 +147,9 @@ TEST_F(AccountsSettingsTabTest, AddAccountShowsACompletedSignInAndACancelledOneC
     test::run(pane->addAccount());
     harness->world.browser.setMode(test::ScriptedBrowser::Mode::Stop);
     auto waiting = pane->addAccount();
-    harness->world.browser.waitUntilIdle();
+    ASSERT_TRUE(test::spinUntil([&] { return harness->world.browser.openedUrls().size() == 2; }))
+        << "the second sign-in never opened the browser";
+    ASSERT_TRUE(harness->world.browser.waitUntilIdle());
     harness->auth->cancelSignIn();
     test::run(std::move(waiting));
     harness->world.browser.waitUntilIdle();
