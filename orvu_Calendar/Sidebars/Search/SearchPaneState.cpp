@@ -87,7 +87,7 @@ QCoro::Task<void> SearchPaneState::runLoad(SearchPaneState* self, Lifetime::Watc
         co_return;  // superseded, or the state is going away
     } catch (const std::exception& error) {
         // What is shown stays; the state says it could not read.
-        if (self && !cancellation.isCancelled()) self->loadFailed(error);
+        if (alive) self->loadFailed(error);
         co_return;
     }
     if (!alive) co_return;
