@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QPainter>
 #include <QtGui/QRasterWindow>
@@ -10,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "App/Services/ProbeSamples.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 #include "orvu_Calendar/Services/InteractionMarks.h"
@@ -20,6 +20,7 @@ namespace {
 using Probe = CalendarPerformanceProbe;
 using Marks = InteractionMarks;
 using namespace std::chrono_literals;
+using test::spinUntil;
 
 class PaintedWindow : public QRasterWindow {
 public:
@@ -34,42 +35,17 @@ protected:
 
 // A shown window whose frames the marks watch, samples collected and the
 // probe's uptime on a manual clock.
-class InteractionMarksTest : public ::testing::Test {
+class InteractionMarksTest : public ::testing::Test, protected test::ProbeSamples {
 protected:
     InteractionMarksTest() {
-        Probe::setClock(clock);
-        clock->advance(10s);
         window.resize(200, 100);
         window.show();
         spinUntil([&] { return window.paints > 0; });
     }
-    ~InteractionMarksTest() override {
-        spinUntil([] { return Marks::openMarks() == 0; });
-        Probe::setSampleHandler(nullptr);
-        Probe::setClock(nullptr);
-    }
-    void listen() {
-        Probe::setSampleHandler([this](const Probe::Sample& sample) { samples.push_back(sample); });
-    }
-    // Runs the event loop until `done`, at most 10 s (a failure, not a wait).
-    static bool spinUntil(const std::function<bool()>& done) {
-        QDeadlineTimer deadline(10s);
-        while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    }
-    std::optional<Probe::Sample> sample(const QString& phase) const {
-        for (const Probe::Sample& s : samples)
-            if (s.phase == phase) return s;
-        return std::nullopt;
-    }
-    bool waitFor(const QString& phase) {
-        return spinUntil([&] { return sample(phase).has_value(); });
-    }
+    ~InteractionMarksTest() override { endOpenMarks(); }
     double now() const { return std::chrono::duration<double>(clock->monotonicNow()).count(); }
 
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     PaintedWindow window;
-    std::vector<Probe::Sample> samples;
 };
 
 TEST_F(InteractionMarksTest, AMarkEndsAtTheEndOfTheLastFrameBeforeTheScreenSettled) {

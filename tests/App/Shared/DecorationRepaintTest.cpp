@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 #include <chrono>
@@ -9,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "App/Services/ProbeSamples.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 #include "orvu_Calendar/Services/InteractionMarks.h"
@@ -20,6 +20,7 @@ namespace {
 using Probe = CalendarPerformanceProbe;
 using Marks = InteractionMarks;
 using namespace std::chrono_literals;
+using test::spinUntil;
 
 class Canvas : public QWidget {
 public:
@@ -50,50 +51,28 @@ protected:
 
 // A window of content under a tint, its frames watched by the marks, the
 // probe's uptime on a manual clock and its samples collected.
-class DecorationRepaintTest : public ::testing::Test {
+class DecorationRepaintTest : public ::testing::Test, protected test::ProbeSamples {
 protected:
     DecorationRepaintTest() {
-        Probe::setClock(clock);
-        clock->advance(10s);
         window.resize(200, 100);
         canvas->setGeometry(0, 0, 200, 100);
         tint->setGeometry(0, 0, 200, 100);
         window.show();
         spinUntil([&] { return canvas->paints > 0; });
-        Probe::setSampleHandler([this](const Probe::Sample& sample) { samples.push_back(sample); });
+        listen();
     }
-    ~DecorationRepaintTest() override {
-        spinUntil([] { return Marks::openMarks() == 0; });
-        Probe::setSampleHandler(nullptr);
-        Probe::setClock(nullptr);
-    }
-    // Runs the event loop until `done`, at most 10 s (a failure, not a wait).
-    static bool spinUntil(const std::function<bool()>& done) {
-        QDeadlineTimer deadline(10s);
-        while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    }
-    std::optional<Probe::Sample> sample(const QString& phase) const {
-        for (const Probe::Sample& s : samples)
-            if (s.phase == phase) return s;
-        return std::nullopt;
-    }
-    bool waitFor(const QString& phase) {
-        return spinUntil([&] { return sample(phase).has_value(); });
-    }
+    ~DecorationRepaintTest() override { endOpenMarks(); }
     // Asks for a frame and waits until the canvas has painted in it.
-    bool frame(const std::function<void()>& repaint) {
+    test::WaitResult frame(const std::function<void()>& repaint) {
         const int before = canvas->paints;
         repaint();
         return spinUntil([&] { return canvas->paints > before; });
     }
     double now() const { return std::chrono::duration<double>(clock->monotonicNow()).count(); }
 
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     QWidget window;
     Canvas* canvas = new Canvas(&window);
     Tint* tint = new Tint(&window);
-    std::vector<Probe::Sample> samples;
 };
 
 const QRect kTintArea(50, 0, 40, 100);
