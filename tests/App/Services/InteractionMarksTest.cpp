@@ -20,7 +20,6 @@ namespace {
 using Probe = CalendarPerformanceProbe;
 using Marks = InteractionMarks;
 using namespace std::chrono_literals;
-using test::spinUntil;
 
 class PaintedWindow : public QRasterWindow {
 public:
@@ -40,7 +39,7 @@ protected:
     InteractionMarksTest() {
         window.resize(200, 100);
         window.show();
-        spinUntil([&] { return window.paints > 0; });
+        untilFramePainted([&] { return window.paints > 0; });
     }
     ~InteractionMarksTest() override { endOpenMarks(); }
     double now() const { return std::chrono::duration<double>(clock->monotonicNow()).count(); }
@@ -60,7 +59,7 @@ TEST_F(InteractionMarksTest, AMarkEndsAtTheEndOfTheLastFrameBeforeTheScreenSettl
     window.update();
     const double lastFrameEnd = now();
     const int paintsBefore = window.paints;
-    ASSERT_TRUE(spinUntil([&] { return window.paints > paintsBefore; }));
+    ASSERT_TRUE(untilFramePainted([&] { return window.paints > paintsBefore; }));
     // Time the settling takes is no part of the wait.
     clock->advance(5s);
     ASSERT_TRUE(waitFor(QStringLiteral("view.switch")));

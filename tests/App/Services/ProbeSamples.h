@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QCoreApplication>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +33,14 @@ public:
 
     static void endOpenMarks() {
         (void)spinUntil([] { return InteractionMarks::openMarks() == 0; });
+    }
+    // Runs the event loop until `painted` holds, then delivers what the
+    // paint posted: the marks end a frame in a call queued behind its paint,
+    // and a test's clock must not move before that call has run.
+    static WaitResult untilFramePainted(const std::function<bool()>& painted) {
+        WaitResult result = spinUntil(painted);
+        QCoreApplication::sendPostedEvents();
+        return result;
     }
     void listen() {
         CalendarPerformanceProbe::setSampleHandler(

@@ -20,7 +20,6 @@ namespace {
 using Probe = CalendarPerformanceProbe;
 using Marks = InteractionMarks;
 using namespace std::chrono_literals;
-using test::spinUntil;
 
 class Canvas : public QWidget {
 public:
@@ -58,7 +57,7 @@ protected:
         canvas->setGeometry(0, 0, 200, 100);
         tint->setGeometry(0, 0, 200, 100);
         window.show();
-        spinUntil([&] { return canvas->paints > 0; });
+        untilFramePainted([&] { return canvas->paints > 0; });
         listen();
     }
     ~DecorationRepaintTest() override { endOpenMarks(); }
@@ -66,7 +65,7 @@ protected:
     test::WaitResult frame(const std::function<void()>& repaint) {
         const int before = canvas->paints;
         repaint();
-        return spinUntil([&] { return canvas->paints > before; });
+        return untilFramePainted([&] { return canvas->paints > before; });
     }
     double now() const { return std::chrono::duration<double>(clock->monotonicNow()).count(); }
 
