@@ -7,8 +7,10 @@
 # that is free when CMake runs (the scripts configure before every build), and
 # from the limit of this process's cgroup where it has one (version 1 or 2).
 #
-# Set the environment variable ORVU_COMPILE_JOBS or ORVU_LINK_JOBS when you
-# configure to choose a size yourself.
+# Where several builds share the machine, ORVU_MACHINE_SHARES (set by
+# scripts/test to the number of its runs alive) gives each this share of the
+# memory and the cores. Set the environment variable ORVU_COMPILE_JOBS or
+# ORVU_LINK_JOBS when you configure to choose a size yourself.
 
 # The memory one job takes at most, measured on this project's largest
 # sources: a sanitized compile with debug code generation, an optimised one,
@@ -69,6 +71,14 @@ if(CMAKE_GENERATOR MATCHES "Ninja")
         set(orvu_available_mb ${orvu_cgroup_mb})
     endif()
     cmake_host_system_information(RESULT orvu_cores QUERY NUMBER_OF_LOGICAL_CORES)
+    if("$ENV{ORVU_MACHINE_SHARES}" MATCHES "^[1-9][0-9]*$")
+        set(orvu_shares $ENV{ORVU_MACHINE_SHARES})
+        math(EXPR orvu_available_mb "${orvu_available_mb} / ${orvu_shares}")
+        math(EXPR orvu_cores "${orvu_cores} / ${orvu_shares}")
+        if(orvu_cores LESS 1)
+            set(orvu_cores 1)
+        endif()
+    endif()
 
     # Links run beside compiles, so the links get their share first (at least
     # one) and the compiles what is left (at least one).
@@ -96,7 +106,10 @@ if(CMAKE_GENERATOR MATCHES "Ninja")
     if("$ENV{ORVU_LINK_JOBS}" MATCHES "^[1-9][0-9]*$")
         set(orvu_link_jobs $ENV{ORVU_LINK_JOBS})
     endif()
-    message(STATUS "Build pools: ${orvu_compile_jobs} compiles and ${orvu_link_jobs} links at once (${orvu_available_mb} MB free)")
+    if(orvu_shares GREATER 1)
+        set(orvu_share_text " for it, one of ${orvu_shares} builds")
+    endif()
+    message(STATUS "Build pools: ${orvu_compile_jobs} compiles and ${orvu_link_jobs} links at once (${orvu_available_mb} MB free${orvu_share_text})")
     set_property(GLOBAL APPEND PROPERTY JOB_POOLS
         orvu_compile=${orvu_compile_jobs} orvu_link=${orvu_link_jobs})
     set(CMAKE_JOB_POOL_COMPILE orvu_compile)

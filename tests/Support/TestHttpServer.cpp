@@ -13,8 +13,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
+#include "Support/TestServersQuiet.h"
 #include "Support/WaitLimits.h"
 
 namespace orvu::test {
@@ -26,6 +30,57 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+// Every server alive, with whether it has been quieted (TestServersQuiet.h)
+// and how many calls of its guards and handlers are running.
+struct ServerCalls {
+    bool quiet = false;
+    int running = 0;
+};
+std::mutex& callsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::condition_variable& callsChanged() {
+    static std::condition_variable changed;
+    return changed;
+}
+std::map<const TestHttpServer*, ServerCalls>& liveServers() {
+    static std::map<const TestHttpServer*, ServerCalls> servers;
+    return servers;
+}
+
+// Counts a call of a server's guard or handler for as long as it runs;
+// false (and nothing counted) once the server is quiet.
+class CallOfTheTest {
+public:
+    explicit CallOfTheTest(const TestHttpServer* server) : m_server(server) {
+        std::lock_guard lock(callsMutex());
+        auto& calls = liveServers()[server];
+        m_counted = !calls.quiet;
+        if (m_counted) ++calls.running;
+    }
+    ~CallOfTheTest() {
+        if (!m_counted) return;
+        {
+            std::lock_guard lock(callsMutex());
+            --liveServers()[m_server].running;
+        }
+        callsChanged().notify_all();
+    }
+    CallOfTheTest(const CallOfTheTest&) = delete;
+    CallOfTheTest& operator=(const CallOfTheTest&) = delete;
+    explicit operator bool() const { return m_counted; }
+
+private:
+    const TestHttpServer* m_server;
+    bool m_counted = false;
+};
+
+bool isQuiet(const TestHttpServer* server) {
+    std::lock_guard lock(callsMutex());
+    return liveServers()[server].quiet;
 }
 
 int portOf(const sockaddr_storage& address) {
@@ -195,10 +250,31 @@ TestHttpServer::TestHttpServer() : m_server(std::make_unique<httplib::Server>())
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // stop() only ends a server that is already listening.
     while (!m_server->is_running()) std::this_thread::yield();
+    std::lock_guard lock(callsMutex());
+    liveServers()[this] = {};
 }
 
 TestHttpServer::~TestHttpServer() {
     stop();
+    std::lock_guard lock(callsMutex());
+    liveServers().erase(this);
+}
+
+void quietTestServers() {
+    std::unique_lock lock(callsMutex());
+    for (auto& [server, calls] : liveServers()) calls.quiet = true;
+    // A call that reads the test's locals is quick; a guard that holds its
+    // request until the test lets it go (HeldRoute) keeps its state shared
+    // and is not waited for past a moment.
+    callsChanged().wait_for(lock, std::chrono::seconds(1), [] {
+        return std::all_of(liveServers().begin(), liveServers().end(),
+                           [](const auto& entry) { return entry.second.running == 0; });
+    });
+}
+
+void wakeTestServers() {
+    std::lock_guard lock(callsMutex());
+    for (auto& [server, calls] : liveServers()) calls.quiet = false;
 }
 
 void TestHttpServer::stop() {
@@ -305,9 +381,14 @@ void TestHttpServer::serve(const httplib::Request& request, httplib::Response& r
     RequestHandler handler;
     RequestGuard guard;
     Route* matched = nullptr;
+    // Counted from before the route is chosen, so that a quieting that
+    // begins meanwhile waits for this call's guard and handler.
+    std::optional<CallOfTheTest> call(std::in_place, this);
+    if (!*call) reply = Reply::text(503, "the test has ended");
     {
         std::lock_guard lock(m_mutex);
         for (auto& route : m_routes) {
+            if (reply) break;
             std::smatch match;
             if (route->m_method != request.method || !std::regex_match(recorded.path, match, route->m_regex))
                 continue;
@@ -325,8 +406,10 @@ void TestHttpServer::serve(const httplib::Request& request, httplib::Response& r
     }
     m_changed.notify_all();
 
-    // The guard runs outside the lock: it may read state guarded elsewhere.
+    // The guard and the handler run outside the lock: they may read state
+    // guarded elsewhere.
     if (!reply && guard) reply = guard(recorded);
+    if (!reply && isQuiet(this)) reply = Reply::text(503, "the test has ended");
     if (!reply && matched) {
         std::lock_guard lock(m_mutex);
         if (!matched->m_queued.empty()) {
@@ -338,6 +421,7 @@ void TestHttpServer::serve(const httplib::Request& request, httplib::Response& r
     }
 
     if (!reply) reply = handler ? handler(recorded) : Reply::text(404, "no route for " + recorded.path);
+    call.reset();  // a delay or a hang below reads nothing of the test's
 
     const int socket = reply->action == Reply::Action::Respond && reply->delay.count() == 0
                            ? -1

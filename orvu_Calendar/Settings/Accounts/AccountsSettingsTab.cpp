@@ -428,14 +428,12 @@ QCoro::Task<void> AccountsSettingsTab::deleteAccounts(QStringList accounts) {
         m_deletion->setConfirming(false);
         return []() -> QCoro::Task<void> { co_return; }();
     }
-    AccountRemovalController* removal = m_removal;
-    QPointer<AccountRemovalController> remover(removal);
     return m_deletion->deleteAllData(
         std::move(accounts),
         [service = m_env.authentication](QString account) { return revoke(service, std::move(account)); },
-        [remover](QString account) -> QCoro::Task<std::optional<QString>> {
-            if (!remover) return []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }();
-            return remover->removeAccountTakingError(std::move(account));
+        [removal = m_removal, alive = m_lifetime.watch()](QString account) -> QCoro::Task<std::optional<QString>> {
+            if (!alive) return []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }();
+            return removal->removeAccountTakingError(std::move(account));
         });
 }
 

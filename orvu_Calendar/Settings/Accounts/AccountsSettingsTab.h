@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "OrvuFoundation/Async/Lifetime.h"
 #include "orvu_Calendar/Settings/SettingsForm.h"
 
 class QLabel;
@@ -181,6 +182,9 @@ private:
     QPointer<QMessageBox> m_deletionFailure;
     QPointer<QMessageBox> m_deletionSuccess;
     QPointer<QAbstractButton> m_requestServerDeletion;
+    // Ends before the removal and deletion controllers (children, deleted
+    // after the members) go; a deletion still running asks no removal of them.
+    Lifetime m_lifetime;
 };
 
 }  // namespace orvu

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <limits>
+#include <memory>
 
 #include "EventActionsFixture.h"
 #include "OrvuSync/SyncManager.h"
@@ -110,13 +112,15 @@ TEST_F(MainWindowEventActionsTest, ANonFiniteNewEventTimeStartsNothing) {
 
 TEST_F(MainWindowEventActionsTest,
        ChangesGoogleCannotBeReachedForAreKeptWithoutAFailureAndTheNextLaunchSendsThem) {
-    // Every write to an event breaks off as an unreachable host does.
-    bool reachable = false;
+    // Every write to an event breaks off as an unreachable host does. The
+    // server's thread reads the switch, and may still do so after a failed
+    // wait below has ended this body, so the guard shares it.
+    const auto reachable = std::make_shared<std::atomic<bool>>(false);
     for (const char* method : {"PATCH", "PUT", "DELETE"})
         google.server()
             .route(method, FakeGoogleCalendar::kEventPath)
-            .guard([&reachable](const RecordedRequest&) {
-                return reachable ? std::nullopt : std::optional<Reply>(Reply::reset());
+            .guard([reachable](const RecordedRequest&) {
+                return *reachable ? std::nullopt : std::optional<Reply>(Reply::reset());
             });
     enum class Gesture { dragToDay, dragInTime, resizeEnd, resizeStart };
     struct Case {
@@ -168,7 +172,7 @@ TEST_F(MainWindowEventActionsTest,
 
     // The next launch: a new repository and sync manager over the same store,
     // Google within reach again, and nobody asking for a refresh.
-    reachable = true;
+    *reachable = true;
     makeRepository();
     const std::shared_ptr<CalendarRepository> launched(std::move(repository));
     SyncManager manager(SyncManager::Environment{

@@ -4,6 +4,8 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Net/NetworkErrorKind.h"
 #include "Support/Coro.h"
+#include "Support/Main/QuietServersWhenABodyEnds.h"
 #include "Support/TestHttpServer.h"
 #include "Support/TricklingServer.h"
 
@@ -131,6 +134,42 @@ TEST_F(HttpTransportTest, RouteRepliesPlayInOrderThenTheSteadyReplyAndUnknownPat
                         {503, "{}"}, {200, R"({"n":1})"}, {200, R"({"n":2})"}}));
     EXPECT_EQ(test::run(m_transport->send(get("/nowhere"))).status, 404);
     EXPECT_EQ(m_server.requests().size(), 4u);
+}
+
+// Once a test's body has ended on a fatal failure, the servers call no guard
+// or handler (which may read the body's locals) until the next test starts.
+TEST_F(HttpTransportTest, AFatalFailureQuietsTheServersGuardsAndHandlersUntilTheNextTest) {
+    const auto guarded = std::make_shared<std::atomic<int>>(0);
+    const auto handled = std::make_shared<std::atomic<int>>(0);
+    m_server.route("GET", "/guarded").guard([guarded](const test::RecordedRequest&) -> std::optional<Reply> {
+        ++*guarded;
+        return std::nullopt;
+    });
+    m_server.route("GET", "/handled").handle([handled](const test::RecordedRequest&) {
+        ++*handled;
+        return Reply::json(200, "{}");
+    });
+    const auto statuses = [&] {
+        return std::pair{test::run(m_transport->send(get("/guarded"))).status,
+                         test::run(m_transport->send(get("/handled"))).status};
+    };
+    EXPECT_EQ(statuses(), (std::pair{404, 200}));
+
+    // What the test main() hears of a fatal failure, and then of the next test.
+    test::QuietServersWhenABodyEnds listener;
+    listener.OnTestPartResult(::testing::TestPartResult(::testing::TestPartResult::kFatalFailure, __FILE__,
+                                                        __LINE__, "a wait gave up"));
+    EXPECT_EQ(statuses(), (std::pair{503, 503}));
+    listener.OnTestPartResult(::testing::TestPartResult(::testing::TestPartResult::kNonFatalFailure, __FILE__,
+                                                        __LINE__, "a check failed"));
+    EXPECT_EQ(statuses(), (std::pair{503, 503}));
+    EXPECT_EQ(guarded->load(), 1);
+    EXPECT_EQ(handled->load(), 1);
+    listener.OnTestStart(*::testing::UnitTest::GetInstance()->current_test_info());
+    EXPECT_EQ(statuses(), (std::pair{404, 200}));
+    EXPECT_EQ(guarded->load(), 2);
+    EXPECT_EQ(handled->load(), 2);
+    EXPECT_EQ(m_server.requests().size(), 8u);
 }
 
 TEST_F(HttpTransportTest, AttemptTimeoutAgainstAHangingRouteThrowsTimedOutAndClosesTheConnection) {

@@ -18,6 +18,7 @@ using TestApplication = QGuiApplication;
 using TestApplication = QApplication;
 #endif
 
+#include "QuietServersWhenABodyEnds.h"
 #include "ShardedRun.h"
 #include "TimeScaleNote.h"
 
@@ -58,5 +59,6 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new RunEventsOnTheirWay);
     ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::ForgetShardAfterFiltering);
     ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::TimeScaleNote);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::QuietServersWhenABodyEnds);
     return RUN_ALL_TESTS();
 }

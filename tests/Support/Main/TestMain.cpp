@@ -7,6 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 
+#include "QuietServersWhenABodyEnds.h"
 #include "ShardedRun.h"
 #include "TimeScaleNote.h"
 
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::ForgetShardAfterFiltering);
     ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::TimeScaleNote);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::QuietServersWhenABodyEnds);
     return RUN_ALL_TESTS();
 }

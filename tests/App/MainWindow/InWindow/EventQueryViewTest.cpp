@@ -84,10 +84,19 @@ protected:
         return view;
     }
 
-    static void settle(const EventQueryView& view) {
-        ASSERT_TRUE(test::spinUntil([&] {
+    // Whether the view's reads have all ended; a wait that gives up says what
+    // was still running, and the test stops there (ASSERT_TRUE) instead of
+    // reading deliveries that never came.
+    ::testing::AssertionResult settled(const EventQueryView& view) const {
+        const auto wait = test::spinUntil([&] {
             return view.loader() && !view.loader()->foregroundWork() && !view.loader()->prefetchWork();
-        }));
+        });
+        if (wait) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the view's reads did not end: " << wait.message() << "; loader " << (view.loader() ? "made" : "not made")
+               << ", read " << (view.loader() && view.loader()->foregroundWork() ? "running" : "ended")
+               << ", read-ahead " << (view.loader() && view.loader()->prefetchWork() ? "running" : "ended") << ", "
+               << deliveries.size() << " deliveries";
     }
 
     QStringList shownIDs() const {
@@ -118,7 +127,7 @@ TEST_F(EventQueryViewTest, FirstDisplayGivesEmptyDataThenTheWeekAndItsNeighbours
     EXPECT_FALSE(view->loader());
 
     view->show();
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_EQ(deliveries.back().second, 1u);
     EXPECT_EQ(shownIDs(), QStringList{"week0"});
     EXPECT_EQ(view->loader()->request()->window, week(0));
@@ -130,7 +139,7 @@ TEST_F(EventQueryViewTest, FirstDisplayGivesEmptyDataThenTheWeekAndItsNeighbours
     EXPECT_EQ(shownIDs(), QStringList{"week1"});
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(cachedShows, 1);
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
 }
 
 TEST_F(EventQueryViewTest, TheRequestCarriesThePreferencesAndOnlyAKeyChangeLoadsAgain) {
@@ -154,25 +163,25 @@ TEST_F(EventQueryViewTest, TheRequestCarriesThePreferencesAndOnlyAKeyChangeLoads
                              "[\"me@example.com\"]"));
 
     view->show();
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_EQ(reads, 1);
     defaults->set(QStringLiteral("unrelated"), true);
     EXPECT_FALSE(view->loader()->foregroundWork());
     defaults->set(QStringLiteral("calendar.showsTravelTimeBlocks"), false);
     ASSERT_TRUE(view->loader()->foregroundWork());
     EXPECT_FALSE(view->loader()->request()->showsTravel);
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     accounts = {QStringLiteral("other@example.com")};
     view->accountsChanged();
     EXPECT_TRUE(view->loader()->foregroundWork());
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_EQ(reads, 3);
 }
 
 TEST_F(EventQueryViewTest, WhileInactiveAMutationDefersAndActivationLoadsOnceForced) {
     auto view = makeView();
     view->show();
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     const quint64 revision = view->loader()->revision();
 
     // A running load is cancelled by the deferred refresh.
@@ -194,25 +203,25 @@ TEST_F(EventQueryViewTest, WhileInactiveAMutationDefersAndActivationLoadsOnceFor
     EXPECT_FALSE(view->hasDeferredFetch());
     ASSERT_TRUE(view->loader()->foregroundWork());
     EXPECT_TRUE(view->loader()->cached().empty());  // forced
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(shownIDs(), (QStringList{"week2", "added"}));
 
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_FALSE(view->loader()->foregroundWork());
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_EQ(reads, 2);
 }
 
 TEST_F(EventQueryViewTest, AMutationReloadsWithForceAndOneWhileHiddenWaitsForTheNextShowing) {
     auto view = makeView();
     view->show();
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     addEvent(QStringLiteral("added"), wednesday(0).addingSeconds(3600));
     center.post(QString::fromLatin1(EventQueryView::kCalendarDidMutate));
     ASSERT_TRUE(view->loader()->foregroundWork());
     EXPECT_TRUE(view->loader()->cached().empty());
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_EQ(shownIDs(), (QStringList{"week0", "added"}));
 
     view->hide();
@@ -221,7 +230,7 @@ TEST_F(EventQueryViewTest, AMutationReloadsWithForceAndOneWhileHiddenWaitsForThe
     EXPECT_FALSE(view->loader()->foregroundWork());
     view->show();
     ASSERT_TRUE(view->loader()->foregroundWork());
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_EQ(shownIDs(), (QStringList{"week0", "added", "later"}));
     EXPECT_EQ(reads, 3);
 }
@@ -229,10 +238,10 @@ TEST_F(EventQueryViewTest, AMutationReloadsWithForceAndOneWhileHiddenWaitsForThe
 TEST_F(EventQueryViewTest, AFailedLoadShowsTheRetryButtonWhichLoadsAgain) {
     auto view = makeView();
     view->show();
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     execute(path, "ALTER TABLE \"Calendar\" RENAME TO \"CalendarAside\"");
     center.post(QString::fromLatin1(EventQueryView::kLocaleDidChange));
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     QPushButton* retry = view->retryButton();
     ASSERT_TRUE(retry->isVisible());
     EXPECT_EQ(retry->text(), QStringLiteral("Calendar could not refresh. Retry"));
@@ -241,12 +250,12 @@ TEST_F(EventQueryViewTest, AFailedLoadShowsTheRetryButtonWhichLoadsAgain) {
 
     QTest::mouseClick(retry, Qt::LeftButton);
     EXPECT_FALSE(retry->isVisible());
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_TRUE(retry->isVisible());
 
     execute(path, "ALTER TABLE \"CalendarAside\" RENAME TO \"Calendar\"");
     QTest::mouseClick(retry, Qt::LeftButton);
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_FALSE(retry->isVisible());
     EXPECT_EQ(deliveries.back().second, 2u);
 }
@@ -254,7 +263,7 @@ TEST_F(EventQueryViewTest, AFailedLoadShowsTheRetryButtonWhichLoadsAgain) {
 TEST_F(EventQueryViewTest, ATimingPreviewShowsTheEventAtItsNewTimes) {
     auto view = makeView();
     view->show();
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     CalendarRenderEvent moved = deliveries.back().first->events.front();
     moved.startDate = wednesday(0).addingSeconds(kDay);
     moved.endDate = moved.calendarSpanEndDate = moved.startDate.addingSeconds(3600);
@@ -265,7 +274,7 @@ TEST_F(EventQueryViewTest, ATimingPreviewShowsTheEventAtItsNewTimes) {
     EXPECT_FALSE(view->loader()->foregroundWork());
     center.post(name, {{key, QVariant::fromValue(moved)}});
     ASSERT_TRUE(view->loader()->foregroundWork());
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
     EXPECT_EQ(deliveries.back().second, 2u);
     EXPECT_EQ(deliveries.back().first->events.front().startDate, moved.startDate);
     EXPECT_EQ(reads, 1);
@@ -280,7 +289,7 @@ TEST_F(EventQueryViewTest, TheMainWindowDateIsTheMonthScrollDateWhileSetElseTheS
     view->followDate(model);
     EXPECT_EQ(view->date(), wednesday(1));
     view->show();
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
 
     model.setSelectedDate(wednesday(2));
     EXPECT_EQ(view->date(), wednesday(2));
@@ -299,7 +308,7 @@ TEST_F(EventQueryViewTest, TheMainWindowDateIsTheMonthScrollDateWhileSetElseTheS
 
     EXPECT_EQ(EventQueryView::shapeFor(CalendarViewMode::day), QueryWindow::Shape::day());
     EXPECT_EQ(EventQueryView::shapeFor(CalendarViewMode::week), QueryWindow::Shape::week());
-    settle(*view);
+    ASSERT_TRUE(settled(*view));
 }
 
 TEST_F(EventQueryViewTest, AccountsAreTheSignedInOnesOrTheLargeDataSetsOwnLowerCased) {
@@ -334,7 +343,7 @@ TEST_F(EventQueryViewTest, TheWeekPageDrawsWhatTheQueryLoaded) {
     view.setContentWidget(page);
     view.resize(900, 600);
     view.show();
-    settle(view);
+    ASSERT_TRUE(settled(view));
     ASSERT_TRUE(page->renderData());
     EXPECT_EQ(page->renderData(), view.data());
     EXPECT_EQ(page->geometry(), view.rect());
