@@ -162,12 +162,11 @@ std::vector<TaskFocusBlock> FocusLinkStore::taskFocusBlocks(const std::optional<
     Predicate linkFilter = P::field("taskGoogleID").isNotNull();
     if (taskGoogleID) linkFilter = linkFilter && P::field("taskGoogleID") == *taskGoogleID;
     if (taskListGoogleID) linkFilter = linkFilter && P::field("taskListGoogleID") == *taskListGoogleID;
-    const auto byEvent = linksByEventID(fetchOrNothing<FocusLink>(context, {.predicate = linkFilter}));
+    const auto byEvent = linksByEventID(context.fetch<FocusLink>({.predicate = linkFilter}));
     if (byEvent.isEmpty()) return {};
 
-    const auto events =
-        fetchOrNothing<Event>(context, {.predicate = P::field("id").in(eventIDValues(byEvent)),
-                                        .sortBy = {SortDescriptor::forward("startDate")}});
+    const auto events = context.fetch<Event>({.predicate = P::field("id").in(eventIDValues(byEvent)),
+                                              .sortBy = {SortDescriptor::forward("startDate")}});
     const CalendarResolver calendars(events, connectedAccounts, context);
     std::vector<TaskFocusBlock> blocks;
     for (const auto& event : events) {

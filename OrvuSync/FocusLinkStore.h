@@ -75,7 +75,9 @@ public:
 
     // The focus blocks of linked tasks (of one task and/or list when given),
     // only events whose link names both task ids, overlapping `range` when
-    // given; ordered by start.
+    // given; ordered by start. A failed read of the links or their events
+    // throws PersistenceError: the caller keeps what it showed rather than
+    // taking the failure for a task without blocks.
     static std::vector<TaskFocusBlock> taskFocusBlocks(const std::optional<QString>& taskGoogleID,
                                                        const std::optional<QString>& taskListGoogleID,
                                                        const std::optional<Range>& range,

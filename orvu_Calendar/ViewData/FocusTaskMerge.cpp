@@ -78,8 +78,14 @@ FocusTaskMerge FocusTaskMerge::load(Date start, Date end, ModelContext& context,
     const std::optional<bool> shown =
         defaults.boolean(QString::fromLatin1(TaskDisplayPreferences::showsInCalendarKey));
     if (shown.has_value() && !*shown) return empty();
-    const std::vector<TaskFocusBlock> blocks = FocusLinkStore::taskFocusBlocks(
-        std::nullopt, std::nullopt, FocusLinkStore::Range{start, end}, connectedAccounts, context);
+    std::vector<TaskFocusBlock> blocks;
+    try {
+        blocks = FocusLinkStore::taskFocusBlocks(std::nullopt, std::nullopt, FocusLinkStore::Range{start, end},
+                                                 connectedAccounts, context);
+    } catch (const std::exception& error) {
+        // The grid then draws the blocks as the events they are.
+        qCWarning(lcTaskChips()) << "The focus blocks of tasks could not be read:" << error.what();
+    }
     if (blocks.empty()) return empty();
 
     QList<Value> taskGoogleIDs;

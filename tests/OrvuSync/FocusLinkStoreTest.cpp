@@ -10,6 +10,7 @@
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
 #include "OrvuCore/Store/OrvuSchemaVersions.h"
 #include "OrvuCore/Store/TaskItem.h"
+#include "OrvuPersistence/PersistenceError.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -471,8 +472,9 @@ TEST_F(FocusLinkStoreTest, FailedStoreReadsCountAsFindingNothing) {
     EXPECT_NO_THROW(FocusLinkStore::deleteLinks("work__e1", context()));
     EXPECT_NO_THROW(FocusLinkStore::moveLinks("work__e1", "work__e2", context()));
     EXPECT_FALSE(context().hasChanges());
-    EXPECT_TRUE(
-        FocusLinkStore::taskFocusBlocks("t1", std::nullopt, std::nullopt, kConnected, context()).empty());
+    // The blocks a task shows are not taken away by a read that failed.
+    EXPECT_THROW(FocusLinkStore::taskFocusBlocks("t1", std::nullopt, std::nullopt, kConnected, context()),
+                 PersistenceError);
     EXPECT_TRUE(FocusLinkStore::focusBlockEvents("t1", std::nullopt, kConnected, at(-1), context()).empty());
     // Without links, the Focus Time event is still a block.
     EXPECT_EQ(FocusLinkStore::focusBlockSnapshots({at(-1), at(2)}, kConnected, context()).size(), 1u);

@@ -173,8 +173,14 @@ void TaskFocusSectionModel::reload() {
     if (m_deps.context && !m_task.googleID.isEmpty()) {
         const QSet<QString> accounts =
             m_deps.connectedAccounts ? m_deps.connectedAccounts() : QSet<QString>();
-        blocks = FocusLinkStore::taskFocusBlocks(m_task.googleID, m_task.listGoogleID, std::nullopt, accounts,
-                                                 *m_deps.context);
+        try {
+            blocks = FocusLinkStore::taskFocusBlocks(m_task.googleID, m_task.listGoogleID, std::nullopt,
+                                                     accounts, *m_deps.context);
+        } catch (const std::exception& error) {
+            // The blocks shown stay until a read succeeds (the next change).
+            qCWarning(category()) << "A task's focus blocks could not be read:" << error.what();
+            return;
+        }
     }
     if (blocks == m_blocks) return;
     m_blocks = std::move(blocks);

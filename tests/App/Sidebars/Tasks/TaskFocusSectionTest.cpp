@@ -158,6 +158,26 @@ TEST_F(TaskFocusSectionTest, TheTileShowsTheBlockUnderWayOpensItAndRemovesIt) {
     EXPECT_FALSE(shown.isVisible());
 }
 
+TEST_F(TaskFocusSectionTest, AReadOfTheBlocksThatFailsKeepsTheTileUntilOneSucceeds) {
+    const auto later = addFocusBlock("f1", "t1", warsaw("2026-03-04T09:00:00"), warsaw("2026-03-04T10:00:00"));
+    mainContext->save();
+    makeModel();
+    inspect(std::nullopt);
+    TaskFocusSection& shown = shownSection();
+    ASSERT_NE(shown.tile(), nullptr);
+
+    executeOutside(QStringLiteral("ALTER TABLE FocusLink RENAME TO FocusLinkAway;"));
+    inspect(std::nullopt);
+    ASSERT_TRUE(model->nextBlock()) << "a failed read was taken for a task without blocks";
+    EXPECT_EQ(model->nextBlock()->eventID, later->id());
+    EXPECT_TRUE(shown.isVisible());
+
+    executeOutside(QStringLiteral("ALTER TABLE FocusLinkAway RENAME TO FocusLink;"));
+    executeOutside(QStringLiteral("DELETE FROM FocusLink;"));
+    inspect(std::nullopt);
+    EXPECT_FALSE(model->nextBlock()) << "the next read that succeeds is shown";
+}
+
 TEST_F(TaskFocusSectionTest, MetaTextsFollowTheClockPreference) {
     const auto block =
         addFocusBlock("f1", "t1", warsaw("2026-03-03T09:00:00"), warsaw("2026-03-03T10:30:00"));

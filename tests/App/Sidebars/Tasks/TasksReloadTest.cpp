@@ -274,6 +274,32 @@ TEST_F(TasksReload, AReloadThatCannotReadKeepsTheRowsSaysSoAndReadsAgain) {
     EXPECT_FALSE(shown.readNotice()->isVisible());
 }
 
+// The focus blocks are read in the same reload: a failed read of their
+// events is a failed reload, not tasks without blocks.
+TEST_F(TasksReload, AFocusBlockReadThatFailsKeepsEachRowsNextBlockAndSaysSo) {
+    addTask(QStringLiteral("t1"), QStringLiteral("Write"), dueDay("2026-03-02"));
+    addFocusBlock(QStringLiteral("later"), QStringLiteral("t1"), warsaw("2026-03-02T14:00:00"),
+                  warsaw("2026-03-02T15:00:00"));
+    mainContext->save();
+    const QString changed = QString::fromLatin1(TasksWidget::kTasksDidChange);
+    TasksWidget& shown = widget();
+    const auto nextBlockShown = [&] {
+        const auto rows = shown.shownRows();
+        return rows.size() == 1 && rows.front()->row().nextBlock && rows.front()->nextBlockChip();
+    };
+    ASSERT_TRUE(nextBlockShown());
+
+    executeOutside(QStringLiteral("ALTER TABLE Event RENAME TO EventAway;"));
+    center.post(changed);
+    EXPECT_TRUE(nextBlockShown()) << "the row lost its next block to a failed read";
+    EXPECT_TRUE(shown.readNotice()->isVisible());
+
+    executeOutside(QStringLiteral("ALTER TABLE EventAway RENAME TO Event;"));
+    center.post(changed);
+    EXPECT_TRUE(nextBlockShown());
+    EXPECT_FALSE(shown.readNotice()->isVisible());
+}
+
 TEST(TasksNextHalfHour, RoundsUpToTheNextWholeOrHalfHour) {
     const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
     const auto at = [](const char* time) {
