@@ -345,11 +345,13 @@ void EditorPeopleSection::rebuildSuggestions() {
         texts->setSpacing(0);
         auto* name = new QLabel(room->name(), button);
         name->setFont(editorFont(theme, 11, QFont::Medium));
+        colourRowButtonLabel(name, theme.palette.textPrimary);
         texts->addWidget(name);
         if (m_env.rooms)
             if (const auto subtitle = EventEditorModel::roomLocationText(*room, *m_env.rooms)) {
                 auto* detail = editorSecondaryLabel(*subtitle, theme, 10, button);
                 detail->setObjectName(QStringLiteral("room-subtitle"));
+                colourRowButtonLabel(detail, theme.palette.textSecondary);
                 texts->addWidget(detail);
             }
         layout->addLayout(texts, 1);
@@ -380,11 +382,14 @@ void EditorPeopleSection::rebuildSuggestions() {
         if (!suggestion.name.isEmpty()) {
             auto* name = new QLabel(suggestion.name, button);
             name->setFont(editorFont(theme, 11, QFont::Medium));
+            colourRowButtonLabel(name, theme.palette.textPrimary);
             texts->addWidget(name);
         }
         QString line = suggestion.email;
         if (suggestion.organization) line += QStringLiteral(" · ") + *suggestion.organization;
-        texts->addWidget(editorSecondaryLabel(line, theme, 10, button));
+        QLabel* address = editorSecondaryLabel(line, theme, 10, button);
+        colourRowButtonLabel(address, theme.palette.textSecondary);
+        texts->addWidget(address);
         layout->addLayout(texts, 1);
         layout->addWidget(new ContactSourceBadge(suggestion.source == ContactsService::ContactSource::local
                                                      ? ContactSourceBadge::Source::local

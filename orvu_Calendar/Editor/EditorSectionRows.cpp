@@ -77,6 +77,11 @@ QLabel* editorSecondaryLabel(const QString& text, const AppTheme& theme, double 
     return label;
 }
 
+void colourRowButtonLabel(QLabel* label, const QColor& colour) {
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(colour.name(QColor::HexArgb)));
+}
+
 EditorRowButton::EditorRowButton(QWidget* parent) : QPushButton(parent) {
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
@@ -109,11 +114,14 @@ EditorDisclosureRow::EditorDisclosureRow(const QString& icon, const QString& tit
     titleLabel->setFont(editorFont(theme, 12));
     titleLabel->setObjectName(QStringLiteral("editor-disclosure-title"));
     texts->addWidget(titleLabel);
+    QLabel* detailLabel = nullptr;
     if (!detail.isEmpty()) {
-        auto* detailLabel = editorSecondaryLabel(detail, theme, 10, m_button);
+        detailLabel = editorSecondaryLabel(detail, theme, 10, m_button);
         detailLabel->setObjectName(QStringLiteral("editor-disclosure-detail"));
         texts->addWidget(detailLabel);
     }
+    colourRowButtonLabel(titleLabel, theme.palette.textPrimary);
+    if (detailLabel) colourRowButtonLabel(detailLabel, theme.palette.textSecondary);
     row->addLayout(texts, 1);
     auto* chevron = new QLabel(m_button);
     chevron->setPixmap(editorSymbolIcon(u"chevron.right", 9, theme.palette.textSecondary).pixmap(10, 10));

@@ -46,7 +46,11 @@ QFont editorFont(const AppTheme& theme, double baseSize, QFont::Weight weight = 
 QLabel* editorSecondaryLabel(const QString& text, const AppTheme& theme, double baseSize, QWidget* parent);
 
 // A flat button whose content is a layout of its own (suggestion rows); it
-// is as large as that layout asks.
+// is as large as that layout asks. Its style sheet draws the labels inside
+// it in the application's colours whatever their palettes say (dark text on
+// a dark theme): give each its colour with colourRowButtonLabel.
+void colourRowButtonLabel(QLabel* label, const QColor& colour);
+
 class EditorRowButton : public QPushButton {
     Q_OBJECT
 public:

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "orvu_Calendar/Editor/EditorRowBlocks.h"
+#include "orvu_Calendar/Editor/EditorSectionRows.h"
 
 namespace orvu {
 namespace {
@@ -52,6 +56,37 @@ TEST(EditorRowBlocks, ADisclosureRowShowsAtMostTwoDetailLinesAndRunsItsAction) {
         row.click();
     }
     EXPECT_EQ(clicks, 4);
+}
+
+// The labels of a section's collapsed row sit on a button with a style sheet,
+// which draws them in the application's colours unless told otherwise: on a
+// dark theme that was dark text on a dark row.
+TEST(EditorRowBlocks, ACollapsedSectionRowDrawsItsTextsInTheThemesColours) {
+    const AppTheme dark = AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system,
+                                            AppTextScale::standard);
+    QWidget page;
+    QPalette background = page.palette();
+    background.setColor(QPalette::Window, dark.palette.surface);
+    page.setPalette(background);
+    page.setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(&page);
+    auto* row = new EditorDisclosureRow(QStringLiteral("text.alignleft"), QStringLiteral("Add description"),
+                                        QStringLiteral("Notes for the meeting"),
+                                        QStringLiteral("Edit description"), dark, &page);
+    layout->addWidget(row);
+    page.resize(360, 80);
+    page.show();
+    const QImage shot = page.grab().toImage();
+    for (const char* name : {"editor-disclosure-title", "editor-disclosure-detail"}) {
+        const auto* label = row->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        const QRect area(label->mapTo(&page, QPoint(0, 0)), label->size());
+        float lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                lightest = std::max(lightest, QColor(shot.pixel(x, y)).lightnessF());
+        EXPECT_GT(lightest, 0.5) << name << " is drawn dark on the dark theme's row";
+    }
 }
 
 TEST(EditorRowBlocks, APermissionPromptGrowsWithItsTextAndKeepsTheButtonAtTheTop) {

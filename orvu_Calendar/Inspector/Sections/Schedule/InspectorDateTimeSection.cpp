@@ -313,14 +313,9 @@ void InspectorDateTimeSection::refreshSummary() {
     m_timeRange->setFont(theme.typography.font(17, QFont::DemiBold));
     m_date->setFont(allDay ? theme.typography.font(17, QFont::DemiBold)
                            : theme.typography.font(13, QFont::Normal));
-    // The button's style sheet would override a palette: the colours go in sheets too.
-    const auto colored = [](QLabel* label, const QColor& color) {
-        label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }")
-                                 .arg(color.name(QColor::HexArgb)));
-    };
-    colored(m_timeRange, theme.palette.textPrimary);
-    colored(m_duration, theme.palette.textSecondary);
-    colored(m_date, allDay ? theme.palette.textPrimary : theme.palette.textSecondary);
+    colourRowButtonLabel(m_timeRange, theme.palette.textPrimary);
+    colourRowButtonLabel(m_duration, theme.palette.textSecondary);
+    colourRowButtonLabel(m_date, allDay ? theme.palette.textPrimary : theme.palette.textSecondary);
     const bool editable = canEditTimes();
     m_summary->setCursor(editable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_summary->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
