@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 
 namespace orvu {

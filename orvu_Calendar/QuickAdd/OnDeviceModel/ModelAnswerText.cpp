@@ -1,5 +1,7 @@
 #include "orvu_Calendar/QuickAdd/OnDeviceModel/ModelAnswerText.h"
 
+#include <QtCore/QList>
+
 namespace orvu::model_answer {
 
 bool containsLetter(const QString& text) {

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>
 #include <chrono>

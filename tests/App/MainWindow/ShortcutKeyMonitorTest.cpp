@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "OrvuCore/Preferences/CalendarSidebarOrder.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QtCore/QUrl>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Runtime/StatusItemPolicy.h"
 

@@ -1,4 +1,5 @@
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
@@ -82,6 +83,34 @@ TEST_F(InspectorRepeat, TheOnlyChosenWeekdayStaysAndAnOccurrenceCannotStopRepeat
     auto* mode = child<InspectorPopup>("repeatMode");
     EXPECT_FALSE(mode->option(static_cast<int>(Mode::never))->isEnabled());
     EXPECT_TRUE(mode->option(static_cast<int>(Mode::daily))->isEnabled());
+}
+
+// The rule's rows are made only when the event first repeats, after every
+// field below them joined the focus chain: Tab still walks from the Repeat
+// menu through the weekdays and the end's fields before it leaves the rows.
+TEST_F(InspectorRepeat, RowsMadeWhenTheEventFirstRepeatsTakeTheirPlaceInTheTabOrder) {
+    inspect(storeEvent(timed("plain", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
+    show<InspectorRepeatRows>();
+    auto* below = new QLineEdit(window.get());
+    below->setObjectName(QStringLiteral("fieldBelow"));
+    window->layout()->addWidget(below);
+    ASSERT_EQ(child("repeatEndCount"), nullptr) << "the rule's rows are made when first needed";
+
+    child<InspectorPopup>("repeatMode")->choose(static_cast<int>(Mode::custom));
+    settle();
+    ASSERT_NE(child("repeatEndCount"), nullptr);
+    QStringList order;
+    QWidget* field = child("repeatMode");
+    for (int step = 0; step < 12 && field; ++step) {
+        field = field->nextInFocusChain();
+        // A spin box's own line edit follows it in the chain.
+        while (field && (field->focusPolicy() == Qt::NoFocus || field->objectName().startsWith("qt_")))
+            field = field->nextInFocusChain();
+        if (field) order << field->objectName();
+    }
+    EXPECT_EQ(order.mid(0, 11).join(' ').toStdString(),
+              "repeatDay-MO repeatDay-TU repeatDay-WE repeatDay-TH repeatDay-FR repeatDay-SA repeatDay-SU "
+              "repeatEnd repeatEndDate repeatEndCount fieldBelow");
 }
 
 TEST_F(InspectorRepeat, AnUnrepresentableRuleIsShownAndKept) {

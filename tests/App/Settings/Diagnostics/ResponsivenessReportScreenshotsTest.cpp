@@ -6,6 +6,8 @@
 // (without the variable they go to a temporary folder and are only checked
 // by probing pixels).
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
