@@ -104,6 +104,19 @@ QString dateRangeSummary(const EventEditorModel& model, bool allDay, Date lastDa
     return head + dayText(end, zoneID) + QStringLiteral(", ") + timeText(end, zoneID, mode);
 }
 
+// The date summary row's two lines: the range and the repeat rule.
+QString dateSummaryText(const EventEditorModel& model, bool allDay, Date lastDay, const QString& zoneID) {
+    return dateRangeSummary(model, allDay, lastDay, zoneID) + QStringLiteral("\n") +
+           repeatSummaryLabel(model.recurrenceState().mode(), allDay, zoneOrCurrent(model.selectedTimeZoneID()),
+                              model.startDate());
+}
+
+// Shows or hides a form row: its field and the field's label.
+void showFormRow(QFormLayout* rows, QWidget* field, bool shown) {
+    field->setVisible(shown);
+    if (QWidget* label = rows->labelForField(field)) label->setVisible(shown);
+}
+
 bool isStatusKind(const EventEditorModel& model) {
     return model.isFocusTime() || model.isOutOfOffice() || model.isWorkingLocation();
 }
@@ -264,10 +277,7 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     bind(summary, {}, [this, summary] {
         EventEditorModel& m = *m_model;
         const QString zone = m.isAllDay() ? wholeDayZone(m) : m.selectedTimeZoneID();
-        summary->setText(dateRangeSummary(m, m.isAllDay(), m.displayedAllDayEndDate(), zone) +
-                         QStringLiteral("\n") +
-                         repeatSummaryLabel(m.recurrenceState().mode(), m.isAllDay(),
-                                            zoneOrCurrent(m.selectedTimeZoneID()), m.startDate()));
+        summary->setText(dateSummaryText(m, m.isAllDay(), m.displayedAllDayEndDate(), zone));
         summary->setVisible(!m_showDateTimeDetails && !m.isBirthday());
     });
 
@@ -358,27 +368,16 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
         EventEditorModel& m = *m_model;
         const bool timed = !m.isAllDay();
         details->setVisible(m_showDateTimeDetails && !m.isBirthday());
-        for (QWidget* row : {static_cast<QWidget*>(startDay), static_cast<QWidget*>(endDay)}) {
-            row->setVisible(!timed);
-            if (auto* label = rows->labelForField(row)) label->setVisible(!timed);
-        }
-        for (QWidget* row : {static_cast<QWidget*>(start), static_cast<QWidget*>(end)}) {
-            row->setVisible(timed);
-            if (auto* label = rows->labelForField(row)) label->setVisible(timed);
-        }
+        for (QWidget* row : {static_cast<QWidget*>(startDay), static_cast<QWidget*>(endDay)})
+            showFormRow(rows, row, !timed);
+        for (QWidget* row : {static_cast<QWidget*>(start), static_cast<QWidget*>(end)}) showFormRow(rows, row, timed);
         caption->setVisible(timed);
         caption->setText(EditorSheetLayout::timeZoneCaption(m));
         moreOptions->setVisible(timed);
         zones->setVisible(timed && m_showTimeZoneOptions);
         const bool single = m.usesSingleTimeZone();
-        for (QWidget* row : {singleZone}) {
-            row->setVisible(single);
-            zoneRows->labelForField(row)->setVisible(single);
-        }
-        for (QWidget* row : {startZone, endZone}) {
-            row->setVisible(!single);
-            zoneRows->labelForField(row)->setVisible(!single);
-        }
+        showFormRow(zoneRows, singleZone, single);
+        for (QWidget* row : {startZone, endZone}) showFormRow(zoneRows, row, !single);
         allDay->setChecked(m.isAllDay());
     });
     bind(
@@ -452,19 +451,12 @@ QWidget* EventEditorSheet::makeStatusDateTime(QWidget* parent) {
         const bool timed = m.isFocusTime() || m.outOfOfficeUsesTime();
         summary->setVisible(!m_showDateTimeDetails);
         const QString summaryZone = timed ? m.selectedTimeZoneID() : wholeDayZone(m);
-        summary->setText(dateRangeSummary(m, !timed, m.displayedAllDayEndDate(), summaryZone) +
-                         QStringLiteral("\n") +
-                         repeatSummaryLabel(m.recurrenceState().mode(), !timed,
-                                            zoneOrCurrent(m.selectedTimeZoneID()), m.startDate()));
+        summary->setText(dateSummaryText(m, !timed, m.displayedAllDayEndDate(), summaryZone));
         details->setVisible(m_showDateTimeDetails);
-        for (QWidget* row : {static_cast<QWidget*>(start), static_cast<QWidget*>(end), zone}) {
-            row->setVisible(timed);
-            rows->labelForField(row)->setVisible(timed);
-        }
-        for (QWidget* row : {static_cast<QWidget*>(startDay), static_cast<QWidget*>(endDay)}) {
-            row->setVisible(!timed);
-            rows->labelForField(row)->setVisible(!timed);
-        }
+        for (QWidget* row : {static_cast<QWidget*>(start), static_cast<QWidget*>(end), zone})
+            showFormRow(rows, row, timed);
+        for (QWidget* row : {static_cast<QWidget*>(startDay), static_cast<QWidget*>(endDay)})
+            showFormRow(rows, row, !timed);
         addTime->setVisible(!timed);
         showDateTime(start, pickerValue(m.startDate(), device));
         showDateTime(end, pickerValue(m.endDate(), device));
@@ -516,18 +508,12 @@ QWidget* EventEditorSheet::makeWorkingLocationDateTime(QWidget* parent) {
         const bool timed = !m.isAllDay();
         summary->setVisible(!m_showDateTimeDetails);
         summary->setText(
-            dateRangeSummary(m, !timed, m.startDate(), timed ? m.selectedTimeZoneID() : wholeDayZone(m)) +
-            QStringLiteral("\n") +
-            repeatSummaryLabel(m.recurrenceState().mode(), !timed, zoneOrCurrent(m.selectedTimeZoneID()),
-                               m.startDate()));
+            dateSummaryText(m, !timed, m.startDate(), timed ? m.selectedTimeZoneID() : wholeDayZone(m)));
         details->setVisible(m_showDateTimeDetails);
-        day->setVisible(!timed);
-        rows->labelForField(day)->setVisible(!timed);
+        showFormRow(rows, day, !timed);
         addTime->setVisible(!timed);
-        for (QWidget* row : {static_cast<QWidget*>(start), static_cast<QWidget*>(end), zone}) {
-            row->setVisible(timed);
-            rows->labelForField(row)->setVisible(timed);
-        }
+        for (QWidget* row : {static_cast<QWidget*>(start), static_cast<QWidget*>(end), zone})
+            showFormRow(rows, row, timed);
         allDay->setVisible(timed);
         allDay->setChecked(m.isAllDay());
         showDay(day, dayOf(m.startDate(), wholeDayZone(m)));
@@ -560,8 +546,7 @@ QWidget* EventEditorSheet::makeTaskDue(QWidget* parent) {
     bind(content, {Field::taskHasDue, Field::taskDue}, [=, this] {
         const bool on = m_model->taskHasDue();
         hasDue->setChecked(on);
-        due->setVisible(on);
-        rows->labelForField(due)->setVisible(on);
+        showFormRow(rows, due, on);
         note->setVisible(on);
         due->setDate(dayOf(m_model->taskDue(), systemZone()));
     });
@@ -599,8 +584,7 @@ QWidget* EventEditorSheet::makeTaskList(QWidget* parent) {
         picker->clear();
         for (const auto& list : lists) picker->addItem(list->title(), list->id());
         picker->setCurrentIndex(picker->findData(m_model->taskListID()));
-        picker->setVisible(!lists.isEmpty());
-        rows->labelForField(picker)->setVisible(!lists.isEmpty());
+        showFormRow(rows, picker, !lists.isEmpty());
         empty->setVisible(lists.isEmpty());
     });
     return content;

@@ -432,9 +432,9 @@ void MainWindow::makeEventActions() {
     people.defaults = m_env.defaults;
     people.clock = m_env.clock;
     people.accounts = m_env.accounts;
-    people.tokens = [self = QPointer<MainWindow>(this)]() -> std::shared_ptr<TokenProvider> {
-        const auto repository = self && self->m_model ? self->m_model->repository() : nullptr;
-        return repository ? repository->tokenProvider() : nullptr;
+    people.tokens = [repository = currentRepository()]() -> std::shared_ptr<TokenProvider> {
+        const auto current = repository();
+        return current ? current->tokenProvider() : nullptr;
     };
     people.freeBusy = [self = QPointer<MainWindow>(this)]() -> std::shared_ptr<const FreeBusyService> {
         return self ? self->freeBusyService() : nullptr;
@@ -904,10 +904,7 @@ void MainWindow::buildCalendar() {
     count.defaults = m_env.defaults;
     count.responded = RespondedInvitationsStore::over(m_env.defaults);
     count.accounts = m_env.accounts;
-    count.syncActor = [self = QPointer<MainWindow>(this)]() -> SyncActor* {
-        const auto repository = self ? self->m_model->repository() : nullptr;
-        return repository ? &repository->syncActor() : nullptr;
-    };
+    count.syncActor = currentSyncActor();
     auto* counter = new PendingInvitationCount(std::move(count), this);
     connect(counter, &PendingInvitationCount::countChanged, m_toolbarBridge,
             &MainWindowToolbarBridge::setInvitationCount);

@@ -48,6 +48,7 @@ struct InspectedTask;
 class InvitationsPane;
 class CalendarContentHost;
 class CalendarRepository;
+class SyncActor;
 class CalendarSidebarArea;
 class CalendarSnapshotRefresh;
 class CalendarStatusOverlay;
@@ -334,6 +335,11 @@ public:
                                  std::function<void(QWidget*, const InspectedTask&)> update = {});
 
 private:
+    // The model's repository, or its sync actor, at each call: what the
+    // window hands its panes and counts, which outlive a sign-in's new
+    // repository; none once the window has gone.
+    std::function<std::shared_ptr<CalendarRepository>()> currentRepository();
+    std::function<SyncActor*()> currentSyncActor();
     void buildCalendar();
     // The widgets of the right sidebar's stack, made when their slot is.
     QWidget* makeAgendaWidget(QWidget* parent);

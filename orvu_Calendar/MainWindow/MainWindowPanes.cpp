@@ -69,6 +69,19 @@ EventLocationMapPreview* MainWindow::makeLocationPreview(const QString& location
                                        parent);
 }
 
+std::function<std::shared_ptr<CalendarRepository>()> MainWindow::currentRepository() {
+    return [self = QPointer<MainWindow>(this)]() -> std::shared_ptr<CalendarRepository> {
+        return self && self->m_model ? self->m_model->repository() : nullptr;
+    };
+}
+
+std::function<SyncActor*()> MainWindow::currentSyncActor() {
+    return [repository = currentRepository()]() -> SyncActor* {
+        const auto current = repository();
+        return current ? &current->syncActor() : nullptr;
+    };
+}
+
 InvitationsPane* MainWindow::makeInvitationsPane() {
     const QPointer<MainWindow> self(this);
     InvitationsPane::Environment invitations;
@@ -81,13 +94,8 @@ InvitationsPane* MainWindow::makeInvitationsPane() {
     // The same answered set as the toolbar's count, so list and badge agree.
     model.responded = RespondedInvitationsStore::over(m_env.defaults);
     model.accounts = m_env.accounts;
-    model.syncActor = [self]() -> SyncActor* {
-        const auto repository = self ? self->m_model->repository() : nullptr;
-        return repository ? &repository->syncActor() : nullptr;
-    };
-    model.repository = [self]() -> CalendarRepository* {
-        return self ? self->m_model->repository().get() : nullptr;
-    };
+    model.syncActor = currentSyncActor();
+    model.repository = [repository = currentRepository()] { return repository().get(); };
     // An answered or ignored invitation takes its notification away; an
     // unignored one asks for a new plan, which may announce it again.
     if (const std::shared_ptr<NotificationService> service = m_env.notificationService)
