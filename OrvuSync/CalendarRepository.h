@@ -628,7 +628,7 @@ public:
     // Recolours one occurrence, this and the following ones (a split), or the
     // whole series (its master, with the stored occurrences at once).
     void setEventColor(std::shared_ptr<Event> event, std::optional<QString> colorID, RecurrentScope scope);
-    static constexpr const char* kSplitUndoName = "Edit This and Following";
+    static constexpr const char* kSplitUndoName = QT_TRANSLATE_NOOP("UndoStepName", "Edit This and Following");
     // ---- Recurring series: delete and trim ----
     // Series operations act within the event's calendar and need a series id
     // (an occurrence's recurringEventID, else a master's own Google id); an
@@ -685,14 +685,20 @@ public:
     // already; saves (also for an empty list) and refreshes reminders.
     void restoreRemovedEvents(const QList<EventSnapshot>& snapshots);
 
-    static constexpr const char* kDeleteThisAndFollowingAction = "Delete This and Following";
-    static constexpr const char* kDeleteRecurringEventAction = "Delete Recurring Event";
+    static constexpr const char* kDeleteThisAndFollowingAction =
+        QT_TRANSLATE_NOOP("UndoStepName", "Delete This and Following");
+    static constexpr const char* kDeleteRecurringEventAction =
+        QT_TRANSLATE_NOOP("UndoStepName", "Delete Recurring Event");
     static constexpr const char* kBirthdaySeriesDeleteMessage =
         "Birthday series can only delete one occurrence or the entire series.";
     static constexpr const char* kNoSeriesMessage = "This event doesn't belong to a recurring series.";
     // ---- Creating events ----
 
-    static constexpr const char* kCreateEventActionName = "Create Event";
+    // The undo steps' names, in English: the menu shows them translated
+    // from the "UndoStepName" table.
+    static constexpr const char* kCreateEventActionName = QT_TRANSLATE_NOOP("UndoStepName", "Create Event");
+    static constexpr const char* kEditEventActionName = QT_TRANSLATE_NOOP("UndoStepName", "Edit Event");
+    static constexpr const char* kMoveEventActionName = QT_TRANSLATE_NOOP("UndoStepName", "Move Event");
     // The last time a status event's failed create was told to the user;
     // such notices come at most once per kStatusEventFailureNoticeInterval.
     std::optional<Date> lastStatusEventCreateFailureNotificationDate;
@@ -717,7 +723,7 @@ public:
 
     // ---- Deleting events, answering invitations, block and shared copies ----
 
-    static constexpr const char* kDeleteEventActionName = "Delete Event";
+    static constexpr const char* kDeleteEventActionName = QT_TRANSLATE_NOOP("UndoStepName", "Delete Event");
     static constexpr const char* kDeleteFailedPrefix = "Failed to delete event: ";
     // Removes the events and their focus links from the store only (local
     // commits): no tombstone, row, undo step or Google call.

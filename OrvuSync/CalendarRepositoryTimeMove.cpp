@@ -79,7 +79,7 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
         tellRefusals();
         if (saved)
             m_undoManager.registerUndo(
-                QStringLiteral("Move Event"),
+                QString::fromLatin1(kMoveEventActionName),
                 [this, accepted, sendUpdates] { undoEventTimeMoves(accepted, sendUpdates); }, this);
         return;
     }
@@ -125,7 +125,7 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
     crashPoint("timeMove.afterSave");
 
     m_undoManager.registerUndo(
-        QStringLiteral("Move Event"),
+        QString::fromLatin1(kMoveEventActionName),
         [this, accepted, sendUpdates] { undoEventTimeMoves(accepted, sendUpdates); }, this);
 
     // Runs by itself; Google is told in the background.

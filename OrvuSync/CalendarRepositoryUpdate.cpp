@@ -311,7 +311,7 @@ bool CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
         // Given what the event was, the edit is undoable in the store alone.
         if (previous)
             m_undoManager.registerUndo(
-                QStringLiteral("Edit Event"),
+                QString::fromLatin1(kEditEventActionName),
                 [this, event, snapshot = *previous, sourceCalendar, sendUpdates] {
                     revertEventEdit(event, snapshot, sourceCalendar, sendUpdates);
                 },
@@ -364,7 +364,7 @@ bool CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     crashPoint("update.afterSave");
 
     m_undoManager.registerUndo(
-        QStringLiteral("Edit Event"),
+        QString::fromLatin1(kEditEventActionName),
         [this, event, snapshot, undoCalendar, sendUpdates] {
             revertEventEdit(event, snapshot, undoCalendar, sendUpdates);
         },

@@ -14,7 +14,6 @@ void UndoManager::registerUndo(const QString& actionName, Action action, const v
     Entry entry{std::move(action), target};
     if (m_inverse) {
         m_inverse->entries.push_back(std::move(entry));
-        if (!actionName.isEmpty()) m_inverse->name = actionName;
         return;
     }
     if (m_groupingLevel > 0) {
@@ -30,9 +29,8 @@ void UndoManager::registerUndo(const QString& actionName, Action action, const v
 }
 
 void UndoManager::setActionName(const QString& actionName) {
-    if (m_inverse)
-        m_inverse->name = actionName;
-    else if (m_groupingLevel > 0)
+    if (m_inverse) return;
+    if (m_groupingLevel > 0)
         m_openGroup.name = actionName;
     else if (!m_undoStack.empty()) {
         m_undoStack.back().name = actionName;
@@ -52,7 +50,6 @@ void UndoManager::endGrouping() {
     if (m_inverse) {
         // A group opened and closed inside an undo or redo joins its inverse.
         for (Entry& entry : group.entries) m_inverse->entries.push_back(std::move(entry));
-        if (!group.name.isEmpty()) m_inverse->name = group.name;
         return;
     }
     m_redoStack.clear();

@@ -16,8 +16,9 @@ namespace orvu {
 // redo() form the next undo step (without clearing the redo stack), so a
 // handler that registers its own inverse can be undone and redone any number
 // of times. Outside undo() and redo(), registering clears the redo stack. An
-// inverse step keeps the name of the step it reverses unless its actions give
-// another one. A step whose actions register nothing has no inverse.
+// inverse step keeps the name of the step it reverses, whatever names its
+// actions give (the undo of "Create Event" deletes, and Redo still reads
+// "Create Event"). A step whose actions register nothing has no inverse.
 //
 // Not thread-safe: use from one thread (the main thread). `changed` is emitted
 // once after each registration outside a group, each outermost
@@ -34,7 +35,8 @@ public:
     // only identifies whose steps removeAllActions(target) drops. An empty
     // name keeps the current step's name.
     void registerUndo(const QString& actionName, Action action, const void* target = nullptr);
-    // Names the step being registered (the open group, or the newest undo step).
+    // Names the step being registered (the open group, or the newest undo
+    // step); nothing while undo() or redo() runs.
     void setActionName(const QString& actionName);
 
     void beginGrouping();

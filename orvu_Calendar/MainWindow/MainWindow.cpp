@@ -47,6 +47,7 @@
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowContacts.h"
@@ -244,12 +245,22 @@ void MainWindow::makeMainMenu() {
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
     };
-    // The inspector undoes its own edits while it shows; else the store's steps.
-    menu.canUndo = [this] {
-        return m_model->rightSidebar().isInspecting() ||
-               (m_model->repository() && m_model->repository()->undoManager().canUndo());
+    // The inspector undoes its own edits while it shows, else hands Undo to
+    // the store's steps; Redo is always the store's.
+    menu.undoStepName = [this]() -> std::optional<QString> {
+        std::optional<QString> step;
+        if (const auto repository = m_model->repository(); repository && repository->undoManager().canUndo())
+            step = repository->undoManager().undoActionName();
+        if (!m_model->rightSidebar().isInspecting()) return step;
+        const RightPaneController* pane = m_split ? m_split->inspectorController() : nullptr;
+        const auto* inspector = pane ? dynamic_cast<const RightSidebarHostedView*>(pane->island()) : nullptr;
+        return inspector ? inspector->undoStepName(step) : std::nullopt;
     };
-    menu.canRedo = [this] { return m_model->repository() && m_model->repository()->undoManager().canRedo(); };
+    menu.redoStepName = [this]() -> std::optional<QString> {
+        const auto repository = m_model->repository();
+        if (!repository || !repository->undoManager().canRedo()) return std::nullopt;
+        return repository->undoManager().redoActionName();
+    };
     if (MainWindowDelegate* delegate = m_env.delegate) {
         menu.cut = [delegate] { delegate->cut(); };
         menu.copy = [delegate] { delegate->copy(); };

@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 #include <QtCore/qnamespace.h>
 #include <memory>
+#include <optional>
 
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
 #include "OrvuUI/Theme/AppTheme.h"
@@ -42,6 +43,12 @@ public:
     // event being handled is done: what must not wait for the freeing (saving
     // a typed edit) happens here, at once. Called at most once, on the main thread.
     virtual void leavePane() {}
+    // What Edit > Undo takes back while this view shows, given the window's
+    // step (its name; absent when the window has none): a view that answers
+    // Undo itself names its own step, or absent when Undo does nothing here.
+    virtual std::optional<QString> undoStepName(const std::optional<QString>& windowStep) const {
+        return windowStep;
+    }
 };
 
 // The display title of a widget of the stack, also its slot's accessible name.

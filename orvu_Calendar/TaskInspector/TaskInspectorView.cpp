@@ -135,6 +135,13 @@ TaskInspectorView::~TaskInspectorView() {
     if (m_controller) m_controller->flush();
 }
 
+std::optional<QString> TaskInspectorView::undoStepName(const std::optional<QString>& windowStep) const {
+    if (!m_controller) return std::nullopt;
+    if (m_controller->undoDepth() > 0 || m_controller->hasPendingCommit())
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("UndoStepName", "Edit Task"));
+    return m_deps.onUndoFallback ? windowStep : std::nullopt;
+}
+
 void TaskInspectorView::setInspected(const InspectedTask& task) {
     const bool newToken = task.focusTitleToken && task.focusTitleToken != m_task.focusTitleToken;
     m_task = task;

@@ -7,6 +7,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
 #include "orvu_Calendar/ViewData/RightSidebarState.h"
 
 class QLineEdit;
@@ -43,7 +44,7 @@ class UserDefaults;
 // under its new id through `onRetarget`.
 //
 // Main thread only, over the main context.
-class TaskInspectorView : public QWidget {
+class TaskInspectorView : public QWidget, public RightSidebarHostedView {
     Q_OBJECT
 
 public:
@@ -71,6 +72,12 @@ public:
 
     // The same task inspected again: a new focus token puts the keyboard focus into the title.
     void setInspected(const InspectedTask& task);
+    // Its store and theme come with its dependencies.
+    void setEnvironment(const RightSidebarEnvironment&) override {}
+    // Undo here takes back the inspector's last commit ("Edit Task"), typing
+    // not committed yet included, else the window's step through
+    // `onUndoFallback` (none: nothing).
+    std::optional<QString> undoStepName(const std::optional<QString>& windowStep) const override;
 
     // Null when the task was not found.
     TaskInspectorController* controller() const { return m_controller.get(); }

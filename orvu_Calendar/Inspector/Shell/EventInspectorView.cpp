@@ -6,6 +6,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
@@ -115,6 +116,13 @@ void EventInspectorView::build() {
         m_closing = true;
         later(m_deps.onClose);
     }
+}
+
+std::optional<QString> EventInspectorView::undoStepName(const std::optional<QString>& windowStep) const {
+    if (!m_controller || m_controller->isDraft() || m_controller->awaiting()) return std::nullopt;
+    if (!m_controller->undoStack().isEmpty() || m_controller->debouncer().isPending())
+        return QString::fromLatin1(CalendarRepository::kEditEventActionName);
+    return windowStep;
 }
 
 void EventInspectorView::leavePane() {

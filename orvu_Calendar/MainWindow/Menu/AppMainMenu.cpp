@@ -62,6 +62,14 @@ std::optional<TextFocus> textFocus(const QWidget* focus) {
     return std::nullopt;
 }
 
+// "Undo", or "Undo Move Event" for a named step; the write side registers
+// its names in English, so they are looked up in the step names' table.
+QString undoItemTitle(bool redo, const QString& stepName) {
+    if (stepName.isEmpty()) return redo ? text("Redo") : text("Undo");
+    const QString name = QCoreApplication::translate("UndoStepName", stepName.toUtf8().constData());
+    return (redo ? text("Redo %1") : text("Undo %1")).arg(name);
+}
+
 bool clipboardHasText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard && !clipboard->text().isEmpty();
@@ -231,16 +239,20 @@ std::vector<AppMainMenu::Section> AppMainMenu::fileAndEditSections() {
                            command(AppCommandNames::undo));
     Entry redo = editEntry(QStringLiteral("redo"), text("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                            "redo", command(AppCommandNames::redo));
+    // Each names the step it takes back ("Undo Move Event"): the focused text
+    // field's typing when it has some, else the window's step.
     for (auto [entry, isRedo] : {std::pair{&undo, false}, std::pair{&redo, true}}) {
         entry->validate = [this, isRedo = isRedo](QAction& action) {
+            std::optional<QString> step;
             if (ShortcutKeyMonitor::textStepAvailable(QApplication::focusWidget(), isRedo) ==
-                std::optional<bool>(true)) {
-                action.setEnabled(true);
-                return;
-            }
-            const std::function<bool()>& windowHas = isRedo ? m_deps.canRedo : m_deps.canUndo;
-            setAvailable(action, !windowHas || windowHas(),
-                         isRedo ? text("Nothing to redo.") : text("Nothing to undo."));
+                std::optional<bool>(true))
+                step = text("Typing");
+            else if (const auto& windowStep = isRedo ? m_deps.redoStepName : m_deps.undoStepName)
+                step = windowStep();
+            else
+                step = QString();
+            action.setText(undoItemTitle(isRedo, step.value_or(QString())));
+            setAvailable(action, step.has_value(), isRedo ? text("Nothing to redo.") : text("Nothing to undo."));
         };
     }
     // The edit items act on the focused text field, else on the selected

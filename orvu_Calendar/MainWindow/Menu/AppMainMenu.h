@@ -82,10 +82,12 @@ public:
         std::function<bool()> openDesktopWidgets;
         // Where Help's links go (absent: openExternalLink, https only).
         LinkOpener openLink;
-        // Whether the window has a step to undo or redo (absent: it may);
-        // asked when the focused text widget has none of its own.
-        std::function<bool()> canUndo;
-        std::function<bool()> canRedo;
+        // The name of the step the window would undo or redo now: absent
+        // when it has none, empty for a step without a name (the function
+        // absent: an unnamed step). Asked when the focused text widget has
+        // no step of its own; Edit > Undo and Redo show the name.
+        std::function<std::optional<QString>()> undoStepName;
+        std::function<std::optional<QString>()> redoStepName;
         // The edit items on the selected event when no text widget has the focus.
         std::function<void()> cut;
         std::function<void()> copy;

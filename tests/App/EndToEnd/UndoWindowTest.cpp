@@ -7,6 +7,7 @@
 
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -18,7 +19,12 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/SyncDriver.h"
+#include "OrvuCore/Store/TaskItem.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
+#include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
+#include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
+#include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
@@ -202,6 +208,76 @@ TEST_F(UndoDemoWindowTest, UndoPutsBackADeletedEventAndAMovedOnesTimeAndIsDisabl
     EXPECT_TRUE(user().undoItem().isEnabled());
     user().undo(UndoBy::key);
     EXPECT_NE(storedWithTitle(*shown->context, title), nullptr) << "back in the store";
+}
+
+// Edit > Undo and Redo name the step they take back, from the names the
+// write side registers; a command that registers no step (a task marked
+// done, a calendar hidden) leaves the items naming the step before it.
+TEST_F(UndoDemoWindowTest, TheUndoAndRedoItemsNameTheStepTheyTakeBack) {
+    AppMainMenu* menu = shown->window->mainMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto item = [&](const char* id) -> QAction& {
+        menu->validate(menu->menu(QStringLiteral("edit")));
+        return *menu->action(QString::fromLatin1(id));
+    };
+    EXPECT_EQ(item("undo").text(), QStringLiteral("Undo"));
+    EXPECT_FALSE(item("undo").isEnabled());
+    EXPECT_EQ(item("redo").text(), QStringLiteral("Redo"));
+    EXPECT_FALSE(item("redo").isEnabled());
+
+    const std::shared_ptr<Event> event = plainEventOnTheGrid();
+    ASSERT_NE(event, nullptr);
+    const QString title = event->title();
+    const Date start = event->startDate();
+    const GregorianCalendar calendar = demo::demoCalendar();
+    user().move(*event, *calendar.adding(CalendarComponent::Hour, 1, start),
+                *calendar.adding(CalendarComponent::Hour, 1, event->endDate()));
+    EXPECT_EQ(item("undo").text(), QStringLiteral("Undo Move Event"));
+    EXPECT_TRUE(item("undo").isEnabled());
+
+    // The duplicate is the newest step.
+    EventActionHandler& actions = shown->window->model().actions();
+    ASSERT_TRUE(actions.duplicateEvent());
+    actions.duplicateEvent()(*storedWithTitle(*shown->context, title));
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_EQ(shown->context->fetch<Event>(FetchDescriptor{Predicate::field("title") == title}).size(), 2u);
+    EXPECT_EQ(item("undo").text(), QStringLiteral("Undo Create Event"));
+
+    // A task marked done in the sidebar is no step: Undo still names the
+    // duplicate, and taking it back leaves the task done.
+    auto* tasks = shown->window->findChild<TasksWidget*>();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return !tasks->shownRows().isEmpty(); }));
+    TaskRowView* row = tasks->shownRows().front();
+    const QString taskID = row->row().id;
+    ASSERT_FALSE(row->row().isCompleted);
+    QTest::mouseClick(row->checkButton(), Qt::LeftButton);
+    const auto taskDone = [&] {
+        const auto found = shown->context->fetch<TaskItem>(FetchDescriptor{Predicate::field("id") == taskID});
+        return found.size() == 1 && found.front()->isCompleted();
+    };
+    ASSERT_TRUE(test::spinUntil(taskDone)) << "the task is done";
+    EXPECT_EQ(item("undo").text(), QStringLiteral("Undo Create Event"))
+        << "Undo never reads as if it took back the task's completion";
+
+    user().undo(UndoBy::key);
+    EXPECT_EQ(shown->context->fetch<Event>(FetchDescriptor{Predicate::field("title") == title}).size(), 1u)
+        << "the duplicate is gone";
+    EXPECT_TRUE(taskDone()) << "the task stays done";
+    EXPECT_EQ(item("undo").text(), QStringLiteral("Undo Move Event"));
+    EXPECT_EQ(item("redo").text(), QStringLiteral("Redo Create Event"));
+    EXPECT_TRUE(item("redo").isEnabled());
+
+    // The inspector names its own edit while it shows.
+    shown->window->model().updateRightSidebar(
+        [&](RightSidebarState& state) { state.inspectEvent(storedWithTitle(*shown->context, title), false); });
+    ASSERT_TRUE(test::spinUntil([&] { return shown->window->findChild<EventInspectorView*>() != nullptr; }));
+    auto* inspector = shown->window->findChild<EventInspectorView*>();
+    ASSERT_TRUE(test::spinUntil([&] { return inspector->controller() && inspector->controller()->isLoaded(); }));
+    EXPECT_EQ(item("undo").text(), QStringLiteral("Undo Move Event")) << "nothing of its own yet";
+    inspector->controller()->model().setTitle(title + QStringLiteral(" (moved)"));
+    inspector->controller()->commitNow();
+    EXPECT_EQ(item("undo").text(), QStringLiteral("Undo Edit Event"));
 }
 
 // A connected window over the app's store, Google being the fake on loopback.

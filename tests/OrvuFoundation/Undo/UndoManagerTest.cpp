@@ -8,7 +8,8 @@ namespace orvu {
 namespace {
 
 // A value whose every change registers its own inverse, the way the
-// repository's edits do.
+// repository's edits do, under a name of its own (the undo of "Create Event"
+// is a deletion, which registers "Delete Event").
 struct Document {
     UndoManager& undo;
     QString title;
@@ -16,7 +17,7 @@ struct Document {
     void setTitle(const QString& newTitle, const QString& actionName = QStringLiteral("Edit Event")) {
         const QString old = title;
         undo.registerUndo(
-            actionName, [this, old] { setTitle(old, QString()); }, this);
+            actionName, [this, old] { setTitle(old, QStringLiteral("Inverse")); }, this);
         title = newTitle;
     }
 };
