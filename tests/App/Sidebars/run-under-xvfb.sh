@@ -8,7 +8,11 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/data"
 export XDG_DATA_HOME="$scratch/data"
-exec dbus-run-session -- bash -c '
+# Not exec'd: the trap removes the scratch folder (the keyring's files) once
+# the session has ended.
+status=0
+dbus-run-session -- bash -c '
     printf "orvu-test\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
     exec xvfb-run -a -s "-screen 0 1440x900x24" env QT_QPA_PLATFORM=xcb "$@"
-' run-under-xvfb "$@"
+' run-under-xvfb "$@" || status=$?
+exit "$status"

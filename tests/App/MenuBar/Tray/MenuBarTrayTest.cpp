@@ -306,7 +306,6 @@ TEST_F(MenuBarTray, WithAWatcherTheItemRegistersShowsTheStatusTextAndAnswersClic
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) drawn += qAlpha(pixmap->pixel(x, y)) > 0;
         EXPECT_GT(drawn, size) << size;
-        pixmap->save(QStringLiteral("/tmp/tray-icon-%1.png").arg(size));
     }
     EXPECT_EQ(toolTip().first, QStringLiteral("Standup · in 5m"));
 
