@@ -4,6 +4,8 @@
 #include <QtCore/QStringList>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/GoogleWire/GoogleEventDateTime.h"
@@ -13,9 +15,11 @@ namespace orvu {
 
 // A plain copy of an event's stored fields that stays as it was while the
 // live record changes: undo and redo, the rollback of a rejected Google
-// write, comparisons of an edited event with its earlier state. Not captured:
-// the calendar relation, `requestConference`, organizer and creator, and the
-// three guest-permission flags. No identity and no equality of its own;
+// write, comparisons of an edited event with its earlier state. It holds the
+// fields the event's field list (ORVU_EVENT_STORED_FIELDS) marks Restored or
+// Identity; not captured are the calendar relation and the Unkept fields
+// (`requestConference`, organizer and creator, the three guest-permission
+// flags). No identity and no equality of its own;
 // callers compare the fields they need.
 //
 // Capture, apply and makeEvent run on the thread of the event's context (the
@@ -25,76 +29,33 @@ namespace orvu {
 //   ...  // the edit
 //   before.apply(*event);  // undo; the caller sets the sync bookkeeping
 struct EventSnapshot {
-    QString id;
-    QString googleEventID;
-    QString calendarID;
-    QString title;
-    std::optional<QString> eventType;
-    std::optional<QString> birthdayContact;
-    std::optional<QString> birthdayType;
-    std::optional<QString> birthdayCustomTypeName;
-    std::optional<QString> focusTimeAutoDeclineMode;
-    std::optional<QString> focusTimeChatStatus;
-    std::optional<QString> focusTimeDeclineMessage;
-    std::optional<QString> outOfOfficeAutoDeclineMode;
-    std::optional<QString> outOfOfficeDeclineMessage;
-    std::optional<bool> googleStatusPropertiesHydrated;
-    std::optional<QString> workingLocationType;
-    std::optional<QString> workingLocationCustomLabel;
-    std::optional<QString> workingLocationOfficeBuildingID;
-    std::optional<QString> workingLocationOfficeFloorID;
-    std::optional<QString> workingLocationOfficeFloorSectionID;
-    std::optional<QString> workingLocationOfficeDeskID;
-    std::optional<QString> workingLocationOfficeLabel;
-    std::optional<QString> sourceTitle;
-    std::optional<QString> sourceURL;
-    Date startDate;
-    Date endDate;
-    bool isAllDay = false;
-    std::optional<QString> timeZone;       // the stored zone
+    // One member per captured stored field (Restored and Identity in the
+    // event's field list), of its getter's type, in column order.
+#define ORVU_EVENT_SNAPSHOT_MEMBER(member, Name, fieldType, presence, snapshot) \
+    ORVU_EVENT_SNAPSHOT_MEMBER_##snapshot(member)
+#define ORVU_EVENT_SNAPSHOT_MEMBER_Restored(member) std::decay_t<decltype(std::declval<const Event&>().member())> member{};
+#define ORVU_EVENT_SNAPSHOT_MEMBER_Identity(member) ORVU_EVENT_SNAPSHOT_MEMBER_Restored(member)
+#define ORVU_EVENT_SNAPSHOT_MEMBER_Unkept(member)
+    ORVU_EVENT_STORED_FIELDS(ORVU_EVENT_SNAPSHOT_MEMBER)
+#undef ORVU_EVENT_SNAPSHOT_MEMBER
+#undef ORVU_EVENT_SNAPSHOT_MEMBER_Restored
+#undef ORVU_EVENT_SNAPSHOT_MEMBER_Identity
+#undef ORVU_EVENT_SNAPSHOT_MEMBER_Unkept
+
+    // Read from the event at capture, beside the stored fields they come from.
     std::optional<QString> startTimeZone;  // the per-event override, else `timeZone`
     std::optional<QString> endTimeZone;    // likewise
-    std::optional<QString> location;
-    std::optional<QString> eventDescription;
-    std::optional<QString> eventDescriptionSummary;
-    std::optional<QString> eventDescriptionSummarySourceHash;
-    std::optional<QString> colorID;
-    std::optional<QString> recurrenceRule;
-    std::optional<QString> recurrenceLinesJSON;
     // `recurrenceLinesJSON` decoded as a JSON array of texts; absent when the
     // text is absent or is not such an array (the text is still kept).
     std::optional<QStringList> recurrenceLines;
-    std::optional<QString> recurringEventID;
-    std::optional<GoogleEventDateTime> originalStartTime;
-    SyncState syncState = SyncState::synced;
-    Date lastModified;
-    std::optional<QString> etag;
-    std::optional<QString> conferenceLink;
-    std::optional<QString> conferenceName;
-    std::optional<QString> zoomMeetingID;
-    std::optional<QString> zoomJoinURL;
-    std::optional<QString> zoomStartURL;
-    std::optional<QString> zoomPasscode;
-    std::optional<Date> zoomLastSyncedAt;
-    std::optional<QString> teamsMeetingID;
-    std::optional<QString> teamsJoinURL;
-    std::optional<Date> teamsLastSyncedAt;
-    std::optional<QString> attendeesJSON;
-    std::optional<QString> needsActionAttendeeEmailsJSON;
-    std::optional<QString> reminderMinutesJSON;
-    std::optional<QString> blockedFromCalendarID;
-    std::optional<QString> travelSourceEventID;
-    std::optional<double> travelDurationSeconds;
-    std::optional<double> travelDistanceMeters;
-    std::optional<QString> transparency;
-    std::optional<QString> visibility;
+    std::optional<GoogleEventDateTime> originalStartTime;  // `originalStartTimeJSON` decoded
 
     static EventSnapshot capture(const Event& event);
 
-    // Writes the snapshot back through the event's own setters (zones through
-    // its override setters). Leaves `id`, `googleEventID`, `calendarID`,
-    // `syncState`, `lastModified` and `etag` as they are now: the caller sets
-    // the sync bookkeeping. Does not save.
+    // Writes the Restored fields back (zones through the event's override
+    // setters). Leaves the Identity fields (`id`, `googleEventID`,
+    // `calendarID`, `syncState`, `lastModified`, `etag`) as they are now: the
+    // caller sets the sync bookkeeping. Does not save.
     void apply(Event& event) const;
 
     // A new event in no context with the snapshot's identifiers, sync state,

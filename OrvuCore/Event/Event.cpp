@@ -64,75 +64,20 @@ const EntitySchema& Event::entitySchema() {
     static const EntitySchema schema = [] {
         EntitySchema s;
         s.name = QStringLiteral("Event");
+#define ORVU_EVENT_FIELD_SPEC(member, Name, fieldType, presence, snapshot) \
+    {.name = #member, .type = FieldType::fieldType, .optional = ORVU_EVENT_FIELD_##presence},
+#define ORVU_EVENT_FIELD_optional true
+#define ORVU_EVENT_FIELD_required false
         s.fields = {
-            {.name = "id", .type = FieldType::Text, .unique = true},
-            {.name = "googleEventID", .type = FieldType::Text, .defaultValue = QString()},
-            {.name = "calendarID", .type = FieldType::Text},
-            {.name = "title", .type = FieldType::Text},
-            {.name = "eventType", .type = FieldType::Text, .optional = true},
-            {.name = "birthdayContact", .type = FieldType::Text, .optional = true},
-            {.name = "birthdayType", .type = FieldType::Text, .optional = true},
-            {.name = "birthdayCustomTypeName", .type = FieldType::Text, .optional = true},
-            {.name = "focusTimeAutoDeclineMode", .type = FieldType::Text, .optional = true},
-            {.name = "focusTimeChatStatus", .type = FieldType::Text, .optional = true},
-            {.name = "focusTimeDeclineMessage", .type = FieldType::Text, .optional = true},
-            {.name = "outOfOfficeAutoDeclineMode", .type = FieldType::Text, .optional = true},
-            {.name = "outOfOfficeDeclineMessage", .type = FieldType::Text, .optional = true},
-            {.name = "googleStatusPropertiesHydrated", .type = FieldType::Bool, .optional = true},
-            {.name = "workingLocationType", .type = FieldType::Text, .optional = true},
-            {.name = "workingLocationCustomLabel", .type = FieldType::Text, .optional = true},
-            {.name = "workingLocationOfficeBuildingID", .type = FieldType::Text, .optional = true},
-            {.name = "workingLocationOfficeFloorID", .type = FieldType::Text, .optional = true},
-            {.name = "workingLocationOfficeFloorSectionID", .type = FieldType::Text, .optional = true},
-            {.name = "workingLocationOfficeDeskID", .type = FieldType::Text, .optional = true},
-            {.name = "workingLocationOfficeLabel", .type = FieldType::Text, .optional = true},
-            {.name = "sourceTitle", .type = FieldType::Text, .optional = true},
-            {.name = "sourceURL", .type = FieldType::Text, .optional = true},
-            {.name = "startDate", .type = FieldType::Date},
-            {.name = "endDate", .type = FieldType::Date},
-            {.name = "isAllDay", .type = FieldType::Bool},
-            {.name = "timeZone", .type = FieldType::Text, .optional = true},
-            {.name = "location", .type = FieldType::Text, .optional = true},
-            {.name = "eventDescription", .type = FieldType::Text, .optional = true},
-            {.name = "eventDescriptionSummary", .type = FieldType::Text, .optional = true},
-            {.name = "eventDescriptionSummarySourceHash", .type = FieldType::Text, .optional = true},
-            {.name = "colorID", .type = FieldType::Text, .optional = true},
-            {.name = "recurrenceRule", .type = FieldType::Text, .optional = true},
-            {.name = "recurrenceLinesJSON", .type = FieldType::Text, .optional = true},
-            {.name = "recurringEventID", .type = FieldType::Text, .optional = true},
-            {.name = "originalStartTimeJSON", .type = FieldType::Text, .optional = true},
-            {.name = "syncState", .type = FieldType::Text},
-            {.name = "lastModified", .type = FieldType::Date},
-            {.name = "etag", .type = FieldType::Text, .optional = true},
-            {.name = "conferenceLink", .type = FieldType::Text, .optional = true},
-            {.name = "conferenceName", .type = FieldType::Text, .optional = true},
-            {.name = "zoomMeetingID", .type = FieldType::Text, .optional = true},
-            {.name = "zoomJoinURL", .type = FieldType::Text, .optional = true},
-            {.name = "zoomStartURL", .type = FieldType::Text, .optional = true},
-            {.name = "zoomPasscode", .type = FieldType::Text, .optional = true},
-            {.name = "zoomLastSyncedAt", .type = FieldType::Date, .optional = true},
-            {.name = "teamsMeetingID", .type = FieldType::Text, .optional = true},
-            {.name = "teamsJoinURL", .type = FieldType::Text, .optional = true},
-            {.name = "teamsLastSyncedAt", .type = FieldType::Date, .optional = true},
-            {.name = "attendeesJSON", .type = FieldType::Text, .optional = true},
-            {.name = "needsActionAttendeeEmailsJSON", .type = FieldType::Text, .optional = true},
-            {.name = "requestConference", .type = FieldType::Bool, .defaultValue = false},
-            {.name = "reminderMinutesJSON", .type = FieldType::Text, .optional = true},
-            {.name = "organizerEmail", .type = FieldType::Text, .optional = true},
-            {.name = "organizerDisplayName", .type = FieldType::Text, .optional = true},
-            {.name = "creatorEmail", .type = FieldType::Text, .optional = true},
-            {.name = "creatorDisplayName", .type = FieldType::Text, .optional = true},
-            {.name = "blockedFromCalendarID", .type = FieldType::Text, .optional = true},
-            {.name = "travelSourceEventID", .type = FieldType::Text, .optional = true},
-            {.name = "travelDurationSeconds", .type = FieldType::Double, .optional = true},
-            {.name = "travelDistanceMeters", .type = FieldType::Double, .optional = true},
-            {.name = "transparency", .type = FieldType::Text, .optional = true},
-            {.name = "visibility", .type = FieldType::Text, .optional = true},
-            {.name = "guestsCanInviteOthers", .type = FieldType::Bool, .optional = true},
-            {.name = "guestsCanModify", .type = FieldType::Bool, .optional = true},
-            {.name = "guestsCanSeeOtherGuests", .type = FieldType::Bool, .optional = true},
+            ORVU_EVENT_STORED_FIELDS(ORVU_EVENT_FIELD_SPEC)
             {.name = "calendar", .type = FieldType::ToOne, .optional = true, .relatedEntity = "Calendar"},
         };
+#undef ORVU_EVENT_FIELD_SPEC
+#undef ORVU_EVENT_FIELD_optional
+#undef ORVU_EVENT_FIELD_required
+        s.fields[kId].unique = true;
+        s.fields[kGoogleEventID].defaultValue = QString();
+        s.fields[kRequestConference].defaultValue = false;
         // Per-calendar reads and the time-range reads of the grids and agenda
         // (events still running at an instant: a range of endDate whose
         // startDate test the index answers without reading rows);

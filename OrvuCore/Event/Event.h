@@ -24,6 +24,82 @@ enum class SyncState { synced, pending, failed };
 QString syncStateRawValue(SyncState state);
 std::optional<SyncState> syncStateFromRawValue(const QString& rawValue);
 
+// Every stored field of an event, in column order, as
+// X(member, Name, fieldType, presence, snapshot): `member` names the field in
+// the store and its getter, `k##Name` is its index, `fieldType` its FieldType
+// and `presence` whether it may be absent (`optional`) or not (`required`).
+// `snapshot` says what an EventSnapshot does with it: `Restored` fields are
+// captured and written back, `Identity` fields are captured and left to the
+// caller's sync bookkeeping, `Unkept` ones are not captured. The schema, the
+// field indexes and the snapshot all come from this one list.
+#define ORVU_EVENT_STORED_FIELDS(X) \
+    X(id, Id, Text, required, Identity) \
+    X(googleEventID, GoogleEventID, Text, required, Identity) \
+    X(calendarID, CalendarID, Text, required, Identity) \
+    X(title, Title, Text, required, Restored) \
+    X(eventType, EventType, Text, optional, Restored) \
+    X(birthdayContact, BirthdayContact, Text, optional, Restored) \
+    X(birthdayType, BirthdayType, Text, optional, Restored) \
+    X(birthdayCustomTypeName, BirthdayCustomTypeName, Text, optional, Restored) \
+    X(focusTimeAutoDeclineMode, FocusTimeAutoDeclineMode, Text, optional, Restored) \
+    X(focusTimeChatStatus, FocusTimeChatStatus, Text, optional, Restored) \
+    X(focusTimeDeclineMessage, FocusTimeDeclineMessage, Text, optional, Restored) \
+    X(outOfOfficeAutoDeclineMode, OutOfOfficeAutoDeclineMode, Text, optional, Restored) \
+    X(outOfOfficeDeclineMessage, OutOfOfficeDeclineMessage, Text, optional, Restored) \
+    X(googleStatusPropertiesHydrated, GoogleStatusPropertiesHydrated, Bool, optional, Restored) \
+    X(workingLocationType, WorkingLocationType, Text, optional, Restored) \
+    X(workingLocationCustomLabel, WorkingLocationCustomLabel, Text, optional, Restored) \
+    X(workingLocationOfficeBuildingID, WorkingLocationOfficeBuildingID, Text, optional, Restored) \
+    X(workingLocationOfficeFloorID, WorkingLocationOfficeFloorID, Text, optional, Restored) \
+    X(workingLocationOfficeFloorSectionID, WorkingLocationOfficeFloorSectionID, Text, optional, Restored) \
+    X(workingLocationOfficeDeskID, WorkingLocationOfficeDeskID, Text, optional, Restored) \
+    X(workingLocationOfficeLabel, WorkingLocationOfficeLabel, Text, optional, Restored) \
+    X(sourceTitle, SourceTitle, Text, optional, Restored) \
+    X(sourceURL, SourceURL, Text, optional, Restored) \
+    X(startDate, StartDate, Date, required, Restored) \
+    X(endDate, EndDate, Date, required, Restored) \
+    X(isAllDay, IsAllDay, Bool, required, Restored) \
+    X(timeZone, TimeZone, Text, optional, Restored) \
+    X(location, Location, Text, optional, Restored) \
+    X(eventDescription, EventDescription, Text, optional, Restored) \
+    X(eventDescriptionSummary, EventDescriptionSummary, Text, optional, Restored) \
+    X(eventDescriptionSummarySourceHash, EventDescriptionSummarySourceHash, Text, optional, Restored) \
+    X(colorID, ColorID, Text, optional, Restored) \
+    X(recurrenceRule, RecurrenceRule, Text, optional, Restored) \
+    X(recurrenceLinesJSON, RecurrenceLinesJSON, Text, optional, Restored) \
+    X(recurringEventID, RecurringEventID, Text, optional, Restored) \
+    X(originalStartTimeJSON, OriginalStartTimeJSON, Text, optional, Restored) \
+    X(syncState, SyncState, Text, required, Identity) \
+    X(lastModified, LastModified, Date, required, Identity) \
+    X(etag, Etag, Text, optional, Identity) \
+    X(conferenceLink, ConferenceLink, Text, optional, Restored) \
+    X(conferenceName, ConferenceName, Text, optional, Restored) \
+    X(zoomMeetingID, ZoomMeetingID, Text, optional, Restored) \
+    X(zoomJoinURL, ZoomJoinURL, Text, optional, Restored) \
+    X(zoomStartURL, ZoomStartURL, Text, optional, Restored) \
+    X(zoomPasscode, ZoomPasscode, Text, optional, Restored) \
+    X(zoomLastSyncedAt, ZoomLastSyncedAt, Date, optional, Restored) \
+    X(teamsMeetingID, TeamsMeetingID, Text, optional, Restored) \
+    X(teamsJoinURL, TeamsJoinURL, Text, optional, Restored) \
+    X(teamsLastSyncedAt, TeamsLastSyncedAt, Date, optional, Restored) \
+    X(attendeesJSON, AttendeesJSON, Text, optional, Restored) \
+    X(needsActionAttendeeEmailsJSON, NeedsActionAttendeeEmailsJSON, Text, optional, Restored) \
+    X(requestConference, RequestConference, Bool, required, Unkept) \
+    X(reminderMinutesJSON, ReminderMinutesJSON, Text, optional, Restored) \
+    X(organizerEmail, OrganizerEmail, Text, optional, Unkept) \
+    X(organizerDisplayName, OrganizerDisplayName, Text, optional, Unkept) \
+    X(creatorEmail, CreatorEmail, Text, optional, Unkept) \
+    X(creatorDisplayName, CreatorDisplayName, Text, optional, Unkept) \
+    X(blockedFromCalendarID, BlockedFromCalendarID, Text, optional, Restored) \
+    X(travelSourceEventID, TravelSourceEventID, Text, optional, Restored) \
+    X(travelDurationSeconds, TravelDurationSeconds, Double, optional, Restored) \
+    X(travelDistanceMeters, TravelDistanceMeters, Double, optional, Restored) \
+    X(transparency, Transparency, Text, optional, Restored) \
+    X(visibility, Visibility, Text, optional, Restored) \
+    X(guestsCanInviteOthers, GuestsCanInviteOthers, Bool, optional, Unkept) \
+    X(guestsCanModify, GuestsCanModify, Bool, optional, Unkept) \
+    X(guestsCanSeeOtherGuests, GuestsCanSeeOtherGuests, Bool, optional, Unkept)
+
 // The stored form of one calendar event (or one instance of a recurring
 // series). It keeps Google's properties as plain values, five JSON texts that
 // the event rules decode, and local bookkeeping. The event's own start and end
@@ -37,75 +113,13 @@ std::optional<SyncState> syncStateFromRawValue(const QString& rawValue);
 // no member throws.
 class Event : public PersistentModel {
 public:
+    // The stored fields' indexes in column order, then the calendar relation.
+#define ORVU_EVENT_FIELD_INDEX(member, Name, fieldType, presence, snapshot) k##Name,
     enum Field : int {
-        kId,
-        kGoogleEventID,
-        kCalendarID,
-        kTitle,
-        kEventType,
-        kBirthdayContact,
-        kBirthdayType,
-        kBirthdayCustomTypeName,
-        kFocusTimeAutoDeclineMode,
-        kFocusTimeChatStatus,
-        kFocusTimeDeclineMessage,
-        kOutOfOfficeAutoDeclineMode,
-        kOutOfOfficeDeclineMessage,
-        kGoogleStatusPropertiesHydrated,
-        kWorkingLocationType,
-        kWorkingLocationCustomLabel,
-        kWorkingLocationOfficeBuildingID,
-        kWorkingLocationOfficeFloorID,
-        kWorkingLocationOfficeFloorSectionID,
-        kWorkingLocationOfficeDeskID,
-        kWorkingLocationOfficeLabel,
-        kSourceTitle,
-        kSourceURL,
-        kStartDate,
-        kEndDate,
-        kIsAllDay,
-        kTimeZone,
-        kLocation,
-        kEventDescription,
-        kEventDescriptionSummary,
-        kEventDescriptionSummarySourceHash,
-        kColorID,
-        kRecurrenceRule,
-        kRecurrenceLinesJSON,
-        kRecurringEventID,
-        kOriginalStartTimeJSON,
-        kSyncState,
-        kLastModified,
-        kEtag,
-        kConferenceLink,
-        kConferenceName,
-        kZoomMeetingID,
-        kZoomJoinURL,
-        kZoomStartURL,
-        kZoomPasscode,
-        kZoomLastSyncedAt,
-        kTeamsMeetingID,
-        kTeamsJoinURL,
-        kTeamsLastSyncedAt,
-        kAttendeesJSON,
-        kNeedsActionAttendeeEmailsJSON,
-        kRequestConference,
-        kReminderMinutesJSON,
-        kOrganizerEmail,
-        kOrganizerDisplayName,
-        kCreatorEmail,
-        kCreatorDisplayName,
-        kBlockedFromCalendarID,
-        kTravelSourceEventID,
-        kTravelDurationSeconds,
-        kTravelDistanceMeters,
-        kTransparency,
-        kVisibility,
-        kGuestsCanInviteOthers,
-        kGuestsCanModify,
-        kGuestsCanSeeOtherGuests,
+        ORVU_EVENT_STORED_FIELDS(ORVU_EVENT_FIELD_INDEX)
         kCalendar,
     };
+#undef ORVU_EVENT_FIELD_INDEX
 
     static constexpr const char* kTemporaryIDPrefix = "orvu-temp-";
     static constexpr const char* kTravelIDPrefix = "orvu-travel-";
