@@ -606,6 +606,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
 QCoro::Task<void> CalendarRepository::cancelSeriesExceptions(std::shared_ptr<GoogleCalendarService> service,
                                                              QString calendarID, QStringList exceptionIDs,
                                                              QString sendUpdates, int* failures) {
+    const Lifetime::Watch alive = m_lifetime.watch();
     for (const QString& id : exceptionIDs) {
         if (m_crashed) co_return;
         crashPoint("split.beforeGoogle");
@@ -613,10 +614,12 @@ QCoro::Task<void> CalendarRepository::cancelSeriesExceptions(std::shared_ptr<Goo
             auto remove = service->deleteEvent(id, calendarID, sendUpdates);
             co_await std::move(remove);
         } catch (const std::exception& error) {
+            if (!alive) co_return;
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: failed to cancel exception error=" << logSummary(error);
             ++*failures;
         }
+        if (!alive) co_return;
         crashPoint("split.afterGoogle");
     }
 }

@@ -736,11 +736,13 @@ std::pair<Date, Date> CalendarRepository::dateRangeAround(Date around) {
 QCoro::Task<QSet<QString>> CalendarRepository::syncDateRange(Date around, QString accountEmail,
                                                              QString calendarID,
                                                              CancellationToken cancellation) {
+    const Lifetime::Watch alive = m_lifetime.watch();
     const auto [from, to] = dateRangeAround(around);
     auto service = calendarService(accountEmail);
     auto fetchTask = boundedListing(service, m_clock, calendarID, from, to, cancellation,
                                     QStringLiteral("The load of a date range"));
     const GoogleCalendarService::EventListing fetched = co_await std::move(fetchTask);
+    if (!alive) throw CancelledError();
     QList<GoogleEvent> events = fetched.response.items.value_or(QList<GoogleEvent>{});
     if (fetched.isCut) {
         qCWarning(lcSync())
