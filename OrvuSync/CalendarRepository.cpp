@@ -143,6 +143,8 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
           std::move(teamsMeetingProvider), std::move(environment), parent) {}
 
 CalendarRepository::~CalendarRepository() {
+    // Work in flight ends here, while every member it might reach is still there.
+    m_lifetime.end();
     m_drainCancellation.cancel();
 }
 

@@ -334,6 +334,9 @@ void CalendarRepository::restoreSeriesRows(const SeriesSplitRun& run) {
 
 QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplitRun> run) {
     auto write = beginBackgroundWrite();
+    // The new series is a new event: a write that waits for its Google id
+    // looks again once this run ends.
+    const CreateSendEnd sendEnd(this);
     const Lifetime::Watch alive = m_lifetime.watch();
     // The live split is the journal's sender: no replay pass sends it meanwhile.
     std::optional<ClaimedChange> claimed =
@@ -707,6 +710,9 @@ QCoro::Task<void> CalendarRepository::runSeriesSplitUndo(EventSnapshot snapshot,
 
 QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     auto write = beginBackgroundWrite();
+    // The new series is a new event: a write that waits for its Google id
+    // looks again once this run ends.
+    const CreateSendEnd sendEnd(this);
     const Lifetime::Watch alive = m_lifetime.watch();
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     if (!claimed) co_return;
