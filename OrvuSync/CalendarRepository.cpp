@@ -1,6 +1,7 @@
 #include "OrvuSync/CalendarRepository.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QPointer>
 #include <algorithm>
 #include <cstring>
 
@@ -104,10 +105,16 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
         .mainContext = m_modelContext.get(),
         .onDataChanged = [this](RefreshSource source) { notifyDataChanged(source); },
     });
+    // The sender is shared with the windows and may outlive the repository:
+    // a send then ends as a cancelled one, its row left to the next replay.
     m_taskChanges = std::make_shared<PendingTaskChangeSender>(PendingTaskChangeSender::Dependencies{
         .context = m_modelContext.get(),
         .claims = m_pendingMutationClaims,
-        .tasksService = [this](const QString& account) { return tasksService(account); },
+        .tasksService =
+            [self = QPointer<CalendarRepository>(this)](const QString& account) {
+                if (!self) throw CancelledError();
+                return self->tasksService(account);
+            },
         .clock = m_clock,
         .notificationCenter = m_notificationCenter,
     });
@@ -136,6 +143,8 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
           std::move(teamsMeetingProvider), std::move(environment), parent) {}
 
 CalendarRepository::~CalendarRepository() {
+    // Work in flight ends here, while every member it might reach is still there.
+    m_lifetime.end();
     m_drainCancellation.cancel();
 }
 

@@ -230,7 +230,7 @@ public:
     static constexpr std::chrono::seconds kFetchDeadline{90};
     static constexpr int kMaxConcurrentFetches = 5;
     // The time limit on the clock of a history run, of one calendar's history
-    // or date-range load, of the load of a date's months and of a series'
+    // or date-range load, of a date sync's loads and of a series'
     // instances: each ends with the timed-out network error when it passes.
     static constexpr std::chrono::seconds kLoadDeadline{90};
 
@@ -276,9 +276,6 @@ public:
     // (events fetched, skipped)
     QCoro::Task<std::pair<qint64, bool>> loadHistory(QString calendarID, QString accountEmail,
                                                      bool force = false, CancellationToken cancellation = {});
-    // Loads the months around `date` for every shown calendar whose stored
-    // range does not cover it; per-calendar failures are dropped.
-    QCoro::Task<void> ensureEventsLoaded(Date date);
     // Fetches one calendar from two months before to two months after `around`
     // and merges it; the ids of the events merged.
     QCoro::Task<QSet<QString>> syncDateRange(Date around, QString accountEmail, QString calendarID,
@@ -338,10 +335,12 @@ public:
     std::shared_ptr<Event> travelBlockEvent(const QString& eventID);
     QList<std::shared_ptr<Event>> travelBlocks(const QSet<QString>& sourceEventIDs);
 
-    // Waits, polling every 0.1 s on the clock, until the event's Google id is
-    // no longer temporary ("orvu-temp-"), then lets 0.5 s settle: true. False
-    // when `timeout` (pendingEventResolutionTimeout when absent) runs out
-    // first. Changes nothing; never throws.
+    // Waits until the event's Google id is no longer temporary ("orvu-temp-"):
+    // true. It looks again each time a send of a new event ends (Google
+    // answered it, or the send gave up), so the write that waits goes after
+    // its create's send has done all it does. False when `timeout` on the
+    // clock (pendingEventResolutionTimeout when absent) runs out first, and
+    // at once when the repository goes. Changes nothing; never throws.
     QCoro::Task<bool> waitForRealGoogleEventID(
         std::shared_ptr<Event> event, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
@@ -1030,10 +1029,29 @@ private:
     QCoro::Task<bool> resendAfterAdoptedMove(std::shared_ptr<Event> event,
                                              std::optional<ClaimedChange>* claimed, std::exception_ptr error);
 
+    // Each send of a new event holds a CreateSendEnd for its whole run; on
+    // every way out it ends the watches m_createSendEnds handed out, which
+    // wakes waitForRealGoogleEventID() to look again.
+    class CreateSendEnd {
+    public:
+        explicit CreateSendEnd(CalendarRepository* repository)
+            : m_repository(repository), m_alive(repository->m_lifetime.watch()) {}
+        ~CreateSendEnd() {
+            if (m_alive) m_repository->m_createSendEnds.renew();
+        }
+        CreateSendEnd(const CreateSendEnd&) = delete;
+        CreateSendEnd& operator=(const CreateSendEnd&) = delete;
+
+    private:
+        CalendarRepository* m_repository;
+        Lifetime::Watch m_alive;
+    };
+
     // The work the repository started checks it after each wait, and its
-    // waits on the sync actor that take its token end when it goes. The
-    // last member: it ends before any other goes.
+    // waits that take its token end when it goes. The destructor ends it
+    // first, before any member goes; what follows is made from it.
     Lifetime m_lifetime;
+    Lifetime::Latest m_createSendEnds{m_lifetime};
 };
 
 }  // namespace orvu

@@ -22,12 +22,16 @@ namespace orvu {
 struct RenameTurn {
     bool finished = false;
     std::coroutine_handle<> waiter;
+    // The next send is resumed through the event loop of the thread that made
+    // the turn, never inside the send that finishes; the resume is dropped if
+    // the turn goes first.
+    QObject resumer;
 
     void finish() {
         finished = true;
         if (!waiter) return;
         const auto resume = std::exchange(waiter, nullptr);
-        QTimer::singleShot(0, [resume] { resume.resume(); });
+        QTimer::singleShot(0, &resumer, [resume] { resume.resume(); });
     }
 };
 

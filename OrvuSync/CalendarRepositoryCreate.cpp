@@ -293,6 +293,7 @@ bool CalendarRepository::completeCreate(const ClaimedChange& claimed, const std:
 
 QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend> send) {
     auto write = beginBackgroundWrite();
+    const CreateSendEnd sendEnd(this);
     const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<Event> event = send->event;
     // A replay pass that starts meanwhile leaves the row to this send.
@@ -418,6 +419,7 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
         co_await std::move(journal);
         co_return;
     }
+    const CreateSendEnd sendEnd(this);
     const Lifetime::Watch alive = m_lifetime.watch();
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     if (!claimed) co_return;

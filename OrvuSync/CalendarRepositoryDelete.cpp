@@ -220,12 +220,10 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
         // An insert still on its way may yet land on Google, and nothing else
         // would delete it there: wait on for its answer. (A create that is
         // not being sent is never sent now: its event is gone.)
-        const std::shared_ptr<Clock> clock = m_clock;
         while (!resolved && !m_crashed && isCreateBeingSent(deleted.snapshot.id)) {
-            auto poll = clock->sleep(std::chrono::milliseconds(100));
-            co_await std::move(poll);
+            auto again = waitForRealGoogleEventID(deleted.event);
+            resolved = co_await std::move(again);
             if (!alive) co_return;
-            resolved = !Event::isTemporaryGoogleID(deleted.event->googleEventID());
         }
         if (!resolved) {
             qCCritical(writes::log()).noquote()

@@ -43,6 +43,7 @@ QCoro::Task<void> CalendarRepository::patchConferenceLink(std::shared_ptr<Event>
     const auto link = event->effectiveConferenceLink();
     if (!link) co_return;
     if (event->conferenceLink().value_or(QString()).isEmpty()) event->setConferenceLink(*link);
+    const Lifetime::Watch alive = m_lifetime.watch();
     try {
         auto service = calendarService(accountEmail);
         auto update = service->updateEvent(event, QStringLiteral("none"),
@@ -52,6 +53,7 @@ QCoro::Task<void> CalendarRepository::patchConferenceLink(std::shared_ptr<Event>
         event->hydrateGoogleEventTypeMetadata(answered);
         event->setEtag(answered.etag);
     } catch (...) {
+        if (!alive) co_return;
         const QString reason = writes::description(std::current_exception());
         setLastSyncError(AppError::sync(QStringLiteral("Conference link Google patch failed: ") + reason));
         postEventActionFailure(event->title(), QStringLiteral("Couldn't attach conference link to \"") +
@@ -61,16 +63,19 @@ QCoro::Task<void> CalendarRepository::patchConferenceLink(std::shared_ptr<Event>
 
 QCoro::Task<void> CalendarRepository::refreshRecurringSeriesAfterMutation(
     QString calendarID, Date around, QString accountEmail, std::optional<QString> recurringSeriesID) {
+    const Lifetime::Watch alive = m_lifetime.watch();
     try {
-        auto reset = m_syncActor->resetCheckpoint(calendarID, accountEmail);
+        auto reset = m_syncActor->resetCheckpoint(calendarID, accountEmail, alive.token());
         co_await std::move(reset);
-        auto refetch = syncDateRange(around, accountEmail, calendarID);
+        auto refetch = syncDateRange(around, accountEmail, calendarID, alive.token());
         const QSet<QString> seen = co_await std::move(refetch);
+        if (!alive) co_return;
         if (recurringSeriesID && !recurringSeriesID->isEmpty()) {
             const auto [from, to] = dateRangeAround(around);
             pruneSeriesInstances(*recurringSeriesID, calendarID, seen, from, to);
         }
     } catch (const std::exception& error) {
+        if (!alive) co_return;
         qCCritical(writes::log()).noquote()
             << "refreshRecurringSeriesAfterMutation: syncDateRange failed calendarID="
             << log::maskedHash(calendarID) << "error=" << logSummary(error);

@@ -95,15 +95,16 @@ QCoro::Task<std::shared_ptr<Event>> CalendarRepository::loadSeriesMaster(std::sh
     if (candidate && isComplete(*candidate)) co_return candidate;
 
     const QString calendarID = event->calendarID();
+    const Lifetime::Watch alive = m_lifetime.watch();
     std::optional<GoogleEvent> fetched;
     try {
         auto service = calendarService(accountEmail(*event));
-        auto fetch = service->fetchEvent(series, calendarID);
+        auto fetch = service->fetchEvent(series, calendarID, alive.token());
         fetched = co_await std::move(fetch);
     } catch (const std::exception&) {
         co_return std::shared_ptr<Event>();
     }
-    if (!fetched->start) co_return std::shared_ptr<Event>();
+    if (!alive || !fetched->start) co_return std::shared_ptr<Event>();
     // The store may have moved while Google answered: look again.
     if (isOccurrence) candidate = storedSeriesMaster(*event);
 

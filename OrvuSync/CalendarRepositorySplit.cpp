@@ -334,6 +334,9 @@ void CalendarRepository::restoreSeriesRows(const SeriesSplitRun& run) {
 
 QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplitRun> run) {
     auto write = beginBackgroundWrite();
+    // The new series is a new event: a write that waits for its Google id
+    // looks again once this run ends.
+    const CreateSendEnd sendEnd(this);
     const Lifetime::Watch alive = m_lifetime.watch();
     // The live split is the journal's sender: no replay pass sends it meanwhile.
     std::optional<ClaimedChange> claimed =
@@ -606,6 +609,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
 QCoro::Task<void> CalendarRepository::cancelSeriesExceptions(std::shared_ptr<GoogleCalendarService> service,
                                                              QString calendarID, QStringList exceptionIDs,
                                                              QString sendUpdates, int* failures) {
+    const Lifetime::Watch alive = m_lifetime.watch();
     for (const QString& id : exceptionIDs) {
         if (m_crashed) co_return;
         crashPoint("split.beforeGoogle");
@@ -613,10 +617,12 @@ QCoro::Task<void> CalendarRepository::cancelSeriesExceptions(std::shared_ptr<Goo
             auto remove = service->deleteEvent(id, calendarID, sendUpdates);
             co_await std::move(remove);
         } catch (const std::exception& error) {
+            if (!alive) co_return;
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: failed to cancel exception error=" << logSummary(error);
             ++*failures;
         }
+        if (!alive) co_return;
         crashPoint("split.afterGoogle");
     }
 }
@@ -704,6 +710,9 @@ QCoro::Task<void> CalendarRepository::runSeriesSplitUndo(EventSnapshot snapshot,
 
 QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     auto write = beginBackgroundWrite();
+    // The new series is a new event: a write that waits for its Google id
+    // looks again once this run ends.
+    const CreateSendEnd sendEnd(this);
     const Lifetime::Watch alive = m_lifetime.watch();
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     if (!claimed) co_return;

@@ -58,18 +58,21 @@ using FetchPhaseEvent = std::variant<CalendarFetchResult, FetchFailure, FetchEmp
 
 // Where the fetch tasks and the deadline report, and the group waits for the
 // next report. Reports after the group has ended are dropped. The waiting
-// coroutine is resumed through the event loop, never inside a reporter.
+// coroutine is resumed through the event loop of the thread that made the
+// group, never inside a reporter; the resume is dropped if the group goes
+// first.
 struct FetchGroup {
     std::deque<FetchPhaseEvent> events;
     std::coroutine_handle<> waiter;
     bool ended = false;
+    QObject resumer;
 
     void report(FetchPhaseEvent event) {
         if (ended) return;
         events.push_back(std::move(event));
         if (!waiter) return;
         const auto resume = std::exchange(waiter, nullptr);
-        QTimer::singleShot(0, [resume] { resume.resume(); });
+        QTimer::singleShot(0, &resumer, [resume] { resume.resume(); });
     }
 };
 
@@ -687,46 +690,6 @@ QCoro::Task<std::pair<qint64, bool>> CalendarRepository::loadHistory(QString cal
     co_return std::pair<qint64, bool>{events.size(), false};
 }
 
-QCoro::Task<void> CalendarRepository::ensureEventsLoaded(Date date) {
-    const QStringList accounts = m_accountProvider ? m_accountProvider->accounts() : QStringList{};
-    // One time limit for every calendar's load; those it does not reach are
-    // loaded when the date is asked for again.
-    const ClockDeadline deadline(m_clock, kLoadDeadline);
-    for (const QString& account : accounts) {
-        QList<std::pair<QString, QString>> calendars;
-        try {
-            FetchDescriptor descriptor;
-            descriptor.predicate = Predicate::field("accountEmail") == account &&
-                                   Predicate::field("isVisible") == true &&
-                                   Predicate::field("showEvents") == true;
-            for (const auto& calendar : m_modelContext->fetch<Calendar>(descriptor))
-                calendars.append({calendar->googleID(), account});
-        } catch (const std::exception&) {
-            continue;
-        }
-        for (const auto& [calendarID, calendarAccount] : calendars) {
-            bool load = true;
-            try {
-                auto snapshotTask = m_syncActor->checkpointSnapshot(calendarID, calendarAccount);
-                const CalendarSyncCheckpointSnapshot snapshot = co_await std::move(snapshotTask);
-                load = !snapshot.hasRecentFullHistory(m_clock->now()) &&
-                       !(snapshot.rangeStart && snapshot.rangeEnd && snapshot.covers(date));
-            } catch (const std::exception&) {
-                load = true;
-            }
-            if (!load || deadline.hasPassed()) continue;
-            try {
-                auto range = syncDateRange(date, calendarAccount, calendarID, deadline.token());
-                co_await std::move(range);
-            } catch (const std::exception& error) {
-                qCWarning(lcSync()) << "Loading the months around a date failed for a calendar:"
-                                    << error.what();
-            }
-        }
-    }
-    notifyDataChanged(RefreshSource::sync);
-}
-
 std::pair<Date, Date> CalendarRepository::dateRangeAround(Date around) {
     const GregorianCalendar calendar = GregorianCalendar::current();
     return {calendar.adding(CalendarComponent::Month, -2, around).value_or(around),
@@ -736,11 +699,13 @@ std::pair<Date, Date> CalendarRepository::dateRangeAround(Date around) {
 QCoro::Task<QSet<QString>> CalendarRepository::syncDateRange(Date around, QString accountEmail,
                                                              QString calendarID,
                                                              CancellationToken cancellation) {
+    const Lifetime::Watch alive = m_lifetime.watch();
     const auto [from, to] = dateRangeAround(around);
     auto service = calendarService(accountEmail);
     auto fetchTask = boundedListing(service, m_clock, calendarID, from, to, cancellation,
                                     QStringLiteral("The load of a date range"));
     const GoogleCalendarService::EventListing fetched = co_await std::move(fetchTask);
+    if (!alive) throw CancelledError();
     QList<GoogleEvent> events = fetched.response.items.value_or(QList<GoogleEvent>{});
     if (fetched.isCut) {
         qCWarning(lcSync())

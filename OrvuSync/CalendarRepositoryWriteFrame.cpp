@@ -172,20 +172,27 @@ QCoro::Task<bool> CalendarRepository::waitForRealGoogleEventID(
         return event->googleEventID().startsWith(QLatin1String(Event::kTemporaryIDPrefix));
     };
     if (!isTemporary()) co_return true;
+    const Lifetime::Watch alive = m_lifetime.watch();
     const std::shared_ptr<Clock> clock = m_clock;
     const auto deadline = clock->monotonicNow() + timeout.value_or(pendingEventResolutionTimeout);
-    while (clock->monotonicNow() < deadline) {
-        auto poll = clock->sleep(std::chrono::milliseconds(100));
-        co_await std::move(poll);
-        if (!isTemporary()) {
-            auto settle = clock->sleep(std::chrono::milliseconds(500));
-            co_await std::move(settle);
-            co_return true;
+    while (isTemporary()) {
+        const Clock::Duration left = deadline - clock->monotonicNow();
+        if (left <= Clock::Duration::zero()) {
+            qCCritical(writes::log()).noquote() << "waitForRealGoogleEventID timeout still tempID="
+                                                << log::maskedHash(event->googleEventID());
+            co_return false;
         }
+        // Ends when the next send of a new event ends, or with the repository.
+        const Lifetime::Watch woken = m_createSendEnds.current();
+        try {
+            auto wait = clock->sleep(left, woken.token());
+            co_await std::move(wait);
+        } catch (const CancelledError&) {
+            // A send of a new event ended, or the repository went.
+        }
+        if (!alive) co_return false;
     }
-    qCCritical(writes::log()).noquote()
-        << "waitForRealGoogleEventID timeout still tempID=" << log::maskedHash(event->googleEventID());
-    co_return false;
+    co_return true;
 }
 
 std::shared_ptr<Calendar> CalendarRepository::owningCalendar(const Event& event) {

@@ -44,11 +44,12 @@ QCoro::Task<CalendarSyncCheckpointSnapshot> SyncActor::checkpointSnapshot(QStrin
     co_return co_await std::move(task);
 }
 
-QCoro::Task<void> SyncActor::resetCheckpoint(QString calendarID, QString accountEmail) {
+QCoro::Task<void> SyncActor::resetCheckpoint(QString calendarID, QString accountEmail,
+                                             CancellationToken cancellation) {
     auto job = [calendarID, accountEmail, defaults = m_state->defaults](ModelContext& context) {
         CalendarSyncCheckpointStore::reset(context, calendarID, accountEmail, *defaults);
     };
-    auto task = perform(std::move(job));
+    auto task = perform(std::move(job), std::move(cancellation));
     co_await std::move(task);
 }
 

@@ -95,9 +95,11 @@ public:
     // The calendar's checkpoint as a value (made and saved when missing),
     // with its stored event count.
     QCoro::Task<CalendarSyncCheckpointSnapshot> checkpointSnapshot(QString calendarID, QString accountEmail);
-    // Clears one checkpoint; those of a calendar id in every account; those
-    // of an account.
-    QCoro::Task<void> resetCheckpoint(QString calendarID, QString accountEmail);
+    // Clears one checkpoint (its wait ends with `cancellation`, as
+    // perform(fn, cancellation)); those of a calendar id in every account;
+    // those of an account.
+    QCoro::Task<void> resetCheckpoint(QString calendarID, QString accountEmail,
+                                      CancellationToken cancellation = {});
     QCoro::Task<void> resetCheckpoints(QString calendarID);
     QCoro::Task<void> resetCheckpointsOfAccount(QString accountEmail);
 

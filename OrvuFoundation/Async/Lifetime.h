@@ -1,14 +1,30 @@
 #pragma once
 
+#include <utility>
+
 #include "OrvuFoundation/Async/CancellationToken.h"
 
 namespace orvu {
 
 // The lifetime of an object whose own work resumes into it: a coroutine
 // member that awaits, a job posted to a queue or a timer that calls back into
-// it. This is the one way Orvu keeps such work from outliving its owner.
+// it. Work that resumes after a wait never touches an owner that went; Orvu
+// keeps it so in one of three forms, by the kind of owner:
+//   - a Lifetime (below), for an owner that is not a QObject, or whose work
+//     waits on queues, the sync actor, the clock or the network: the waits
+//     take its token and end when it goes, so nothing stays suspended;
+//   - a checked QPointer, for a QObject owner on the main thread whose work
+//     only needs to know, after a wait, whether it is still there:
+//     `const QPointer self(this); ... co_await ...; if (!self) co_return;`
+//     (never handing on self.data() to work that waits: the callee cannot
+//     check it);
+//   - a shared cell, for state that callbacks handed to another object need
+//     and that may outlive either side: the callbacks hold the cell (or a
+//     weak_ptr to it, or to the owner where it is shared) and never `this`.
+// A resume posted to the event loop (QTimer::singleShot, a queued
+// invocation) always names a context object that goes with what it resumes.
 //
-// The owner keeps one Lifetime as its last member, so that it ends first,
+// A Lifetime: the owner keeps one as its last member, so that it ends first,
 // before any member the work uses is gone (or calls end() first in its
 // destructor). The work takes a Watch where it starts, and then
 //   - hands watch.token() to every wait that takes a token
@@ -37,6 +53,12 @@ namespace orvu {
 //   Lifetime::Latest m_loads{m_lifetime};
 //   QCoro::Task<void> Loader::runLoad(Loader* self, Lifetime::Watch alive) { ... }
 //   runLoad(this, m_loads.renew());
+//
+// The same Latest wakes work that waits for something to happen next (a
+// send to end, say): the waiters sleep on current().token(), and the one
+// that makes it happen calls renew(), which ends every watch handed out
+// before. The waiters then tell a wake from the owner's going by their own
+// watch.
 //
 // Ending the lifetime cancels its token on the ending thread; a wait of a
 // coroutine on that thread ends inside the call, so the owner ends it before
@@ -74,18 +96,27 @@ public:
     // after that lifetime; renewed on the owner's thread.
     class Latest {
     public:
-        explicit Latest(const Lifetime& owner) : m_owner(owner.m_token) {}
+        // Starts with a run, so current() has a watch to hand out.
+        explicit Latest(const Lifetime& owner) : m_owner(owner.m_token) { renew(); }
         ~Latest() { end(); }
         Latest(const Latest&) = delete;
         Latest& operator=(const Latest&) = delete;
 
+        // The watch of the last run, without starting another: what ends
+        // with the next renew() (or end(), or the lifetime's end).
+        Watch current() const { return Watch(m_run); }
         // Ends the last run's watch and answers the next one's (already
         // ended when the lifetime has).
+        // The next run's watch is in place before the last one ends, so
+        // work that wakes inside this call and asks for current() gets the
+        // new one.
         Watch renew() {
-            end();
-            m_run = CancellationToken::create();
-            m_link = m_owner.onCancel([run = m_run] { run.cancel(); });
-            return Watch(m_run);
+            const CancellationToken last = std::exchange(m_run, CancellationToken::create());
+            const quint64 lastLink = std::exchange(m_link, m_owner.onCancel([run = m_run] { run.cancel(); }));
+            const Watch next(m_run);
+            m_owner.removeHandler(lastLink);
+            last.cancel();
+            return next;
         }
         // Ends the last run's watch without a next one; idempotent.
         void end() {

@@ -95,8 +95,7 @@ namespace {
 QCoro::Task<void> firstSync(std::shared_ptr<SyncManagerOnboardingSynchronizer::Parts> parts) {
     try {
         // Without a manager no cycle can run: that is a first sync that did not finish.
-        if (!parts->manager) throw OnboardingSyncError(OnboardingSyncError::Case::noCompletedCycle);
-        auto cycle = runFirstSyncForOnboarding(parts->manager.data(), parts->clock);
+        auto cycle = runFirstSyncForOnboarding(parts->manager, parts->clock);
         co_await std::move(cycle);
     } catch (...) {
         if (parts->diagnostics)

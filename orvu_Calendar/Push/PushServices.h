@@ -42,7 +42,8 @@ public:
     ~PushServices() override;
 
     PushChannelService& service() const { return *m_service; }
-    // What the authentication service calls on sign-in and removal.
+    // What the authentication service calls on sign-in and removal. It may
+    // outlive these services: it then starts and stops nothing of theirs.
     std::shared_ptr<PushAuthInterface> authInterface() const;
     // The accounts, subjects, ID tokens and Google clients come from `authentication`.
     void attach(std::shared_ptr<AuthenticationService> authentication);
@@ -56,7 +57,10 @@ public:
 
 private:
     Environment m_environment;
-    std::weak_ptr<AuthenticationService> m_authentication;
+    // The account service, once attached; shared with what the relay client
+    // and the channel service call back, which may outlive these services.
+    std::shared_ptr<std::weak_ptr<AuthenticationService>> m_authentication =
+        std::make_shared<std::weak_ptr<AuthenticationService>>();
     std::shared_ptr<PushRelayClient> m_relay;
     // The streams reconnect at once on wake and when the network returns.
     std::unique_ptr<NetworkReachability> m_reachability;

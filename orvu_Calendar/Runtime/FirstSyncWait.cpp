@@ -31,10 +31,12 @@ std::exception_ptr firstSyncFailure(Date requestTime, std::optional<Date> lastSy
     return std::make_exception_ptr(OnboardingSyncError(OnboardingSyncError::Case::noCompletedCycle));
 }
 
-QCoro::Task<void> runFirstSyncForOnboarding(SyncManager* manager, std::shared_ptr<Clock> clock) {
+QCoro::Task<void> runFirstSyncForOnboarding(QPointer<SyncManager> manager, std::shared_ptr<Clock> clock) {
+    if (!manager) throw OnboardingSyncError(OnboardingSyncError::Case::noCompletedCycle);
     const Date requestTime = clock->now();
     auto cycle = manager->requestSync();
     co_await std::move(cycle);
+    if (!manager) throw OnboardingSyncError(OnboardingSyncError::Case::noCompletedCycle);
     std::optional<InitialSyncOutcome> outcome;
     if (manager->repository())
         outcome = InitialSyncOutcome::fromSummary(manager->repository()->lastSyncSummary());

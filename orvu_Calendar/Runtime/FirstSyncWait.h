@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QPointer>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -38,7 +39,9 @@ std::exception_ptr firstSyncFailure(Date requestTime, std::optional<Date> lastSy
 // Runs one ordinary cycle for the onboarding flow and decides whether it
 // counts as its first successful sync; throws what firstSyncFailure() gives.
 // The outcome is read from the manager's repository's last summary, so there
-// is none while no repository is attached. Main thread.
-QCoro::Task<void> runFirstSyncForOnboarding(SyncManager* manager, std::shared_ptr<Clock> clock);
+// is none while no repository is attached. A manager that goes while the
+// cycle runs leaves a first sync that did not finish (OnboardingSyncError);
+// nothing of it is read then. Main thread.
+QCoro::Task<void> runFirstSyncForOnboarding(QPointer<SyncManager> manager, std::shared_ptr<Clock> clock);
 
 }  // namespace orvu

@@ -2,7 +2,9 @@
 #include <atomic>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/CalendarStoreRegistry.h"
+#include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/SyncActor.h"
 #include "RepositoryTest.h"
 
@@ -210,6 +212,19 @@ TEST_F(CalendarRepositoryCoreTest, RepositoriesOnOneContainerShareOneStoreAndAct
     EXPECT_EQ(first.store(), shared);
     EXPECT_EQ(&first.syncActor(), &second.syncActor());
     EXPECT_NE(&first.syncActor(), &repository->syncActor());  // the fixture's own store
+}
+
+// The sender of task writes is shared with the windows, so it may outlive the
+// repository that made it: a send then touches nothing of the repository and
+// leaves the row to the next replay.
+TEST_F(CalendarRepositoryCoreTest, ATaskWriteSentAfterItsRepositoryWentStaysForTheNextReplay) {
+    const auto row = PendingTaskChanges::recordDelete(*mainContext, {"a@x", "inbox", "t1"}, "Milk", *clock);
+    mainContext->save();
+    const std::shared_ptr<PendingTaskChangeSender> sender = repository->taskChanges();
+    repository.reset();
+    EXPECT_EQ(run(sender->send(row->id())), PendingTaskChangeSender::Outcome::elsewhere);
+    EXPECT_TRUE(google.server().requests().empty());
+    EXPECT_EQ(mainContext->fetchCount<PendingSyncMutation>(), 1);
 }
 
 }  // namespace

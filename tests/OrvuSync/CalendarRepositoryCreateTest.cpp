@@ -1,6 +1,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "OrvuCore/Event/Event.h"
@@ -735,6 +736,46 @@ TEST_F(CalendarRepositoryCreateTest, ANewSeriesReadsItsOccurrencesFromGoogle) {
         FetchDescriptor{Predicate::field("recurringEventID") == series->googleEventID()});
     EXPECT_EQ(occurrences.size(), 3u);
     EXPECT_FALSE(google.server().requests("GET", "/calendar/v3/calendars/primary/events").empty());
+}
+
+// The repository goes while Google holds what a new event's send asks after
+// the insert: its meeting's link (refused once it comes) or a new series'
+// occurrences. Once Google answers, the send ends without touching the
+// repository that went and tells nothing.
+TEST_F(CalendarRepositoryCreateTest, ASendWhoseRepositoryWentBeforeGoogleAnsweredItsFollowUpEndsQuietly) {
+    teams->result = TeamsMeetingResult{"t1", "https://teams.microsoft.com/l/meetup-join/1"};
+    struct Case {
+        const char* name;
+        const char* method;
+        const char* path;
+        bool refused;
+        std::function<void(Event&)> shape;
+    };
+    const Case cases[] = {
+        {"the meeting's link", "PATCH", FakeGoogleCalendar::kEventPath, true,
+         [](Event& event) { event.setConferenceName(QStringLiteral("Microsoft Teams")); }},
+        {"the series' occurrences", "GET", FakeGoogleCalendar::kEventsPath, false,
+         [](Event& event) {
+             event.setRecurrenceRule(QStringLiteral("FREQ=DAILY;COUNT=3"));
+             event.setTimeZone(QStringLiteral("UTC"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useMeetingProviders();
+        failures.clear();
+        HeldRoute held(google.server(), c.method, c.path);
+        if (c.refused)
+            google.server()
+                .route(c.method, c.path)
+                .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+        auto event = newEvent("Standup");
+        c.shape(*event);
+        repository->createEvent(event);
+        ASSERT_TRUE(held.waitFor(1));
+        dropRepositoryWhileGoogleHolds(held);
+        EXPECT_TRUE(failures.empty());
+    }
 }
 
 TEST_F(CalendarRepositoryCreateTest,

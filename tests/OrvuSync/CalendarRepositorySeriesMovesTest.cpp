@@ -173,6 +173,21 @@ TEST_F(CalendarRepositorySeriesMovesTest, AnUnloadableMasterMovesNothing) {
     EXPECT_EQ(occurrence->calendarID(), "primary");
 }
 
+// The repository goes while Google holds the master the move reads first:
+// once Google answers, the move ends without touching it and sends nothing.
+TEST_F(CalendarRepositorySeriesMovesTest, ARepositoryGoneWhileTheMasterIsReadMovesNothing) {
+    auto occurrence = inCalendar("primary", true)[1];
+    mainContext->remove(master);
+    mainContext->save();
+    HeldRoute held(google.server(), "GET", FakeGoogleCalendar::kEventPath);
+    repository->moveEvent(occurrence, target, RecurrentScope::allEvents);
+    ASSERT_TRUE(held.waitFor(1));
+    dropRepositoryWhileGoogleHolds(held);
+    EXPECT_TRUE(requestsOf("POST").empty());
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(occurrence->calendarID(), "primary");
+}
+
 TEST_F(CalendarRepositorySeriesMovesTest, LocalCommitsMoveTheStoredEventsOnly) {
     const Date commit = clock->now().addingSeconds(5);
     repository->localCommitDate = [commit] { return commit; };

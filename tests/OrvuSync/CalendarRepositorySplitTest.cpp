@@ -413,6 +413,20 @@ TEST_F(CalendarRepositorySplitTest, ExceptionsThatCannotBeCancelledAreCountedOnc
     EXPECT_EQ(repository->undoManager().undoActionName(), "Edit This and Following");
 }
 
+// The repository goes while Google holds the cancellation of a customised
+// occurrence: once Google answers, the split ends without touching it.
+TEST_F(CalendarRepositorySplitTest, ARepositoryGoneWhileAnExceptionIsCancelledEndsTheSplitQuietly) {
+    HeldRoute held(google.server(), "DELETE", FakeGoogleCalendar::kEventPath);
+    splitOneHourLater(2);
+    ASSERT_TRUE(held.waitFor(1));
+    dropRepositoryWhileGoogleHolds(held);
+    EXPECT_EQ(
+        google.server().requests("DELETE", "/calendar/v3/calendars/primary/events/" + instanceID(6)).size(),
+        0u)
+        << "nothing is sent for a repository that went";
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(CalendarRepositorySplitTest, ARefusedUndoLeavesTheStoredMasterAsGoogleHasIt) {
     splitOneHourLater(2);
     settleWrites();

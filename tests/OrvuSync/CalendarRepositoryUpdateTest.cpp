@@ -256,6 +256,37 @@ TEST_F(CalendarRepositoryUpdateTest, AnEditOfAnEventGoogleHasNotCreatedYetIsQueu
     EXPECT_EQ(rows()[0]->retryCount(), 1);
 }
 
+// An edit made while Google holds the event's insert goes out once the
+// create's send has ended, under the id Google gave, with no time passing on
+// the clock.
+TEST_F(CalendarRepositoryUpdateTest, AnEditOfAnEventWhoseInsertTravelsIsSentOnceTheCreateEnds) {
+    HeldRoute inserts(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
+    Event::Init init;
+    init.googleEventID = Event::makeTemporaryGoogleID();
+    init.id = Event::compoundID("primary", *init.googleEventID);
+    init.calendarID = "primary";
+    init.title = "Draft";
+    init.startDate = start;
+    init.endDate = start.addingSeconds(3600);
+    init.eventType = QStringLiteral("default");
+    const auto created = std::make_shared<Event>(init);
+    repository->createEvent(created);
+    ASSERT_TRUE(inserts.waitFor(1));
+    const auto before = clock->monotonicNow();
+    created->setTitle("Planning");
+    repository->updateEvent(created, "none");
+    inserts.release();
+    ASSERT_TRUE(spinUntil([&] { return repository->backgroundWritesInFlight() == 0; }));
+    EXPECT_EQ(clock->monotonicNow(), before);
+    ASSERT_FALSE(Event::isTemporaryGoogleID(created->googleEventID()));
+    const auto sent = patches();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/calendar/v3/calendars/primary/events/" + created->googleEventID().toStdString());
+    EXPECT_EQ(calendars.event("primary", created->googleEventID().toStdString())->value("summary", ""),
+              "Planning");
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(CalendarRepositoryUpdateTest, ARefusedCalendarChangeSendsNothingAndLeavesNoUnsavedEditBehind) {
     const QString organizerMessage = "Can't move \"Renamed\" — you're not the organizer.";
     const std::vector<

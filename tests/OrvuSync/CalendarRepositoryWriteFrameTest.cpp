@@ -160,33 +160,57 @@ TEST_F(CalendarRepositoryWriteFrameTest, TheOwningCalendarOfASharedIdIsTheOnePri
     EXPECT_EQ(repository->travelBlockEvent("primary__e1"), nullptr);
 }
 
-TEST_F(CalendarRepositoryWriteFrameTest, TheWaitForARealGoogleIdPollsTheClockAndLetsTheAnswerSettle) {
-    const auto real = storedEvent("real", QStringLiteral("default"));
-    Pending<bool> immediate(repository->waitForRealGoogleEventID(real));
-    EXPECT_TRUE(immediate.done());
+// The wait for a new event's Google id looks again when a send of a new
+// event ends (here its own, whose insert Google held): no time passes on
+// the clock. Without an answer it ends at its deadline, and when the
+// repository goes it ends at once, leaving no wait on the clock.
+TEST_F(CalendarRepositoryWriteFrameTest, TheWaitForARealGoogleIdEndsWithTheCreatesSendItsDeadlineOrTheRepository) {
+    calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
+    insertCalendar("primary", "a@x", "Me");
+    mainContext->save();
+    for (const char* id : {"real", "ORVU-TEMP-3"}) {
+        Pending<bool> immediate(repository->waitForRealGoogleEventID(storedEvent(id, QStringLiteral("default"))));
+        EXPECT_TRUE(immediate.done()) << id;
+        EXPECT_EQ(immediate.value(), std::optional<bool>(true)) << id;
+    }
     EXPECT_EQ(clock->pendingSleepCount(), 0u);
 
-    const auto pending = storedEvent("orvu-temp-1", QStringLiteral("default"));
+    HeldRoute inserts(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
+    Event::Init init;
+    init.googleEventID = Event::makeTemporaryGoogleID();
+    init.id = Event::compoundID("primary", *init.googleEventID);
+    init.calendarID = "primary";
+    init.title = "Lunch";
+    init.startDate = clock->now().addingSeconds(86400);
+    init.endDate = init.startDate.addingSeconds(3600);
+    init.eventType = QStringLiteral("default");
+    const auto created = std::make_shared<Event>(init);
+    repository->createEvent(created);
+    ASSERT_TRUE(inserts.waitFor(1));
     const auto begin = clock->monotonicNow();
-    Pending<bool> resolved(repository->waitForRealGoogleEventID(pending));
-    clock->advance(std::chrono::milliseconds(350));
-    pending->setGoogleEventID(QStringLiteral("g1"));
-    resolved.runClock(*clock);
-    ASSERT_TRUE(resolved.done());
-    EXPECT_EQ(*resolved.value(), true);
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(clock->monotonicNow() - begin).count(),
-              900);
+    Pending<bool> resolved(repository->waitForRealGoogleEventID(created));
+    EXPECT_FALSE(resolved.done());
+    inserts.release();
+    ASSERT_TRUE(spinUntil([&] { return resolved.done(); }));
+    EXPECT_EQ(resolved.value(), std::optional<bool>(true));
+    EXPECT_FALSE(Event::isTemporaryGoogleID(created->googleEventID()));
+    EXPECT_EQ(clock->monotonicNow(), begin);
 
     const auto stuck = storedEvent("orvu-temp-2", QStringLiteral("default"));
     Pending<bool> timedOut(repository->waitForRealGoogleEventID(stuck));
     timedOut.runClock(*clock);
-    EXPECT_EQ(*timedOut.value(), false);
+    EXPECT_EQ(timedOut.value(), std::optional<bool>(false));
+    EXPECT_EQ(clock->monotonicNow() - begin, repository->pendingEventResolutionTimeout);
     Pending<bool> zero(repository->waitForRealGoogleEventID(stuck, std::chrono::milliseconds(0)));
     EXPECT_TRUE(zero.done());
-    EXPECT_EQ(*zero.value(), false);
-    const auto capital = storedEvent("ORVU-TEMP-3", QStringLiteral("default"));
-    Pending<bool> notTemporary(repository->waitForRealGoogleEventID(capital));
-    EXPECT_EQ(*notTemporary.value(), true);
+    EXPECT_EQ(zero.value(), std::optional<bool>(false));
+
+    Pending<bool> orphaned(repository->waitForRealGoogleEventID(stuck));
+    EXPECT_FALSE(orphaned.done());
+    repository.reset();
+    EXPECT_TRUE(orphaned.done());
+    EXPECT_EQ(orphaned.value(), std::optional<bool>(false));
+    EXPECT_EQ(clock->pendingSleepCount(), 0u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "Support/HeldRoute.h"
 #include "Support/SyncDriver.h"
 #include "SyncStoreTest.h"
 
@@ -122,6 +123,17 @@ protected:
     void settleWrites() {
         SyncDriver driver(clock, transport, repository->syncActor());
         driver.settle([&] { return repository->backgroundWritesInFlight() == 0; });
+    }
+
+    // Destroys the repository while `held` keeps Google's answer to a call of
+    // work it started, lets the answer through and waits until that work has
+    // ended: nothing in flight and no Google client of it left (each holds the
+    // transport). Work that touched the repository after it went shows under
+    // ASan; work that never ends fails the wait.
+    void dropRepositoryWhileGoogleHolds(HeldRoute& held) {
+        repository.reset();
+        held.release();
+        ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0 && transport.use_count() == 1; }));
     }
 
     FakeGoogle google;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <set>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -245,6 +247,34 @@ TEST_F(SyncManagerDateSyncTest, HiddenCalendarsAreNeverFetchedAndAFailingOneDoes
     EXPECT_TRUE(snapshotOf("trips").covers(date));
     EXPECT_FALSE(snapshotOf("primary").covers(date));
     EXPECT_FALSE(manager->lastSyncError().has_value());
+    EXPECT_FALSE(manager->isSyncingDateRange());
+}
+
+// A date sync that asks Google one calendar after another ends at its time
+// limit on the clock when Google holds every request: each request gives up
+// at its own client limit, and the calendars after the limit are not asked.
+TEST_F(SyncManagerDateSyncTest, ADateSyncAgainstAHungRouteEndsAtItsDeadline) {
+    storeCalendars({"primary", "c2", "c3", "c4"});
+    std::atomic<int> held{0};
+    google.server().route("GET", FakeGoogleCalendar::kEventsPath).guard([&](const RecordedRequest&) {
+        ++held;
+        return std::optional<Reply>(Reply::hang());
+    });
+    SyncDriver driver(clock, transport, repository->syncActor());
+    driver.heldRequests = [&] { return held.load() - google.server().clientClosedCount(); };
+    const auto before = clock->monotonicNow();
+    driver.run(manager->ensureDateSynced(clock->now().addingSeconds(200 * kDay)));
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(clock->monotonicNow() - before),
+              CalendarRepository::kLoadDeadline);
+    std::set<std::string> asked;
+    for (const RecordedRequest& request : google.server().requests())
+        if (request.method == "GET" && request.path.ends_with("/events")) asked.insert(request.path);
+    // The first calendar fails at its client limit and the second is cut at
+    // the deadline; whether the fake saw the second request before the cut
+    // is a race between its thread and the client, so only the rest is fixed:
+    // the calendars after the deadline are never asked.
+    EXPECT_GE(asked.size(), 1u);
+    EXPECT_LE(asked.size(), 2u) << "calendars were asked after the deadline";
     EXPECT_FALSE(manager->isSyncingDateRange());
 }
 

@@ -389,20 +389,6 @@ TEST_F(SyncPassTest, HistoryIsLoadedAgainOnlyAfterSixtyDaysOrWhenItsEventsAreGon
     EXPECT_EQ(eventListRequests().size(), 1u);
 }
 
-TEST_F(SyncPassTest, TheMonthsAroundADateAreLoadedOnlyWhenTheRangeDoesNotCoverIt) {
-    addCalendar("primary", true);
-    putEvent("primary", "standup", 1);
-    syncAll();
-    const Date rangeEnd = *checkpoint("primary").rangeEnd;
-    google.server().clearRequests();
-    drive(repository->ensureEventsLoaded(rangeEnd));
-    EXPECT_TRUE(eventListRequests().empty());
-    putEvent("primary", "later", 100, "Later");
-    drive(repository->ensureEventsLoaded(rangeEnd.addingSeconds(1)));
-    EXPECT_EQ(eventListRequests().size(), 1u);
-    EXPECT_TRUE(storedEventIDs().count("primary__later"));
-}
-
 TEST_F(SyncPassTest, TheMainContextSeesAMergeOnARecordItHolds) {
     addCalendar("primary", true);
     putEvent("primary", "standup", 1);
@@ -579,37 +565,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(EndlessListing::events, EndlessListing::calendarList,
                                          EndlessListing::settings),
                        ::testing::Values(EndlessPaging::newToken, EndlessPaging::repeatedToken)));
-
-// A load that asks Google one calendar after another ends at its time limit
-// on the clock when Google holds every request: each request gives up at its
-// own client limit, and the calendars after the limit are not asked.
-TEST_F(SyncPassTest, LoadingADatesMonthsAgainstAHungRouteEndsAtItsDeadline) {
-    addCalendar("primary", true);
-    for (const char* id : {"c2", "c3", "c4"}) addCalendar(id);
-    syncAll();
-    for (const char* id : {"c2", "c3", "c4"}) drive(repository->syncActor().setShowEvents(id, "a@x", true));
-    repository->notifyDataChanged(RefreshSource::sync);  // takes in the actor's commits
-    std::atomic<int> held{0};
-    google.server().route("GET", FakeGoogleCalendar::kEventsPath).guard([&](const RecordedRequest&) {
-        ++held;
-        return std::optional<Reply>(Reply::hang());
-    });
-    SyncDriver driver(clock, transport, repository->syncActor());
-    driver.heldRequests = [&] { return held.load() - google.server().clientClosedCount(); };
-    google.server().clearRequests();
-    const auto before = clock->monotonicNow();
-    driver.run(repository->ensureEventsLoaded(clock->now().addingSeconds(200 * kDay)));
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(clock->monotonicNow() - before),
-              CalendarRepository::kLoadDeadline);
-    std::set<std::string> asked;
-    for (const RecordedRequest& request : eventListRequests()) asked.insert(request.path);
-    // The first calendar fails at its client limit and the second is cut at
-    // the deadline; whether the fake saw the second request before the cut
-    // is a race between its thread and the client, so only the rest is fixed:
-    // the calendars after the deadline are never asked.
-    EXPECT_GE(asked.size(), 1u);
-    EXPECT_LE(asked.size(), 2u) << "calendars were asked after the deadline";
-}
 
 TEST_F(SyncPassTest, ASeriesCancelledOnGoogleTakesItsOccurrencesAndLeavesOneWithAnUnsentEdit) {
     // Google's single-event change list names a deleted series by its

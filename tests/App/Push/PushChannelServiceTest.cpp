@@ -4,6 +4,8 @@
 
 #include "App/Push/PushServiceFixture.h"
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuGoogleAPI/GoogleServiceHosts.h"
+#include "orvu_Calendar/Push/PushServices.h"
 #include "orvu_Calendar/Push/Relay/PushDeviceRegistration.h"
 #include "orvu_Calendar/Push/Relay/PushServiceError.h"
 
@@ -144,6 +146,31 @@ TEST_F(PushChannelServiceTest, HolidayContactsAndWeatherCalendarsAreNeverWatched
     EXPECT_EQ(registered[0].value("calendarId", ""), "work");
     EXPECT_EQ(registered[0].value("userId", ""), ada().subject);
     EXPECT_EQ(registered[0].value("channelToken", "").size(), 43u);
+}
+
+// The account service keeps the channel service after the push services
+// went (a quit while a sign-in runs): its next sign-in call, and the
+// registration pass that call starts, then reach nothing of them.
+TEST_F(PushChannelServiceTest, TheChannelServiceOutlivingThePushServicesCallsNothingOfThem) {
+    open({ada()}, {{QStringLiteral("work")}}, relayServer.webhookURL());
+    // The services' own Google clients take no token to a loopback host: the
+    // pass's watch is refused before it leaves the machine.
+    defaults->set(QString::fromLatin1(GoogleServiceHosts::kCalendarKey), auth.google.origin().toString());
+    const char* const kRelayVariable = "ORVU_PUSH_WEBHOOK_URL";
+    qputenv(kRelayVariable, relayServer.webhookURL().toUtf8());
+    auto push = std::make_unique<PushServices>(PushServices::Environment{clock, defaults, auth.keychain, [] { return true; }});
+    qunsetenv(kRelayVariable);
+    push->attach(authentication);
+    const std::shared_ptr<PushAuthInterface> kept = push->authInterface();
+    PushChannelService& channels = push->service();
+    channels.setRepository(repository);
+    channels.setSyncCoordinator(manager.get());
+    push.reset();
+
+    kept->startIfConsented();
+    drive(channels.runChannelRegistration());
+    EXPECT_TRUE(relayServer.bodies("/google/register-channel").empty());
+    EXPECT_EQ(googleRequests("POST", "/watch"), 0u);
 }
 
 TEST_F(PushChannelServiceTest, ACreateAfterAQuitBetweenWatchAndRegisterFirstUnregistersTheOldChannel) {

@@ -2,8 +2,11 @@
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
 #include "OrvuSync/SyncManager.h"
+#include "OrvuSync/SyncManagerTestFixture.h"
 #include "Support/Coro.h"
+#include "Support/HeldRoute.h"
 #include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
 
@@ -130,6 +133,23 @@ TEST(FirstSyncWait, ACycleThatCouldNotRunFailsTheWait) {
             EXPECT_THROW(test::run(runFirstSyncForOnboarding(&manager, clock)), AppError);
         }
     }
+}
+
+class FirstSyncWaitTest : public test::SyncManagerTest {};
+
+// The manager goes while Google holds the cycle's calendar list: once Google
+// answers, the wait ends as a first sync that did not finish, reading
+// nothing of the manager that went.
+TEST_F(FirstSyncWaitTest, AManagerGoneWhileGoogleHoldsTheCycleLeavesTheFirstSyncUnfinished) {
+    addCalendar("primary", true);
+    test::HeldRoute held(google.server(), "GET", test::FakeGoogleCalendar::kCalendarListPath);
+    test::Pending<void> wait(runFirstSyncForOnboarding(manager.get(), clock));
+    ASSERT_TRUE(held.waitFor(1));
+    manager.reset();
+    held.release();
+    ASSERT_TRUE(test::spinUntil([&] { return wait.done() && transport->inFlight() == 0; }));
+    ASSERT_TRUE(wait.error());
+    EXPECT_THROW(std::rethrow_exception(wait.error()), OnboardingSyncError);
 }
 
 }  // namespace

@@ -37,5 +37,26 @@ TEST(Lifetime, ALatestWatchEndsWithTheNextRenewalAndWithTheLifetime) {
     EXPECT_TRUE(another.watch()) << "and leaves the lifetime";
 }
 
+// Work that waits for the next renewal takes current(): the renewal ends it,
+// and what wakes inside the renewal and looks again finds the next watch,
+// still running. The lifetime's end ends it as well.
+TEST(Lifetime, ACurrentWatchEndsWithTheNextRenewalWhichLeavesTheNextOneRunning) {
+    std::optional<Lifetime> lifetime(std::in_place);
+    Lifetime::Latest sends(*lifetime);
+    const Lifetime::Watch waiting = sends.current();
+    EXPECT_TRUE(waiting) << "a fresh Latest has a run to wait on";
+    std::optional<Lifetime::Watch> again;
+    waiting.token().onCancel([&] { again = sends.current(); });
+    const Lifetime::Watch next = sends.renew();
+    EXPECT_FALSE(waiting);
+    EXPECT_TRUE(next);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(*again) << "woken inside the renewal, it waits on the next run";
+    EXPECT_TRUE(sends.current());
+    lifetime.reset();
+    EXPECT_FALSE(*again);
+    EXPECT_FALSE(sends.current());
+}
+
 }  // namespace
 }  // namespace orvu
