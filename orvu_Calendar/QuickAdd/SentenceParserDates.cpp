@@ -595,6 +595,27 @@ const QStringList& wordsBeforeNoLength() {
     return words;
 }
 
+// The start of a range-joining particle of an unspaced script ("から",
+// "부터") that stands, after white space, right before `position` and right
+// after one of the date's words in `dateWords`; `position` when there is none.
+qsizetype startOfParticleAfterDate(const QString& text, qsizetype position,
+                                   const std::vector<TextRange>& dateWords) {
+    qsizetype end = position;
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    for (const QString& particle : DateWordTables::shared().rangeJoiners) {
+        const qsizetype start = end - particle.size();
+        if (particle.isEmpty() || start < 0 || !isUnspacedScript(codePointAt(particle, 0).value) ||
+            QStringView(text).mid(start, particle.size()) != particle)
+            continue;
+        qsizetype dateEnd = start;
+        while (dateEnd > 0 && text.at(dateEnd - 1).isSpace()) --dateEnd;
+        if (std::any_of(dateWords.begin(), dateWords.end(),
+                        [&](const TextRange& words) { return words.end == dateEnd; }))
+            return start;
+    }
+    return position;
+}
+
 }  // namespace
 
 std::optional<SentenceParser::DateMatch> SentenceParser::matchRelativeOffset(
@@ -691,9 +712,13 @@ SentenceParser::DurationMatch SentenceParser::matchDuration(const QString& text,
     }
 
     // Chinese numerals or "半" before a lone "分" are a word ("十分", "半分").
+    // A particle between the clock time and the length goes with the length
+    // ("7時から1時間", "7시부터 1시간": from seven, for an hour).
     for (const RegexMatch& match : patterns.all(Id::durationCjk, text)) {
         if (match.captured(3) == u"分" && !readNumber(match.captured(1))) continue;
-        if (take(rangeOf(match), cjkMinutes(match))) return result;
+        const TextRange range = rangeOf(match);
+        const TextRange withParticle{startOfParticleAfterDate(text, range.start, taken), range.end};
+        if (take(withParticle, cjkMinutes(match)) || take(range, cjkMinutes(match))) return result;
     }
 
     // A length without its preposition ("1 hora", "15 Minuten") is one only

@@ -143,6 +143,11 @@ TEST(SentenceParserLanguages, ALengthSetsTheEndAndLeavesTheTitleWithoutAnyOfItsW
         {"zh_CN", "周一9:30 站会 15分钟", "站会", "2026-03-16T09:30:00+01:00", "2026-03-16T09:45:00+01:00"},
         {"ko_KR", "월요일 9시 반 스탠드업 15분", "스탠드업", "2026-03-16T09:30:00+01:00",
          "2026-03-16T09:45:00+01:00"},
+        // The particle between the clock time and the length goes with the length.
+        {"ja_JP", "明日7時から1時間 ランニング", "ランニング", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:00:00+01:00"},
+        {"ko_KR", "내일 아침 7시부터 1시간 러닝", "러닝", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:00:00+01:00"},
         // A length without a preposition beside the clock time it follows.
         {"pt_BR", "Correr 1 hora amanhã às 7h", "Correr", "2026-03-14T07:00:00+01:00",
          "2026-03-14T08:00:00+01:00"},
