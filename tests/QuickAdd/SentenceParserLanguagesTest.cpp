@@ -155,6 +155,11 @@ TEST(SentenceParserLanguages, ALengthSetsTheEndAndLeavesTheTitleWithoutAnyOfItsW
          "2026-03-14T07:45:00+01:00"},
         {"es_ES", "Correr una hora mañana a las 7", "Correr", "2026-03-14T07:00:00+01:00",
          "2026-03-14T08:00:00+01:00"},
+        // A number after the hour's word is its minutes unless a length's unit follows.
+        {"de_DE", "Kochen morgen 18 Uhr 2 Stunden lang", "Kochen", "2026-03-14T18:00:00+01:00",
+         "2026-03-14T20:00:00+01:00"},
+        {"vi_VN", "Họp ngày mai 7 giờ 30 phút trong 1 tiếng", "Họp", "2026-03-14T07:30:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
         // A word after the length that no field reads stays whole.
         {"en_US", "Yoga saturday 8am for 45 mins weekly", "Yoga weekly", "2026-03-14T08:00:00+01:00",
          "2026-03-14T08:45:00+01:00"},
