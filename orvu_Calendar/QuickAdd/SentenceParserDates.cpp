@@ -616,6 +616,25 @@ qsizetype startOfParticleAfterDate(const QString& text, qsizetype position,
     return position;
 }
 
+// Whether a length without its preposition stands right beside one of the
+// date's words (with the word that leads into a date between them: "correr 1
+// hora amanhã", "18 Uhr 2 Stunden", "løbe 1 time i morgen") or ends the
+// sentence. A length before any other word describes that word ("2 min
+// noodles", "24 hours of Le Mans", "una hora de yoga") and is no length of
+// the event.
+bool besideDateOrAtEnd(const QString& text, const TextRange& range, const std::vector<TextRange>& dateWords) {
+    const auto isGap = [](QChar character) { return character.isSpace() || character == u',' || character == u';'; };
+    qsizetype after = range.end;
+    while (after < text.size() && isGap(text.at(after))) ++after;
+    if (after == text.size()) return true;
+    qsizetype before = range.start;
+    while (before > 0 && isGap(text.at(before - 1))) --before;
+    const QStringList& leadWords = DateWordTables::shared().leadWords;
+    return std::any_of(dateWords.begin(), dateWords.end(), [&](const TextRange& words) {
+        return words.end == before || words.start == after || startOfWordBefore(text, words.start, leadWords) == after;
+    });
+}
+
 }  // namespace
 
 std::optional<SentenceParser::DateMatch> SentenceParser::matchRelativeOffset(
@@ -693,7 +712,8 @@ SentenceParser::DurationMatch SentenceParser::matchDuration(const QString& text,
                                                     (range.start == earliest->first.start &&
                                                      range.end <= earliest->first.end))))
                     continue;
-                if (bare && startOfWordBefore(text, range.start, wordsBeforeNoLength()) != range.start)
+                if (bare && (startOfWordBefore(text, range.start, wordsBeforeNoLength()) != range.start ||
+                             !besideDateOrAtEnd(text, range, taken)))
                     continue;
                 if (const std::optional<double> minutes = lengthMinutes(match, languages.at(language)))
                     earliest = std::pair(range, *minutes);

@@ -188,7 +188,7 @@ TEST(SentenceParserLanguages, ALengthSetsTheEndAndLeavesTheTitleWithoutAnyOfItsW
 // Words that look like a length but are none keep their place in the title
 // and leave the event its hour: a clock time after its preposition, words of
 // two languages that only together would be one, a number word that is a
-// word of its own.
+// word of its own, a length that describes the word after it.
 TEST(SentenceParserLanguages, WordsThatOnlyLookLikeALengthStayInTheTitle) {
     struct Row {
         const char* locale;
@@ -206,6 +206,11 @@ TEST(SentenceParserLanguages, WordsThatOnlyLookLikeALengthStayInTheTitle) {
          "2026-03-19T16:00:00+01:00"},
         {"zh_CN", "明天10点开会 十分重要", "开会 十分重要", "2026-03-14T10:00:00+01:00",
          "2026-03-14T11:00:00+01:00"},
+        // A length without its preposition before another word describes that word.
+        {"en_US", "Pick up 2 min noodles tomorrow 5pm", "Pick up 2 min noodles", "2026-03-14T17:00:00+01:00",
+         "2026-03-14T18:00:00+01:00"},
+        {"en_US", "Watch 24 hours of Le Mans tomorrow 2pm", "Watch 24 hours of Le Mans",
+         "2026-03-14T14:00:00+01:00", "2026-03-14T15:00:00+01:00"},
     };
     for (const Row& row : rows) {
         const PartialDraft parse = parsed(row.sentence, row.locale);
