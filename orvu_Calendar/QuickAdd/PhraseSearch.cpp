@@ -32,6 +32,21 @@ bool isUnspacedScript(char32_t codePoint) {
     }
 }
 
+qsizetype startOfWordBefore(const QString& text, qsizetype position, const QStringList& words) {
+    qsizetype end = position;
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    if (end == position && end > 0 && text.at(end - 1).isLetterOrNumber()) return position;
+    for (const QString& word : words) {
+        const qsizetype wordStart = end - word.size();
+        if (word.isEmpty() || wordStart < 0 ||
+            QStringView(text).mid(wordStart, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+            continue;
+        if (wordStart > 0 && text.at(wordStart - 1).isLetterOrNumber()) continue;
+        return wordStart;
+    }
+    return position;
+}
+
 bool containsPhrase(const QString& text, const QString& phrase) {
     if (phrase.isEmpty()) return false;
     if (isUnspacedScript(codePointAt(phrase, 0).value)) return text.contains(phrase);

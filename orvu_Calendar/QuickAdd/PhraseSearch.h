@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace orvu {
 
@@ -24,5 +25,11 @@ char32_t codePointBefore(const QString& text, qsizetype position);
 // Whether the code point belongs to a script written without spaces between
 // words here: Han, Hiragana, Katakana, Hangul.
 bool isUnspacedScript(char32_t codePoint);
+
+// The start of the word or phrase of `words` that ends, after white space,
+// right before `position` (compared ignoring case, never part of a longer
+// word); `position` itself when there is none, or when a letter or digit
+// stands right before it.
+qsizetype startOfWordBefore(const QString& text, qsizetype position, const QStringList& words);
 
 }  // namespace orvu

@@ -2,7 +2,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
+#include <algorithm>
 
+#include "orvu_Calendar/QuickAdd/DateDetector/DateWordTables.h"
 #include "orvu_Calendar/QuickAdd/QuickAddWords.h"
 
 namespace orvu {
@@ -15,9 +17,74 @@ using Options = RegularExpression::Options;
 constexpr Options kIgnoreCase = Option::CaseInsensitive;
 constexpr Options kExactCase = {};
 
-// The duration units both duration patterns share.
-const char* const kDurationUnits =
-    R"re(час\p{L}*|мин\p{L}*|timer?|minutter|min(?:ut(?:e|y|ów|os|i|es)?)?|h(?:our(?:s)?|\.?)?|godz(?:iny|in|ina)?|std|stunde(?:n)?|hora(?:s)?|heure(?:s)?|ora|ore|uur|uren|minuut|minuten|giờ|tiếng|phút|ساعة|ساعات|دقيقة|دقائق|時間|小时|小時|分)re";
+// Words as one alternation, longest first, each escaped; one that never
+// matches when there are none, so that the groups around it keep their numbers.
+QString alternationOf(QStringList words) {
+    words.removeAll(QString());
+    words.removeDuplicates();
+    if (words.isEmpty()) return QStringLiteral("(?!)");
+    std::stable_sort(words.begin(), words.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (QString& word : words) word = RegularExpression::escapedPattern(word);
+    return words.join(QLatin1Char('|'));
+}
+
+// Words that end in an apostrophe or a hyphen join the next word without a
+// space ("un'ora", "demi-heure", "d'une").
+bool joinsNextWord(const QString& word) {
+    return word.endsWith(u'\'') || word.endsWith(u'\u2019') || word.endsWith(u'-');
+}
+
+// "(?:spaced)\s+|(?:joined)\s*" over `words`, or with the groups `spaced`
+// and `joined` capturing.
+QString wordsBeforeNext(const QStringList& words, bool capturing) {
+    QStringList spaced;
+    QStringList joined;
+    for (const QString& word : words) (joinsNextWord(word) ? joined : spaced).append(word);
+    const QString open = capturing ? QStringLiteral("(") : QStringLiteral("(?:");
+    return open + alternationOf(spaced) + QStringLiteral(")\\s+|") + open + alternationOf(joined) +
+           QStringLiteral(")\\s*");
+}
+
+// The units of every language's lengths ("minutes", "hrs", "Stunden").
+QString allLengthUnits() {
+    return alternationOf(DateWordTables::shared().durationUnits);
+}
+
+// One language's length ("an hour and a half", "45 minutes", "полчаса"),
+// after one of its prepositions or, with `introduced` false, on its own.
+// Groups: 1 digits, 2 and 3 an amount in words (before a space, or joined to
+// the unit), 4 the unit, 5 a half after it, 6 a word that is a whole length,
+// 7 a half after that word.
+QString lengthPattern(const DateWordTables::LengthWords& words, bool introduced) {
+    const QString halves = alternationOf(words.halves);
+    QString pattern = introduced ? QStringLiteral("(?<![\\p{L}\\p{N}])(?:") +
+                                       wordsBeforeNext(words.prepositions, false) + QStringLiteral(")")
+                                 : QStringLiteral("(?<![\\p{L}\\p{N}\\-–:/.,])");
+    pattern += QStringLiteral("(?:(?:(\\d+(?:[.,]\\d+)?)\\s*|") +
+               wordsBeforeNext(words.amounts.keys(), true) + QStringLiteral(")(") +
+               alternationOf(words.units) + QStringLiteral(")\\.?(?:\\s*(") + halves +
+               QStringLiteral("))?|(") + alternationOf(words.wholeWords.keys()) +
+               QStringLiteral(")(?:\\s*(") + halves + QStringLiteral("))?)");
+    pattern += QStringLiteral("(?:\\s+(?:") + alternationOf(words.afterWords) +
+               QStringLiteral("))?(?![\\p{L}\\p{M}\\p{N}])");
+    return pattern;
+}
+
+// An amount and a unit in Chinese, Japanese, Korean or Vietnamese: digits,
+// Chinese numerals, "半" or a Korean native number before "시간"; a half
+// before or after the unit; the minutes of a compound amount ("1시간 30분").
+// Groups: 1 amount, 2 a half before the unit, 3 unit, 4 a half after it,
+// 5 and 6 the minutes and their unit.
+QString cjkAmountAndUnit(const char* units, const char* minuteUnits) {
+    return QStringLiteral(
+               "([\\d٠-٩]+|[一二两兩三四五六七八九十]+|半|(?:한|두|세|네)(?=\\s*시간))\\s*(?:个|個)?\\s*(半)?"
+               "\\s*(") +
+           QString::fromUtf8(units) +
+           QStringLiteral(")\\s*(半|반)?(?:\\s*([\\d٠-٩]+|[一二两兩三四五六七八九十]+)\\s*(") +
+           QString::fromUtf8(minuteUnits) + QStringLiteral("))?");
+}
+const char* const kCjkAfterWords = "후|뒤|以后|之后|以後|之後|後|后";
 
 // The edges of an hour in a time range. Chinese, Japanese and Korean write
 // a time against the words around it ("周四8:30-9:15例会"), so only a digit,
@@ -38,7 +105,7 @@ struct Fixed {
 
 QList<Fixed> fixedPatterns() {
     using Id = QuickAddPatterns::Id;
-    const QString units = QString::fromUtf8(kDurationUnits);
+    const QString units = allLengthUnits();
     const QString articles = QuickAddWords::shared().placeArticles.join(QLatin1Char('|'));
     const auto text = [](const char* pattern) { return QString::fromUtf8(pattern); };
     return {
@@ -98,22 +165,23 @@ QList<Fixed> fixedPatterns() {
          text(R"re((?:\b(?:za|in|en|dans|tra|fra|em|daqui(?:\s+a)?|dentro\s+de|через|om|over(?=\s*\d+\s*(?:uur|uren|minuut|minuten))|sau|بعد)\b|(?:あと|後|后))\s*([\d٠-٩]+)\s*(час\p{L}*|ч|мин\p{L}*|timer?|minutter|h|hr|hrs|hour|hours|std|stunde|stunden|godz|godz\.?|m|min|mins|minute|minutes|minuto|minutos|minuta|minuti|heure|heures|ora|ore|uur|uren|minuut|minuten|giờ|tiếng|phút|ساعة|ساعات|دقيقة|دقائق|時間|小时|小時|分))re"),
          kIgnoreCase},
         {Id::relativeOffsetAfter, "relativeOffsetAfter",
-         // "3時間後", "20分钟以后", "一个半小时后", "1시간 30분 후", "30 phút nữa": an
-         // amount in digits or Chinese numerals, a half before or after the
-         // hour unit, and the minutes of a compound amount.
-         text(
-             R"re((?<![\p{N}])([\d٠-٩]+|[一二两兩三四五六七八九十]+|半)\s*(?:个|個)?\s*(半)?\s*(시간|時間|小时|小時|钟头|鐘頭|分钟|分鐘|分|분|phút|tiếng|giờ)\s*(半|반)?(?:\s*([\d٠-٩]+|[一二两兩三四五六七八九十]+)\s*(분|分钟|分鐘|分|phút))?\s*(?:후|뒤|以后|之后|以後|之後|後|后|nữa))re"),
-         kIgnoreCase},
-        {Id::durationFor, "durationFor",
-         text(R"re((?<![\p{L}\p{N}])(?:(?:for|na|przez|durante|pendant|per|por|für|fuer|на|i|voor|trong|لمدة)\s+)([\d٠-٩]+)\s*()re") +
-             units + QStringLiteral(")"),
+         // "3時間後", "20分钟以后", "一个半小时后", "1시간 30분 후", "30 phút nữa".
+         QStringLiteral("(?<![\\p{N}])") +
+             cjkAmountAndUnit("시간|時間|小时|小時|钟头|鐘頭|分钟|分鐘|分|분|phút|tiếng|giờ",
+                              "분|分钟|分鐘|分|phút") +
+             QStringLiteral("\\s*(?:") + QString::fromUtf8(kCjkAfterWords) + QStringLiteral("|nữa)"),
          kIgnoreCase},
         {Id::durationBeforeMeeting, "durationBeforeMeeting",
          text(R"re(\b(\d+)\s*()re") + units +
-             text(R"re()\s+(?:meeting|call|appointment|session|block|spotkanie|rozmowa)\b)re"),
+             text(R"re()\.?\s+(?:meeting|call|appointment|session|block|spotkanie|rozmowa)\b)re"),
          kIgnoreCase},
+        // "30分", "1時間半", "一个半小时", "15分钟", "한 시간 반", never "3時30分"
+        // (a clock time) nor "3時間後" (an offset).
         {Id::durationCjk, "durationCjk",
-         text(R"re((?<![點点時时시\d]\s?)(\d+)\s*(時間|小时|小時|分|시간)(?:\s*(半|반))?)re"), kIgnoreCase},
+         QStringLiteral("(?<![點点時时시\\d]\\s?)") +
+             cjkAmountAndUnit("시간|時間|小时|小時|钟头|鐘頭|分钟|分鐘|分間|分|분", "분|分钟|分鐘|分") +
+             QStringLiteral("(?!\\s*(?:") + QString::fromUtf8(kCjkAfterWords) + QStringLiteral("))"),
+         kIgnoreCase},
         {Id::nameInitial, "nameInitial", text(R"re(^\s+[\p{Lu}][\p{L}\p{M}]{0,2}\.?(?=\s|$|[,;]))re"), kExactCase},
         {Id::capitalizedWord, "capitalizedWord", text(R"re(^[ \t]\p{Lu}[\p{L}\p{M}'’]+(?![\p{L}\p{M}]))re"),
          kExactCase},
@@ -164,6 +232,10 @@ QString listName(QuickAddPatterns::List list) {
             return QStringLiteral("focusTitleStopWords");
         case List::titleRemovals:
             return QStringLiteral("titleRemovals");
+        case List::lengthsIntroduced:
+            return QStringLiteral("lengthsIntroduced");
+        case List::lengthsBare:
+            return QStringLiteral("lengthsBare");
         case List::count:
             break;
     }
@@ -175,9 +247,12 @@ QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
     using List = QuickAddPatterns::List;
     const QuickAddWords& words = QuickAddWords::shared();
     QList<QuickAddPatterns::PatternText> texts;
-    const auto add = [&](const QString& pattern, Options options, const QString& requiredText = QString()) {
+    const auto addWithAny = [&](const QString& pattern, Options options, const QStringList& requiredTexts) {
         texts.append({listName(list) + QLatin1Char('[') + QString::number(texts.size()) + QLatin1Char(']'), pattern,
-                      options, requiredText});
+                      options, requiredTexts});
+    };
+    const auto add = [&](const QString& pattern, Options options, const QString& requiredText = QString()) {
+        addWithAny(pattern, options, requiredText.isEmpty() ? QStringList() : QStringList{requiredText});
     };
     // A fragment without pattern syntax matches only its own text.
     const auto plainText = [](const QString& fragment) {
@@ -227,6 +302,16 @@ QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
         case List::titleRemovals:
             for (const QString& pattern : words.titleRemovalPatterns) add(pattern, kIgnoreCase);
             break;
+        case List::lengthsIntroduced:
+        case List::lengthsBare:
+            // A length holds its preposition, else its unit or its whole word.
+            for (const DateWordTables::LengthWords& length : DateWordTables::shared().lengths) {
+                const bool introduced = list == List::lengthsIntroduced;
+                const QStringList required =
+                    introduced ? length.prepositions : length.units + length.wholeWords.keys();
+                addWithAny(lengthPattern(length, introduced), kIgnoreCase, required);
+            }
+            break;
         case List::count:
             break;
     }
@@ -238,7 +323,7 @@ QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
 QList<QuickAddPatterns::PatternText> QuickAddPatterns::patternTexts() {
     QList<PatternText> texts;
     for (const Fixed& fixed : fixedPatterns())
-        texts.append({QString::fromLatin1(fixed.name), fixed.pattern, fixed.options, QString()});
+        texts.append({QString::fromLatin1(fixed.name), fixed.pattern, fixed.options, QStringList()});
     for (int list = 0; list < static_cast<int>(List::count); ++list) texts += listPatterns(static_cast<List>(list));
     return texts;
 }
@@ -248,7 +333,7 @@ QuickAddPatterns::QuickAddPatterns(RegexLimits limits) {
     const QList<Fixed> fixed = fixedPatterns();
     m_compiled.reserve(static_cast<size_t>(fixed.size()) + 400);
     const auto compile = [&](const PatternText& text) {
-        m_requiredTexts.push_back(text.requiredText);
+        m_requiredTexts.push_back(text.requiredTexts);
         try {
             m_compiled.emplace_back(RegularExpression(text.pattern, text.options, limits));
         } catch (const RegexError& error) {
@@ -259,7 +344,7 @@ QuickAddPatterns::QuickAddPatterns(RegexLimits limits) {
     for (int index = 0; index < static_cast<int>(Id::count); ++index) {
         Q_ASSERT(static_cast<int>(fixed.at(index).id) == index);
         compile({QString::fromLatin1(fixed.at(index).name), fixed.at(index).pattern, fixed.at(index).options,
-                 QString()});
+                 QStringList()});
     }
     for (int list = 0; list < static_cast<int>(List::count); ++list) {
         m_listStart.push_back(static_cast<int>(m_compiled.size()));
@@ -308,17 +393,26 @@ QList<RegexMatch> QuickAddPatterns::all(Id id, const QString& text) const {
 
 bool QuickAddPatterns::mayMatch(int index, const QString& text) const {
     if (index < 0 || index >= static_cast<int>(m_requiredTexts.size())) return false;
-    const QString& required = m_requiredTexts[static_cast<size_t>(index)];
+    const QStringList& required = m_requiredTexts[static_cast<size_t>(index)];
     if (required.isEmpty()) return true;
     const RegularExpression* expression = at(index);
     const bool ignoreCase = expression && expression->options().testFlag(Option::CaseInsensitive);
-    return text.contains(required, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return std::any_of(required.begin(), required.end(), [&](const QString& word) {
+        return text.contains(word, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    });
 }
 
 std::optional<RegexMatch> QuickAddPatterns::first(List list, int index, const QString& text) const {
     if (!mayMatch(indexOf(list, index), text)) return std::nullopt;
     const RegularExpression* expression = at(indexOf(list, index));
     return guarded(expression, [&] { return expression->firstMatch(text); }, std::optional<RegexMatch>());
+}
+
+QList<RegexMatch> QuickAddPatterns::all(List list, int index, const QString& text) const {
+    if (!mayMatch(indexOf(list, index), text)) return {};
+    const RegularExpression* expression = at(indexOf(list, index));
+    return guarded(
+        expression, [&] { return expression->allMatches(text); }, QList<RegexMatch>());
 }
 
 QString QuickAddPatterns::removeAll(List list, int index, const QString& text) const {
@@ -397,6 +491,7 @@ QuickAddPatterns::Loader& sharedLoader() {
     // The word lists a warm-up worker reads are made first, so they are
     // destroyed after the loader, whose destructor joins that worker.
     (void)QuickAddWords::shared();
+    (void)DateWordTables::shared();
     static QuickAddPatterns::Loader loader;
     return loader;
 }

@@ -57,7 +57,6 @@ public:
         explicitTimeMarker,
         relativeOffset,
         relativeOffsetAfter,
-        durationFor,
         durationBeforeMeeting,
         durationCjk,
         nameInitial,
@@ -72,14 +71,18 @@ public:
     };
     // The pattern lists built from word tables, each in its table's order.
     enum class List {
-        conferenceKeywords,     // "\b" keyword "\b", case-insensitive
-        todaysWeekdayWords,     // weekday 1 to 7, each weekday's words in order
+        conferenceKeywords,      // "\b" keyword "\b", case-insensitive
+        todaysWeekdayWords,      // weekday 1 to 7, each weekday's words in order
         todaysWeekdayNextWords,  // "\bnext\s+" word "\b", parallel to the above
-        relationPhrases,        // every relation's phrases, relation after relation
-        activityWords,          // "\b" word "\b", case-sensitive, for the search
-        activityRemovals,       // the same, case-insensitive, for the cleaning
-        focusTitleStopWords,    // "\b" fragment "\b", case-insensitive
-        titleRemovals,          // the removal patterns, case-insensitive
+        relationPhrases,         // every relation's phrases, relation after relation
+        activityWords,           // "\b" word "\b", case-sensitive, for the search
+        activityRemovals,        // the same, case-insensitive, for the cleaning
+        focusTitleStopWords,     // "\b" fragment "\b", case-insensitive
+        titleRemovals,           // the removal patterns, case-insensitive
+        // One per language of DateWordTables::lengths, in its order: a
+        // length after the language's preposition, and one on its own.
+        lengthsIntroduced,
+        lengthsBare,
         count
     };
 
@@ -87,9 +90,10 @@ public:
         QString name;  // "place", "relationPhrases[3]"
         QString pattern;
         RegularExpression::Options options;
-        // A text every match contains (a word list's word), with the
-        // pattern's letter case rule; a text without it is not searched.
-        QString requiredText;
+        // Texts one of which every match contains (a word list's word, a
+        // length's prepositions), with the pattern's letter case rule; a
+        // text without any of them is not searched. None: every text is.
+        QStringList requiredTexts;
     };
 
     // Every pattern text, fixed ones first, then the lists in order.
@@ -120,6 +124,7 @@ public:
 
     int count(List list) const;
     std::optional<RegexMatch> first(List list, int index, const QString& text) const;
+    QList<RegexMatch> all(List list, int index, const QString& text) const;
     // `text` with every match of the list's pattern removed; unchanged when
     // the search runs past the limit.
     QString removeAll(List list, int index, const QString& text) const;
@@ -167,7 +172,7 @@ private:
     bool mayMatch(int index, const QString& text) const;
 
     std::vector<std::optional<RegularExpression>> m_compiled;
-    std::vector<QString> m_requiredTexts;
+    std::vector<QStringList> m_requiredTexts;
     std::vector<int> m_listStart;  // per List, then the end
     QStringList m_refused;
     mutable std::atomic<int> m_limitHits{0};

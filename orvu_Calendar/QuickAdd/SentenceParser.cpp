@@ -25,28 +25,63 @@ TextRange rangeOf(const ParsedSpan& span) {
     return {span.range().lowerBound, span.range().upperBound};
 }
 
-// The start of the word or phrase of `words` that ends, after white space,
-// right before `start`; `start` itself when there is none.
-qsizetype startOfWordBefore(const QString& text, qsizetype start, const QStringList& words) {
-    qsizetype end = start;
-    while (end > 0 && text.at(end - 1).isSpace()) --end;
-    if (end == start && end > 0 && text.at(end - 1).isLetterOrNumber()) return start;
-    for (const QString& word : words) {
-        const qsizetype wordStart = end - word.size();
-        if (wordStart < 0 ||
-            QStringView(text).mid(wordStart, word.size()).compare(word, Qt::CaseInsensitive) != 0)
-            continue;
-        if (wordStart > 0 && text.at(wordStart - 1).isLetterOrNumber()) continue;
-        return wordStart;
+// Whether the code point is part of a word of a script written with spaces.
+bool isSpacedWordPart(char32_t codePoint) {
+    return codePoint != 0 && (QChar::isLetterOrNumber(codePoint) || QChar::isMark(codePoint)) &&
+           !isUnspacedScript(codePoint);
+}
+
+// Whether `joiner` makes one word of the characters around it: an apostrophe
+// between letters ("mezz'ora", "d'une"), a decimal or clock separator
+// between digits ("1,5", "7.30").
+bool joinsWord(char32_t before, char32_t joiner, char32_t after) {
+    if (joiner == u'\'' || joiner == u'\u2019') return QChar::isLetter(before) && QChar::isLetter(after);
+    if (joiner == u'.' || joiner == u',' || joiner == u':')
+        return QChar::isDigit(before) && QChar::isDigit(after);
+    return false;
+}
+
+int unitsOf(char32_t codePoint) {
+    return QChar::requiresSurrogates(codePoint) ? 2 : 1;
+}
+
+// `range` widened to the whole words it touches, so that no word is cut
+// inside ("for 30 minute|s", "Minute|n"). Words of Chinese, Japanese and
+// Korean script run into their neighbours and are never widened.
+TextRange wholeWords(TextRange range, const QString& text) {
+    if (range.isEmpty()) return range;
+    while (range.start > 0) {
+        const char32_t inside = codePointAt(text, range.start).value;
+        const char32_t before = codePointBefore(text, range.start);
+        const qsizetype joinerAt = range.start - unitsOf(before);
+        const char32_t beyond = codePointBefore(text, joinerAt);
+        if (isSpacedWordPart(before) && isSpacedWordPart(inside))
+            range.start = joinerAt;
+        else if (isSpacedWordPart(inside) && joinsWord(beyond, before, inside))
+            range.start = joinerAt - unitsOf(beyond);
+        else
+            break;
     }
-    return start;
+    while (range.end < text.size()) {
+        const char32_t inside = codePointBefore(text, range.end);
+        const CodePoint after = codePointAt(text, range.end);
+        const CodePoint beyond = codePointAt(text, range.end + after.units);
+        if (isSpacedWordPart(inside) && isSpacedWordPart(after.value))
+            range.end += after.units;
+        else if (isSpacedWordPart(inside) && joinsWord(inside, after.value, beyond.value))
+            range.end += after.units + beyond.units;
+        else
+            break;
+    }
+    return range;
 }
 
 // The sentence the title is made from: the words the parse turned into the
 // draft's date, time, length, place and calendar, and the words that
 // introduced them ("el jueves", "de 10 a 13", "en 45 minutos", "en el
-// Botín", "#trabajo", "和", "さんと"), blanked out. The blanks keep every other
-// word where it was, so the title's own cleaning reads the rest as before.
+// Botín", "#trabajo", "和", "さんと"), blanked out as whole words. The blanks
+// keep every other word where it was, so the title's own cleaning reads the
+// rest as before.
 class TitleText {
 public:
     explicit TitleText(const QString& text) : m_text(text), m_blanked(text) {}
@@ -54,6 +89,7 @@ public:
     void blank(TextRange range) {
         range.start = std::clamp<qsizetype>(range.start, 0, m_text.size());
         range.end = std::clamp<qsizetype>(range.end, range.start, m_text.size());
+        range = wholeWords(range, m_text);
         for (qsizetype at = range.start; at < range.end; ++at) m_blanked[at] = u' ';
     }
     // A date's words with the word before them that goes with a date ("am
@@ -62,10 +98,7 @@ public:
     void blankDate(TextRange range) {
         const DateWordTables& tables = DateWordTables::shared();
         range.start = startOfWordBefore(m_text, range.start, tables.leadWords);
-        // A pattern's alternative may stop inside a word ("in 45 m|inutes").
-        while (range.end < m_text.size() && range.end > range.start && m_text.at(range.end).isLetter() &&
-               m_text.at(range.end - 1).isLetter() && !isUnspacedScript(m_text.at(range.end).unicode()))
-            ++range.end;
+        range = wholeWords(range, m_text);
         for (const QString& particle : tables.trailingParticles) {
             if (QStringView(m_text).mid(range.end, particle.size()) == particle) {
                 range.end += particle.size();
@@ -168,16 +201,13 @@ PartialDraft SentenceParser::parse(const QString& text, const SentenceParseConte
     }
 
     // All day, duration, time range.
-    const DurationMatch duration = matchDuration(text, patterns);
+    const DurationMatch duration = matchDuration(text, patterns, date ? &*date : nullptr);
     const bool isAllDay = duration.isAllDay.value_or(false) || dateIsAllDay;
-    // The words that gave the date do not give its length as well ("3시간 후"
-    // is three hours from now, not a three-hour event).
-    const bool lengthIsTheDate = duration.range && date && date->range && duration.range->overlaps(*date->range);
     TitleText titleText(duration.isAllDay.value_or(false) ? withoutAllDayPhrases(text) : text);
     if (date)
         for (const TextRange& words : date->words) titleText.blankDate(words);
     // A length that would end the event past what a date can say is no length.
-    if (duration.seconds && start && !lengthIsTheDate) {
+    if (duration.seconds && start) {
         const Date lengthened = start->addingSeconds(*duration.seconds);
         if (!(lengthened < *start) && isReadableInstant(lengthened, context.zone)) {
             end = lengthened;

@@ -98,9 +98,12 @@ public:
     // --- Dates: the detector stage, offsets and durations ------------------
 
     struct DurationMatch {
-        std::optional<bool> isAllDay;    // true when an all-day phrase occurs
-        std::optional<double> seconds;   // "for 2 hours", "2h meeting", "30分"
-        std::optional<TextRange> range;  // the number and unit that gave `seconds`, with "for" before them
+        std::optional<bool> isAllDay;   // true when an all-day phrase occurs
+        std::optional<double> seconds;  // "for 2 hours", "2h meeting", "30分", "pendant une heure et demie"
+        // The words that gave `seconds`: the amount and the unit with the
+        // half after them and the preposition before them ("for an hour and
+        // a half"), or the word that is a length ("полчаса").
+        std::optional<TextRange> range;
         bool operator==(const DurationMatch&) const = default;
     };
     struct DateStageInputs {
@@ -121,7 +124,17 @@ public:
                                               const QuickAddPatterns& patterns);
     static std::optional<DateMatch> matchDateStages(const QString& text, const DateStageInputs& inputs,
                                                     const QuickAddPatterns& patterns);
-    static DurationMatch matchDuration(const QString& text, const QuickAddPatterns& patterns);
+    // The length of the event, from the first of these that the sentence
+    // holds outside the words of `date`: a length after its preposition in
+    // one language's words ("for 30 minutes", "für anderthalb Stunden", "на
+    // полтора часа"), a number and unit before a meeting word ("2h
+    // meeting"), a Chinese, Japanese or Korean length ("一个半小时", "15분"),
+    // and, beside a date with a clock time and no all-day phrase, a length
+    // without a preposition that follows no time or offset word ("1 hora",
+    // not "à 15h" or "in an hour"). Where one form occurs more than once,
+    // the earliest counts.
+    static DurationMatch matchDuration(const QString& text, const QuickAddPatterns& patterns,
+                                       const DateMatch* date = nullptr);
     // The sentence with its all-day phrases blanked out, offsets kept.
     static QString withoutAllDayPhrases(const QString& text);
     static std::optional<DateMatch> matchRelativeOffset(const QString& text, Date now, const TimeZone& zone,

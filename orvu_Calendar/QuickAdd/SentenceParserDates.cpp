@@ -3,12 +3,14 @@
 // and durations.
 
 #include <QtCore/QStringView>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
+#include "orvu_Calendar/QuickAdd/DateDetector/DateWordTables.h"
 #include "orvu_Calendar/QuickAdd/PhraseSearch.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 #include "orvu_Calendar/QuickAdd/QuickAddWords.h"
@@ -521,11 +523,116 @@ std::optional<double> chineseNumber(const QString& numerals) {
     return tens * 10 + ones;
 }
 
-// An amount of an offset: digits of any script, Chinese numerals or "半".
+// An amount of an offset or a length: digits of any script, Chinese
+// numerals, "半", or a Korean native number ("한 시간").
 std::optional<double> offsetAmount(const QString& written) {
     if (written == u"半") return 0.5;
+    if (const qsizetype korean = QStringView(u"한두세네").indexOf(written);
+        written.size() == 1 && korean >= 0)
+        return korean + 1;
     if (const std::optional<double> digits = SentenceParser::readNumber(written)) return digits;
     return chineseNumber(written);
+}
+
+// The minutes of an amount and unit in Chinese, Japanese, Korean or
+// Vietnamese (the groups of QuickAddPatterns' cjkAmountAndUnit: 1 amount, 2 a
+// half before the unit, 3 unit, 4 a half after it, 5 minutes of a compound
+// amount).
+std::optional<double> cjkMinutes(const RegexMatch& match) {
+    const std::optional<double> amount = offsetAmount(match.captured(1));
+    if (!amount) return std::nullopt;
+    const bool hours = SentenceParser::isHourUnit(text::lowercased(match.captured(3)));
+    double minutes = *amount;
+    if (match.hasCaptured(2)) minutes += 0.5;
+    minutes *= hours ? 60 : 1;
+    if (hours && match.hasCaptured(4)) minutes += 30;
+    if (match.hasCaptured(5)) {
+        const std::optional<double> more = offsetAmount(match.captured(5));
+        if (!more) return std::nullopt;
+        minutes += *more;
+    }
+    return minutes;
+}
+
+// The minutes of one language's length (the groups of QuickAddPatterns'
+// lengthPattern): an amount in digits or words times its unit, and half a
+// unit more after "and a half"; or a word that is a whole length, and half
+// an hour more after a half when that word is an hour or longer.
+std::optional<double> lengthMinutes(const RegexMatch& match, const DateWordTables::LengthWords& words) {
+    const auto half = [&](int group, bool hours) {
+        return match.hasCaptured(group) ? (hours ? 30.0 : 0.5) : 0.0;
+    };
+    if (match.hasCaptured(6)) {
+        const double whole = words.wholeWords.value(DateWordTables::keyOf(match.captured(6)), 0);
+        if (!(whole > 0)) return std::nullopt;
+        return whole + half(7, whole >= 60);
+    }
+    std::optional<double> amount;
+    if (match.hasCaptured(1)) {
+        amount = SentenceParser::readNumber(match.captured(1).replace(u',', u'.'));
+    } else {
+        const auto found =
+            words.amounts.constFind(DateWordTables::keyOf(match.captured(match.hasCaptured(2) ? 2 : 3)));
+        if (found != words.amounts.constEnd()) amount = *found;
+    }
+    if (!amount) return std::nullopt;
+    const bool hours = SentenceParser::isHourUnit(text::lowercased(match.captured(4)));
+    return *amount * (hours ? 60 : 1) + half(5, hours);
+}
+
+// Words after which a number is a clock time or an offset, not a length
+// ("à 15h", "de 10h", "in an hour").
+const QStringList& wordsBeforeNoLength() {
+    static const QStringList words = [] {
+        const DateWordTables& tables = DateWordTables::shared();
+        QStringList all =
+            tables.timePrefixes + tables.offsetPrepositions + tables.rangeOpeners + tables.rangeJoiners;
+        all.removeDuplicates();
+        std::stable_sort(all.begin(), all.end(),
+                         [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return all;
+    }();
+    return words;
+}
+
+// The start of a range-joining particle of an unspaced script ("から",
+// "부터") that stands, after white space, right before `position` and right
+// after one of the date's words in `dateWords`; `position` when there is none.
+qsizetype startOfParticleAfterDate(const QString& text, qsizetype position,
+                                   const std::vector<TextRange>& dateWords) {
+    qsizetype end = position;
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    for (const QString& particle : DateWordTables::shared().rangeJoiners) {
+        const qsizetype start = end - particle.size();
+        if (particle.isEmpty() || start < 0 || !isUnspacedScript(codePointAt(particle, 0).value) ||
+            QStringView(text).mid(start, particle.size()) != particle)
+            continue;
+        qsizetype dateEnd = start;
+        while (dateEnd > 0 && text.at(dateEnd - 1).isSpace()) --dateEnd;
+        if (std::any_of(dateWords.begin(), dateWords.end(),
+                        [&](const TextRange& words) { return words.end == dateEnd; }))
+            return start;
+    }
+    return position;
+}
+
+// Whether a length without its preposition stands right beside one of the
+// date's words (with the word that leads into a date between them: "correr 1
+// hora amanhã", "18 Uhr 2 Stunden", "løbe 1 time i morgen") or ends the
+// sentence. A length before any other word describes that word ("2 min
+// noodles", "24 hours of Le Mans", "una hora de yoga") and is no length of
+// the event.
+bool besideDateOrAtEnd(const QString& text, const TextRange& range, const std::vector<TextRange>& dateWords) {
+    const auto isGap = [](QChar character) { return character.isSpace() || character == u',' || character == u';'; };
+    qsizetype after = range.end;
+    while (after < text.size() && isGap(text.at(after))) ++after;
+    if (after == text.size()) return true;
+    qsizetype before = range.start;
+    while (before > 0 && isGap(text.at(before - 1))) --before;
+    const QStringList& leadWords = DateWordTables::shared().leadWords;
+    return std::any_of(dateWords.begin(), dateWords.end(), [&](const TextRange& words) {
+        return words.end == before || words.start == after || startOfWordBefore(text, words.start, leadWords) == after;
+    });
 }
 
 }  // namespace
@@ -542,25 +649,19 @@ std::optional<SentenceParser::DateMatch> SentenceParser::matchRelativeOffset(
         amountFirst = true;
     }
     if (!match || match->groupCount() < 2 || match->range().end() > text.size()) return std::nullopt;
-    const std::optional<double> amount = offsetAmount(match->captured(1));
-    if (!amount) return std::nullopt;
-    const QString unit = text::lowercased(match->captured(amountFirst ? 3 : 2));
-    const bool hours = isHourUnit(unit);
-    double minutes = *amount;
-    if (amountFirst && match->hasCaptured(2)) minutes += 0.5;
-    minutes *= hours ? 60 : 1;
-    if (amountFirst && hours && match->hasCaptured(4)) minutes += 30;
-    if (amountFirst && match->hasCaptured(5)) {
-        const std::optional<double> more = offsetAmount(match->captured(5));
-        if (!more) return std::nullopt;
-        minutes += *more;
+    std::optional<double> minutes;
+    if (amountFirst) {
+        minutes = cjkMinutes(*match);
+    } else if (const std::optional<double> amount = offsetAmount(match->captured(1))) {
+        minutes = *amount * (isHourUnit(text::lowercased(match->captured(2))) ? 60 : 1);
     }
+    if (!minutes) return std::nullopt;
     // Minutes of elapsed time, added by the zone's calendar: across a clock
     // change "in 45 minutes" at 01:30 is 45 minutes later, whatever the wall
     // clock reads then.
-    if (!std::isfinite(minutes) || std::fabs(minutes) > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!std::isfinite(*minutes) || std::fabs(*minutes) > std::numeric_limits<int>::max()) return std::nullopt;
     const std::optional<Date> target =
-        parseCalendar(zone).adding(CalendarComponent::Minute, static_cast<int>(std::llround(minutes)), now);
+        parseCalendar(zone).adding(CalendarComponent::Minute, static_cast<int>(std::llround(*minutes)), now);
     if (!target || !isReadableInstant(*target, zone)) return std::nullopt;
     // Cut to the minute on the instant itself: a wall time in the hour a
     // daylight-saving change repeats would read back as its first occurrence.
@@ -575,23 +676,74 @@ bool SentenceParser::mentionsAllDay(const QString& lowercased) {
     return false;
 }
 
-SentenceParser::DurationMatch SentenceParser::matchDuration(const QString& text, const QuickAddPatterns& patterns) {
+SentenceParser::DurationMatch SentenceParser::matchDuration(const QString& text,
+                                                            const QuickAddPatterns& patterns,
+                                                            const DateMatch* date) {
     DurationMatch result;
     if (mentionsAllDay(text::lowercased(text))) result.isAllDay = true;
-    for (const Id id : {Id::durationFor, Id::durationBeforeMeeting, Id::durationCjk}) {
-        const std::optional<RegexMatch> match = patterns.first(id, text);
-        if (!match || match->groupCount() < 2) continue;
-        const std::optional<double> amount = readNumber(match->captured(1));
-        if (!amount) continue;
-        const bool hours = isHourUnit(text::lowercased(match->captured(2)));
-        result.seconds = *amount * (hours ? kHourSeconds : 60);
-        // "1時間半": an hour and a half.
-        const bool half = id == Id::durationCjk && match->hasCaptured(3);
-        if (half && hours) *result.seconds += kHourSeconds / 2;
-        // "2h meeting" names its meeting too; the length is the number and its unit.
-        result.range = TextRange{match->range().start, match->range(half ? 3 : 2).end()};
-        break;
+    // The words that gave the date do not give its length as well ("3시간
+    // 후" is three hours from now, not a three-hour event).
+    std::vector<TextRange> taken;
+    if (date) {
+        if (date->range) taken.push_back(*date->range);
+        taken.insert(taken.end(), date->words.begin(), date->words.end());
     }
+    const auto isFree = [&](const TextRange& range) {
+        return std::none_of(taken.begin(), taken.end(),
+                            [&](const TextRange& other) { return range.overlaps(other); });
+    };
+    const auto take = [&](const TextRange& range, std::optional<double> minutes) {
+        if (!minutes || !(*minutes > 0) || !std::isfinite(*minutes) || !isFree(range)) return false;
+        result.seconds = *minutes * 60;
+        result.range = range;
+        return true;
+    };
+
+    // Each language's lengths, the earliest in the sentence (the longer at one start).
+    const QList<DateWordTables::LengthWords>& languages = DateWordTables::shared().lengths;
+    const auto takeEarliestLength = [&](List list) {
+        const bool bare = list == List::lengthsBare;
+        std::optional<std::pair<TextRange, double>> earliest;
+        const int count = std::min<int>(patterns.count(list), static_cast<int>(languages.size()));
+        for (int language = 0; language < count; ++language) {
+            for (const RegexMatch& match : patterns.all(list, language, text)) {
+                const TextRange range = rangeOf(match);
+                if (!isFree(range) || (earliest && (range.start > earliest->first.start ||
+                                                    (range.start == earliest->first.start &&
+                                                     range.end <= earliest->first.end))))
+                    continue;
+                if (bare && (startOfWordBefore(text, range.start, wordsBeforeNoLength()) != range.start ||
+                             !besideDateOrAtEnd(text, range, taken)))
+                    continue;
+                if (const std::optional<double> minutes = lengthMinutes(match, languages.at(language)))
+                    earliest = std::pair(range, *minutes);
+            }
+        }
+        return earliest && take(earliest->first, earliest->second);
+    };
+    if (takeEarliestLength(List::lengthsIntroduced)) return result;
+
+    // "2h meeting" names its meeting too; the length is the number and its unit.
+    for (const RegexMatch& match : patterns.all(Id::durationBeforeMeeting, text)) {
+        const std::optional<double> amount = readNumber(match.captured(1));
+        if (!amount) continue;
+        const double minutes = *amount * (isHourUnit(text::lowercased(match.captured(2))) ? 60 : 1);
+        if (take(TextRange{match.range().start, match.range(2).end()}, minutes)) return result;
+    }
+
+    // Chinese numerals or "半" before a lone "分" are a word ("十分", "半分").
+    // A particle between the clock time and the length goes with the length
+    // ("7時から1時間", "7시부터 1시간": from seven, for an hour).
+    for (const RegexMatch& match : patterns.all(Id::durationCjk, text)) {
+        if (match.captured(3) == u"分" && !readNumber(match.captured(1))) continue;
+        const TextRange range = rangeOf(match);
+        const TextRange withParticle{startOfParticleAfterDate(text, range.start, taken), range.end};
+        if (take(withParticle, cjkMinutes(match)) || take(range, cjkMinutes(match))) return result;
+    }
+
+    // A length without its preposition ("1 hora", "15 Minuten") is one only
+    // beside the clock time it lasts from.
+    if (date && !date->isAllDay && !result.isAllDay) takeEarliestLength(List::lengthsBare);
     return result;
 }
 

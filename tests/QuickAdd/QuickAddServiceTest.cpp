@@ -36,9 +36,17 @@ TEST(QuickAddService, PublishesTheParsersDraftAndClearsItForABlankText) {
     EXPECT_FALSE(service.isRefining()) << "no language model: no title refinement";
     EXPECT_EQ(changed.count(), 1);
 
+    // The tray's title is the parser's: the length goes with all its words.
+    service.refine("Dentist tomorrow 4pm for 30 minutes", kNow, TimeZone::utc(), calendars, "w");
+    ASSERT_TRUE(service.partial().draft.has_value());
+    EXPECT_EQ(service.partial().draft->title.toStdString(), "Dentist");
+    EXPECT_EQ(service.partial().draft->startISO.toStdString(), "2026-03-04T16:00:00Z");
+    EXPECT_EQ(service.partial().draft->endISO.toStdString(), "2026-03-04T16:30:00Z");
+    EXPECT_EQ(changed.count(), 3) << "cleared, then the new draft";
+
     service.refine(" \n ", kNow, TimeZone::utc(), calendars, std::nullopt);
     EXPECT_EQ(service.partial(), PartialDraft::empty());
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.count(), 4);
 }
 
 TEST(QuickAddService, HandsTheScriptedParserItsContextAndReportsAFailedParse) {

@@ -34,6 +34,15 @@ PartialDraft parsed(const char* sentence, const char* locale, const char* now = 
     return SentenceParser::parse(QString::fromUtf8(sentence), context);
 }
 
+// An instant as UTC text, so that a failing row prints what it read.
+std::string instant(const QString& iso) {
+    const std::optional<Date> date = Date::fromIso8601(iso);
+    return date ? date->iso8601().toStdString() : "no time";
+}
+std::string instant(const char* iso) {
+    return instant(QString::fromUtf8(iso));
+}
+
 std::string where(const char* sentence) {
     return std::string("\"") + sentence + "\"";
 }
@@ -65,6 +74,150 @@ TEST(SentenceParserLanguages, TitlesLeaveOutTheWordsReadAsDateTimeLengthPlaceAnd
         const PartialDraft parse = parsed(row.sentence, row.locale, kFridayNine, "Casa");
         ASSERT_TRUE(parse.draft) << where(row.sentence);
         EXPECT_EQ(parse.draft->title, QString::fromUtf8(row.title)) << where(row.sentence);
+    }
+}
+
+// A length leaves the title as whole words: its number, its unit with the
+// plural or abbreviation, a length written in words and its half, and the
+// preposition before it. A word that no field reads stays whole after it.
+// Each row checks the title, the start and the end.
+TEST(SentenceParserLanguages, ALengthSetsTheEndAndLeavesTheTitleWithoutAnyOfItsWords) {
+    struct Row {
+        const char* locale;
+        const char* sentence;
+        const char* title;
+        const char* start;
+        const char* end;
+        const char* now = kFridayNine;
+    };
+    const Row rows[] = {
+        // Plural units.
+        {"en_US", "Dentist tomorrow 4pm for 30 minutes", "Dentist", "2026-03-14T16:00:00+01:00",
+         "2026-03-14T16:30:00+01:00"},
+        {"fr_FR", "Réunion lundi à 10h pendant 45 minutes", "Réunion", "2026-03-16T10:00:00+01:00",
+         "2026-03-16T10:45:00+01:00"},
+        {"de_DE", "Training Mittwoch 18 Uhr für 90 Minuten", "Training", "2026-03-18T18:00:00+01:00",
+         "2026-03-18T19:30:00+01:00"},
+        {"it_IT", "Riunione lunedì alle 10 per 2 ore", "Riunione", "2026-03-16T10:00:00+01:00",
+         "2026-03-16T12:00:00+01:00"},
+        {"nl_NL", "Overleg maandag 10:00 voor 45 minuten", "Overleg", "2026-03-16T10:00:00+01:00",
+         "2026-03-16T10:45:00+01:00"},
+        {"ru_RU", "Созвон завтра в 10 на 30 минут", "Созвон", "2026-03-14T10:00:00+01:00",
+         "2026-03-14T10:30:00+01:00"},
+        // Abbreviations.
+        {"en_US", "Standup monday 9:30 for 15 mins", "Standup", "2026-03-16T09:30:00+01:00",
+         "2026-03-16T09:45:00+01:00"},
+        {"en_US", "Code review tomorrow 2pm for 2 hrs", "Code review", "2026-03-14T14:00:00+01:00",
+         "2026-03-14T16:00:00+01:00"},
+        {"pl_PL", "Siłownia jutro o 18 przez 2 godz.", "Siłownia", "2026-03-14T18:00:00+01:00",
+         "2026-03-14T20:00:00+01:00"},
+        // Lengths in words, and half hours.
+        {"en_US", "Swim thursday 6pm for an hour and a half", "Swim", "2026-03-19T18:00:00+01:00",
+         "2026-03-19T19:30:00+01:00"},
+        {"en_US", "Call mom tomorrow 5pm for half an hour", "Call mom", "2026-03-14T17:00:00+01:00",
+         "2026-03-14T17:30:00+01:00"},
+        {"de_DE", "Lauftreff morgen 7 Uhr für anderthalb Stunden", "Lauftreff", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
+        {"de_DE", "Zahnarzt Dienstag 15 Uhr eine halbe Stunde", "Zahnarzt", "2026-03-17T15:00:00+01:00",
+         "2026-03-17T15:30:00+01:00"},
+        {"fr_FR", "Yoga demain à 18h pendant une heure et demie", "Yoga", "2026-03-14T18:00:00+01:00",
+         "2026-03-14T19:30:00+01:00"},
+        {"es_ES", "Clase de inglés el martes a las 18:00 durante una hora y media", "Clase de inglés",
+         "2026-03-17T18:00:00+01:00", "2026-03-17T19:30:00+01:00"},
+        {"it_IT", "Corsa domani alle 7 di mezz'ora", "Corsa", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T07:30:00+01:00"},
+        {"pt_BR", "Academia amanhã às 7h por uma hora e meia", "Academia", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
+        {"nl_NL", "Sportschool morgen 7:00 voor anderhalf uur", "Sportschool", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
+        {"da_DK", "Løb i morgen kl. 7 i halvanden time", "Løb", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
+        {"pl_PL", "Bieganie jutro o 7 przez półtorej godziny", "Bieganie", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
+        {"ru_RU", "Спортзал завтра в 7 утра на полтора часа", "Спортзал", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
+        {"vi_VN", "Tập gym ngày mai 7h trong 1 tiếng rưỡi", "Tập gym", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
+        {"zh_CN", "明天早上7点健身 一个半小时", "健身", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
+        {"zh_CN", "周一9:30 站会 15分钟", "站会", "2026-03-16T09:30:00+01:00", "2026-03-16T09:45:00+01:00"},
+        {"ko_KR", "월요일 9시 반 스탠드업 15분", "스탠드업", "2026-03-16T09:30:00+01:00",
+         "2026-03-16T09:45:00+01:00"},
+        // The particle between the clock time and the length goes with the length.
+        {"ja_JP", "明日7時から1時間 ランニング", "ランニング", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:00:00+01:00"},
+        {"ko_KR", "내일 아침 7시부터 1시간 러닝", "러닝", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:00:00+01:00"},
+        // A length without a preposition beside the clock time it follows.
+        {"pt_BR", "Correr 1 hora amanhã às 7h", "Correr", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:00:00+01:00"},
+        {"de_DE", "Joggen 45 Minuten morgen um 7 Uhr", "Joggen", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T07:45:00+01:00"},
+        {"es_ES", "Correr una hora mañana a las 7", "Correr", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:00:00+01:00"},
+        // A number after the hour's word is its minutes unless a length's unit follows.
+        {"de_DE", "Kochen morgen 18 Uhr 2 Stunden lang", "Kochen", "2026-03-14T18:00:00+01:00",
+         "2026-03-14T20:00:00+01:00"},
+        {"vi_VN", "Họp ngày mai 7 giờ 30 phút trong 1 tiếng", "Họp", "2026-03-14T07:30:00+01:00",
+         "2026-03-14T08:30:00+01:00"},
+        // A word after the length that no field reads stays whole.
+        {"en_US", "Yoga saturday 8am for 45 mins weekly", "Yoga weekly", "2026-03-14T08:00:00+01:00",
+         "2026-03-14T08:45:00+01:00"},
+        {"de_DE", "Jour fixe Montag 9:30 für 30 Minuten wöchentlich", "Jour fixe wöchentlich",
+         "2026-03-16T09:30:00+01:00", "2026-03-16T10:00:00+01:00"},
+        // The clock changes of Europe/Warsaw: a length is elapsed time.
+        {"en_US", "Night shift sunday 1:30am for 2 hours", "Night shift", "2027-03-28T01:30:00+01:00",
+         "2027-03-28T04:30:00+02:00", "2027-03-26T12:00:00+01:00"},
+        {"en_US", "Night shift sunday 1:30am for 2 hrs", "Night shift", "2027-03-28T01:30:00+01:00",
+         "2027-03-28T04:30:00+02:00", "2027-03-26T12:00:00+01:00"},
+        {"de_DE", "Nachtschicht Sonntag 1:30 für 2 Stunden", "Nachtschicht", "2027-10-31T01:30:00+02:00",
+         "2027-10-31T02:30:00+01:00", "2027-10-29T12:00:00+02:00"},
+        {"de_DE", "Nachtschicht Sonntag 1:30 für anderthalb Stunden", "Nachtschicht",
+         "2027-10-31T01:30:00+02:00", "2027-10-31T02:00:00+01:00", "2027-10-29T12:00:00+02:00"},
+    };
+    for (const Row& row : rows) {
+        const PartialDraft parse = parsed(row.sentence, row.locale, row.now);
+        ASSERT_TRUE(parse.draft) << where(row.sentence);
+        EXPECT_EQ(parse.draft->title.toStdString(), row.title) << where(row.sentence);
+        EXPECT_FALSE(parse.draft->isAllDay) << where(row.sentence);
+        EXPECT_EQ(instant(parse.draft->startISO), instant(row.start)) << where(row.sentence);
+        EXPECT_EQ(instant(parse.draft->endISO), instant(row.end)) << where(row.sentence);
+    }
+}
+
+// Words that look like a length but are none keep their place in the title
+// and leave the event its hour: a clock time after its preposition, words of
+// two languages that only together would be one, a number word that is a
+// word of its own, a length that describes the word after it.
+TEST(SentenceParserLanguages, WordsThatOnlyLookLikeALengthStayInTheTitle) {
+    struct Row {
+        const char* locale;
+        const char* sentence;
+        const char* title;
+        const char* start;
+        const char* end;
+    };
+    const Row rows[] = {
+        {"en_US", "Pick a time tomorrow 5pm", "Pick a time", "2026-03-14T17:00:00+01:00",
+         "2026-03-14T18:00:00+01:00"},
+        {"en_US", "Walk to Time Square tomorrow 5pm", "Walk to Time Square", "2026-03-14T17:00:00+01:00",
+         "2026-03-14T18:00:00+01:00"},
+        {"fr_FR", "Coiffeur jeudi à 15h", "Coiffeur", "2026-03-19T15:00:00+01:00",
+         "2026-03-19T16:00:00+01:00"},
+        {"zh_CN", "明天10点开会 十分重要", "开会 十分重要", "2026-03-14T10:00:00+01:00",
+         "2026-03-14T11:00:00+01:00"},
+        // A length without its preposition before another word describes that word.
+        {"en_US", "Pick up 2 min noodles tomorrow 5pm", "Pick up 2 min noodles", "2026-03-14T17:00:00+01:00",
+         "2026-03-14T18:00:00+01:00"},
+        {"en_US", "Watch 24 hours of Le Mans tomorrow 2pm", "Watch 24 hours of Le Mans",
+         "2026-03-14T14:00:00+01:00", "2026-03-14T15:00:00+01:00"},
+    };
+    for (const Row& row : rows) {
+        const PartialDraft parse = parsed(row.sentence, row.locale);
+        ASSERT_TRUE(parse.draft) << where(row.sentence);
+        EXPECT_EQ(parse.draft->title.toStdString(), row.title) << where(row.sentence);
+        EXPECT_EQ(instant(parse.draft->startISO), instant(row.start)) << where(row.sentence);
+        EXPECT_EQ(instant(parse.draft->endISO), instant(row.end)) << where(row.sentence);
     }
 }
 
@@ -134,6 +287,7 @@ TEST(SentenceParserLanguages, RelativeTimesAddElapsedMinutesToTheInjectedClockAc
         {"zh_CN", "半小时后出发", "2027-03-28T01:45:00+01:00", "2027-03-28T03:15:00+02:00"},
         {"zh_CN", "两小时后开会", "2026-03-13T09:00:00+01:00", "2026-03-13T11:00:00+01:00"},
         {"ko_KR", "1시간 30분 후 회의", "2027-03-28T01:30:00+01:00", "2027-03-28T04:00:00+02:00"},
+        {"ko_KR", "한 시간 후 회의", "2027-03-28T01:30:00+01:00", "2027-03-28T03:30:00+02:00"},
         {"vi_VN", "gọi thợ 30 phút nữa", "2027-03-28T01:45:00+01:00", "2027-03-28T03:15:00+02:00"},
         // In autumn the hour after 02:00 comes twice; 45 minutes after the
         // first 02:30 is the second 02:15.

@@ -35,6 +35,12 @@ int readInteger(const json::Value& value, const QString& path) {
     return value.get<int>();
 }
 
+double readPositiveNumber(const json::Value& value, const QString& path) {
+    if (!value.is_number() || !(value.get<double>() > 0))
+        throw json::DecodeError(path, "expected a positive number");
+    return value.get<double>();
+}
+
 DateWordTables::Meridiem readMeridiem(const json::Value& value, const QString& path) {
     const QString text = value.is_string() ? json::toQString(value) : QString();
     if (text == "am") return DateWordTables::Meridiem::Am;
@@ -81,7 +87,20 @@ void readFile(const QString& fileName, DateWordTables& tables) {
         tables.ordinals += stringsOf(root, "ordinals", "");
         tables.timePrefixes += stringsOf(root, "timePrefixes", "");
         tables.hourSuffixes += stringsOf(root, "hourSuffixes", "");
-        tables.durationUnits += stringsOf(root, "durationUnits", "");
+        const QStringList units = stringsOf(root, "durationUnits", "");
+        tables.durationUnits += units;
+        if (json::optionalArray(root, "lengthPrepositions")) {
+            DateWordTables::LengthWords length;
+            length.language = language;
+            length.prepositions = stringsOf(root, "lengthPrepositions", "");
+            readMap(root, "lengthAmounts", "", length.amounts, readPositiveNumber);
+            length.units = units;
+            length.halves = stringsOf(root, "lengthHalves", "");
+            readMap(root, "lengthWords", "", length.wholeWords, readPositiveNumber);
+            length.afterWords = stringsOf(root, "lengthAfterWords", "");
+            tables.lengths.append(std::move(length));
+        }
+        tables.offsetPrepositions += stringsOf(root, "offsetPrepositions", "");
         tables.minuteSuffixes += stringsOf(root, "minuteSuffixes", "");
         tables.halfWords += stringsOf(root, "halfWords", "");
         tables.rangeOpeners += stringsOf(root, "rangeOpeners", "");

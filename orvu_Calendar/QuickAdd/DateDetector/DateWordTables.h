@@ -8,8 +8,9 @@
 
 namespace orvu {
 
-// The words the date detector reads, per language, from the data files under
-// ":/quickadd/dates/" (one JSON object per language, see en.json). Weekday and
+// The words the date detector and the parser's lengths read, per language,
+// from the data files under ":/quickadd/dates/" (one JSON object per
+// language, see en.json). Weekday and
 // month names come from the calendar's symbols of each language's locale;
 // a file adds the forms the symbols lack (inflections, spoken abbreviations)
 // and the words around dates and times. A new form is a row in a file, and
@@ -21,7 +22,9 @@ namespace orvu {
 // "meridiemsBefore"/"meridiemsAfter" to "am" or "pm", "clockWords" to minutes)
 // and word lists; besides them "dayPeriods" (after-hour words that need
 // another marker: "rano", "sáng"), "unmarkedRangeJoiners", "nextWeek",
-// "eveningDays" and "notNames" (symbol forms that are common words).
+// "eveningDays" and "notNames" (symbol forms that are common words). The
+// "length..." keys make the language's entry of `lengths`, and
+// "offsetPrepositions" words that make the number after them an offset.
 //
 // Loaded once per process on first use (thread-safe), immutable afterwards.
 // A file that does not read is an error the first load throws
@@ -73,6 +76,25 @@ struct DateWordTables {
     QSet<QString> notNames;              // symbol forms that are common words ("mer", "sam"), folded
 
     QList<Sample> samples;
+
+    // How one language writes the length of an event ("for an hour and a
+    // half", "pendant 45 minutes", "на полтора часа"): an amount in digits or
+    // words, a unit, an optional half after it; or a word that is a whole
+    // length ("полчаса"). Only that language's words combine with each other.
+    // Words are as written in the file (lower case); keys of the maps are
+    // `keyOf` the word.
+    struct LengthWords {
+        QString language;
+        QStringList prepositions;           // "for", "pendant", "d'"
+        QHash<QString, double> amounts;     // "an" 1, "half an" 0.5, "anderthalb" 1.5
+        QStringList units;                  // the language's "durationUnits"
+        QStringList halves;                 // after the unit: "and a half", "et demie", "rưỡi"
+        QHash<QString, double> wholeWords;  // minutes: "полчаса" 30, "kwadrans" 15, "ساعتين" 120
+        QStringList afterWords;             // "lang", "long"
+    };
+    // The languages whose file has "lengthPrepositions", in file order.
+    QList<LengthWords> lengths;
+    QStringList offsetPrepositions;  // every language's: "in", "dans", "через"
 
     // Words that stand before a date or a time and go with it ("el", "am",
     // "à", "on", "a las"), and the particles that join a Japanese or Korean

@@ -216,11 +216,22 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
         if (!isHourWord) units.append(unit);
     }
     const QString notALength = "(?!\\s*" + alternation(units, false, After::NoLetter) + ")";
+    // Nor are the minutes after an hour's word ("18 Uhr 2 Stunden" is six
+    // o'clock for two hours), unless the unit is the minutes' own word
+    // ("7 giờ 30 phút").
+    QStringList lengthUnits;
+    for (const QString& unit : units) {
+        const QString key = DateWordTables::keyOf(unit);
+        bool isMinuteWord = false;
+        for (const QString& suffix : tables.minuteSuffixes) isMinuteWord |= DateWordTables::keyOf(suffix) == key;
+        if (!isMinuteWord) lengthUnits.append(unit);
+    }
+    const QString minutesNotALength = "(?!\\s*" + alternation(lengthUnits, false, After::NoLetter) + ")";
     const auto clock = [&](bool withMinutesAfterSuffix, bool atNumber) {
         QString side = "(?:(" + (atNumber ? never : beforeHour) + ")\\s*)?" + kNumberStart +
                        "(\\d{1,2})(?:([:.])(\\d{2}))?(?!\\p{N})" + notALength;
         if (withMinutesAfterSuffix) {
-            side += "(?:\\s*(" + hourSuffix + ")(?:\\s*(\\d{1,2})(?!\\p{N})(?:\\s*" +
+            side += "(?:\\s*(" + hourSuffix + ")(?:\\s*(\\d{1,2})(?!\\p{N})" + minutesNotALength + "(?:\\s*" +
                     alternation(tables.minuteSuffixes, false) + ")?|\\s*(" +
                     alternation(tables.halfWords, false) + "))?)?";
         } else {
@@ -228,7 +239,7 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
             // inside that word's group ("de 18h30 à 19h30", "9時半〜10時");
             // a number of minutes is no side ("9時半から15分" is a length).
             side += "(?!\\s*" + alternation(tables.minuteSuffixes, false) + ")";
-            side += "(?:\\s*(" + hourSuffix + "(?:\\s*\\d{1,2}(?!\\p{N})(?:\\s*" +
+            side += "(?:\\s*(" + hourSuffix + "(?:\\s*\\d{1,2}(?!\\p{N})" + minutesNotALength + "(?:\\s*" +
                     alternation(tables.minuteSuffixes, false) + ")?|\\s*" +
                     alternation(tables.halfWords, false) + ")?))?";
         }
