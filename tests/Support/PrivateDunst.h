@@ -21,7 +21,8 @@ namespace orvu::test {
 
 // dunst, the notification server of many light desktops, on an X server of
 // its own (Xvfb) and a test's private bus. What it shows stays until it is
-// closed (no timeouts). Its context menu (dunstctl context) hands the
+// closed (no timeouts), and notifications of the same text are not folded
+// into one. Its context menu (dunstctl context) hands the
 // entries to a chooser that picks the one given to chooseInMenu(), as a
 // person picks a button of a notification in dunst.
 //
@@ -64,7 +65,10 @@ public:
         chooseInMenu(QStringLiteral("-"));
         QFile rc(config);
         if (!rc.open(QIODevice::WriteOnly)) return false;
-        rc.write("[global]\n    dmenu = \"" + chooser.toUtf8() +
+        // Each notification stands on its own: dunst's default folds one of the
+        // same text into the one shown (a counter in its corner), which would
+        // hide a copy posted beside its original.
+        rc.write("[global]\n    stack_duplicates = false\n    dmenu = \"" + chooser.toUtf8() +
                  "\"\n[urgency_low]\n    timeout = 0\n[urgency_normal]\n    timeout = 0\n"
                  "[urgency_critical]\n    timeout = 0\n");
         rc.close();
