@@ -97,22 +97,27 @@ TEST(AccountsPaneWindow, AnAddAccountThatCannotReachGoogleSaysWhyInTheSidebarsWo
     ASSERT_NE(pane, nullptr);
     const auto failure = [pane] { return pane->findChild<QLabel*>(QStringLiteral("addAccountFailure")); };
     EXPECT_FALSE(failure() && failure()->isVisible());
-    // Google's token endpoint closes the connection, as an unreachable Google does.
-    const auto resetTokenExchange = [&] {
-        harness.world.oauth.server().route("POST", "/token").enqueue(test::Reply::reset());
-    };
+    // While "offline", Google's token endpoint closes every connection, as an
+    // unreachable Google does.
+    auto offline = std::make_shared<bool>(true);
+    harness.world.oauth.server().route("POST", "/token").guard([offline](const test::RecordedRequest&) {
+        return *offline ? std::optional<test::Reply>(test::Reply::reset()) : std::nullopt;
+    });
 
-    resetTokenExchange();
     QTest::mouseClick(pane->addAccountButton(), Qt::LeftButton);
-    ASSERT_TRUE(test::settle([&] { return failure() && failure()->isVisible(); })) << "Add Account said nothing";
+    ASSERT_TRUE(test::settle([&] { return failure() && failure()->isVisible(); }))
+        << "Add Account said nothing; token requests: "
+        << harness.world.oauth.server().requests("POST", "/token").size();
     const QString said = failure()->text();
+    EXPECT_EQ(said,
+              QStringLiteral("Your computer seems to be offline. Check your internet connection, then try "
+                             "again."));
     EXPECT_TRUE(harness.auth->accounts().isEmpty());
     for (const QString& detail : {QStringLiteral("127.0.0.1"), QStringLiteral("http"),
                                   QString::number(harness.world.oauth.server().port())})
         EXPECT_FALSE(said.contains(detail)) << said.toStdString();
 
     // The sidebar's Connect on the same profile, with Google as unreachable.
-    resetTokenExchange();
     AccountConnectFlow flow({harness.auth, nullptr, {}});
     std::optional<QString> connectSaid;
     QObject::connect(&flow, &AccountConnectFlow::finished, &flow,
@@ -124,9 +129,11 @@ TEST(AccountsPaneWindow, AnAddAccountThatCannotReachGoogleSaysWhyInTheSidebarsWo
         if (top->objectName() == QStringLiteral("AccountConnectFailure")) top->close();
 
     // A sign-in that reaches Google clears what the last one said.
+    *offline = false;
     QTest::mouseClick(pane->addAccountButton(), Qt::LeftButton);
     ASSERT_TRUE(test::settle([&] { return !harness.auth->accounts().isEmpty(); }));
-    ASSERT_TRUE(test::settle([&] { return pane->accountRow(QStringLiteral("linus@example.com")) != nullptr; }));
+    ASSERT_TRUE(
+        test::settle([&] { return pane->accountRow(QStringLiteral("linus@example.com")) != nullptr; }));
     EXPECT_FALSE(failure() && failure()->isVisible());
 }
 

@@ -605,25 +605,30 @@ TEST_F(CalendarsSettingsTabTest, AReadThatFailsKeepsTheCalendarsSaysSoAndReadsAg
     QApplication::processEvents();
     auto* shown = qobject_cast<CalendarsSettingsTab*>(window.pane(SettingsTab::calendars));
     ASSERT_NE(shown, nullptr);
-    const QStringList before{"BEA", "- Home", "A@X", "- Team"};
+    const QStringList before{"A@X", "- Team", "BEA", "- Home"};
     ASSERT_EQ(listLines(*shown), before);
     const QString unread = QStringLiteral("Your calendars could not be read just now. Orvu will try again.");
-    const auto notice = [shown]() -> QLabel* { return shown->findChild<QLabel*>(QStringLiteral("storeReadNotice")); };
-    const auto saysItCouldNotRead = [&] { return notice() && notice()->isVisible() && notice()->text() == unread; };
+    const auto notice = [shown]() -> QLabel* {
+        return shown->findChild<QLabel*>(QStringLiteral("storeReadNotice"));
+    };
+    const auto saysItCouldNotRead = [&] {
+        return notice() && notice()->isVisible() && notice()->text() == unread;
+    };
     const auto announce = [this] { center.post(key(Model::kCalendarDidMutate)); };
 
     executeOutside(QStringLiteral("ALTER TABLE Calendar RENAME TO CalendarAway;"));
     announce();
     EXPECT_EQ(listLines(*shown), before) << "the rows shown before went";
     EXPECT_TRUE(saysItCouldNotRead());
-    EXPECT_FALSE(shown->noCalendarsText()->isVisible()) << "a list that could not be read claims no calendars";
+    EXPECT_FALSE(shown->noCalendarsText()->isVisible())
+        << "a list that could not be read claims no calendars";
 
     // The retry a few seconds on finds the store readable again.
     executeOutside(QStringLiteral("ALTER TABLE CalendarAway RENAME TO Calendar;"));
     add("trips", "a@x", "Trips");
     clock->advance(SidebarStoreRead::kRetryDelay);
     QApplication::processEvents();
-    EXPECT_EQ(listLines(*shown), (QStringList{"BEA", "- Home", "A@X", "- Team", "- Trips"}));
+    EXPECT_EQ(listLines(*shown), (QStringList{"A@X", "- Team", "- Trips", "BEA", "- Home"}));
     EXPECT_FALSE(notice() && notice()->isVisible());
 
     // Failing from its first read, the pane lists nothing and says why, not
