@@ -145,7 +145,8 @@ TEST_F(NotificationResponseTest, AnAnsweredNotificationLeavesTheScreenAndASnooze
     ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == before + 2; }));
     EXPECT_EQ(m_server.notifications().constLast().replacesId, id);
     EXPECT_EQ(m_server.shownIds(), QList<uint>{id});
-    ASSERT_EQ(m_center->deliveredNotifications().size(), 1);
+    // The centre lists it once the server's answer to Notify has come back.
+    ASSERT_TRUE(waitUntil([&] { return m_center->deliveredNotifications().size() == 1; }));
     EXPECT_EQ(m_center->deliveredNotifications()[0].request.identifier,
               QStringLiteral("orvu-event-review-0-snooze-5"));
 
@@ -158,7 +159,8 @@ TEST_F(NotificationResponseTest, AnAnsweredNotificationLeavesTheScreenAndASnooze
     ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == before + 3; }));
     EXPECT_EQ(m_server.notifications().constLast().replacesId, id);
     EXPECT_EQ(m_server.shownIds(), QList<uint>{id});
-    ASSERT_EQ(m_center->deliveredNotifications().size(), 1);
+    // The centre lists it once the server's answer to Notify has come back.
+    ASSERT_TRUE(waitUntil([&] { return m_center->deliveredNotifications().size() == 1; }));
     EXPECT_EQ(m_center->deliveredNotifications()[0].request.identifier,
               QStringLiteral("orvu-event-review-0-snooze-5-snooze-15"));
 }
