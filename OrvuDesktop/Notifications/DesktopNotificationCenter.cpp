@@ -179,8 +179,15 @@ void DesktopNotificationCenter::add(const NotificationRequest& request) {
                                            " needs a positive interval");
         stored.fireAt = m_clock->now().addingSeconds(request.trigger.interval);
     }
-    m_store.put(stored);  // throws before anything changes
     const int index = pendingIndex(request.identifier);
+    if (!request.inPlaceOf.isEmpty()) {
+        if (const std::optional<uint> id = shownId(request.inPlaceOf)) {
+            stored.replaces = ShownPlace{*id, m_shown[*id].server};
+        } else if (index >= 0 && m_pending[index].stored.request.inPlaceOf == request.inPlaceOf) {
+            stored.replaces = m_pending[index].stored.replaces;  // added again: the place stays
+        }
+    }
+    m_store.put(stored);  // throws before anything changes
     if (index >= 0) m_pending.removeAt(index);
     m_pending.append(Pending{std::move(stored)});
     scheduleRun();
@@ -214,13 +221,20 @@ QList<DeliveredNotification> DesktopNotificationCenter::deliveredNotifications()
 void DesktopNotificationCenter::removeDeliveredNotifications(const QStringList& identifiers) {
     const QSet<QString> removed(identifiers.cbegin(), identifiers.cend());
     QList<uint> closed;
-    for (uint id : std::as_const(m_shownOrder)) {
-        const Shown& shown = m_shown[id];
-        if (!removed.contains(shown.request.identifier)) continue;
+    for (uint id : std::as_const(m_shownOrder))
+        if (removed.contains(m_shown[id].request.identifier)) closed.append(id);
+    closeShown(closed);
+}
+
+void DesktopNotificationCenter::closeShown(const QList<uint>& ids) {
+    QList<uint> closed;
+    for (uint id : ids) {
+        const auto shown = m_shown.constFind(id);
+        if (shown == m_shown.cend()) continue;
         closed.append(id);
         if (m_owner.isEmpty()) {
-            m_closeWhenFound.append({shown.server, id});
-        } else if (shown.server == serverKey()) {
+            m_closeWhenFound.append({shown->server, id});
+        } else if (shown->server == serverKey()) {
             QDBusMessage close = QDBusMessage::createMethodCall(m_owner, objectPath(), service(),
                                                                 QStringLiteral("CloseNotification"));
             close.setArguments({id});
@@ -355,6 +369,18 @@ std::optional<uint> DesktopNotificationCenter::shownId(const QString& identifier
     for (uint id : m_shownOrder)
         if (m_shown[id].request.identifier == identifier) return id;
     return std::nullopt;
+}
+
+uint DesktopNotificationCenter::replacedId(const StoredNotificationRequest& stored) const {
+    const NotificationRequest& request = stored.request;
+    if (const std::optional<uint> own = shownId(request.identifier)) return *own;
+    if (request.inPlaceOf.isEmpty()) return 0;
+    if (const std::optional<uint> shown = shownId(request.inPlaceOf)) return *shown;
+    // The one it came from was closed since: its place, unless this server
+    // has given that id to another notification meanwhile.
+    if (stored.replaces && stored.replaces->server == serverKey() && !m_shown.contains(stored.replaces->id))
+        return stored.replaces->id;
+    return 0;
 }
 
 // MARK: - Triggers
@@ -503,7 +529,7 @@ void DesktopNotificationCenter::deliver(const QString& identifier) {
     QDBusMessage notify =
         QDBusMessage::createMethodCall(m_owner, objectPath(), service(), QStringLiteral("Notify"));
     notify.setArguments(notifyArguments(request, categoryNamed(request.category), *m_capabilities,
-                                        shownId(identifier).value_or(0)));
+                                        replacedId(pending.stored)));
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, kNotifyTimeoutMs), this);
     watcher->setObjectName(kNotifyCallName);
     const quint64 generation = m_serverGeneration;
@@ -542,6 +568,8 @@ void DesktopNotificationCenter::delivered(const QString& identifier, uint id) {
         m_shown.remove(*old);
         m_shownOrder.removeAll(*old);
     }
+    // An id already shown (the notification this one took the place of)
+    // keeps its place in the order, now for this request.
     if (!m_shown.contains(id)) m_shownOrder.append(id);
     m_shown.insert(id, shown);
 }
@@ -620,6 +648,10 @@ void DesktopNotificationCenter::onActionInvoked(const QDBusMessage& message) {
     if (!offered) return;
     const NotificationResponse response{key, request};
     if (m_onResponse) m_onResponse(response);
+    // Answered: some servers (dunst) keep showing a notification whose button
+    // was chosen. Closed after the handler, so a request it adds in this
+    // one's place (a snooze) finds where it was shown.
+    closeShown({id});
 }
 
 void DesktopNotificationCenter::onNotificationClosed(const QDBusMessage& message) {

@@ -52,6 +52,14 @@ class WallClockTimer;
 // server that answers the re-post with another id showed it anew: that one
 // is kept, or closed when it was withdrawn meanwhile.
 //
+// A notification whose button (or body) the user chose is closed once the
+// response handler has returned: servers such as dunst keep it on screen
+// otherwise. A request naming the one it takes the place of
+// (NotificationRequest::inPlaceOf, a snoozed copy) is posted replacing that
+// one's id, kept with the request from the moment it is added, so a copy
+// that fires after its original was closed, or after a restart, still
+// stands in its place rather than beside it.
+//
 // Due requests are looked for at each trigger, every minute, on wake
 // (WallClockTimer::kSystemDidWake), on a change of the time zone and when
 // the wall clock is set (WallClockTimer::kSystemClockDidChange), so a clock
@@ -135,6 +143,11 @@ private:
     void notDelivered(const QString& identifier);
     int pendingIndex(const QString& identifier) const;
     std::optional<uint> shownId(const QString& identifier) const;
+    // The server's id a pending request replaces when it is shown: its own
+    // notification's, else that of the one it takes the place of; 0: none.
+    uint replacedId(const StoredNotificationRequest& stored) const;
+    // Closes these shown notifications at their server (or once it is known) and forgets them.
+    void closeShown(const QList<uint>& ids);
     void forgetShown(const QList<uint>& ids);
     // The server now answering: drops what other servers showed, and closes
     // what was withdrawn while it was not known yet.

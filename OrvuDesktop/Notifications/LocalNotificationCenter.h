@@ -5,7 +5,6 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <algorithm>
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -97,6 +96,11 @@ struct NotificationRequest {
     int interruptionLevel = 1;  // 0 passive, 1 active
     double relevanceScore = 0;
     NotificationTrigger trigger;
+    // The identifier of a delivered notification this one takes the place of
+    // (a snoozed copy names the reminder it came from): shown, it replaces
+    // that notification on the desktop rather than standing beside it, also
+    // when that one was closed after the request was added. Empty: none.
+    QString inPlaceOf;
 
     bool operator==(const NotificationRequest&) const = default;
 };
@@ -169,6 +173,9 @@ public:
     virtual void setBadgeCount(int count) = 0;
 
     // Called with each response the user gives to a delivered notification.
+    // Once the handler returns, the notification is closed: an answered
+    // notification leaves the desktop, whether or not the desktop takes it
+    // away by itself, and deliveredNotifications() no longer lists it.
     virtual void setResponseHandler(ResponseHandler handler) = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QSet>
 #include <cmath>
 #include <limits>
 
@@ -26,7 +27,29 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS pending_notifications ("
     " identifier TEXT PRIMARY KEY NOT NULL,"
     " fire_at REAL,"
-    " request TEXT NOT NULL)";
+    " request TEXT NOT NULL,"
+    " replaces_id INTEGER,"
+    " replaces_server TEXT)";
+
+// Columns added to pending_notifications after its first version, with
+// their definitions: a file written before gets them, its rows kept.
+struct AddedColumn {
+    const char* name;
+    const char* definition;
+};
+constexpr AddedColumn kAddedPendingColumns[] = {
+    {"replaces_id", "replaces_id INTEGER"},
+    {"replaces_server", "replaces_server TEXT"},
+};
+
+void addMissingColumns(SQLite::Database& db) {
+    QSet<QString> present;
+    SQLite::Statement columns(db, "PRAGMA table_info(pending_notifications)");
+    while (columns.executeStep()) present.insert(QString::fromStdString(columns.getColumn(1).getString()));
+    for (const AddedColumn& column : kAddedPendingColumns)
+        if (!present.contains(QLatin1String(column.name)))
+            db.exec(std::string("ALTER TABLE pending_notifications ADD COLUMN ") + column.definition);
+}
 
 constexpr const char* kShownSchema =
     "CREATE TABLE IF NOT EXISTS shown_notifications ("
@@ -58,6 +81,7 @@ PendingNotificationStore::PendingNotificationStore(const QString& path) {
                                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         m_db->setBusyTimeout(2000);
         m_db->exec(kSchema);
+        addMissingColumns(*m_db);
         m_db->exec(kShownSchema);
     } catch (const SQLite::Exception& error) {
         throw NotificationRequestError("Cannot open the notification store " + path.toStdString() + ": " +
@@ -70,8 +94,9 @@ PendingNotificationStore::~PendingNotificationStore() = default;
 QList<StoredNotificationRequest> PendingNotificationStore::load() const {
     QList<StoredNotificationRequest> rows;
     try {
-        SQLite::Statement query(
-            *m_db, "SELECT identifier, fire_at, request FROM pending_notifications ORDER BY rowid");
+        SQLite::Statement query(*m_db,
+                                "SELECT identifier, fire_at, request, replaces_id, replaces_server FROM "
+                                "pending_notifications ORDER BY rowid");
         while (query.executeStep()) {
             const QString identifier = QString::fromStdString(query.getColumn(0).getString());
             std::optional<NotificationRequest> request =
@@ -83,6 +108,10 @@ QList<StoredNotificationRequest> PendingNotificationStore::load() const {
             }
             StoredNotificationRequest stored{*std::move(request), std::nullopt};
             if (!query.getColumn(1).isNull()) stored.fireAt = Date(query.getColumn(1).getDouble());
+            const qint64 replaces = query.getColumn(3).isNull() ? 0 : query.getColumn(3).getInt64();
+            if (replaces > 0 && replaces <= qint64(std::numeric_limits<uint>::max()))
+                stored.replaces =
+                    ShownPlace{uint(replaces), QString::fromStdString(query.getColumn(4).getString())};
             rows.append(std::move(stored));
         }
     } catch (const SQLite::Exception& error) {
@@ -99,7 +128,9 @@ void PendingNotificationStore::put(const StoredNotificationRequest& stored) {
         remove.bind(1, stored.request.identifier.toStdString());
         remove.exec();
         SQLite::Statement insert(
-            *m_db, "INSERT INTO pending_notifications (identifier, fire_at, request) VALUES (?, ?, ?)");
+            *m_db,
+            "INSERT INTO pending_notifications (identifier, fire_at, request, replaces_id,"
+            " replaces_server) VALUES (?, ?, ?, ?, ?)");
         insert.bind(1, stored.request.identifier.toStdString());
         if (stored.fireAt) {
             insert.bind(2, stored.fireAt->secondsSinceReferenceDate());
@@ -107,6 +138,13 @@ void PendingNotificationStore::put(const StoredNotificationRequest& stored) {
             insert.bind(2);
         }
         insert.bind(3, encode(stored.request).toStdString());
+        if (stored.replaces) {
+            insert.bind(4, static_cast<int64_t>(stored.replaces->id));
+            insert.bind(5, stored.replaces->server.toStdString());
+        } else {
+            insert.bind(4);
+            insert.bind(5);
+        }
         insert.exec();
         transaction.commit();
     } catch (const SQLite::Exception& error) {
@@ -227,7 +265,7 @@ QByteArray PendingNotificationStore::encode(const NotificationRequest& request) 
         trigger[QStringLiteral("kind")] = QStringLiteral("interval");
         trigger[QStringLiteral("seconds")] = request.trigger.interval;
     }
-    const QJsonObject object{
+    QJsonObject object{
         {QStringLiteral("identifier"), request.identifier},
         {QStringLiteral("title"), request.title},
         {QStringLiteral("body"), request.body},
@@ -239,6 +277,7 @@ QByteArray PendingNotificationStore::encode(const NotificationRequest& request) 
         {QStringLiteral("relevanceScore"), request.relevanceScore},
         {QStringLiteral("trigger"), trigger},
     };
+    if (!request.inPlaceOf.isEmpty()) object[QStringLiteral("inPlaceOf")] = request.inPlaceOf;
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -260,6 +299,7 @@ std::optional<NotificationRequest> PendingNotificationStore::decode(const QByteA
     request.hasSound = object.value(QStringLiteral("hasSound")).toBool(true);
     request.interruptionLevel = object.value(QStringLiteral("interruptionLevel")).toInt(1);
     request.relevanceScore = object.value(QStringLiteral("relevanceScore")).toDouble();
+    request.inPlaceOf = object.value(QStringLiteral("inPlaceOf")).toString();
     const QJsonObject trigger = object.value(QStringLiteral("trigger")).toObject();
     const QString kind = trigger.value(QStringLiteral("kind")).toString();
     if (kind == QStringLiteral("calendar")) {

@@ -13,11 +13,24 @@ class Database;
 
 namespace orvu {
 
+// Where the desktop shows a notification: the server's id for it and which
+// server gave that id (see StoredShownNotification).
+struct ShownPlace {
+    uint id = 0;
+    QString server;
+
+    bool operator==(const ShownPlace&) const = default;
+};
+
 // A pending request as kept on disk: an interval trigger is stored as the
 // instant it fires, so a restart does not start its wait again.
 struct StoredNotificationRequest {
     NotificationRequest request;
     std::optional<Date> fireAt;  // interval triggers only
+    // Where the notification of request.inPlaceOf was shown when the request
+    // was added: the request takes that place when it is shown, though that
+    // notification has been closed since.
+    std::optional<ShownPlace> replaces;
 };
 
 // A notification the desktop's server shows, as kept on disk: the server's

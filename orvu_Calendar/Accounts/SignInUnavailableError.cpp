@@ -3,6 +3,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/Localization.h"
+#include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 
 namespace orvu {
@@ -45,6 +46,30 @@ std::optional<SignInUnavailableError::Case> SignInUnavailableError::classify(std
     } catch (...) {
     }
     return std::nullopt;
+}
+
+std::optional<QString> signInFailureExplanation(std::exception_ptr failure) {
+    if (!failure) return std::nullopt;
+    // No sign-in set up, or Google not reached (a network error names the
+    // address it tried): the plain sentences.
+    if (const std::optional<SignInUnavailableError::Case> unavailable =
+            SignInUnavailableError::classify(failure))
+        return SignInUnavailableError::description(*unavailable);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AuthenticationFlowError&) {
+        return std::nullopt;
+    } catch (const AppError& error) {
+        return error.errorDescription();
+    } catch (const std::exception& error) {
+        qCWarning(lcSignIn()) << "Google sign-in failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcSignIn()) << "Google sign-in failed";
+    }
+    // Whatever else went wrong is the log's to tell.
+    return localized(
+        "OrvuAccounts",
+        QStringLiteral("Orvu couldn’t finish connecting your Google account. Please try again."));
 }
 
 QCoro::Task<void> signInToGoogle(std::shared_ptr<AuthenticationService> service) {

@@ -42,6 +42,14 @@ private:
     Case m_case;
 };
 
+// What a button that signs in to Google says when its sign-in ended without
+// an account: the sentences above where no sign-in is set up or Google
+// cannot be reached, an AppError's own description, a plain sentence for
+// anything else; nothing for a sign-in that was cancelled
+// (AuthenticationFlowError), which ends quietly. The one source of those
+// words for the sidebar's Connect and the Accounts pane's Add Account.
+std::optional<QString> signInFailureExplanation(std::exception_ptr failure);
+
 // The interactive Google sign-in of `service` (absent: none is set up), with
 // the two failures a user cannot mend inside a sign-in turned into
 // SignInUnavailableError: no Google client configured, and Google not

@@ -467,6 +467,8 @@ void NotificationService::snooze(const NotificationRequest& request, int minutes
     copy.hasSound = true;
     copy.interruptionLevel = S::kActive;
     copy.trigger = NotificationTrigger::after(minutes * 60.0);
+    // Shown where the snoozed one was, never beside it.
+    copy.inPlaceOf = request.identifier;
     try {
         m_environment.center->add(copy);
     } catch (const NotificationRequestError& error) {

@@ -164,7 +164,8 @@ public:
 
     // What a click does; `response.request` is the notification's own request.
     void handleResponse(const NotificationResponse& response);
-    // Adds a copy that fires `minutes` later, with the default sound.
+    // Adds a copy that fires `minutes` later, with the default sound, shown
+    // in the place of the snoozed notification.
     void snooze(const NotificationRequest& request, int minutes);
 
     // --- SyncNotificationScheduling ---

@@ -30,6 +30,7 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
             tasks.container = services.container;
             tasks.authentication = services.authentication;
             if (services.notifications) tasks.notifications = services.notifications;
+            tasks.clock = services.clock;
             return new TasksSettingsTab(std::move(tasks), parent);
         };
     if (!environment.makeDataAndSyncSections && services.dataMaintenance)
@@ -73,6 +74,7 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
             calendars.refreshMenuBar = services.refreshMenuBar;
             calendars.requestReschedule = services.requestReschedule;
             calendars.exportAppearance = services.exportAppearance;
+            calendars.clock = services.clock;
             return new CalendarsSettingsTab(std::move(calendars), services.clock, parent);
         };
 

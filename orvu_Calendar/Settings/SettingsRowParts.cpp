@@ -2,7 +2,10 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
+
+#include "orvu_Calendar/Shared/SymbolLabel.h"
 
 namespace orvu {
 
@@ -22,6 +25,27 @@ QCheckBox* settingsSwitch(const QString& title, QWidget* parent) {
     auto* toggle = new QCheckBox(parent);
     toggle->setAccessibleName(title);
     return toggle;
+}
+
+QWidget* settingsWarningRow(QLabel** text, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    auto* symbol =
+        new SymbolLabel(QStringLiteral("exclamationmark.triangle"), 11, QPalette::PlaceholderText, row);
+    // On the first line of the text, however many it takes.
+    symbol->setContentsMargins(0, 3, 0, 0);
+    line->addWidget(symbol, 0, Qt::AlignTop);
+    *text = new QLabel(row);
+    (*text)->setTextFormat(Qt::PlainText);
+    (*text)->setForegroundRole(QPalette::PlaceholderText);
+    QFont small = (*text)->font();
+    small.setPixelSize(11);
+    (*text)->setFont(small);
+    (*text)->setWordWrap(true);
+    line->addWidget(*text, 1);
+    return row;
 }
 
 }  // namespace orvu

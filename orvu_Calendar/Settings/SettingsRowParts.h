@@ -1,6 +1,7 @@
 #pragma once
 
 class QCheckBox;
+class QLabel;
 class QString;
 class QWidget;
 
@@ -13,5 +14,9 @@ QWidget* settingsLabelledRow(QWidget* label, QWidget* control, QWidget* parent, 
 // The on/off control of a row, named `title` for assistive technology (its
 // label is the row's).
 QCheckBox* settingsSwitch(const QString& title, QWidget* parent);
+
+// A pane's warning: a triangle, then the wrapped plain-text label made into
+// `text` (its words are the caller's), on the first line of that text.
+QWidget* settingsWarningRow(QLabel** text, QWidget* parent);
 
 }  // namespace orvu

@@ -1,12 +1,15 @@
 #include "orvu_Calendar/Settings/SettingsStoreContext.h"
 
 #include "OrvuPersistence/ModelContainer.h"
-#include "OrvuPersistence/ModelContext.h"
 
 namespace orvu {
 
-SettingsStoreContext::SettingsStoreContext(Source source, std::function<void()> beforeReplace)
-    : m_source(std::move(source)), m_beforeReplace(std::move(beforeReplace)) {}
+SettingsStoreContext::SettingsStoreContext(Source source, std::function<void()> beforeReplace,
+                                           const char* logCategory, std::shared_ptr<Clock> clock,
+                                           std::function<void()> reload)
+    : m_source(std::move(source)),
+      m_beforeReplace(std::move(beforeReplace)),
+      m_reads(logCategory, std::move(clock), std::move(reload)) {}
 
 SettingsStoreContext::~SettingsStoreContext() = default;
 

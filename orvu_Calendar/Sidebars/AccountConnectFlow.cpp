@@ -3,10 +3,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QMessageBox>
 
-#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuSync/SyncManager.h"
-#include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Accounts/SignInUnavailableError.h"
 #include "orvu_Calendar/Sidebars/SignInWaitingDialog.h"
@@ -54,17 +52,10 @@ QCoro::Task<void> AccountConnectFlow::run(QPointer<AccountConnectFlow> self,
     try {
         auto signingIn = signInToGoogle(std::move(authentication));
         co_await std::move(signingIn);
-    } catch (const AuthenticationFlowError&) {
-        outcome = Outcome::canceled;
-    } catch (const SignInUnavailableError& unavailable) {
-        outcome = Outcome::failed;
-        message = unavailable.errorDescription();
-    } catch (const AppError& error) {
-        outcome = Outcome::failed;
-        message = error.errorDescription();
-    } catch (const std::exception& error) {
-        outcome = Outcome::failed;
-        message = AppError::unknown(error).errorDescription();
+    } catch (...) {
+        const std::optional<QString> explanation = signInFailureExplanation(std::current_exception());
+        outcome = explanation ? Outcome::failed : Outcome::canceled;
+        message = explanation.value_or(QString());
     }
     if (!self) co_return;
     self->finish(outcome, message);

@@ -24,10 +24,9 @@ class SyncManager;
 // One sign-in at a time: a second click while one runs raises its dialog.
 // Cancel (or closing the dialog) cancels the browser sign-in; nothing is
 // stored. A sign-in that fails for another reason closes the dialog and
-// says why in a window-modal warning: the plain sentences of
-// SignInUnavailableError when no Google sign-in is set up or Google cannot
-// be reached (the details go to the log), else "Authentication failed: …";
-// a cancelled one says nothing. Main thread only; the flow cancels a running
+// says why in a window-modal warning, in the words of
+// signInFailureExplanation() (the details go to the log); a cancelled one
+// says nothing. Main thread only; the flow cancels a running
 // sign-in when it is destroyed, and a sign-in that ends after that touches
 // nothing of it.
 class AccountConnectFlow : public QObject {

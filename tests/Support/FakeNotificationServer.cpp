@@ -67,6 +67,7 @@ void FakeNotificationServer::closed(uint id, uint reason) {
         ADD_FAILURE() << "The server gave no notification " << id;
         return;
     }
+    m_shown.removeAll(id);
     sendSignalTo(m_connection, poster, QStringLiteral("NotificationClosed"), {id, reason});
 }
 
@@ -96,13 +97,15 @@ uint FakeNotificationServer::Notify(const QString& appName, uint replacesId, con
                     expireTimeout,
                     calledFromDBus() ? message().service() : QString()};
     m_notifications.append(call);
+    if (!m_shown.contains(call.id)) m_shown.append(call.id);
     if (!call.sender.isEmpty()) m_posters.insert(call.id, call.sender);
     return call.id;
 }
 
 void FakeNotificationServer::CloseNotification(uint id) {
     m_closeCalls.append(id);
-    if (m_posters.contains(id)) closed(id, 3);
+    // Only a notification on screen closes, and says so.
+    if (m_posters.contains(id) && m_shown.contains(id)) closed(id, 3);
 }
 
 QString FakeNotificationServer::GetServerInformation(QString& vendor, QString& version,

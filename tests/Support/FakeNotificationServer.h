@@ -51,6 +51,10 @@ public:
     void setCapabilities(QStringList capabilities) { m_capabilities = std::move(capabilities); }
     const QList<NotifyCall>& notifications() const { return m_notifications; }
     const QList<uint>& closeCalls() const { return m_closeCalls; }
+    // The ids on screen now, in the order they first came: a Notify shows
+    // one (a replacing one in the place of the id it names, shown or not, as
+    // dunst does), a CloseNotification or closed() takes it away.
+    const QList<uint>& shownIds() const { return m_shown; }
     // The cookies of the inhibitions in force (KDE's do-not-disturb).
     const QList<uint>& inhibitions() const { return m_inhibitions; }
     QString uniqueName() const;
@@ -84,6 +88,7 @@ private:
     QStringList m_capabilities;
     QList<NotifyCall> m_notifications;
     QList<uint> m_closeCalls;
+    QList<uint> m_shown;
     QList<uint> m_inhibitions;
     QHash<uint, QString> m_posters;  // by id: the sender of its latest Notify
     uint m_nextId = 1;

@@ -147,9 +147,14 @@ bool RecordingNotificationCenter::respond(const QString& identifier, const QStri
     std::optional<NotificationRequest> request;
     for (const DeliveredNotification& delivered : m_delivered)
         if (delivered.request.identifier == identifier) request = delivered.request;
+    const bool wasDelivered = request.has_value();
     if (!request) request = pendingRequest(identifier);
     if (!request) return false;
     m_onResponse(NotificationResponse{action, *request});
+    // An answered notification is closed, as the desktop centre closes it.
+    if (wasDelivered)
+        m_delivered.removeIf(
+            [&](const DeliveredNotification& d) { return d.request.identifier == identifier; });
     return true;
 }
 

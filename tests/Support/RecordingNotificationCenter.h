@@ -83,8 +83,8 @@ public:
     // no request of that identifier is pending.
     bool deliver(const QString& identifier, Date at);
     // Calls the response handler as if the user chose `action` on the
-    // delivered (or else pending) request; false when there is no handler
-    // or no such request.
+    // delivered (or else pending) request, then closes a delivered one;
+    // false when there is no handler or no such request.
     bool respond(const QString& identifier, const QString& action);
 
 private:

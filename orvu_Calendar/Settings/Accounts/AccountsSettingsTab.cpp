@@ -22,11 +22,13 @@
 #include "orvu_Calendar/Accounts/AccountDeletionController.h"
 #include "orvu_Calendar/Accounts/AccountRemovalController.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Accounts/SignInUnavailableError.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
 #include "orvu_Calendar/Settings/Accounts/GoogleClientForm.h"
 #include "orvu_Calendar/Settings/Accounts/MeetingProviderRows.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
+#include "orvu_Calendar/Settings/SettingsRowParts.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
@@ -111,17 +113,6 @@ void markDestructive(QAbstractButton* button) {
 // Whether the privacy policy's address may be offered at all.
 bool offersServerDeletion(const QUrl& url) {
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
-}
-
-QCoro::Task<void> signInIgnoringFailure(std::shared_ptr<AuthenticationService> service) {
-    if (!service) co_return;
-    try {
-        auto signingIn = service->signIn();
-        co_await std::move(signingIn);
-    } catch (...) {
-        // Cancelling the browser is the usual end here; nothing to tell the user.
-        qCInfo(accountsLog()) << "Adding an account ended without a new account";
-    }
 }
 
 // What a failed step says of itself, for the log only (never shown).
@@ -355,6 +346,12 @@ SettingsSection* AccountsSettingsTab::makeGoogleSection(QHash<QString, QWidget*>
         serviceHeader(new ServiceMark(QColor(0x42, 0x85, 0xf4), QStringLiteral("G"), 14, true),
                       tr("Google Accounts"), add));
     section->setObjectName(QStringLiteral("googleAccountsSection"));
+    // Why the last Add Account ended without an account, until the next one starts.
+    m_addAccountFailureRow = settingsWarningRow(&m_addAccountFailureText, section);
+    m_addAccountFailureText->setObjectName(QStringLiteral("addAccountFailure"));
+    m_addAccountFailureText->setText(m_addAccountFailure.value_or(QString()));
+    section->addRow(m_addAccountFailureRow);
+    section->setRowVisible(m_addAccountFailureRow, m_addAccountFailure.has_value());
     const QStringList current = accounts();
     if (current.isEmpty()) {
         section->addRow(secondaryText(tr("No accounts connected"), 13, QStringLiteral("noAccounts")));
@@ -413,7 +410,31 @@ void AccountsSettingsTab::updateBusyState() {
 }
 
 QCoro::Task<void> AccountsSettingsTab::addAccount() {
-    return signInIgnoringFailure(m_env.authentication);
+    return runAddAccount(this, m_lifetime.watch(), m_env.authentication);
+}
+
+QCoro::Task<void> AccountsSettingsTab::runAddAccount(AccountsSettingsTab* pane, Lifetime::Watch alive,
+                                                     std::shared_ptr<AuthenticationService> service) {
+    if (!service) co_return;
+    pane->showAddAccountFailure(std::nullopt);
+    std::optional<QString> explanation;
+    try {
+        auto signingIn = signInToGoogle(std::move(service));
+        co_await std::move(signingIn);
+    } catch (...) {
+        // Cancelling the browser ends it quietly; anything else is said here.
+        explanation = signInFailureExplanation(std::current_exception());
+        qCInfo(accountsLog()) << "Adding an account ended without a new account";
+    }
+    if (!alive) co_return;
+    pane->showAddAccountFailure(explanation);
+}
+
+void AccountsSettingsTab::showAddAccountFailure(const std::optional<QString>& explanation) {
+    m_addAccountFailure = explanation;
+    if (!m_addAccountFailureText) return;
+    m_addAccountFailureText->setText(explanation.value_or(QString()));
+    m_googleSection->setRowVisible(m_addAccountFailureRow, explanation.has_value());
 }
 
 QCoro::Task<void> AccountsSettingsTab::removeAccount(QString account) {

@@ -128,8 +128,12 @@ public:
     // The success alert's "Request deletion of data stored on our servers" (null when absent).
     QAbstractButton* requestServerDeletionButton() const { return m_requestServerDeletion; }
 
-    // "Add Account": the browser sign-in; a failure, cancelling included, changes nothing and shows nothing.
+    // "Add Account": the browser sign-in. A failure changes nothing; but for
+    // a cancelled sign-in it is said in the Google section, in the words the
+    // sidebar's Connect uses (signInFailureExplanation), until the next one starts.
     QCoro::Task<void> addAccount();
+    // Why the last Add Account ended without an account (hidden while none).
+    QLabel* addAccountFailureText() const { return m_addAccountFailureText; }
     // The confirmed removal of `account`; nothing while a removal or a deletion runs.
     QCoro::Task<void> removeAccount(QString account);
     // The confirmed deletion of `accounts` (the list when it was confirmed);
@@ -142,6 +146,9 @@ public:
     static QString deletionSuccessMessage();
 
 private:
+    static QCoro::Task<void> runAddAccount(AccountsSettingsTab* pane, Lifetime::Watch alive,
+                                           std::shared_ptr<AuthenticationService> service);
+    void showAddAccountFailure(const std::optional<QString>& explanation);
     QStringList accounts() const;
     void rebuildAccountSections();
     void updateBusyState();
@@ -170,6 +177,9 @@ private:
     SettingsSection* m_deletionSection = nullptr;
     GoogleClientForm* m_googleClientForm = nullptr;
     QAbstractButton* m_addAccount = nullptr;
+    QWidget* m_addAccountFailureRow = nullptr;
+    QLabel* m_addAccountFailureText = nullptr;
+    std::optional<QString> m_addAccountFailure;
     QPushButton* m_deleteAll = nullptr;
     QHash<QString, QWidget*> m_accountRows;
     QMetaObject::Connection m_trashGuard;

@@ -11,6 +11,7 @@
 #include "OrvuUI/Typography/AppTypography.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Accounts/OAuthClientSettings.h"
+#include "orvu_Calendar/Settings/SettingsRowParts.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 
 namespace orvu {
@@ -50,6 +51,11 @@ GoogleClientForm::GoogleClientForm(std::shared_ptr<AuthenticationService> authen
     fields->addRow(tr("Client secret"), m_clientSecret);
     column->addLayout(fields);
 
+    m_hintRow = settingsWarningRow(&m_hint, this);
+    m_hint->setObjectName(QStringLiteral("googleClientHint"));
+    m_hintRow->hide();
+    column->addWidget(m_hintRow);
+
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("googleClientError"));
     m_error->setWordWrap(true);
@@ -84,6 +90,9 @@ void GoogleClientForm::refresh() {
         hint = tr("A client ID ends in “.apps.googleusercontent.com”.");
     else if (!m_clientSecret->text().isEmpty() && !secretShaped)
         hint = tr("A client secret is 16 to 128 letters, digits, “-” and “_”.");
+    // Said under the fields too: a disabled button's tooltip is read by few.
+    m_hint->setText(hint);
+    m_hintRow->setVisible(!hint.isEmpty());
     m_save->setToolTip(hint);
     m_save->setStatusTip(hint);
 }

@@ -4,7 +4,6 @@
 #include <QtCore/QLoggingCategory>
 #include <algorithm>
 #include <exception>
-#include <map>
 
 #include "OrvuCore/Preferences/GoogleCalendarSettingsSeed.h"
 #include "OrvuCore/Preferences/LogSummary.h"
@@ -19,6 +18,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Settings/SettingsAccountGroups.h"
 
 namespace orvu {
 
@@ -54,7 +54,9 @@ const char* const kWatchedKeys[] = {Model::kDefaultCalendarKey,
 CalendarsSettingsModel::CalendarsSettingsModel(Environment environment, QObject* parent)
     : QObject(parent),
       m_env(std::move(environment)),
-      m_store(m_env.container, [this] { m_calendars.clear(); }) {
+      m_store(
+          m_env.container, [this] { m_calendars.clear(); }, "CalendarsSettings", m_env.clock,
+          [this] { loadCalendars(); }) {
     m_seenTimeFormat = timeFormat();
     connect(m_env.defaults.get(), &UserDefaults::changed, this, &CalendarsSettingsModel::preferenceWritten);
     if (m_env.authentication) {
@@ -98,21 +100,16 @@ ModelContext* CalendarsSettingsModel::context() {
 }
 
 void CalendarsSettingsModel::loadCalendars() {
-    std::vector<std::shared_ptr<Calendar>> calendars;
-    if (ModelContext* store = context()) {
-        try {
-            FetchDescriptor ordered;
-            ordered.sortBy = {SortDescriptor::forward(QStringLiteral("sortOrder")),
-                              SortDescriptor::forward(QStringLiteral("name"),
-                                                      SortDescriptor::Comparison::LocalizedStandard)};
-            calendars = store->fetch<Calendar>(ordered);
-        } catch (const std::exception& error) {
-            qCWarning(lcCalendarsSettings) << "Reading the calendars failed:" << error.what();
-            calendars.clear();
-        }
-    }
-    m_calendars = std::move(calendars);
+    FetchDescriptor ordered;
+    ordered.sortBy = {
+        SortDescriptor::forward(QStringLiteral("sortOrder")),
+        SortDescriptor::forward(QStringLiteral("name"), SortDescriptor::Comparison::LocalizedStandard)};
+    m_store.read("The calendars", ordered, m_calendars);
     Q_EMIT calendarsChanged();
+}
+
+QString CalendarsSettingsModel::readFailedText() {
+    return tr("Your calendars could not be read just now. Orvu will try again.");
 }
 
 std::vector<std::shared_ptr<Calendar>> CalendarsSettingsModel::editableCalendars() const {
@@ -130,25 +127,9 @@ bool CalendarsSettingsModel::matchesFilter(const Calendar& calendar, const QStri
 
 std::vector<CalendarsSettingsModel::AccountGroup> CalendarsSettingsModel::accountGroups(
     const QString& filter) const {
-    // std::map keeps its keys in code-point order of their UTF-16 units.
-    std::map<QString, std::vector<std::shared_ptr<Calendar>>> byAccount;
-    for (const auto& calendar : m_calendars)
-        if (matchesFilter(*calendar, filter)) byAccount[calendar->accountEmail()].push_back(calendar);
-
-    const QStringList signedIn = m_env.authentication ? m_env.authentication->accounts() : QStringList();
-    QStringList order = signedIn;
-    for (const auto& [email, calendars] : byAccount)
-        if (!signedIn.contains(email)) order.append(email);
-
-    std::vector<AccountGroup> groups;
-    for (const QString& email : order) {
-        const auto found = byAccount.find(email);
-        if (found == byAccount.end()) continue;
-        const QString name = m_env.authentication ? m_env.authentication->displayName(email) : email;
-        groups.push_back({email, name.isEmpty() ? email : name, std::move(found->second)});
-        byAccount.erase(found);
-    }
-    return groups;
+    return settingsAccountGroups<AccountGroup>(
+        m_calendars, m_env.authentication.get(),
+        [&filter](const Calendar& calendar) { return matchesFilter(calendar, filter); });
 }
 
 bool CalendarsSettingsModel::flag(Column column, const Calendar& calendar) const {

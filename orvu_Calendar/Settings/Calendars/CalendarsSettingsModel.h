@@ -19,6 +19,7 @@ namespace orvu {
 class AuthenticationService;
 class Calendar;
 class CalendarRepository;
+class Clock;
 class ModelContainer;
 class ModelContext;
 class SyncManager;
@@ -38,7 +39,9 @@ class UserDefaults;
 //
 // Calendars are read through a context of the model's own on the container
 // `container` gives at each load (in their stored sort order, then by name),
-// and read again on every store change the application announces. Turning a
+// and read again on every store change the application announces. A read
+// that fails keeps the calendars shown, says so, and is tried again
+// (SettingsStoreContext::read). Turning a
 // flag saves that one field. A failed save is logged, the context goes back
 // to what the store holds (so the control shows the stored value) and none
 // of the follow-ups runs. A saved flag is announced as a store change
@@ -72,6 +75,9 @@ public:
         // The signed-in accounts and their display names; null: none.
         std::shared_ptr<AuthenticationService> authentication;
         NotificationCenter* notifications = &NotificationCenter::defaultCenter();
+        // The timed retry of a read that failed; null: none (the pane's
+        // other triggers still read again).
+        std::shared_ptr<Clock> clock;
         // The forced sync after a calendar is taken into use, and the
         // repository the import reads Google through; null: neither.
         SyncManager* syncManager = nullptr;
@@ -100,13 +106,17 @@ public:
 
     // --- Calendars -----------------------------------------------------------
 
+    // Reads the calendars again; a read that fails keeps those read before
+    // (SettingsStoreContext::read) and readFailed() says so.
     void loadCalendars();
     const std::vector<std::shared_ptr<Calendar>>& calendars() const { return m_calendars; }
+    bool readFailed() const { return m_store.readFailed(); }
+    // What the pane says while readFailed().
+    static QString readFailedText();
     // The calendars both editable and visible, in list order.
     std::vector<std::shared_ptr<Calendar>> editableCalendars() const;
-    // Signed-in accounts in the service's order, then the other e-mails in
-    // code-point order, each with its calendars that match `filter`; an
-    // account with none gives no group.
+    // The calendars that match `filter` by account, in the panes' order of
+    // accounts (settingsAccountGroups); an account with none gives no group.
     std::vector<AccountGroup> accountGroups(const QString& filter = {}) const;
     // Whether the calendar's name, or else its account's e-mail, contains
     // `filter` as typed, case ignored; an empty filter matches everything.

@@ -21,12 +21,12 @@
 #include "orvu_Calendar/Settings/Calendars/CalendarSettingsListView.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsForm.h"
+#include "orvu_Calendar/Settings/SettingsRowParts.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/SegmentedControl.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
-#include "orvu_Calendar/Shared/SymbolLabel.h"
 #include "orvu_Calendar/Sidebars/Calendars/SidebarMenuEntry.h"
 
 namespace orvu {
@@ -39,15 +39,10 @@ constexpr qint64 kWeekViewDays[] = {3, 5, 7};
 constexpr qint64 kWeekStartDays[] = {0, 1, 2};
 constexpr qint64 kVisibleHours[] = {0, 6, 8, 10, 12, 14, 16, 18, 24};
 
-QLabel* secondaryText(const QString& text, QWidget* parent, int pixelSize = 0) {
+QLabel* secondaryText(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setForegroundRole(QPalette::PlaceholderText);
-    if (pixelSize > 0) {
-        QFont small = label->font();
-        small.setPixelSize(pixelSize);
-        label->setFont(small);
-    }
     return label;
 }
 
@@ -77,22 +72,6 @@ int indexOf(const qint64 (&values)[N], qint64 value) {
     return -1;
 }
 
-// The warning label of the advanced group: a triangle, then the text.
-QWidget* warningRow(QLabel** text, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
-    auto* symbol =
-        new SymbolLabel(QStringLiteral("exclamationmark.triangle"), 11, QPalette::PlaceholderText, row);
-    // On the first line of the text, however many it takes.
-    symbol->setContentsMargins(0, 3, 0, 0);
-    line->addWidget(symbol, 0, Qt::AlignTop);
-    *text = secondaryText(QString(), row, 11);
-    (*text)->setWordWrap(true);
-    line->addWidget(*text, 1);
-    return row;
-}
 
 }  // namespace
 
@@ -184,6 +163,10 @@ CalendarsSettingsTab::CalendarsSettingsTab(Environment environment, std::shared_
     m_list = new CalendarSettingsListView(listHolder);
     m_list->setModel(m_filterModel);
     m_noCalendars = secondaryText(tr("No calendars synced yet"), listHolder);
+    m_readNoticeRow = settingsWarningRow(&m_readNotice, listHolder);
+    m_readNotice->setObjectName(QStringLiteral("storeReadNotice"));
+    m_readNotice->setText(CalendarsSettingsModel::readFailedText());
+    listColumn->addWidget(m_readNoticeRow);
     listColumn->addWidget(m_list);
     listColumn->addWidget(m_noCalendars);
     listSection->addRow(listHolder);
@@ -202,7 +185,7 @@ CalendarsSettingsTab::CalendarsSettingsTab(Environment environment, std::shared_
     m_zones =
         new AdditionalTimeZonesRows(defaults, clock ? std::move(clock) : makeSystemClock(), zonesSection);
     zonesSection->addRow(m_zones);
-    zonesSection->addRow(warningRow(&m_zoneNote, zonesSection));
+    zonesSection->addRow(settingsWarningRow(&m_zoneNote, zonesSection));
     advancedColumn->addWidget(zonesSection);
 
     auto* timeline = new SettingsSection(tr("Timeline"), advancedContent);
@@ -247,7 +230,7 @@ CalendarsSettingsTab::CalendarsSettingsTab(Environment environment, std::shared_
     importLine->addWidget(m_import);
     connect(m_import, &QPushButton::clicked, m_model, &CalendarsSettingsModel::importGoogleSettings);
     google->addRow(tr("Import settings from Google"), importCell);
-    google->addRow(warningRow(&m_importError, google));
+    google->addRow(settingsWarningRow(&m_importError, google));
     advancedColumn->addWidget(google);
 
     m_advanced = new SettingsAdvanced(defaults, QString::fromLatin1(kAdvancedPane), advancedContent, this);
@@ -349,8 +332,11 @@ void CalendarsSettingsTab::refreshDefaultCalendars() {
 
 void CalendarsSettingsTab::refreshCalendarList() {
     const bool empty = m_filterModel->rowCount() == 0;
+    const bool failed = m_model->readFailed();
     m_list->setVisible(!empty);
-    m_noCalendars->setVisible(empty);
+    // A list that could not be read is no list without calendars.
+    m_noCalendars->setVisible(empty && !failed);
+    m_readNoticeRow->setVisible(failed);
     // The rows' holders up to the form's column keep the height they had
     // until told: the list may have become shorter.
     for (QWidget* holder = m_list->parentWidget(); holder && holder != m_form;

@@ -67,6 +67,8 @@ public:
     CalendarSettingsListModel* calendarListModel() const { return m_listModel; }
     CalendarSettingsFilterModel* calendarFilter() const { return m_filterModel; }
     QLabel* noCalendarsText() const { return m_noCalendars; }
+    // Shown above the list while the calendars could not be read.
+    QLabel* readNotice() const { return m_readNotice; }
 
     SettingsAdvanced* advanced() const { return m_advanced; }
     AdditionalTimeZonesRows* timeZoneRows() const { return m_zones; }
@@ -106,6 +108,8 @@ private:
     CalendarSettingsFilterModel* m_filterModel = nullptr;
     CalendarSettingsListView* m_list = nullptr;
     QLabel* m_noCalendars = nullptr;
+    QWidget* m_readNoticeRow = nullptr;
+    QLabel* m_readNotice = nullptr;
     SettingsAdvanced* m_advanced = nullptr;
     AdditionalTimeZonesRows* m_zones = nullptr;
     SettingsSection* m_zonesSection = nullptr;

@@ -3,7 +3,6 @@
 #include <QtCore/QLoggingCategory>
 #include <algorithm>
 #include <exception>
-#include <map>
 
 #include "OrvuCore/Preferences/TaskListColors.h"
 #include "OrvuCore/Store/TaskList.h"
@@ -12,6 +11,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Settings/SettingsAccountGroups.h"
 
 namespace orvu {
 
@@ -35,7 +35,9 @@ QString key(const char* name) {
 TasksSettingsModel::TasksSettingsModel(Environment environment, QObject* parent)
     : QObject(parent),
       m_env(std::move(environment)),
-      m_store(m_env.container, [this] { m_taskLists.clear(); }) {
+      m_store(
+          m_env.container, [this] { m_taskLists.clear(); }, "TasksSettings", m_env.clock,
+          [this] { loadTaskLists(); }) {
     connect(m_env.defaults.get(), &UserDefaults::changed, this, &TasksSettingsModel::preferenceWritten);
     if (m_env.authentication) {
         connect(m_env.authentication.get(), &AuthenticationService::accountsChanged, this,
@@ -72,20 +74,15 @@ ModelContext* TasksSettingsModel::context() {
 }
 
 void TasksSettingsModel::loadTaskLists() {
-    std::vector<std::shared_ptr<TaskList>> lists;
-    if (ModelContext* store = context()) {
-        try {
-            FetchDescriptor byTitle;
-            byTitle.sortBy = {SortDescriptor::forward(QStringLiteral("title"),
-                                                      SortDescriptor::Comparison::LocalizedStandard)};
-            lists = store->fetch<TaskList>(byTitle);
-        } catch (const std::exception& error) {
-            qCWarning(lcTasksSettings) << "Reading the task lists failed:" << error.what();
-            lists.clear();
-        }
-    }
-    m_taskLists = std::move(lists);
+    FetchDescriptor byTitle;
+    byTitle.sortBy = {
+        SortDescriptor::forward(QStringLiteral("title"), SortDescriptor::Comparison::LocalizedStandard)};
+    m_store.read("The task lists", byTitle, m_taskLists);
     Q_EMIT listsChanged();
+}
+
+QString TasksSettingsModel::readFailedText() {
+    return tr("Your task lists could not be read just now. Orvu will try again.");
 }
 
 std::vector<std::shared_ptr<TaskList>> TasksSettingsModel::visibleTaskLists() const {
@@ -96,24 +93,8 @@ std::vector<std::shared_ptr<TaskList>> TasksSettingsModel::visibleTaskLists() co
 }
 
 std::vector<TasksSettingsModel::AccountGroup> TasksSettingsModel::accountGroups() const {
-    std::map<QString, std::vector<std::shared_ptr<TaskList>>> byAccount;
-    for (const auto& list : m_taskLists) byAccount[list->accountEmail()].push_back(list);
-
-    const QStringList signedIn = m_env.authentication ? m_env.authentication->accounts() : QStringList();
-    QStringList order = signedIn;
-    // std::map keeps its keys in code-point order of their UTF-16 units.
-    for (const auto& [email, lists] : byAccount)
-        if (!signedIn.contains(email)) order.append(email);
-
-    std::vector<AccountGroup> groups;
-    for (const QString& email : order) {
-        const auto found = byAccount.find(email);
-        if (found == byAccount.end()) continue;
-        const QString name = m_env.authentication ? m_env.authentication->displayName(email) : email;
-        groups.push_back({email, name, found->second});
-        byAccount.erase(found);
-    }
-    return groups;
+    return settingsAccountGroups<AccountGroup>(m_taskLists, m_env.authentication.get(),
+                                               [](const TaskList&) { return true; });
 }
 
 void TasksSettingsModel::setShowsTasks(bool shows, const std::shared_ptr<TaskList>& list) {

@@ -13,6 +13,7 @@
 namespace orvu {
 
 class AuthenticationService;
+class Clock;
 class ModelContainer;
 class ModelContext;
 class TaskList;
@@ -31,7 +32,8 @@ class UserDefaults;
 // followed), in the store's localised standard title order: case ignored,
 // numbers by value ("List 9" before "List 10"). While active they are read
 // again on every "orvu.tasksDidChange", this model's own included; a reload
-// posts nothing. Switching a list saves that one field. A failed save is
+// posts nothing. A read that fails keeps the lists shown, says so, and is
+// tried again (SettingsStoreContext::read). Switching a list saves that one field. A failed save is
 // logged, the context goes back to what the store holds (so the switch shows
 // the stored value), and the notification is still posted.
 //
@@ -48,6 +50,9 @@ public:
         // The signed-in accounts and their display names; null: none.
         std::shared_ptr<AuthenticationService> authentication;
         NotificationCenter* notifications = &NotificationCenter::defaultCenter();
+        // The timed retry of a read that failed; null: none (the pane's
+        // other triggers still read again).
+        std::shared_ptr<Clock> clock;
     };
 
     struct AccountGroup {
@@ -66,11 +71,16 @@ public:
     void setActive(bool active);
     bool isActive() const { return m_active; }
 
+    // Reads the lists again; a read that fails keeps those read before
+    // (SettingsStoreContext::read) and readFailed() says so.
     void loadTaskLists();
     const std::vector<std::shared_ptr<TaskList>>& taskLists() const { return m_taskLists; }
+    bool readFailed() const { return m_store.readFailed(); }
+    // What the pane says while readFailed().
+    static QString readFailedText();
     std::vector<std::shared_ptr<TaskList>> visibleTaskLists() const;
-    // Signed-in accounts in the service's order, then the other owners of
-    // lists in code-point order; an account without lists gives no group.
+    // The lists by account, in the panes' order of accounts
+    // (settingsAccountGroups); an account without lists gives no group.
     std::vector<AccountGroup> accountGroups() const;
     void setShowsTasks(bool shows, const std::shared_ptr<TaskList>& list);
 

@@ -114,6 +114,10 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     auto* listHolder = new QWidget(this);
     m_listRows = new QVBoxLayout(listHolder);
     m_listRows->setContentsMargins(0, 0, 0, 0);
+    m_readNoticeRow = settingsWarningRow(&m_readNotice, listHolder);
+    m_readNotice->setObjectName(QStringLiteral("storeReadNotice"));
+    m_readNotice->setText(TasksSettingsModel::readFailedText());
+    m_listRows->addWidget(m_readNoticeRow);
     lists->addRow(listHolder);
 
     auto* outer = new QVBoxLayout(this);
@@ -192,8 +196,12 @@ void TasksSettingsTab::rebuildLists() {
     content->setSpacing(4);
     m_listRows->addWidget(m_listContent);
 
+    // Lists that could not be read are no lists without any.
+    const bool failed = m_model->readFailed();
+    m_readNoticeRow->setVisible(failed);
     const auto groups = m_model->accountGroups();
-    if (groups.empty()) content->addWidget(secondaryText(tr("No task lists synced yet"), m_listContent));
+    if (groups.empty() && !failed)
+        content->addWidget(secondaryText(tr("No task lists synced yet"), m_listContent));
     for (const auto& group : groups) {
         auto* header = secondaryText(group.displayName.toUpper(), m_listContent);
         QFont small = header->font();
@@ -223,7 +231,7 @@ void TasksSettingsTab::rebuildLists() {
         m_defaultList->addItem(list->title(), list->googleID());
     const bool hasLists = m_defaultList->count() > 0;
     m_defaultList->setVisible(hasLists);
-    m_noDefaultList->setVisible(!hasLists);
+    m_noDefaultList->setVisible(!hasLists && !failed);
     m_defaultList->setCurrentIndex(m_defaultList->findData(m_model->defaultListID()));
 }
 

@@ -48,6 +48,8 @@ public:
     // The "Task Lists" section top to bottom: account headers as shown, list
     // titles as "- title".
     QStringList listSectionLines() const;
+    // Shown above the lists while they could not be read.
+    QLabel* readNotice() const { return m_readNotice; }
 
 protected:
     // The model follows the store and the preferences only while shown.
@@ -68,6 +70,8 @@ private:
     QCheckBox* m_showsUndated = nullptr;
     QCheckBox* m_rollsOver = nullptr;
     QVBoxLayout* m_listRows = nullptr;
+    QWidget* m_readNoticeRow = nullptr;
+    QLabel* m_readNotice = nullptr;
     QWidget* m_listContent = nullptr;
     std::map<QString, QCheckBox*> m_listSwitches;
 };

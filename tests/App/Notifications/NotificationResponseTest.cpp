@@ -2,6 +2,7 @@
 // response comes from the fake server's ActionInvoked, as a user's click.
 #include "NotificationServiceTestSupport.h"
 #include "OrvuCore/Preferences/RespondedInvitationsStore.h"
+#include "orvu_Calendar/Focus/Pomodoro/PomodoroNotificationAlerts.h"
 
 namespace orvu {
 namespace {
@@ -35,8 +36,9 @@ protected:
         return environment;
     }
 
-    // Shows `shown`, answers it with `action` and lets the work run.
-    void respond(const NotificationRequest& shown, const QString& action) {
+    // Shows `shown`, answers it with `action` and lets the work run; the
+    // server's id of the notification.
+    uint respond(const NotificationRequest& shown, const QString& action) {
         const uint id = show(shown);
         int heard = 0;
         const auto connection = QObject::connect(m_service.get(), &NotificationService::responseReceived,
@@ -45,6 +47,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return heard == 1; })) << action.toStdString();
         QObject::disconnect(connection);
         settle();  // the work the response started on a later turn
+        return id;
     }
 
     std::shared_ptr<RespondedInvitationsStore> m_responded =
@@ -85,6 +88,81 @@ TEST_F(NotificationResponseTest, SnoozeRepeatsTheNotificationLaterAsARingingCopy
     m_server.invokeAction(m_server.notifications().constLast().id, QStringLiteral("SNOOZE_15"));
     EXPECT_TRUE(test::spinUntil([&] { return bool(pending(QStringLiteral("orvu-event-review-0-snooze-30-snooze-15"))); }));
     EXPECT_EQ(pending(QStringLiteral("orvu-event-review-0-snooze-30-snooze-15"))->trigger, NotificationTrigger::after(900));
+}
+
+// The fake sends its signals to the poster alone and keeps a notification
+// whose button was chosen on screen, as dunst does; a Notify with
+// replaces_id 0 stands beside what is shown. Each answered notification is
+// closed, and a snoozed one comes back in its own place when its copy fires,
+// also after a restart in between.
+TEST_F(NotificationResponseTest, AnAnsweredNotificationLeavesTheScreenAndASnoozedOneComesBackInItsPlace) {
+    PomodoroNotificationAlerts::registerCategories(*m_center);
+    addEvent(QStringLiteral("review"), 60, 90);
+    const QMap<QString, QString> review{
+        {QStringLiteral("eventID"), QStringLiteral("review")},
+        {QStringLiteral("calendarID"), QStringLiteral("work")},
+        {QStringLiteral("conferenceLink"), QStringLiteral("https://meet.google.com/abc-defg-hij")},
+        {QStringLiteral("focusBlockEventID"), QStringLiteral("review")}};
+    const struct {
+        const char* action;
+        const char* category;
+    } rows[] = {
+        {"default", "ORVU_EVENT"},
+        {"SNOOZE_5", "ORVU_EVENT"},
+        {"SNOOZE_15", "ORVU_TRAVEL"},
+        {"JOIN_CALL", "ORVU_EVENT_CALL"},
+        {"RUNNING_LATE_5", "ORVU_EVENT"},
+        {"EMAIL_ATTENDEES", "ORVU_EVENT_CALL"},
+        {"ACCEPT_INVITATION", "ORVU_INVITATION"},
+        {"DECLINE_INVITATION", "ORVU_INVITATION"},
+        {"MAYBE_INVITATION", "ORVU_INVITATION"},
+        {"POMODORO_BREAK", PomodoroNotificationAlerts::kFocusDoneCategory},
+        {"FOCUS_BLOCK_MARK_DONE", PomodoroNotificationAlerts::kBlockEndCategory},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.action);
+        NotificationRequest shown =
+            request(QStringLiteral("orvu-event-review-%1").arg(++n), NotificationTrigger::after(1), review);
+        shown.category = QString::fromLatin1(row.category);
+        const uint id = respond(shown, QString::fromLatin1(row.action));
+        ASSERT_TRUE(waitUntil([&] { return m_server.closeCalls().contains(id); }));
+        EXPECT_TRUE(m_server.shownIds().isEmpty());
+        EXPECT_TRUE(m_center->deliveredNotifications().isEmpty());
+        // A body click opens its event a moment later: let that wait end.
+        m_clock->advance(NotificationService::kOpenEventDelay);
+    }
+    m_center->removePendingRequests(pendingIdentifiers());
+
+    // A snoozed copy comes back in the place of the one it came from: on
+    // screen alone, replacing that id; snoozed again, the same.
+    const qsizetype before = m_server.notifications().size();
+    const uint id =
+        respond(request(QStringLiteral("orvu-event-review-0"), NotificationTrigger::after(1), review),
+                QStringLiteral("SNOOZE_5"));
+    ASSERT_TRUE(waitUntil([&] { return m_server.shownIds().isEmpty(); }));
+    m_clock->advance(std::chrono::minutes(5));
+    ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == before + 2; }));
+    EXPECT_EQ(m_server.notifications().constLast().replacesId, id);
+    EXPECT_EQ(m_server.shownIds(), QList<uint>{id});
+    // The centre lists it once the server's answer to Notify has come back.
+    ASSERT_TRUE(waitUntil([&] { return m_center->deliveredNotifications().size() == 1; }));
+    EXPECT_EQ(m_center->deliveredNotifications()[0].request.identifier,
+              QStringLiteral("orvu-event-review-0-snooze-5"));
+
+    // Snoozed again, and Orvu quits before the copy fires: the next run's
+    // copy still takes that place (the server and its ids stay).
+    m_server.invokeAction(id, QStringLiteral("SNOOZE_15"));
+    ASSERT_TRUE(waitUntil([&] { return m_server.shownIds().isEmpty(); }));
+    restart();
+    m_clock->advance(std::chrono::minutes(15));
+    ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == before + 3; }));
+    EXPECT_EQ(m_server.notifications().constLast().replacesId, id);
+    EXPECT_EQ(m_server.shownIds(), QList<uint>{id});
+    // The centre lists it once the server's answer to Notify has come back.
+    ASSERT_TRUE(waitUntil([&] { return m_center->deliveredNotifications().size() == 1; }));
+    EXPECT_EQ(m_center->deliveredNotifications()[0].request.identifier,
+              QStringLiteral("orvu-event-review-0-snooze-5-snooze-15"));
 }
 
 TEST_F(NotificationResponseTest, JoinCallOpensOnlySafeMeetingAddressesUnderTheAccount) {

@@ -32,12 +32,16 @@ protected:
         ASSERT_TRUE(m_bus.isRunning());
         ASSERT_TRUE(m_dir.isValid());
         TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
-        ASSERT_TRUE(m_server.start(m_bus.connect()));
+        startServer();
+        if (HasFatalFailure() || IsSkipped()) return;
         addCalendar(QStringLiteral("work"));
         startCenter();
         ASSERT_TRUE(m_center->hasServer());
         m_service = makeService();
     }
+
+    // The notification server on the bus: the fake unless a test brings its own.
+    virtual void startServer() { ASSERT_TRUE(m_server.start(m_bus.connect())); }
 
     // A centre on the file of that name that has found the server.
     void startCenter(const QString& file = QStringLiteral("orvu/notifications.db")) {

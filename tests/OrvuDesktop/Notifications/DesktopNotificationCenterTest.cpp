@@ -162,15 +162,94 @@ TEST_F(DesktopNotificationCenterTest, OnlyTheServersOwnActionsOnOurIdsAreRespons
     ASSERT_TRUE(
         stranger.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")).value());
     m_server.invokeAction(id, QStringLiteral("SNOOZE_15"));
+    // Answered, it is closed: a later click on it (a server that lags) is no response.
     m_server.invokeAction(id, QStringLiteral("default"));
+    ASSERT_TRUE(waitUntil([&] { return m_responses.size() >= 1; }));
+    const uint other =
+        show(*center, reminder(QStringLiteral("orvu-event-ev2-0"), NotificationTrigger::after(1)));
+    m_server.invokeAction(other, QStringLiteral("default"));
 
     ASSERT_TRUE(waitUntil([&] { return m_responses.size() >= 2; }));
     settle();
     ASSERT_EQ(m_responses.size(), 2);
     EXPECT_EQ(m_responses[0].actionIdentifier, QStringLiteral("SNOOZE_15"));
+    EXPECT_EQ(m_responses[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
     EXPECT_EQ(m_responses[1].actionIdentifier, QStringLiteral("default"));
-    EXPECT_EQ(m_responses[1].request.identifier, QStringLiteral("orvu-event-ev1-0"));
+    EXPECT_EQ(m_responses[1].request.identifier, QStringLiteral("orvu-event-ev2-0"));
     EXPECT_EQ(m_responses[1].request.userInfo.value(QStringLiteral("eventID")), QStringLiteral("ev1"));
+    EXPECT_EQ(m_server.closeCalls(), (QList<uint>{id, other}));
+}
+
+// The request named in place of a shown notification replaces its id when it
+// fires, whether that one is still shown, closed since, or was shown by the
+// run before a restart; a server that started again has no such id.
+TEST_F(DesktopNotificationCenterTest, ARequestInPlaceOfAShownNotificationReplacesIt) {
+    const struct {
+        const char* name;
+        bool closedFirst;
+        bool restarted;
+        bool serverStartedAgain;
+        bool replaces;
+    } rows[] = {
+        {"still shown", false, false, false, true},
+        {"closed since", true, false, false, true},
+        {"closed, and Orvu restarted", true, true, false, true},
+        {"shown, and Orvu restarted", false, true, false, true},
+        {"the server started again", true, true, true, false},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::PrivateSessionBus bus(test::PrivateSessionBus::Activation::none);
+        const QString path = m_dir.filePath(QStringLiteral("place%1.db").arg(++n));
+        auto server = std::make_unique<FakeNotificationServer>();
+        ASSERT_TRUE(server->start(bus.connect()));
+        const auto startCenter = [&] {
+            auto center =
+                std::make_unique<DesktopNotificationCenter>(bus.connect(), path, m_clock, &m_defaults);
+            center->setCategories(kCategories);
+            center->setResponseHandler([](const NotificationResponse&) {});
+            center->start();
+            EXPECT_TRUE(waitUntil([&] { return center->hasServer(); }));
+            return center;
+        };
+        auto center = startCenter();
+        center->add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
+        m_clock->advance(std::chrono::seconds(1));
+        ASSERT_TRUE(waitUntil([&] { return center->deliveredNotifications().size() == 1; }));
+        ASSERT_EQ(server->shownIds().size(), 1);
+        const uint id = server->shownIds().constFirst();
+
+        NotificationRequest copy =
+            reminder(QStringLiteral("orvu-event-ev1-0-later"), NotificationTrigger::after(60));
+        copy.title = QStringLiteral("Design review, snoozed");
+        copy.inPlaceOf = QStringLiteral("orvu-event-ev1-0");
+        center->add(copy);
+        if (row.closedFirst) {
+            center->removeDeliveredNotifications({QStringLiteral("orvu-event-ev1-0")});
+            ASSERT_TRUE(waitUntil([&] { return server->shownIds().isEmpty(); }));
+        }
+        if (row.restarted) {
+            center.reset();
+            if (row.serverStartedAgain) {
+                server.reset();
+                server = std::make_unique<FakeNotificationServer>();  // gives its ids from 1 again
+                ASSERT_TRUE(server->start(bus.connect()));
+            }
+            center = startCenter();
+        }
+        m_clock->advance(std::chrono::seconds(60));
+        ASSERT_TRUE(waitUntil([&] {
+            const auto delivered = center->deliveredNotifications();
+            return !delivered.isEmpty() && delivered.constLast().request.identifier == copy.identifier;
+        }));
+        const FakeNotificationServer::NotifyCall& shown = server->notifications().constLast();
+        EXPECT_EQ(shown.summary, copy.title);
+        EXPECT_EQ(shown.replacesId, row.replaces ? id : 0u);
+        EXPECT_EQ(server->shownIds().size(), 1);
+        ASSERT_EQ(center->deliveredNotifications().size(), 1);
+        EXPECT_EQ(center->deliveredNotifications()[0].request.identifier, copy.identifier);
+    }
 }
 
 TEST_F(DesktopNotificationCenterTest, ClosedReasonsDecideWhatStaysDelivered) {

@@ -14,9 +14,7 @@
 
 #include "NotificationTestFixture.h"
 #include "OrvuDesktop/Notifications/PendingNotificationStore.h"
-#include "Support/ChildProcess.h"
-#include "Support/WaitLimits.h"
-#include "Support/XvfbDisplay.h"
+#include "Support/PrivateDunst.h"
 
 namespace orvu {
 namespace {
@@ -34,73 +32,24 @@ protected:
     void SetUp() override {
         NotificationFixture::SetUp();
         const bool required = qEnvironmentVariable("ORVU_REQUIRE_NOTIFICATION_SERVER") == QStringLiteral("1");
-        for (const char* program : {"dunst", "Xvfb"}) {
-            if (!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) continue;
-            if (required) FAIL() << program << " is not installed (scripts/deps --install)";
-            GTEST_SKIP() << program << " is not installed";
+        if (const QString missing = test::PrivateDunst::missingProgram(); !missing.isEmpty()) {
+            if (required) FAIL() << missing.toStdString() << " is not installed (scripts/deps --install)";
+            GTEST_SKIP() << missing.toStdString() << " is not installed";
         }
-        ASSERT_TRUE(startXvfb());
-        ASSERT_TRUE(startDunst());
+        ASSERT_TRUE(m_dunst.start(m_bus.environment(), m_dir.filePath(QStringLiteral("dunst"))));
     }
 
     void TearDown() override {
-        for (QProcess* process : {&m_dunst, &m_xvfb}) {
-            if (process->state() == QProcess::NotRunning) continue;
-            process->terminate();
-            if (!process->waitForFinished(test::scaledMs(5000))) {
-                process->kill();
-                process->waitForFinished(test::scaledMs(30000));
-            }
-        }
+        m_dunst.stop();
         NotificationFixture::TearDown();
     }
 
-    bool startXvfb() {
-        m_display = test::startXvfbDisplay(m_xvfb);
-        return !m_display.isEmpty();
-    }
-
-    bool startDunst() {
-        // Nothing expires on its own: what dunst shows stays until closed.
-        const QString config = m_dir.filePath(QStringLiteral("config/dunst/dunstrc"));
-        QDir().mkpath(QFileInfo(config).path());
-        QFile rc(config);
-        if (!rc.open(QIODevice::WriteOnly)) return false;
-        rc.write(
-            "[urgency_low]\n    timeout = 0\n[urgency_normal]\n    timeout = 0\n"
-            "[urgency_critical]\n    timeout = 0\n");
-        rc.close();
-        QProcessEnvironment environment = m_bus.environment();
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-        m_dunst.setProcessEnvironment(environment);
-        m_dunst.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        test::endWithThisProgram(m_dunst);
-        m_dunst.start(QStringLiteral("dunst"), {});
-        if (!m_dunst.waitForStarted(test::scaledMs(30000))) return false;
-        QDBusConnection probe = m_bus.connect();
-        return waitUntil([&] {
-            return m_dunst.state() != QProcess::NotRunning &&
-                   probe.interface()
-                       ->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"))
-                       .value();
-        });
-    }
-
-    // dunst's own command interface, as dunstctl calls it.
     static QDBusMessage dunstCommand(QDBusConnection& client, const char* method,
                                      const QVariantList& arguments = {}) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-            QStringLiteral("org.dunstproject.cmd0"), QString::fromLatin1(method));
-        call.setArguments(arguments);
-        return client.call(call);
+        return test::PrivateDunst::command(client, method, arguments);
     }
 
-    QProcess m_xvfb;
-    QProcess m_dunst;
-    QString m_display;
+    test::PrivateDunst m_dunst;
 };
 
 const QList<NotificationCategory> kEventCategory{
@@ -146,6 +95,9 @@ TEST_F(DunstNotificationServerTest, ShowsAReminderAnswersItsDefaultActionAndClos
     ASSERT_TRUE(waitUntil([&] { return !responses.isEmpty(); }));
     EXPECT_EQ(responses[0].actionIdentifier, QStringLiteral("default"));
     EXPECT_EQ(responses[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
+    // dunst keeps a clicked notification: the centre closes it.
+    EXPECT_TRUE(waitUntil([&] { return test::PrivateDunst::displayed(client) == 0; }));
+    EXPECT_TRUE(center->deliveredNotifications().isEmpty());
 
     center->add(reminder(QStringLiteral("orvu-event-ev2-0"), NotificationTrigger::after(1)));
     m_clock->advance(std::chrono::seconds(1));
@@ -219,10 +171,10 @@ TEST_F(DunstNotificationServerTest, AfterARestartAShownNotificationAnswersTheNew
     }));
     EXPECT_EQ(responses[0].actionIdentifier, QStringLiteral("default"));
     EXPECT_EQ(responses[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
-    ASSERT_EQ(center->deliveredNotifications().size(), 1);
-    EXPECT_EQ(center->deliveredNotifications()[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
-    // One notification on screen: the closed one did not come back.
-    EXPECT_EQ(dunstCommand(client, "NotificationAction", {1u}).type(), QDBusMessage::ErrorMessage);
+    // Answered, it leaves the screen; the one closed meanwhile did not come back.
+    EXPECT_TRUE(center->deliveredNotifications().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return test::PrivateDunst::displayed(client) == 0; }))
+        << test::PrivateDunst::displayed(client) << " shown";
 }
 
 }  // namespace

@@ -126,6 +126,36 @@ TEST(PendingNotificationStoreTest, ShownNotificationsAreReplacedByIdOrRequestAnd
     EXPECT_EQ(ids(), QList<uint>{6});
 }
 
+// A snoozed copy keeps where its original was shown; a file written before
+// that place was kept gains its columns and keeps its rows.
+TEST(PendingNotificationStoreTest, ARequestKeepsThePlaceItTakesAndOlderFilesGainItsColumns) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("notifications.db"));
+    {
+        SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        raw.exec(
+            "CREATE TABLE pending_notifications (identifier TEXT PRIMARY KEY NOT NULL, fire_at REAL,"
+            " request TEXT NOT NULL)");
+        SQLite::Statement insert(raw,
+                                 "INSERT INTO pending_notifications (identifier, request) VALUES (?, ?)");
+        insert.bind(1, "orvu-event-old-0");
+        insert.bind(
+            2, PendingNotificationStore::encode(request(QStringLiteral("orvu-event-old-0"))).toStdString());
+        insert.exec();
+    }
+    NotificationRequest copy = request(QStringLiteral("orvu-event-a-0-snooze-5"));
+    copy.inPlaceOf = QStringLiteral("orvu-event-a-0");
+    PendingNotificationStore(path).put({copy, Date(600), ShownPlace{42, QStringLiteral("bus :1.7")}});
+
+    const QList<StoredNotificationRequest> loaded = PendingNotificationStore(path).load();
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[0].request, request(QStringLiteral("orvu-event-old-0")));
+    EXPECT_FALSE(loaded[0].replaces);
+    EXPECT_EQ(loaded[1].request, copy);
+    EXPECT_EQ(loaded[1].replaces, (ShownPlace{42, QStringLiteral("bus :1.7")}));
+}
+
 TEST(PendingNotificationStoreTest, AFolderThatCannotBeMadeIsAClearError) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -21,6 +21,7 @@
 #include "orvu_Calendar/Settings/Accounts/GoogleClientForm.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
+#include "orvu_Calendar/Sidebars/AccountConnectFlow.h"
 #include "tests/App/Settings/Accounts/AccountsPaneHarness.h"
 
 namespace orvu {
@@ -72,6 +73,68 @@ TEST(AccountsPaneWindow, TheAccountsTabShowsTheRowsAndRemovesAnAccountThroughIts
     EXPECT_TRUE(reconciles) << "the invitations are brought in line too";
     EXPECT_EQ(harness.trayRefreshes, 1);
     EXPECT_EQ(harness.refreshPosts, 1);
+}
+
+// Add Account ended in silence when Google could not be reached (the log
+// said "Adding an account ended without a new account"), while the
+// sidebar's Connect on the same profile said why. The pane says it now, in
+// the sidebar's words, which are a user's: no address, no raw error. The
+// next sign-in clears it.
+TEST(AccountsPaneWindow, AnAddAccountThatCannotReachGoogleSaysWhyInTheSidebarsWords) {
+    test::AccountsPaneHarness harness;
+    harness.world.oauth.setUser(test::linus());
+    SettingsPaneServices services;
+    services.defaults = harness.world.defaults;
+    services.authentication = harness.auth;
+    services.notifications = &harness.center;
+    SettingsWindow::Environment environment;
+    environment.defaults = harness.world.defaults;
+    fillSettingsPanes(environment, services);
+    SettingsWindow window(std::move(environment));
+    window.open(QStringLiteral("accounts"));
+    QApplication::processEvents();
+    auto* pane = qobject_cast<AccountsSettingsTab*>(window.pane(SettingsTab::accounts));
+    ASSERT_NE(pane, nullptr);
+    const auto failure = [pane] { return pane->findChild<QLabel*>(QStringLiteral("addAccountFailure")); };
+    EXPECT_FALSE(failure() && failure()->isVisible());
+    // While "offline", Google's token endpoint closes every connection, as an
+    // unreachable Google does.
+    auto offline = std::make_shared<bool>(true);
+    harness.world.oauth.server().route("POST", "/token").guard([offline](const test::RecordedRequest&) {
+        return *offline ? std::optional<test::Reply>(test::Reply::reset()) : std::nullopt;
+    });
+
+    QTest::mouseClick(pane->addAccountButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::settle([&] { return failure() && failure()->isVisible(); }))
+        << "Add Account said nothing; token requests: "
+        << harness.world.oauth.server().requests("POST", "/token").size();
+    const QString said = failure()->text();
+    EXPECT_EQ(said,
+              QStringLiteral("Your computer seems to be offline. Check your internet connection, then try "
+                             "again."));
+    EXPECT_TRUE(harness.auth->accounts().isEmpty());
+    for (const QString& detail : {QStringLiteral("127.0.0.1"), QStringLiteral("http"),
+                                  QString::number(harness.world.oauth.server().port())})
+        EXPECT_FALSE(said.contains(detail)) << said.toStdString();
+
+    // The sidebar's Connect on the same profile, with Google as unreachable.
+    AccountConnectFlow flow({harness.auth, nullptr, {}});
+    std::optional<QString> connectSaid;
+    QObject::connect(&flow, &AccountConnectFlow::finished, &flow,
+                     [&](AccountConnectFlow::Outcome, const QString& message) { connectSaid = message; });
+    flow.connectAccount();
+    ASSERT_TRUE(test::settle([&] { return connectSaid.has_value(); }));
+    EXPECT_EQ(said, *connectSaid);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("AccountConnectFailure")) top->close();
+
+    // A sign-in that reaches Google clears what the last one said.
+    *offline = false;
+    QTest::mouseClick(pane->addAccountButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::settle([&] { return !harness.auth->accounts().isEmpty(); }));
+    ASSERT_TRUE(
+        test::settle([&] { return pane->accountRow(QStringLiteral("linus@example.com")) != nullptr; }));
+    EXPECT_FALSE(failure() && failure()->isVisible());
 }
 
 // An installation without a packaged Google client (no file, no
@@ -127,25 +190,39 @@ TEST(AccountsPaneWindow, WithoutAPackagedClientTheUsersOwnGoogleClientEnablesAdd
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->clientSecretField()->echoMode(), QLineEdit::Password);
 
-    // Only Google's forms can be saved.
+    // Only Google's forms can be saved; what is wrong with one typed is said
+    // under the fields (a disabled button's tooltip alone left it unsaid).
     const QString id = QString::fromLatin1(test::FakeGoogleOAuth::kClientId);
     const QString secret = QString::fromLatin1(test::FakeGoogleOAuth::kClientSecret);
+    const QString idHint = QStringLiteral("A client ID ends in “.apps.googleusercontent.com”.");
+    const QString secretHint = QStringLiteral("A client secret is 16 to 128 letters, digits, “-” and “_”.");
+    const auto hint = [form] { return form->findChild<QLabel*>(QStringLiteral("googleClientHint")); };
     struct Case {
         QString id, secret;
         bool saves;
+        QString says;  // empty: nothing
     };
     const Case cases[] = {
-        {QStringLiteral("my-client"), secret, false},
-        {QStringLiteral("12345-abc.apps.example.com"), secret, false},
-        {id, QStringLiteral("short"), false},
-        {id, QStringLiteral("has spaces in it and is long"), false},
-        {QStringLiteral("  ") + id + QStringLiteral(" "), secret, true},
+        {QString(), QString(), false, QString()},  // nothing typed yet
+        {id, QString(), false, QString()},         // the secret still to come
+        {QStringLiteral("my-client"), secret, false, idHint},
+        {QStringLiteral("12345-abc.apps.example.com"), secret, false, idHint},
+        {id, QStringLiteral("short"), false, secretHint},
+        {id, QStringLiteral("has spaces in it and is long"), false, secretHint},
+        {QStringLiteral("  ") + id + QStringLiteral(" "), secret, true, QString()},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString() + " " + c.secret.toStdString());
         form->clientIDField()->setText(c.id);
         form->clientSecretField()->setText(c.secret);
-        EXPECT_EQ(form->saveButton()->isEnabled(), c.saves)
-            << c.id.toStdString() << " " << c.secret.toStdString();
+        EXPECT_EQ(form->saveButton()->isEnabled(), c.saves);
+        if (c.says.isEmpty()) {
+            EXPECT_FALSE(hint() && hint()->isVisible());
+        } else {
+            ASSERT_NE(hint(), nullptr);
+            EXPECT_TRUE(hint()->isVisible());
+            EXPECT_EQ(hint()->text(), c.says);
+        }
     }
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
     ASSERT_TRUE(test::settle([&] { return pane->googleClientForm() == nullptr; })) << "the form stays";

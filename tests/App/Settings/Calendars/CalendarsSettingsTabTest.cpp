@@ -38,6 +38,7 @@
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarStoreRead.h"
 
 namespace orvu {
 namespace {
@@ -172,9 +173,10 @@ protected:
         return calendar;
     }
     // The group lines of the list as shown: account rows in capitals, calendars as "- name".
-    QStringList listLines() const {
+    QStringList listLines() const { return listLines(*pane); }
+    static QStringList listLines(const CalendarsSettingsTab& shown) {
         QStringList lines;
-        const QAbstractItemModel* rows = pane->calendarFilter();
+        const QAbstractItemModel* rows = shown.calendarFilter();
         for (int group = 0; group < rows->rowCount(); ++group) {
             const QModelIndex account = rows->index(group, 0);
             lines.append(account.data().toString().toUpper());
@@ -580,6 +582,68 @@ TEST_F(CalendarsSettingsTabTest, AForbiddenAnswerShowsTheTextAndWritesNothing) {
     finishImport();
     EXPECT_FALSE(pane->importErrorText()->isVisibleTo(pane->advanced()->content()));
     EXPECT_EQ(m_defaults->integer(Model::kWeekStartDayKey), 1);
+}
+
+// A read of the calendars that failed (here the real table, broken through
+// a second connection) emptied the list with only a line in the log. The
+// pane keeps the calendars it showed, says it could not read them, and
+// shows the store again at its next read or at the retry a few seconds on.
+TEST_F(CalendarsSettingsTabTest, AReadThatFailsKeepsTheCalendarsSaysSoAndReadsAgain) {
+    add("team", "a@x", "Team");
+    add("home", "b@x", "Home");
+    SettingsPaneServices services;
+    services.defaults = m_defaults;
+    services.container = [this] { return m_container; };
+    services.authentication = authentication;
+    services.notifications = &center;
+    services.clock = clock;
+    SettingsWindow::Environment windowEnvironment;
+    windowEnvironment.defaults = m_defaults;
+    fillSettingsPanes(windowEnvironment, services);
+    SettingsWindow window(std::move(windowEnvironment));
+    window.open(QStringLiteral("calendars"));
+    QApplication::processEvents();
+    auto* shown = qobject_cast<CalendarsSettingsTab*>(window.pane(SettingsTab::calendars));
+    ASSERT_NE(shown, nullptr);
+    const QStringList before{"A@X", "- Team", "BEA", "- Home"};
+    ASSERT_EQ(listLines(*shown), before);
+    const QString unread = QStringLiteral("Your calendars could not be read just now. Orvu will try again.");
+    const auto notice = [shown]() -> QLabel* {
+        return shown->findChild<QLabel*>(QStringLiteral("storeReadNotice"));
+    };
+    const auto saysItCouldNotRead = [&] {
+        return notice() && notice()->isVisible() && notice()->text() == unread;
+    };
+    const auto announce = [this] { center.post(key(Model::kCalendarDidMutate)); };
+
+    executeOutside(QStringLiteral("ALTER TABLE Calendar RENAME TO CalendarAway;"));
+    announce();
+    EXPECT_EQ(listLines(*shown), before) << "the rows shown before went";
+    EXPECT_TRUE(saysItCouldNotRead());
+    EXPECT_FALSE(shown->noCalendarsText()->isVisible())
+        << "a list that could not be read claims no calendars";
+
+    // The retry a few seconds on finds the store readable again.
+    executeOutside(QStringLiteral("ALTER TABLE CalendarAway RENAME TO Calendar;"));
+    add("trips", "a@x", "Trips");
+    clock->advance(SidebarStoreRead::kRetryDelay);
+    QApplication::processEvents();
+    EXPECT_EQ(listLines(*shown), (QStringList{"A@X", "- Team", "- Trips", "BEA", "- Home"}));
+    EXPECT_FALSE(notice() && notice()->isVisible());
+
+    // Failing from its first read, the pane lists nothing and says why, not
+    // that no calendar is synced; the next announced change reads again.
+    executeOutside(QStringLiteral("ALTER TABLE Calendar RENAME TO CalendarAway;"));
+    window.close();
+    openPane();
+    const auto noticeOf = [this] { return pane->findChild<QLabel*>(QStringLiteral("storeReadNotice")); };
+    EXPECT_TRUE(listLines().isEmpty());
+    EXPECT_TRUE(noticeOf() && noticeOf()->isVisible());
+    EXPECT_FALSE(pane->noCalendarsText()->isVisible());
+    executeOutside(QStringLiteral("ALTER TABLE CalendarAway RENAME TO Calendar;"));
+    announce();
+    EXPECT_EQ(listLines().size(), 5);
+    EXPECT_FALSE(noticeOf() && noticeOf()->isVisible());
 }
 
 TEST_F(CalendarsSettingsTabTest, TheWindowsCalendarsTabIsThePaneOverTheApplicationsServices) {

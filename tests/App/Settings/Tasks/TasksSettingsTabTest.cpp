@@ -2,6 +2,7 @@
 // account service: order and grouping of the lists, the default-list rules,
 // what is posted, and a store that refuses the save.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -21,7 +22,10 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Settings/SettingsPanes.h"
+#include "orvu_Calendar/Settings/SettingsWindow.h"
 #include "orvu_Calendar/Settings/Tasks/TasksSettingsTab.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarStoreRead.h"
 
 namespace orvu {
 namespace {
@@ -79,6 +83,13 @@ protected:
         pane = std::make_unique<TasksSettingsTab>(std::move(environment));
         pane->resize(680, 900);
         pane->show();
+    }
+    // Runs SQL on the store file through a connection of its own.
+    void onFile(const char* sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.filePath("orvu.store").toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
     }
     // A click where the button stands once the pane has laid itself out.
     static void click(QWidget* button, Qt::MouseButton which = Qt::LeftButton) {
@@ -145,6 +156,76 @@ TEST_F(TasksSettingsTabTest, WithoutListsBothPlacesSayNoneAreSynced) {
     EXPECT_FALSE(pane->defaultListPicker()->isVisibleTo(pane.get()));
     EXPECT_TRUE(pane->noDefaultListText()->isVisibleTo(pane.get()));
     EXPECT_EQ(pane->noDefaultListText()->text(), "No task lists synced yet");
+}
+
+// A read of the lists that failed (the real table broken through a second
+// connection) showed "No task lists synced yet" with only a line in the
+// log. The pane in the settings window keeps the lists it showed, says it
+// could not read them, and shows the store again at the retry a few
+// seconds on, or at the next change it hears of.
+TEST_F(TasksSettingsTabTest, AReadThatFailsKeepsTheListsSaysSoAndReadsAgain) {
+    insertList("g1", "bea@x.example", "Inbox", true);
+    insertList("g2", "zed@x.example", "Errands", true);
+    const auto clock = std::make_shared<ManualClock>();
+    SettingsPaneServices services;
+    services.defaults = defaults;
+    services.container = [this] { return writer; };
+    services.authentication = authentication;
+    services.notifications = &center;
+    services.clock = clock;
+    SettingsWindow::Environment windowEnvironment;
+    windowEnvironment.defaults = defaults;
+    fillSettingsPanes(windowEnvironment, services);
+    SettingsWindow window(std::move(windowEnvironment));
+    window.open(QStringLiteral("tasks"));
+    QApplication::processEvents();
+    auto* shown = qobject_cast<TasksSettingsTab*>(window.pane(SettingsTab::tasks));
+    ASSERT_NE(shown, nullptr);
+    const QStringList before{"BEA WORK", "- Inbox", "ZED@X.EXAMPLE", "- Errands"};
+    ASSERT_EQ(shown->listSectionLines(), before);
+    const QString unread = QStringLiteral("Your task lists could not be read just now. Orvu will try again.");
+    const auto notice = [shown] { return shown->findChild<QLabel*>(QStringLiteral("storeReadNotice")); };
+    const auto changed = [this] { center.post(QString::fromLatin1(TasksSettingsModel::kTasksDidChange)); };
+
+    onFile("ALTER TABLE TaskList RENAME TO TaskListAway;");
+    changed();
+    QApplication::processEvents();
+    EXPECT_EQ(shown->listSectionLines(), before) << "the rows shown before went";
+    EXPECT_EQ(pickerTitles(shown->defaultListPicker()), (QStringList{"Errands", "Inbox"}));
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_TRUE(notice()->isVisible());
+    EXPECT_EQ(notice()->text(), unread);
+
+    onFile("ALTER TABLE TaskListAway RENAME TO TaskList;");
+    insertList("g3", "bea@x.example", "Shopping", true);
+    clock->advance(SidebarStoreRead::kRetryDelay);
+    QApplication::processEvents();
+    EXPECT_EQ(shown->listSectionLines(),
+              (QStringList{"BEA WORK", "- Inbox", "- Shopping", "ZED@X.EXAMPLE", "- Errands"}));
+    EXPECT_FALSE(notice()->isVisible());
+
+    // A retry that fails again sets no other; the next change reads again.
+    onFile("ALTER TABLE TaskList RENAME TO TaskListAway;");
+    changed();
+    clock->advance(SidebarStoreRead::kRetryDelay);
+    QApplication::processEvents();
+    EXPECT_TRUE(notice()->isVisible());
+    EXPECT_EQ(shown->listSectionLines().size(), 5);
+    onFile("ALTER TABLE TaskListAway RENAME TO TaskList;");
+    changed();
+    QApplication::processEvents();
+    EXPECT_FALSE(notice()->isVisible());
+
+    // Failing from its first read, the pane says why, not that none is synced.
+    onFile("ALTER TABLE TaskList RENAME TO TaskListAway;");
+    openPane();
+    QApplication::processEvents();
+    EXPECT_TRUE(pane->listSectionLines().isEmpty());
+    EXPECT_FALSE(pane->noDefaultListText()->isVisibleTo(pane.get()));
+    const QLabel* first = pane->findChild<QLabel*>(QStringLiteral("storeReadNotice"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    onFile("ALTER TABLE TaskListAway RENAME TO TaskList;");
 }
 
 TEST_F(TasksSettingsTabTest, SwitchingTheDefaultListOffClearsItAndPostsTwice) {

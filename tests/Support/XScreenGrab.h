@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#define ORVU_TEST_HAS_XCB 1
+#endif
+
+namespace orvu::test {
+
+// What the X server `display` (":N") shows on its first screen, as a person
+// sees it: every window drawn there, by whichever program. A null image
+// where X cannot be asked (no xcb at build time, or the display is gone).
+// Reads a 24- or 32-bit screen, as Xvfb gives.
+inline QImage grabXScreen(const QString& display) {
+#ifdef ORVU_TEST_HAS_XCB
+    const QByteArray name = display.toLocal8Bit();
+    xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
+    if (!connection || xcb_connection_has_error(connection)) {
+        if (connection) xcb_disconnect(connection);
+        return {};
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    QImage image;
+    if (screen && (screen->root_depth == 24 || screen->root_depth == 32)) {
+        xcb_get_image_reply_t* reply =
+            xcb_get_image_reply(connection,
+                                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
+                                              screen->width_in_pixels, screen->height_in_pixels, ~0u),
+                                nullptr);
+        if (reply) {
+            const int width = screen->width_in_pixels;
+            const int height = screen->height_in_pixels;
+            if (xcb_get_image_data_length(reply) >= width * height * 4)
+                image =
+                    QImage(xcb_get_image_data(reply), width, height, width * 4, QImage::Format_RGB32).copy();
+            std::free(reply);
+        }
+    }
+    xcb_disconnect(connection);
+    return image;
+#else
+    Q_UNUSED(display);
+    return {};
+#endif
+}
+
+}  // namespace orvu::test
