@@ -314,7 +314,9 @@ TEST_F(WidgetsWindowTest, AfterTheShortcutListFoldsTheWidgetsDrawTheirRows) {
     ASSERT_TRUE(test::spinUntil([&] { return window->model().selectedDate() != before; }));
     drawn("after changing the day");
 
-    window->close();
+    // Closed as it closes beside a tray icon (hidden, the application
+    // running on), and opened again.
+    window->hide();
     ASSERT_FALSE(window->isVisible());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
