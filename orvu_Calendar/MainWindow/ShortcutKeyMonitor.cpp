@@ -149,15 +149,29 @@ ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindowOf(const QWidget* w
 }
 
 bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        m_travelling = {};
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
     // A key event visits the focus widget first and then, while unaccepted,
-    // its parents; decide once, at its first widget.
+    // its parents; decide once, at its first widget. The first widget may
+    // let go of the focus while it handles the key (a field that submits on
+    // Return and leaves): the parents the same key reaches after it are
+    // not the first widget of a key of their own.
+    if (m_travelling.event == event && m_travelling.timestamp == keyEvent->timestamp() && m_travelling.at &&
+        watched != m_travelling.at && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isAncestorOf(m_travelling.at)) {
+        m_travelling.at = static_cast<QWidget*>(watched);
+        return false;
+    }
     QWidget* focus = QApplication::focusWidget();
     QWidget* window = QApplication::activeWindow();
     QWidget* first = focus ? focus : window;
     if (!first || watched != first) return false;
+    m_travelling = {event, keyEvent->timestamp(), first};
 
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (keyEvent->key() == Qt::Key_Escape && m_popovers && m_popovers->dismissTopmost()) return true;
     Focus focusClass = classifyFocus(focus);
     // A text widget with nothing of its own to undo leaves Ctrl+Z to the window.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 #include <optional>
+
+class QWidget;
 
 namespace orvu {
 
@@ -70,8 +73,17 @@ public:
     static Window classifyWindowOf(const QWidget* widget);
 
 private:
+    // The key press on its way up from its first widget: the event, its
+    // time and the last widget it reached (until the key is released).
+    struct Travelling {
+        const QEvent* event = nullptr;
+        quint64 timestamp = 0;
+        QPointer<QWidget> at;
+    };
+
     NotificationCenter& m_center;
     PopoverRegistry* m_popovers = nullptr;
+    Travelling m_travelling;
 };
 
 }  // namespace orvu

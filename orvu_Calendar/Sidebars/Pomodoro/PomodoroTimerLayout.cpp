@@ -2,13 +2,13 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarHeightReader.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarPageLayout.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroCollapsedLayout.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroLargeLayout.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroMediumLayout.h"
@@ -70,14 +70,13 @@ PomodoroTimerLayout::PomodoroTimerLayout(Dependencies dependencies, PomodoroActi
     m_column->setSpacing(kSpacing);
     m_reader = new SidebarHeightReader([this](double height) { heightChanged(height); }, this);
     m_reader->setObjectName(QStringLiteral("pomodoroLayoutArea"));
-    m_stack = new QStackedLayout(m_reader);
-    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack = new SidebarPageLayout(m_reader);
     m_layouts = {new PomodoroLargeLayout(m_deps.clock, m_theme, reduceMotion, m_reader),
                  new PomodoroMediumLayout(m_deps.clock, m_theme, reduceMotion, m_reader),
                  new PomodoroSmallLayout(m_deps.clock, m_theme, reduceMotion, m_reader),
                  new PomodoroCollapsedLayout(m_deps.clock, m_theme, reduceMotion, m_reader)};
-    for (PomodoroSizeLayout* layout : m_layouts) m_stack->addWidget(layout);
-    m_stack->setCurrentWidget(layoutFor(m_sizeClass));
+    for (PomodoroSizeLayout* layout : m_layouts) m_stack->addPage(layout);
+    m_stack->setCurrentPage(layoutFor(m_sizeClass));
     m_column->addWidget(m_reader, 1);
 
     connect(m_deps.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
@@ -162,7 +161,7 @@ void PomodoroTimerLayout::choose() {
     const PomodoroSizeClass chosen = sizeClass(m_model, textScale(), m_height);
     if (chosen == m_sizeClass) return;
     m_sizeClass = chosen;
-    m_stack->setCurrentWidget(currentLayout());
+    m_stack->setCurrentPage(currentLayout());
 }
 
 void PomodoroTimerLayout::keyPressEvent(QKeyEvent* event) {

@@ -16,7 +16,6 @@
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroWidgetModel.h"
 #include "orvu_Calendar/Focus/PomodoroPrompt.h"
 
-class QStackedLayout;
 class QVBoxLayout;
 
 namespace orvu {
@@ -24,6 +23,7 @@ namespace orvu {
 class PomodoroPromptCard;
 class PomodoroSizeLayout;
 class SidebarHeightReader;
+class SidebarPageLayout;
 class UserDefaults;
 
 // The four sizes the timer panel draws in, largest first.
@@ -126,7 +126,7 @@ private:
     QVBoxLayout* m_column = nullptr;
     PomodoroPromptCard* m_promptCard = nullptr;
     SidebarHeightReader* m_reader = nullptr;
-    QStackedLayout* m_stack = nullptr;
+    SidebarPageLayout* m_stack = nullptr;
     std::array<PomodoroSizeLayout*, 4> m_layouts{};
     PomodoroSizeClass m_sizeClass = PomodoroSizeClass::collapsed;
     double m_height = 0;

@@ -162,7 +162,6 @@ TaskAddRow::TaskAddRow(Dependencies dependencies, const AppTheme& theme, QWidget
         refresh();
     });
     connect(m_field, &QLineEdit::textChanged, this, [this] { refresh(); });
-    connect(m_field, &QLineEdit::returnPressed, this, [this] { submit(); });
     setTheme(theme);
 }
 
@@ -431,6 +430,15 @@ void TaskAddRow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TaskAddRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        // Return (and Enter) is the field's own: it adds the task and goes
+        // no further, where the window's Return would edit the selected event.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            submit();
+            return true;
+        }
+    }
     if (watched == m_field && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         m_fieldFocused = event->type() == QEvent::FocusIn;
         refresh();

@@ -5,7 +5,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
@@ -27,6 +26,7 @@
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarOverflowScroll.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarPageLayout.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarSectionTitle.h"
 #include "orvu_Calendar/Sidebars/Kit/WidgetEmptyState.h"
 #include "orvu_Calendar/Sidebars/Tasks/TaskAddRow.h"
@@ -141,7 +141,10 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
     m_readNotice->hide();
     column->addWidget(m_readNotice);
 
-    m_body = new QStackedWidget(this);
+    // The full list and the compact one share the body; the height picks one.
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("tasksBody"));
+    m_pages = new SidebarPageLayout(m_body);
     m_sections = new QWidget();
     m_sections->setObjectName(QStringLiteral("taskSections"));
     m_sectionsLayout = new QVBoxLayout(m_sections);
@@ -153,13 +156,13 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
                                          reduceMotion, m_body);
     // "More below" and the fade tell of hidden rows; the wheel scrolls.
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_body->addWidget(m_scroll);
+    m_pages->addPage(m_scroll);
     m_compact = new QWidget(m_body);
     m_compact->setObjectName(QStringLiteral("taskCompactList"));
     m_compactLayout = new QVBoxLayout(m_compact);
     m_compactLayout->setContentsMargins(0, 0, 0, 0);
     m_compactLayout->setSpacing(2);
-    m_body->addWidget(m_compact);
+    m_pages->addPage(m_compact);
     column->addWidget(m_body, 1);
 
     TaskAddRow::Dependencies addDependencies{.clock = m_dependencies.clock,
@@ -573,7 +576,7 @@ void TasksWidget::applyLayout() {
     m_layout = layout;
     m_header->setVisible(layout != Layout::summary);
     m_body->setVisible(layout != Layout::summary);
-    m_body->setCurrentWidget(layout == Layout::compact ? m_compact : static_cast<QWidget*>(m_scroll));
+    m_pages->setCurrentPage(layout == Layout::compact ? m_compact : static_cast<QWidget*>(m_scroll));
     m_addRow->setVisible(layout != Layout::summary);
     m_addRow->setShowsOptions(layout == Layout::full);
     m_summary->setVisible(layout == Layout::summary);

@@ -20,7 +20,6 @@
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidgetModel.h"
 
 class QLabel;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace orvu {
@@ -33,6 +32,7 @@ class PomodoroService;
 class PopoverRegistry;
 class ReduceMotionSetting;
 class SidebarOverflowScroll;
+class SidebarPageLayout;
 class SidebarSectionTitle;
 class TaskAddRow;
 class TaskChipActions;
@@ -167,7 +167,8 @@ private:
     std::vector<NotificationCenter::Token> m_observers;
 
     SidebarSectionTitle* m_header = nullptr;
-    QStackedWidget* m_body = nullptr;
+    QWidget* m_body = nullptr;
+    SidebarPageLayout* m_pages = nullptr;
     SidebarOverflowScroll* m_scroll = nullptr;
     QWidget* m_sections = nullptr;
     QVBoxLayout* m_sectionsLayout = nullptr;

@@ -2,12 +2,16 @@
 // switches, paging, today, picked dates, calendars ticked on and off in the
 // sidebar, "this event only" saves of a weekly series, focus sessions
 // started and ended from the Focus menu, tasks' focus blocks booked, started
-// or ticked from the task list, the Inspector Editor switched and the right
-// sidebar hidden and shown. After every step the tiles the week grid laid
-// out are compared with the store's events of the week in view, and the
-// task list with the store's listed tasks, both read afresh. A mismatch
-// names the seed and the steps that led to it; ORVU_GRID_SEED=n reruns one
-// seed, ./scripts/soak runs many.
+// or ticked from the task list, the Inspector Editor switched, the right
+// sidebar hidden and shown, its shortcut list unfolded ("?", Help >
+// Keyboard Shortcuts, "All shortcuts") and folded again ("Fewer
+// shortcuts"), and tasks added with Return in "Add a task", the keys watched
+// as the application watches them. After every step the tiles the week grid
+// laid out are compared with the store's events of the week in view, and the
+// task list with the store's listed tasks, both read afresh; every widget of
+// the sidebar's stack draws (none shown with its updates off) and the task
+// list's first row shows in the window. A mismatch names the seed and the steps that
+// led to it; ORVU_GRID_SEED=n reruns one seed, ./scripts/soak runs many.
 #include <gtest/gtest.h>
 
 #include <QtCore/QScopeGuard>
@@ -16,6 +20,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -24,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "App/EndToEnd/SidebarDrawing.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
@@ -44,6 +50,7 @@
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Shared/EventQueryView.h"
@@ -52,9 +59,11 @@
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineView.h"
 #include "orvu_Calendar/Sidebars/FocusSchedule/FocusSchedulePopover.h"
 #include "orvu_Calendar/Sidebars/FocusSchedule/FocusSchedulePresentation.h"
+#include "orvu_Calendar/Sidebars/Tasks/TaskAddRow.h"
 #include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidgetModel.h"
+#include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutsSectionView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 #include "orvu_Calendar/ViewData/CalendarEventReader.h"
 #include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
@@ -114,6 +123,13 @@ public:
     std::unique_ptr<MainWindow> window;
     GregorianCalendar calendar = demo::demoCalendar();
     std::vector<std::string> steps;
+    // The window's keys, as the application watches them, and the edits of
+    // the selected event they asked for.
+    ShortcutKeyMonitor keys{center};
+    int edits = 0;
+    NotificationCenter::Token editsToken =
+        center.addObserver(AppCommandNames::editSelectedEvent, [this](const Notification&) { ++edits; });
+    int addedTasks = 0;
 
     Walk() {
         storeSeries();
@@ -162,9 +178,11 @@ public:
         };
         configuration.schedulesNotifications = false;
         blocks->configure(std::move(configuration));
+        qApp->installEventFilter(&keys);
     }
 
     ~Walk() {
+        qApp->removeEventFilter(&keys);
         window.reset();
         blocks.reset();
         timer->setModelContext(nullptr);
@@ -261,13 +279,20 @@ public:
                want.allDay.isEmpty() == got.allDay.isEmpty() && within(got.allDay, want.allDay);
     }
 
-    // The right sidebar's task list while it shows (none while the sidebar
-    // or the widgets are off screen).
-    TasksWidget* taskList() const {
+    // The right sidebar's widgets while they show (none while the sidebar
+    // shows the search or the inspector, or is hidden).
+    RightSidebarWidgetsView* widgetsView() const {
         if (!model().showRightSidebar()) return nullptr;
         auto* widgets =
             qobject_cast<RightSidebarWidgetsView*>(window->splitView()->inspectorController()->widgetsView());
-        if (!widgets || !widgets->isVisible()) return nullptr;
+        return widgets && widgets->isVisible() ? widgets : nullptr;
+    }
+
+    // The right sidebar's task list while it shows (none while the sidebar
+    // or the widgets are off screen, or the shortcut list covers them).
+    TasksWidget* taskList() const {
+        RightSidebarWidgetsView* widgets = widgetsView();
+        if (!widgets) return nullptr;
         WidgetSlotView* slot = widgets->stack()->slotFor(RightSidebarWidget::tasks);
         auto* tasks = slot ? qobject_cast<TasksWidget*>(slot->content()) : nullptr;
         return tasks && tasks->isVisible() ? tasks : nullptr;
@@ -289,12 +314,15 @@ public:
         return ids;
     }
     // The list holds the store's tasks, and shows rows whenever a task has a
-    // day (only "No date" starts folded) and its layout lists rows.
+    // day (only "No date" starts folded) and its layout lists rows, the
+    // first of them where the window shows it.
     bool tasksAgree(const TasksWidget& tasks) const {
         const std::vector<TasksWidgetModel::TaskRow> want = storedTasks();
         if (ids(tasks.model().rows()) != ids(want)) return false;
         const bool dated = std::any_of(want.begin(), want.end(), [](const auto& row) { return row.due; });
-        return tasks.layout() == TasksWidget::Layout::summary || !dated || !tasks.shownRows().isEmpty();
+        if (tasks.layout() == TasksWidget::Layout::summary || !dated) return true;
+        const QList<TaskRowView*> rows = tasks.shownRows();
+        return !rows.isEmpty() && rows.front()->isVisible() && !rows.front()->visibleRegion().isEmpty();
     }
 
     // After a step: in week mode, the page settles on the store's week, and
@@ -312,10 +340,8 @@ public:
         week = window->contentHost()->weekView();
         const Tiles want = expected(*week);
         const Tiles got = shown(*week);
-        std::string trail;
-        for (const std::string& step : steps) trail += step + " ";
         ADD_FAILURE() << "seed " << seed << ": the week of " << model().selectedDate().iso8601().toStdString()
-                      << " (page at " << week->selectedDate().iso8601().toStdString() << ") after " << trail
+                      << " (page at " << week->selectedDate().iso8601().toStdString() << ") after " << trail()
                       << "\n  in view, not shown: " << listed(want.timed - got.timed).toStdString()
                       << "\n  shown, not in the week: " << listed(got.timed - want.timedInWeek).toStdString()
                       << "\n  " << queryState() << "\n  all-day stored: " << listed(want.allDay).toStdString()
@@ -323,7 +349,29 @@ public:
         return false;
     }
 
+    std::string trail() const {
+        std::string trail;
+        for (const std::string& step : steps) trail += step + " ";
+        return trail;
+    }
+
+    // Once the shortcut list has faded in or out, every widget of the stack
+    // draws, and a shown task list agrees with the store.
     bool checkTasks(unsigned seed) {
+        const bool settled = test::spinUntil(
+            [&] {
+                const RightSidebarWidgetsView* widgets = widgetsView();
+                return !widgets || !widgets->isTransitioning();
+            },
+            10s);
+        if (RightSidebarWidgetsView* widgets = widgetsView(); widgets && settled) {
+            const QStringList undrawn = test::undrawnWidgets(*widgets->stack());
+            if (!undrawn.isEmpty()) {
+                ADD_FAILURE() << "seed " << seed << ": the sidebar's widgets after " << trail()
+                              << "\n  shown but not drawn: " << undrawn.join(u", ").toStdString();
+                return false;
+            }
+        }
         if (test::spinUntil(
                 [&] {
                     const TasksWidget* tasks = taskList();
@@ -332,9 +380,7 @@ public:
                 10s))
             return true;
         const TasksWidget* tasks = taskList();
-        std::string trail;
-        for (const std::string& step : steps) trail += step + " ";
-        ADD_FAILURE() << "seed " << seed << ": the task list after " << trail
+        ADD_FAILURE() << "seed " << seed << ": the task list after " << trail()
                       << "\n  stored: " << ids(storedTasks()).join(u',').toStdString()
                       << "\n  listed: " << ids(tasks->model().rows()).join(u',').toStdString()
                       << "\n  rows shown: " << tasks->shownRows().size() << ", layout "
@@ -506,6 +552,43 @@ public:
         }
     }
 
+    // "?" on the calendar, or Help > Keyboard Shortcuts: the whole list.
+    void showShortcuts(bool fromMenu) {
+        if (fromMenu) {
+            steps.emplace_back("help(Keyboard Shortcuts)");
+            window->mainMenu()->action(QStringLiteral("keyboardShortcuts"))->trigger();
+            return;
+        }
+        window->contentHost()->page()->setFocus();
+        if (!QApplication::focusWidget()) return;
+        steps.emplace_back("?");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Question, Qt::ShiftModifier);
+    }
+
+    // The shortcut list's last row clicked: "All shortcuts" or "Fewer shortcuts".
+    void clickShortcutsToggle() {
+        RightSidebarWidgetsView* widgets = widgetsView();
+        if (!widgets) return;
+        steps.emplace_back(widgets->isExpanded() ? "click(Fewer shortcuts)" : "click(All shortcuts)");
+        QTest::mouseClick(widgets->shortcuts()->toggleButton(), Qt::LeftButton);
+    }
+
+    // A task typed into "Add a task" and added with Return, which is the
+    // field's alone: it edits no selected event.
+    void addTaskWithReturn() {
+        TasksWidget* tasks = taskList();
+        if (!tasks || tasks->layout() == TasksWidget::Layout::summary) return;
+        QLineEdit* field = tasks->addRow()->field();
+        field->setFocus();
+        if (QApplication::focusWidget() != field) return;
+        const QString title = QStringLiteral("Walk task %1").arg(++addedTasks);
+        steps.push_back("addTask(" + title.toStdString() + ", Return)");
+        QTest::keyClicks(field, title);
+        const int before = edits;
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(edits, before) << "Return in Add a task also edited the selected event, after " << trail();
+    }
+
     void switchInspectorEditor() {
         const QString key = QStringLiteral("rightSidebar.inspectorEditor");
         const bool on = !defaults->boolValue(key);
@@ -514,7 +597,14 @@ public:
     }
 
     void randomStep(std::mt19937& random) {
-        switch (std::uniform_int_distribution<int>(0, 22)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 26)(random)) {
+            case 23:
+                return showShortcuts(std::uniform_int_distribution<int>(0, 1)(random) == 1);
+            case 24:
+            case 25:
+                return clickShortcutsToggle();
+            case 26:
+                return addTaskWithReturn();
             case 16:
                 return focusMenu(false);
             case 17:

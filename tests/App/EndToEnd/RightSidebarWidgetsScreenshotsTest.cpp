@@ -1,13 +1,18 @@
 // The widgets column for a person to look at, light and dark, at scales 1
 // and 2: three widgets (placeholders where a widget is not plugged in), the
 // top slot lifted in the middle of a drag, the expanded shortcuts card and
-// the empty state. With ORVU_SCREENSHOT_DIR set the PNGs land there:
+// the empty state; the demo window's sidebar, also after its shortcut list
+// was unfolded and folded again (shortcuts-fold/). With ORVU_SCREENSHOT_DIR
+// set the PNGs land there:
 //   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
 //   --gtest_filter='RightSidebarWidgetsScreenshots*'
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -17,7 +22,9 @@
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
+#include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutsSectionView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 #include "orvu_Calendar/Sidebars/Widgets/WidgetPlaceholderView.h"
 
@@ -109,6 +116,36 @@ TEST_F(RightSidebarWidgetsScreenshots, InTheDemoWindow) {
         }
     }
     TimeZone::setCurrentForTesting(std::nullopt);
+}
+
+// The demo window's sidebar once "?" has unfolded the shortcut list and
+// "Fewer shortcuts" folded it again: the widgets are back with their rows.
+TEST_F(RightSidebarWidgetsScreenshots, AfterTheShortcutListFolds) {
+    TimeZone::setCurrentForTesting(CalendarDemoFixtures::demoCalendar().timeZone());
+    const auto restoreZone = qScopeGuard([] { TimeZone::setCurrentForTesting(std::nullopt); });
+    const QString topic = test::screenshotFolder(temporary, QStringLiteral("shortcuts-fold"));
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        test::DemoWindow shown(scheme);
+        ShortcutKeyMonitor monitor(shown.center);
+        qApp->installEventFilter(&monitor);
+        const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+        RightPaneController* pane = shown.window->splitView()->inspectorController();
+        const auto widgets = [pane] { return qobject_cast<RightSidebarWidgetsView*>(pane->widgetsView()); };
+        shown.window->contentHost()->page()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Question, Qt::ShiftModifier);
+        ASSERT_TRUE(test::spinUntil([&] { return widgets()->isExpanded() && !widgets()->isTransitioning(); }));
+        QTest::mouseClick(widgets()->shortcuts()->toggleButton(), Qt::LeftButton);
+        ASSERT_TRUE(test::spinUntil([&] { return !widgets()->isExpanded() && !widgets()->isTransitioning(); }));
+        QApplication::processEvents();
+        for (const int scale : {1, 2}) {
+            const QImage image = test::renderAtScale(*pane, scale);
+            const QString path = QStringLiteral("%1/right-sidebar-after-fold-%2@%3x.png")
+                                     .arg(topic, scheme == ColorScheme::dark ? QStringLiteral("dark")
+                                                                             : QStringLiteral("light"))
+                                     .arg(scale);
+            ASSERT_TRUE(image.save(path)) << path.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The widgets column as the user reaches it in a demo main window: the right
 // pane's container with the window's own builders, switching between the
 // widgets, the search and the inspector; the shortcuts card's toggle; hiding
-// a widget from its header menu and undoing it with the window's undo.
+// a widget from its header menu and undoing it with the window's undo; the
+// stack drawing its widgets after the card folds again; Return in the
+// sidebar's text fields.
 #include <gtest/gtest.h>
 
 #include <QtCore/QScopeGuard>
@@ -12,6 +14,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
+#include "App/EndToEnd/SidebarDrawing.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/Store/TaskItem.h"
@@ -25,6 +28,7 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Tasks/TaskAddRow.h"
+#include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutCatalog.h"
 #include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutsSectionView.h"
@@ -264,6 +268,125 @@ TEST_F(WidgetsWindowTest, EveryKeyTheShortcutListNamesGivesItsRowsCommand) {
         }
     }
     EXPECT_EQ(rows, int(expected.size()));
+}
+
+// "?" and then "Fewer shortcuts", as a user folds the list again: the stack
+// comes back with every widget drawing, the task list each of its rows,
+// and so it stays after the sidebar is hidden and shown, the day changed,
+// the window closed and opened again and a task added with Return (which
+// adds the task alone).
+TEST_F(WidgetsWindowTest, AfterTheShortcutListFoldsTheWidgetsDrawTheirRows) {
+    ShortcutKeyMonitor monitor(shown->center);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    const auto tasks = [&] {
+        return qobject_cast<TasksWidget*>(widgets()->stack()->slotFor(kTasks)->content());
+    };
+    const auto drawn = [&](const char* when) {
+        ASSERT_NE(widgets(), nullptr) << when;
+        ASSERT_TRUE(test::spinUntil([&] { return !widgets()->isTransitioning(); })) << when;
+        const QStringList undrawn = test::undrawnWidgets(*widgets()->stack());
+        EXPECT_TRUE(undrawn.isEmpty()) << when << ", not drawn: " << undrawn.join(u", ").toStdString();
+        ASSERT_NE(tasks(), nullptr) << when;
+        ASSERT_TRUE(test::spinUntil([&] { return !tasks()->shownRows().isEmpty(); })) << when;
+        const QImage image = window->grab().toImage();
+        for (const TaskRowView* row : tasks()->shownRows())
+            EXPECT_TRUE(test::showsPixels(image, *window, *row)) << when << ": " << row->row().title.toStdString();
+    };
+    drawn("at the start");
+
+    window->contentHost()->page()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Question, Qt::ShiftModifier);
+    ASSERT_TRUE(test::spinUntil([&] { return widgets()->isExpanded() && !widgets()->isTransitioning(); }));
+    ASSERT_TRUE(widgets()->stack()->isHidden());
+    QTest::mouseClick(widgets()->shortcuts()->toggleButton(), Qt::LeftButton);
+    ASSERT_FALSE(window->model().rightSidebar().isShortcutsExpanded);
+    drawn("after the fold");
+
+    for (int pass = 0; pass < 2; ++pass) {
+        shown->center.post(AppCommandNames::toggleRightSidebar);
+        QApplication::processEvents();
+    }
+    drawn("after hiding and showing the sidebar");
+
+    const Date before = window->model().selectedDate();
+    shown->center.post(AppCommandNames::navigateNext);
+    ASSERT_TRUE(test::spinUntil([&] { return window->model().selectedDate() != before; }));
+    drawn("after changing the day");
+
+    // Closed as it closes beside a tray icon (hidden, the application
+    // running on), and opened again.
+    window->hide();
+    ASSERT_FALSE(window->isVisible());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    drawn("after closing and reopening the window");
+
+    int edits = 0;
+    const auto token =
+        shown->center.addObserver(AppCommandNames::editSelectedEvent, [&](const Notification&) { ++edits; });
+    TaskAddRow* add = tasks()->addRow();
+    add->field()->setFocus();
+    QTest::keyClicks(add->field(), QStringLiteral("Water the plants"));
+    QTest::keyClick(add->field(), Qt::Key_Return);
+    ASSERT_TRUE(test::spinUntil([&] { return !add->isAdding(); }));
+    EXPECT_EQ(edits, 0) << "Return in Add a task also edited the selected event";
+    drawn("after adding a task");
+}
+
+// Return and Enter in the sidebar's text fields do the field's own work and
+// nothing else: "Add a task" adds its task, the search opens its result, and
+// neither also gives the window's command for Return (Edit Event on the
+// selected event), with the keys watched as the application watches them.
+TEST_F(WidgetsWindowTest, ReturnInASidebarTextFieldDoesOnlyTheFieldsWork) {
+    ShortcutKeyMonitor monitor(shown->center);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    int edits = 0;
+    const auto token =
+        shown->center.addObserver(AppCommandNames::editSelectedEvent, [&](const Notification&) { ++edits; });
+    const auto taskField = [&]() -> QLineEdit* {
+        show(RightSidebarContent::widgets());
+        auto* tasks = qobject_cast<TasksWidget*>(widgets()->stack()->slotFor(kTasks)->content());
+        return tasks ? tasks->addRow()->field() : nullptr;
+    };
+    const auto listed = [&](const QString& title) {
+        const auto stored = shown->context->fetch<TaskItem>({.predicate = Predicate::field("title") == title});
+        return !stored.empty();
+    };
+    struct Case {
+        const char* name;
+        std::function<QLineEdit*()> field;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        std::function<bool(const QString& text)> done;
+    };
+    const Case cases[] = {
+        {"Add a task, Return", taskField, Qt::Key_Return, Qt::NoModifier, "Water the plants", listed},
+        {"Add a task, Enter", taskField, Qt::Key_Enter, Qt::KeypadModifier, "Call the bakery", listed},
+        {"search, Return",
+         [&]() -> QLineEdit* {
+             shown->center.post(AppCommandNames::searchEvents);
+             QApplication::processEvents();
+             auto* search = qobject_cast<SearchPaneView*>(pane->island());
+             return search ? search->field() : nullptr;
+         },
+         Qt::Key_Return, Qt::NoModifier, "Design", [](const QString&) { return true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* field = c.field();
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QString::fromLatin1(c.text));
+        edits = 0;
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        QApplication::processEvents();
+        EXPECT_TRUE(test::spinUntil([&] { return c.done(QString::fromLatin1(c.text)); }));
+        EXPECT_EQ(edits, 0);
+    }
 }
 
 TEST_F(WidgetsWindowTest, HidingFromTheHeaderMenuIsUndoneByTheWindowsUndo) {

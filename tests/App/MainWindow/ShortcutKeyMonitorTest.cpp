@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -158,6 +159,41 @@ TEST_F(ShortcutKeyMonitorTest, SingleKeysOnTheCalendarPostTheirCommand) {
     press(calendar, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_EQ(calendar->keys, QList<int>{Qt::Key_C}) << "Ctrl+C travels on";
+}
+
+// A field that lets go of the focus while it handles its key (Return that
+// submits and leaves, Escape that gives up): the key travels up to the
+// window with no widget focused, and the window is not its first widget,
+// so it gives the window's command no second time. The keys the window
+// gets next, with nothing focused, are its own.
+TEST_F(ShortcutKeyMonitorTest, AKeyWhoseFieldLetsGoOfTheFocusIsDecidedOnceAtTheField) {
+    class LettingGo : public QLineEdit {
+    public:
+        using QLineEdit::QLineEdit;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override {
+            if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Escape) clearFocus();
+            QLineEdit::keyPressEvent(event);
+        }
+    };
+    auto* field = new LettingGo(&main);
+    field->show();
+    const std::pair<Qt::Key, QStringList> keys[] = {
+        {Qt::Key_Return, {}},
+        {Qt::Key_Escape, {QStringLiteral("orvu.dismissOverlay")}},
+    };
+    for (const auto& [key, expected] : keys) {
+        press(field, key);
+        EXPECT_EQ(postedNames(), expected) << key;
+        EXPECT_EQ(QApplication::focusWidget(), nullptr) << key;
+        posted.clear();
+        QTest::keyClick(&main, Qt::Key_T);
+        QTest::keyClick(&main, Qt::Key_Return);
+        EXPECT_EQ(postedNames(),
+                  (QStringList{QStringLiteral("orvu.navigateToday"), QStringLiteral("orvu.editSelectedEvent")}))
+            << key;
+    }
 }
 
 TEST_F(ShortcutKeyMonitorTest, InADialogInsideTheWindowOnlyEscapePosts) {
