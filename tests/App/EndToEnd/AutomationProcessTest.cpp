@@ -106,7 +106,7 @@ protected:
 
 TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDemoCalendars) {
     const CliRun calendars = runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(), {"list-calendars"});
-    ASSERT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
+    EXPECT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
     const QJsonArray listed = QJsonDocument::fromJson(calendars.out.toUtf8()).array();
     ASSERT_EQ(listed.size(), 6) << calendars.out.toStdString();
     EXPECT_EQ(listed.at(0).toObject().value(QStringLiteral("id")).toString(), QStringLiteral("wren-primary"));
@@ -155,23 +155,23 @@ TEST_F(AutomationProcessTest, ASentenceWithoutACalendarNameIsAddedToTheFirstDemo
 // hasn't loaded your calendar yet" and, for a task, "Google is not reached
 // in this mode".
 TEST_F(AutomationProcessTest, InDemoModeTheCommandLineReadsAndWritesTheDemoStore) {
-    ASSERT_TRUE(spinUntil([&] { return widgetFile("widget-calendars.json").contains(u"Meetings"); }, 60s))
+    EXPECT_TRUE(spinUntil([&] { return widgetFile("widget-calendars.json").contains(u"Meetings"); }, 60s))
         << "the demo run exported no calendars";
     const CliRun calendars = demoCli({"calendars"});
-    ASSERT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
+    EXPECT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
     EXPECT_TRUE(calendars.out.contains(QStringLiteral("wren-primary"))) << calendars.out.toStdString();
     EXPECT_TRUE(calendars.out.contains(QStringLiteral("Family"))) << calendars.out.toStdString();
 
     // Thursday 1 April 2027, 09:41 in Warsaw.
     const CliRun today = demoCli({"today"});
-    ASSERT_EQ(today.exitCode, 0) << today.err.toStdString();
+    EXPECT_EQ(today.exitCode, 0) << today.err.toStdString();
     EXPECT_TRUE(today.out.startsWith(QStringLiteral("8 events today, 7 left. Next is Design review at 9:45")))
         << today.out.toStdString();
     EXPECT_TRUE(today.out.contains(QStringLiteral("Review the launch brief"))) << today.out.toStdString();
 
     const CliRun task =
         demoCli({"--json", "add-task", "Buy oat milk", "--due-date", "2027-04-01T12:00:00+02:00"});
-    ASSERT_EQ(task.exitCode, 0) << task.err.toStdString() << task.out.toStdString();
+    EXPECT_EQ(task.exitCode, 0) << task.err.toStdString() << task.out.toStdString();
     const QJsonObject added = QJsonDocument::fromJson(task.out.toUtf8()).object();
     EXPECT_EQ(added.value(QStringLiteral("listName")).toString(), QStringLiteral("My Tasks"))
         << task.out.toStdString();
@@ -181,9 +181,9 @@ TEST_F(AutomationProcessTest, InDemoModeTheCommandLineReadsAndWritesTheDemoStore
     const CliRun created =
         demoCli({"create-event", "--title", "Tram museum visit", "--start", "2027-04-03T11:00:00+02:00"});
     ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
-    ASSERT_TRUE(spinUntil([&] { return widgetFile("widget-events.json").contains(u"Tram museum"); }, 60s));
+    EXPECT_TRUE(spinUntil([&] { return widgetFile("widget-events.json").contains(u"Tram museum"); }, 60s));
     const CliRun found = demoCli({"events", "--search", "tram museum"});
-    ASSERT_EQ(found.exitCode, 0) << found.err.toStdString();
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
     EXPECT_TRUE(found.out.startsWith(QStringLiteral("Tram museum visit"))) << found.out.toStdString();
     const CliRun upcoming = demoCli({"--json", "upcoming-events", "--start-date", "2027-04-03T00:00:00+02:00",
                                      "--end-date", "2027-04-04T00:00:00+02:00"});
