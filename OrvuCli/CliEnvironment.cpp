@@ -1,11 +1,14 @@
 #include "OrvuCli/CliEnvironment.h"
 
 #include "OrvuFoundation/Async/Clock.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 
 namespace orvu {
 
 CliEnvironment CliEnvironment::system() {
-    return CliEnvironment{makeSystemClock(), QString(), [] { return QDBusConnection::sessionBus(); }};
+    // In demo mode "now" is the demo's frozen morning, as it is for the demo's window.
+    return CliEnvironment{DemoMode::makeClock(makeSystemClock(), DemoMode::isEnabled()), QString(),
+                          [] { return QDBusConnection::sessionBus(); }};
 }
 
 }  // namespace orvu

@@ -12,7 +12,8 @@ class Clock;
 // What orvu-cli's commands work with: the clock (the moment "now" is), the
 // folder of the snapshot files the app exports for its widgets, and the bus
 // Orvu and the notification server are reached on. The program uses the
-// system clock, the app-group folder and the session bus; a test gives its
+// system clock (the demo's frozen clock in demo mode, decided as Orvu
+// decides it), the app-group folder and the session bus; a test gives its
 // own.
 struct CliEnvironment {
     std::shared_ptr<Clock> clock;

@@ -4,6 +4,9 @@
 //   orvu-cli --help | --version
 //   orvu-cli COMMAND --help
 //
+// With --orvu-demo (anywhere) or ORVU_DEMO_MODE=1, as for Orvu itself, the
+// commands answer for demo mode's frozen morning.
+//
 // Exit status: 0 done, 1 failed (also "orvu is not running."), 2 bad usage.
 
 #include <QtCore/QCoreApplication>
@@ -12,6 +15,7 @@
 
 #include "OrvuCli/CliRunner.h"
 #include "OrvuCli/OrvuCliCommands.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 
 namespace {
 
@@ -28,6 +32,8 @@ bool drawsPictures(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The demo's frozen morning is a Warsaw morning, as in the demo's window.
+    if (orvu::DemoMode::isEnabled()) qputenv("TZ", "Europe/Warsaw");
     std::unique_ptr<QCoreApplication> application;
     if (drawsPictures(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,5 +44,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("orvu-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVU_CLI_VERSION));
     const orvu::CliRunner runner(orvu::orvuCliCommands(), QStringLiteral(ORVU_CLI_VERSION));
-    return runner.run(QCoreApplication::arguments().mid(1));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // The demo switch is the launch decision's (DemoMode::isEnabled), no command's.
+    arguments.removeAll(QString::fromLatin1(orvu::DemoMode::kLaunchArgument));
+    return runner.run(arguments);
 }

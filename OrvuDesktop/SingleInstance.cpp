@@ -123,7 +123,7 @@ void SingleInstance::setSenderUidForTesting(SenderUid senderUid) {
     m_senderUid = std::move(senderUid);
 }
 
-SingleInstance::Role SingleInstance::start(const QList<QUrl>& uris) {
+SingleInstance::Role SingleInstance::start(const QList<QUrl>& uris, const QVariantMap& platformData) {
     if (!m_hasBus || !m_bus.interface()) {
         qCWarning(lcInstance()) << "No session bus; Orvu runs without the single-instance check";
         m_role = Role::Alone;
@@ -153,7 +153,7 @@ SingleInstance::Role SingleInstance::start(const QList<QUrl>& uris) {
     m_bus.unregisterObject(objectPath(m_applicationId));
     m_objectRegistered = false;
     m_busObject.reset();
-    const ForwardOutcome outcome = forward(uris);
+    const ForwardOutcome outcome = forward(uris, platformData);
     if (outcome != ForwardOutcome::Unreachable) {
         m_forwardRefused = outcome == ForwardOutcome::Refused;
         m_role = Role::Forwarded;
@@ -164,8 +164,7 @@ SingleInstance::Role SingleInstance::start(const QList<QUrl>& uris) {
     return m_role;
 }
 
-SingleInstance::ForwardOutcome SingleInstance::forward(const QList<QUrl>& uris) {
-    QVariantMap platformData;
+SingleInstance::ForwardOutcome SingleInstance::forward(const QList<QUrl>& uris, QVariantMap platformData) {
     const QString token =
         QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_ACTIVATION_TOKEN"));
     if (!token.isEmpty()) platformData.insert(QStringLiteral("activation-token"), token);

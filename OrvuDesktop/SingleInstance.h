@@ -52,8 +52,9 @@ public:
     ~SingleInstance() override;
 
     // Claims the name, or forwards `uris` (URLs and file URLs of this launch,
-    // in order) to the process that holds it. Call once.
-    Role start(const QList<QUrl>& uris);
+    // in order) to the process that holds it, with `platformData` beside the
+    // desktop's activation token. Call once.
+    Role start(const QList<QUrl>& uris, const QVariantMap& platformData = {});
 
     Role role() const { return m_role; }
     // True when this launch reached the running Orvu but it refused the
@@ -81,7 +82,7 @@ Q_SIGNALS:
 
 private:
     enum class ForwardOutcome { Delivered, Refused, Unreachable };
-    ForwardOutcome forward(const QList<QUrl>& uris);
+    ForwardOutcome forward(const QList<QUrl>& uris, QVariantMap platformData);
 
     QString m_applicationId;
     QDBusConnection m_bus;

@@ -55,7 +55,7 @@ WidgetGallery::WidgetGallery(Environment environment, QWidget* parent)
             cell->addWidget(button, 0, Qt::AlignLeft);
             cell->addStretch();
             row->addLayout(cell);
-            m_offers.push_back({kind, family, preview, button});
+            m_offers.push_back({kind, family, preview, button, nullptr});
         }
         row->addStretch();
         column->addLayout(row);
@@ -88,6 +88,13 @@ QLabel* WidgetGallery::preview(WidgetKind kind, WidgetFamily family) const {
     return nullptr;
 }
 
+const WidgetScene* WidgetGallery::scene(WidgetKind kind, WidgetFamily family) const {
+    for (const Offer& offer : m_offers) {
+        if (offer.kind == kind && offer.family == family) return offer.scene.get();
+    }
+    return nullptr;
+}
+
 void WidgetGallery::setCalendar(const GregorianCalendar& calendar) {
     m_environment.calendar = calendar;
     redraw();
@@ -101,7 +108,7 @@ void WidgetGallery::redraw() {
     // The user's own focus once exported, else the sample figures.
     FocusEntry focus = focusProvider.liveEntry();
     if (!focus.payload) focus = focusProvider.placeholder();
-    for (const Offer& offer : m_offers) {
+    for (Offer& offer : m_offers) {
         WidgetEntry entry;
         if (WidgetKinds::readsFocus(offer.kind)) {
             entry = focus;
@@ -110,9 +117,15 @@ void WidgetGallery::redraw() {
                                           ? AgendaProvider::Kind::monthAgenda
                                           : AgendaProvider::Kind::agenda;
             const AgendaProvider provider(providerKind, agendaEnvironment);
-            // The user's own days once exported, else the neutral samples.
+            // The user's own days once exported, else the neutral samples,
+            // both in the look the app exported.
             const AgendaEntry own = provider.snapshot(AgendaConfiguration{});
-            entry = own.dataState.isMissing() ? provider.placeholder() : own;
+            AgendaEntry shown = own;
+            if (own.dataState.isMissing()) {
+                shown = provider.placeholder();
+                shown.appearance = own.appearance;
+            }
+            entry = shown;
         }
         const WidgetStyles::Drawing drawing =
             m_environment.styles->drawing(widgetEntryAppearance(entry), scale);
@@ -121,8 +134,10 @@ void WidgetGallery::redraw() {
         context.calendar = m_environment.calendar;
         context.urlScheme = m_environment.urlScheme;
         context.now = m_environment.clock->now();
-        const WidgetScene scene = WidgetViews::scene(offer.kind, offer.family, entry, context);
-        QImage image = drawing.renderer->image(scene, scale);
+        auto scene =
+            std::make_shared<WidgetScene>(WidgetViews::scene(offer.kind, offer.family, entry, context));
+        QImage image = drawing.renderer->image(*scene, scale);
+        offer.scene = std::move(scene);
         offer.preview->setPixmap(QPixmap::fromImage(std::move(image)));
     }
 }

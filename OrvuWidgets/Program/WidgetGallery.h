@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuWidgets/Views/WidgetFamily.h"
 #include "OrvuWidgets/Views/WidgetKind.h"
+#include "OrvuWidgets/Views/WidgetScene.h"
 
 class QLabel;
 class QPushButton;
@@ -42,6 +43,8 @@ public:
     QPushButton* addButton(WidgetKind kind, WidgetFamily family) const;
     // The preview of `kind` in `family` (null when not offered).
     QLabel* preview(WidgetKind kind, WidgetFamily family) const;
+    // What that preview draws (null when not offered).
+    const WidgetScene* scene(WidgetKind kind, WidgetFamily family) const;
     void setCalendar(const GregorianCalendar& calendar);
     // Draws every preview again from the files read now.
     void redraw();
@@ -55,6 +58,7 @@ private:
         WidgetFamily family;
         QLabel* preview;
         QPushButton* button;
+        std::shared_ptr<WidgetScene> scene;
     };
 
     Environment m_environment;

@@ -5,6 +5,7 @@
 #include <QtDBus/QDBusConnection>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "OrvuFoundation/Async/Clock.h"
@@ -51,7 +52,15 @@ public:
     // Opens a window for every placed widget; with none placed, the gallery
     // when `galleryWhenEmpty`.
     void start(bool galleryWhenEmpty = true);
-    void showGallery();
+    // Shows the gallery and brings it to the front; `over` (a window's frame,
+    // the main window's when Orvu asks) centres it there, else a gallery
+    // opened now is centred on the primary screen. Always inside the free
+    // area of the screen it lands on.
+    void showGallery(const std::optional<QRect>& over = std::nullopt);
+    // Where a window of `size` stands centred on `over`, moved the least to
+    // lie inside `free` (a screen's free area; its top-left corner when it
+    // is larger). Pure.
+    static QPoint centredPosition(const QSize& size, const QRect& over, const QRect& free);
 
     // Adds a widget of `kind` in `family` and opens its window. Where the
     // program places its windows itself (X11), the window opens beside the

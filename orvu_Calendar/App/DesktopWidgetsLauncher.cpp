@@ -32,8 +32,20 @@ std::optional<QString> DesktopWidgetsLauncher::findProgram(const QStringList& fo
     return onPath;
 }
 
-bool DesktopWidgetsLauncher::openGallery(const QString& program) {
-    if (QProcess::startDetached(program, {QStringLiteral("--gallery")})) return true;
+QStringList DesktopWidgetsLauncher::galleryArguments(const std::optional<QRect>& over) {
+    QStringList arguments{QStringLiteral("--gallery")};
+    if (over && over->isValid())
+        arguments << QStringLiteral("--over")
+                  << QStringLiteral("%1,%2,%3,%4")
+                         .arg(over->x())
+                         .arg(over->y())
+                         .arg(over->width())
+                         .arg(over->height());
+    return arguments;
+}
+
+bool DesktopWidgetsLauncher::openGallery(const QString& program, const std::optional<QRect>& over) {
+    if (QProcess::startDetached(program, galleryArguments(over))) return true;
     qCWarning(lcDesktopWidgets) << "the desktop widgets program did not start:" << program;
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
@@ -20,8 +21,12 @@ public:
     // `searchPath`.
     static std::optional<QString> findProgram(const QStringList& folders, bool searchPath);
 
-    // Starts `program --gallery` detached; false (logged) when it cannot start.
-    static bool openGallery(const QString& program);
+    // Starts `program --gallery` detached, with `--over X,Y,W,H` when `over`
+    // (the main window's frame, in the desktop's coordinates) is given, so
+    // the gallery opens centred on it; false (logged) when it cannot start.
+    static bool openGallery(const QString& program, const std::optional<QRect>& over = std::nullopt);
+    // The arguments of that start.
+    static QStringList galleryArguments(const std::optional<QRect>& over);
 };
 
 }  // namespace orvu

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/App/MainWindowScene.h"
 
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QWidget>
 #include <exception>
 
 #include "OrvuCore/Preferences/NetworkMonitor.h"
@@ -173,8 +174,12 @@ void MainWindowScene::makeWindow() {
         delegate.openSettingsWindow(tab);
     };
     if (const std::optional<QString> widgets = DesktopWidgetsLauncher::findProgram()) {
-        environment.hooks.openDesktopWidgets = [program = *widgets] {
-            return DesktopWidgetsLauncher::openGallery(program);
+        // The gallery opens centred on the main window.
+        environment.hooks.openDesktopWidgets = [program = *widgets, &delegate] {
+            std::optional<QRect> over;
+            if (const QWidget* window = delegate.mainWindow(); window && window->isVisible())
+                over = window->frameGeometry();
+            return DesktopWidgetsLauncher::openGallery(program, over);
         };
     }
     AccountConnectFlow* connectFlow = m_connectFlow.get();

@@ -1,7 +1,14 @@
 #include "orvu_Calendar/App/PostSyncMaintenance.h"
 
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Focus/FocusLink.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/TaskItem.h"
+#include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Tiles/ConferenceLinkResolver.h"
 
 namespace orvu {
@@ -51,6 +58,8 @@ PostSyncMaintenance::PostSyncMaintenance(Environment environment)
 }
 
 PostSyncMaintenance::~PostSyncMaintenance() {
+    m_commitObservations.clear();
+    m_commits.reset();
     m_scheduler.reset();
     m_searchQueue.drain();
 }
@@ -62,7 +71,31 @@ bool PostSyncMaintenance::isSuspended() const {
 void PostSyncMaintenance::storeOpened(const std::shared_ptr<ModelContainer>& container) {
     if (!container || isSuspended()) return;
     m_exporter.scheduleExport(container);
-    m_searchQueue.post([this, container] { m_indexer.index(container); });
+    if (m_environment.indexesSearch) m_searchQueue.post([this, container] { m_indexer.index(container); });
+    if (m_environment.followsLocalCommits) followCommits(container);
+}
+
+void PostSyncMaintenance::movedToBackground(const std::shared_ptr<ModelContainer>& container) {
+    if (!container || isSuspended()) return;
+    m_exporter.scheduleExport(container);
+}
+
+void PostSyncMaintenance::followCommits(const std::shared_ptr<ModelContainer>& container) {
+    if (m_commits && m_followed.lock() == container) return;
+    m_commitObservations.clear();
+    m_commits = std::make_unique<ModelContext>(container);
+    m_followed = container;
+    // What the widget files are made of: events, calendars, tasks and their
+    // lists, and the focus links that mark focus blocks.
+    const auto changed = [this](const EntityChange&) {
+        if (const std::shared_ptr<ModelContainer> followed = m_followed.lock())
+            m_scheduler->schedule(followed);
+    };
+    m_commitObservations.push_back(m_commits->observe<Event>(changed));
+    m_commitObservations.push_back(m_commits->observe<Calendar>(changed));
+    m_commitObservations.push_back(m_commits->observe<TaskItem>(changed));
+    m_commitObservations.push_back(m_commits->observe<TaskList>(changed));
+    m_commitObservations.push_back(m_commits->observe<FocusLink>(changed));
 }
 
 void PostSyncMaintenance::accountRemoved(const QString& account) {
@@ -77,6 +110,7 @@ void PostSyncMaintenance::drain() {
 QCoro::Task<void> PostSyncMaintenance::maintain(std::shared_ptr<ModelContainer> container) {
     if (!container || isSuspended()) co_return;
     m_exporter.scheduleExport(container);
+    if (!m_environment.indexesSearch) co_return;
     // A named task: g++ 12 destroys some temporaries of a co_await twice.
     QCoro::Task<DesktopSearchIndexer::Outcome> indexing =
         m_searchQueue.run([this, container] { return m_indexer.index(container); });

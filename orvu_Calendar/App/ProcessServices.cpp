@@ -72,13 +72,23 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
         };
     });
     // The widgets' calendar files and the desktop search follow the store
-    // after each sync; a quiet launch (a test run, the large debug store)
-    // writes neither, and demo mode has its own widgets' data.
-    if (!m_environment.demoModeEnabled) {
-        m_maintenance = std::make_unique<PostSyncMaintenance>(PostSyncMaintenance::Environment{
-            makeSystemClock(), m_environment.defaults, [] { return isQuietLaunch(); }});
-        m_syncDelegate->setMaintenanceScheduler(&m_maintenance->scheduler());
+    // after each sync; a test run and the large debug store write neither.
+    // A demo run exports its own data to the widgets as any store is, after
+    // each of its local commits since it never syncs, and keeps its made-up
+    // events out of the desktop's search.
+    PostSyncMaintenance::Environment maintenance;
+    // A demo run's files are stamped, and their window of days taken, at the demo's frozen morning.
+    maintenance.clock = DemoMode::makeClock(makeSystemClock(), m_environment.demoModeEnabled);
+    maintenance.defaults = m_environment.defaults;
+    if (m_environment.demoModeEnabled) {
+        maintenance.suspended = [] { return isRunningUnitTests(); };
+        maintenance.indexesSearch = false;
+        maintenance.followsLocalCommits = true;
+    } else {
+        maintenance.suspended = [] { return isQuietLaunch(); };
     }
+    m_maintenance = std::make_unique<PostSyncMaintenance>(std::move(maintenance));
+    m_syncDelegate->setMaintenanceScheduler(&m_maintenance->scheduler());
     m_terminationSwitch = std::make_unique<NoAutomaticTermination>();
     const bool demo = m_environment.demoModeEnabled;
     m_keepAlive = std::make_unique<AppKeepAlive>(*m_terminationSwitch, *m_environment.defaults, [this, demo] {
@@ -147,9 +157,6 @@ ApplicationServices ProcessServices::applicationServices() {
                 m_authentication->setMeetingLinks(m_meetingSignIns->links());
         };
         services.authentication = [this] { return m_authentication; };
-        services.startup.exportWidgets = [this](const std::shared_ptr<ModelContainer>& container) {
-            m_maintenance->storeOpened(container);
-        };
         services.push = &m_push->service();
         services.connectRemoteNotifications = [this](AppDelegate& delegate) { m_push->connect(delegate); };
         services.startup.registerForRemoteNotifications = [this] {
@@ -185,6 +192,12 @@ ApplicationServices ProcessServices::applicationServices() {
         services.delegate.signedInAccounts = [this] { return m_authentication->accounts(); };
     }
 
+    services.startup.exportWidgets = [this](const std::shared_ptr<ModelContainer>& container) {
+        m_maintenance->storeOpened(container);
+    };
+    services.movedToBackground = [this](const std::shared_ptr<ModelContainer>& container) {
+        m_maintenance->movedToBackground(container);
+    };
     // A meeting opens in its provider's application when the desktop has one for it.
     services.delegate.conferenceOpenURL = [](const QUrl& meeting, const QString& account) {
         return conferenceOpenURL(meeting, account, hasMeetingApplication);

@@ -88,7 +88,7 @@ private:
     std::shared_ptr<AuthenticationService> m_authentication;
     std::shared_ptr<MeetingSignIns> m_meetingSignIns;
     std::shared_ptr<OrvuSyncDelegate> m_syncDelegate;
-    std::unique_ptr<PostSyncMaintenance> m_maintenance;  // none in demo mode
+    std::unique_ptr<PostSyncMaintenance> m_maintenance;
     std::unique_ptr<NoAutomaticTermination> m_terminationSwitch;
     std::unique_ptr<AppKeepAlive> m_keepAlive;
     // The timer's running state while the application runs one.

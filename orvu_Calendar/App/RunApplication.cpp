@@ -47,6 +47,7 @@
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
 #include "orvu_Calendar/App/InterfaceLanguageStep.h"
+#include "orvu_Calendar/App/SceneBackgroundMonitor.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/App/SettingsSyncLaunch.h"
 #include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
@@ -935,6 +936,18 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                 windows = windowFactory(context);
                 delegate.bringMainWindowToFront();
             });
+    }
+
+    // The windows leaving the screen (hidden, minimised, closed to the tray):
+    // what follows the store in the background is brought up to date.
+    std::unique_ptr<SceneBackgroundMonitor> background;
+    if (services.movedToBackground && qobject_cast<QGuiApplication*>(application)) {
+        background = std::make_unique<SceneBackgroundMonitor>();
+        QObject::connect(background.get(), &SceneBackgroundMonitor::movedToBackground, &bootstrap,
+                         [&bootstrap, moved = services.movedToBackground] {
+                             if (bootstrap.state() == AppBootstrap::State::ready)
+                                 moved(bootstrap.container());
+                         });
     }
 
     delegate.finishLaunching();

@@ -163,6 +163,9 @@ struct ApplicationServices {
     std::function<DesktopColorScheme*()> colorScheme;
     // The demo data set's container (absent: the demo fixtures on the demo clock).
     std::function<std::shared_ptr<ModelContainer>()> demoContainer;
+    // The application went to the background (its windows hidden or
+    // minimised), with the open store (absent: nothing follows it).
+    std::function<void(const std::shared_ptr<ModelContainer>&)> movedToBackground;
     // The notification service receives the open store before it is ready.
     std::function<void(const std::shared_ptr<ModelContainer>&)> containerDidLoad;
     // Crash reporting's capture of handled errors and the end of its launch transaction.

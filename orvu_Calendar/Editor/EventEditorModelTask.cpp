@@ -20,6 +20,7 @@
 #include "OrvuSync/TaskScheduleStore.h"
 #include "OrvuSync/TaskStore.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
 
@@ -95,9 +96,17 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
                                                 Environment environment) {
     std::optional<GoogleTask> created;
     try {
-        const std::shared_ptr<GoogleTasksService> service = repository->tasksService(draft.accountEmail);
-        created = co_await service->insertTask(draft.listGoogleID, draft.title, draft.notes, draft.due,
-                                               std::nullopt);
+        if (repository->localCommitDate) {
+            // A store that commits locally (demo mode): the task is made here
+            // and stored below; nothing reaches Google.
+            created = DemoLocalWrites(repository->modelContext(),
+                                      {environment.clock, environment.notificationCenter})
+                          .newTask(draft.title, draft.notes, draft.due);
+        } else {
+            const std::shared_ptr<GoogleTasksService> service = repository->tasksService(draft.accountEmail);
+            created = co_await service->insertTask(draft.listGoogleID, draft.title, draft.notes, draft.due,
+                                                   std::nullopt);
+        }
     } catch (const std::exception& error) {
         qCWarning(lcEditor) << "Task save failed:" << error.what();
     }
@@ -138,8 +147,7 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
         if (model->m_onTaskCreated) model->m_onTaskCreated(*createdID);
         model->finish();
     } else {
-        model->setTaskSaveErrorMessage(
-            editor::translated("Orvu couldn’t save the task. Please try again."));
+        model->setTaskSaveErrorMessage(editor::translated("Orvu couldn’t save the task. Please try again."));
     }
     if (model->m_performTaskSync) {
         const auto sync = model->m_performTaskSync;

@@ -44,14 +44,12 @@ void ServiceStartup::step(const char* name) {
 void ServiceStartup::attachContainerConsumers(const std::shared_ptr<ModelContainer>& container) {
     const bool largeStore = isQuietLaunch(false, false, m_environment.storePath);
     if (largeStore) return;
-    if (m_environment.demoModeEnabled) {
-        step("menuBar");
-        if (m_environment.hooks.configureMenuBar) m_environment.hooks.configureMenuBar(container);
-        return;
-    }
-    if (m_environment.unitTestRun) return;
+    // A demo run's tray follows its store in a test run too; its widget
+    // files, as every store's, only outside one.
+    if (m_environment.unitTestRun && !m_environment.demoModeEnabled) return;
     step("menuBar");
     if (m_environment.hooks.configureMenuBar) m_environment.hooks.configureMenuBar(container);
+    if (m_environment.unitTestRun) return;
     step("widgets");
     if (m_environment.hooks.exportWidgets) m_environment.hooks.exportWidgets(container);
 }

@@ -45,6 +45,14 @@ TEST(DesktopWidgetsLauncher, FindsTheFirstExecutableProgramAndStartsItsGallery) 
     EXPECT_EQ(arguments.readAll(), QByteArray("--gallery"));
 
     EXPECT_FALSE(DesktopWidgetsLauncher::openGallery(QDir(empty.path()).filePath(QStringLiteral("gone"))));
+
+    // Beside the main window: the gallery is told the window's frame to centre on.
+    ASSERT_TRUE(QFile::remove(record));
+    ASSERT_TRUE(DesktopWidgetsLauncher::openGallery(program, QRect(-200, 40, 1280, 800)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), test::scaledMs(10000));
+    QFile placed(record);
+    ASSERT_TRUE(placed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(placed.readAll(), QByteArray("--gallery --over -200,40,1280,800"));
 }
 
 }  // namespace

@@ -151,5 +151,48 @@ TEST_F(PostSyncMaintenanceTest, AChangedLookRewritesTheAppearanceFileAtOnce) {
     EXPECT_TRUE(file.readAll().contains("forest"));
 }
 
+// A store that never syncs (a demo run's) exports its own commits to the
+// widgets after the same wait, and no search index; going to the background
+// writes the files again, and nothing when their content is unchanged.
+TEST_F(PostSyncMaintenanceTest, AStoreThatNeverSyncsExportsItsOwnCommitsAndOnGoingToTheBackground) {
+    PostSyncMaintenance::Environment environment{m_clock, m_defaults, {}, shared(), indexPath()};
+    environment.indexesSearch = false;
+    environment.followsLocalCommits = true;
+    m_maintenance = std::make_unique<PostSyncMaintenance>(std::move(environment));
+    QList<WidgetDataExporter::Outcome> outcomes;
+    QObject::connect(&m_maintenance->exporter(), &WidgetDataExporter::exported, &m_maintenance->exporter(),
+                     [&outcomes](WidgetDataExporter::Outcome outcome) { outcomes.append(outcome); });
+    const auto eventsFile = [this] {
+        QFile file(QDir(shared()).filePath(QStringLiteral("widget-events.json")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    m_maintenance->storeOpened(m_container);
+    settle(0s);
+    EXPECT_EQ(widgetFilesPresent(), kWidgetFiles);
+    EXPECT_FALSE(QFileInfo::exists(indexPath()));
+
+    addEvent(QStringLiteral("review"), QStringLiteral("Design review"));
+    QCoreApplication::processEvents();  // the commit's notice
+    ASSERT_TRUE(m_maintenance->scheduler().isPending()) << "a commit asks for the widget files";
+    settle(2s);
+    EXPECT_FALSE(eventsFile().contains("Design review")) << "still waiting";
+    settle(1s);
+    EXPECT_TRUE(eventsFile().contains("Design review"));
+    EXPECT_FALSE(QFileInfo::exists(indexPath()));
+
+    outcomes.clear();
+    m_maintenance->movedToBackground(m_container);
+    settle(0s);
+    EXPECT_EQ(outcomes, QList<WidgetDataExporter::Outcome>{WidgetDataExporter::Outcome::Unchanged});
+    // A change that reached no file yet (its wait still running) goes out at once.
+    addEvent(QStringLiteral("retro"), QStringLiteral("Retro"));
+    QCoreApplication::processEvents();
+    m_maintenance->movedToBackground(m_container);
+    settle(0s);
+    EXPECT_TRUE(eventsFile().contains("Retro"));
+    EXPECT_EQ(outcomes.last(), WidgetDataExporter::Outcome::Written);
+}
+
 }  // namespace
 }  // namespace orvu

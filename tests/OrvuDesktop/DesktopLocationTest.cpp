@@ -29,9 +29,12 @@ bool waitUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-// Runs what the bus has ready for a short while, for checks that nothing comes.
+// For checks that nothing comes: runs what the bus delivers for a bound on
+// the suite's time scale (a call or a fix that would come arrives well
+// inside it; a loaded machine raises the scale).
 void settle() {
-    QDeadlineTimer deadline(300);
+    using namespace std::chrono_literals;
+    QDeadlineTimer deadline(test::scaled(300ms));
     while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 

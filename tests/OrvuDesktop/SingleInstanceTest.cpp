@@ -96,6 +96,13 @@ TEST_F(SingleInstanceTest, SecondLaunchForwardsItsUrlsAndFilesAndLeaves) {
     EXPECT_EQ(bare.nextLine(), QStringLiteral("role forwarded"));
     EXPECT_EQ(bare.exitCode(), 0);
     EXPECT_EQ(first.nextLine(), QStringLiteral("activate"));
+
+    // What a launch says beside its activation (the frame the desktop
+    // widgets' gallery is to centre on) reaches the running one.
+    Launch placed(bus, {QStringLiteral("--data=app.quillet.orvu.over=-200,40,1280,800")});
+    EXPECT_EQ(placed.nextLine(), QStringLiteral("role forwarded"));
+    EXPECT_EQ(placed.exitCode(), 0);
+    EXPECT_EQ(first.nextLine(), QStringLiteral("activate app.quillet.orvu.over=-200,40,1280,800"));
 }
 
 TEST_F(SingleInstanceTest, OfTwoSimultaneousLaunchesOneIsPrimary) {

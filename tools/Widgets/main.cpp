@@ -3,6 +3,8 @@
 //
 //   orvu-widgets                 the placed widgets (the gallery when none)
 //   orvu-widgets --gallery       the gallery, in the running instance if any
+//   orvu-widgets --gallery --over X,Y,W,H
+//                                the same, centred on that frame (Orvu's main window)
 //   orvu-widgets --autostart     the placed widgets only (the login entry)
 //   orvu-widgets --render KIND --family F --at ISO --snapshots DIR --out PNG
 //                [--dark] [--scale 1|2]
@@ -13,11 +15,13 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QRect>
 #include <QtDBus/QDBusConnection>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <cstdio>
+#include <optional>
 #include <variant>
 
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
@@ -49,10 +53,32 @@ void say(std::FILE* stream, const QString& text) {
 
 QString usage() {
     return QStringLiteral(
-        "Usage: orvu-widgets [--gallery | --autostart]\n"
+        "Usage: orvu-widgets [--gallery [--over X,Y,W,H] | --autostart]\n"
         "       orvu-widgets --render KIND --family F --at ISO --snapshots DIR --out PNG [--dark] [--scale "
         "1|2]\n"
         "       orvu-widgets --autostart-entry");
+}
+
+// The frame a second launch's --over hands to the running one, in its
+// activation's platform data.
+constexpr const char* kOverKey = "app.quillet.orvu.over";
+
+QString frameText(const QRect& frame) {
+    return QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+}
+
+// "X,Y,W,H" with a positive width and height; none otherwise.
+std::optional<QRect> frameFromText(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4) return std::nullopt;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts.at(i).trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    if (values[2] <= 0 || values[3] <= 0) return std::nullopt;
+    return QRect(values[0], values[1], values[2], values[3]);
 }
 
 QString urlScheme() {
@@ -100,7 +126,17 @@ int run(int argc, char** argv) {
         std::fwrite(text->constData(), 1, std::size_t(text->size()), stdout);
         return 0;
     }
-    const bool gallery = arguments == QStringList{QStringLiteral("--gallery")};
+    std::optional<QRect> over;
+    if (arguments.size() == 3 && arguments.at(0) == u"--gallery" && arguments.at(1) == u"--over") {
+        over = frameFromText(arguments.at(2));
+        if (!over) {
+            say(stderr,
+                QStringLiteral("orvu-widgets: --over needs X,Y,WIDTH,HEIGHT, not ") + arguments.at(2));
+            say(stderr, usage());
+            return 2;
+        }
+    }
+    const bool gallery = arguments == QStringList{QStringLiteral("--gallery")} || over;
     const bool autostart = arguments == QStringList{QStringLiteral("--autostart")};
     if (!arguments.isEmpty() && !gallery && !autostart) {
         say(stderr, QStringLiteral("orvu-widgets: unknown arguments ") + arguments.join(u' '));
@@ -113,7 +149,9 @@ int run(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     SingleInstance instance(kInstanceID);
-    if (instance.start({}) == SingleInstance::Role::Forwarded) return 0;
+    QVariantMap platformData;
+    if (over) platformData.insert(QString::fromLatin1(kOverKey), frameText(*over));
+    if (instance.start({}, platformData) == SingleInstance::Role::Forwarded) return 0;
 
     DesktopColorScheme scheme;
     WidgetProgram::Environment environment;
@@ -133,13 +171,15 @@ int run(int argc, char** argv) {
     QObject::connect(&zones, &SystemTimeZoneWatcher::zoneChanged, &program,
                      [&program] { program.setCalendar(GregorianCalendar::current()); });
     zones.start();
-    QObject::connect(&instance, &SingleInstance::activateRequested, &program,
-                     [&program] { program.showGallery(); });
+    QObject::connect(
+        &instance, &SingleInstance::activateRequested, &program, [&program](const QVariantMap& data) {
+            program.showGallery(frameFromText(data.value(QString::fromLatin1(kOverKey)).toString()));
+        });
 
     // The login entry never opens the gallery on its own; with nothing
     // placed there is nothing to show.
     program.start(!autostart);
-    if (gallery) program.showGallery();
+    if (gallery) program.showGallery(over);
     if (autostart && program.windows().empty()) return 0;
     // Quits when nothing is left on screen: the last widget removed, or the
     // gallery closed with no widget placed.

@@ -5,14 +5,18 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/Uuid.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuGoogleAPI/GoogleTasksService.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/TaskStore.h"
+#include "OrvuSync/TaskSyncCoordinator.h"
 
 namespace orvu {
 
@@ -74,6 +78,39 @@ std::shared_ptr<Calendar> DemoLocalWrites::createCalendar(const QString& name, c
         m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
     center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
     return saved ? calendar : nullptr;
+}
+
+GoogleTask DemoLocalWrites::newTask(const QString& title, const std::optional<QString>& notes,
+                                    std::optional<Date> due) const {
+    GoogleTask task;
+    task.id = QString::fromLatin1(kTaskIDPrefix) + m_environment.newUuid().toLower();
+    task.title = title;
+    task.notes = notes;
+    task.status = QString::fromLatin1(TaskItem::kStatusNeedsAction);
+    if (due) task.due = GoogleTasksService::dueString(*due);
+    return task;
+}
+
+std::shared_ptr<TaskItem> DemoLocalWrites::createTask(const GoogleTask& task, const QString& listGoogleID,
+                                                      const QString& account) {
+    auto item = std::make_shared<TaskItem>(task.id, listGoogleID, account, QString(), std::nullopt,
+                                           QString::fromLatin1(TaskItem::kStatusNeedsAction), std::nullopt,
+                                           std::nullopt, false, false, std::nullopt, std::nullopt,
+                                           std::nullopt, std::nullopt);
+    m_context.insert(item);
+    applyGoogleTask(task, *item);
+    bool saved = true;
+    try {
+        m_context.save();
+    } catch (const std::exception& error) {
+        qCWarning(category()) << "A demo task could not be saved:" << error.what();
+        m_context.rollback();
+        saved = false;
+    }
+    NotificationCenter& center =
+        m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
+    center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
+    return saved ? item : nullptr;
 }
 
 std::vector<std::shared_ptr<Event>> DemoLocalWrites::createFocusBlocks(

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "OrvuCore/GoogleWire/GoogleTask.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "orvu_Calendar/AppServices/FocusBlocks/FocusBlockEvent.h"
 
@@ -18,10 +19,12 @@ class Clock;
 class Event;
 class ModelContext;
 class NotificationCenter;
+class TaskItem;
 
 // The writes of demo mode, which never reach Google: events changed or
 // created in a model context are stamped as synced with the demo clock's
-// instant, saved, and announced with "app.quillet.orvu.calendarDidMutate".
+// instant, saved, and announced with "app.quillet.orvu.calendarDidMutate";
+// new tasks are saved and announced with "orvu.tasksDidChange".
 // Nothing is queued for the sync engine, so a demo store's changes stay local.
 //
 //   DemoLocalWrites writes(context, {demoClock, &center});
@@ -34,6 +37,7 @@ class DemoLocalWrites {
 public:
     static constexpr const char* kIDPrefix = "demo-focus-";
     static constexpr const char* kCalendarIDPrefix = "demo-calendar-";
+    static constexpr const char* kTaskIDPrefix = "demo-task-";
     static constexpr const char* kDemoTimeZone = "Europe/Warsaw";
 
     using Range = std::pair<Date, Date>;
@@ -59,6 +63,17 @@ public:
     // is kept then).
     std::shared_ptr<Calendar> createCalendar(const QString& name, const QString& colorHex,
                                              const QString& account);
+
+    // A new task as Google would hand it back, under a fresh "demo-task-" id,
+    // open, with `title`, `notes` and the day of `due` (Google keeps a due
+    // date's day only). Pure but for the id.
+    GoogleTask newTask(const QString& title, const std::optional<QString>& notes,
+                       std::optional<Date> due) const;
+    // `task` stored as a new task of the list `listGoogleID` of `account`,
+    // saved and announced. Null when the store refuses the save (nothing is
+    // kept then).
+    std::shared_ptr<TaskItem> createTask(const GoogleTask& task, const QString& listGoogleID,
+                                         const QString& account);
 
     // A block for every slot that can hold one, in slot order: none on a
     // calendar that is not editable, none for a slot shorter than ten

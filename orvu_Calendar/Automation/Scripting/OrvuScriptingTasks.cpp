@@ -13,6 +13,7 @@
 #include "OrvuGoogleAPI/GoogleTasksService.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/AppServices/FreeTime/LocalFreeSlots.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScriptingShared.h"
@@ -95,17 +96,27 @@ QCoro::Task<QString> addTaskOf(std::shared_ptr<OrvuScripting::Shared> shared, QS
     const std::optional<QString> sentNotes =
         trimmedNotes && !trimmedNotes->isEmpty() ? trimmedNotes : std::optional<QString>();
 
-    const std::shared_ptr<GoogleTasksService> service = repository->tasksService(account);
-    if (!service) throw Failure::taskNotSaved(Failure::noAccount().message());
     GoogleTask created;
-    try {
-        created = co_await service->insertTask(listID, trimmedTitle, sentNotes, dueDate, std::nullopt);
-    } catch (const CancelledError&) {
-        throw;
-    } catch (...) {
-        throw Failure::taskNotSaved(AvailabilityFinder::describe(std::current_exception()));
+    if (repository->localCommitDate) {
+        // A store that commits locally (demo mode): the task goes into it
+        // as the window's own task field puts it there, and nothing reaches Google.
+        DemoLocalWrites writes(repository->modelContext(),
+                               {shared->environment.clock, shared->environment.center});
+        created = writes.newTask(trimmedTitle, sentNotes, dueDate);
+        if (!writes.createTask(created, listID, account))
+            throw Failure::taskNotSaved(QStringLiteral("The calendar store did not take it."));
+    } else {
+        const std::shared_ptr<GoogleTasksService> service = repository->tasksService(account);
+        if (!service) throw Failure::taskNotSaved(Failure::noAccount().message());
+        try {
+            created = co_await service->insertTask(listID, trimmedTitle, sentNotes, dueDate, std::nullopt);
+        } catch (const CancelledError&) {
+            throw;
+        } catch (...) {
+            throw Failure::taskNotSaved(AvailabilityFinder::describe(std::current_exception()));
+        }
+        if (const auto taskAdded = shared->configuration.taskAdded) co_await taskAdded();
     }
-    if (const auto taskAdded = shared->configuration.taskAdded) co_await taskAdded();
 
     json::Value record{{"id", created.id.toStdString()},
                        {"title", trimmedTitle.toStdString()},

@@ -114,6 +114,29 @@ TEST_F(EditorModelTask, ASavedTaskIsStoredScheduledAnnouncedAndSynced) {
     EXPECT_FALSE(tasks.tasks("L1").front().contains("notes")) << "blank notes are not sent";
 }
 
+// A store that commits locally (demo mode) keeps the task itself, as its
+// own task field does, and asks nothing of Google; the demo editor said it
+// could not save the task.
+TEST_F(EditorModelTask, AStoreThatCommitsLocallyKeepsTheTaskAndAsksNoGoogle) {
+    shared->localCommitDate = [this] { return clock->now(); };
+    const std::size_t requestsBefore = google.server().requests().size();
+    auto model = taskModel();
+    QString created;
+    model->setOnTaskCreated([&](const QString& id) { created = id; });
+    model->save();
+    settleTaskSave(*model);
+    EXPECT_TRUE(model->taskSaveErrorMessage().isEmpty()) << model->taskSaveErrorMessage().toStdString();
+    EXPECT_TRUE(model->didFinish());
+    const auto items = mainContext->fetch<TaskItem>();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front()->id(), created);
+    EXPECT_EQ(items.front()->title(), text("Call the bank"));
+    EXPECT_EQ(items.front()->taskListGoogleID(), text("L1"));
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(google.server().requests().size(), requestsBefore);
+    EXPECT_TRUE(tasks.tasks("L1").empty());
+}
+
 TEST_F(EditorModelTask, AFailedInsertKeepsTheFieldsAndStoresNothing) {
     const auto busy = FakeGoogle::googleError(503, "backendError", "Backend Error");
     std::vector<std::decay_t<decltype(busy)>> unavailable(12, busy);

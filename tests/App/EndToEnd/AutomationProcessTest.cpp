@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -43,6 +44,7 @@ protected:
         environment.remove(QStringLiteral("ORVU_UNIT_TESTING"));
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
         orvu.setProcessEnvironment(environment);
+        orvuEnvironment = environment;
         orvu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         test::endWithThisProgram(orvu);
         orvu.start(QStringLiteral(ORVU_PROGRAM_PATH),
@@ -79,15 +81,32 @@ protected:
         return QJsonDocument::fromJson(reply.arguments().value(0).toString().toUtf8());
     }
 
+    // orvu-cli beside the demo run: its folders and bus, in demo mode too.
+    QProcessEnvironment demoCliEnvironment() const {
+        QProcessEnvironment environment = orvuEnvironment;
+        environment.insert(QStringLiteral("ORVU_DEMO_MODE"), QStringLiteral("1"));
+        return environment;
+    }
+    CliRun demoCli(const QStringList& arguments) const {
+        return runCli(QStringLiteral(ORVU_CLI_PATH), demoCliEnvironment(), arguments);
+    }
+    // The text of one of the widgets' files the run exports ("" while there is none).
+    QString widgetFile(const char* name) const {
+        QFile file(QDir(root.path()).filePath(QStringLiteral("XDG_DATA_HOME/orvu/shared/")) +
+                   QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     PrivateSessionBus bus;
     QTemporaryDir root;
+    QProcessEnvironment orvuEnvironment;
     QProcess orvu;
     QDBusConnection client{QString()};
 };
 
 TEST_F(AutomationProcessTest, OrvuCliCreatesAnEventBeforeAnyWindowAndListsTheDemoCalendars) {
     const CliRun calendars = runCli(QStringLiteral(ORVU_CLI_PATH), bus.environment(), {"list-calendars"});
-    ASSERT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
+    EXPECT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
     const QJsonArray listed = QJsonDocument::fromJson(calendars.out.toUtf8()).array();
     ASSERT_EQ(listed.size(), 6) << calendars.out.toStdString();
     EXPECT_EQ(listed.at(0).toObject().value(QStringLiteral("id")).toString(), QStringLiteral("wren-primary"));
@@ -127,6 +146,49 @@ TEST_F(AutomationProcessTest, ASentenceWithoutACalendarNameIsAddedToTheFirstDemo
     EXPECT_TRUE(added.value(QStringLiteral("added")).toBool())
         << reply.arguments().value(0).toString().toStdString();
     EXPECT_EQ(added.value(QStringLiteral("calendarID")).toString(), QStringLiteral("wren-primary"));
+}
+
+// The command line beside a demo run answers from the demo store the window
+// shows: its calendars and its frozen Thursday (the run exports them for the
+// widgets as any store is), and what it adds over the bus, which stays in
+// that store and reaches no network. The demo run answered "Primary", "Orvu
+// hasn't loaded your calendar yet" and, for a task, "Google is not reached
+// in this mode".
+TEST_F(AutomationProcessTest, InDemoModeTheCommandLineReadsAndWritesTheDemoStore) {
+    EXPECT_TRUE(spinUntil([&] { return widgetFile("widget-calendars.json").contains(u"Meetings"); }, 60s))
+        << "the demo run exported no calendars";
+    const CliRun calendars = demoCli({"calendars"});
+    EXPECT_EQ(calendars.exitCode, 0) << calendars.err.toStdString();
+    EXPECT_TRUE(calendars.out.contains(QStringLiteral("wren-primary"))) << calendars.out.toStdString();
+    EXPECT_TRUE(calendars.out.contains(QStringLiteral("Family"))) << calendars.out.toStdString();
+
+    // Thursday 1 April 2027, 09:41 in Warsaw.
+    const CliRun today = demoCli({"today"});
+    EXPECT_EQ(today.exitCode, 0) << today.err.toStdString();
+    EXPECT_TRUE(today.out.startsWith(QStringLiteral("8 events today, 7 left. Next is Design review at 9:45")))
+        << today.out.toStdString();
+    EXPECT_TRUE(today.out.contains(QStringLiteral("Review the launch brief"))) << today.out.toStdString();
+
+    const CliRun task =
+        demoCli({"--json", "add-task", "Buy oat milk", "--due-date", "2027-04-01T12:00:00+02:00"});
+    EXPECT_EQ(task.exitCode, 0) << task.err.toStdString() << task.out.toStdString();
+    const QJsonObject added = QJsonDocument::fromJson(task.out.toUtf8()).object();
+    EXPECT_EQ(added.value(QStringLiteral("listName")).toString(), QStringLiteral("My Tasks"))
+        << task.out.toStdString();
+    // The widgets' tasks follow the demo store's commit.
+    EXPECT_TRUE(spinUntil([&] { return widgetFile("widget-tasks.json").contains(u"Buy oat milk"); }, 60s));
+
+    const CliRun created =
+        demoCli({"create-event", "--title", "Tram museum visit", "--start", "2027-04-03T11:00:00+02:00"});
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    EXPECT_TRUE(spinUntil([&] { return widgetFile("widget-events.json").contains(u"Tram museum"); }, 60s));
+    const CliRun found = demoCli({"events", "--search", "tram museum"});
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+    EXPECT_TRUE(found.out.startsWith(QStringLiteral("Tram museum visit"))) << found.out.toStdString();
+    const CliRun upcoming = demoCli({"--json", "upcoming-events", "--start-date", "2027-04-03T00:00:00+02:00",
+                                     "--end-date", "2027-04-04T00:00:00+02:00"});
+    ASSERT_EQ(upcoming.exitCode, 0) << upcoming.err.toStdString();
+    EXPECT_TRUE(upcoming.out.contains(QStringLiteral("Tram museum visit"))) << upcoming.out.toStdString();
 }
 
 // A quit at once after a write over the bus: the window's reloads that the

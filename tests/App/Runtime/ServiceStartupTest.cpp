@@ -151,7 +151,7 @@ TEST_F(ServiceStartupTest, StartUpFollowsTheOrderOfEachKindOfLaunch) {
          Mode::demo,
          {"ada@example.com"},
          1,
-         QStringList{"menuBar", "repository", "localCommitDate"} + kConfiguration.mid(1) +
+         QStringList{"menuBar", "widgets", "repository", "localCommitDate"} + kConfiguration.mid(1) +
              QStringList{"taskB", "taskC"},
          false,
          {}},

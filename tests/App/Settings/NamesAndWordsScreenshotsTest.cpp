@@ -27,6 +27,7 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/EnglishTable.h"
 #include "Support/Screenshots.h"
+#include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
 #include "orvu_Calendar/AppServices/SystemFocus/SystemFocusSwitch.h"
 #include "orvu_Calendar/MenuBar/DateIcon.h"
@@ -133,7 +134,9 @@ TEST_F(NamesAndWordsScreenshots, TheFocusPanesHooksRow) {
         focus.setRunner(&runner);
         QSignalSpy status(&focus, &SystemFocusSwitch::statusChanged);
         focus.setEnabled(true);
-        ASSERT_TRUE(status.wait(15000));
+        // The hooks folder's check ends with the status it found.
+        ASSERT_TRUE(status.count() > 0 || status.wait(test::scaledMs(15000)))
+            << test::gaveUp(std::chrono::milliseconds(15000));
 
         QWidget page;
         page.setPalette(paletteFor(scheme, page.palette()));

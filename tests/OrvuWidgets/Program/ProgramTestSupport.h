@@ -5,6 +5,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -29,10 +32,21 @@ inline WaitResult spinUntil(const std::function<bool()>& done, int limitMs = 300
     return {true, std::chrono::milliseconds(limitMs)};
 }
 
-// Lets queued events (paints, late notices) run for a moment.
-inline void drainEvents(int ms = 100) {
-    QDeadlineTimer deadline(ms);
+// Runs the event loop for `bound` (scaled, see WaitLimits.h), for a check
+// that nothing more comes: no late file notice, no second paint.
+inline void runQuietly(std::chrono::milliseconds bound) {
+    QDeadlineTimer deadline(scaled(bound));
     while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Until `window` is shown and exposed, then the events it posted meanwhile
+// (its layout, its pending paints) are delivered.
+inline WaitResult spinUntilExposed(const QWidget& window, int limitMs = 30000) {
+    WaitResult shown = spinUntil(
+        [&] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); },
+        limitMs);
+    QCoreApplication::sendPostedEvents();
+    return shown;
 }
 
 inline WidgetEvent makeEvent(const QString& id, Date start, Date end,

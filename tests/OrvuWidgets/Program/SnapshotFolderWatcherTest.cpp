@@ -31,7 +31,8 @@ public:
     // the one emitted change named.
     std::optional<Files> settle() {
         if (!test::spinUntil([&] { return m_watcher->isSettling(); })) return std::nullopt;
-        test::drainEvents(50);
+        // The replace's later notices (it comes as several) arrive within the quiet.
+        test::runQuietly(std::chrono::milliseconds(50));
         const qsizetype before = m_spy->count();
         m_clock->advance(SnapshotFolderWatcher::kQuiet - std::chrono::milliseconds(1));
         if (m_spy->count() != before) return Files();  // emitted before the quiet passed
@@ -56,7 +57,8 @@ TEST_F(SnapshotFolderWatcherTest, AnAtomicReplaceIsReportedOnceAfterTheQuietNami
     focus.exportedAt = Date(800'000'000);
     ASSERT_TRUE(writeSnapshot(m_folder, focus));
     EXPECT_EQ(settle(), Files(File::focus));
-    test::drainEvents();
+    // Nothing more comes of the three writes.
+    test::runQuietly(std::chrono::milliseconds(100));
     EXPECT_EQ(m_spy->count(), 3);
 }
 
@@ -66,7 +68,8 @@ TEST_F(SnapshotFolderWatcherTest, WritesWithinTheQuietComeAsOneChange) {
     m_clock->advance(std::chrono::milliseconds(200));
     AtomicFile::write(m_folder + u"/widget-appearance.json", QByteArrayLiteral("{}"));
     ASSERT_TRUE(test::spinUntil([&] { return m_spy->count() == 0 && m_watcher->isSettling(); }));
-    test::drainEvents(50);
+    // The second write's notices, which restart the quiet, all arrive.
+    test::runQuietly(std::chrono::milliseconds(50));
     m_clock->advance(std::chrono::milliseconds(100));
     EXPECT_EQ(m_spy->count(), 0) << "the second write restarted the quiet";
     m_clock->advance(SnapshotFolderWatcher::kQuiet);

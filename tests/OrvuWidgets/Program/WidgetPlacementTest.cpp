@@ -6,12 +6,14 @@
 //   scripts/screenshots 'WidgetPlacement*'
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include "OrvuCore/WidgetContract/WidgetAppearancePayload.h"
 #include "OrvuCore/WidgetContract/WidgetPayload.h"
 #include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
@@ -84,7 +86,7 @@ TEST_F(WidgetPlacement, EachNewWidgetOpensBesideTheLastOneInsideTheFreeAreaAndKe
     for (const auto& [kind, family] : added) {
         WidgetWindow* window = program().place(kind, family);
         ASSERT_NE(window, nullptr);
-        test::drainEvents(20);
+        ASSERT_TRUE(test::spinUntilExposed(*window));
         frames.push_back(window->frameGeometry());
     }
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -128,11 +130,70 @@ TEST_F(WidgetPlacement, TheGalleryPreviewsTheUsersOwnEvents) {
               expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
+// The gallery opens over the main window Orvu names, centred on it and
+// kept inside the screen's free area (it opened at the screen's corner),
+// and its month begins its weeks on the first weekday the app exported (the
+// preference), else the locale's (it began on Sunday beside Orvu's Monday
+// grid).
+TEST_F(WidgetPlacement, TheGalleryOpensCentredOnTheMainWindowWithItsMonthsFirstWeekday) {
+    const QRect mainWindow(300, 120, 1000, 700);
+    program().showGallery(mainWindow);
+    WidgetGallery* gallery = program().gallery();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return gallery->isVisible(); }));
+    EXPECT_LE((gallery->frameGeometry().center() - mainWindow.center()).manhattanLength(), 2)
+        << "the gallery's centre " << gallery->frameGeometry().center().x() << ","
+        << gallery->frameGeometry().center().y();
+    EXPECT_TRUE(kFreeArea.contains(gallery->frameGeometry()));
+
+    // A main window half off the screen: as close as the free area allows.
+    program().showGallery(QRect(1200, 700, 800, 600));
+    EXPECT_TRUE(kFreeArea.contains(gallery->frameGeometry()));
+    EXPECT_EQ(gallery->frameGeometry().bottomRight(), kFreeArea.bottomRight());
+
+    const auto firstWeekday = [&] {
+        const WidgetScene* scene = gallery->scene(WidgetKind::monthAgenda, WidgetFamily::large);
+        if (!scene) return QString();
+        for (const GridElement& element : scene->scene.elements)
+            if (element.id == u"month.weekday.0") return element.accessibilityLabel.value_or(QString());
+        return QString();
+    };
+    struct Case {
+        const char* name;
+        std::optional<qint64> weekStartDay;  // none: no appearance file
+        const char* locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the locale's Sunday", std::nullopt, "en_US", "S"},
+        {"the locale's Monday", std::nullopt, "en_GB", "M"},
+        {"the preference's Monday over the locale's Sunday", 2, "en_US", "M"},
+        {"the preference's Sunday over the locale's Monday", 1, "en_GB", "S"},
+        {"the preference left to the locale", 0, "en_GB", "M"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(m_folder.filePath(QStringLiteral("widget-appearance.json")));
+        if (c.weekStartDay) {
+            WidgetAppearanceSnapshot appearance;
+            appearance.weekStartDay = *c.weekStartDay;
+            ASSERT_TRUE(writeSnapshot(m_folder.path(), WidgetAppearancePayload{appearance, m_clock->now()}));
+        }
+        gallery->setCalendar(GregorianCalendar(m_time.calendar.timeZone(), QString::fromLatin1(c.locale)));
+        EXPECT_EQ(firstWeekday(), QString::fromLatin1(c.expected));
+        // The samples and the user's own days alike.
+        writeEvents();
+        gallery->redraw();
+        EXPECT_EQ(firstWeekday(), QString::fromLatin1(c.expected)) << "with the user's own events";
+        QFile::remove(m_folder.filePath(QStringLiteral("widget-events.json")));
+    }
+}
+
 TEST_F(WidgetPlacement, TheGalleryScrollsOnlyUpAndDown) {
     program().showGallery();
     WidgetGallery* gallery = program().gallery();
     ASSERT_NE(gallery, nullptr);
-    test::drainEvents(50);
+    ASSERT_TRUE(test::spinUntilExposed(*gallery));
     auto* scroll = gallery->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
@@ -152,13 +213,13 @@ TEST_F(WidgetPlacement, Screenshots) {
         program(dark).showGallery();
         WidgetGallery* gallery = program().gallery();
         gallery->move(kFreeArea.topLeft() + QPoint(300, 60));
-        test::drainEvents(20);
+        ASSERT_TRUE(test::spinUntilExposed(*gallery));
         QList<QWidget*> shown{gallery};
         for (const auto& [kind, family] : {std::pair{WidgetKind::agenda, WidgetFamily::small},
                                            std::pair{WidgetKind::focus, WidgetFamily::medium},
                                            std::pair{WidgetKind::agenda, WidgetFamily::large}})
             shown.append(program().place(kind, family));
-        test::drainEvents(50);
+        for (QWidget* window : shown) ASSERT_TRUE(test::spinUntilExposed(*window));
         EXPECT_EQ(test::saveScreenAtScales(kScreen, shown, folder, QStringLiteral("widgets-added-") + suffix),
                   QString());
         EXPECT_EQ(test::saveAtScales(*gallery, folder, QStringLiteral("widget-gallery-") + suffix),
@@ -168,6 +229,42 @@ TEST_F(WidgetPlacement, Screenshots) {
         EXPECT_EQ(test::saveAtScales(*gallery, folder, QStringLiteral("widget-gallery-own-events-") + suffix),
                   QString());
         QFile::remove(m_folder.filePath(QStringLiteral("widget-events.json")));
+    }
+}
+
+// The gallery as Orvu's Window menu opens it over the main window of a
+// demo run (the run exported its Monday-first week; the locale's weeks
+// begin on Sunday): centred on the window, its month beginning on Monday.
+// The main window stands in as a plain frame of its size and place.
+//   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_widgets_program_tests
+//   --gtest_filter='WidgetPlacement.GalleryOverTheMainWindowScreenshot'
+TEST_F(WidgetPlacement, GalleryOverTheMainWindowScreenshot) {
+    QTemporaryDir temporary;
+    const QString folder = test::screenshotFolder(temporary, QStringLiteral("widget-gallery-placement"));
+    const QRect mainFrame(120, 60, 1200, 800);
+    WidgetAppearanceSnapshot appearance;
+    appearance.weekStartDay = 2;
+    ASSERT_TRUE(writeSnapshot(m_folder.path(), WidgetAppearancePayload{appearance, m_clock->now()}));
+    writeEvents();
+    for (const bool dark : {false, true}) {
+        const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        m_program.reset();
+        QWidget main;
+        main.setWindowTitle(QStringLiteral("Orvu"));
+        main.setAutoFillBackground(true);
+        QPalette palette = main.palette();
+        palette.setColor(QPalette::Window, dark ? QColor(0x2b, 0x2d, 0x31) : QColor(0xf4, 0xf5, 0xf7));
+        main.setPalette(palette);
+        main.setGeometry(mainFrame);
+        main.show();
+        ASSERT_TRUE(test::spinUntilExposed(main));
+        program(dark).showGallery(mainFrame);
+        WidgetGallery* gallery = program().gallery();
+        ASSERT_TRUE(test::spinUntilExposed(*gallery));
+        gallery->redraw();
+        EXPECT_EQ(test::saveScreenAtScales(kScreen, {&main, gallery}, folder,
+                                           QStringLiteral("gallery-over-main-window-") + suffix),
+                  QString());
     }
 }
 

@@ -76,24 +76,27 @@ public:
     WidgetFocusPayload samplePayload() const {
         return FocusProvider({m_clock, m_time.calendar, m_folder.path()}).samplePayload(m_clock->now());
     }
-    // Every window shown and painted at least once.
+    // Every window shown, exposed and painted at least once, with nothing
+    // it posted meanwhile left to deliver.
     void showAll() {
+        for (WidgetWindow* window : m_program->windows()) ASSERT_TRUE(test::spinUntilExposed(*window));
         ASSERT_TRUE(test::spinUntil([&] {
             for (WidgetWindow* window : m_program->windows())
                 if (window->paintCount() == 0) return false;
             return true;
         }));
-        test::drainEvents();
+        QCoreApplication::sendPostedEvents();
     }
     std::vector<int> paintCounts() const {
         std::vector<int> counts;
         for (WidgetWindow* window : m_program->windows()) counts.push_back(window->paintCount());
         return counts;
     }
-    // Waits for the watcher's notice and lets the quiet pass.
+    // Waits for the watcher's notice, lets the write's later notices (the
+    // replace comes as several) arrive, and lets the quiet pass.
     void letTheQuietPass() {
         ASSERT_TRUE(test::spinUntil([&] { return m_program->watcher().isSettling(); }));
-        test::drainEvents(50);
+        test::runQuietly(std::chrono::milliseconds(50));
         m_clock->advance(SnapshotFolderWatcher::kQuiet);
     }
 
@@ -163,7 +166,8 @@ TEST_F(WidgetProgramTest, AReplacedFileRepaintsEachWidgetThatReadsItOnceWithinAS
                 return true;
             },
             1000));
-        test::drainEvents(200);
+        // No second repaint follows.
+        test::runQuietly(std::chrono::milliseconds(200));
         const std::vector<int> after = paintCounts();
         for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i] - before[i], row.repaints[i]) << i;
     }

@@ -1,13 +1,15 @@
 // A launch of the single-instance layer as its own process, for the tests
 // that need real second launches on a private session bus.
 //
-//   orvu_instance_probe <application id> [uri ...]
+//   orvu_instance_probe <application id> [--data=KEY=VALUE ...] [uri ...]
 //
 // Prints "role primary", "role forwarded", "role refused" or "role alone".
-// A forwarding launch exits 0 (3 when the running one refused it). The
-// primary stays up and prints "activate" or "open <uri> <uri> ..." for every
-// request, until stdin closes or a quit signal arrives; then it prints "quit"
-// and exits 0.
+// A forwarding launch hands each --data entry in its platform data, and
+// exits 0 (3 when the running one refused it). The primary stays up and
+// prints "activate" (followed by " KEY=VALUE" for each entry of the platform
+// data but the activation token, in key order) or "open <uri> <uri> ..."
+// for every request, until stdin closes or a quit signal arrives; then it
+// prints "quit" and exits 0.
 #include <unistd.h>
 
 #include <QtCore/QCoreApplication>
@@ -34,10 +36,21 @@ int main(int argc, char** argv) {
 
     orvu::UnixSignalQuitter quitter;
     QList<QUrl> uris;
-    for (qsizetype i = 2; i < arguments.size(); ++i) uris.append(QUrl(arguments.at(i)));
+    QVariantMap platformData;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.startsWith(u"--data=")) {
+            const QString entry = argument.mid(7);
+            const qsizetype equals = entry.indexOf(u'=');
+            if (equals <= 0) return 2;
+            platformData.insert(entry.left(equals), entry.mid(equals + 1));
+        } else {
+            uris.append(QUrl(argument));
+        }
+    }
 
     orvu::SingleInstance instance(arguments.at(1));
-    switch (instance.start(uris)) {
+    switch (instance.start(uris, platformData)) {
         case orvu::SingleInstance::Role::Forwarded:
             say(instance.forwardRefused() ? QStringLiteral("role refused")
                                           : QStringLiteral("role forwarded"));
@@ -50,8 +63,13 @@ int main(int argc, char** argv) {
             break;
     }
 
-    QObject::connect(&instance, &orvu::SingleInstance::activateRequested,
-                     [] { say(QStringLiteral("activate")); });
+    QObject::connect(&instance, &orvu::SingleInstance::activateRequested, [](const QVariantMap& data) {
+        QString line = QStringLiteral("activate");
+        for (auto entry = data.cbegin(); entry != data.cend(); ++entry)
+            if (entry.key() != u"activation-token")
+                line += u' ' + entry.key() + u'=' + entry.value().toString();
+        say(line);
+    });
     QObject::connect(&instance, &orvu::SingleInstance::openRequested, [](const QList<QUrl>& opened) {
         QStringList texts;
         for (const QUrl& url : opened) texts.append(url.toString(QUrl::FullyEncoded));

@@ -4,9 +4,11 @@
 #include <chrono>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/TaskItem.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/FreeBusyService.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "ScriptingFixture.h"
 #include "Support/FakeGoogle/FakeGoogleFreeBusy.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
@@ -180,6 +182,40 @@ TEST_F(ScriptingTasks, AnAddedTaskIsReportedAsGoogleHasIt) {
 
     EXPECT_EQ(call(scripting->listTaskLists()),
               QStringLiteral(R"([{"accountEmail":"a@x","id":"l1","isVisible":true,"name":"Groceries"}])"));
+}
+
+// A store that commits locally (demo mode) takes the task into itself, as
+// the window's own task field does, tells the views, and asks nothing of
+// Google; the demo run answered with a network error instead.
+TEST_F(ScriptingTasks, AStoreThatCommitsLocallyKeepsTheTaskItselfAndAsksNoGoogle) {
+    storeList("l1", QStringLiteral("a@x"), QStringLiteral("Groceries"));
+    repository->localCommitDate = [this] { return clock->now(); };
+    int announced = 0;
+    const auto token =
+        center.addObserver(QStringLiteral("orvu.tasksDidChange"), [&](const Notification&) { ++announced; });
+    const std::size_t requestsBefore = google.server().requests().size();
+
+    const Json record = parsed(call(scripting->addTask(
+        QStringLiteral(" Oat milk "), at("2026-03-04T00:00:00Z"), QStringLiteral("Groceries"), std::nullopt,
+        std::nullopt, QStringLiteral("the barista one"))));
+    EXPECT_EQ(record["title"], "Oat milk");
+    EXPECT_EQ(record["listName"], "Groceries");
+    EXPECT_EQ(record["notes"], "the barista one");
+    EXPECT_EQ(google.server().requests().size(), requestsBefore);
+    EXPECT_TRUE(fakeTasks.tasks("l1").empty());
+    EXPECT_EQ(tasksAdded, 0) << "no sync is asked for";
+    EXPECT_EQ(announced, 1);
+
+    // In the store the window reads, under the answer's id.
+    ModelContext reader(m_container);
+    const auto tasks = reader.fetch<TaskItem>();
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks.front()->googleID(), QString::fromStdString(record["id"]));
+    EXPECT_EQ(tasks.front()->title(), QStringLiteral("Oat milk"));
+    EXPECT_EQ(tasks.front()->taskListGoogleID(), QStringLiteral("l1"));
+    EXPECT_EQ(tasks.front()->notes(), QStringLiteral("the barista one"));
+    ASSERT_TRUE(tasks.front()->due());
+    EXPECT_EQ(*tasks.front()->due(), at("2026-03-04T00:00:00Z"));
 }
 
 TEST_F(ScriptingTasks, FocusStartsOnlyFromRestAndStopsAnythingButRest) {
