@@ -526,7 +526,8 @@ void ICSImport::presentDestinationSheet() {
         if (m_sheet) m_sheet->close();
         return;
     }
-    if (m_sheet || !m_window) return;
+    // A sheet that closed and waits to be deleted is no open sheet.
+    if ((m_sheet && m_sheet->isVisible()) || !m_window) return;
     auto* sheet = new ICSImportDestinationSheet(
         editableICSCalendars(), m_model.selectedICSCalendarID(),
         [this](const QString& id) { m_model.setSelectedICSCalendarID(id); }, [this] { cancelICSImport(); },
@@ -539,7 +540,12 @@ void ICSImport::presentDestinationSheet() {
 
 void ICSImport::presentResult() {
     if (!m_model.showICSImportResult()) {
-        if (QPointer<QMessageBox> open = std::exchange(m_resultBox, nullptr)) open->close();
+        // Hidden rather than closed: a message box refuses a close it
+        // cannot map to one of its buttons.
+        if (QPointer<QMessageBox> open = std::exchange(m_resultBox, nullptr)) {
+            open->hide();
+            open->deleteLater();
+        }
         return;
     }
     if (!m_window) return;
