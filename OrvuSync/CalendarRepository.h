@@ -531,12 +531,33 @@ public:
         CancellationToken cancellation = {},
         PendingChangeQueue::Waiting waiting = PendingChangeQueue::Waiting::held,
         std::optional<size_t> maxSends = std::nullopt);
-    // Replay passes until the queue has nothing due: after a pass that a
-    // rate limit held back, the next starts when the hold ends (on the
-    // clock). For many rows queued at once (an import), which the sync
-    // loop's passes take only a share of. A call while one runs makes that
-    // one pass once more. Never throws; ends when the repository goes.
+    // A pass of at most `share` sends (SyncManager::kReplaySendsPerCycle for
+    // the sync loop's and the drain's): true when it stopped there with due
+    // rows it did not come to, which the next pass sends.
+    QCoro::Task<bool> replayPendingMutationShare(CancellationToken cancellation,
+                                                 PendingChangeQueue::Waiting waiting, size_t share);
+    // Sends the one row, whatever its back-off, unless another sender holds
+    // it or Google's rate limit holds its account: for a sender whose change
+    // was recorded again while it was on its way, and no more.
+    QCoro::Task<void> replayPendingMutation(QString rowID);
+    // Sends the rows of these events (their own, not the rest of the queue)
+    // one after another, oldest first, as replayPendingMutation() does.
+    QCoro::Task<void> replayPendingMutationsOf(QStringList eventIDs);
+    // Replay passes until the queue has nothing due, a share at a time with
+    // the rest of the account's sync between two shares: each share is one
+    // cycle of the sync loop (replayShareInCycle) when a sync manager is
+    // attached, else a pass of the drain's own. After a pass that a rate
+    // limit held back, the next starts when the hold ends (on the clock).
+    // For many rows queued at once (an import), which the loop's own cycles,
+    // far apart, would take for long. A call while one runs makes that one
+    // pass once more. Never throws; ends when the repository goes. Not for
+    // a sender inside a cycle's replay, which the drain would wait for.
     QCoro::Task<void> drainPendingMutations();
+    // One cycle of the sync loop for the drain: its replay sends the next
+    // share, its fetch follows; true while due changes remain for another
+    // share. Installed by the SyncManager the repository is attached to
+    // (SyncManager::attach), which outlives no call it starts.
+    std::function<QCoro::Task<bool>()> replayShareInCycle;
     // The instant before which no replay pass sends the account's event
     // rows, while Google's rate limit holds them; none when not held.
     std::optional<Date> replayHeldUntil(const QString& accountEmail) const;
@@ -544,6 +565,8 @@ public:
     QCoro::Task<void> replayPendingUpdate(PendingChange change);
     QCoro::Task<void> replayPendingResponse(PendingChange change);
     QCoro::Task<void> replayPendingDeletion(PendingChange change);
+    // The sender of the row's operation.
+    QCoro::Task<void> replayRow(PendingChange change, QString rowID);
     static constexpr const char* kPendingChangeFailureTitle = "Changes not synced";
 
     // Sends the writes start in the background and that no caller awaits;
@@ -810,6 +833,10 @@ Q_SIGNALS:
     void syncProgressChanged();
 
 private:
+    // replayPendingMutations(), and whether it stopped at `maxSends` with
+    // due rows it did not come to.
+    QCoro::Task<bool> replayPass(CancellationToken cancellation, PendingChangeQueue::Waiting waiting,
+                                 std::optional<size_t> maxSends);
     QCoro::Task<void> sendCalendarRename(QString key, quint64 generation, QString name, QString oldName,
                                          std::optional<QString> oldSummaryOverride,
                                          std::shared_ptr<Calendar> calendar,

@@ -15,6 +15,7 @@
 #include "OrvuSync/GoogleEventFieldMapping.h"
 #include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/SyncManager.h"
 
 namespace orvu {
 
@@ -176,7 +177,21 @@ std::optional<Date> CalendarRepository::replayHeldUntil(const QString& accountEm
 QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation,
                                                              PendingChangeQueue::Waiting waiting,
                                                              std::optional<size_t> maxSends) {
-    if (m_crashed) co_return;
+    auto pass = replayPass(std::move(cancellation), waiting, maxSends);
+    co_await std::move(pass);
+}
+
+QCoro::Task<bool> CalendarRepository::replayPendingMutationShare(CancellationToken cancellation,
+                                                                 PendingChangeQueue::Waiting waiting,
+                                                                 size_t share) {
+    auto pass = replayPass(std::move(cancellation), waiting, share);
+    co_return co_await std::move(pass);
+}
+
+QCoro::Task<bool> CalendarRepository::replayPass(CancellationToken cancellation,
+                                                 PendingChangeQueue::Waiting waiting,
+                                                 std::optional<size_t> maxSends) {
+    if (m_crashed) co_return false;
     // The due rows are listed by id; their records are made a chunk at a
     // time as the pass comes to them (a long queue, an import's, never makes
     // thousands of records at once on the main thread) and held until each
@@ -197,13 +212,14 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
         due = PendingChangeQueue::dueRowIDs(*m_modelContext, *m_pendingMutationClaims, *m_clock, waiting);
     } catch (const std::exception& error) {
         qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
-        co_return;
+        co_return false;
     }
     const Lifetime::Watch alive = m_lifetime.watch();
     size_t sends = 0;
     for (size_t turn = 0; turn < due.size(); ++turn) {
-        if (!alive || cancellation.isCancelled() || m_crashed) co_return;
-        if (maxSends && sends == *maxSends) co_return;
+        if (!alive || cancellation.isCancelled() || m_crashed) co_return false;
+        // The share is full: the rows not come to wait for the next pass.
+        if (maxSends && sends == *maxSends) co_return true;
         const QString& rowID = due[turn];
         if (turn % kListedChunk == 0) {
             const std::vector<QString> chunk(
@@ -213,7 +229,7 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
                 listed = PendingChangeQueue::rows(*m_modelContext, chunk, *m_pendingMutationClaims);
             } catch (const std::exception& error) {
                 qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
-                co_return;
+                co_return false;
             }
         }
         std::shared_ptr<PendingSyncMutation> row = std::move(listed[turn % kListedChunk]);
@@ -221,25 +237,66 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
             row = pendingMutation(rowID);
         if (!row) continue;
         const PendingChange change = PendingChange::of(*row);
-        const QString& operation = change.operation;
-        if (!PendingTaskChanges::isTaskOperation(operation) && replayHeldUntil(change.accountEmail)) continue;
+        if (!PendingTaskChanges::isTaskOperation(change.operation) && replayHeldUntil(change.accountEmail))
+            continue;
         ++sends;
-        if (operation == QLatin1String(PendingChangeQueue::kCreate)) {
-            auto send = replayPendingCreate(change);
-            co_await std::move(send);
-        } else if (operation == QLatin1String(PendingChangeQueue::kUpdate)) {
-            auto send = replayPendingUpdate(change);
-            co_await std::move(send);
-        } else if (operation == QLatin1String(PendingChangeQueue::kRsvp)) {
-            auto send = replayPendingResponse(change);
-            co_await std::move(send);
-        } else if (operation == QLatin1String(PendingChangeQueue::kDelete)) {
-            auto send = replayPendingDeletion(change);
-            co_await std::move(send);
-        } else if (PendingTaskChanges::isTaskOperation(operation)) {
-            auto send = m_taskChanges->send(rowID);
-            co_await std::move(send);
-        }
+        auto send = replayRow(change, rowID);
+        co_await std::move(send);
+    }
+    co_return false;
+}
+
+QCoro::Task<void> CalendarRepository::replayRow(PendingChange change, QString rowID) {
+    const QString& operation = change.operation;
+    if (operation == QLatin1String(PendingChangeQueue::kCreate)) {
+        auto send = replayPendingCreate(std::move(change));
+        co_await std::move(send);
+    } else if (operation == QLatin1String(PendingChangeQueue::kUpdate)) {
+        auto send = replayPendingUpdate(std::move(change));
+        co_await std::move(send);
+    } else if (operation == QLatin1String(PendingChangeQueue::kRsvp)) {
+        auto send = replayPendingResponse(std::move(change));
+        co_await std::move(send);
+    } else if (operation == QLatin1String(PendingChangeQueue::kDelete)) {
+        auto send = replayPendingDeletion(std::move(change));
+        co_await std::move(send);
+    } else if (PendingTaskChanges::isTaskOperation(operation)) {
+        auto send = m_taskChanges->send(rowID);
+        co_await std::move(send);
+    }
+}
+
+QCoro::Task<void> CalendarRepository::replayPendingMutation(QString rowID) {
+    if (m_crashed) co_return;
+    const std::shared_ptr<PendingSyncMutation> row = pendingMutation(rowID);
+    if (!row) co_return;
+    const PendingChange change = PendingChange::of(*row);
+    if (!PendingTaskChanges::isTaskOperation(change.operation) && replayHeldUntil(change.accountEmail))
+        co_return;
+    auto send = replayRow(change, rowID);
+    co_await std::move(send);
+}
+
+QCoro::Task<void> CalendarRepository::replayPendingMutationsOf(QStringList eventIDs) {
+    if (m_crashed || eventIDs.isEmpty()) co_return;
+    std::vector<QString> rowIDs;
+    try {
+        QList<Value> keys;
+        for (const QString& id : eventIDs) keys.append(Value(id));
+        FetchDescriptor rows{.predicate = Predicate::field(QStringLiteral("eventID")).in(keys)};
+        rows.sortBy = {SortDescriptor::forward(QStringLiteral("createdAt"))};
+        for (const auto& values :
+             m_modelContext->fetchValues<PendingSyncMutation>(rows, {QStringLiteral("id")}))
+            rowIDs.push_back(values.front().toText());
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
+        co_return;
+    }
+    const Lifetime::Watch alive = m_lifetime.watch();
+    for (const QString& rowID : rowIDs) {
+        if (!alive || m_crashed) co_return;
+        auto send = replayPendingMutation(rowID);
+        co_await std::move(send);
     }
 }
 
@@ -263,9 +320,18 @@ QCoro::Task<void> CalendarRepository::drainPendingMutations() {
     } done{this, alive};
     while (true) {
         m_drainAgain = false;
-        auto pass = replayPendingMutations(cancellation);
-        co_await std::move(pass);
+        bool moreDue = false;
+        if (replayShareInCycle) {
+            // The sync loop's cycle sends the share and then fetches.
+            auto cycle = replayShareInCycle();
+            moreDue = co_await std::move(cycle);
+        } else {
+            auto pass = replayPendingMutationShare(cancellation, PendingChangeQueue::Waiting::held,
+                                                   SyncManager::kReplaySendsPerCycle);
+            moreDue = co_await std::move(pass);
+        }
         if (!alive || cancellation.isCancelled() || m_crashed) co_return;
+        if (moreDue) continue;
         std::optional<Date> holdEnds;
         for (auto hold = m_replayHolds.cbegin(); hold != m_replayHolds.cend(); ++hold)
             if (clock->now() < hold.value() && (!holdEnds || hold.value() < *holdEnds))

@@ -151,7 +151,8 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
     std::map<QString, std::shared_ptr<GoogleCalendarService>> clients;
     std::map<RecurringRefreshKey, Date> seriesToRefresh;
     std::optional<std::pair<QString, std::exception_ptr>> firstFailure;
-    bool replayNeeded = false;
+    // Rows recorded again while their move was on its way, sent again after.
+    QStringList resend;
 
     for (const PendingMove& pendingMove : moves) {
         const std::shared_ptr<Event> event = pendingMove.move.event;
@@ -178,7 +179,7 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         if (!alive) co_return;
         if (!resolved) {
             if (!isPendingMutationUnchanged(rowID, version)) {
-                replayNeeded = true;
+                resend.append(rowID);
                 continue;
             }
             qCCritical(writes::log()) << "moveEventsInTime aborting — create never resolved";
@@ -226,7 +227,7 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         if (answer) {
             if (!isPendingMutationUnchanged(rowID, version)) {
                 // A newer change of the event was recorded meanwhile: the replay sends it.
-                replayNeeded = true;
+                resend.append(rowID);
                 continue;
             }
             if (claimed->change().changedFields)
@@ -254,7 +255,7 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         }
 
         if (!isPendingMutationUnchanged(rowID, version)) {
-            replayNeeded = true;
+            resend.append(rowID);
             continue;
         }
         qCCritical(writes::log()).noquote() << "moveEventsInTime failed error=" << logSummary(failure);
@@ -272,7 +273,7 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
             if (adopted) {
                 // Sent again where the event lives now, by the replay.
                 claimed.reset();
-                replayNeeded = true;
+                resend.append(rowID);
                 continue;
             }
         } else if (organizerCopyRefused) {
@@ -293,8 +294,8 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         if (!firstFailure) firstFailure.emplace(event->title(), failure);
     }
 
-    if (replayNeeded) {
-        auto replay = replayPendingMutations();
+    for (const QString& rowID : resend) {
+        auto replay = replayPendingMutation(rowID);
         co_await std::move(replay);
         if (!alive) co_return;
     }

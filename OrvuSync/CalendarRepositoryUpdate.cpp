@@ -465,9 +465,9 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     }
 
     if (!isPendingMutationUnchanged(mutationID, version)) {
-        // A newer edit re-recorded the row: the replay sends it, this answer is stale.
+        // A newer edit re-recorded the row: it is sent again, this answer is stale.
         claimed.reset();
-        auto replay = replayPendingMutations();
+        auto replay = replayPendingMutation(mutationID);
         co_await std::move(replay);
         co_return;
     }
@@ -521,11 +521,13 @@ QCoro::Task<bool> CalendarRepository::settleAcceptedUpdate(std::shared_ptr<Event
         row->setAccountEmail(accountEmail(*event));
     }
     if (!unchanged) {
-        // A newer edit re-recorded the row: a replay pass sends it.
+        // A newer edit re-recorded the row: it is sent again.
         saveChanges();
         claimed->reset();
-        auto replay = replayPendingMutations();
-        co_await std::move(replay);
+        if (row) {
+            auto replay = replayPendingMutation(rowID);
+            co_await std::move(replay);
+        }
         co_return false;
     }
     requeuePendingMutation(**claimed, [&] { event->setSyncState(SyncState::failed); });

@@ -3,6 +3,7 @@
 #include <QtCore/QTimer>
 #include <algorithm>
 #include <coroutine>
+#include <utility>
 #include <vector>
 
 #include "OrvuCore/Preferences/NetworkMonitor.h"
@@ -58,9 +59,12 @@ SyncManager::SyncManager(Environment environment, QObject* parent)
 SyncManager::~SyncManager() {
     // Tasks see the manager gone before any of them resumes.
     m_self.reset();
+    if (m_repository) m_repository->replayShareInCycle = {};
     for (const auto& task : {m_syncTask, m_pushSyncDebounceTask, m_deferredReplayTask})
         if (task) task->cancellation.cancel();
     m_loopSleep.cancel();
+    m_ending.cancel();
+    if (const auto idle = std::exchange(m_idle, nullptr)) idle->finish();
 }
 
 SyncManager* SyncManager::lock(const Weak& self) {
@@ -136,10 +140,13 @@ void SyncManager::setPushSyncDebounceTask(std::shared_ptr<TaskHandle> task) {
 }
 
 void SyncManager::attach(std::shared_ptr<CalendarRepository> repository) {
+    if (m_repository && m_repository != repository) m_repository->replayShareInCycle = {};
     m_repository = std::move(repository);
     m_sendEveryQueuedChange = m_repository != nullptr;
     Q_EMIT repositoryChanged();
-    if (m_repository) m_repository->syncDelegate = m_syncDelegate.lock().get();
+    if (!m_repository) return;
+    m_repository->syncDelegate = m_syncDelegate.lock().get();
+    m_repository->replayShareInCycle = [self = Weak(m_self)] { return runReplayShare(self); };
 }
 
 // ---- The loop ----

@@ -19,6 +19,7 @@ namespace orvu {
 
 class CalendarRepository;
 class Clock;
+struct OneShotCompletion;
 class NetworkMonitor;
 struct CalendarRepositorySyncSummary;
 class SyncDelegate;
@@ -73,8 +74,9 @@ public:
     static constexpr std::chrono::seconds kPushSyncDebounceDuration{2};
     static constexpr std::chrono::seconds kRateLimitPause{60};
     // A cycle's replay sends at most this many queued changes before it
-    // fetches: a large queue (an import) drains over several cycles, or in
-    // the repository's own drain, and never holds the cycle's fetch for long.
+    // fetches, and so does each pass of the repository's drain: a large
+    // queue (an import) goes out a share at a time, with the rest of the
+    // account's sync between two shares, and never holds a fetch for long.
     static constexpr size_t kReplaySendsPerCycle = 100;
     static constexpr std::chrono::seconds kCalendarFetchDeadline{90};
     static constexpr double kIntervalWithoutManagerSeconds = 300.0;
@@ -121,6 +123,8 @@ public:
     // Keeps the repository (none detaches) and gives it the current delegate.
     // The first cycle over a repository sends every queued change, those in
     // their back-off too: a launch sends what an earlier run left queued.
+    // The repository's drain runs its shares as this manager's cycles
+    // (CalendarRepository::replayShareInCycle) until it is detached.
     void attach(std::shared_ptr<CalendarRepository> repository);
 
     // ---- The loop ----
@@ -289,6 +293,15 @@ private:
                                          std::shared_ptr<Clock> clock);
     static QCoro::Task<void> runDeferredTask(Weak self, std::shared_ptr<TaskHandle> task);
     static QCoro::Task<void> waitFor(std::shared_ptr<TaskHandle> task);
+    // A share of the repository's drain: after whatever keeps the manager
+    // busy and any pause for Google's rate limit, one `scheduled` cycle,
+    // whose replay sends at most kReplaySendsPerCycle and whose fetch
+    // follows. True when that replay stopped at its share with due changes
+    // left; false once none is left, or when no cycle could run (offline,
+    // the manager gone), the loop's later cycles then sending the rest.
+    static QCoro::Task<bool> runReplayShare(Weak self);
+    // Lets a share waiting for the manager to be idle go on, when it is.
+    void finishIdleWait();
 
     // The failure steps of a fetch that threw; whether a push rerun survives.
     bool recordFetchFailure(std::exception_ptr error);
@@ -334,6 +347,13 @@ private:
 
     // The loop's current sleep, which a wake interrupts for a re-check.
     CancellationToken m_loopSleep;
+    // The drain's share waiting for the manager to be idle.
+    std::shared_ptr<OneShotCompletion> m_idle;
+    // Whether the last cycle's replay stopped at its share with due changes
+    // left; none while a cycle has not replayed.
+    std::optional<bool> m_replayLeftDue;
+    // Cancelled when the manager goes: ends the waits of the drain's shares.
+    CancellationToken m_ending = CancellationToken::create();
     std::optional<Date> m_nextScheduledCycle;
 
     // Data maintenance and the on-demand date sync.

@@ -1,4 +1,5 @@
 #include <QtCore/QTimer>
+#include <chrono>
 #include <utility>
 
 #include "OrvuCore/Preferences/LogSummary.h"
@@ -64,10 +65,11 @@ QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, Cancellati
         const auto waiting = std::exchange(m_sendEveryQueuedChange, false)
                                  ? PendingChangeQueue::Waiting::included
                                  : PendingChangeQueue::Waiting::held;
-        auto replay = repository->replayPendingMutations(cancellation, waiting, kReplaySendsPerCycle);
-        co_await std::move(replay);
+        auto replay = repository->replayPendingMutationShare(cancellation, waiting, kReplaySendsPerCycle);
+        const bool leftDue = co_await std::move(replay);
+        if (!lock(self)) co_return;
+        m_replayLeftDue = leftDue;
     }
-    if (!lock(self)) co_return;
 
     QSet<QString> snapshot;
     if (const auto delegate = m_syncDelegate.lock()) {
@@ -173,6 +175,8 @@ void SyncManager::finishCycle(bool keepPendingRerun) {
 
 void SyncManager::drainDeferredWork(bool keepPendingRerun) {
     if (!keepPendingRerun) setPendingPushSyncRerun(false);
+    // A drain waiting for its cycle goes on once this one's end is behind.
+    if (m_idle && !isBusy()) QTimer::singleShot(0, this, [this] { finishIdleWait(); });
     if (m_deferredReplayTask || isBusy() || !hasDeferredWork()) return;
     auto task = std::make_shared<TaskHandle>();
     m_deferredReplayTask = task;
@@ -218,6 +222,44 @@ QCoro::Task<void> SyncManager::runDeferredWork() {
     }
     m_deferredReplayTask.reset();
     drainDeferredWork(true);
+}
+
+void SyncManager::finishIdleWait() {
+    if (isBusy()) return;
+    if (const auto idle = std::exchange(m_idle, nullptr)) idle->finish();
+}
+
+QCoro::Task<bool> SyncManager::runReplayShare(Weak self) {
+    for (;;) {
+        SyncManager* manager = lock(self);
+        if (!manager || !manager->m_repository) co_return false;
+        if (manager->isBusy()) {
+            if (!manager->m_idle) manager->m_idle = std::make_shared<OneShotCompletion>();
+            OneShotCompletion::Awaiter idle{manager->m_idle};
+            co_await idle;
+            continue;
+        }
+        if (manager->m_rateLimitedUntil && manager->m_clock->now() < *manager->m_rateLimitedUntil) {
+            const std::shared_ptr<Clock> clock = manager->m_clock;
+            const CancellationToken ending = manager->m_ending;
+            const double seconds = manager->m_rateLimitedUntil->secondsSince(clock->now());
+            try {
+                auto pause = clock->sleep(
+                    std::chrono::duration_cast<Clock::Duration>(std::chrono::duration<double>(seconds)),
+                    ending);
+                co_await std::move(pause);
+            } catch (const CancelledError&) {
+                co_return false;
+            }
+            continue;
+        }
+        manager->m_replayLeftDue.reset();
+        auto cycle = manager->runSyncCycle(SyncCycleTrigger::scheduled);
+        co_await std::move(cycle);
+        manager = lock(self);
+        // A cycle that could not run (offline) replayed nothing: the loop's next ones send the rest.
+        co_return manager && manager->m_replayLeftDue.value_or(false);
+    }
 }
 
 }  // namespace orvu

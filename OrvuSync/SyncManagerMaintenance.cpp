@@ -170,11 +170,13 @@ QCoro::Task<void> SyncManager::rebuildLocalCalendarCache(MaintenanceProgress pro
         if (!lock(self)) throw CancelledError();
     }
 
-    // Queued changes go to Google first; the events of those still queued
-    // afterwards stay in the store with their rows and are sent later.
+    // Queued changes go to Google first, a cycle's share of them; the events
+    // of those still queued afterwards stay in the store with their rows and
+    // are sent later.
     std::exception_ptr failure;
     try {
-        auto replay = repository->replayPendingMutations();
+        auto replay =
+            repository->replayPendingMutations({}, PendingChangeQueue::Waiting::held, kReplaySendsPerCycle);
         co_await std::move(replay);
         auto removal = repository->removeLocalEventCache(m_defaults, true);
         co_await std::move(removal);

@@ -34,6 +34,17 @@ struct ICSParsedEvent {
     QList<ICSParsedGuest> guests;
     // Repeat rules, alarms and guests of the block that could not be kept.
     int leftOutLines = 0;
+    // The file's UID, which every copy of the event and each occurrence it
+    // changes share; empty when the block has none.
+    QString uid;
+    // For an event that changes one occurrence of a series: the value of the
+    // series' EXDATE that takes that occurrence out ("20270412T080000Z", or
+    // "20200416" in a series of dates); absent for every other event.
+    std::optional<QString> changedOccurrence;
+    // Which copy of the event this is, when the same event comes more than
+    // once: its SEQUENCE, then its latest DTSTAMP or LAST-MODIFIED.
+    int sequence = 0;
+    std::optional<Date> stamp;
 
     friend bool operator==(const ICSParsedEvent&, const ICSParsedEvent&) = default;
 };

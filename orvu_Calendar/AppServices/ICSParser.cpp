@@ -7,6 +7,7 @@
 #include <QtCore/QSet>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -150,7 +151,7 @@ public:
 
     // The instant of a DATE or DATE-TIME value; nothing for a day or time
     // that does not exist (30 February is unreadable, not rolled over).
-    std::optional<Date> instant(const icaltimetype& time, const Reading& reading) const {
+    static std::optional<Date> instant(const icaltimetype& time, const Reading& reading) {
         if (icaltime_is_null_time(time)) return std::nullopt;
         const bool utc = !time.is_date && icaltime_is_utc(time);
         const TimeZone& zone = utc || (reading.fileZone && !time.is_date) ? utcZone() : reading.zone;
@@ -227,14 +228,21 @@ private:
     mutable QHash<icaltimezone*, QString> m_lastMatches;
 };
 
-// A recurrence date in Google's form: a date as written, a time in UTC.
-QString recurrenceDateLine(const char* name, const icaltimetype& time, Date instant) {
-    if (time.is_date)
-        return QStringLiteral("%1;VALUE=DATE:%2%3%4")
-            .arg(QLatin1String(name))
-            .arg(time.year, 4, 10, QLatin1Char('0'))
-            .arg(time.month, 2, 10, QLatin1Char('0'))
-            .arg(time.day, 2, 10, QLatin1Char('0'));
+// A value as the file writes it, with how its times are read.
+struct Moment {
+    icaltimetype time;
+    Reading reading;
+};
+
+QString dateLine(const char* name, int year, int month, int day) {
+    return QStringLiteral("%1;VALUE=DATE:%2%3%4")
+        .arg(QLatin1String(name))
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'));
+}
+
+QString utcLine(const char* name, Date instant) {
     const DateComponents utc = calendarIn(utcZone()).components(
         CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
             CalendarComponent::Hour | CalendarComponent::Minute | CalendarComponent::Second,
@@ -247,6 +255,41 @@ QString recurrenceDateLine(const char* name, const icaltimetype& time, Date inst
         .arg(*utc.hour, 2, 10, QLatin1Char('0'))
         .arg(*utc.minute, 2, 10, QLatin1Char('0'))
         .arg(*utc.second, 2, 10, QLatin1Char('0'));
+}
+
+// An RDATE, EXDATE or RECURRENCE-ID value as a line of Google's recurrence
+// list, in the value type of the series' DTSTART (RFC 5545 takes no other):
+// for a series of dates, a date: the day the value names where it is
+// written (its date as written; for a time in UTC, the day of that instant
+// where the series is read); for a series of times, the instant in UTC: a
+// date stands for the series' start time on that day. Nothing for a value
+// that names no real day or time.
+std::optional<QString> recurrenceDateLine(const char* name, const Moment& value, const Moment& seriesStart) {
+    const auto at = BlockReader::instant(value.time, value.reading);
+    if (!at) return std::nullopt;
+    if (seriesStart.time.is_date) {
+        if (!value.time.is_date && icaltime_is_utc(value.time)) {
+            const DateComponents day =
+                calendarIn(seriesStart.reading.zone)
+                    .components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day,
+                                *at);
+            return dateLine(name, *day.year, *day.month, *day.day);
+        }
+        return dateLine(name, value.time.year, value.time.month, value.time.day);
+    }
+    if (!value.time.is_date) return utcLine(name, *at);
+    icaltimetype onThatDay = seriesStart.time;
+    onThatDay.year = value.time.year;
+    onThatDay.month = value.time.month;
+    onThatDay.day = value.time.day;
+    const auto start = BlockReader::instant(onThatDay, seriesStart.reading);
+    if (!start) return std::nullopt;
+    return utcLine(name, *start);
+}
+
+// The value of a recurrence line, after its name and parameters.
+QString lineValue(const QString& line) {
+    return line.section(QLatin1Char(':'), 1);
 }
 
 // The rule as Google takes it, when libical read it and every number in it
@@ -304,11 +347,17 @@ bool isCountedError(icalproperty* error) {
     return counted.match(text(icalproperty_get_xlicerror(error))).hasMatch();
 }
 
-// One VEVENT, before overrides are matched to their series.
+// One VEVENT, before the copies of an event are told apart and changed
+// occurrences are matched to their series.
 struct Block {
     ICSParsedEvent event;
-    QString uid;
-    std::optional<QString> overriddenOccurrence;  // the EXDATE line its RECURRENCE-ID gives
+    // DTSTART as written: the kind and zone of the series' recurrence dates.
+    Moment start;
+    // The occurrence of its series it changes (RECURRENCE-ID), as written.
+    std::optional<Moment> changes;
+    // The EXDATE line that takes that occurrence out of its series.
+    QString exclusion;
+    bool cancelled = false;
     // A series whose zone matches none Google knows: not imported.
     bool zoneRefused = false;
 };
@@ -321,7 +370,7 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
     const auto start = reader.instant(startTime, startReading);
     if (!start) return std::nullopt;
 
-    Block block;
+    Block block{ICSParsedEvent{}, Moment{startTime, startReading}};
     ICSParsedEvent& event = block.event;
     event.start = *start;
     event.isAllDay = startTime.is_date;
@@ -349,7 +398,23 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
                 if (auto notes = nonEmpty(icalproperty_get_description(property))) event.notes = notes;
                 break;
             case ICAL_UID_PROPERTY:
-                block.uid = text(icalproperty_get_uid(property));
+                event.uid = text(icalproperty_get_uid(property));
+                break;
+            case ICAL_SEQUENCE_PROPERTY:
+                event.sequence = icalproperty_get_sequence(property);
+                break;
+            case ICAL_DTSTAMP_PROPERTY:
+            case ICAL_LASTMODIFIED_PROPERTY: {
+                const icaltimetype time = icalproperty_isa(property) == ICAL_DTSTAMP_PROPERTY
+                                              ? icalproperty_get_dtstamp(property)
+                                              : icalproperty_get_lastmodified(property);
+                if (const auto at = reader.instant(property, time);
+                    at && (!event.stamp || *event.stamp < *at))
+                    event.stamp = at;
+                break;
+            }
+            case ICAL_STATUS_PROPERTY:
+                block.cancelled = icalproperty_get_status(property) == ICAL_STATUS_CANCELLED;
                 break;
             case ICAL_DTEND_PROPERTY:
                 hasEnd = true;
@@ -384,19 +449,21 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
                 }
                 break;
             case ICAL_EXDATE_PROPERTY: {
-                const icaltimetype time = icalproperty_get_exdate(property);
-                if (const auto at = reader.instant(property, time))
-                    event.recurrence.append(recurrenceDateLine("EXDATE", time, *at));
+                const Moment value{icalproperty_get_exdate(property), reader.readingOf(property)};
+                if (const auto line = recurrenceDateLine("EXDATE", value, block.start))
+                    event.recurrence.append(*line);
                 else
                     ++event.leftOutLines;
                 break;
             }
             case ICAL_RDATE_PROPERTY: {
                 const icaldatetimeperiodtype value = icalproperty_get_rdate(property);
-                const auto at =
-                    icaltime_is_null_time(value.time) ? std::nullopt : reader.instant(property, value.time);
-                if (at) {
-                    event.recurrence.append(recurrenceDateLine("RDATE", value.time, *at));
+                const auto line =
+                    icaltime_is_null_time(value.time)
+                        ? std::nullopt
+                        : recurrenceDateLine("RDATE", {value.time, reader.readingOf(property)}, block.start);
+                if (line) {
+                    event.recurrence.append(*line);
                     extraDates.push_back(value.time);
                 } else {
                     ++event.leftOutLines;
@@ -405,8 +472,8 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
             }
             case ICAL_RECURRENCEID_PROPERTY: {
                 const icaltimetype time = icalproperty_get_recurrenceid(property);
-                if (const auto at = reader.instant(property, time))
-                    block.overriddenOccurrence = recurrenceDateLine("EXDATE", time, *at);
+                const Reading reading = reader.readingOf(property);
+                if (BlockReader::instant(time, reading)) block.changes = Moment{time, reading};
                 break;
             }
             case ICAL_ATTENDEE_PROPERTY:
@@ -438,7 +505,7 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
     // Google expands a series in the zone it names, which must be one of its
     // own: a series read in any other zone takes the IANA zone with the
     // same offsets at its starts, or is not imported.
-    if (!block.overriddenOccurrence && !event.isAllDay && !event.recurrence.isEmpty() && !event.timeZone) {
+    if (!block.changes && !event.isAllDay && !event.recurrence.isEmpty() && !event.timeZone) {
         event.timeZone = reader.seriesZone(startTime, startReading, rules, extraDates);
         block.zoneRefused = !event.timeZone;
     }
@@ -513,6 +580,107 @@ void collectEvents(icalcomponent* component, icalcomponent* calendar,
         collectEvents(child, calendar, out);
 }
 
+// Whether `copy`, which comes later in the file than `kept`, is the newer
+// copy of the same event: a higher SEQUENCE, then a later DTSTAMP or
+// LAST-MODIFIED; between copies alike the later one.
+bool supersedes(const ICSParsedEvent& copy, const ICSParsedEvent& kept) {
+    if (copy.sequence != kept.sequence) return copy.sequence > kept.sequence;
+    if (copy.stamp != kept.stamp) return copy.stamp && (!kept.stamp || *kept.stamp < *copy.stamp);
+    return true;
+}
+
+// Keeps the newest copy of each event and matches every changed occurrence
+// to its series (RFC 5545 UID, SEQUENCE and RECURRENCE-ID): of the blocks
+// of one UID without RECURRENCE-ID one is the event, and of those of one
+// UID and occurrence one is the change. A change takes its occurrence out of
+// its series (an EXDATE of the series' kind) and, unless cancelled, stays
+// an event of its own; one whose series is not in the file is a single
+// event. A cancelled event goes with every change of it, and a series
+// refused for its zone with its changes. The events left, in file order,
+// go into `result`.
+void matchCopiesAndOccurrences(std::vector<Block>& blocks, ICSParseResult& result) {
+    std::vector<bool> kept(blocks.size(), true);
+    const auto keepNewer = [&](QHash<QString, qsizetype>& newest, const QString& key, qsizetype index) {
+        const auto found = newest.find(key);
+        if (found == newest.end()) {
+            newest.insert(key, index);
+            return;
+        }
+        ++result.olderCopies;
+        if (supersedes(blocks[size_t(index)].event, blocks[size_t(*found)].event)) {
+            kept[size_t(*found)] = false;
+            *found = index;
+        } else {
+            kept[size_t(index)] = false;
+        }
+    };
+
+    QHash<QString, qsizetype> events;
+    for (qsizetype i = 0; i < qsizetype(blocks.size()); ++i)
+        if (!blocks[size_t(i)].changes && !blocks[size_t(i)].event.uid.isEmpty())
+            keepNewer(events, blocks[size_t(i)].event.uid, i);
+
+    QSet<QString> goneSeries;
+    for (const qsizetype i : std::as_const(events)) {
+        const Block& block = blocks[size_t(i)];
+        if (block.cancelled) {
+            ++result.cancelledEvents;
+            goneSeries.insert(block.event.uid);
+        } else if (block.zoneRefused) {
+            goneSeries.insert(block.event.uid);
+        }
+    }
+
+    QHash<QString, qsizetype> changes;
+    for (qsizetype i = 0; i < qsizetype(blocks.size()); ++i) {
+        Block& block = blocks[size_t(i)];
+        if (!block.changes) continue;
+        const auto master = events.constFind(block.event.uid);
+        const Block* series =
+            master != events.constEnd() && !blocks[size_t(*master)].event.recurrence.isEmpty()
+                ? &blocks[size_t(*master)]
+                : nullptr;
+        // Without its series the occurrence is read in its own kind.
+        const auto line =
+            recurrenceDateLine("EXDATE", *block.changes, series ? series->start : *block.changes);
+        if (!line) {
+            block.changes.reset();
+            continue;
+        }
+        block.exclusion = *line;
+        block.event.changedOccurrence = lineValue(*line);
+        block.event.recurrence.clear();
+        keepNewer(changes, block.event.uid + QLatin1Char('\n') + *line, i);
+    }
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        Block& change = blocks[i];
+        if (!change.changes || !kept[i]) continue;
+        const auto master = events.constFind(change.event.uid);
+        Block* series = master != events.constEnd() && !blocks[size_t(*master)].event.recurrence.isEmpty()
+                            ? &blocks[size_t(*master)]
+                            : nullptr;
+        if (series && !series->event.recurrence.contains(change.exclusion))
+            series->event.recurrence.append(change.exclusion);
+        if (change.cancelled || (series && goneSeries.contains(change.event.uid))) kept[i] = false;
+    }
+
+    result.events.reserve(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        Block& block = blocks[i];
+        if (!kept[i]) continue;
+        if (!block.changes && block.cancelled) {
+            // A cancelled event without a UID has no copy to tell apart.
+            if (block.event.uid.isEmpty()) ++result.cancelledEvents;
+            continue;
+        }
+        if (block.zoneRefused) {
+            result.seriesWithUnknownZone.push_back({block.event.title, block.event.start});
+            continue;
+        }
+        result.events.push_back(std::move(block.event));
+    }
+}
+
 }  // namespace
 
 ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
@@ -549,37 +717,12 @@ ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
         if (auto block = readBlock(component, *reader)) blocks.push_back(std::move(*block));
     }
 
-    // An override takes its occurrence out of its series; it stays an event
-    // of its own, without the series' rule.
-    QHash<QString, qsizetype> seriesByUID;
-    for (qsizetype i = 0; i < qsizetype(blocks.size()); ++i)
-        if (!blocks[i].overriddenOccurrence && !blocks[i].uid.isEmpty() &&
-            !blocks[i].event.recurrence.isEmpty())
-            seriesByUID.insert(blocks[i].uid, i);
-    for (Block& block : blocks) {
-        if (!block.overriddenOccurrence) continue;
-        block.event.recurrence.clear();
-        const auto series = seriesByUID.constFind(block.uid);
-        if (series == seriesByUID.constEnd()) continue;
-        QStringList& lines = blocks[*series].event.recurrence;
-        if (!lines.contains(*block.overriddenOccurrence)) lines.append(*block.overriddenOccurrence);
-    }
-
-    // A refused series goes with the occurrences it moved.
-    QSet<QString> refusedSeries;
-    for (const Block& block : blocks)
-        if (block.zoneRefused) {
-            ++result.seriesWithUnknownZone;
-            if (!block.uid.isEmpty()) refusedSeries.insert(block.uid);
-        }
-    result.events.reserve(blocks.size());
-    for (Block& block : blocks) {
-        if (block.zoneRefused || (block.overriddenOccurrence && refusedSeries.contains(block.uid))) continue;
-        result.events.push_back(std::move(block.event));
-    }
-    if (result.seriesWithUnknownZone > 0)
-        qCWarning(icsLog()) << result.seriesWithUnknownZone
+    matchCopiesAndOccurrences(blocks, result);
+    if (!result.seriesWithUnknownZone.empty())
+        qCWarning(icsLog()) << result.seriesWithUnknownZone.size()
                             << "repeating events left out: their zone matches none of the database's";
+    if (result.olderCopies > 0)
+        qCInfo(icsLog()) << result.olderCopies << "older copies of events left out for their latest copy";
     if (result.tooManyEvents)
         qCWarning(icsLog()) << "Calendar file holds more than" << kMaxEvents << "events; the first are read";
     return result;

@@ -15,10 +15,18 @@ namespace orvu {
 // start, end (DTEND, else DURATION with its sign ignored, else an hour or a
 // day; an end before the start gives that default length), location,
 // description, the start's zone name, its repeat lines, its alarms before the
-// start and its mail guests. An override of an occurrence (RECURRENCE-ID)
-// becomes an EXDATE of its series in the same file and an event of its own.
-// Never throws: an unreadable block is skipped and every repeat line, alarm
-// or guest that cannot be kept is counted in the event's `leftOutLines`.
+// start and its mail guests. Copies of one event (one UID, several blocks
+// without RECURRENCE-ID, as updates mailed by other programs come) give one
+// event, the newest copy by SEQUENCE, then DTSTAMP or LAST-MODIFIED; so do
+// copies of one changed occurrence (one UID and RECURRENCE-ID). A changed
+// occurrence becomes an EXDATE of its series in the same file and, unless
+// it is cancelled (STATUS:CANCELLED), an event of its own; without its
+// series in the file it is a single event. A cancelled event is left out.
+// RDATE and EXDATE values, and the EXDATE a change gives, take the value
+// type of the series' DTSTART: dates for a series of dates, instants in
+// UTC for a series of times. Never throws: an unreadable block is skipped
+// and every repeat line, alarm or guest that cannot be kept is counted in
+// the event's `leftOutLines`.
 //
 // Times with a TZID parameter are read in that zone when it is an IANA zone
 // name, else by the file's VTIMEZONE of that name, else in the IANA zone a

@@ -15,6 +15,7 @@
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
@@ -45,8 +46,29 @@ struct ReadOutcome {
     bool anyPropertyTooLarge = false;
     bool tooManyEvents = false;
     bool anyCutShort = false;
-    int seriesWithUnknownZone = 0;
+    std::vector<ICSParseResult::LeftOutSeries> seriesWithUnknownZone;
+    int olderCopies = 0;
+    int cancelledEvents = 0;
 };
+
+// The key under which the copies of one event in several files (an
+// invitation and its update) meet: its UID and the occurrence it changes;
+// none for an event without a UID, which no other can be told to copy.
+std::optional<QString> copyKeyOf(const ICSParsedEvent& event) {
+    if (event.uid.isEmpty()) return std::nullopt;
+    return event.uid + QLatin1Char('\n') + event.changedOccurrence.value_or(QString());
+}
+
+// Whether `copy` is a newer copy of the same event than `kept`, as the
+// parser tells copies apart in one file (the later one between equals).
+bool supersedes(const ICSParsedEvent& copy, const ICSParsedEvent& kept) {
+    if (copy.sequence != kept.sequence) return copy.sequence > kept.sequence;
+    if (copy.stamp != kept.stamp) return copy.stamp && (!kept.stamp || *kept.stamp < *copy.stamp);
+    return true;
+}
+
+// At most this many series are named in a result; the rest are counted.
+constexpr qsizetype kNamedSeries = 10;
 
 // Demo writes go on the main thread: a smaller batch keeps the window
 // answering between two.
@@ -98,13 +120,6 @@ NewEventValues newEventOf(const ICSParsedEvent& parsed, const QString& calendarI
     values.reminderMinutes = parsed.reminderMinutes;
     for (const ICSParsedGuest& guest : parsed.guests) values.attendees.append(attendeeOf(guest));
     return values;
-}
-
-QString addedText(qsizetype count, const QString& calendarName) {
-    return QStringLiteral("Added %1 %2 to %3.")
-        .arg(count)
-        .arg(count == 1 ? QStringLiteral("event") : QStringLiteral("events"))
-        .arg(calendarName);
 }
 
 }  // namespace
@@ -194,7 +209,11 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
                 }
                 outcome.tooManyEvents = outcome.tooManyEvents || parsed->tooManyEvents;
                 outcome.anyCutShort = outcome.anyCutShort || parsed->cutShort;
-                outcome.seriesWithUnknownZone += parsed->seriesWithUnknownZone;
+                outcome.seriesWithUnknownZone.insert(outcome.seriesWithUnknownZone.end(),
+                                                     parsed->seriesWithUnknownZone.begin(),
+                                                     parsed->seriesWithUnknownZone.end());
+                outcome.olderCopies += parsed->olderCopies;
+                outcome.cancelledEvents += parsed->cancelledEvents;
                 for (ICSParsedEvent& event : parsed->events) {
                     if (qsizetype(outcome.events.size()) == ICSParser::kMaxEvents) {
                         outcome.tooManyEvents = true;
@@ -203,6 +222,28 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
                     outcome.events.push_back(std::move(event));
                 }
             }
+            // An event that two files hold (an invitation and its update)
+            // is imported once, in its newer copy, where the first came.
+            QHash<QString, size_t> first;
+            std::vector<bool> older(outcome.events.size(), false);
+            for (size_t i = 0; i < outcome.events.size(); ++i) {
+                const auto key = copyKeyOf(outcome.events[i]);
+                if (!key) continue;
+                const auto found = first.constFind(*key);
+                if (found == first.constEnd()) {
+                    first.insert(*key, i);
+                    continue;
+                }
+                ++outcome.olderCopies;
+                if (supersedes(outcome.events[i], outcome.events[*found]))
+                    outcome.events[*found] = std::move(outcome.events[i]);
+                older[i] = true;
+            }
+            std::vector<ICSParsedEvent> distinct;
+            distinct.reserve(outcome.events.size());
+            for (size_t i = 0; i < outcome.events.size(); ++i)
+                if (!older[i]) distinct.push_back(std::move(outcome.events[i]));
+            outcome.events = std::move(distinct);
             return outcome;
         },
         alive.token());
@@ -216,12 +257,14 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
     if (!alive) co_return;
 
     if (outcome.events.empty()) {
-        const char* message = outcome.anyTooLarge                 ? kTooLargeMessage
-                              : outcome.anyPropertyTooLarge       ? kPropertyTooLargeMessage
-                              : outcome.anyUnreadable             ? kUnreadableMessage
-                              : outcome.seriesWithUnknownZone > 0 ? kUnknownZoneNotice
-                                                                  : kNoEventsMessage;
-        presentICSImportResult(QString::fromUtf8(kFailureTitle), QString::fromUtf8(message));
+        const QString message = outcome.anyTooLarge           ? QString::fromUtf8(kTooLargeMessage)
+                                : outcome.anyPropertyTooLarge ? QString::fromUtf8(kPropertyTooLargeMessage)
+                                : outcome.anyUnreadable       ? QString::fromUtf8(kUnreadableMessage)
+                                : !outcome.seriesWithUnknownZone.empty()
+                                    ? unknownZoneNotice(outcome.seriesWithUnknownZone)
+                                : outcome.cancelledEvents > 0 ? QString::fromUtf8(kOnlyCancelledMessage)
+                                                              : QString::fromUtf8(kNoEventsMessage);
+        presentICSImportResult(QString::fromUtf8(kFailureTitle), message);
         co_return;
     }
     const auto editable = editableICSCalendars();
@@ -235,8 +278,13 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
     if (outcome.anyPropertyTooLarge) m_pendingNotices.append(QString::fromUtf8(kRefusedFileNotice));
     if (outcome.anyUnreadable) m_pendingNotices.append(QString::fromUtf8(kUnreadableFileNotice));
     if (outcome.anyCutShort) m_pendingNotices.append(QString::fromUtf8(kCutShortNotice));
-    if (outcome.seriesWithUnknownZone > 0) m_pendingNotices.append(QString::fromUtf8(kUnknownZoneNotice));
+    if (outcome.olderCopies > 0) m_pendingNotices.append(QString::fromUtf8(kOlderCopiesNotice));
+    if (outcome.cancelledEvents > 0) m_pendingNotices.append(QString::fromUtf8(kCancelledNotice));
+    if (!outcome.seriesWithUnknownZone.empty())
+        m_pendingNotices.append(unknownZoneNotice(outcome.seriesWithUnknownZone));
     m_model.setPendingICSEvents(std::move(outcome.events));
+    // The sheet comes in the place of an earlier import's result still open.
+    m_model.setShowICSImportResult(false);
 
     std::shared_ptr<Calendar> chosen;
     if (const auto preferred = m_defaults ? m_defaults->string(kDefaultCalendarKey) : std::nullopt)
@@ -279,6 +327,7 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
     run->notices = std::exchange(m_pendingNotices, {});
     m_model.setPendingICSEvents({});
     m_model.setShowICSCalendarPicker(false);
+    m_model.setShowICSImportResult(false);
 
     int leftOut = 0;
     for (const ICSParsedEvent& parsed : run->events) leftOut += parsed.leftOutLines;
@@ -299,7 +348,8 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
         m_progress.reset();
         Q_EMIT progressChanged();
     }
-    // The queued creates go to Google at the queue's pace.
+    // The queued creates go to Google in the replay's passes, with the rest
+    // of the account's sync between two of them.
     if (run->written > 0 && !m_model.isDemoMode()) run->repository->drainPendingMutations();
 
     const auto total = qsizetype(run->events.size());
@@ -308,17 +358,17 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
     if (run->failure) {
         QString message = *run->failure;
         if (run->written > 0)
-            message = QStringLiteral("Added %1 of %2 events to %3 before the import stopped. ")
+            message = tr("Added %L1 of %L2 events to %3 before the import stopped.")
                           .arg(run->written)
                           .arg(total)
                           .arg(run->calendarName) +
-                      message;
+                      QLatin1Char(' ') + message;
         presentICSImportResult(QString::fromUtf8(kFailureTitle), message);
         co_return;
     }
     QStringList message;
     if (run->cancelled)
-        message << QStringLiteral("Added %1 of %2 events to %3; the import was cancelled.")
+        message << tr("Added %L1 of %L2 events to %3; the import was cancelled.")
                        .arg(run->written)
                        .arg(total)
                        .arg(run->calendarName);
@@ -326,6 +376,31 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
         message << addedText(run->written, run->calendarName);
     message += run->notices;
     presentICSImportResult(QString::fromUtf8(kImportedTitle), message.join(QLatin1Char(' ')));
+}
+
+QString ICSImport::addedText(qsizetype count, const QString& calendarName) {
+    return (count == 1 ? tr("Added %L1 event to %2.") : tr("Added %L1 events to %2."))
+        .arg(count)
+        .arg(calendarName);
+}
+
+QString ICSImport::unknownZoneNotice(const std::vector<ICSParseResult::LeftOutSeries>& series) {
+    const DateFormat day = DateFormat::fromStyles(DateFormat::Style::Medium, DateFormat::Style::None,
+                                                  QString(), TimeZone::current());
+    QStringList named;
+    for (const auto& left : series) {
+        if (named.size() == kNamedSeries) break;
+        named << tr("\u201c%1\u201d from %2").arg(left.title, day.format(left.firstStart));
+    }
+    QString list = named.join(QStringLiteral("; "));
+    if (qsizetype(series.size()) > kNamedSeries)
+        list = tr("%1 and %L2 more").arg(list).arg(qsizetype(series.size()) - kNamedSeries);
+    return (series.size() == 1
+                ? tr("This repeating event was not imported, as its time zone matches none that Google "
+                     "Calendar knows: %1.")
+                : tr("These repeating events were not imported, as their time zone matches none that Google "
+                     "Calendar knows: %1."))
+        .arg(list);
 }
 
 void ICSImport::cancelWriting() {
@@ -412,6 +487,8 @@ void ICSImport::showProgress(const Run& run) {
 }
 
 void ICSImport::presentICSImportResult(const QString& title, const QString& message) {
+    // A result still open gives way to this one.
+    m_model.setShowICSImportResult(false);
     m_model.setICSImportResultTitle(title);
     m_model.setICSImportResultMessage(message);
     m_model.setShowICSImportResult(true);
@@ -431,6 +508,7 @@ void ICSImport::attach(QWidget* window) {
 
 void ICSImport::presentFilePicker() {
     if (!m_model.showICSImporter() || !m_window) return;
+    m_model.setShowICSImportResult(false);
     auto* picker = new QFileDialog(m_window, tr("Import .ics File"));
     picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->setWindowModality(Qt::WindowModal);
@@ -448,7 +526,8 @@ void ICSImport::presentDestinationSheet() {
         if (m_sheet) m_sheet->close();
         return;
     }
-    if (m_sheet || !m_window) return;
+    // A sheet that closed and waits to be deleted is no open sheet.
+    if ((m_sheet && m_sheet->isVisible()) || !m_window) return;
     auto* sheet = new ICSImportDestinationSheet(
         editableICSCalendars(), m_model.selectedICSCalendarID(),
         [this](const QString& id) { m_model.setSelectedICSCalendarID(id); }, [this] { cancelICSImport(); },
@@ -460,13 +539,25 @@ void ICSImport::presentDestinationSheet() {
 }
 
 void ICSImport::presentResult() {
-    if (!m_model.showICSImportResult() || !m_window) return;
+    if (!m_model.showICSImportResult()) {
+        // Hidden rather than closed: a message box refuses a close it
+        // cannot map to one of its buttons.
+        if (QPointer<QMessageBox> open = std::exchange(m_resultBox, nullptr)) {
+            open->hide();
+            open->deleteLater();
+        }
+        return;
+    }
+    if (!m_window) return;
     auto* alert = new QMessageBox(QMessageBox::NoIcon, m_model.icsImportResultTitle(),
                                   m_model.icsImportResultMessage(), QMessageBox::Ok, m_window);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowModality(Qt::WindowModal);
     alert->setTextFormat(Qt::PlainText);
-    connect(alert, &QDialog::finished, this, [this] { m_model.setShowICSImportResult(false); });
+    connect(alert, &QDialog::finished, this, [this, alert] {
+        if (m_resultBox == alert) m_model.setShowICSImportResult(false);
+    });
+    m_resultBox = alert;
     alert->open();
 }
 

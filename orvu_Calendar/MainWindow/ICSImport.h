@@ -18,6 +18,7 @@
 #include "orvu_Calendar/AppServices/ICSParsedEvent.h"
 #include "orvu_Calendar/AppServices/Ics/ICSParseResult.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace orvu {
@@ -32,14 +33,20 @@ class UserDefaults;
 // can edit, in three steps kept in the window's model: the chosen files are
 // read and parsed into pending events, the destination sheet asks for the
 // calendar (one is preselected), and "Import" writes one new event per
-// pending event. An alert reports how many were added or why none could be.
+// pending event. An alert reports how many were added or why none could be;
+// a new import's sheets and result take the place of an alert still open.
+//
+// Copies of one event in one file or in several (one UID, or one UID and
+// the occurrence it changes) give one event, the newest copy.
 //
 // The events are written in batches of kBatchSize, each one transaction of
 // the store's writer (CalendarRepository::createEvents), off the main
 // thread, under a progress sheet with "Cancel": a cancelled import keeps the
 // batches written, and no batch is ever written in part. Their creates wait
-// in the pending-change queue, which sends them to Google paced by its rate
-// limit and Google's answers (CalendarRepository::drainPendingMutations). In
+// in the pending-change queue, whose replay passes send them to Google a
+// share at a time with the rest of the account's sync between two shares,
+// paced by its rate limit and Google's answers
+// (CalendarRepository::drainPendingMutations). In
 // demo mode the events go to the store through the demo writes instead, in
 // batches on the main thread, and nothing is queued for Google.
 //
@@ -86,8 +93,11 @@ public:
     static constexpr const char* kUnreadableFileNotice = "A file that could not be read was not imported.";
     static constexpr const char* kCutShortNotice =
         "A file ends in the middle of an entry, which was not imported.";
-    static constexpr const char* kUnknownZoneNotice =
-        "Some repeating events were not imported: their time zone matches none that Google Calendar knows.";
+    static constexpr const char* kOlderCopiesNotice =
+        "Some events come more than once in a file; only the latest copy of each was imported.";
+    static constexpr const char* kCancelledNotice = "Events marked as cancelled were not imported.";
+    static constexpr const char* kOnlyCancelledMessage =
+        "This file holds only cancelled events, which are not imported.";
     static constexpr const char* kWriteFailedMessage =
         "Orvu could not save the imported events. Please try again.";
 
@@ -141,6 +151,10 @@ Q_SIGNALS:
 
 private:
     struct Run;
+    // The result's sentences, with numbers in the locale's form.
+    static QString addedText(qsizetype count, const QString& calendarName);
+    // Names each series left out for its zone by its title and first day.
+    static QString unknownZoneNotice(const std::vector<ICSParseResult::LeftOutSeries>& series);
     QCoro::Task<void> writeBatches(std::shared_ptr<Run> run);
     QCoro::Task<void> writeDemoBatches(std::shared_ptr<Run> run);
     void showProgress(const Run& run);
@@ -158,6 +172,7 @@ private:
     NotificationCenter::Token m_openFilesObserver;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_sheet;
+    QPointer<QMessageBox> m_resultBox;
     // What the pending import could not take, told with its result.
     QStringList m_pendingNotices;
     std::optional<Progress> m_progress;

@@ -658,6 +658,50 @@ TEST_F(CalendarRepositoryUpdateTest, AReplayedAnswerToAnEditMadeOldMeanwhileIsDr
     EXPECT_TRUE(rows().empty());
 }
 
+// An edit made again while its patch is on its way is sent again by itself:
+// the other changes queued meanwhile (many, after an import or a day
+// offline) wait for the replay's passes rather than going out behind it.
+TEST_F(CalendarRepositoryUpdateTest, AnEditMadeAgainOnItsWayIsSentAgainAloneNotTheWholeQueue) {
+    constexpr int kQueued = 30;
+    failPatchesWhileDown(503);
+    down = true;
+    for (int i = 0; i < kQueued; ++i) {
+        auto queued = addEvent(QStringLiteral("q%1").arg(i), QStringLiteral("Queued %1").arg(i));
+        mainContext->save();
+        queued->setTitle(QStringLiteral("Queued %1 renamed").arg(i));
+        repository->updateEvent(queued, "none");
+    }
+    settleWrites();
+    ASSERT_EQ(rows().size(), size_t(kQueued));
+    down = false;
+    clock->advance(std::chrono::minutes(2));  // past every back-off: all of them due
+    google.server().clearRequests();
+
+    std::atomic<bool> hold{true};
+    std::atomic<int> arrived{0};
+    google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest& request) {
+        if (request.path.find("/events/e1") == std::string::npos) return std::optional<Reply>();
+        ++arrived;
+        while (hold) std::this_thread::yield();  // Google holds the request until the test lets go
+        return std::optional<Reply>();
+    });
+    event->setTitle("First");
+    repository->updateEvent(event, "none");
+    ASSERT_TRUE(spinUntil([&] { return arrived == 1; }));
+    clock->advance(std::chrono::seconds(2));
+    event->setTitle("Second");
+    repository->updateEvent(event, "none");
+    hold = false;
+    settleWrites();
+
+    std::vector<std::string> sent;
+    for (const RecordedRequest& patch : patches()) sent.push_back(patch.path);
+    EXPECT_EQ(sent, (std::vector<std::string>{"/calendar/v3/calendars/primary/events/e1",
+                                              "/calendar/v3/calendars/primary/events/e1"}));
+    EXPECT_EQ(googleTitle(), "Second");
+    EXPECT_EQ(rows().size(), size_t(kQueued)) << "the others wait for the replay's passes";
+}
+
 // Another device changes the event on Google while this one's edit of
 // another field waits out its back-off.
 class CalendarRepositoryFieldEditTest : public CalendarRepositoryUpdateTest {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QtCore/QString>
 #include <vector>
 
+#include "OrvuFoundation/Time/Date.h"
 #include "orvu_Calendar/AppServices/ICSParsedEvent.h"
 
 namespace orvu {
@@ -22,9 +24,20 @@ struct ICSParseResult {
     // The text ends inside a block (an event cut off, say): that block is
     // left out, every block before it is read.
     bool cutShort = false;
-    // Repeating events left out (with the occurrences they moved) because
-    // no IANA zone has their zone's offsets over the series.
-    int seriesWithUnknownZone = 0;
+    // A repeating event left out (with the occurrences it changed) because
+    // no IANA zone has its zone's offsets over the series.
+    struct LeftOutSeries {
+        QString title;
+        Date firstStart;
+        friend bool operator==(const LeftOutSeries&, const LeftOutSeries&) = default;
+    };
+    std::vector<LeftOutSeries> seriesWithUnknownZone;
+    // Copies of an event (one UID, or one UID and RECURRENCE-ID) that the
+    // file holds more than once, left out for the latest copy.
+    int olderCopies = 0;
+    // Events the file marks cancelled (STATUS:CANCELLED), left out; a
+    // cancelled occurrence of a series is taken out of the series instead.
+    int cancelledEvents = 0;
     Refusal refusal = Refusal::none;
 };
 

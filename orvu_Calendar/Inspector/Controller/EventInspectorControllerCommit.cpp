@@ -221,11 +221,15 @@ void EventInspectorController::discardDraft() {
 }
 
 QCoro::Task<void> EventInspectorController::retry() {
-    // A refused save is tried again first; then the queued changes are sent.
+    // A refused save is tried again first; then the event's queued changes
+    // (its own and its series') are sent, not the rest of the queue.
     if (m_isSaveRefused) commitNow();
+    QStringList eventIDs{m_event->id()};
+    if (const auto series = m_event->recurringEventID(); series && !series->isEmpty())
+        eventIDs.append(Event::compoundID(m_event->calendarID(), *series));
     // The repository outlives every inspector; the controller is not touched after the wait.
     std::shared_ptr<CalendarRepository> repository = m_repository;
-    co_await repository->replayPendingMutations();
+    co_await repository->replayPendingMutationsOf(std::move(eventIDs));
 }
 
 // ---- Questions ----

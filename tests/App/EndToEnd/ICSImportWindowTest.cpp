@@ -13,6 +13,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -120,6 +122,9 @@ protected:
 };
 
 TEST_F(ICSImportWindowTest, AFolderOfFilesFromOtherProgramsImportsUnderTheProgressSheetScreenshot) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     MainWindow& main = makeWindow();
     // The files opened with the application, as the desktop hands them over.
     center.post(AppCommandNames::openICSFiles, {{AppCommandNames::urlsKey, QVariant::fromValue(urls)}});
@@ -139,7 +144,8 @@ TEST_F(ICSImportWindowTest, AFolderOfFilesFromOtherProgramsImportsUnderTheProgre
         kImportGuard));
     EXPECT_EQ(progress->progressBar()->maximum(), ICSParser::kMaxEvents);
     EXPECT_LT(progress->progressBar()->value(), ICSParser::kMaxEvents) << "a batch at a time";
-    EXPECT_TRUE(progress->statusLabel()->text().startsWith(QStringLiteral("Added ")))
+    EXPECT_TRUE(progress->statusLabel()->text().startsWith(QStringLiteral("Added ")) &&
+                progress->statusLabel()->text().endsWith(QStringLiteral(" of 10,000 events")))
         << progress->statusLabel()->text().toStdString();
     QTemporaryDir screenshots;
     EXPECT_EQ(test::saveAtScales(*progress, test::screenshotFolder(screenshots, QStringLiteral("ics-import")),
@@ -149,11 +155,16 @@ TEST_F(ICSImportWindowTest, AFolderOfFilesFromOtherProgramsImportsUnderTheProgre
     QMessageBox* alert = nullptr;
     ASSERT_TRUE(test::spinUntil([&] { return (alert = shown<QMessageBox>()) != nullptr; }, kImportGuard));
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("Imported .ics"));
-    EXPECT_EQ(alert->text(), QStringLiteral("Added 10000 events to Work. ") +
-                                 QString::fromUtf8(ICSImport::kTooManyEventsNotice) + QLatin1Char(' ') +
-                                 QString::fromUtf8(ICSImport::kUnreadableFileNotice) + QLatin1Char(' ') +
-                                 QString::fromUtf8(ICSImport::kCutShortNotice) + QLatin1Char(' ') +
-                                 QString::fromUtf8(ICSImport::kUnknownZoneNotice));
+    // The count in the locale's form, as the sheet gave it; the series left
+    // out named by its title and first day.
+    EXPECT_EQ(alert->text(),
+              QStringLiteral("Added 10,000 events to Work. ") +
+                  QString::fromUtf8(ICSImport::kTooManyEventsNotice) + QLatin1Char(' ') +
+                  QString::fromUtf8(ICSImport::kUnreadableFileNotice) + QLatin1Char(' ') +
+                  QString::fromUtf8(ICSImport::kCutShortNotice) + QLatin1Char(' ') +
+                  QStringLiteral("This repeating event was not imported, as its time zone matches "
+                                 "none that Google Calendar knows: \u201cUnmatched weekly\u201d "
+                                 "from Mar 15, 2027."));
     EXPECT_TRUE(test::spinUntil([&] { return shown<ICSImportProgressSheet>() == nullptr; }));
     EXPECT_EQ(main.model().icsImportResultMessage(), alert->text());
 

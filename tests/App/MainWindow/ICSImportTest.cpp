@@ -2,9 +2,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <algorithm>
@@ -15,7 +19,9 @@
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuGoogleAPI/RetryPolicy.h"
+#include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
+#include "Support/FakeGoogle/FakeGoogleRecurrence.h"
 #include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/ICSParser.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
@@ -483,6 +489,10 @@ TEST_F(ICSImportTest, ImportedEventsReachGoogleOnceEachWithinThePerUserQuota) {
 }
 
 TEST_F(ICSImportTest, CancelKeepsTheBatchesWrittenAndNoneInPart) {
+    // The sheet and the result count alike, in the numbers of the user's locale.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
     QWidget window;
     import->attach(&window);
@@ -492,18 +502,20 @@ TEST_F(ICSImportTest, CancelKeepsTheBatchesWrittenAndNoneInPart) {
 
     // Cancel from the sheet once its bar shows the first batch.
     std::optional<std::pair<int, int>> barAtCancel;
+    QString sheetAtCancel;
     QObject::connect(import.get(), &ICSImport::progressChanged, import.get(), [&] {
         auto* sheet = window.findChild<ICSImportProgressSheet*>();
         if (barAtCancel || !sheet || !import->progress() || import->progress()->written == 0) return;
         barAtCancel = {sheet->progressBar()->value(), sheet->progressBar()->maximum()};
+        sheetAtCancel = sheet->statusLabel()->text();
         QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
     });
     test::run(import->confirmICSImport());
     ASSERT_TRUE(barAtCancel);
     EXPECT_EQ(*barAtCancel, std::make_pair(int(ICSImport::kBatchSize), int(total)));
-    EXPECT_EQ(result().second, QStringLiteral("Added %1 of %2 events to Work; the import was cancelled.")
-                                   .arg(ICSImport::kBatchSize)
-                                   .arg(total));
+    EXPECT_EQ(sheetAtCancel, QStringLiteral("Added 500 of 1.200 events"));
+    EXPECT_EQ(result().second,
+              QStringLiteral("Added 500 of 1.200 events to Work; the import was cancelled."));
     EXPECT_FALSE(import->progress());
     EXPECT_TRUE(test::spinUntil([&] {
         auto* sheet = window.findChild<ICSImportProgressSheet*>();
@@ -583,8 +595,12 @@ TEST_F(ICSImportTest, EventsInZonesGoogleDoesNotKnowReachItInAFormItTakes) {
         event("Unmatched weekly", "Orvu Test Time", "20270322", true) + QStringList{"END:VCALENDAR"};
     importFiles({file("zones.ics", text.join(QStringLiteral("\r\n")).toUtf8())});
     test::run(import->confirmICSImport());
-    EXPECT_EQ(result().second,
-              QStringLiteral("Added 3 events to Work. ") + QString::fromUtf8(ICSImport::kUnknownZoneNotice));
+    EXPECT_EQ(
+        result().second,
+        QStringLiteral("Added 3 events to Work. This repeating event was not imported, as its time zone "
+                       "matches none that Google Calendar knows: \u201cUnmatched weekly\u201d from "
+                       "Mar 22, 2027."))
+        << "the series left out is named by its title and first day";
     settleWrites();
 
     EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty()) << "Google took every one";
@@ -598,6 +614,236 @@ TEST_F(ICSImportTest, EventsInZonesGoogleDoesNotKnowReachItInAFormItTakes) {
     EXPECT_EQ(onGoogle["Windows single"]["start"]["timeZone"], "Europe/Berlin");
     for (const auto& stored : eventsOf(QStringLiteral("work")))
         EXPECT_EQ(stored->syncState(), SyncState::synced) << stored->title().toStdString();
+}
+
+// A calendar file of these VEVENT blocks, each given as its lines.
+QByteArray calendarFile(const std::vector<QStringList>& events) {
+    QStringList lines{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Other program//EN"};
+    for (const QStringList& event : events) lines << "BEGIN:VEVENT" << event << "END:VEVENT";
+    lines << "END:VCALENDAR";
+    return lines.join(QStringLiteral("\r\n")).toUtf8();
+}
+
+// An occurrence as a line, its day and time where the user is (Warsaw):
+// "title 2027-05-03 09:00", or "title 2027-06-07" for an all-day one.
+std::string occurrenceLine(const std::string& title, const nlohmann::ordered_json& start) {
+    if (start.contains("date")) return title + " " + start["date"].get<std::string>();
+    const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
+    const DateComponents c =
+        warsaw.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
+                              CalendarComponent::Hour | CalendarComponent::Minute,
+                          *test::FakeGoogle::parseRfc3339(start["dateTime"].get<std::string>()));
+    return title + QStringLiteral(" %1-%2-%3 %4:%5")
+                       .arg(*c.year, 4, 10, QLatin1Char('0'))
+                       .arg(*c.month, 2, 10, QLatin1Char('0'))
+                       .arg(*c.day, 2, 10, QLatin1Char('0'))
+                       .arg(*c.hour, 2, 10, QLatin1Char('0'))
+                       .arg(*c.minute, 2, 10, QLatin1Char('0'))
+                       .toStdString();
+}
+
+// What a file means reaches Google as the occurrences it describes: the
+// real reader, what the fake Google receives, and the occurrences it
+// expands from that for a window.
+TEST_F(ICSImportTest, EachEventOnceWithItsChangedCancelledAndExcludedOccurrencesInItsSeries) {
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
+    const QStringList weekly{"UID:standup",
+                             "SUMMARY:Standup",
+                             "DTSTART;TZID=Europe/Warsaw:20270503T090000",
+                             "DTEND;TZID=Europe/Warsaw:20270503T091500",
+                             "RRULE:FREQ=WEEKLY;COUNT=5",
+                             "EXDATE;TZID=Europe/Warsaw:20270524T090000"};
+    // A series of days whose changes a program naming Windows zones wrote.
+    const QStringList holiday{"UID:holiday", "SUMMARY:Holiday", "DTSTART;VALUE=DATE:20270607",
+                              "DTEND;VALUE=DATE:20270608", "RRULE:FREQ=DAILY;COUNT=5"};
+    struct Case {
+        const char* name;
+        std::vector<QStringList> events;
+        // What Google is sent: "summary [recurrence lines]", in order.
+        std::vector<std::string> inserts;
+        const char* from;
+        const char* to;
+        std::vector<std::string> occurrences;
+        bool olderCopies = false;
+    };
+    const Case cases[] = {
+        {"one UID twice with different SEQUENCE",
+         {{"UID:review", "SUMMARY:Review", "SEQUENCE:1", "DTSTART:20270412T080000Z",
+           "DTEND:20270412T090000Z"},
+          {"UID:review", "SUMMARY:Review (moved)", "SEQUENCE:3", "DTSTART:20270413T080000Z",
+           "DTEND:20270413T090000Z"},
+          {"UID:review", "SUMMARY:Review (older)", "SEQUENCE:2", "DTSTAMP:20270420T000000Z",
+           "DTSTART:20270414T080000Z", "DTEND:20270414T090000Z"}},
+         {"Review (moved) []"},
+         "2027-04-10T00:00:00Z",
+         "2027-04-20T00:00:00Z",
+         {"Review (moved) 2027-04-13 10:00"},
+         true},
+        {"a series with a changed, a cancelled and an excluded occurrence, then a later copy of the series",
+         {weekly,
+          {"UID:standup", "SUMMARY:Standup (moved)", "RECURRENCE-ID;TZID=Europe/Warsaw:20270510T090000",
+           "DTSTART;TZID=Europe/Warsaw:20270510T110000", "DTEND;TZID=Europe/Warsaw:20270510T111500"},
+          {"UID:standup", "SUMMARY:Standup", "RECURRENCE-ID;TZID=Europe/Warsaw:20270517T090000",
+           "STATUS:CANCELLED", "DTSTART;TZID=Europe/Warsaw:20270517T090000",
+           "DTEND;TZID=Europe/Warsaw:20270517T091500"},
+          weekly + QStringList{"SEQUENCE:1"}},
+         {"Standup (moved) []",
+          "Standup [RRULE:FREQ=WEEKLY;COUNT=5 EXDATE:20270524T070000Z EXDATE:20270510T070000Z "
+          "EXDATE:20270517T070000Z]"},
+         "2027-05-01T00:00:00Z",
+         "2027-06-05T00:00:00Z",
+         {"Standup 2027-05-03 09:00", "Standup (moved) 2027-05-10 11:00", "Standup 2027-05-31 09:00"},
+         true},
+        {"the same in a series of days, its changes named in a zone",
+         {holiday,
+          {"UID:holiday", "SUMMARY:Holiday (half day)",
+           "RECURRENCE-ID;TZID=GMT Standard Time:20270609T000000", "DTSTART;VALUE=DATE:20270609",
+           "DTEND;VALUE=DATE:20270610"},
+          {"UID:holiday", "SUMMARY:Holiday", "RECURRENCE-ID;TZID=GMT Standard Time:20270610T000000",
+           "STATUS:CANCELLED", "DTSTART;VALUE=DATE:20270610", "DTEND;VALUE=DATE:20270611"}},
+         {"Holiday [RRULE:FREQ=DAILY;COUNT=5 EXDATE;VALUE=DATE:20270609 EXDATE;VALUE=DATE:20270610]",
+          "Holiday (half day) []"},
+         "2027-06-06T00:00:00Z",
+         "2027-06-15T00:00:00Z",
+         {"Holiday 2027-06-07", "Holiday 2027-06-08", "Holiday (half day) 2027-06-09", "Holiday 2027-06-11"}},
+        {"a changed occurrence on the day the clocks go forward",
+         {{"UID:sync", "SUMMARY:Sync", "DTSTART;TZID=Europe/Warsaw:20270321T090000",
+           "DTEND;TZID=Europe/Warsaw:20270321T100000", "RRULE:FREQ=WEEKLY;COUNT=3"},
+          {"UID:sync", "SUMMARY:Sync (late)", "RECURRENCE-ID;TZID=Europe/Warsaw:20270328T090000",
+           "DTSTART;TZID=Europe/Warsaw:20270328T120000", "DTEND;TZID=Europe/Warsaw:20270328T130000"}},
+         {"Sync [RRULE:FREQ=WEEKLY;COUNT=3 EXDATE:20270328T070000Z]", "Sync (late) []"},
+         "2027-03-20T00:00:00Z",
+         "2027-04-05T00:00:00Z",
+         {"Sync 2027-03-21 09:00", "Sync (late) 2027-03-28 12:00", "Sync 2027-04-04 09:00"}},
+        {"a changed occurrence whose series is not in the file",
+         {{"UID:lone", "SUMMARY:Lone", "RECURRENCE-ID:20270705T080000Z", "DTSTART:20270705T090000Z",
+           "DTEND:20270705T100000Z"}},
+         {"Lone []"},
+         "2027-07-01T00:00:00Z",
+         "2027-07-10T00:00:00Z",
+         {"Lone 2027-07-05 11:00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        google.server().clearRequests();
+        importFiles({file("other.ics", calendarFile(c.events))});
+        test::run(import->confirmICSImport());
+        EXPECT_EQ(result().second.contains(QString::fromUtf8(ICSImport::kOlderCopiesNotice)), c.olderCopies)
+            << result().second.toStdString();
+        settleWrites();
+
+        std::vector<std::string> inserts;
+        for (const auto& insert : google.server().requests("POST", "/calendar/v3/calendars/work/events")) {
+            const auto body = nlohmann::json::parse(insert.body);
+            QStringList recurrence;
+            for (const auto& line : body.value("recurrence", nlohmann::json::array()))
+                recurrence << QString::fromStdString(line.get<std::string>());
+            inserts.push_back(body.value("summary", "") + " [" +
+                              recurrence.join(QLatin1Char(' ')).toStdString() + "]");
+        }
+        EXPECT_EQ(inserts, c.inserts);
+
+        // The occurrences Google shows for the window: each series expanded
+        // as Google expands it, each other event as it is.
+        std::vector<std::pair<Date, std::string>> shown;
+        for (const auto& stored : calendars.liveEvents("work")) {
+            const std::string title = stored.value("summary", "");
+            if (stored.contains("recurrence")) {
+                for (const auto& instance :
+                     test::FakeGoogleRecurrence::expand(stored, "Europe/Warsaw", at(c.from), at(c.to), 100))
+                    shown.emplace_back(instance.startInstant, occurrenceLine(title, instance.start));
+                continue;
+            }
+            const auto begins = test::FakeGoogleRecurrence::instantOf(stored["start"], "Europe/Warsaw");
+            if (begins && at(c.from) <= *begins && *begins < at(c.to))
+                shown.emplace_back(*begins, occurrenceLine(title, stored["start"]));
+        }
+        std::stable_sort(shown.begin(), shown.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> occurrences;
+        for (const auto& [begins, line] : shown) occurrences.push_back(line);
+        EXPECT_EQ(occurrences, c.occurrences);
+    }
+}
+
+// The uploads of a large import go a replay share at a time, and each share
+// is a cycle of the sync loop: its fetch comes before the next share.
+TEST_F(ICSImportTest, AnImportsUploadsGoAShareAtATimeWithTheAccountsSyncBetween) {
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
+    SyncManager::Environment environment;
+    environment.clock = clock;
+    environment.defaults = m_defaults;
+    environment.connectivity = [] { return true; };
+    auto manager = std::make_unique<SyncManager>(environment);
+    manager->attach(sharedRepository());
+
+    constexpr int kEvents = 2 * int(SyncManager::kReplaySendsPerCycle) + 30;
+    importFiles({file("many.ics", manyEvents(QStringLiteral("Paced"), kEvents))});
+    test::run(import->confirmICSImport());
+    settleWrites();
+
+    // The inserts in runs, a run ending where the calendar's events are read.
+    std::vector<size_t> runs{0};
+    std::vector<std::string> titles;
+    for (const auto& request : google.server().requests()) {
+        if (request.method == "POST" && request.path == "/calendar/v3/calendars/work/events") {
+            ++runs.back();
+            titles.push_back(nlohmann::json::parse(request.body).value("summary", ""));
+        } else if (request.method == "GET" && request.path == "/calendar/v3/calendars/work/events" &&
+                   runs.back() > 0) {
+            runs.push_back(0);
+        }
+    }
+    if (runs.back() == 0) runs.pop_back();
+    EXPECT_EQ(runs, (std::vector<size_t>{SyncManager::kReplaySendsPerCycle, SyncManager::kReplaySendsPerCycle,
+                                         30}));
+    std::vector<std::string> expected;
+    for (int i = 0; i < kEvents; ++i) expected.push_back("Paced " + std::to_string(i));
+    EXPECT_EQ(titles, expected) << "each event once, in file order";
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
+    manager.reset();
+}
+
+// An import that starts while the result of an earlier one is open (files
+// opened with the application) shows its sheet in the box's place, then
+// its own result.
+TEST_F(ICSImportTest, AnImportStartedWhileAResultIsOpenShowsItsSheetAndItsResult) {
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    import->attach(&window);
+    const auto shownBoxes = [&] {
+        std::vector<QMessageBox*> boxes;
+        for (QMessageBox* box : window.findChildren<QMessageBox*>())
+            if (box->isVisible()) boxes.push_back(box);
+        return boxes;
+    };
+    const auto shownSheet = [&]() -> ICSImportDestinationSheet* {
+        for (auto* sheet : window.findChildren<ICSImportDestinationSheet*>())
+            if (sheet->isVisible()) return sheet;
+        return nullptr;
+    };
+
+    importFiles({lines("a.ics", {"Talk|2027-04-09T10:00:00+02:00|2027-04-09T11:00:00+02:00"})});
+    ASSERT_NE(shownSheet(), nullptr);
+    QTest::mouseClick(shownSheet()->importButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::spinUntil([&] { return shownBoxes().size() == 1; }));
+    EXPECT_EQ(shownBoxes().front()->text(), QStringLiteral("Added 1 event to Work."));
+
+    // The box is still open when the next files come.
+    importFiles({lines("b.ics", {"Lunch|2027-04-09T12:00:00+02:00|2027-04-09T13:00:00+02:00",
+                                 "Party|2027-04-10T20:00:00+02:00|2027-04-10T23:00:00+02:00"})});
+    ASSERT_TRUE(test::spinUntil([&] { return shownBoxes().empty(); })) << "the earlier result gives way";
+    ASSERT_TRUE(test::spinUntil([&] { return shownSheet() != nullptr; })) << "to the next import's sheet";
+    QTest::mouseClick(shownSheet()->importButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::spinUntil([&] { return shownBoxes().size() == 1; }));
+    EXPECT_EQ(shownBoxes().front()->text(), QStringLiteral("Added 2 events to Work."));
+    EXPECT_EQ(eventsOf(QStringLiteral("work")).size(), 3u);
+
+    // Closed by the user, the box leaves nothing open behind it.
+    shownBoxes().front()->accept();
+    EXPECT_TRUE(test::spinUntil([&] { return shownBoxes().empty(); }));
+    EXPECT_FALSE(model->showICSImportResult());
 }
 
 }  // namespace

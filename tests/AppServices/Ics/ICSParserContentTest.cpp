@@ -158,13 +158,15 @@ TEST(ICSParserContent, EventsNameOnlyZonesGoogleKnows) {
         const ICSParseResult result = ICSParser::read(calendar(zones + vevent(lines)), warsaw());
         if (!c.startsAt) {
             EXPECT_TRUE(result.events.empty());
-            EXPECT_EQ(result.seriesWithUnknownZone, 1);
+            EXPECT_EQ(result.seriesWithUnknownZone,
+                      (std::vector<ICSParseResult::LeftOutSeries>{{"Meeting", utc("2024-03-18T06:00:00Z")}}))
+                << "named by its title and first start";
             continue;
         }
         ASSERT_EQ(result.events.size(), 1u);
         EXPECT_EQ(result.events[0].timeZone, c.zone);
         EXPECT_EQ(result.events[0].start, utc(c.startsAt));
-        EXPECT_EQ(result.seriesWithUnknownZone, 0);
+        EXPECT_TRUE(result.seriesWithUnknownZone.empty());
     }
 
     // The occurrence a refused series moved goes with it; other events stay.
@@ -178,29 +180,101 @@ TEST(ICSParserContent, EventsNameOnlyZonesGoogleKnows) {
         warsaw());
     ASSERT_EQ(refused.events.size(), 1u);
     EXPECT_EQ(refused.events[0].title, "Single");
-    EXPECT_EQ(refused.seriesWithUnknownZone, 1);
+    EXPECT_EQ(refused.seriesWithUnknownZone.size(), 1u);
 }
 
-TEST(ICSParserContent, AnOverrideLeavesItsSeriesAsAnExdateAndImportsOnItsOwn) {
-    const QString text = calendar(
-        vevent({"UID:series-1", "SUMMARY:Standup", "DTSTART;TZID=Europe/Warsaw:20240304T090000",
-                "DTEND;TZID=Europe/Warsaw:20240304T091500", "RRULE:FREQ=WEEKLY;BYDAY=MO;COUNT=6",
-                "RDATE;VALUE=DATE:20240320", "EXDATE:20240318T080000Z,20240325T080000Z"}) +
-        vevent({"UID:series-1", "SUMMARY:Standup (moved)", "RECURRENCE-ID;TZID=Europe/Warsaw:20240311T090000",
-                "DTSTART;TZID=Europe/Warsaw:20240311T100000", "DTEND;TZID=Europe/Warsaw:20240311T101500"}) +
-        vevent({"UID:other", "SUMMARY:Lone override", "RECURRENCE-ID:20240401T080000Z",
-                "DTSTART:20240401T090000Z"}));
-    const auto events = ICSParser::parse(text, warsaw());
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].title, "Standup");
-    EXPECT_EQ(events[0].recurrence,
-              (QStringList{"RRULE:FREQ=WEEKLY;COUNT=6;BYDAY=MO", "RDATE;VALUE=DATE:20240320",
-                           "EXDATE:20240318T080000Z", "EXDATE:20240325T080000Z", "EXDATE:20240311T080000Z"}));
-    EXPECT_EQ(events[0].leftOutLines, 0);
-    EXPECT_EQ(events[1].title, "Standup (moved)");
-    EXPECT_EQ(events[1].start, utc("2024-03-11T09:00:00Z"));
-    EXPECT_TRUE(events[1].recurrence.isEmpty());
-    EXPECT_TRUE(events[2].recurrence.isEmpty()) << "an override without its series is a single event";
+// One event as a line: "title start [recurrence lines] ~changed occurrence".
+std::string summary(const ICSParsedEvent& event) {
+    QString line = event.title + QLatin1Char(' ') + event.start.iso8601();
+    if (!event.recurrence.isEmpty())
+        line += QStringLiteral(" [") + event.recurrence.join(QLatin1Char(' ')) + ']';
+    if (event.changedOccurrence) line += QStringLiteral(" ~") + *event.changedOccurrence;
+    return line.toStdString();
+}
+
+TEST(ICSParserContent, EachEventOnceAndEveryChangedOccurrenceInItsSeriesOfItsKind) {
+    const QStringList weekly{"UID:w", "SUMMARY:Standup", "DTSTART;TZID=Europe/Warsaw:20240304T090000",
+                             "DTEND;TZID=Europe/Warsaw:20240304T091500",
+                             "RRULE:FREQ=WEEKLY;BYDAY=MO;COUNT=6"};
+    // A series of dates, its changes written by a program that names Windows zones.
+    const QStringList daily{"UID:d", "SUMMARY:Holiday", "DTSTART;VALUE=DATE:20200413",
+                            "DTEND;VALUE=DATE:20200414", "RRULE:FREQ=DAILY;COUNT=14"};
+    struct Case {
+        const char* name;
+        QStringList lines;
+        std::vector<std::string> events;
+        int olderCopies = 0;
+        int cancelled = 0;
+    };
+    const Case cases[] = {
+        {"one UID twice: the higher SEQUENCE, wherever it comes",
+         vevent({"UID:u", "SUMMARY:Review (moved)", "SEQUENCE:2", "DTSTART:20240312T100000Z"}) +
+             vevent({"UID:u", "SUMMARY:Review", "SEQUENCE:1", "DTSTAMP:20240301T000000Z",
+                     "DTSTART:20240311T100000Z"}),
+         {"Review (moved) 2024-03-12T10:00:00Z"},
+         1},
+        {"one UID twice alike: the later DTSTAMP or LAST-MODIFIED",
+         vevent({"UID:u", "SUMMARY:Later", "DTSTAMP:20240301T000000Z", "LAST-MODIFIED:20240305T000000Z",
+                 "DTSTART:20240312T100000Z"}) +
+             vevent({"UID:u", "SUMMARY:Earlier", "DTSTAMP:20240304T000000Z", "DTSTART:20240311T100000Z"}),
+         {"Later 2024-03-12T10:00:00Z"},
+         1},
+        {"a series with a changed, a cancelled and an excluded occurrence, then a later copy without them",
+         vevent(weekly + QStringList{"EXDATE;TZID=Europe/Warsaw:20240325T090000"}) +
+             vevent({"UID:w", "SUMMARY:Standup (moved)", "RECURRENCE-ID;TZID=Europe/Warsaw:20240311T090000",
+                     "DTSTART;TZID=Europe/Warsaw:20240311T100000"}) +
+             vevent({"UID:w", "SUMMARY:Standup", "RECURRENCE-ID;TZID=Europe/Warsaw:20240318T090000",
+                     "STATUS:CANCELLED", "DTSTART;TZID=Europe/Warsaw:20240318T090000"}) +
+             vevent({"UID:w", "SUMMARY:Standup (moved again)", "SEQUENCE:1", "RECURRENCE-ID:20240311T080000Z",
+                     "DTSTART;TZID=Europe/Warsaw:20240311T110000"}) +
+             vevent(weekly + QStringList{"SEQUENCE:1"}),
+         {"Standup (moved again) 2024-03-11T10:00:00Z ~20240311T080000Z",
+          "Standup 2024-03-04T08:00:00Z [RRULE:FREQ=WEEKLY;COUNT=6;BYDAY=MO EXDATE:20240318T080000Z "
+          "EXDATE:20240311T080000Z]"},
+         2},
+        {"a series of dates takes its changes and exclusions as dates, whatever zone they are written in",
+         vevent(daily + QStringList{"EXDATE:20200419T220000Z", "RDATE;TZID=Europe/London:20200501T000000"}) +
+             vevent({"UID:d", "SUMMARY:Holiday (half day)",
+                     "RECURRENCE-ID;TZID=GMT Standard Time:20200416T000000", "DTSTART;VALUE=DATE:20200416"}) +
+             vevent({"UID:d", "RECURRENCE-ID;TZID=GMT Standard Time:20200417T000000", "STATUS:CANCELLED",
+                     "DTSTART;VALUE=DATE:20200417"}),
+         {"Holiday 2020-04-12T22:00:00Z [RRULE:FREQ=DAILY;COUNT=14 EXDATE;VALUE=DATE:20200420 "
+          "RDATE;VALUE=DATE:20200501 EXDATE;VALUE=DATE:20200416 EXDATE;VALUE=DATE:20200417]",
+          "Holiday (half day) 2020-04-15T22:00:00Z ~20200416"}},
+        {"a series of times takes a date as its start time that day",
+         vevent(weekly + QStringList{"EXDATE;VALUE=DATE:20240325", "RDATE;VALUE=DATE:20240320"}),
+         {"Standup 2024-03-04T08:00:00Z [RRULE:FREQ=WEEKLY;COUNT=6;BYDAY=MO EXDATE:20240325T080000Z "
+          "RDATE:20240320T080000Z]"}},
+        {"across the clock change, a change after it takes its summer instant",
+         vevent({"UID:l", "SUMMARY:Sync", "DTSTART;TZID=Europe/London:20240325T100000",
+                 "DTEND;TZID=Europe/London:20240325T110000", "RRULE:FREQ=WEEKLY;COUNT=3"}) +
+             vevent({"UID:l", "SUMMARY:Sync (late)", "RECURRENCE-ID;TZID=Europe/London:20240401T100000",
+                     "DTSTART;TZID=Europe/London:20240401T150000"}),
+         {"Sync 2024-03-25T10:00:00Z [RRULE:FREQ=WEEKLY;COUNT=3 EXDATE:20240401T090000Z]",
+          "Sync (late) 2024-04-01T14:00:00Z ~20240401T090000Z"}},
+        {"a changed occurrence without its series is a single event; a cancelled one is nothing",
+         vevent({"UID:lone", "SUMMARY:Lone", "RECURRENCE-ID:20240401T080000Z", "DTSTART:20240401T090000Z"}) +
+             vevent({"UID:gone", "SUMMARY:Gone", "RECURRENCE-ID:20240402T080000Z", "STATUS:CANCELLED",
+                     "DTSTART:20240402T080000Z"}),
+         {"Lone 2024-04-01T09:00:00Z ~20240401T080000Z"}},
+        {"a cancelled event is left out, and its changes with it",
+         vevent(weekly + QStringList{"STATUS:CANCELLED"}) +
+             vevent({"UID:w", "SUMMARY:Standup (moved)", "RECURRENCE-ID;TZID=Europe/Warsaw:20240311T090000",
+                     "DTSTART;TZID=Europe/Warsaw:20240311T100000"}) +
+             vevent({"SUMMARY:Off", "STATUS:CANCELLED", "DTSTART:20240401T090000Z"}),
+         {},
+         0,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ICSParseResult result = ICSParser::read(calendar(c.lines), warsaw());
+        std::vector<std::string> events;
+        for (const ICSParsedEvent& event : result.events) events.push_back(summary(event));
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(result.olderCopies, c.olderCopies);
+        EXPECT_EQ(result.cancelledEvents, c.cancelled);
+    }
 }
 
 TEST(ICSParserContent, RulesLibicalCannotReadAreCountedAndTheEventStays) {

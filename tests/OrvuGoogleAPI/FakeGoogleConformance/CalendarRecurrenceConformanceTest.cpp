@@ -73,6 +73,16 @@ TEST_F(CalendarRecurrenceConformance, RulesExpandIntoInstancesOnTheEventsWallClo
          series("allday", day("2026-01-05"), day("2026-01-06"),
                 {"RRULE:FREQ=WEEKLY;COUNT=3", "EXDATE;VALUE=DATE:20260112"}),
          {"allday_20260105", "allday_20260119"}},
+        // RFC 5545 3.8.5.1 and 3.8.4.4: exclusions are of the start's value type.
+        {"a date-time exdate excludes no day of an all-day series",
+         series("daytime", day("2026-01-05"), day("2026-01-06"),
+                {"RRULE:FREQ=WEEKLY;COUNT=3", "EXDATE:20260112T000000Z",
+                 "EXDATE;TZID=Europe/London:20260119T000000"}),
+         {"daytime_20260105", "daytime_20260112", "daytime_20260119"}},
+        {"a date exdate excludes no time of a timed series",
+         series("timedate", at("2026-01-05T09:00:00Z"), at("2026-01-05T09:30:00Z"),
+                {"RRULE:FREQ=DAILY;COUNT=2", "EXDATE;VALUE=DATE:20260106"}),
+         {"timedate_20260105T090000Z", "timedate_20260106T090000Z"}},
     };
     for (const Case& c : cases) {
         calendar.putEvent("primary", c.master);

@@ -174,11 +174,14 @@ WallTime wallOf(const icaltimetype& time) {
 
 // The wall time in the series' zone of one EXDATE/RDATE value: a date
 // ("20260105"), UTC ("20260105T170000Z"), a wall time of `valueZone`, or a
-// floating wall time read in the series' zone.
+// floating wall time read in the series' zone. With `sameKind`, nothing for
+// a value of another type than the series' start: a date-time excludes no
+// occurrence of a series of dates, nor a date one of a series of times.
 std::optional<WallTime> valueWallTime(const std::string& value, const std::optional<TimeZone>& valueZone,
-                                      const Series& series) {
+                                      const Series& series, bool sameKind) {
     const icaltimetype parsed = icaltime_from_string(value.c_str());
     if (icaltime_is_null_time(parsed) || !icaltime_is_valid_time(parsed)) return std::nullopt;
+    if (sameKind && bool(parsed.is_date) != series.allDay) return std::nullopt;
     WallTime wall = wallOf(parsed);
     if (parsed.is_date) return wall;
     std::optional<Date> instant;
@@ -192,8 +195,9 @@ std::optional<WallTime> valueWallTime(const std::string& value, const std::optio
     return ZoneClock(series.zone).wallTime(*instant);
 }
 
-// The wall times an "EXDATE..." or "RDATE..." line names.
-std::vector<WallTime> lineValues(const std::string& line, const Series& series) {
+// The wall times an "EXDATE..." or "RDATE..." line names (with `sameKind`,
+// those of the series' own type).
+std::vector<WallTime> lineValues(const std::string& line, const Series& series, bool sameKind) {
     const auto colon = line.find(':');
     if (colon == std::string::npos) return {};
     std::optional<TimeZone> valueZone;
@@ -209,7 +213,7 @@ std::vector<WallTime> lineValues(const std::string& line, const Series& series) 
         const std::size_t end = std::min(line.find(',', begin), line.size());
         std::string value = line.substr(begin, end - begin);
         if (const auto slash = value.find('/'); slash != std::string::npos) value.resize(slash);  // a PERIOD
-        if (const auto wall = valueWallTime(value, valueZone, series)) values.push_back(*wall);
+        if (const auto wall = valueWallTime(value, valueZone, series, sameKind)) values.push_back(*wall);
         begin = end + 1;
     }
     return values;
@@ -230,10 +234,13 @@ public:
         std::set<std::string> excluded;
         std::vector<WallTime> candidates{m_series.start};
         for (const std::string& line : m_series.recurrence) {
+            // An exclusion matches an occurrence of its own value type
+            // only (RFC 5545 3.8.5.1: the recurrence set is the instances
+            // minus the EXDATE values).
             if (startsWith(line, "EXDATE"))
-                for (const WallTime& wall : lineValues(line, m_series)) excluded.insert(key(wall));
+                for (const WallTime& wall : lineValues(line, m_series, true)) excluded.insert(key(wall));
             else if (startsWith(line, "RDATE"))
-                for (const WallTime& wall : lineValues(line, m_series)) candidates.push_back(wall);
+                for (const WallTime& wall : lineValues(line, m_series, false)) candidates.push_back(wall);
         }
         for (const std::string& line : m_series.recurrence)
             if (startsWith(line, "RRULE:"))

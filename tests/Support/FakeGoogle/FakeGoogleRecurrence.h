@@ -21,7 +21,9 @@ namespace orvu::test {
 // wall time in its time zone ("start.timeZone", else the calendar's zone), so
 // a 09:00 series stays at 09:00 across a daylight-saving change; UNTIL given
 // in UTC and EXDATE/RDATE values in UTC, with a TZID, or floating are all
-// compared in that zone. Instance identifiers are Google's:
+// compared in that zone. An EXDATE excludes only in the value type of the
+// series' start: a date-time none of a series of dates, a date none of a
+// series of times. Instance identifiers are Google's:
 // "<masterId>_<YYYYMMDDTHHMMSSZ>" (the original start in UTC) for timed
 // events and "<masterId>_<YYYYMMDD>" for all-day ones.
 //
