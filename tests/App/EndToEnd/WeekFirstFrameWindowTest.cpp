@@ -4,6 +4,7 @@
 // later, nor another week's tiles under the new dates.
 #include <gtest/gtest.h>
 
+#include <QtCore/QSet>
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
@@ -23,31 +24,42 @@ namespace {
 
 namespace demo = CalendarDemoFixtures;
 
+bool isTile(const GridElement& element) {
+    return element.kind == GridElementKind::timedTile || element.kind == GridElementKind::focusTile ||
+           element.kind == GridElementKind::taskBlock;
+}
+
 // What one paint of the page's timed grid showed: the tiles meeting the
-// painted part of the grid's visible area, at which scroll, on which days.
+// painted part of the grid's visible area, at which scroll of which range,
+// on which days; beside them every tile of the grid's scene.
 struct Frame {
-    QStringList tiles;  // sorted element ids
+    QSet<QString> tiles;
+    QSet<QString> sceneTiles;
     int scroll = -1;
+    int viewportHeight = 0;
+    int maximum = 0;
     std::vector<Date> days;
-    bool operator==(const Frame&) const = default;
 };
 
-void PrintTo(const Frame& frame, std::ostream* out) {
-    *out << "scroll " << frame.scroll << ", tiles [" << frame.tiles.join(QStringLiteral(", ")).toStdString()
-         << "]";
+std::string names(const QSet<QString>& ids) {
+    QStringList sorted(ids.begin(), ids.end());
+    sorted.sort();
+    return sorted.join(QStringLiteral(", ")).toStdString();
 }
 
 Frame frameOf(const WeekView& page, const QRect& painted) {
     const WeekTimedGridView& grid = *page.timedGrid();
     const QRectF shown = QRectF(painted.intersected(grid.visibleRegion().boundingRect()));
     Frame frame;
-    for (const GridElement& element : grid.scene().elements)
-        if ((element.kind == GridElementKind::timedTile || element.kind == GridElementKind::focusTile ||
-             element.kind == GridElementKind::taskBlock) &&
-            element.frame.intersects(shown) && !frame.tiles.contains(element.id))
-            frame.tiles << element.id;
-    frame.tiles.sort();
-    frame.scroll = page.timelineScrollArea()->verticalScrollBar()->value();
+    for (const GridElement& element : grid.scene().elements) {
+        if (!isTile(element)) continue;
+        frame.sceneTiles.insert(element.id);
+        if (element.frame.intersects(shown)) frame.tiles.insert(element.id);
+    }
+    const QScrollBar* bar = page.timelineScrollArea()->verticalScrollBar();
+    frame.scroll = bar->value();
+    frame.maximum = bar->maximum();
+    frame.viewportHeight = page.timelineScrollArea()->viewport()->height();
     frame.days = page.weekDays();
     return frame;
 }
@@ -101,14 +113,24 @@ protected:
         }
     }
 
-    // The page's grid as it rests after the step, beside its first paint.
+    // The page's first paint after the step beside its grid at rest: the
+    // same days at the same scroll, every tile shown at rest already there
+    // (the task rows that load after it may only make the grid's view
+    // shorter) and no tile the week at rest does not have.
     void expectFirstFrameAsSettled(const FirstPaint& first, const char* step) {
         ASSERT_TRUE(test::spinUntil([&] { return first.frame().has_value(); })) << step;
         settle();
         ASSERT_NE(week(), nullptr) << step;
+        const Frame& painted = *first.frame();
         const Frame settled = frameOf(*week(), week()->timedGrid()->rect());
         EXPECT_FALSE(settled.tiles.isEmpty()) << step << ": the week shows tiles once settled";
-        EXPECT_EQ(*first.frame(), settled) << step;
+        EXPECT_EQ(painted.days, settled.days) << step;
+        EXPECT_EQ(painted.scroll, settled.scroll) << step;
+        EXPECT_TRUE(painted.tiles.contains(settled.tiles))
+            << step << ": first frame [" << names(painted.tiles) << "], at rest [" << names(settled.tiles) << "]";
+        EXPECT_TRUE(settled.sceneTiles.contains(painted.tiles))
+            << step << ": first frame [" << names(painted.tiles) << "], the week's tiles ["
+            << names(settled.sceneTiles) << "]";
     }
 
     // A one-hour event on the work account's primary calendar at `hour`
@@ -153,12 +175,10 @@ TEST_F(WeekFirstFrameWindowTest, TheFirstFrameOfASwitchToTheWeekShowsItsTilesAtR
     QObject::disconnect(watch);
     ASSERT_NE(week(), nullptr);
     expectFirstFrameAsSettled(first, "month to week");
-    // At rest on today the page shows the current hour.
-    const QScrollBar* bar = week()->timelineScrollArea()->verticalScrollBar();
-    EXPECT_EQ(first.frame()->scroll,
-              WeekPageModel::scrollValueForHour(9, week()->effectiveHourHeight(),
-                                                week()->timelineScrollArea()->viewport()->height(),
-                                                bar->maximum()));
+    // On today the first frame already shows the current hour (09:41).
+    const Frame& painted = *first.frame();
+    EXPECT_EQ(painted.scroll, WeekPageModel::scrollValueForHour(9, week()->effectiveHourHeight(),
+                                                                painted.viewportHeight, painted.maximum));
 }
 
 // The demo week is the one after the clock change of 28 March 2027 (02:00
