@@ -160,7 +160,10 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
         m_defaultsConnection = connect(m_env.defaults.get(), &UserDefaults::changed, this,
                                        [this](const QString& key) { settingChanged(key); });
     connect(m_scrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        if (requestedFocusID()) scrollToRequestedFocus();
+        if (requestedFocusID())
+            scrollToRequestedFocus();
+        else
+            applyScrollToCurrentTime();
     });
     connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { updateVisibleBand(); });
@@ -174,6 +177,7 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
     m_presenter->setContext(
         GridPopoverPresenter::Context{m_env.actions, m_env.modelContext.get(), m_env.theme});
     m_presenter->setAnchorView(m_timed);
+    m_timed->installEventFilter(this);
     m_timed->setClock(m_env.clock);
     m_timed->keepOwnNow(!m_env.demoMode);
     m_timed->setActions(timedGridRoutes().actions());
@@ -277,7 +281,6 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
 WeekView::~WeekView() {
     m_commandTokens.clear();
     if (m_slideTimer) m_env.clock->cancelTimer(*m_slideTimer);
-    if (m_autoScrollTimer) m_env.clock->cancelTimer(*m_autoScrollTimer);
 }
 
 WeekPageModel::Settings WeekView::settings() const {
@@ -579,6 +582,13 @@ void WeekView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeContent();
     if (effectiveHourHeight() != m_builtHourHeight) rebuild();
+    applyScrollToCurrentTime();
+}
+
+bool WeekView::eventFilter(QObject* watched, QEvent* event) {
+    // Once the grid has been seen, the page no longer jumps to now.
+    if (watched == m_timed && event->type() == QEvent::Paint) m_scrollToNowPending = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void WeekView::showEvent(QShowEvent* event) {
@@ -745,16 +755,26 @@ void WeekView::scrollToHour(int hour) {
 void WeekView::scheduleScrollToCurrentTime() {
     if (!settings().keepsTimelinePosition) return;
     if (!WeekDayList::todayIndex(weekDays(), now(), m_calendar)) return;
-    if (m_autoScrollTimer) m_env.clock->cancelTimer(*m_autoScrollTimer);
-    m_autoScrollTimer = m_env.clock->startTimer(kAutoScrollDelay, false, [this] {
-        m_autoScrollTimer.reset();
-        scrollToHour(m_calendar.component(CalendarComponent::Hour, now()));
-    });
+    m_scrollToNowPending = true;
+    applyScrollToCurrentTime();
+}
+
+void WeekView::applyScrollToCurrentTime() {
+    if (!m_scrollToNowPending || requestedFocusID()) return;
+    // The range the scroll bar has once the grid of the built height sits in
+    // the viewport; before that a value would be clamped to a stale range.
+    const QScrollBar* bar = m_scrollArea->verticalScrollBar();
+    const int gridHeight = static_cast<int>(std::ceil(24 * m_builtHourHeight));
+    if (m_timed->height() != gridHeight ||
+        bar->maximum() != std::max(0, gridHeight - m_scrollArea->viewport()->height()))
+        return;
+    scrollToHour(m_calendar.component(CalendarComponent::Hour, now()));
 }
 
 void WeekView::scrollToRequestedFocus() {
     const CalendarRenderEvent* event = requestedFocusEvent();
     if (!event) return;
+    m_scrollToNowPending = false;  // the requested event's hour wins
     // From the day the event is shown on, so an event on a shown day before
     // the selected one still scrolls to its own hour.
     const auto shownDay = WeekPageModel::shownDayOf(event->startDate, event->endDate, weekDays(), m_calendar);

@@ -85,15 +85,19 @@ struct WeekTimedGridData;
 // GridPopoverPresenter. Outside demo mode the timed grid refreshes its own
 // now on the clock.
 //
-// Timing (the slide, the auto-scroll delay, the swipe pauses) runs on the
-// injected clock. Main thread only.
+// With "autoScrollToCurrentTime" on, a page shown on a span holding today
+// opens scrolled to the current hour: the scroll is in place in the first
+// frame the timed grid paints (it follows the layout until then), so the
+// first frame already shows the tiles around now.
+//
+// Timing (the slide, the swipe pauses) runs on the injected clock. Main
+// thread only.
 class WeekView : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kMenuSource = "week";
     static constexpr double kSlideDistance = 60;
     static constexpr std::chrono::milliseconds kSlideDuration{250};
-    static constexpr std::chrono::milliseconds kAutoScrollDelay{100};
 
     // What the page is built with for its whole life.
     struct Environment {
@@ -213,6 +217,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void observeCommands();
@@ -232,6 +237,9 @@ private:
     void stepSlide();
     void scrollToHour(int hour);
     void scheduleScrollToCurrentTime();
+    // Scrolls to the current hour while that scroll is pending and the grid
+    // is laid out in its viewport at the height it was built with.
+    void applyScrollToCurrentTime();
     void scrollToRequestedFocus();
     void updateVisibleBand();
     std::shared_ptr<Event> resolveSelectedEvent() const;
@@ -273,7 +281,9 @@ private:
     std::optional<Clock::TimerId> m_slideTimer;
     Clock::Duration m_slideStart{};
     double m_slideOffset = 0;
-    std::optional<Clock::TimerId> m_autoScrollTimer;
+    // The scroll to the current hour waits for the layout, until the timed
+    // grid first paints.
+    bool m_scrollToNowPending = false;
     double m_builtHourHeight = 0;
     bool m_showsLocations = false;
 
