@@ -22,12 +22,14 @@
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogleRecurrence.h"
+#include "Support/SyncDriver.h"
 #include "Support/WaitLimits.h"
 #include "orvu_Calendar/AppServices/ICSParser.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
 #include "orvu_Calendar/MainWindow/ICSImportProgressSheet.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/CalendarEventReader.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -626,25 +628,36 @@ QByteArray calendarFile(const std::vector<QStringList>& events) {
 
 // An occurrence as a line, its day and time where the user is (Warsaw):
 // "title 2027-05-03 09:00", or "title 2027-06-07" for an all-day one.
-std::string occurrenceLine(const std::string& title, const nlohmann::ordered_json& start) {
-    if (start.contains("date")) return title + " " + start["date"].get<std::string>();
+std::string occurrenceLine(const QString& title, Date start, bool allDay) {
     const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
     const DateComponents c =
         warsaw.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
                               CalendarComponent::Hour | CalendarComponent::Minute,
-                          *test::FakeGoogle::parseRfc3339(start["dateTime"].get<std::string>()));
-    return title + QStringLiteral(" %1-%2-%3 %4:%5")
-                       .arg(*c.year, 4, 10, QLatin1Char('0'))
-                       .arg(*c.month, 2, 10, QLatin1Char('0'))
-                       .arg(*c.day, 2, 10, QLatin1Char('0'))
-                       .arg(*c.hour, 2, 10, QLatin1Char('0'))
-                       .arg(*c.minute, 2, 10, QLatin1Char('0'))
-                       .toStdString();
+                          start);
+    QString line = title + QStringLiteral(" %1-%2-%3")
+                               .arg(*c.year, 4, 10, QLatin1Char('0'))
+                               .arg(*c.month, 2, 10, QLatin1Char('0'))
+                               .arg(*c.day, 2, 10, QLatin1Char('0'));
+    if (!allDay)
+        line += QStringLiteral(" %1:%2")
+                    .arg(*c.hour, 2, 10, QLatin1Char('0'))
+                    .arg(*c.minute, 2, 10, QLatin1Char('0'));
+    return line.toStdString();
+}
+
+// The lines of these occurrences in start order.
+std::vector<std::string> inStartOrder(std::vector<std::pair<Date, std::string>> shown) {
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> lines;
+    for (const auto& [begins, line] : shown) lines.push_back(line);
+    return lines;
 }
 
 // What a file means reaches Google as the occurrences it describes: the
-// real reader, what the fake Google receives, and the occurrences it
-// expands from that for a window.
+// real reader, what the fake Google receives, the occurrences it expands
+// from that for a window, and the occurrences the store gives the grid for
+// that window once its months are fetched.
 TEST_F(ICSImportTest, EachEventOnceWithItsChangedCancelledAndExcludedOccurrencesInItsSeries) {
     import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
     const QStringList weekly{"UID:standup",
@@ -745,24 +758,44 @@ TEST_F(ICSImportTest, EachEventOnceWithItsChangedCancelledAndExcludedOccurrences
 
         // The occurrences Google shows for the window: each series expanded
         // as Google expands it, each other event as it is.
-        std::vector<std::pair<Date, std::string>> shown;
+        std::vector<std::pair<Date, std::string>> atGoogle;
         for (const auto& stored : calendars.liveEvents("work")) {
-            const std::string title = stored.value("summary", "");
+            const QString title = QString::fromStdString(stored.value("summary", ""));
+            const bool allDay = stored["start"].contains("date");
             if (stored.contains("recurrence")) {
                 for (const auto& instance :
                      test::FakeGoogleRecurrence::expand(stored, "Europe/Warsaw", at(c.from), at(c.to), 100))
-                    shown.emplace_back(instance.startInstant, occurrenceLine(title, instance.start));
+                    atGoogle.emplace_back(instance.startInstant,
+                                          occurrenceLine(title, instance.startInstant, allDay));
                 continue;
             }
             const auto begins = test::FakeGoogleRecurrence::instantOf(stored["start"], "Europe/Warsaw");
             if (begins && at(c.from) <= *begins && *begins < at(c.to))
-                shown.emplace_back(*begins, occurrenceLine(title, stored["start"]));
+                atGoogle.emplace_back(*begins, occurrenceLine(title, *begins, allDay));
         }
-        std::stable_sort(shown.begin(), shown.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<std::string> occurrences;
-        for (const auto& [begins, line] : shown) occurrences.push_back(line);
-        EXPECT_EQ(occurrences, c.occurrences);
+        EXPECT_EQ(inStartOrder(atGoogle), c.occurrences) << "at Google";
+
+        // The grid's read of the window, after the months around it are
+        // fetched as when the user goes to that date.
+        test::SyncDriver(clock, transport, repository->syncActor())
+            .run(repository->syncDateRange(at(c.from), QStringLiteral("a@x"), QStringLiteral("work")));
+        CalendarEventReader::Request request;
+        request.window = {at(c.from), at(c.to)};
+        request.defaultCalendarID = QStringLiteral("work");
+        request.calendar = GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
+        const auto readerContext = m_container->makeContext();
+        const auto read = CalendarEventReader::read(*readerContext, request, 500, {});
+        std::vector<std::pair<Date, std::string>> inStore;
+        QSet<QString> placed;
+        for (const auto& [day, events] : read.data.days)
+            for (const auto* list : {&events.allDay, &events.timed})
+                for (const CalendarRenderEvent& event : *list)
+                    if (!placed.contains(event.id)) {
+                        placed.insert(event.id);
+                        inStore.emplace_back(event.startDate,
+                                             occurrenceLine(event.title, event.startDate, event.isAllDay));
+                    }
+        EXPECT_EQ(inStartOrder(inStore), c.occurrences) << "in the store";
     }
 }
 
