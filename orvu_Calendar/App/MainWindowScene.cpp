@@ -204,6 +204,8 @@ void MainWindowScene::makeWindow() {
     new IdleHeapTrim(m_window.get());
     installDeveloperSurfaces();
     m_window->show();
+    // Shown, the window knows its frame: fitted once more with it.
+    MainWindowModeConfigurator::openOnScreen(m_window.get());
 }
 
 void MainWindowScene::makeDeveloperController() {
