@@ -205,10 +205,12 @@ void MainWindowScene::makeWindow() {
                              !m_context.demoModeEnabled && !m_context.options.uiTesting &&
                              !isRunningUnitTests();
     m_window->resize(welcomeCard ? ContentView::kSetupContentSize : kDefaultSize);
-    MainWindowModeConfigurator::centerWindowOnScreen(m_window.get());
+    MainWindowModeConfigurator::openOnScreen(m_window.get());
     new IdleHeapTrim(m_window.get());
     installDeveloperSurfaces();
     m_window->show();
+    // Shown, the window knows its frame: fitted once more with it.
+    MainWindowModeConfigurator::openOnScreen(m_window.get());
 }
 
 void MainWindowScene::makeDeveloperController() {

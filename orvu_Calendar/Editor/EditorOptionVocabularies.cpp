@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "OrvuFoundation/Time/TimeZoneLabel.h"
+#include "orvu_Calendar/Popovers/EditorZoneOptions.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
 
 namespace orvu {
@@ -49,7 +49,7 @@ QString notificationText(bool useDefaultReminder, const QList<qint64>& reminderM
 QString repeatSummaryLabel(EventEditorRecurrenceMode mode, bool isAllDay, const TimeZone& zone, Date date) {
     const QString label = repeatLabel(mode);
     if (isAllDay) return label;
-    return TimeZoneLabel::shortName(zone, date) + kSeparator + label;
+    return eventTimeZoneText(zone.identifier(), date) + kSeparator + label;
 }
 
 QString visibilityLabel(const QString& visibility) {

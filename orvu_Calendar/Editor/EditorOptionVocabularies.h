@@ -18,8 +18,8 @@ struct GoogleCalendarPaletteColor;
 
 // The collapsed date row's repeat summary: "Does not repeat", "Every Day",
 // "Every Week", "Every Month", "Every Year" or "Custom..."; for a timed event
-// prefixed with the zone's short name at `date` (TimeZoneLabel::shortName)
-// and " · ".
+// prefixed with the zone named as the inspector names it at `date`
+// (eventTimeZoneText: "Warsaw (GMT+2)") and " · ".
 QString repeatSummaryLabel(EventEditorRecurrenceMode mode, bool isAllDay, const TimeZone& zone, Date date);
 
 // "Public" for exactly "public", "Private" for exactly "private", else

@@ -94,6 +94,10 @@ QSize MainSplitView::sizeHint() const {
     return QSize(900, 650);
 }
 
+QSize MainSplitView::minimumSizeHint() const {
+    return QSize(kCentreMinimumWidth + 2 * handleWidth(), QSplitter::minimumSizeHint().height());
+}
+
 bool MainSplitView::isSidebarCollapsed() const {
     return sizes().value(left) == 0;
 }
@@ -117,6 +121,38 @@ void MainSplitView::setTextScale(AppTextScale scale) {
 void MainSplitView::resizeEvent(QResizeEvent* event) {
     QSplitter::resizeEvent(event);
     if (!m_didSetInitialWidths && event->size().width() > 0) applyFirstWidths();
+    else if (m_didSetInitialWidths) fitToWidth();
+}
+
+int MainSplitView::minimumWidthOf(Pane pane) const {
+    if (pane == left) return m_limits.minimum;
+    return pane == right ? kRightMinimumWidth : kCentreMinimumWidth;
+}
+
+void MainSplitView::fitToWidth() {
+    bool show[3] = {m_model.showsLeftSidebar(), true, m_model.showRightSidebar()};
+    const int room = width() - 2 * handleWidth();
+    const auto needed = [&] {
+        int sum = 0;
+        for (const Pane pane : {left, centre, right})
+            if (show[pane]) sum += minimumWidthOf(pane);
+        return sum;
+    };
+    const Pane first = m_keptLongest == left ? right : left;
+    for (const Pane pane : {first, m_keptLongest})
+        if (needed() > room) show[pane] = false;
+    for (const Pane pane : {left, right}) {
+        const bool wanted = pane == left ? m_model.showsLeftSidebar() : m_model.showRightSidebar();
+        if (!wanted) {
+            m_folded[pane] = false;
+        } else if (!show[pane] && !m_folded[pane]) {
+            m_folded[pane] = true;
+            if (sizes().value(pane) > 0) collapsePane(pane);
+        } else if (show[pane] && m_folded[pane]) {
+            m_folded[pane] = false;
+            openPane(pane);
+        }
+    }
 }
 
 void MainSplitView::applyFirstWidths() {
@@ -129,6 +165,7 @@ void MainSplitView::applyFirstWidths() {
     m_widthApplied[right] = showRight;
     const int total = std::max(0, width() - 2 * handleWidth());
     setSizes({leftWidth, std::max(0, total - leftWidth - rightWidth), rightWidth});
+    fitToWidth();
 }
 
 int MainSplitView::rememberedWidth(Pane pane) const {
@@ -147,9 +184,13 @@ void MainSplitView::applyFlags() {
     // Before the first layout the panes get their state there.
     if (!m_didSetInitialWidths) return;
     const bool showLeft = m_model.showsLeftSidebar();
-    if (showLeft == isSidebarCollapsed()) showLeft ? openPane(left) : collapsePane(left);
     const bool showRight = m_model.showRightSidebar();
-    if (showRight == isInspectorCollapsed()) showRight ? openPane(right) : collapsePane(right);
+    // A pane the user opens is the one kept when the width holds only one.
+    if (showLeft && !m_folded[left] && isSidebarCollapsed()) m_keptLongest = left;
+    if (showRight && !m_folded[right] && isInspectorCollapsed()) m_keptLongest = right;
+    if (!m_folded[left] && showLeft == isSidebarCollapsed()) showLeft ? openPane(left) : collapsePane(left);
+    if (!m_folded[right] && showRight == isInspectorCollapsed()) showRight ? openPane(right) : collapsePane(right);
+    fitToWidth();
 }
 
 void MainSplitView::openPane(Pane pane) {
@@ -176,9 +217,12 @@ void MainSplitView::setPaneWidth(Pane pane, int width) {
 void MainSplitView::userMovedSplitter() {
     // Items to model: a pane dragged to the edge clears its flag, one dragged
     // open sets it; a flag that already agrees is left alone.
-    const bool leftVisible = !isSidebarCollapsed();
+    // A pane folded for the window's width is still the user's open pane.
+    for (const Pane pane : {left, right})
+        if (sizes().value(pane) > 0) m_folded[pane] = false;
+    const bool leftVisible = !isSidebarCollapsed() || m_folded[left];
     if (m_model.showsLeftSidebar() != leftVisible) m_model.setShowsLeftSidebar(leftVisible);
-    const bool rightVisible = !isInspectorCollapsed();
+    const bool rightVisible = !isInspectorCollapsed() || m_folded[right];
     if (m_model.showRightSidebar() != rightVisible) m_model.setShowRightSidebar(rightVisible);
     for (const Pane pane : {left, right}) {
         const int width = sizes().value(pane);

@@ -40,7 +40,13 @@ LeftSidebarWidthLimits leftSidebarWidthLimits(AppTextScale scale);
 // time it opens, and later openings keep the width it last had. Only widths
 // the user drags are stored, once the drag ends, and only when they lie
 // within the pane's range (a width outside it is skipped, never clamped); a
-// collapsed pane stores nothing. Main thread only.
+// collapsed pane stores nothing.
+//
+// A window too narrow for the centre's minimum beside the open side panes
+// folds them, the right one first (the one the user last opened is kept
+// longest), without touching their flags, and unfolds them, the left one
+// first, once the width holds them again; so the split view asks only for
+// the centre's minimum width. Main thread only.
 class MainSplitView : public QSplitter {
     Q_OBJECT
 public:
@@ -69,6 +75,9 @@ public:
 
     // 900 x 650: the size the split view asks for when nothing else decides.
     QSize sizeHint() const override;
+    // The centre's minimum width (the side panes fold below it) and the
+    // tallest pane's minimum height.
+    QSize minimumSizeHint() const override;
 
     bool isSidebarCollapsed() const;
     bool isInspectorCollapsed() const;
@@ -86,6 +95,8 @@ private:
     void collapsePane(Pane pane);
     void setPaneWidth(Pane pane, int width);
     int rememberedWidth(Pane pane) const;
+    void fitToWidth();
+    int minimumWidthOf(Pane pane) const;
     void userMovedSplitter();
     void storeWidth(Pane pane, int minimum, int maximum, const char* key);
 
@@ -98,6 +109,8 @@ private:
     bool m_didSetInitialWidths = false;
     bool m_widthApplied[3] = {false, false, false};
     int m_lastOpenWidth[3] = {0, 0, 0};
+    bool m_folded[3] = {false, false, false};
+    Pane m_keptLongest = left;
 };
 
 }  // namespace orvu

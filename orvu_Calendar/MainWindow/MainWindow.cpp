@@ -80,6 +80,7 @@
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsPresenter.h"
 #include "orvu_Calendar/Shared/MainWindowBlocking.h"
 #include "orvu_Calendar/Shared/MeetingJoinAction.h"
+#include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
@@ -312,16 +313,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::setTheme(const AppTheme& theme) {
     m_theme->setTheme(theme);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, theme.palette.canvas);
-    palette.setColor(QPalette::Base, theme.palette.surface);
-    palette.setColor(QPalette::WindowText, theme.palette.textPrimary);
-    palette.setColor(QPalette::Text, theme.palette.textPrimary);
-    palette.setColor(QPalette::ButtonText, theme.palette.textPrimary);
-    palette.setColor(QPalette::Button, theme.palette.surface);
-    palette.setColor(QPalette::Highlight, theme.palette.accent);
-    palette.setColor(QPalette::PlaceholderText, theme.palette.textSecondary);
-    setPalette(palette);
+    // The texts and glyphs of disabled controls (the toolbar's Refresh
+    // without an account) fade in either scheme.
+    setPalette(themedPalette(this->palette(), theme, theme.palette.canvas));
     setAutoFillBackground(true);
     if (m_content) m_content->setTheme(theme);
     if (m_dateHeader) m_dateHeader->setTheme(theme);

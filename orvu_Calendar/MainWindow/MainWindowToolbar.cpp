@@ -11,6 +11,7 @@
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/Shared/SymbolLabel.h"
 
 namespace orvu {
 
@@ -19,12 +20,18 @@ namespace {
 constexpr double kSymbolSize = 15;
 const QColor kSystemRed = QColor::fromRgb(255, 59, 48);
 
-QColor iconColor(const QWidget* widget) {
-    return widget->palette().color(QPalette::ButtonText);
+// The toolbar's glyphs are in its button text colour, faded when disabled.
+QIcon symbol(const QWidget* widget, QStringView name) {
+    return symbolIcon(name, kSymbolSize, widget->palette(), QPalette::ButtonText);
 }
 
-QIcon symbol(const QWidget* widget, QStringView name) {
-    return symbolIcon(name, kSymbolSize, iconColor(widget));
+// A glyph that follows the toolbar's palette, so a live switch of theme
+// tints it again.
+void tintedGlyph(QAbstractButton* button, const char* name) {
+    setPaletteTintedIcon(button, QString::fromLatin1(name), kSymbolSize, QPalette::ButtonText);
+}
+void tintedGlyph(QAction* action, QWidget* toolbar, const char* name) {
+    setPaletteTintedIcon(action, toolbar, QString::fromLatin1(name), kSymbolSize, QPalette::ButtonText);
 }
 
 int segmentIndex(CalendarViewMode mode) {
@@ -133,11 +140,11 @@ MainWindowToolbar::MainWindowToolbar(NotificationCenter& center, std::shared_ptr
     for (int copy = 0; copy < 2; ++copy) {
         QWidget* control = segmentedControl(this, &m_sidebarModeGroups[copy], 2, 34);
         auto* calendars = static_cast<QToolButton*>(m_sidebarModeGroups[copy]->button(0));
-        calendars->setIcon(symbol(this, u"calendar"));
+        tintedGlyph(calendars, "calendar");
         calendars->setToolTip(tr("Calendars"));
         calendars->setAccessibleName(tr("Calendars"));
         auto* invitations = static_cast<QToolButton*>(m_sidebarModeGroups[copy]->button(1));
-        invitations->setIcon(symbol(this, u"tray"));
+        tintedGlyph(invitations, "tray");
         invitations->setToolTip(tr("Invitations"));
         invitations->setAccessibleName(tr("Invitations"));
         connect(m_sidebarModeGroups[copy], &QButtonGroup::idClicked, this,
@@ -158,7 +165,8 @@ MainWindowToolbar::MainWindowToolbar(NotificationCenter& center, std::shared_ptr
     }
     connect(m_viewModeGroup, &QButtonGroup::idClicked, this, &MainWindowToolbar::viewModeClicked);
 
-    m_newEvent = new QAction(symbol(this, u"plus"), tr("New event"), this);
+    m_newEvent = new QAction(tr("New event"), this);
+    tintedGlyph(m_newEvent, this, "plus");
     m_newEvent->setObjectName(QStringLiteral("orvu.toolbar.newEvent"));
     m_newEvent->setToolTip(tr("New event (C)"));
     connect(m_newEvent, &QAction::triggered, this, [this] {
@@ -169,7 +177,7 @@ MainWindowToolbar::MainWindowToolbar(NotificationCenter& center, std::shared_ptr
     m_focusButton->setObjectName(QStringLiteral("orvu.toolbar.focus"));
     m_focusButton->setCheckable(true);
     m_focusButton->setAutoRaise(true);
-    m_focusButton->setIcon(symbol(this, u"moon.fill"));
+    tintedGlyph(m_focusButton, "moon.fill");
     m_focusButton->setToolTip(tr("Plan Focus time (F)"));
     m_focusButton->setAccessibleName(tr("Plan Focus time"));
     m_focusButton->setMinimumWidth(41);
@@ -177,7 +185,8 @@ MainWindowToolbar::MainWindowToolbar(NotificationCenter& center, std::shared_ptr
         if (m_actions && m_actions->setFocus) m_actions->setFocus(on);
     });
 
-    m_search = new QAction(symbol(this, u"magnifyingglass"), tr("Search"), this);
+    m_search = new QAction(tr("Search"), this);
+    tintedGlyph(m_search, this, "magnifyingglass");
     m_search->setObjectName(QStringLiteral("orvu.toolbar.search"));
     m_search->setToolTip(tr("Search (/)"));
     connect(m_search, &QAction::triggered, this, [this] {
@@ -197,7 +206,8 @@ MainWindowToolbar::MainWindowToolbar(NotificationCenter& center, std::shared_ptr
     });
     m_syncSpinner = new BusyIndicator(std::move(clock), m_syncButton);
 
-    m_inspector = new QAction(symbol(this, u"sidebar.trailing"), tr("Toggle right sidebar"), this);
+    m_inspector = new QAction(tr("Toggle right sidebar"), this);
+    tintedGlyph(m_inspector, this, "sidebar.trailing");
     m_inspector->setObjectName(QStringLiteral("orvu.toolbar.inspector"));
     m_inspector->setToolTip(tr("Toggle right sidebar"));
     connect(m_inspector, &QAction::triggered, this, [this] {
@@ -322,6 +332,14 @@ void MainWindowToolbar::placeBadge(int copy) {
     ToolbarCountBadge* badge = m_badges[copy];
     badge->move(std::max(0, control->width() - badge->width() - 1), 0);
     badge->raise();
+}
+
+void MainWindowToolbar::changeEvent(QEvent* event) {
+    QToolBar::changeEvent(event);
+    // Refresh's glyph is set here, not by a tint of its own: it gives way
+    // to the spinner while a sync runs.
+    if (event->type() == QEvent::PaletteChange && !(m_applied && m_applied->isSyncing))
+        m_syncButton->setIcon(symbol(this, u"arrow.clockwise"));
 }
 
 bool MainWindowToolbar::eventFilter(QObject* watched, QEvent* event) {

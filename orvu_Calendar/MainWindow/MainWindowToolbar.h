@@ -110,6 +110,7 @@ public:
     QAction* inspectorAction() const { return m_inspector; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -44,6 +44,10 @@ QSizeF calendarContentSize(const std::optional<QSizeF>& previous, const QSizeF& 
     else if (previous->width() >= 1100 && previous->height() >= 700 &&
              previous->width() / previous->height() >= 1.4)
         desired = *previous;
+    return fittedContentSize(desired, visibleSize, chrome);
+}
+
+QSizeF fittedContentSize(const QSizeF& desired, const QSizeF& visibleSize, const QSizeF& chrome) {
     const double w = desired.width();
     const double h = desired.height();
     const double aw = std::max(std::max(visibleSize.width() - 64, 1.0) - chrome.width(), 1.0);
@@ -56,6 +60,12 @@ QSizeF calendarContentSize(const std::optional<QSizeF>& previous, const QSizeF& 
                       ah < minH ? std::max(h, ah) : std::max(h, minH));
     }
     return QSizeF(std::max(w * scale, std::min(aw, minW)), std::max(h * scale, std::min(ah, minH)));
+}
+
+QSize minimumContentSizeFor(const QSize& available, const QSize& chrome) {
+    const QSize room(std::max(1, available.width() - chrome.width()),
+                     std::max(1, available.height() - chrome.height()));
+    return MainWindowModeConfigurator::kMinimumCalendarContentSize.boundedTo(room);
 }
 
 QRectF centredRect(const QRectF& area, const QSizeF& size) {
@@ -157,8 +167,24 @@ void MainWindowModeConfigurator::applyDemoWindowFrame(QWidget* window) {
     const QRectF visible = screens.first()->availableGeometry();
     const QSizeF size(std::min(visible.width(), 1440.0), std::min(visible.height(), 810.0));
     const QRectF frame = centredRect(visible, size);
-    window->resize((size - chromeOf(window)).toSize());
+    const QSizeF chrome = chromeOf(window);
+    window->setMinimumSize(
+        window->minimumSize().boundedTo(minimumContentSizeFor(visible.size().toSize(), chrome.toSize())));
+    window->resize((size - chrome).toSize());
     window->move(frame.topLeft().toPoint());
+}
+
+void MainWindowModeConfigurator::openOnScreen(QWidget* window) {
+    QScreen* screen = screenOf(window);
+    if (!screen) return;
+    const QRectF visible = screen->availableGeometry();
+    const QSizeF chrome = chromeOf(window);
+    window->setMinimumSize(
+        window->minimumSize().boundedTo(minimumContentSizeFor(visible.size().toSize(), chrome.toSize())));
+    const QSizeF room = visible.size() - chrome;
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(fittedContentSize(window->size(), visible.size(), chrome).toSize());
+    centerWindowOnScreen(window);
 }
 
 void MainWindowModeConfigurator::centerWindowOnScreen(QWidget* window) {

@@ -46,6 +46,17 @@ private:
 QSizeF calendarContentSize(const std::optional<QSizeF>& previous, const QSizeF& visibleSize,
                            const QSizeF& chrome);
 
+// `desired` fitted as calendarContentSize fits its desired size: scaled down
+// to fit 64 points inside `visibleSize` less `chrome`, never below
+// 900 x 650 unless that room itself is smaller.
+QSizeF fittedContentSize(const QSizeF& desired, const QSizeF& visibleSize, const QSizeF& chrome);
+
+// The smallest content size a person may give the calendar window on a
+// screen whose free area is `available`: 900 x 650, bounded by that area
+// less the window's `chrome`, so a small screen (683 x 384 points for
+// 1366 x 768 pixels at scale 2) still holds the whole window.
+QSize minimumContentSizeFor(const QSize& available, const QSize& chrome);
+
 // The rectangle of `size` centred on `area`.
 QRectF centredRect(const QRectF& area, const QSizeF& size);
 
@@ -75,6 +86,11 @@ public:
 
     // Centres a window's frame on its screen's available area; no screen: nothing.
     static void centerWindowOnScreen(QWidget* window);
+    // Places a window that opens at its default size on its screen: its
+    // minimum bounded by minimumContentSizeFor() there, a size larger than
+    // the free area fitted to it (fittedContentSize()), then centred, so its
+    // menus and toolbar are on screen. No screen: nothing.
+    static void openOnScreen(QWidget* window);
 
 private:
     void run(MainWindowPresentationMode mode);

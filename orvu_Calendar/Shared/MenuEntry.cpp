@@ -4,7 +4,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
 
-#include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/Shared/SymbolLabel.h"
 
 namespace orvu {
 
@@ -21,10 +21,15 @@ QIcon swatchIcon(const QColor& color) {
     return QIcon(pixmap);
 }
 
-QIcon entryIcon(const MenuEntry& entry, const QWidget* widget) {
-    if (entry.swatch) return swatchIcon(*entry.swatch);
-    if (entry.symbol.isEmpty()) return {};
-    return symbolIcon(entry.symbol, 14, widget->palette().color(QPalette::WindowText));
+// An entry's mark on its action: a swatch as it is, a symbol in the menu's
+// text colour. A menu gets its window's palette after it is built (a theme's,
+// or a switch of theme while it is open), so a symbol is tinted again at
+// each palette change of the menu.
+void giveEntryIcon(QAction* action, const MenuEntry& entry, QMenu* menu) {
+    if (entry.swatch)
+        action->setIcon(swatchIcon(*entry.swatch));
+    else if (!entry.symbol.isEmpty())
+        setPaletteTintedIcon(action, menu, entry.symbol, 14, QPalette::WindowText);
 }
 
 void fill(QMenu* menu, const QList<MenuEntry>& entries) {
@@ -40,12 +45,14 @@ void fill(QMenu* menu, const QList<MenuEntry>& entries) {
                 break;
             }
             case MenuEntry::Kind::submenu: {
-                QMenu* sub = menu->addMenu(entryIcon(entry, menu), menuTitle(entry.title));
+                QMenu* sub = menu->addMenu(menuTitle(entry.title));
+                giveEntryIcon(sub->menuAction(), entry, menu);
                 fill(sub, entry.children);
                 break;
             }
             case MenuEntry::Kind::action: {
-                QAction* action = menu->addAction(entryIcon(entry, menu), menuTitle(entry.title));
+                QAction* action = menu->addAction(menuTitle(entry.title));
+                giveEntryIcon(action, entry, menu);
                 if (!entry.shortcut.isEmpty()) action->setShortcut(entry.shortcut);
                 if (entry.trigger)
                     QObject::connect(action, &QAction::triggered, menu,

@@ -58,4 +58,24 @@ QIcon symbolIcon(QStringView name, double pointSize, const QColor& color) {
     return icon;
 }
 
+QColor disabledColor(const QPalette& palette, QPalette::ColorRole role) {
+    const QColor active = palette.color(QPalette::Active, role);
+    QColor disabled = palette.color(QPalette::Disabled, role);
+    if (disabled.rgba() == active.rgba()) disabled.setAlphaF(active.alphaF() * 0.38f);
+    return disabled;
+}
+
+QIcon symbolIcon(QStringView name, double pointSize, const QPalette& palette, QPalette::ColorRole role) {
+    const auto bitmap = SymbolRenderer::render(name, pointSize, 2.0);
+    if (!bitmap) return {};
+    const QPixmap normal =
+        QPixmap::fromImage(SymbolRenderer::tinted(*bitmap, palette.color(QPalette::Active, role)));
+    QIcon icon;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected})
+        icon.addPixmap(normal, mode);
+    icon.addPixmap(QPixmap::fromImage(SymbolRenderer::tinted(*bitmap, disabledColor(palette, role))),
+                   QIcon::Disabled);
+    return icon;
+}
+
 }  // namespace orvu

@@ -1,6 +1,8 @@
 #include "orvu_Calendar/Shared/SymbolLabel.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <cmath>
 
@@ -29,9 +31,44 @@ public:
     }
 
 private:
-    void apply() { m_button->setIcon(symbolIcon(m_symbol, m_pointSize, m_button->palette().color(m_role))); }
+    void apply() { m_button->setIcon(symbolIcon(m_symbol, m_pointSize, m_button->palette(), m_role)); }
 
     QAbstractButton* m_button;
+    QString m_symbol;
+    double m_pointSize;
+    QPalette::ColorRole m_role;
+};
+
+// Tints an action's icon again when the palette of the widget it shows on changes.
+class ActionIconTint : public QObject {
+public:
+    ActionIconTint(QAction* action, QWidget* source, QString symbol, double pointSize,
+                   QPalette::ColorRole role)
+        : QObject(action),
+          m_action(action),
+          m_source(source),
+          m_symbol(std::move(symbol)),
+          m_pointSize(pointSize),
+          m_role(role) {
+        source->installEventFilter(this);
+        apply();
+    }
+    ~ActionIconTint() override {
+        if (m_source) m_source->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_source && event->type() == QEvent::PaletteChange) apply();
+        return false;
+    }
+
+private:
+    void apply() {
+        if (m_source) m_action->setIcon(symbolIcon(m_symbol, m_pointSize, m_source->palette(), m_role));
+    }
+
+    QAction* m_action;
+    QPointer<QWidget> m_source;
     QString m_symbol;
     double m_pointSize;
     QPalette::ColorRole m_role;
@@ -50,7 +87,7 @@ void SymbolLabel::changeEvent(QEvent* event) {
 }
 
 void SymbolLabel::draw() {
-    const QIcon icon = symbolIcon(m_symbol, m_pointSize, palette().color(m_role));
+    const QIcon icon = symbolIcon(m_symbol, m_pointSize, palette(), m_role);
     if (icon.isNull()) {
         clear();
         return;
@@ -65,6 +102,14 @@ void setPaletteTintedIcon(QAbstractButton* button, const QString& symbol, double
     for (QObject* child : button->children())
         if (auto* earlier = dynamic_cast<IconTint*>(child)) delete earlier;
     new IconTint(button, symbol, pointSize, role);
+}
+
+void setPaletteTintedIcon(QAction* action, QWidget* source, const QString& symbol, double pointSize,
+                          QPalette::ColorRole role) {
+    if (!action || !source) return;
+    for (QObject* child : action->children())
+        if (auto* earlier = dynamic_cast<ActionIconTint*>(child)) delete earlier;
+    new ActionIconTint(action, source, symbol, pointSize, role);
 }
 
 }  // namespace orvu

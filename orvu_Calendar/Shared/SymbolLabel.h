@@ -5,6 +5,7 @@
 #include <QtWidgets/QLabel>
 
 class QAbstractButton;
+class QAction;
 
 namespace orvu {
 
@@ -29,9 +30,15 @@ private:
     QPalette::ColorRole m_role;
 };
 
-// Gives `button` the symbol as its icon, tinted with `role` of its palette,
-// and tints it again at every palette change of the button.
+// Gives `button` the symbol as its icon, tinted with `role` of its palette
+// (faded in the disabled mode, symbolIcon(name, size, palette, role)), and
+// tints it again at every palette change of the button, so it follows a
+// live switch of theme.
 void setPaletteTintedIcon(QAbstractButton* button, const QString& symbol, double pointSize,
+                          QPalette::ColorRole role);
+// The same for an action, in the palette of `source`, the widget it shows
+// on (a toolbar, a menu); tinted again at every palette change of `source`.
+void setPaletteTintedIcon(QAction* action, QWidget* source, const QString& symbol, double pointSize,
                           QPalette::ColorRole role);
 
 }  // namespace orvu

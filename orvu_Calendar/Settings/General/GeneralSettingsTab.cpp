@@ -453,8 +453,10 @@ void GeneralSettingsTab::refresh() {
     }
     {
         const QSignalBlocker blocker(m_language);
-        // A stored code the list does not hold shows no choice and stays stored.
-        m_language->setCurrentIndex(m_language->findData(m_model->language()));
+        // A stored code the list does not hold stays stored, unused, and
+        // shows as what is in effect: the desktop's language ("System").
+        const int language = m_language->findData(m_model->language());
+        m_language->setCurrentIndex(language >= 0 ? language : 0);
     }
     m_typographySection->setRowVisible(m_restartHint, m_model->showsRestartHint());
     check(m_widgetsTheme, m_model->applyThemeToWidgets());

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTranslator>
@@ -33,6 +34,23 @@ QString InterfaceLanguage::translationsDirectory() {
     return QDir::cleanPath(programFolder + QStringLiteral("/../share/orvu/translations"));
 }
 
+std::optional<double> InterfaceLanguage::coverage(const QString& code, const QString& directory) {
+    QFile file(QDir(directory).filePath(QString::fromLatin1(kCoverageFileName)));
+    if (directory.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+    // "pt-BR<TAB>covered<TAB>messages" per line.
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split('\t');
+        if (fields.size() != 3 || QString::fromLatin1(fields.at(0)) != code) continue;
+        bool coveredRead = false;
+        bool totalRead = false;
+        const qint64 covered = fields.at(1).toLongLong(&coveredRead);
+        const qint64 total = fields.at(2).toLongLong(&totalRead);
+        if (!coveredRead || !totalRead || total <= 0 || covered < 0 || covered > total) return std::nullopt;
+        return double(covered) / double(total);
+    }
+    return std::nullopt;
+}
+
 QStringList InterfaceLanguage::tableCodes(const QString& directory) {
     if (directory.isEmpty()) return {};
     // "orvu_pt_BR.qm" is the table of "pt-BR"; a name of other characters is no table of ours.
@@ -47,6 +65,13 @@ QStringList InterfaceLanguage::tableCodes(const QString& directory) {
         QTranslator probe;
         if (!probe.load(QDir(directory).filePath(file))) {
             qCInfo(languageLog) << "A translation table does not open; its language is not offered";
+            continue;
+        }
+        const std::optional<double> share = coverage(code, directory);
+        if (!share || *share < kOfferedCoverage) {
+            qCInfo(languageLog) << "The" << code << "tables translate"
+                                << qRound(share.value_or(0) * 1000) / 10.0
+                                << "% of the interface; the language is not offered";
             continue;
         }
         codes.append(code);

@@ -28,9 +28,22 @@ public:
     // Where the translation tables are: "translations" beside the program
     // (a build tree), else "../share/orvu/translations" from it (an install).
     static QString translationsDirectory();
-    // The languages with a table of the application's in `directory`, as the
-    // pane stores them ("pt-BR", "zh-Hans"), sorted; English, whose table
-    // holds only its plural forms, is never among them.
+    // The measure of the tables' coverage beside them, made by the build.
+    static constexpr const char* kCoverageFileName = "orvu_coverage.tsv";
+    // The share of the interface's messages a language's tables must
+    // translate for the language to be offered. Below it whole panes would
+    // read English beside the chosen language; above it an occasional
+    // untranslated text falls back to English.
+    static constexpr double kOfferedCoverage = 0.9;
+
+    // The share of the interface's messages that the tables of `code`
+    // ("pt-BR") in `directory` translate, as the build measured it (0 to
+    // 1); none when the measure has no line for it or cannot be read.
+    static std::optional<double> coverage(const QString& code, const QString& directory);
+    // The languages offered in `directory`, as the pane stores them
+    // ("pt-BR", "zh-Hans"), sorted: those with a table of the application's
+    // that opens and whose coverage() is at least kOfferedCoverage. English,
+    // whose table holds only its plural forms, is never among them.
     static QStringList tableCodes(const QString& directory);
 
     // The code chosen in the pane, when `directory` has its table; none to

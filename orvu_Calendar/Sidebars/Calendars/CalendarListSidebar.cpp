@@ -5,6 +5,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -105,7 +106,18 @@ CalendarListSidebar::CalendarListSidebar(Dependencies dependencies, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_upper, 1);
+    // On a short window the list's part scrolls, so the mini calendar and
+    // the list's controls stay whole instead of asking for more height.
+    auto* upperScroll = new QScrollArea;
+    upperScroll->setObjectName(QStringLiteral("calendarListUpperScroll"));
+    upperScroll->setFrameShape(QFrame::NoFrame);
+    upperScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    upperScroll->setWidgetResizable(true);
+    upperScroll->setWidget(m_upper);
+    upperScroll->setAutoFillBackground(false);
+    upperScroll->viewport()->setAutoFillBackground(false);
+    m_upper->setAutoFillBackground(false);
+    layout->addWidget(upperScroll, 1);
     layout->addLayout(dividerRow);
     auto* miniRow = new QVBoxLayout;
     miniRow->setContentsMargins(12, 0, 12, 6);

@@ -19,10 +19,14 @@ TEST(EditorOptionVocabularies, RepeatSummaryNamesTheZoneAtTheDateForTimedEventsO
         QString expected;
     };
     const Case cases[] = {
-        {M::never, true, january, "Does not repeat"},    {M::daily, true, january, "Every Day"},
-        {M::weekly, true, january, "Every Week"},        {M::monthly, true, january, "Every Month"},
-        {M::yearly, true, january, "Every Year"},        {M::custom, true, january, "Custom..."},
-        {M::weekly, false, january, "PST · Every Week"}, {M::weekly, false, july, "PDT · Every Week"},
+        {M::never, true, january, "Does not repeat"},
+        {M::daily, true, january, "Every Day"},
+        {M::weekly, true, january, "Every Week"},
+        {M::monthly, true, january, "Every Month"},
+        {M::yearly, true, january, "Every Year"},
+        {M::custom, true, january, "Custom..."},
+        {M::weekly, false, january, "Los Angeles (PST) · Every Week"},
+        {M::weekly, false, july, "Los Angeles (PDT) · Every Week"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(repeatSummaryLabel(c.mode, c.allDay, losAngeles, c.date), c.expected)

@@ -3,12 +3,17 @@
 // label, for zones other than the computer's, with the short name of the
 // event's date: summer and winter, both sides of a clock change, an older
 // alias that the zone list holds under its canonical name, and one named
-// only by its offset.
+// only by its offset. The zone picker's column writes the same zone as a
+// padded offset that lines up with its neighbours' ("GMT+02:00").
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
+#include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Screenshots.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
@@ -85,6 +90,126 @@ TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlikeFo
                     EventTimeZoneOption::listedID(QString::fromLatin1(c.zone)))
                 named << picker->itemText(i);
         EXPECT_EQ(named, QStringList()) << picker->currentText().toStdString();
+        window->model().setEditorItem(std::nullopt);
+        pump();
+    }
+    setCurrentLocaleForTesting(std::nullopt);
+}
+
+// The inspector named the zone "Warsaw (GMT+2)" while the editor's date row
+// said "GMT+2 · Does not repeat" for the same event: the card and the editor
+// use one form, the picker's column its padded one, on both sides of each of
+// Warsaw's clock changes in 2027 (28 March 02:00 -> 03:00, 31 October
+// 03:00 -> 02:00).
+TEST_F(EventTimeZoneTextWindow, TheCardAndTheEditorNameTheZoneOneWayAndThePickerPadsItsOffset) {
+    struct Case {
+        const char* start;   // an hour long, in Warsaw
+        const char* name;    // the card's and the editor's
+        const char* offset;  // the picker's column
+    };
+    const Case cases[] = {
+        {"2027-03-28T01:00:00+01:00", "Warsaw (GMT+1)", "GMT+01:00"},
+        {"2027-03-28T03:30:00+02:00", "Warsaw (GMT+2)", "GMT+02:00"},
+        {"2027-10-31T01:30:00+02:00", "Warsaw (GMT+2)", "GMT+02:00"},
+        {"2027-10-31T03:30:00+01:00", "Warsaw (GMT+1)", "GMT+01:00"},
+    };
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
+    makeWindow();
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const Date start = *Date::fromIso8601(QString::fromLatin1(c.start));
+        auto init = timed(QStringLiteral("warsaw%1").arg(serial++).toLatin1().constData(), start,
+                          start.addingSeconds(3600));
+        init.timeZone = QStringLiteral("Europe/Warsaw");
+        const std::shared_ptr<Event> event = storeEvent(init);
+
+        inspect(event);
+        pump();
+        auto* field = visible<EventTimeZoneField>(form(), "timeZoneField");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->findChild<QPushButton*>(QStringLiteral("zoneFieldButton"))->text().toStdString(),
+                  c.name);
+        field->openPicker();
+        pump();
+        ASSERT_NE(field->popover(), nullptr);
+        auto* picker = field->popover()->findChild<EventTimeZonePicker*>();
+        ASSERT_NE(picker, nullptr);
+        const EventTimeZoneListModel& rows = *picker->listModel();
+        QStringList chosenOffsets;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QModelIndex index = rows.index(row);
+            if (index.data(EventTimeZoneListModel::selectedRole).toBool())
+                chosenOffsets << index.data(EventTimeZoneListModel::offsetRole).toString();
+        }
+        // The chosen zone's rows (among the suggestions and in the whole list).
+        ASSERT_FALSE(chosenOffsets.isEmpty());
+        for (const QString& offset : chosenOffsets) EXPECT_EQ(offset.toStdString(), c.offset);
+        field->popover()->closeAs(PopoverCloseReason::program);
+        pump();
+
+        window->model().setEditorItem(EventEditorItem(event, event->startDate(), std::nullopt, false,
+                                                      EventEditorEventType::event, QString()));
+        pump();
+        EventEditorSheet* sheet = window->editorSheet()->sheet();
+        ASSERT_NE(sheet, nullptr);
+        // A stored event opens on its date fields; the collapsed row, where
+        // shown, names the zone as the caption does.
+        if (auto* summary = visible<QAbstractButton>(*sheet, "editorDateSummaryRow")) {
+            const QStringList lines = summary->text().split(u'\n');
+            ASSERT_EQ(lines.size(), 2) << summary->text().toStdString();
+            EXPECT_EQ(lines.at(1).toStdString(), std::string(c.name) + " \u00B7 Does not repeat");
+        }
+        sheet->setShowDateTimeDetails(true);
+        pump();
+        auto* caption = visible<QLabel>(*sheet, "editorTimeZoneCaption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text().toStdString(), "Times are in " + std::string(c.name));
+        window->model().setEditorItem(std::nullopt);
+        pump();
+    }
+    setCurrentLocaleForTesting(std::nullopt);
+}
+
+// One Warsaw event after the March clock change as the card, the editor
+// and the picker name its zone, light and dark:
+//   scripts/screenshots 'EventTimeZoneTextWindow*'   (docs/screenshots/zone-names/)
+TEST_F(EventTimeZoneTextWindow, ZoneTextsOfOneEventScreenshots) {
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("zone-names"));
+    AppFontRegistry::shared().registerBundledFonts();
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
+    makeWindow();
+    const Date start = *Date::fromIso8601(QStringLiteral("2027-03-28T10:00:00+02:00"));
+    auto init = timed("warsawShot", start, start.addingSeconds(3600));
+    init.title = QStringLiteral("Planning");
+    init.timeZone = QStringLiteral("Europe/Warsaw");
+    const std::shared_ptr<Event> event = storeEvent(init);
+    const auto save = [&](QWidget& widget, const QString& name) {
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        const QString failed = test::saveAtScales(widget, shots, name);
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+    };
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const QString look = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        window->setTheme(
+            AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
+        inspect(event);
+        pump();
+        save(form(), QStringLiteral("card-") + look);
+        auto* field = visible<EventTimeZoneField>(form(), "timeZoneField");
+        ASSERT_NE(field, nullptr);
+        field->openPicker();
+        pump();
+        ASSERT_NE(field->popover(), nullptr);
+        save(*field->popover(), QStringLiteral("picker-") + look);
+        field->popover()->closeAs(PopoverCloseReason::program);
+        pump();
+        window->model().setEditorItem(EventEditorItem(event, event->startDate(), std::nullopt, false,
+                                                      EventEditorEventType::event, QString()));
+        pump();
+        ASSERT_NE(window->editorSheet()->sheet(), nullptr);
+        save(*window->editorSheet()->sheet(), QStringLiteral("editor-") + look);
         window->model().setEditorItem(std::nullopt);
         pump();
     }

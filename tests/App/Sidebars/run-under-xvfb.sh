@@ -3,6 +3,8 @@
 # and an unlocked gnome-keyring of its own, so the accounts it stores are not
 # seen by the test programs that run beside it on the suite's shared keyring.
 #   run-under-xvfb.sh PROGRAM [gtest flags…]
+# ORVU_XVFB_SCREEN sets the screen (default 1440x900x24); the environment,
+# QT_SCALE_FACTOR among it, reaches the program.
 set -euo pipefail
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -13,6 +15,6 @@ export XDG_DATA_HOME="$scratch/data"
 status=0
 dbus-run-session -- bash -c '
     printf "orvu-test\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
-    exec xvfb-run -a -s "-screen 0 1440x900x24" env QT_QPA_PLATFORM=xcb "$@"
+    exec xvfb-run -a -s "-screen 0 ${ORVU_XVFB_SCREEN:-1440x900x24}" env QT_QPA_PLATFORM=xcb "$@"
 ' run-under-xvfb "$@" || status=$?
 exit "$status"

@@ -9,6 +9,7 @@
 #include <QtWidgets/QApplication>
 #include <memory>
 
+#include "App/Settings/General/CoveringTranslations.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -32,6 +33,7 @@ protected:
         };
         exporting.directory = widgetFolder.path();
         exporter = std::make_unique<WidgetDataExporter>(std::move(exporting));
+        EXPECT_TRUE(fillWithCoveringTranslations(translations.path()));
         posted = center.addObserver(QString::fromLatin1(GeneralSettingsModel::kAppearanceChangedNotification),
                                     [this](const Notification&) { ++posts; });
     }
@@ -49,9 +51,8 @@ protected:
         };
         pane.refreshMenuBar = [this] { ++trayRefreshes; };
         pane.datedIconUpdaterInstalled = [] { return false; };
-        // The tables the build makes beside the program.
-        pane.translationsDirectory = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                                     QStringLiteral("/../orvu_Calendar/translations"));
+        // The build's tables, the Portuguese one as if it covered the interface.
+        pane.translationsDirectory = translations.path();
         return pane;
     }
 
@@ -80,6 +81,7 @@ protected:
     }
 
     QTemporaryDir widgetFolder;
+    QTemporaryDir translations;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     NotificationCenter center;

@@ -120,8 +120,8 @@ TEST_F(GeneralPaneTest, LanguageChoicesWriteOrRemoveAppleLanguagesAndShowTheRest
     auto pane = open();
     EXPECT_FALSE(pane->restartHint()->isVisible());
     EXPECT_EQ(pane->languagePicker()->currentText(), QStringLiteral("System"));
-    // The languages with a table the build makes, and English: no Deutsch
-    // that would leave every text English.
+    // The languages whose tables cover the interface, and English: no
+    // Deutsch that would leave every text English.
     QStringList offered;
     for (int i = 0; i < pane->languagePicker()->count(); ++i) offered << pane->languagePicker()->itemText(i);
     EXPECT_EQ(offered, (QStringList{"System", "English", "Português (Brasil)"}));
@@ -162,6 +162,27 @@ TEST_F(GeneralPaneTest, OpeningTakesTheFirstSystemLanguageOnlyWhenItIsOneOfThePa
         EXPECT_EQ(pane->restartHint()->isVisible(), c.hint) << label;
         EXPECT_EQ(pane->languagePicker()->currentData().toString(), c.expectedLanguage) << label;
     }
+}
+
+// A language chosen when it was offered, over tables that no longer cover
+// the interface (the build's own, where Portuguese translates a word or
+// two): the list shows what is in effect, the desktop's language, and
+// opening the pane writes nothing and asks for no restart.
+TEST_F(GeneralPaneTest, AStoredLanguageNoLongerOfferedShowsSystemAndWritesNothing) {
+    defaults->set(QStringLiteral("settingsAdvancedExpanded.general"), true);
+    defaults->set(QStringLiteral("AppleLanguages"), QStringList{"pt-BR"});
+    defaults->set(QStringLiteral("appLanguage"), QStringLiteral("pt-BR"));
+    const QVariantMap before = defaults->snapshot();
+    GeneralSettingsTab::Environment pane = environment();
+    pane.translationsDirectory = builtTranslations();
+    auto tab = open(std::move(pane));
+    EXPECT_EQ(pickerItems(tab->languagePicker()), (QStringList{"System", "English"}));
+    EXPECT_EQ(tab->languagePicker()->currentText(), QStringLiteral("System"));
+    EXPECT_FALSE(tab->restartHint()->isVisible());
+    EXPECT_EQ(defaults->snapshot().value(QStringLiteral("appLanguage")),
+              before.value(QStringLiteral("appLanguage")));
+    EXPECT_EQ(defaults->snapshot().value(QStringLiteral("AppleLanguages")),
+              before.value(QStringLiteral("AppleLanguages")));
 }
 
 TEST_F(GeneralPaneTest, TheTrayIsNeverLeftOnWithNeitherDateNorCountdown) {

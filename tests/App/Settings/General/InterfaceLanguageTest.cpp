@@ -8,6 +8,7 @@
 #include <QtWidgets/QComboBox>
 #include <cstdio>
 
+#include "App/Settings/General/CoveringTranslations.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Text/InterfaceLocale.h"
 #include "Support/ChildProcess.h"
@@ -20,19 +21,14 @@ namespace {
 
 constexpr const char* kChildSettings = "ORVU_LANGUAGE_CHILD_SETTINGS";
 
-// The tables the build makes for the program, beside it in the build tree.
-QString builtTranslations() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../orvu_Calendar/translations"));
-}
-
 // A new process starting as the application does: the language step over
-// the settings file it is given, then one of the pane's texts as it now reads.
+// the settings file it is given and the tables in "translations" beside it,
+// then one of the pane's texts as it now reads.
 TEST(InterfaceLanguageChild, DISABLED_StartsWithTheStoredLanguage) {
     const QString path = qEnvironmentVariable(kChildSettings);
     ASSERT_FALSE(path.isEmpty());
-    const InterfaceLanguage::Applied applied =
-        InterfaceLanguage::apply(*UserDefaults::atPath(path), builtTranslations());
+    const InterfaceLanguage::Applied applied = InterfaceLanguage::apply(
+        *UserDefaults::atPath(path), QFileInfo(path).dir().filePath(QStringLiteral("translations")));
     const QString shown = GeneralSettingsTab::tr("Restart Orvu to apply the language change.");
     const QString one = QCoreApplication::translate("FocusPlanning", "%n blocks", nullptr, 1);
     const QString two = QCoreApplication::translate("FocusPlanning", "%n blocks", nullptr, 2);
@@ -42,14 +38,19 @@ TEST(InterfaceLanguageChild, DISABLED_StartsWithTheStoredLanguage) {
     std::fflush(stdout);
 }
 
-// Runs the child over settings in which `choose` picked a language in the pane.
+// Runs the child over settings in which `choose` picked a language in the
+// pane, both over the build's tables with Portuguese measured as covering
+// the interface.
 QString childShows(const std::function<void(QComboBox&)>& choose) {
     QTemporaryDir folder;
     const QString path = folder.path() + QStringLiteral("/standard.json");
+    const QString translations = folder.filePath(QStringLiteral("translations"));
+    if (!QDir().mkpath(translations) || !fillWithCoveringTranslations(translations))
+        return QStringLiteral("no tables");
     {
         GeneralSettingsTab::Environment environment;
         environment.defaults = UserDefaults::atPath(path);
-        environment.translationsDirectory = builtTranslations();
+        environment.translationsDirectory = translations;
         environment.datedIconUpdaterInstalled = [] { return false; };
         GeneralSettingsTab pane(std::move(environment));
         choose(*pane.languagePicker());
@@ -108,8 +109,13 @@ TEST(InterfaceLanguage, AStoredCodeThePaneDoesNotOfferFollowsTheDesktop) {
     defaults->set(QStringLiteral("AppleLanguages"), QStringList{"zh-Hans", "en"});
     EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults, builtTranslations()).has_value())
         << "no Chinese table is built";
+    // Portuguese has a table, but one that translates a word or two: a
+    // choice made when it was offered starts in the desktop's language.
     defaults->set(QStringLiteral("AppleLanguages"), QStringList{"pt-BR", "en"});
-    EXPECT_EQ(InterfaceLanguage::chosenCode(*defaults, builtTranslations()),
+    EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults, builtTranslations()).has_value());
+    QTemporaryDir covering;
+    ASSERT_TRUE(fillWithCoveringTranslations(covering.path()));
+    EXPECT_EQ(InterfaceLanguage::chosenCode(*defaults, covering.path()),
               std::optional<QString>(QStringLiteral("pt-BR")));
     EXPECT_EQ(InterfaceLanguage::locale(QStringLiteral("zh-Hans")).script(),
               QLocale::SimplifiedChineseScript);
