@@ -153,8 +153,14 @@ public:
         QProcessEnvironment environment = base;
         for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(QString::fromLatin1(name), QDir(root).filePath(QString::fromLatin1(name)));
-        QDir(root).mkpath(QStringLiteral("XDG_RUNTIME_DIR"));
-        if (!withRuntimeDir) environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        test::makeRuntimeFolder(QDir(root).filePath(QStringLiteral("XDG_RUNTIME_DIR")));
+        if (!withRuntimeDir) {
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            // Without one Qt makes a runtime folder in the temporary folder:
+            // the launch's own, inside `root`.
+            QDir(root).mkpath(QStringLiteral("tmp"));
+            environment.insert(QStringLiteral("TMPDIR"), QDir(root).filePath(QStringLiteral("tmp")));
+        }
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         if (unitTestRun)
             environment.insert(QStringLiteral("ORVU_UNIT_TESTING"), QStringLiteral("1"));

@@ -112,7 +112,7 @@ public:
         QProcessEnvironment environment = bus.environment();
         for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(QString::fromLatin1(name), QDir(root).filePath(QString::fromLatin1(name)));
-        QDir(root).mkpath(QStringLiteral("XDG_RUNTIME_DIR"));
+        test::makeRuntimeFolder(QDir(root).filePath(QStringLiteral("XDG_RUNTIME_DIR")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("ORVU_UNIT_TESTING"), QStringLiteral("1"));
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));

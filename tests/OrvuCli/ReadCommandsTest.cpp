@@ -26,6 +26,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuGoogleAPI/GoogleServiceHosts.h"
 #include "OrvuIntents/SnippetViews/TodayResultView.h"
+#include "Support/ChildProcess.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
 
@@ -87,9 +88,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
         QDir home(m_home.path());
-        for (const char* folder : {"data", "config", "cache", "state", "run"})
-            ASSERT_TRUE(home.mkpath(folder));
-        QFile::setPermissions(m_home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const char* folder : {"data", "config", "cache", "state"}) ASSERT_TRUE(home.mkpath(folder));
+        ASSERT_TRUE(test::makeRuntimeFolder(m_home.filePath("run")));
         m_environment = m_bus.environment();
         m_environment.insert("HOME", m_home.path());
         m_environment.insert("XDG_DATA_HOME", m_home.filePath("data"));

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
@@ -75,6 +76,11 @@ void startSelfAsChild(QProcess& child, const QString& filter, const char* variab
     child.setProcessChannelMode(QProcess::SeparateChannels);
     endWithThisProgram(child);
     child.start();
+}
+
+bool makeRuntimeFolder(const QString& path) {
+    return QDir().mkpath(path) &&
+           QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 }  // namespace orvu::test

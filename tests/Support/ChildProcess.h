@@ -29,4 +29,10 @@ void endWithThisProgram(QProcess& process);
 // program. The caller waits for it to start.
 void startSelfAsChild(QProcess& child, const QString& filter, const char* variable, const QString& value);
 
+// Makes `path` (and its parents) a runtime folder for a child's
+// XDG_RUNTIME_DIR: its owner's alone, as Qt requires. Qt refuses a runtime
+// folder others may read and makes one of its own, "runtime-<user>", in the
+// temporary folder, where it would outlive the test.
+bool makeRuntimeFolder(const QString& path);
+
 }  // namespace orvu::test

@@ -50,6 +50,10 @@ public:
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(scaledMs(10000))) {
         }
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        // The daemon has read its configuration once it tells its address:
+        // the folder goes now, so a program killed outright (no destructor
+        // runs) leaves nothing of it in the temporary folder.
+        m_configFolder.remove();
     }
 
     ~PrivateSessionBus() {

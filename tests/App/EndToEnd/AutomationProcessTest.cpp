@@ -2,7 +2,6 @@
 #include <signal.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -12,6 +11,7 @@
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCall>
 #include <QtDBus/QDBusServiceWatcher>
+#include <string_view>
 
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
 #include "Support/ChildProcess.h"
@@ -35,7 +35,10 @@ protected:
         QProcessEnvironment environment = bus.environment();
         for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
             const QString folder = QDir(root.path()).filePath(QString::fromLatin1(name));
-            QDir().mkpath(folder);
+            if (std::string_view(name) == "XDG_RUNTIME_DIR")
+                test::makeRuntimeFolder(folder);
+            else
+                QDir().mkpath(folder);
             environment.insert(QString::fromLatin1(name), folder);
         }
         // Offscreen, or the suite's X server when it runs under Xvfb.
