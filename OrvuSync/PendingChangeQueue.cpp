@@ -356,7 +356,11 @@ void PendingChangeQueue::rekey(ModelContext& context, const QString& fromEventID
              context.fetch<PendingSyncMutation>(FetchDescriptor{P::field("eventID") == fromEventID})) {
             if (row->operation() == QLatin1String(kCreate)) continue;
             row->setEventID(toEventID);
-            row->setUpdatedAt(nextVersion(row->updatedAt(), clock));
+            // A row on its way keeps its version: its sender waits for this
+            // id and sends under it, so its answer completes the row. (A new
+            // version would read as a newer edit and send the change again.)
+            if (row->state() != QLatin1String(kInFlight))
+                row->setUpdatedAt(nextVersion(row->updatedAt(), clock));
         }
     });
 }

@@ -225,8 +225,9 @@ public:
                                                 const PendingChangeQueueClaims* known = nullptr);
 
     // Re-points the rows of an event whose id changed (a temporary event that
-    // received its Google id), each with a new version; "create" rows keep
-    // the old id, as their own sender removes them. Not saved.
+    // received its Google id), each queued one with a new version (one on its
+    // way keeps its own: its sender sends under the new id); "create" rows
+    // keep the old id, as their own sender removes them. Not saved.
     static void rekey(ModelContext& context, const QString& fromEventID, const QString& toEventID,
                       const Clock& clock);
 

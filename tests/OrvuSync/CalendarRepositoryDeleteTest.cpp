@@ -708,7 +708,7 @@ TEST_F(CalendarRepositoryDeleteTest, UndoCreatesTheEventAnewAndRedoDeletesThatOn
     ASSERT_EQ(lunches().size(), 1u);
     EXPECT_FALSE(tombstoned("e1"));
     EXPECT_NE(stored(Event::travelBlockID("primary__e1")), nullptr);
-    EXPECT_EQ(repository->undoManager().redoActionName(), "Create Event");
+    EXPECT_EQ(repository->undoManager().redoActionName(), "Delete Event");  // the step it takes back
     settleWrites();
 
     // A new Google event: the old one stays deleted.
@@ -752,7 +752,7 @@ TEST_F(CalendarRepositoryDeleteTest, UndoOfADeletionGoogleWasNotSentYetCallsItOf
     EXPECT_EQ(back->syncState(), SyncState::synced);
     EXPECT_TRUE(rows().empty());
     EXPECT_FALSE(tombstoned("e1"));
-    EXPECT_EQ(repository->undoManager().redoActionName(), "Create Event");
+    EXPECT_EQ(repository->undoManager().redoActionName(), "Delete Event");  // the step it takes back
 
     // Google answers again: nothing is deleted or created there.
     answerDeletes(0);

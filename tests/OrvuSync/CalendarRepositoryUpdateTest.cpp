@@ -285,6 +285,7 @@ TEST_F(CalendarRepositoryUpdateTest, AnEditOfAnEventWhoseInsertTravelsIsSentOnce
     EXPECT_EQ(calendars.event("primary", created->googleEventID().toStdString())->value("summary", ""),
               "Planning");
     EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(rows().empty()) << "the edit's answer completes its row: nothing waits to be sent again";
 }
 
 TEST_F(CalendarRepositoryUpdateTest, ARefusedCalendarChangeSendsNothingAndLeavesNoUnsavedEditBehind) {

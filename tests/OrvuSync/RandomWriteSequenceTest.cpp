@@ -190,7 +190,12 @@ struct UndoStep {
     std::string account;
     std::string calendar;
 
+    // The name the stack shows for it: a step's inverse keeps the name of
+    // the step it reverses (the undo of "Create Event" is a deletion that
+    // the redo item still calls "Create Event").
+    std::string shownName;
     std::string name() const {
+        if (!shownName.empty()) return shownName;
         switch (kind) {
             case Kind::edit:
                 return "Edit Event";
@@ -951,6 +956,7 @@ public:
                     event.account = step.account;
                     event.calendar = step.calendar;
                 }
+                inverse.shownName = step.name();
                 return inverse;
             }
             case UndoStep::Kind::create: {
@@ -959,6 +965,7 @@ public:
                 ++event.incarnation;
                 UndoStep inverse = stateStep(UndoStep::Kind::deletion, step.handle);
                 inverse.incarnation = event.incarnation;
+                inverse.shownName = step.name();
                 return inverse;
             }
             case UndoStep::Kind::deletion: {
@@ -971,6 +978,7 @@ public:
                 ++event.incarnation;
                 UndoStep inverse = stateStep(UndoStep::Kind::create, step.handle);
                 inverse.incarnation = event.incarnation;
+                inverse.shownName = step.name();
                 return inverse;
             }
         }
