@@ -45,15 +45,22 @@ Date DemoLocalWrites::now() const {
 
 void DemoLocalWrites::markEventsModified(const QList<std::shared_ptr<Event>>& events) {
     CalendarRepository::markSynced(events, now());
+    saveAndPost("change", CalendarRepository::kCalendarDidMutate);
+}
+
+bool DemoLocalWrites::saveAndPost(const char* what, const char* notification) {
+    bool saved = true;
     try {
         m_context.save();
     } catch (const std::exception& error) {
-        qCWarning(category()) << "A demo change could not be saved:" << error.what();
+        qCWarning(category()) << "A demo" << what << "could not be saved:" << error.what();
         m_context.rollback();
+        saved = false;
     }
     NotificationCenter& center =
         m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
-    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+    center.post(QString::fromLatin1(notification));
+    return saved;
 }
 
 std::shared_ptr<Calendar> DemoLocalWrites::createCalendar(const QString& name, const QString& colorHex,
@@ -66,17 +73,7 @@ std::shared_ptr<Calendar> DemoLocalWrites::createCalendar(const QString& name, c
         std::make_shared<Calendar>(Calendar::compoundID(googleID, account), googleID, name, colorHex, true,
                                    false, QStringLiteral("owner"), sortOrder, account);
     m_context.insert(calendar);
-    bool saved = true;
-    try {
-        m_context.save();
-    } catch (const std::exception& error) {
-        qCWarning(category()) << "A demo calendar could not be saved:" << error.what();
-        m_context.rollback();
-        saved = false;
-    }
-    NotificationCenter& center =
-        m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
-    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+    const bool saved = saveAndPost("calendar", CalendarRepository::kCalendarDidMutate);
     return saved ? calendar : nullptr;
 }
 
@@ -99,17 +96,7 @@ std::shared_ptr<TaskItem> DemoLocalWrites::createTask(const GoogleTask& task, co
                                            std::nullopt, std::nullopt);
     m_context.insert(item);
     applyGoogleTask(task, *item);
-    bool saved = true;
-    try {
-        m_context.save();
-    } catch (const std::exception& error) {
-        qCWarning(category()) << "A demo task could not be saved:" << error.what();
-        m_context.rollback();
-        saved = false;
-    }
-    NotificationCenter& center =
-        m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
-    center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
+    const bool saved = saveAndPost("task", TaskSyncCoordinator::kTasksDidChangeNotification);
     return saved ? item : nullptr;
 }
 

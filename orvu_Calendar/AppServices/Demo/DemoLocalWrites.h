@@ -88,6 +88,9 @@ public:
 
 private:
     Date now() const;
+    // Saves the context (rolled back and logged, naming `what`, when that
+    // fails) and posts `notification` either way; false when the save failed.
+    bool saveAndPost(const char* what, const char* notification);
 
     // Set by the constructor for every field left absent.
     ModelContext& m_context;
