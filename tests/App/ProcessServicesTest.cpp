@@ -45,8 +45,8 @@ TEST(ProcessServices, FillsTheHooksOfTheServicesThatExist) {
         EXPECT_TRUE(services.delegate.startSoftwareUpdate);
         EXPECT_FALSE(services.startup.startPresencePublisher);
         ASSERT_TRUE(services.delegate.signedInAccounts);
-        // The widgets' calendar files and the desktop search follow an ordinary store only.
-        EXPECT_EQ(bool(services.startup.exportWidgets), !demo);
+        // The widgets' calendar files follow the demo's store as any other.
+        EXPECT_TRUE(services.startup.exportWidgets);
 
         services.launch.startCrashReporting();
         EXPECT_FALSE(process.diagnostics().isRunning());  // no client is packaged for Linux

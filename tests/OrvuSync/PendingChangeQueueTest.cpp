@@ -477,15 +477,20 @@ TEST_F(PendingChangeQueueTest, ReKeyingMovesEveryRowButTheCreateToTheNewEventID)
     const QString create = recordSaved("create");
     const QString update = recordSaved("update");
     const QString rsvp = recordSaved("rsvp");
+    // The update is on its way (its sender waits for the new id); the reply
+    // waits in the queue (nobody claims it: released as after a restart).
+    ASSERT_TRUE(Queue::claim(context(), m_claims, update, m_clock));
+    const Date claimedVersion = Queue::find(context(), update)->updatedAt;
+    ASSERT_EQ(Queue::releaseInterruptedSends(context(), m_claims), 2);  // the create's row and the reply's
     m_clock.advance(3s);
     Queue::rekey(context(), kWork + "__e1", kWork + "__real", m_clock);
     context().save();
 
     EXPECT_EQ(Queue::find(context(), create)->eventID, kWork + "__e1");
-    for (const QString& id : {update, rsvp}) {
-        EXPECT_EQ(Queue::find(context(), id)->eventID, kWork + "__real");
-        EXPECT_EQ(Queue::find(context(), id)->updatedAt, m_clock.now());
-    }
+    for (const QString& id : {update, rsvp}) EXPECT_EQ(Queue::find(context(), id)->eventID, kWork + "__real");
+    EXPECT_EQ(Queue::find(context(), rsvp)->updatedAt, m_clock.now()) << "a queued row is a new version";
+    EXPECT_EQ(Queue::find(context(), update)->updatedAt, claimedVersion)
+        << "a row on its way keeps its sender's version, so the sender's answer completes it";
 }
 
 TEST_F(PendingChangeQueueTest, FailedSaveWritesNothingAndReleasesTheClaim) {

@@ -45,6 +45,7 @@
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridElement.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
+#include "Support/ScreenGeometry.h"
 #include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
@@ -108,6 +109,10 @@ public:
 
 class MainWindowCommandWalk : public ::testing::Test {
 protected:
+    // A screen that holds the window at its own size, both sidebars open
+    // (on the smaller offscreen screen the right one folds).
+    test::ScreenGeometry screen{QRect(0, 0, 1920, 1080)};
+
     void SetUp() override {
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
         for (auto it = DemoMode::presentationSettings().cbegin();

@@ -26,6 +26,7 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
+#include "Support/ScreenGeometry.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/App/DesktopWidgetsLauncher.h"
 #include "orvu_Calendar/App/MainWindowScene.h"
@@ -58,6 +59,9 @@ namespace demo = CalendarDemoFixtures;
 
 class MainWindowSceneTest : public ::testing::Test {
 protected:
+    // A screen the window opens on at its own size (the offscreen one is
+    // smaller, and the window is fitted to it).
+    test::ScreenGeometry screen{QRect(0, 0, 1920, 1080)};
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     std::atomic<bool> failing{false};

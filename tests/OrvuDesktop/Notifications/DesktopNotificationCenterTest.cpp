@@ -239,9 +239,12 @@ TEST_F(DesktopNotificationCenterTest, ARequestInPlaceOfAShownNotificationReplace
             center = startCenter();
         }
         m_clock->advance(std::chrono::seconds(60));
+        // The centre lists the copy once it has asked; the server has it once the call arrives.
         ASSERT_TRUE(waitUntil([&] {
             const auto delivered = center->deliveredNotifications();
-            return !delivered.isEmpty() && delivered.constLast().request.identifier == copy.identifier;
+            return !delivered.isEmpty() && delivered.constLast().request.identifier == copy.identifier &&
+                   !server->notifications().isEmpty() &&
+                   server->notifications().constLast().summary == copy.title;
         }));
         const FakeNotificationServer::NotifyCall& shown = server->notifications().constLast();
         EXPECT_EQ(shown.summary, copy.title);

@@ -223,6 +223,8 @@ TEST_F(NotificationSchedulingTest, IntervalTriggersCountFromWhenTheyWereAdded) {
 TEST_F(NotificationSchedulingTest, ChildHoldsARequestUntilKilled) {
     const QString path = qEnvironmentVariable(kChildDatabase);
     if (path.isEmpty()) GTEST_SKIP() << "runs only as the child of RequestsSurviveAKilledProcess";
+    // It is killed, so no destructor removes its own folder: the parent's is the one it uses.
+    m_dir.remove();
     DesktopNotificationCenter center(QDBusConnection(QStringLiteral("orvu-no-bus")), path, m_clock,
                                      &m_defaults);
     center.start();
