@@ -7,6 +7,7 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnection>
+#include <optional>
 
 #include "Support/ChildProcess.h"
 #include "Support/WaitLimits.h"
@@ -26,8 +27,12 @@ public:
     explicit PrivateSessionBus(Activation activation = Activation::standard) {
         QStringList arguments{QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
                               QStringLiteral("--print-address=1")};
-        if (activation == Activation::none && m_configFolder.isValid()) {
-            const QString path = m_configFolder.filePath(QStringLiteral("session.conf"));
+        // Only a bus of its own configuration has a folder (for that file): a
+        // program killed outright, as some tests do to their children, runs
+        // no destructor to remove one.
+        if (activation == Activation::none) m_configFolder.emplace();
+        if (m_configFolder && m_configFolder->isValid()) {
+            const QString path = m_configFolder->filePath(QStringLiteral("session.conf"));
             QFile config(path);
             if (config.open(QIODevice::WriteOnly)) {
                 config.write(
@@ -50,10 +55,6 @@ public:
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(scaledMs(10000))) {
         }
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        // The daemon has read its configuration once it tells its address:
-        // the folder goes now, so a program killed outright (no destructor
-        // runs) leaves nothing of it in the temporary folder.
-        m_configFolder.remove();
     }
 
     ~PrivateSessionBus() {
@@ -84,7 +85,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_configFolder;
+    std::optional<QTemporaryDir> m_configFolder;
     QProcess m_daemon;
     QString m_address;
     QStringList m_connections;
