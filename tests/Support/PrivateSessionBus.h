@@ -67,6 +67,12 @@ public:
     }
 
     bool isRunning() const { return !m_address.isEmpty(); }
+    // For a program that is about to be killed outright (no destructor
+    // runs): removes the configuration's folder now, which the daemon has
+    // read. Its daemon may then no longer reload its configuration.
+    void removeConfigurationFolder() {
+        if (m_configFolder) m_configFolder->remove();
+    }
     qint64 daemonProcessId() const { return m_daemon.processId(); }
     QString address() const { return m_address; }
 

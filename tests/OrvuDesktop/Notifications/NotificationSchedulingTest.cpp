@@ -223,8 +223,10 @@ TEST_F(NotificationSchedulingTest, IntervalTriggersCountFromWhenTheyWereAdded) {
 TEST_F(NotificationSchedulingTest, ChildHoldsARequestUntilKilled) {
     const QString path = qEnvironmentVariable(kChildDatabase);
     if (path.isEmpty()) GTEST_SKIP() << "runs only as the child of RequestsSurviveAKilledProcess";
-    // It is killed, so no destructor removes its own folder: the parent's is the one it uses.
+    // It is killed, so no destructor removes its own folders: the parent's
+    // store is the one it uses, and it talks to no bus.
     m_dir.remove();
+    m_bus.removeConfigurationFolder();
     DesktopNotificationCenter center(QDBusConnection(QStringLiteral("orvu-no-bus")), path, m_clock,
                                      &m_defaults);
     center.start();
