@@ -229,6 +229,7 @@ TEST_F(DesktopNotificationCenterTest, ARequestInPlaceOfAShownNotificationReplace
             center->removeDeliveredNotifications({QStringLiteral("orvu-event-ev1-0")});
             ASSERT_TRUE(waitUntil([&] { return server->shownIds().isEmpty(); }));
         }
+        const qsizetype callsBeforeRestart = server->notifications().size();
         if (row.restarted) {
             center.reset();
             if (row.serverStartedAgain) {
@@ -237,6 +238,12 @@ TEST_F(DesktopNotificationCenterTest, ARequestInPlaceOfAShownNotificationReplace
                 ASSERT_TRUE(server->start(bus.connect()));
             }
             center = startCenter();
+            // A restarted centre takes the notification it still shows back
+            // (posted in its own place); the copy comes after that, as it
+            // does a minute later for a person.
+            if (!row.closedFirst && !row.serverStartedAgain) {
+                ASSERT_TRUE(waitUntil([&] { return server->notifications().size() > callsBeforeRestart; }));
+            }
         }
         m_clock->advance(std::chrono::seconds(60));
         // The centre lists the copy once it has asked; the server has it once the call arrives.
