@@ -14,6 +14,7 @@
 #include <QtWidgets/QToolButton>
 
 #include "App/AppComposition.h"
+#include "App/EndToEnd/WarsawMorningWindow.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -26,8 +27,7 @@ namespace {
 
 using test::spinUntil;
 
-// Wednesday 10 March 2027, 08:00 UTC.
-const Date kMorning = Date::fromUnixSeconds(1804665600);
+const Date kMorning = test::kWarsawMorning;
 
 double luminance(QRgb pixel) {
     return (0.2126 * qRed(pixel) + 0.7152 * qGreen(pixel) + 0.0722 * qBlue(pixel)) / 255.0;
@@ -59,20 +59,8 @@ PaintedGlyph painted(QWidget& button) {
     return found;
 }
 
-class LiveAppearanceWindow : public ::testing::Test, public test::AppComposition {
+class LiveAppearanceWindow : public test::WarsawMorningWindow {
 protected:
-    QTemporaryDir folder;
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kMorning);
-    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
-        AppFontRegistry::shared().registerBundledFonts();
-    }
-    void TearDown() override {
-        release();
-        TimeZone::setCurrentForTesting(std::nullopt);
-    }
 
     // The window of a profile without an account (Refresh stays disabled), in Light.
     void launch() {

@@ -16,6 +16,7 @@
 #include <QtWidgets/QToolBar>
 
 #include "App/AppComposition.h"
+#include "App/EndToEnd/WarsawMorningWindow.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -29,23 +30,10 @@ namespace {
 
 using test::spinUntil;
 
-// Wednesday 10 March 2027, 08:00 UTC.
-const Date kMorning = Date::fromUnixSeconds(1804665600);
+const Date kMorning = test::kWarsawMorning;
 
-class MainWindowScreenFit : public ::testing::Test, public test::AppComposition {
+class MainWindowScreenFit : public test::WarsawMorningWindow {
 protected:
-    QTemporaryDir folder;
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kMorning);
-    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
-        AppFontRegistry::shared().registerBundledFonts();
-    }
-    void TearDown() override {
-        release();
-        TimeZone::setCurrentForTesting(std::nullopt);
-    }
 
     // The window as the application opens it, over a store file of a
     // profile without an account (`demo`: the demo store of a demo run).

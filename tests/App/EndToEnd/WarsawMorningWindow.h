@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <memory>
+
+#include "App/AppComposition.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuUI/Typography/AppFontRegistry.h"
+
+namespace orvu::test {
+
+// Wednesday 10 March 2027, 08:00 UTC.
+inline const Date kWarsawMorning = Date::fromUnixSeconds(1804665600);
+
+// The application composed for a window test: a folder of its own for the
+// profile, a manual clock at kWarsawMorning in Europe/Warsaw, defaults in
+// memory and the bundled fonts. The test composes and launches the window.
+class WarsawMorningWindow : public ::testing::Test, public AppComposition {
+protected:
+    QTemporaryDir folder;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kWarsawMorning);
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
+        AppFontRegistry::shared().registerBundledFonts();
+    }
+    void TearDown() override {
+        release();
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+};
+
+}  // namespace orvu::test
