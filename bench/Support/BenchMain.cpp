@@ -1,9 +1,15 @@
 // The main() of every benchmark program: a Qt application (so coroutines,
 // timers and network replies have an event loop), then Google Benchmark with
 // its command-line flags; an unknown flag is an error rather than ignored.
+// Every temporary file the run makes lives in one folder of its own, removed
+// when the run ends, so the stores a benchmark keeps for the whole process
+// (never destroyed, as a fixture shared across repetitions) leave nothing
+// behind.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -21,6 +27,11 @@ __attribute__((weak)) std::vector<std::string> orvuBenchDefaultFlags() {
 }
 
 int main(int argc, char** argv) {
+    // Made before the application and gone after it: QDir::tempPath() and
+    // the programs a benchmark starts read TMPDIR.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return 1;
+    qputenv("TMPDIR", QFile::encodeName(scratch.path()));
     const std::unique_ptr<QCoreApplication> app = orvuBenchApplication(argc, argv);
     // The program's own defaults go before the command line's flags, which
     // are read after them and so win.

@@ -1,5 +1,6 @@
-// The General pane's language list as it opens, over the tables this build
-// makes and its measure of them, light and dark, at scales 1 and 2:
+// The General pane's language list as it opens in the settings window, over
+// the tables this build makes and its measure of them, light and dark, at
+// scales 1 and 2:
 //   scripts/screenshots 'LanguageListScreenshots*'   (docs/screenshots/languages/)
 #include <gtest/gtest.h>
 
@@ -7,48 +8,60 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QVBoxLayout>
 
 #include "App/Settings/General/CoveringTranslations.h"
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuUI/Theme/AppTheme.h"
+#include "OrvuPersistence/ModelContainer.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
-#include "orvu_Calendar/Shared/ThemedPalette.h"
+#include "orvu_Calendar/Settings/SettingsPanes.h"
+#include "orvu_Calendar/Settings/SettingsWindow.h"
 
 namespace orvu::test {
 namespace {
 
-TEST(LanguageListScreenshots, TheListAsItOpens) {
+TEST(LanguageListScreenshots, TheListAsItOpensInTheSettingsWindow) {
     AppFontRegistry::shared().registerBundledFonts();
     QTemporaryDir temporary;
     const QString shots = screenshotFolder(temporary, QStringLiteral("languages"));
-    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
-        const AppTheme theme =
-            AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
-        QWidget page;
-        page.setPalette(themedPalette(page.palette(), theme, theme.palette.canvas));
-        page.setAutoFillBackground(true);
-        auto* column = new QVBoxLayout(&page);
-        GeneralSettingsTab::Environment environment;
-        environment.defaults = UserDefaults::inMemory();
-        environment.defaults->set(QStringLiteral("settingsAdvancedExpanded.general"), true);
-        environment.datedIconUpdaterInstalled = [] { return false; };
-        environment.translationsDirectory = builtTranslations();
-        auto* pane = new GeneralSettingsTab(std::move(environment), &page);
-        column->addWidget(pane);
-        page.resize(640, 1500);
-        page.show();
+    for (const char* mode : {"Light", "Dark"}) {
+        auto defaults = UserDefaults::inMemory();
+        defaults->set(QStringLiteral("appearanceMode"), QString::fromLatin1(mode));
+        defaults->set(QStringLiteral("settingsAdvancedExpanded.general"), true);
+        SettingsWindow::Environment environment;
+        environment.defaults = defaults;
+        environment.systemIsDark = [] { return false; };
+        // The pane the window makes, over the tables beside this test program.
+        environment.makeGeneralPane = [defaults](QWidget* parent) -> QWidget* {
+            GeneralSettingsTab::Environment general;
+            general.defaults = defaults;
+            general.clock = std::make_shared<ManualClock>();
+            general.datedIconUpdaterInstalled = [] { return false; };
+            general.translationsDirectory = builtTranslations();
+            return new GeneralSettingsTab(std::move(general), parent);
+        };
+        SettingsPaneServices services;
+        services.defaults = defaults;
+        services.container = [] { return std::shared_ptr<ModelContainer>(); };
+        services.clock = std::make_shared<ManualClock>();
+        fillSettingsPanes(environment, services);
+        SettingsWindow window(std::move(environment));
+        window.open(QStringLiteral("general"));
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        auto* pane = qobject_cast<GeneralSettingsTab*>(window.pane(SettingsTab::general));
+        ASSERT_NE(pane, nullptr);
         QComboBox* languages = pane->languagePicker();
         languages->showPopup();
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
         QWidget* list = languages->view()->window();
         ASSERT_TRUE(list->isVisible());
-        const QString failed = saveAtScales(
-            *list, shots,
-            QStringLiteral("language-list-%1").arg(scheme == ColorScheme::dark ? "dark" : "light"));
+        // The list draws in the window's colours, not the light default.
+        const bool dark = QString::fromLatin1(mode) == QLatin1String("Dark");
+        EXPECT_EQ(list->palette().color(QPalette::Base).lightness() < 128, dark);
+        const QString failed =
+            saveAtScales(*list, shots, QStringLiteral("language-list-%1").arg(dark ? "dark" : "light"));
         EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
         languages->hidePopup();
     }
