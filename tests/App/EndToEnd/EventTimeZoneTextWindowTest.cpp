@@ -29,6 +29,47 @@ protected:
             if (widget->isVisibleTo(&root)) return widget;
         return nullptr;
     }
+
+    // An hour-long event at `start`, its times in `zone`.
+    std::shared_ptr<Event> storeZonedEvent(const QString& id, const Date& start, const QString& zone,
+                                           const QString& title = QString()) {
+        auto init = timed(id.toLatin1().constData(), start, start.addingSeconds(3600));
+        init.timeZone = zone;
+        if (!title.isEmpty()) init.title = title;
+        return storeEvent(init);
+    }
+
+    // The inspector on `event`, and its zone field.
+    EventTimeZoneField* inspectZone(const std::shared_ptr<Event>& event) {
+        inspect(event);
+        pump();
+        return visible<EventTimeZoneField>(form(), "timeZoneField");
+    }
+
+    static std::string zoneButtonText(EventTimeZoneField& field) {
+        return field.findChild<QPushButton*>(QStringLiteral("zoneFieldButton"))->text().toStdString();
+    }
+
+    // The editor sheet on `event`; null when none opened.
+    EventEditorSheet* openEditor(const std::shared_ptr<Event>& event) {
+        window->model().setEditorItem(EventEditorItem(event, event->startDate(), std::nullopt, false,
+                                                      EventEditorEventType::event, QString()));
+        pump();
+        return window->editorSheet()->sheet();
+    }
+
+    void closeEditor() {
+        window->model().setEditorItem(std::nullopt);
+        pump();
+    }
+
+    // The caption under the sheet's date fields, shown.
+    std::string zoneCaption(EventEditorSheet& sheet) {
+        sheet.setShowDateTimeDetails(true);
+        pump();
+        auto* caption = visible<QLabel>(sheet, "editorTimeZoneCaption");
+        return caption ? caption->text().toStdString() : std::string("(no caption)");
+    }
 };
 
 TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlikeForItsDate) {
@@ -51,30 +92,18 @@ TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlikeFo
     int serial = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
-        const Date start = *Date::fromIso8601(QString::fromLatin1(c.start));
-        auto init = timed(QStringLiteral("far%1").arg(serial++).toLatin1().constData(), start,
-                          start.addingSeconds(3600));
-        init.timeZone = QString::fromLatin1(c.zone);
-        const std::shared_ptr<Event> event = storeEvent(init);
+        const std::shared_ptr<Event> event =
+            storeZonedEvent(QStringLiteral("far%1").arg(serial++),
+                            *Date::fromIso8601(QString::fromLatin1(c.start)), QString::fromLatin1(c.zone));
         const QString name = QString::fromUtf8(c.name);
 
-        inspect(event);
-        pump();
-        auto* field = visible<EventTimeZoneField>(form(), "timeZoneField");
+        EventTimeZoneField* field = inspectZone(event);
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->findChild<QPushButton*>(QStringLiteral("zoneFieldButton"))->text().toStdString(),
-                  c.name);
+        EXPECT_EQ(zoneButtonText(*field), c.name);
 
-        window->model().setEditorItem(EventEditorItem(event, event->startDate(), std::nullopt, false,
-                                                      EventEditorEventType::event, QString()));
-        pump();
-        EventEditorSheet* sheet = window->editorSheet()->sheet();
+        EventEditorSheet* sheet = openEditor(event);
         ASSERT_NE(sheet, nullptr);
-        sheet->setShowDateTimeDetails(true);
-        pump();
-        auto* caption = visible<QLabel>(*sheet, "editorTimeZoneCaption");
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->text().toStdString(), "Times are in " + std::string(c.name));
+        EXPECT_EQ(zoneCaption(*sheet), "Times are in " + std::string(c.name));
         visible<QToolButton>(*sheet, "editorMoreOptions")->click();
         pump();
         // One zone for both ends, or the start's of two.
@@ -90,8 +119,7 @@ TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlikeFo
                     EventTimeZoneOption::listedID(QString::fromLatin1(c.zone)))
                 named << picker->itemText(i);
         EXPECT_EQ(named, QStringList()) << picker->currentText().toStdString();
-        window->model().setEditorItem(std::nullopt);
-        pump();
+        closeEditor();
     }
     setCurrentLocaleForTesting(std::nullopt);
 }
@@ -118,18 +146,13 @@ TEST_F(EventTimeZoneTextWindow, TheCardAndTheEditorNameTheZoneOneWayAndThePicker
     int serial = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
-        const Date start = *Date::fromIso8601(QString::fromLatin1(c.start));
-        auto init = timed(QStringLiteral("warsaw%1").arg(serial++).toLatin1().constData(), start,
-                          start.addingSeconds(3600));
-        init.timeZone = QStringLiteral("Europe/Warsaw");
-        const std::shared_ptr<Event> event = storeEvent(init);
+        const std::shared_ptr<Event> event = storeZonedEvent(QStringLiteral("warsaw%1").arg(serial++),
+                                                             *Date::fromIso8601(QString::fromLatin1(c.start)),
+                                                             QStringLiteral("Europe/Warsaw"));
 
-        inspect(event);
-        pump();
-        auto* field = visible<EventTimeZoneField>(form(), "timeZoneField");
+        EventTimeZoneField* field = inspectZone(event);
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->findChild<QPushButton*>(QStringLiteral("zoneFieldButton"))->text().toStdString(),
-                  c.name);
+        EXPECT_EQ(zoneButtonText(*field), c.name);
         field->openPicker();
         pump();
         ASSERT_NE(field->popover(), nullptr);
@@ -148,10 +171,7 @@ TEST_F(EventTimeZoneTextWindow, TheCardAndTheEditorNameTheZoneOneWayAndThePicker
         field->popover()->closeAs(PopoverCloseReason::program);
         pump();
 
-        window->model().setEditorItem(EventEditorItem(event, event->startDate(), std::nullopt, false,
-                                                      EventEditorEventType::event, QString()));
-        pump();
-        EventEditorSheet* sheet = window->editorSheet()->sheet();
+        EventEditorSheet* sheet = openEditor(event);
         ASSERT_NE(sheet, nullptr);
         // A stored event opens on its date fields; the collapsed row, where
         // shown, names the zone as the caption does.
@@ -160,13 +180,8 @@ TEST_F(EventTimeZoneTextWindow, TheCardAndTheEditorNameTheZoneOneWayAndThePicker
             ASSERT_EQ(lines.size(), 2) << summary->text().toStdString();
             EXPECT_EQ(lines.at(1).toStdString(), std::string(c.name) + " \u00B7 Does not repeat");
         }
-        sheet->setShowDateTimeDetails(true);
-        pump();
-        auto* caption = visible<QLabel>(*sheet, "editorTimeZoneCaption");
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->text().toStdString(), "Times are in " + std::string(c.name));
-        window->model().setEditorItem(std::nullopt);
-        pump();
+        EXPECT_EQ(zoneCaption(*sheet), "Times are in " + std::string(c.name));
+        closeEditor();
     }
     setCurrentLocaleForTesting(std::nullopt);
 }
@@ -180,11 +195,9 @@ TEST_F(EventTimeZoneTextWindow, ZoneTextsOfOneEventScreenshots) {
     AppFontRegistry::shared().registerBundledFonts();
     setCurrentLocaleForTesting(QStringLiteral("en_US"));
     makeWindow();
-    const Date start = *Date::fromIso8601(QStringLiteral("2027-03-28T10:00:00+02:00"));
-    auto init = timed("warsawShot", start, start.addingSeconds(3600));
-    init.title = QStringLiteral("Planning");
-    init.timeZone = QStringLiteral("Europe/Warsaw");
-    const std::shared_ptr<Event> event = storeEvent(init);
+    const std::shared_ptr<Event> event = storeZonedEvent(
+        QStringLiteral("warsawShot"), *Date::fromIso8601(QStringLiteral("2027-03-28T10:00:00+02:00")),
+        QStringLiteral("Europe/Warsaw"), QStringLiteral("Planning"));
     const auto save = [&](QWidget& widget, const QString& name) {
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
         const QString failed = test::saveAtScales(widget, shots, name);
@@ -194,10 +207,8 @@ TEST_F(EventTimeZoneTextWindow, ZoneTextsOfOneEventScreenshots) {
         const QString look = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
         window->setTheme(
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
-        inspect(event);
-        pump();
+        EventTimeZoneField* field = inspectZone(event);
         save(form(), QStringLiteral("card-") + look);
-        auto* field = visible<EventTimeZoneField>(form(), "timeZoneField");
         ASSERT_NE(field, nullptr);
         field->openPicker();
         pump();
@@ -205,13 +216,10 @@ TEST_F(EventTimeZoneTextWindow, ZoneTextsOfOneEventScreenshots) {
         save(*field->popover(), QStringLiteral("picker-") + look);
         field->popover()->closeAs(PopoverCloseReason::program);
         pump();
-        window->model().setEditorItem(EventEditorItem(event, event->startDate(), std::nullopt, false,
-                                                      EventEditorEventType::event, QString()));
-        pump();
-        ASSERT_NE(window->editorSheet()->sheet(), nullptr);
-        save(*window->editorSheet()->sheet(), QStringLiteral("editor-") + look);
-        window->model().setEditorItem(std::nullopt);
-        pump();
+        EventEditorSheet* sheet = openEditor(event);
+        ASSERT_NE(sheet, nullptr);
+        save(*sheet, QStringLiteral("editor-") + look);
+        closeEditor();
     }
     setCurrentLocaleForTesting(std::nullopt);
 }
