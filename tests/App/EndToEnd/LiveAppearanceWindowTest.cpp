@@ -27,8 +27,6 @@ namespace {
 
 using test::spinUntil;
 
-const Date kMorning = test::kWarsawMorning;
-
 double luminance(QRgb pixel) {
     return (0.2126 * qRed(pixel) + 0.7152 * qGreen(pixel) + 0.0722 * qBlue(pixel)) / 255.0;
 }
@@ -61,20 +59,10 @@ PaintedGlyph painted(QWidget& button) {
 
 class LiveAppearanceWindow : public test::WarsawMorningWindow {
 protected:
-
     // The window of a profile without an account (Refresh stays disabled), in Light.
     void launch() {
         defaults->set(QStringLiteral("appearanceMode"), QStringLiteral("Light"));
-        ServiceStartupEnvironment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.tokens = std::make_shared<test::NoTokens>();
-        environment.accounts = std::make_shared<test::NoAccounts>();
-        environment.storePath = folder.filePath(QStringLiteral("default.store"));
-        environment.unitTestRun = true;
-        const QString path = environment.storePath;
-        compose([path] { return OrvuModelContainerFactory::makePersistentContainer(path, kMorning); },
-                environment);
+        composeWithoutAccount(QStringLiteral("default.store"));
         window().resize(1200, 760);
         window().show();
         QApplication::setActiveWindow(&window());

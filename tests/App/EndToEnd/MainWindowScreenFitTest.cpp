@@ -30,11 +30,8 @@ namespace {
 
 using test::spinUntil;
 
-const Date kMorning = test::kWarsawMorning;
-
 class MainWindowScreenFit : public test::WarsawMorningWindow {
 protected:
-
     // The window as the application opens it, over a store file of a
     // profile without an account (`demo`: the demo store of a demo run).
     void open(bool demo, const QString& appearance = QStringLiteral("Light")) {
@@ -43,16 +40,7 @@ protected:
             demoMode = true;
             compose(test::demoContainer(clock), test::signedOutDemoStartup(clock, defaults));
         } else {
-            ServiceStartupEnvironment environment;
-            environment.clock = clock;
-            environment.defaults = defaults;
-            environment.tokens = std::make_shared<test::NoTokens>();
-            environment.accounts = std::make_shared<test::NoAccounts>();
-            environment.storePath = folder.filePath(QStringLiteral("default.store"));
-            environment.unitTestRun = true;
-            const QString path = environment.storePath;
-            compose([path] { return OrvuModelContainerFactory::makePersistentContainer(path, kMorning); },
-                    environment);
+            composeWithoutAccount(QStringLiteral("default.store"));
         }
         ASSERT_TRUE(spinUntil([this] { return scene->window() && window().isVisible(); }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window().windowHandle()));
@@ -82,7 +70,8 @@ protected:
         }
         // A person can make it as small as the screen, and no layout asks for more.
         const QSize chrome = frame.size() - window().size();
-        EXPECT_TRUE((window().minimumSize() + chrome).boundedTo(free.size()) == window().minimumSize() + chrome)
+        EXPECT_TRUE((window().minimumSize() + chrome).boundedTo(free.size()) ==
+                    window().minimumSize() + chrome)
             << "minimum " << window().minimumWidth() << "x" << window().minimumHeight();
         EXPECT_LE(window().minimumSizeHint().width() + chrome.width(), free.width());
         EXPECT_LE(window().minimumSizeHint().height() + chrome.height(), free.height());
@@ -99,8 +88,9 @@ TEST_F(MainWindowScreenFit, TheWindowOpensInsideItsScreenWithItsMenusAndToolbarO
         if (screen && !offscreen) continue;
         for (const bool demo : {false, true}) {
             SCOPED_TRACE(demo ? "demo run" : "profile without an account");
-            SCOPED_TRACE(screen ? QStringLiteral("%1 x %2").arg(screen->width()).arg(screen->height()).toStdString()
-                                : std::string("the platform's screen"));
+            SCOPED_TRACE(
+                screen ? QStringLiteral("%1 x %2").arg(screen->width()).arg(screen->height()).toStdString()
+                       : std::string("the platform's screen"));
             std::optional<test::ScreenGeometry> lent;
             if (screen) lent.emplace(*screen);
             open(demo);

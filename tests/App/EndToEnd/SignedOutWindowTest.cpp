@@ -12,6 +12,7 @@
 #include <QtWidgets/QLabel>
 
 #include "App/AppComposition.h"
+#include "App/EndToEnd/WarsawMorningWindow.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -23,37 +24,12 @@
 namespace orvu {
 namespace {
 
-// Wednesday 10 March 2027, 08:00 UTC.
-const Date kMorning = Date::fromUnixSeconds(1804665600);
-
-class SignedOutWindow : public ::testing::Test, public test::AppComposition {
+class SignedOutWindow : public test::WarsawMorningWindow {
 protected:
-    QTemporaryDir folder;
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kMorning);
-    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
-        AppFontRegistry::shared().registerBundledFonts();
-    }
-    void TearDown() override {
-        release();
-        TimeZone::setCurrentForTesting(std::nullopt);
-    }
-
     // The window over an empty store, no account connected, in `appearance` ("Light", "Dark").
     void launch(const QString& appearance = QStringLiteral("Light")) {
         defaults->set(QStringLiteral("appearanceMode"), appearance);
-        ServiceStartupEnvironment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.tokens = std::make_shared<test::NoTokens>();
-        environment.accounts = std::make_shared<test::NoAccounts>();
-        environment.storePath = folder.filePath(appearance + QStringLiteral(".store"));
-        environment.unitTestRun = true;
-        const QString path = environment.storePath;
-        compose([path] { return OrvuModelContainerFactory::makePersistentContainer(path, kMorning); },
-                environment);
+        composeWithoutAccount(appearance + QStringLiteral(".store"));
         window().resize(1200, 760);
         window().show();
         QApplication::setActiveWindow(&window());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "App/AppComposition.h"
+#include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -32,6 +33,21 @@ protected:
     void TearDown() override {
         release();
         TimeZone::setCurrentForTesting(std::nullopt);
+    }
+
+    // The application of a profile with no Google account over the store
+    // file `storeName` in the test's folder (created on first use).
+    void composeWithoutAccount(const QString& storeName) {
+        ServiceStartupEnvironment environment;
+        environment.clock = clock;
+        environment.defaults = defaults;
+        environment.tokens = std::make_shared<NoTokens>();
+        environment.accounts = std::make_shared<NoAccounts>();
+        environment.storePath = folder.filePath(storeName);
+        environment.unitTestRun = true;
+        const QString path = environment.storePath;
+        compose([path] { return OrvuModelContainerFactory::makePersistentContainer(path, kWarsawMorning); },
+                environment);
     }
 };
 
