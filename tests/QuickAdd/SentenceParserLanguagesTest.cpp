@@ -47,6 +47,16 @@ std::string where(const char* sentence) {
     return std::string("\"") + sentence + "\"";
 }
 
+// The draft of a timed event with this title, start and end.
+void expectTimedDraft(const PartialDraft& parse, const char* sentence, const char* title, const char* start,
+                      const char* end) {
+    ASSERT_TRUE(parse.draft) << where(sentence);
+    EXPECT_EQ(parse.draft->title.toStdString(), title) << where(sentence);
+    EXPECT_FALSE(parse.draft->isAllDay) << where(sentence);
+    EXPECT_EQ(instant(parse.draft->startISO), instant(start)) << where(sentence);
+    EXPECT_EQ(instant(parse.draft->endISO), instant(end)) << where(sentence);
+}
+
 TEST(SentenceParserLanguages, TitlesLeaveOutTheWordsReadAsDateTimeLengthPlaceAndCalendar) {
     struct Row {
         const char* locale;
@@ -175,14 +185,9 @@ TEST(SentenceParserLanguages, ALengthSetsTheEndAndLeavesTheTitleWithoutAnyOfItsW
         {"de_DE", "Nachtschicht Sonntag 1:30 für anderthalb Stunden", "Nachtschicht",
          "2027-10-31T01:30:00+02:00", "2027-10-31T02:00:00+01:00", "2027-10-29T12:00:00+02:00"},
     };
-    for (const Row& row : rows) {
-        const PartialDraft parse = parsed(row.sentence, row.locale, row.now);
-        ASSERT_TRUE(parse.draft) << where(row.sentence);
-        EXPECT_EQ(parse.draft->title.toStdString(), row.title) << where(row.sentence);
-        EXPECT_FALSE(parse.draft->isAllDay) << where(row.sentence);
-        EXPECT_EQ(instant(parse.draft->startISO), instant(row.start)) << where(row.sentence);
-        EXPECT_EQ(instant(parse.draft->endISO), instant(row.end)) << where(row.sentence);
-    }
+    for (const Row& row : rows)
+        expectTimedDraft(parsed(row.sentence, row.locale, row.now), row.sentence, row.title, row.start,
+                         row.end);
 }
 
 // Words that look like a length but are none keep their place in the title
@@ -212,13 +217,8 @@ TEST(SentenceParserLanguages, WordsThatOnlyLookLikeALengthStayInTheTitle) {
         {"en_US", "Watch 24 hours of Le Mans tomorrow 2pm", "Watch 24 hours of Le Mans",
          "2026-03-14T14:00:00+01:00", "2026-03-14T15:00:00+01:00"},
     };
-    for (const Row& row : rows) {
-        const PartialDraft parse = parsed(row.sentence, row.locale);
-        ASSERT_TRUE(parse.draft) << where(row.sentence);
-        EXPECT_EQ(parse.draft->title.toStdString(), row.title) << where(row.sentence);
-        EXPECT_EQ(instant(parse.draft->startISO), instant(row.start)) << where(row.sentence);
-        EXPECT_EQ(instant(parse.draft->endISO), instant(row.end)) << where(row.sentence);
-    }
+    for (const Row& row : rows)
+        expectTimedDraft(parsed(row.sentence, row.locale), row.sentence, row.title, row.start, row.end);
 }
 
 TEST(SentenceParserLanguages, TimeRangesAgainstTheTextOrInEachLanguagesRangeWords) {
