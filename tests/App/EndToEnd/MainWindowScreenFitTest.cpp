@@ -23,6 +23,8 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
+#include "orvu_Calendar/MainWindow/MainSplitView.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 
 namespace orvu {
@@ -97,6 +99,56 @@ TEST_F(MainWindowScreenFit, TheWindowOpensInsideItsScreenWithItsMenusAndToolbarO
             expectInsideItsScreen();
             release();
         }
+    }
+}
+
+// A window narrowed below what the centre and its open side panes need
+// folds the right pane first, and on a screen narrower still the left one
+// too; as it widens again they come back. The person's show and hide
+// choices stay as they were, in the window's model and in the profile.
+TEST_F(MainWindowScreenFit, ANarrowWindowFoldsItsSidePanesAndAWideOneBringsThemBack) {
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    // The platform's screen, then (offscreen only) one narrower than the
+    // centre's minimum beside the left pane.
+    const std::optional<QRect> screens[] = {std::nullopt, QRect(0, 0, 560, 420)};
+    for (const std::optional<QRect>& screen : screens) {
+        if (screen && !offscreen) continue;
+        SCOPED_TRACE(screen ? "a screen 560 points wide" : "the platform's screen");
+        std::optional<test::ScreenGeometry> lent;
+        if (screen) lent.emplace(*screen);
+        defaults->set(QString::fromLatin1(MainWindowModel::kShowsLeftSidebarKey), true);
+        defaults->set(QString::fromLatin1(MainWindowModel::kShowsRightSidebarKey), true);
+        open(true);
+        MainWindowModel& model = window().model();
+        MainSplitView* split = window().splitView();
+        ASSERT_NE(split, nullptr);
+        // What the profile holds of the panes: their choices and dragged widths.
+        const auto stored = [this] {
+            QVariantMap kept;
+            for (const char* key :
+                 {MainWindowModel::kShowsLeftSidebarKey, MainWindowModel::kShowsRightSidebarKey,
+                  MainSplitView::kLeftWidthKey, MainSplitView::kRightWidthKey})
+                kept.insert(QString::fromLatin1(key), defaults->snapshot().value(QString::fromLatin1(key)));
+            return kept;
+        };
+        const QVariantMap storedBefore = stored();
+        const auto expectPanes = [&](int width, bool leftOpen, bool rightOpen) {
+            window().resize(width, window().height());
+            EXPECT_TRUE(spinUntil([&] {
+                return split->isSidebarCollapsed() != leftOpen && split->isInspectorCollapsed() != rightOpen;
+            })) << "left "
+                << split->sizes().value(0) << ", centre " << split->sizes().value(1) << ", right "
+                << split->sizes().value(2) << " in a window " << window().width() << " wide";
+            EXPECT_GE(split->sizes().value(1), MainSplitView::kCentreMinimumWidth);
+            EXPECT_TRUE(model.showsLeftSidebar());
+            EXPECT_TRUE(model.showRightSidebar());
+        };
+        // As narrow as the window goes on this screen, then wide.
+        expectPanes(window().minimumWidth(), !screen, false);
+        expectPanes(1400, true, true);
+        expectPanes(window().minimumWidth(), !screen, false);
+        EXPECT_EQ(stored(), storedBefore);
+        release();
     }
 }
 
