@@ -173,13 +173,15 @@ TEST_F(EventTimeZoneTextWindow, TheCardAndTheEditorNameTheZoneOneWayAndThePicker
 
         EventEditorSheet* sheet = openEditor(event);
         ASSERT_NE(sheet, nullptr);
-        // A stored event opens on its date fields; the collapsed row, where
-        // shown, names the zone as the caption does.
-        if (auto* summary = visible<QAbstractButton>(*sheet, "editorDateSummaryRow")) {
-            const QStringList lines = summary->text().split(u'\n');
-            ASSERT_EQ(lines.size(), 2) << summary->text().toStdString();
-            EXPECT_EQ(lines.at(1).toStdString(), std::string(c.name) + " \u00B7 Does not repeat");
-        }
+        // The row the date fields fold into (as a new event's editor opens)
+        // names the zone as the caption does.
+        sheet->setShowDateTimeDetails(false);
+        pump();
+        auto* summary = visible<QAbstractButton>(*sheet, "editorDateSummaryRow");
+        ASSERT_NE(summary, nullptr);
+        const QStringList lines = summary->text().split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << summary->text().toStdString();
+        EXPECT_EQ(lines.at(1).toStdString(), std::string(c.name) + " \u00B7 Does not repeat");
         EXPECT_EQ(zoneCaption(*sheet), "Times are in " + std::string(c.name));
         closeEditor();
     }
@@ -218,6 +220,7 @@ TEST_F(EventTimeZoneTextWindow, ZoneTextsOfOneEventScreenshots) {
         pump();
         EventEditorSheet* sheet = openEditor(event);
         ASSERT_NE(sheet, nullptr);
+        sheet->setShowDateTimeDetails(false);
         save(*sheet, QStringLiteral("editor-") + look);
         closeEditor();
     }

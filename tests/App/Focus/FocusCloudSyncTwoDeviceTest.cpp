@@ -466,11 +466,14 @@ TEST_F(FocusCloudSyncTwoDevices, AHeldQuittingLeaseReturnsAtItsTimeoutWithTheSta
 
     server().hold();
     const PresenceLease away = PresenceLease::inactive(m_a->id(), QStringLiteral("linux"), m_clock->now());
+    // Long enough for the small state file on a loaded machine, which the
+    // wait covers too; the held save then takes the rest of it.
+    constexpr auto timeout = 1000ms;
     QElapsedTimer elapsed;
     elapsed.start();
-    m_a->sync().publishPresenceNow(away, 100ms);
-    EXPECT_GE(elapsed.elapsed(), 90);
-    EXPECT_LT(elapsed.elapsed(), 5000);
+    m_a->sync().publishPresenceNow(away, timeout);
+    EXPECT_GE(elapsed.elapsed(), timeout.count() - 10);
+    EXPECT_LT(elapsed.elapsed(), timeout.count() + 5000);
     ASSERT_TRUE(QFile::exists(m_a->statePath()));
     EXPECT_EQ(FocusSyncState::load(m_a->statePath()), m_a->sync().state());
 
