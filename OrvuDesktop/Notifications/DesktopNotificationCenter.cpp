@@ -304,6 +304,8 @@ void DesktopNotificationCenter::checkKept() {
             forgetShown(gone);
         }
         postKeptAgain();
+        // What waited to replace a kept one replaces what is left of it.
+        scheduleRun();
     });
 }
 
@@ -315,7 +317,13 @@ void DesktopNotificationCenter::postKeptAgain() {
         if (!shown.postedByEarlierRun) continue;
         const NotificationCategory* category = categoryNamed(shown.request.category);
         if (!shown.request.category.isEmpty() && !category) continue;  // its buttons come with its category
+        // A request on its way in its place takes it over; posted again, it
+        // would cover that one.
+        if (std::any_of(m_pending.cbegin(), m_pending.cend(),
+                        [id](const Pending& p) { return p.sending && p.replacing == id; }))
+            continue;
         shown.postedByEarlierRun = false;
+        shown.postingAgain = true;
         // The same text and buttons in its place, without its sound.
         NotificationRequest again = shown.request;
         again.hasSound = false;
@@ -326,6 +334,9 @@ void DesktopNotificationCenter::postKeptAgain() {
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, id, generation] {
             watcher->deleteLater();
             if (generation != m_serverGeneration) return;
+            if (const auto shown = m_shown.find(id); shown != m_shown.end()) shown->postingAgain = false;
+            // A request waiting to replace it goes now, with the id it has.
+            scheduleRun();
             const QDBusPendingReply<uint> reply = *watcher;
             if (reply.isError()) {
                 // Still shown, and closed on request; its buttons answer no one.
@@ -381,6 +392,12 @@ uint DesktopNotificationCenter::replacedId(const StoredNotificationRequest& stor
     if (stored.replaces && stored.replaces->server == serverKey() && !m_shown.contains(stored.replaces->id))
         return stored.replaces->id;
     return 0;
+}
+
+bool DesktopNotificationCenter::takingBack(uint id) const {
+    const auto shown = m_shown.constFind(id);
+    if (shown == m_shown.cend()) return false;
+    return shown->postingAgain || (shown->postedByEarlierRun && m_checkingKept);
 }
 
 // MARK: - Triggers
@@ -524,12 +541,16 @@ void DesktopNotificationCenter::deliver(const QString& identifier) {
     const int index = pendingIndex(identifier);
     if (index < 0 || !m_capabilities) return;
     Pending& pending = m_pending[index];
+    // Which id it replaces is known once the kept notification is taken
+    // back; the answer that ends the take-back runs the due requests again.
+    const uint replaces = replacedId(pending.stored);
+    if (replaces != 0 && takingBack(replaces)) return;
     pending.sending = true;
+    pending.replacing = replaces;
     const NotificationRequest& request = pending.stored.request;
     QDBusMessage notify =
         QDBusMessage::createMethodCall(m_owner, objectPath(), service(), QStringLiteral("Notify"));
-    notify.setArguments(notifyArguments(request, categoryNamed(request.category), *m_capabilities,
-                                        replacedId(pending.stored)));
+    notify.setArguments(notifyArguments(request, categoryNamed(request.category), *m_capabilities, replaces));
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, kNotifyTimeoutMs), this);
     watcher->setObjectName(kNotifyCallName);
     const quint64 generation = m_serverGeneration;

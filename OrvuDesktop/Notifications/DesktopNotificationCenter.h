@@ -58,7 +58,12 @@ class WallClockTimer;
 // (NotificationRequest::inPlaceOf, a snoozed copy) is posted replacing that
 // one's id, kept with the request from the moment it is added, so a copy
 // that fires after its original was closed, or after a restart, still
-// stands in its place rather than beside it.
+// stands in its place rather than beside it. While a notification kept from
+// an earlier run is being taken back (the server's history is read, or its
+// re-post is unanswered), a request that would replace it waits: it goes
+// once the server's answer says which id it replaces, so the re-post never
+// lands over it. A request already on its way in the place of a kept one
+// takes that one over; the kept one is not posted again over it.
 //
 // Due requests are looked for at each trigger, every minute, on wake
 // (WallClockTimer::kSystemDidWake), on a change of the time zone and when
@@ -125,6 +130,7 @@ private:
         StoredNotificationRequest stored;
         bool waitingForServer = false;  // came due while no server answered
         bool sending = false;           // Notify sent, no id yet
+        uint replacing = 0;             // while sending: the id its Notify replaces
     };
     struct Shown {
         NotificationRequest request;
@@ -132,6 +138,7 @@ private:
         QString server;  // serverKey() of the server that gave the id
         // Posted by an earlier run's connection and not yet posted again from this one.
         bool postedByEarlierRun = false;
+        bool postingAgain = false;  // posted again from this run, no answer yet
     };
 
     std::optional<Date> fireDate(const Pending& pending) const;
@@ -146,6 +153,9 @@ private:
     // The server's id a pending request replaces when it is shown: its own
     // notification's, else that of the one it takes the place of; 0: none.
     uint replacedId(const StoredNotificationRequest& stored) const;
+    // Whether shown notification `id` is still being taken back from an
+    // earlier run, so what replaces it has to wait for the server's answer.
+    bool takingBack(uint id) const;
     // Closes these shown notifications at their server (or once it is known) and forgets them.
     void closeShown(const QList<uint>& ids);
     void forgetShown(const QList<uint>& ids);

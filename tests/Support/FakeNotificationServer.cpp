@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtDBus/QDBusMessage>
+#include <utility>
 
 namespace orvu::test {
 
@@ -99,7 +100,17 @@ uint FakeNotificationServer::Notify(const QString& appName, uint replacesId, con
     m_notifications.append(call);
     if (!m_shown.contains(call.id)) m_shown.append(call.id);
     if (!call.sender.isEmpty()) m_posters.insert(call.id, call.sender);
+    if (m_holdNotifyAnswers && calledFromDBus()) {
+        setDelayedReply(true);
+        m_heldAnswers.append(message().createReply(call.id));
+    }
     return call.id;
+}
+
+void FakeNotificationServer::holdNotifyAnswers(bool hold) {
+    m_holdNotifyAnswers = hold;
+    if (hold) return;
+    for (const QDBusMessage& answer : std::exchange(m_heldAnswers, {})) m_connection.send(answer);
 }
 
 void FakeNotificationServer::CloseNotification(uint id) {

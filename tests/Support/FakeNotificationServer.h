@@ -6,6 +6,7 @@
 #include <QtCore/QVariantMap>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusContext>
+#include <QtDBus/QDBusMessage>
 
 namespace orvu::test {
 
@@ -55,6 +56,12 @@ public:
     // one (a replacing one in the place of the id it names, shown or not, as
     // dunst does), a CloseNotification or closed() takes it away.
     const QList<uint>& shownIds() const { return m_shown; }
+    // While held, a Notify acts at once (it is recorded and shown) but its
+    // answer waits, as one slow to come back does, until the hold ends;
+    // ending it sends the waiting answers in the order of their calls.
+    void holdNotifyAnswers(bool hold);
+    // The Notify calls whose answers wait now.
+    qsizetype heldAnswers() const { return m_heldAnswers.size(); }
     // The cookies of the inhibitions in force (KDE's do-not-disturb).
     const QList<uint>& inhibitions() const { return m_inhibitions; }
     QString uniqueName() const;
@@ -91,6 +98,8 @@ private:
     QList<uint> m_shown;
     QList<uint> m_inhibitions;
     QHash<uint, QString> m_posters;  // by id: the sender of its latest Notify
+    QList<QDBusMessage> m_heldAnswers;
+    bool m_holdNotifyAnswers = false;
     uint m_nextId = 1;
     bool m_registered = false;
 };

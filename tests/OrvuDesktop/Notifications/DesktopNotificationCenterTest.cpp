@@ -182,20 +182,25 @@ TEST_F(DesktopNotificationCenterTest, OnlyTheServersOwnActionsOnOurIdsAreRespons
 
 // The request named in place of a shown notification replaces its id when it
 // fires, whether that one is still shown, closed since, or was shown by the
-// run before a restart; a server that started again has no such id.
+// run before a restart; a server that started again has no such id. After a
+// restart the copy may fire while the centre is still taking the shown one
+// back (reading the server's history, posting it again): that one never
+// comes back over the copy.
 TEST_F(DesktopNotificationCenterTest, ARequestInPlaceOfAShownNotificationReplacesIt) {
     const struct {
         const char* name;
         bool closedFirst;
         bool restarted;
         bool serverStartedAgain;
+        bool dueBeforeTheRestart;  // fires as the restarted centre finds the server
         bool replaces;
     } rows[] = {
-        {"still shown", false, false, false, true},
-        {"closed since", true, false, false, true},
-        {"closed, and Orvu restarted", true, true, false, true},
-        {"shown, and Orvu restarted", false, true, false, true},
-        {"the server started again", true, true, true, false},
+        {"still shown", false, false, false, false, true},
+        {"closed since", true, false, false, false, true},
+        {"closed, and Orvu restarted", true, true, false, false, true},
+        {"shown, and Orvu restarted", false, true, false, false, true},
+        {"shown, and due when Orvu starts again", false, true, false, true, true},
+        {"the server started again", true, true, true, false, false},
     };
     int n = 0;
     for (const auto& row : rows) {
@@ -229,7 +234,6 @@ TEST_F(DesktopNotificationCenterTest, ARequestInPlaceOfAShownNotificationReplace
             center->removeDeliveredNotifications({QStringLiteral("orvu-event-ev1-0")});
             ASSERT_TRUE(waitUntil([&] { return server->shownIds().isEmpty(); }));
         }
-        const qsizetype callsBeforeRestart = server->notifications().size();
         if (row.restarted) {
             center.reset();
             if (row.serverStartedAgain) {
@@ -237,28 +241,115 @@ TEST_F(DesktopNotificationCenterTest, ARequestInPlaceOfAShownNotificationReplace
                 server = std::make_unique<FakeNotificationServer>();  // gives its ids from 1 again
                 ASSERT_TRUE(server->start(bus.connect()));
             }
+            if (row.dueBeforeTheRestart) m_clock->advance(std::chrono::seconds(60));
             center = startCenter();
-            // A restarted centre takes the notification it still shows back
-            // (posted in its own place); the copy comes after that, as it
-            // does a minute later for a person.
-            if (!row.closedFirst && !row.serverStartedAgain) {
-                ASSERT_TRUE(waitUntil([&] { return server->notifications().size() > callsBeforeRestart; }));
-            }
         }
-        m_clock->advance(std::chrono::seconds(60));
+        if (!row.dueBeforeTheRestart) m_clock->advance(std::chrono::seconds(60));
         // The centre lists the copy once it has asked; the server has it once the call arrives.
         ASSERT_TRUE(waitUntil([&] {
             const auto delivered = center->deliveredNotifications();
+            const auto& calls = server->notifications();
             return !delivered.isEmpty() && delivered.constLast().request.identifier == copy.identifier &&
-                   !server->notifications().isEmpty() &&
-                   server->notifications().constLast().summary == copy.title;
+                   std::any_of(
+                       calls.cbegin(), calls.cend(),
+                       [&](const FakeNotificationServer::NotifyCall& c) { return c.summary == copy.title; });
         }));
+        settle();  // a notification posted again after the copy would come now
         const FakeNotificationServer::NotifyCall& shown = server->notifications().constLast();
         EXPECT_EQ(shown.summary, copy.title);
         EXPECT_EQ(shown.replacesId, row.replaces ? id : 0u);
         EXPECT_EQ(server->shownIds().size(), 1);
         ASSERT_EQ(center->deliveredNotifications().size(), 1);
         EXPECT_EQ(center->deliveredNotifications()[0].request.identifier, copy.identifier);
+    }
+}
+
+// A restarted centre takes the notification an earlier run showed back by
+// posting it again, once its buttons are known. A snoozed copy due by then
+// takes its place, and the re-post never covers it: not when the buttons
+// become known while the copy is on its way, nor when the centre goes while
+// the copy waits for the re-post's answer (the next run shows the copy, once,
+// in that place).
+TEST_F(DesktopNotificationCenterTest, ACopyDueAsItsNotificationIsTakenBackIsShownOnceInItsPlace) {
+    const struct {
+        const char* name;
+        bool buttonsKnownAtTheStart;
+        bool goneWhileTheCopyWaits;
+    } rows[] = {
+        {"buttons known once the copy is on its way", false, false},
+        {"the centre gone while the copy waits", true, true},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::PrivateSessionBus bus(test::PrivateSessionBus::Activation::none);
+        const QString path = m_dir.filePath(QStringLiteral("takeback%1.db").arg(++n));
+        FakeNotificationServer server;
+        ASSERT_TRUE(server.start(bus.connect()));
+        const auto startCenter = [&](bool withButtons) {
+            auto center =
+                std::make_unique<DesktopNotificationCenter>(bus.connect(), path, m_clock, &m_defaults);
+            if (withButtons) {
+                center->setCategories(kCategories);
+                center->setResponseHandler([](const NotificationResponse&) {});
+            }
+            center->start();
+            return center;
+        };
+        const NotificationRequest original =
+            reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1));
+        NotificationRequest copy =
+            reminder(QStringLiteral("orvu-event-ev1-0-later"), NotificationTrigger::after(60));
+        copy.title = QStringLiteral("Design review, snoozed");
+        copy.inPlaceOf = original.identifier;
+        const auto calls = [&](const QString& summary) {
+            return std::count_if(
+                server.notifications().cbegin(), server.notifications().cend(),
+                [&](const FakeNotificationServer::NotifyCall& c) { return c.summary == summary; });
+        };
+        uint id = 0;
+        {
+            auto first = startCenter(true);
+            ASSERT_TRUE(waitUntil([&] { return first->hasServer(); }));
+            first->add(original);
+            m_clock->advance(std::chrono::seconds(1));
+            ASSERT_TRUE(waitUntil([&] { return first->deliveredNotifications().size() == 1; }));
+            id = server.shownIds().constFirst();
+            first->add(copy);
+        }
+        m_clock->advance(std::chrono::seconds(60));  // the copy came due while Orvu was not running
+        server.holdNotifyAnswers(true);
+
+        auto center = startCenter(row.buttonsKnownAtTheStart);
+        if (row.goneWhileTheCopyWaits) {
+            // The re-post has reached the server; its answer is held.
+            ASSERT_TRUE(waitUntil([&] { return calls(original.title) == 2; }));
+            settle();
+            EXPECT_EQ(calls(copy.title), 0) << "posted before the re-post was answered";
+            const QList<NotificationRequest> pending = center->pendingRequests();
+            ASSERT_EQ(pending.size(), 1);
+            EXPECT_EQ(pending[0].identifier, copy.identifier);
+            center.reset();
+            server.holdNotifyAnswers(false);
+            center = startCenter(true);
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return calls(copy.title) == 1; }));
+            center->setCategories(kCategories);
+            center->setResponseHandler([](const NotificationResponse&) {});
+            server.holdNotifyAnswers(false);
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            const auto delivered = center->deliveredNotifications();
+            return !delivered.isEmpty() && delivered.constLast().request.identifier == copy.identifier;
+        }));
+        settle();  // a re-post sent after the copy would come now
+        const FakeNotificationServer::NotifyCall& last = server.notifications().constLast();
+        EXPECT_EQ(last.summary, copy.title);
+        EXPECT_EQ(last.replacesId, id);
+        EXPECT_EQ(calls(copy.title), 1);
+        EXPECT_EQ(server.shownIds(), QList<uint>{id});
+        ASSERT_EQ(center->deliveredNotifications().size(), 1);
+        EXPECT_TRUE(center->pendingRequests().isEmpty());
     }
 }
 
