@@ -15,6 +15,7 @@
 
 #include "App/AppComposition.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
@@ -156,14 +157,7 @@ protected:
         paneServices.notifications = &center;
         paneServices.dataMaintenance = maintenance.get();
         paneServices.syncManager = syncManager.get();
-        SettingsWindow::Environment settingsEnvironment;
-        settingsEnvironment.defaults = userDefaults;
-        settingsEnvironment.systemIsDark = [] { return false; };
-        fillSettingsPanes(settingsEnvironment, paneServices);
-        auto window = std::make_unique<SettingsWindow>(std::move(settingsEnvironment));
-        window->open(QStringLiteral("accounts"));
-        QApplication::processEvents();
-        return window;
+        return test::openSettingsWindow(paneServices, SettingsTab::accounts);
     }
 
     QStringList demoAccounts() const {

@@ -35,6 +35,7 @@
 #include "App/AppComposition.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/Settings/DataMaintenance/ScriptedMaintenanceEngine.h"
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskItem.h"
@@ -129,9 +130,6 @@ protected:
             std::make_unique<DataMaintenanceController>(DataMaintenanceController::Environment{clock, {}});
         maintenance->setService(engine);
         maintenance->setHasAccountsSnapshot(true);
-        SettingsWindow::Environment settingsEnvironment;
-        settingsEnvironment.defaults = defaults;
-        settingsEnvironment.systemIsDark = [] { return false; };
         SettingsPaneServices panes;
         panes.defaults = defaults;
         panes.container = [this]() -> std::shared_ptr<ModelContainer> {
@@ -141,8 +139,7 @@ protected:
         panes.notifications = &center();
         panes.dataMaintenance = maintenance.get();
         panes.syncManager = app.syncManager.get();
-        fillSettingsPanes(settingsEnvironment, panes);
-        settings = std::make_unique<SettingsScene>(std::move(settingsEnvironment));
+        settings = std::make_unique<SettingsScene>(test::settingsEnvironment(panes));
         AppDelegateHooks hooks;
         hooks.openSettingsWindow = [this](const QString& tab) { settings->open(tab); };
         delegate = std::make_unique<AppDelegate>(clock, center(), std::move(hooks));

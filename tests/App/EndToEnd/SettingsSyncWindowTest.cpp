@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuCore/Preferences/SyncedSettings.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/App/SettingsSyncLaunch.h"
@@ -29,13 +30,7 @@ std::unique_ptr<SettingsWindow> settingsWindow(const std::shared_ptr<UserDefault
     services.defaults = defaults;
     services.dataMaintenance = &maintenance;
     services.syncedSettings = [&launch] { return launch.syncedSettings(); };
-    SettingsWindow::Environment environment;
-    environment.defaults = defaults;
-    fillSettingsPanes(environment, services);
-    auto window = std::make_unique<SettingsWindow>(std::move(environment));
-    window->open(QStringLiteral("accounts"));
-    QApplication::processEvents();
-    return window;
+    return test::openSettingsWindow(services, SettingsTab::accounts);
 }
 
 SyncedSettingsRows* rowsOf(SettingsWindow& window) {

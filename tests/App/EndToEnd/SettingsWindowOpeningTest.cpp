@@ -16,6 +16,7 @@
 
 #include "App/AppComposition.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -49,9 +50,6 @@ protected:
     void SetUp() override {
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
         app.composeServices(test::demoContainer(clock), test::signedOutDemoStartup(clock, defaults));
-        SettingsWindow::Environment settingsEnvironment;
-        settingsEnvironment.defaults = defaults;
-        settingsEnvironment.systemIsDark = [] { return false; };
         // The panes as the application fills them.
         maintenance = std::make_unique<DataMaintenanceController>(
             DataMaintenanceController::Environment{clock, [] { return false; }});
@@ -64,8 +62,7 @@ protected:
         panes.notifications = &app.center;
         panes.dataMaintenance = maintenance.get();
         panes.syncManager = app.syncManager.get();
-        fillSettingsPanes(settingsEnvironment, panes);
-        settings = std::make_unique<SettingsScene>(std::move(settingsEnvironment));
+        settings = std::make_unique<SettingsScene>(test::settingsEnvironment(panes));
         AppDelegateHooks hooks;
         hooks.openSettingsWindow = [this](const QString& tab) { settings->open(tab); };
         delegate = std::make_unique<AppDelegate>(clock, app.center, std::move(hooks));

@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Security/InMemoryKeychain.h"
@@ -79,17 +80,13 @@ protected:
     // and no open store.
     std::unique_ptr<SettingsWindow> makeWindow(ColorScheme scheme) {
         defaults->set(QStringLiteral("appearanceMode"), modeFor(scheme));
-        SettingsWindow::Environment environment;
-        environment.defaults = defaults;
-        environment.systemIsDark = [] { return false; };
         SettingsPaneServices services;
         services.defaults = defaults;
         services.container = [] { return std::shared_ptr<ModelContainer>(); };
         services.dataMaintenance = &maintenance;
         services.clock = std::make_shared<ManualClock>();
         services.focusSyncKeychain = keychain;
-        fillSettingsPanes(environment, services);
-        return std::make_unique<SettingsWindow>(std::move(environment));
+        return std::make_unique<SettingsWindow>(test::settingsEnvironment(services));
     }
     static void settle() {
         for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();

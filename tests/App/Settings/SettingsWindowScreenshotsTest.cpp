@@ -11,6 +11,7 @@
 #include <QtWidgets/QDialog>
 
 #include "App/Settings/DataMaintenance/ScriptedMaintenanceEngine.h"
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
@@ -30,17 +31,13 @@ namespace {
 // open store.
 SettingsWindow::Environment screenshotEnvironment(std::shared_ptr<UserDefaults> defaults,
                                                   DataMaintenanceController& maintenance) {
-    SettingsWindow::Environment environment;
-    environment.defaults = defaults;
-    environment.systemIsDark = [] { return false; };
     SettingsPaneServices services;
     services.defaults = std::move(defaults);
     services.container = [] { return std::shared_ptr<ModelContainer>(); };
     services.dataMaintenance = &maintenance;
     // A fixed day, so the icon previews show the same date on every run.
     services.clock = std::make_shared<ManualClock>();
-    fillSettingsPanes(environment, services);
-    return environment;
+    return test::settingsEnvironment(services);
 }
 
 class SettingsWindowScreenshots : public ::testing::Test {
@@ -78,13 +75,13 @@ TEST_F(SettingsWindowScreenshots, EveryTabTheSidebarSheetAndTheOpenAdvancedGroup
         }
 
         window.open(QStringLiteral("accounts"));
-        auto* accounts = qobject_cast<AccountsSettingsTab*>(window.pane(SettingsTab::accounts));
+        auto* accounts = test::settingsPane<AccountsSettingsTab>(window, SettingsTab::accounts);
         ASSERT_NE(accounts, nullptr);
         defaults->set(QStringLiteral("settingsAdvancedExpanded.accounts"), true);
         save(window, QStringLiteral("window-accounts-advanced-%1").arg(schemeName(mode)));
 
         window.open(QStringLiteral("general"));
-        auto* general = qobject_cast<GeneralSettingsTab*>(window.pane(SettingsTab::general));
+        auto* general = test::settingsPane<GeneralSettingsTab>(window, SettingsTab::general);
         ASSERT_NE(general, nullptr);
         general->showSidebarSheet();
         ASSERT_NE(general->sidebarSheet(), nullptr);

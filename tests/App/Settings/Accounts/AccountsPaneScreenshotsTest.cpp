@@ -12,6 +12,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -70,18 +71,13 @@ TEST_F(AccountsPaneScreenshots, ThePaneOverTheDemoAccountsAndItsTwoAlerts) {
         services.defaults = defaults;
         services.container = [] { return std::shared_ptr<ModelContainer>(); };
         services.authentication = service;
-        SettingsWindow::Environment environment;
-        environment.defaults = defaults;
-        environment.systemIsDark = [] { return false; };
-        fillSettingsPanes(environment, services);
-        SettingsWindow window(std::move(environment));
-        window.open(QStringLiteral("accounts"));
-        auto* pane = qobject_cast<AccountsSettingsTab*>(window.pane(SettingsTab::accounts));
+        const auto window = test::openSettingsWindow(services, SettingsTab::accounts);
+        auto* pane = test::settingsPane<AccountsSettingsTab>(*window, SettingsTab::accounts);
         ASSERT_NE(pane, nullptr);
         const QString suffix = QString::fromLatin1(scheme);
-        save(window, QStringLiteral("accounts-pane-%1").arg(suffix));
+        save(*window, QStringLiteral("accounts-pane-%1").arg(suffix));
         pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
-        save(window, QStringLiteral("accounts-pane-end-%1").arg(suffix));
+        save(*window, QStringLiteral("accounts-pane-end-%1").arg(suffix));
 
         pane->removal().requestRemoval(DemoMode::primaryAccountEmail());
         ASSERT_NE(pane->removalConfirmation(), nullptr);
@@ -119,13 +115,8 @@ TEST_F(AccountsPaneScreenshots, TheFormForTheUsersOwnGoogleClient) {
         services.defaults = defaults;
         services.authentication = service;
         services.clientEnvironment = clients;
-        SettingsWindow::Environment environment;
-        environment.defaults = defaults;
-        environment.systemIsDark = [] { return false; };
-        fillSettingsPanes(environment, services);
-        SettingsWindow window(std::move(environment));
-        window.open(QStringLiteral("accounts"));
-        auto* pane = qobject_cast<AccountsSettingsTab*>(window.pane(SettingsTab::accounts));
+        const auto window = test::openSettingsWindow(services, SettingsTab::accounts);
+        auto* pane = test::settingsPane<AccountsSettingsTab>(*window, SettingsTab::accounts);
         ASSERT_NE(pane, nullptr);
         for (auto* field : pane->findChildren<QLineEdit*>()) {
             if (field->objectName() == u"googleClientID")
@@ -133,7 +124,7 @@ TEST_F(AccountsPaneScreenshots, TheFormForTheUsersOwnGoogleClient) {
             if (field->objectName() == u"googleClientSecret")
                 field->setText(QStringLiteral("GOCSPX-notarealsecret0"));
         }
-        save(window, QStringLiteral("accounts-own-google-client-%1").arg(QString::fromLatin1(scheme)));
+        save(*window, QStringLiteral("accounts-own-google-client-%1").arg(QString::fromLatin1(scheme)));
     }
 }
 

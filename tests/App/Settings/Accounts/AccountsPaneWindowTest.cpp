@@ -15,6 +15,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include "App/Settings/SettingsWindowHost.h"
 #include "Support/LogCapture.h"
 #include "orvu_Calendar/Accounts/AccountRemovalController.h"
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
@@ -43,14 +44,9 @@ TEST(AccountsPaneWindow, TheAccountsTabShowsTheRowsAndRemovesAnAccountThroughIts
         reconciles = reconcileInvitations;
     };
     services.refreshMenuBar = [&harness] { ++harness.trayRefreshes; };
-    SettingsWindow::Environment environment;
-    environment.defaults = harness.world.defaults;
-    fillSettingsPanes(environment, services);
-    SettingsWindow window(std::move(environment));
-    window.open(QStringLiteral("accounts"));
-    QApplication::processEvents();
+    const auto window = test::openSettingsWindow(services, SettingsTab::accounts);
 
-    auto* pane = qobject_cast<AccountsSettingsTab*>(window.pane(SettingsTab::accounts));
+    auto* pane = test::settingsPane<AccountsSettingsTab>(*window, SettingsTab::accounts);
     ASSERT_NE(pane, nullptr);
     auto* ada = qobject_cast<AccountRow*>(pane->accountRow(QStringLiteral("ada@example.com")));
     ASSERT_NE(ada, nullptr);
@@ -87,13 +83,8 @@ TEST(AccountsPaneWindow, AnAddAccountThatCannotReachGoogleSaysWhyInTheSidebarsWo
     services.defaults = harness.world.defaults;
     services.authentication = harness.auth;
     services.notifications = &harness.center;
-    SettingsWindow::Environment environment;
-    environment.defaults = harness.world.defaults;
-    fillSettingsPanes(environment, services);
-    SettingsWindow window(std::move(environment));
-    window.open(QStringLiteral("accounts"));
-    QApplication::processEvents();
-    auto* pane = qobject_cast<AccountsSettingsTab*>(window.pane(SettingsTab::accounts));
+    const auto window = test::openSettingsWindow(services, SettingsTab::accounts);
+    auto* pane = test::settingsPane<AccountsSettingsTab>(*window, SettingsTab::accounts);
     ASSERT_NE(pane, nullptr);
     const auto failure = [pane] { return pane->findChild<QLabel*>(QStringLiteral("addAccountFailure")); };
     EXPECT_FALSE(failure() && failure()->isVisible());
@@ -175,13 +166,8 @@ TEST(AccountsPaneWindow, WithoutAPackagedClientTheUsersOwnGoogleClientEnablesAdd
     services.authentication = service;
     services.notifications = &harness.center;
     services.clientEnvironment = clients;
-    SettingsWindow::Environment windowEnvironment;
-    windowEnvironment.defaults = harness.world.defaults;
-    fillSettingsPanes(windowEnvironment, services);
-    SettingsWindow window(std::move(windowEnvironment));
-    window.open(QStringLiteral("accounts"));
-    QApplication::processEvents();
-    auto* pane = qobject_cast<AccountsSettingsTab*>(window.pane(SettingsTab::accounts));
+    const auto window = test::openSettingsWindow(services, SettingsTab::accounts);
+    auto* pane = test::settingsPane<AccountsSettingsTab>(*window, SettingsTab::accounts);
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->addAccountButton()->isEnabled());
     EXPECT_FALSE(pane->addAccountButton()->toolTip().isEmpty());

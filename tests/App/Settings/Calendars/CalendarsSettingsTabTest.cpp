@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuCore/Preferences/AdditionalTimeZones.h"
 #include "OrvuCore/Preferences/GoogleCalendarSettings.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
@@ -597,13 +598,8 @@ TEST_F(CalendarsSettingsTabTest, AReadThatFailsKeepsTheCalendarsSaysSoAndReadsAg
     services.authentication = authentication;
     services.notifications = &center;
     services.clock = clock;
-    SettingsWindow::Environment windowEnvironment;
-    windowEnvironment.defaults = m_defaults;
-    fillSettingsPanes(windowEnvironment, services);
-    SettingsWindow window(std::move(windowEnvironment));
-    window.open(QStringLiteral("calendars"));
-    QApplication::processEvents();
-    auto* shown = qobject_cast<CalendarsSettingsTab*>(window.pane(SettingsTab::calendars));
+    const auto window = test::openSettingsWindow(services, SettingsTab::calendars);
+    auto* shown = test::settingsPane<CalendarsSettingsTab>(*window, SettingsTab::calendars);
     ASSERT_NE(shown, nullptr);
     const QStringList before{"A@X", "- Team", "BEA", "- Home"};
     ASSERT_EQ(listLines(*shown), before);
@@ -634,7 +630,7 @@ TEST_F(CalendarsSettingsTabTest, AReadThatFailsKeepsTheCalendarsSaysSoAndReadsAg
     // Failing from its first read, the pane lists nothing and says why, not
     // that no calendar is synced; the next announced change reads again.
     executeOutside(QStringLiteral("ALTER TABLE Calendar RENAME TO CalendarAway;"));
-    window.close();
+    window->close();
     openPane();
     const auto noticeOf = [this] { return pane->findChild<QLabel*>(QStringLiteral("storeReadNotice")); };
     EXPECT_TRUE(listLines().isEmpty());
@@ -659,14 +655,9 @@ TEST_F(CalendarsSettingsTabTest, TheWindowsCalendarsTabIsThePaneOverTheApplicati
     services.requestReschedule = [this](bool reconcile) {
         notificationService->requestReschedule(reconcile);
     };
-    SettingsWindow::Environment windowEnvironment;
-    windowEnvironment.defaults = m_defaults;
-    fillSettingsPanes(windowEnvironment, services);
-    SettingsWindow window(std::move(windowEnvironment));
-    window.open(QStringLiteral("calendars"));
-    QApplication::processEvents();
+    const auto window = test::openSettingsWindow(services, SettingsTab::calendars);
 
-    auto* calendarsPane = qobject_cast<CalendarsSettingsTab*>(window.pane(SettingsTab::calendars));
+    auto* calendarsPane = test::settingsPane<CalendarsSettingsTab>(*window, SettingsTab::calendars);
     ASSERT_NE(calendarsPane, nullptr);
     CalendarSettingsListView* list = calendarsPane->calendarList();
     const QModelIndex alerts = calendarsPane->calendarFilter()->mapFromSource(

@@ -11,6 +11,7 @@
 #include <QtWidgets/QTabBar>
 
 #include "App/Settings/Focus/FocusPaneWorld.h"
+#include "App/Settings/SettingsWindowHost.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/Focus/Folder/FocusFolderSetup.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
@@ -21,9 +22,6 @@ namespace {
 
 TEST(FocusPaneWindow, TheFocusTabIsTheFullPaneAndItsGoalStepperWritesTheGoal) {
     test::FocusPaneWorld world;
-    SettingsWindow::Environment environment;
-    environment.defaults = world.defaults;
-    environment.systemIsDark = [] { return false; };
     SettingsPaneServices services;
     services.defaults = world.defaults;
     services.container = [] { return std::shared_ptr<ModelContainer>(); };
@@ -32,13 +30,9 @@ TEST(FocusPaneWindow, TheFocusTabIsTheFullPaneAndItsGoalStepperWritesTheGoal) {
     services.requestFocusWidgetExport = [&world] { ++world.exports; };
     services.focusSyncKeychain = world.keychain;
     services.isRaycastInstalled = [] { return false; };
-    fillSettingsPanes(environment, services);
-    SettingsWindow window(std::move(environment));
-
-    window.open(QStringLiteral("focus"));
-    QApplication::processEvents();
-    ASSERT_EQ(window.currentTab(), SettingsTab::focus);
-    auto* pane = qobject_cast<FocusSettingsTab*>(window.pane(SettingsTab::focus));
+    const auto window = test::openSettingsWindow(services, SettingsTab::focus);
+    ASSERT_EQ(window->currentTab(), SettingsTab::focus);
+    auto* pane = test::settingsPane<FocusSettingsTab>(*window, SettingsTab::focus);
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->isVisible());
     EXPECT_TRUE(pane->rhythmButton(2)->isChecked());
@@ -58,9 +52,6 @@ TEST(FocusPaneWindow, TheFocusTabFollowsTheRunningSyncAndLeavesItThere) {
     ASSERT_TRUE(test::run(FocusFolderSetup(world.keychain).create(synced.path())).has_value());
     world.defaults->set(QString::fromLatin1(FocusFolderSetup::kFolderDefaultsKey), synced.path());
     FocusSyncRunner& running = world.startSync();
-    SettingsWindow::Environment environment;
-    environment.defaults = world.defaults;
-    environment.systemIsDark = [] { return false; };
     SettingsPaneServices services;
     services.defaults = world.defaults;
     services.container = [] { return std::shared_ptr<ModelContainer>(); };
@@ -69,11 +60,8 @@ TEST(FocusPaneWindow, TheFocusTabFollowsTheRunningSyncAndLeavesItThere) {
     services.focusSync = &running;
     services.focusSyncKeychain = world.keychain;
     services.isRaycastInstalled = [] { return false; };
-    fillSettingsPanes(environment, services);
-    SettingsWindow window(std::move(environment));
-
-    window.open(QStringLiteral("focus"));
-    auto* pane = qobject_cast<FocusSettingsTab*>(window.pane(SettingsTab::focus));
+    const auto window = test::openSettingsWindow(services, SettingsTab::focus);
+    auto* pane = test::settingsPane<FocusSettingsTab>(*window, SettingsTab::focus);
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane->syncStateText() == QStringLiteral("Synced"); },
                                 test::scaledMs(15000)))

@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 
 #include "App/FakeCrashReporterClient.h"
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuDesktop/AutostartFile.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -42,9 +43,6 @@ TEST(GeneralPaneScreenshots, ThePaneItsIconChoiceAndItsAdvancedGroup) {
                              {}},
                             temporary.path() + QStringLiteral("/autostart/app.quillet.orvu.desktop"));
 
-        SettingsWindow::Environment environment;
-        environment.defaults = defaults;
-        environment.systemIsDark = [] { return false; };
         SettingsPaneServices services;
         services.defaults = defaults;
         // 18 June 2026, 12:00 UTC: the dated icons show its day.
@@ -53,14 +51,11 @@ TEST(GeneralPaneScreenshots, ThePaneItsIconChoiceAndItsAdvancedGroup) {
         services.setAutostartEnabled = [&login](bool on) { return login.setEnabled(on); };
         services.consents = &consents;
         services.privacyPolicy = QUrl(QStringLiteral("https://orvu.invalid/privacy/"));
-        fillSettingsPanes(environment, services);
-        SettingsWindow window(std::move(environment));
-        window.open(QStringLiteral("general"));
-        QApplication::processEvents();
-        auto* pane = qobject_cast<GeneralSettingsTab*>(window.pane(SettingsTab::general));
+        const auto window = test::openSettingsWindow(services, SettingsTab::general);
+        auto* pane = test::settingsPane<GeneralSettingsTab>(*window, SettingsTab::general);
         ASSERT_NE(pane, nullptr);
         EXPECT_TRUE(
-            test::saveAtScales(window, folder, QStringLiteral("general-pane-%1").arg(scheme)).isEmpty());
+            test::saveAtScales(*window, folder, QStringLiteral("general-pane-%1").arg(scheme)).isEmpty());
 
         // The whole form, the advanced group open.
         defaults->set(QStringLiteral("settingsAdvancedExpanded.general"), true);

@@ -6,6 +6,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "App/Settings/General/GeneralPaneFixture.h"
+#include "App/Settings/SettingsWindowHost.h"
 #include "Contacts/Local/FixedLocalContacts.h"
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
 #include "OrvuDateIcon/DateIconRenderer.h"
@@ -419,14 +420,8 @@ TEST(GeneralPaneInWindow, TheGeneralTabOfTheAppsWindowWritesTheSwitchedKey) {
     services.defaults = defaults;
     services.clock = std::make_shared<ManualClock>();
     services.refreshMenuBar = [&refreshes] { ++refreshes; };
-    SettingsWindow::Environment environment;
-    environment.defaults = defaults;
-    environment.systemIsDark = [] { return false; };
-    fillSettingsPanes(environment, services);
-    SettingsWindow window(std::move(environment));
-    window.open(QStringLiteral("general"));
-    QApplication::processEvents();
-    auto* pane = qobject_cast<GeneralSettingsTab*>(window.pane(SettingsTab::general));
+    const auto window = openSettingsWindow(services, SettingsTab::general);
+    auto* pane = settingsPane<GeneralSettingsTab>(*window, SettingsTab::general);
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->isVisible());
     QTest::mouseClick(pane->traySwitch(TraySwitch::showEventTitle), Qt::LeftButton);

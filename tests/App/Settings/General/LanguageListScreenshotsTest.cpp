@@ -10,6 +10,7 @@
 #include <QtWidgets/QComboBox>
 
 #include "App/Settings/General/CoveringTranslations.h"
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
@@ -31,8 +32,6 @@ TEST(LanguageListScreenshots, TheListAsItOpensInTheSettingsWindow) {
         defaults->set(QStringLiteral("appearanceMode"), QString::fromLatin1(mode));
         defaults->set(QStringLiteral("settingsAdvancedExpanded.general"), true);
         SettingsWindow::Environment environment;
-        environment.defaults = defaults;
-        environment.systemIsDark = [] { return false; };
         // The pane the window makes, over the tables beside this test program.
         environment.makeGeneralPane = [defaults](QWidget* parent) -> QWidget* {
             GeneralSettingsTab::Environment general;
@@ -46,11 +45,9 @@ TEST(LanguageListScreenshots, TheListAsItOpensInTheSettingsWindow) {
         services.defaults = defaults;
         services.container = [] { return std::shared_ptr<ModelContainer>(); };
         services.clock = std::make_shared<ManualClock>();
-        fillSettingsPanes(environment, services);
-        SettingsWindow window(std::move(environment));
-        window.open(QStringLiteral("general"));
+        const auto window = openSettingsWindow(services, SettingsTab::general, std::move(environment));
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-        auto* pane = qobject_cast<GeneralSettingsTab*>(window.pane(SettingsTab::general));
+        auto* pane = settingsPane<GeneralSettingsTab>(*window, SettingsTab::general);
         ASSERT_NE(pane, nullptr);
         QComboBox* languages = pane->languagePicker();
         languages->showPopup();

@@ -10,6 +10,7 @@
 #include <QtWidgets/QToolButton>
 #include <vector>
 
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuCore/Store/ReminderPreferences.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -39,9 +40,6 @@ TEST(NotificationsPaneWindow, TheTabOfTheWindowAddsAnAlertAndAsksForAReschedule)
     QObject::connect(&service->coordinator(), &NotificationPreferenceRescheduleCoordinator::requested,
                      [&asks](qint64, bool reconcile, bool) { asks.push_back(reconcile); });
 
-    SettingsWindow::Environment environment;
-    environment.defaults = defaults;
-    environment.systemIsDark = [] { return false; };
     SettingsPaneServices services;
     services.defaults = defaults;
     services.container = [] { return std::shared_ptr<ModelContainer>(); };
@@ -49,14 +47,12 @@ TEST(NotificationsPaneWindow, TheTabOfTheWindowAddsAnAlertAndAsksForAReschedule)
     services.notificationService = service;
     services.hasNotificationServer = [] { return true; };
     services.clock = clock;
-    fillSettingsPanes(environment, services);
-    SettingsWindow window(std::move(environment));
-    window.open(QStringLiteral("general"));
+    const auto window = test::openSettingsWindow(services, SettingsTab::general);
 
-    const QRect tab = window.tabBar()->tabRect(static_cast<int>(SettingsTab::notifications));
-    QTest::mouseClick(window.tabBar(), Qt::LeftButton, {}, tab.center());
-    ASSERT_EQ(window.currentTab(), SettingsTab::notifications);
-    auto* pane = qobject_cast<NotificationsSettingsTab*>(window.pane(SettingsTab::notifications));
+    const QRect tab = window->tabBar()->tabRect(static_cast<int>(SettingsTab::notifications));
+    QTest::mouseClick(window->tabBar(), Qt::LeftButton, {}, tab.center());
+    ASSERT_EQ(window->currentTab(), SettingsTab::notifications);
+    auto* pane = test::settingsPane<NotificationsSettingsTab>(*window, SettingsTab::notifications);
     ASSERT_NE(pane, nullptr);
     // Coming on screen stored the built-in five minutes.
     EXPECT_EQ(defaults->integerArray(QString::fromLatin1(ReminderPreferences::kTimedEventMinutesKey)),

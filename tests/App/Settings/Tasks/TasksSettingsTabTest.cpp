@@ -12,6 +12,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
+#include "App/Settings/SettingsWindowHost.h"
 #include "OrvuCore/Preferences/TaskListColors.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
 #include "OrvuCore/Store/OrvuSchemaVersions.h"
@@ -173,13 +174,8 @@ TEST_F(TasksSettingsTabTest, AReadThatFailsKeepsTheListsSaysSoAndReadsAgain) {
     services.authentication = authentication;
     services.notifications = &center;
     services.clock = clock;
-    SettingsWindow::Environment windowEnvironment;
-    windowEnvironment.defaults = defaults;
-    fillSettingsPanes(windowEnvironment, services);
-    SettingsWindow window(std::move(windowEnvironment));
-    window.open(QStringLiteral("tasks"));
-    QApplication::processEvents();
-    auto* shown = qobject_cast<TasksSettingsTab*>(window.pane(SettingsTab::tasks));
+    const auto window = test::openSettingsWindow(services, SettingsTab::tasks);
+    auto* shown = test::settingsPane<TasksSettingsTab>(*window, SettingsTab::tasks);
     ASSERT_NE(shown, nullptr);
     const QStringList before{"BEA WORK", "- Inbox", "ZED@X.EXAMPLE", "- Errands"};
     ASSERT_EQ(shown->listSectionLines(), before);
