@@ -6,6 +6,7 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QVBoxLayout>
 
 namespace orvu {
@@ -53,6 +54,9 @@ AgendaConfigurationDialog::AgendaConfigurationDialog(const AgendaConfiguration& 
 
     auto* form = new QFormLayout();
     m_dateRange = new QComboBox(this);
+    // Its list draws in the dialog's colours: the menu-like items some styles
+    // draw take the desktop's menu colours instead.
+    m_dateRange->setItemDelegate(new QStyledItemDelegate(m_dateRange));
     for (AgendaDateRange range : {AgendaDateRange::todayOnly, AgendaDateRange::todayAndTomorrow}) {
         m_dateRange->addItem(agendaDateRangeDisplayText(range), agendaDateRangeRawValue(range));
     }

@@ -1,5 +1,6 @@
 #include "OrvuWidgets/Program/WidgetGallery.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -9,6 +10,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuUI/Theme/ThemedPalette.h"
 #include "OrvuWidgets/Core/AgendaProvider.h"
 #include "OrvuWidgets/Core/FocusProvider.h"
 #include "OrvuWidgets/Program/WidgetStyles.h"
@@ -108,6 +110,8 @@ void WidgetGallery::redraw() {
     // The user's own focus once exported, else the sample figures.
     FocusEntry focus = focusProvider.liveEntry();
     if (!focus.payload) focus = focusProvider.placeholder();
+    // The look the app exported (the sample focus keeps the fallback one).
+    WidgetAppearanceSnapshot exported = focus.appearance;
     for (Offer& offer : m_offers) {
         WidgetEntry entry;
         if (WidgetKinds::readsFocus(offer.kind)) {
@@ -120,6 +124,7 @@ void WidgetGallery::redraw() {
             // The user's own days once exported, else the neutral samples,
             // both in the look the app exported.
             const AgendaEntry own = provider.snapshot(AgendaConfiguration{});
+            exported = own.appearance;
             AgendaEntry shown = own;
             if (own.dataState.isMissing()) {
                 shown = provider.placeholder();
@@ -140,6 +145,11 @@ void WidgetGallery::redraw() {
         offer.scene = std::move(scene);
         offer.preview->setPixmap(QPixmap::fromImage(std::move(image)));
     }
+    // The window around the previews in the colours of the theme they draw
+    // in, for the desktop's scheme, whatever Qt's own palette says; on the
+    // theme's surface, where the previews' canvas stands out as on a desktop.
+    const AppTheme theme = m_environment.styles->theme(exported);
+    setPalette(themedPalette(QGuiApplication::palette(), theme, theme.palette.surface));
 }
 
 }  // namespace orvu

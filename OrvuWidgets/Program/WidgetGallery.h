@@ -23,8 +23,9 @@ class WidgetStyles;
 // focus once the app has exported them, and the neutral samples of the
 // placeholders before that. The window is wide enough for its widest row,
 // so it scrolls only up and down. Previews are drawn again when the styles
-// change and at redraw() (the program calls it when the files change).
-// Main thread only.
+// change and at redraw() (the program calls it when the files change), and
+// the window around them takes the colours of the theme they draw in, for
+// the desktop's scheme. Main thread only.
 class WidgetGallery : public QWidget {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuIntents/Loaders/WidgetCalendarsLoader.h"
+#include "OrvuUI/Theme/ThemedPalette.h"
 #include "OrvuWidgets/Program/AgendaConfigurationDialog.h"
 #include "OrvuWidgets/Program/FocusStarter.h"
 #include "OrvuWidgets/Program/SnapshotFolderWatcher.h"
@@ -175,6 +176,15 @@ void WidgetProgram::editWidget(const QString& id) {
     connect(m_editDialog, &QDialog::accepted, this, [this, id] {
         if (m_editDialog) applyConfiguration(id, m_editDialog->configuration());
     });
+    // In the colours of the widget it edits, as the desktop's scheme moves.
+    const auto colour = [this, id] {
+        const WidgetWindow* edited = window(id);
+        const AppTheme theme =
+            edited ? edited->theme() : m_styles->theme(WidgetAppearanceSnapshot::fallback());
+        m_editDialog->setPalette(themedPalette(QGuiApplication::palette(), theme, theme.palette.canvas));
+    };
+    colour();
+    connect(m_styles.get(), &WidgetStyles::changed, m_editDialog, colour);
     m_editDialog->show();
     m_editDialog->raise();
     m_editDialog->activateWindow();

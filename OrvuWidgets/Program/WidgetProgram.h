@@ -67,8 +67,8 @@ public:
     // last one shown (nextPosition) and keeps that place.
     WidgetWindow* place(WidgetKind kind, WidgetFamily family);
     void removeWidget(const QString& id);
-    // Opens the edit dialog of an agenda widget (one at a time); OK stores
-    // and applies what it shows.
+    // Opens the edit dialog of an agenda widget (one at a time), in the
+    // colours of the widget's theme; OK stores and applies what it shows.
     void editWidget(const QString& id);
     void applyConfiguration(const QString& id, const AgendaConfiguration& configuration);
     // The computer's time zone changed: every widget and the gallery follow.

@@ -1,11 +1,13 @@
 #include "OrvuWidgets/Program/WidgetWindow.h"
 
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
+#include "OrvuUI/Theme/ThemedPalette.h"
 #include "OrvuWidgets/Program/FocusStarter.h"
 #include "OrvuWidgets/Program/WidgetStyles.h"
 #include "OrvuWidgets/Views/FocusWidgetView.h"
@@ -151,6 +153,8 @@ void WidgetWindow::open(const QUrl& url) {
 
 QMenu* WidgetWindow::makeContextMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
+    const AppTheme drawnIn = theme();
+    menu->setPalette(themedPalette(QGuiApplication::palette(), drawnIn, drawnIn.palette.surfaceElevated));
     if (WidgetKinds::isConfigurable(m_placed.kind)) {
         menu->addAction(tr("Edit Widget…"), this, [this] { Q_EMIT editRequested(m_placed.id); });
     }

@@ -76,7 +76,8 @@ public:
     void setConfiguration(const AgendaConfiguration& configuration);
     // What a left press at `point` (widget coordinates) does.
     void press(QPointF point);
-    // The context menu's actions in a new menu owned by `parent`.
+    // The context menu's actions in a new menu owned by `parent`, in the
+    // colours of the widget's theme.
     QMenu* makeContextMenu(QWidget* parent);
 
 Q_SIGNALS:
