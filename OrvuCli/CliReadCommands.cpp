@@ -6,6 +6,7 @@
 #include "OrvuCli/CliNotifier.h"
 #include "OrvuCli/CliOutput.h"
 #include "OrvuCli/CliSnippetImage.h"
+#include "OrvuCli/CliStoredEvents.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuIntents/Entities/CalendarEntity.h"
 #include "OrvuIntents/Entities/EventEntity.h"
@@ -133,6 +134,22 @@ void printEvents(const std::vector<EventEntity>& events, const QString& none, co
     output.printResult(columns(rows).join(u'\n'));
 }
 
+// The exported events and those Orvu's store adds, each once (as exported
+// when both hold it), stable by start, the first `limit`.
+std::vector<EventEntity> withStoredEvents(std::vector<EventEntity> exported,
+                                          const std::optional<std::vector<EventEntity>>& stored,
+                                          size_t limit) {
+    if (stored)
+        for (const EventEntity& event : *stored)
+            if (std::none_of(exported.begin(), exported.end(),
+                             [&](const EventEntity& known) { return known.id == event.id; }))
+                exported.push_back(event);
+    std::stable_sort(exported.begin(), exported.end(),
+                     [](const EventEntity& a, const EventEntity& b) { return a.startDate < b.startDate; });
+    if (exported.size() > limit) exported.resize(limit);
+    return exported;
+}
+
 int runEvents(const CliInvocation& invocation, CliOutput& output, const CliEnvironment& environment) {
     const EventEntityQuery query(environment.snapshotDirectory);
     const bool searching = invocation.localValues.contains(kSearch);
@@ -143,14 +160,27 @@ int runEvents(const CliInvocation& invocation, CliOutput& output, const CliEnvir
         const QString text = invocation.localText(kSearch);
         if (invocation.localValues.contains(kAt))
             return output.badUsage(QStringLiteral("--at is for upcoming events, not a search"));
-        printEvents(query.entities(text), QStringLiteral("No event matches \u2018%1\u2019.").arg(text),
-                    invocation, output);
+        // The exported events match by title or location; Orvu's store, when
+        // it runs, adds every stored event whose title matches.
+        const std::vector<EventEntity> found = withStoredEvents(
+            query.entities(text), CliStoredEvents(environment).matching(text), EventEntityQuery::kMatchLimit);
+        printEvents(found, QStringLiteral("No event matches \u2018%1\u2019.").arg(text), invocation, output);
         return 0;
     }
     if (!invocation.positionals.isEmpty()) {
         if (invocation.localValues.contains(kAt))
             return output.badUsage(QStringLiteral("--at is for upcoming events, not ids"));
-        const std::vector<EventEntity> found = query.entities(invocation.positionals);
+        std::vector<EventEntity> found = query.entities(invocation.positionals);
+        // An id the export does not hold may name an event outside its days.
+        QStringList unexported;
+        for (const QString& id : invocation.positionals)
+            if (!unexported.contains(id) &&
+                std::none_of(found.begin(), found.end(),
+                             [&](const EventEntity& event) { return event.id == id; }))
+                unexported.append(id);
+        if (!unexported.isEmpty())
+            if (const auto stored = CliStoredEvents(environment).withIDs(unexported))
+                found.insert(found.end(), stored->begin(), stored->end());
         if (!found.empty() || invocation.json) printEvents(found, QString(), invocation, output);
         QStringList missing;
         for (const QString& id : invocation.positionals) {
@@ -246,7 +276,8 @@ CliCommand eventsCommand(CliEnvironment environment) {
         "closed)");
     command.localOptions = {
         {kSearch, CliOption::Kind::text, QStringLiteral("TEXT"),
-         QStringLiteral("The 30 earliest events whose title or location contains TEXT (any case)")},
+         QStringLiteral("The 30 earliest events whose title or location contains TEXT (any case); with "
+                        "Orvu running, also every stored event whose title contains it")},
         atOption(),
     };
     command.positionalName = QStringLiteral("ID");

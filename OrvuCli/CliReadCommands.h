@@ -9,15 +9,19 @@ namespace orvu {
 
 struct TodayContent;
 
-// The commands that answer from the snapshot files alone, with Orvu open or
+// The commands that answer from the snapshot files, with Orvu open or
 // closed: they read the folder the app exports for its widgets, and never
-// write, use the network or call Orvu.
+// write or use the network. Only a search and a look-up by id also ask the
+// running Orvu (CliStoredEvents), since the export holds only the widgets'
+// days and the store every event; with Orvu closed they answer from the
+// export alone.
 //
 //   today        the day's sentence and its items (the today intent), or
 //                "orvu hasn't loaded your calendar yet. Open it once to sync."
 //   calendars    the calendar entities ("Primary" when none was exported)
 //   events       upcoming events, those whose title or location contains
-//                --search, or those with the given ids
+//                --search (and, from the store, those whose title does), or
+//                those with the given ids (exported or stored)
 //
 // --at ISO answers for that moment instead of now. With --json each prints
 // one JSON document: today the intent's outcome, calendars and events the

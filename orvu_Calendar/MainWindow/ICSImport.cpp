@@ -38,8 +38,10 @@ const QLoggingCategory& mainWindowLog() {
     return log::category("MainWindow");
 }
 
+}  // namespace
+
 // What the worker gives back for a list of files.
-struct ReadOutcome {
+struct ICSImport::ReadOutcome {
     std::vector<ICSParsedEvent> events;
     bool anyTooLarge = false;
     bool anyUnreadable = false;
@@ -50,6 +52,8 @@ struct ReadOutcome {
     int olderCopies = 0;
     int cancelledEvents = 0;
 };
+
+namespace {
 
 // The key under which the copies of one event in several files (an
 // invitation and its update) meet: its UID and the occurrence it changes;
@@ -255,7 +259,21 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
         co_return;
     }
     if (!alive) co_return;
+    if (!outcome.events.empty() && m_awaitingCalendars) {
+        // Held until the window knows its calendars: none yet is not "none to edit".
+        m_heldOutcome = std::make_unique<ReadOutcome>(std::move(outcome));
+        co_return;
+    }
+    presentReadOutcome(std::move(outcome));
+}
 
+void ICSImport::calendarsLoaded() {
+    m_awaitingCalendars = false;
+    if (std::unique_ptr<ReadOutcome> held = std::exchange(m_heldOutcome, nullptr))
+        presentReadOutcome(std::move(*held));
+}
+
+void ICSImport::presentReadOutcome(ReadOutcome outcome) {
     if (outcome.events.empty()) {
         const QString message = outcome.anyTooLarge           ? QString::fromUtf8(kTooLargeMessage)
                                 : outcome.anyPropertyTooLarge ? QString::fromUtf8(kPropertyTooLargeMessage)
@@ -265,13 +283,13 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
                                 : outcome.cancelledEvents > 0 ? QString::fromUtf8(kOnlyCancelledMessage)
                                                               : QString::fromUtf8(kNoEventsMessage);
         presentICSImportResult(QString::fromUtf8(kFailureTitle), message);
-        co_return;
+        return;
     }
     const auto editable = editableICSCalendars();
     if (editable.empty()) {
         presentICSImportResult(QString::fromUtf8(kFailureTitle),
                                QString::fromUtf8(kNoEditableCalendarMessage));
-        co_return;
+        return;
     }
     m_pendingNotices.clear();
     if (outcome.tooManyEvents) m_pendingNotices.append(QString::fromUtf8(kTooManyEventsNotice));

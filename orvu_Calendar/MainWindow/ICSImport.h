@@ -123,6 +123,13 @@ public:
     // sheet with the events of all files (in URL order), or shows why nothing
     // can be imported. Pending events of an earlier import are replaced.
     QCoro::Task<void> importICSFiles(QList<QUrl> urls);
+    // The window's calendars are still being read: an import whose files
+    // are read waits for calendarsLoaded() before it chooses a calendar (or
+    // says there is none to choose).
+    void waitForCalendars() { m_awaitingCalendars = true; }
+    // The model holds the window's calendars (its first list may be empty):
+    // an import held for them goes on.
+    void calendarsLoaded();
     // The model's calendars whose role lets the user edit them, in model order.
     std::vector<std::shared_ptr<Calendar>> editableICSCalendars() const;
     void cancelICSImport();
@@ -151,6 +158,10 @@ Q_SIGNALS:
 
 private:
     struct Run;
+    struct ReadOutcome;
+    // Opens the destination sheet for what the files gave, or says why
+    // nothing can be imported.
+    void presentReadOutcome(ReadOutcome outcome);
     // The result's sentences, with numbers in the locale's form.
     static QString addedText(qsizetype count, const QString& calendarName);
     // Names each series left out for its zone by its title and first day.
@@ -177,6 +188,9 @@ private:
     QStringList m_pendingNotices;
     std::optional<Progress> m_progress;
     std::shared_ptr<Run> m_running;
+    bool m_awaitingCalendars = false;
+    // The files read while the window's calendars were not yet known.
+    std::unique_ptr<ReadOutcome> m_heldOutcome;
     Lifetime m_lifetime;  // what its reads take and check; the last member, so it ends first
 };
 

@@ -37,6 +37,8 @@ ICSImportDestinationSheet::ICSImportDestinationSheet(std::vector<std::shared_ptr
     : QDialog(parent), m_calendars(std::move(calendars)), m_selectedID(std::move(selectedCalendarID)) {
     setWindowModality(Qt::WindowModal);
     setFixedWidth(430);
+    // Named as its heading is, for the desktop's window list and screen readers.
+    setWindowTitle(tr("Import calendar events"));
 
     auto* title = new QLabel(tr("Import calendar events"));
     QFont titleFont = title->font();

@@ -157,6 +157,9 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     m_icsImport =
         new ICSImport(*m_model, m_env.defaults, *m_notifications, ICSImport::standardParser(), {}, this);
     m_icsImport->attach(this);
+    // A file handed over with the window (a launch with a file, say) may be
+    // read before the window's first calendar list.
+    m_icsImport->waitForCalendars();
     if (m_env.intentBuffer)
         m_intents =
             new IntentEventCreation(*m_model, *m_env.intentBuffer, *m_notifications, this, m_env.accounts);
@@ -953,6 +956,8 @@ void MainWindow::buildCalendar() {
     if (m_intents)
         connect(m_snapshot, &CalendarSnapshotRefresh::calendarsRefreshed, m_intents,
                 &IntentEventCreation::calendarsLoaded);
+    connect(m_snapshot, &CalendarSnapshotRefresh::calendarsRefreshed, m_icsImport,
+            &ICSImport::calendarsLoaded);
     m_snapshot->start();
 }
 

@@ -189,10 +189,12 @@ TEST_F(OrvuCliReadCommands, WithNothingExportedEachReadCommandSaysSoAndWritesNot
     EXPECT_FALSE(QFileInfo::exists(m_snapshots));
 }
 
-// The read commands answer from the exported files alone: with Orvu on the
-// bus they call nothing of it, and with every proxy and Google host pointing
-// at a listener they open no connection.
-TEST_F(OrvuCliReadCommands, ReadCommandsNeitherCallOrvuNorUseTheNetworkNorWrite) {
+// The read commands answer from the exported files: with Orvu on the bus
+// they call nothing of it but its store's event query (a search and a look-up
+// by id, for events past the exported days), an Orvu that refuses it leaves
+// them the exported answer, and with every proxy and Google host pointing at
+// a listener they open no connection.
+TEST_F(OrvuCliReadCommands, ReadCommandsOnlyAskOrvuToSearchItsStoreAndNeitherUseTheNetworkNorWrite) {
     if (!m_bus.isRunning()) GTEST_SKIP() << "dbus-daemon is not available";
     RecordingOrvu orvu;
     QDBusConnection connection = m_bus.connect();
@@ -233,7 +235,12 @@ TEST_F(OrvuCliReadCommands, ReadCommandsNeitherCallOrvuNorUseTheNetworkNorWrite)
         EXPECT_NE(read.exitCode, 2) << arguments.join(u' ').toStdString() << read.err.toStdString();
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(orvu.calls.join(u'\n').toStdString(), "");
+    const QString storeQuery =
+        QStringLiteral("/app/quillet/orvu/Assistant app.quillet.orvu.Assistant1.QueryEvents");
+    EXPECT_EQ(orvu.calls, QStringList({storeQuery, storeQuery})) << "the search and the look-up only";
+    const CliRun refused = run({"--json", "events", "--search", "review"});
+    EXPECT_EQ(refused.exitCode, 0) << refused.err.toStdString();
+    EXPECT_EQ(ids(parsed(refused.out)), std::vector<std::string>{"review"}) << refused.out.toStdString();
     EXPECT_FALSE(listener.hasPendingConnections());
     EXPECT_EQ(connections, 0);
     EXPECT_EQ(orvuFiles(), before);

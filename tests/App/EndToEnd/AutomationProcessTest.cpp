@@ -6,11 +6,13 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusPendingCall>
 #include <QtDBus/QDBusServiceWatcher>
+#include <QtGui/QGuiApplication>
 #include <string_view>
 
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
@@ -98,6 +100,23 @@ protected:
         QFile file(QDir(root.path()).filePath(QStringLiteral("XDG_DATA_HOME/orvu/shared/")) +
                    QString::fromLatin1(name));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // xdotool's output once it ended well; none when it failed or was still
+    // going after a minute (it is then ended).
+    static std::optional<QString> xdotool(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        test::endWithThisProgram(process);
+        process.start(QStringLiteral("xdotool"), arguments);
+        if (!process.waitForStarted(test::scaledMs(10000))) return std::nullopt;
+        if (!spinUntil([&] { return process.state() == QProcess::NotRunning; }, 60s)) {
+            process.kill();
+            process.waitForFinished(test::scaledMs(10000));
+            return std::nullopt;
+        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return std::nullopt;
+        return QString::fromUtf8(process.readAllStandardOutput());
     }
 
     PrivateSessionBus bus;
@@ -192,6 +211,89 @@ TEST_F(AutomationProcessTest, InDemoModeTheCommandLineReadsAndWritesTheDemoStore
                                      "--end-date", "2027-04-04T00:00:00+02:00"});
     ASSERT_EQ(upcoming.exitCode, 0) << upcoming.err.toStdString();
     EXPECT_TRUE(upcoming.out.contains(QStringLiteral("Tram museum visit"))) << upcoming.out.toStdString();
+}
+
+// A file imported into the demo run the way a person does it: `orvu FILE`
+// beside the running app hands the file over, the destination sheet comes up
+// over the window and Return imports into the preselected calendar. The
+// command line then finds what the store holds: the event of tomorrow among
+// the upcoming ones, and by a word of their titles both it and the event in
+// September, far past the days exported for the widgets, which a search of
+// the exported events alone never found.
+TEST_F(AutomationProcessTest, UnderX11InDemoModeTheCommandLineFindsTheEventsOfAnImportedFile) {
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs X11: the import is confirmed in its sheet";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("ORVU_REQUIRE_XDOTOOL")) FAIL() << "xdotool is not installed";
+        GTEST_SKIP() << "needs xdotool";
+    }
+    const QString path = QDir(root.path()).filePath(QStringLiteral("harbour.ics"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Harbour office//EN\r\n"
+            "BEGIN:VEVENT\r\nUID:ferry@harbour.example\r\nDTSTAMP:20270301T120000Z\r\n"
+            "DTSTART:20270402T080000Z\r\nDTEND:20270402T090000Z\r\n"
+            "SUMMARY:Harbour ferry briefing\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:lighthouse@harbour.example\r\nDTSTAMP:20270301T120000Z\r\n"
+            "DTSTART:20270915T080000Z\r\nDTEND:20270915T100000Z\r\n"
+            "SUMMARY:Harbour lighthouse tour\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+    QProcess opening;
+    opening.setProcessEnvironment(orvuEnvironment);
+    opening.setProcessChannelMode(QProcess::ForwardedChannels);
+    test::endWithThisProgram(opening);
+    opening.start(QStringLiteral(ORVU_PROGRAM_PATH), {QStringLiteral("--orvu-demo"), path});
+    ASSERT_TRUE(opening.waitForStarted(test::scaledMs(10000)));
+    ASSERT_TRUE(spinUntil([&] { return opening.state() == QProcess::NotRunning; }, 60s));
+    EXPECT_EQ(opening.exitCode(), 0) << "the second launch did not hand the file over";
+
+    // The sheet, once mapped, gets the keyboard; Return (pressed through the
+    // X server's XTEST, as a keyboard does) is its default button's key.
+    const std::optional<QString> sheet =
+        xdotool({"search", "--sync", "--limit", "1", "--onlyvisible", "--name", "^Import calendar events"});
+    ASSERT_TRUE(sheet && !sheet->trimmed().isEmpty())
+        << "no import sheet came up; the screen shows: "
+        << xdotool({"search", "--onlyvisible", "--name", ".", "getwindowname", "%@"})
+               .value_or(QString())
+               .toStdString();
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", sheet->trimmed()}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    // The demo store's commit exports the widgets' files again.
+    ASSERT_TRUE(spinUntil([&] { return widgetFile("widget-events.json").contains(u"Harbour ferry"); }, 60s))
+        << "the import reached no commit of the demo store";
+    EXPECT_FALSE(widgetFile("widget-events.json").contains(u"Harbour lighthouse"))
+        << "September is outside the exported days";
+
+    const CliRun upcoming = demoCli({"--json", "upcoming-events"});
+    ASSERT_EQ(upcoming.exitCode, 0) << upcoming.err.toStdString();
+    QStringList upcomingTitles;
+    for (const QJsonValue& event : QJsonDocument::fromJson(upcoming.out.toUtf8()).array())
+        upcomingTitles.append(event.toObject().value(QStringLiteral("title")).toString());
+    EXPECT_TRUE(upcomingTitles.contains(u"Harbour ferry briefing")) << upcoming.out.toStdString();
+
+    const CliRun found = demoCli({"events", "--search", "harbour"});
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+    const QStringList lines = found.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << found.out.toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith(u"Harbour ferry briefing ")) << found.out.toStdString();
+    EXPECT_TRUE(lines.at(0).contains(u"Apr 2, 2027, 10:00")) << found.out.toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith(u"Harbour lighthouse tour ")) << found.out.toStdString();
+    EXPECT_TRUE(lines.at(1).contains(u"Sep 15, 2027, 10:00")) << found.out.toStdString();
+
+    // The stored event as the exported ones are named, and found again by its id.
+    const CliRun json = demoCli({"--json", "events", "--search", "lighthouse"});
+    const QJsonArray lighthouse = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(lighthouse.size(), 1) << json.out.toStdString();
+    const QJsonObject tour = lighthouse.at(0).toObject();
+    EXPECT_EQ(tour.value(QStringLiteral("calendarID")).toString(), QStringLiteral("wren-primary"));
+    EXPECT_EQ(tour.value(QStringLiteral("accountEmail")).toString(),
+              QStringLiteral("wren@wrenhalloway.example"));
+    EXPECT_EQ(tour.value(QStringLiteral("startDate")).toString(), QStringLiteral("2027-09-15T08:00:00Z"));
+    const CliRun byID = demoCli({"events", tour.value(QStringLiteral("id")).toString()});
+    EXPECT_EQ(byID.exitCode, 0) << byID.err.toStdString();
+    EXPECT_TRUE(byID.out.startsWith(u"Harbour lighthouse tour ")) << byID.out.toStdString();
 }
 
 // A quit at once after a write over the bus: the window's reloads that the

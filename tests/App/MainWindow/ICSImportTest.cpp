@@ -211,6 +211,30 @@ TEST_F(ICSImportTest, FilesThatGiveNoEventsExplainWhyAndKeepThePendingEvents) {
     EXPECT_FALSE(model->showICSCalendarPicker());
 }
 
+// A file handed over with a new window is read while the window still reads
+// its calendars: the import waits for them rather than saying there is no
+// calendar to import into, and one held import goes on once they are known.
+TEST_F(ICSImportTest, AFileReadBeforeTheWindowsCalendarsWaitsForThem) {
+    model->setAllCalendars({});
+    import->waitForCalendars();
+    importFiles({lines("a.ics", {"Talk|2027-04-09T10:00:00+02:00|2027-04-09T11:00:00+02:00"})});
+    EXPECT_FALSE(model->showICSImportResult()) << result().second.toStdString();
+    EXPECT_FALSE(model->showICSCalendarPicker());
+
+    model->setAllCalendars({work, team, home});
+    import->calendarsLoaded();
+    EXPECT_FALSE(model->showICSImportResult()) << result().second.toStdString();
+    EXPECT_TRUE(model->showICSCalendarPicker());
+    ASSERT_EQ(model->pendingICSEvents().size(), 1u);
+    EXPECT_EQ(model->pendingICSEvents().front().title, QStringLiteral("Talk"));
+
+    // Once known, an empty list is an answer: nowhere to import into.
+    model->setShowICSCalendarPicker(false);
+    model->setAllCalendars({});
+    importFiles({lines("b.ics", {"Party|2027-04-10T20:00:00+02:00|2027-04-10T23:00:00+02:00"})});
+    EXPECT_EQ(result().second, QString::fromUtf8(ICSImport::kNoEditableCalendarMessage));
+}
+
 TEST_F(ICSImportTest, ReadFileAcceptsOnlyLocalRegularUtf8FilesUpTo10MB) {
     const QUrl exact = file("exact.ics", QByteArray(ICSImport::kMaxFileBytes, 'a'));
     const auto read = ICSImport::readFile(exact);
