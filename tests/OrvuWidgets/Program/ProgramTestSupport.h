@@ -13,8 +13,10 @@
 
 #include "OrvuCore/WidgetContract/WidgetEvent.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuWidgets/Program/WidgetProgram.h"
 #include "Support/WaitLimits.h"
 #include "tests/OrvuWidgets/WidgetTestSupport.h"
 
@@ -47,6 +49,23 @@ inline WaitResult spinUntilExposed(const QWidget& window, int limitMs = 30000) {
         limitMs);
     QCoreApplication::sendPostedEvents();
     return shown;
+}
+
+// The program as a test runs it: its widget files in `folder`, Warsaw's
+// calendar, the standard grid and the desktop's scheme from `isDark`.
+inline WidgetProgram::Environment programEnvironment(std::shared_ptr<ManualClock> clock,
+                                                     const GregorianCalendar& calendar, const QString& folder,
+                                                     std::shared_ptr<UserDefaults> defaults,
+                                                     std::function<bool()> isDark) {
+    WidgetProgram::Environment environment;
+    environment.clock = std::move(clock);
+    environment.calendar = calendar;
+    environment.directory = folder;
+    environment.urlScheme = QStringLiteral("orvu");
+    environment.defaults = std::move(defaults);
+    environment.platform = GridPlatform::standard();
+    environment.isDark = std::move(isDark);
+    return environment;
 }
 
 inline WidgetEvent makeEvent(const QString& id, Date start, Date end,

@@ -41,14 +41,8 @@ protected:
 
     WidgetProgram& program(bool dark = false) {
         if (m_program) return *m_program;
-        WidgetProgram::Environment environment;
-        environment.clock = m_clock;
-        environment.calendar = m_time.calendar;
-        environment.directory = m_folder.path();
-        environment.urlScheme = QStringLiteral("orvu");
-        environment.defaults = m_defaults;
-        environment.platform = GridPlatform::standard();
-        environment.isDark = [dark] { return dark; };
+        WidgetProgram::Environment environment = test::programEnvironment(
+            m_clock, m_time.calendar, m_folder.path(), m_defaults, [dark] { return dark; });
         environment.placesItself = true;
         m_program = std::make_unique<WidgetProgram>(std::move(environment));
         return *m_program;

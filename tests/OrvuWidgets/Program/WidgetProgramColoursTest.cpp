@@ -94,15 +94,8 @@ protected:
 
     WidgetProgram& program() {
         if (m_program) return *m_program;
-        WidgetProgram::Environment environment;
-        environment.clock = m_clock;
-        environment.calendar = m_time.calendar;
-        environment.directory = m_folder.path();
-        environment.urlScheme = QStringLiteral("orvu");
-        environment.defaults = UserDefaults::inMemory();
-        environment.platform = GridPlatform::standard();
-        environment.isDark = [this] { return m_dark; };
-        m_program = std::make_unique<WidgetProgram>(std::move(environment));
+        m_program = std::make_unique<WidgetProgram>(test::programEnvironment(
+            m_clock, m_time.calendar, m_folder.path(), UserDefaults::inMemory(), [this] { return m_dark; }));
         return *m_program;
     }
     void setDark(bool dark) {
