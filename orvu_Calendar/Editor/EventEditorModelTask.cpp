@@ -120,6 +120,7 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
         ModelContext& context = repository->modelContext();
         NotificationCenter& center = environment.notificationCenter ? *environment.notificationCenter
                                                                     : NotificationCenter::defaultCenter();
+        bool taskStored = false;
         try {
             auto item = std::make_shared<TaskItem>(created->id, draft.listGoogleID, draft.accountEmail,
                                                    QString(), std::nullopt, QStringLiteral("needsAction"),
@@ -130,6 +131,7 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
                 applyGoogleTask(*created, *item);
                 context.save();
             });
+            taskStored = true;
             center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
             if (draft.schedule) {
                 TaskScheduleStore::setSchedule(*item, draft.schedule->first, draft.schedule->second, context,
@@ -138,8 +140,17 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
                 if (environment.showTaskTimeExplainerOnce) environment.showTaskTimeExplainerOnce();
             }
         } catch (const std::exception& error) {
-            qCWarning(lcEditor) << "A task Google created could not be stored; the task sync brings it in:"
-                                << error.what();
+            if (repository->localCommitDate && !taskStored) {
+                // Made here, not at Google: no sync brings it back, so the
+                // editor keeps the draft and says the save failed.
+                qCWarning(lcEditor) << "A task could not be stored:" << error.what();
+                createdID.reset();
+                if (model) model->m_createdTaskID.reset();
+            } else {
+                qCWarning(lcEditor)
+                    << "A task Google created could not be stored; the task sync brings it in:"
+                    << error.what();
+            }
         }
     }
     if (!model) co_return;

@@ -137,6 +137,29 @@ TEST_F(EditorModelTask, AStoreThatCommitsLocallyKeepsTheTaskAndAsksNoGoogle) {
     EXPECT_TRUE(tasks.tasks("L1").empty());
 }
 
+// A store that commits locally has the only copy: when it refuses the task,
+// the editor keeps its fields and says so, where it said "saved" before.
+TEST_F(EditorModelTask, ALocalStoreThatRefusesTheTaskKeepsTheEditorOpenAndSaysSo) {
+    shared->localCommitDate = [this] { return clock->now(); };
+    executeOutside(
+        text("CREATE TRIGGER refuse BEFORE INSERT ON TaskItem BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+    auto model = taskModel();
+    model->save();
+    settleTaskSave(*model);
+    EXPECT_FALSE(model->didFinish());
+    EXPECT_FALSE(model->taskSaveErrorMessage().isEmpty());
+    EXPECT_EQ(model->title(), text("Call the bank"));
+    executeOutside(text("DROP TRIGGER refuse;"));
+    mainContext->rollback();
+    EXPECT_TRUE(mainContext->fetch<TaskItem>().empty());
+
+    // Saved again once the store takes it: one task.
+    model->save();
+    settleTaskSave(*model);
+    EXPECT_TRUE(model->didFinish());
+    EXPECT_EQ(mainContext->fetch<TaskItem>().size(), 1u);
+}
+
 TEST_F(EditorModelTask, AFailedInsertKeepsTheFieldsAndStoresNothing) {
     const auto busy = FakeGoogle::googleError(503, "backendError", "Backend Error");
     std::vector<std::decay_t<decltype(busy)>> unavailable(12, busy);
