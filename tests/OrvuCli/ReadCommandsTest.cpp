@@ -5,6 +5,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusVirtualObject>
@@ -244,6 +245,78 @@ TEST_F(OrvuCliReadCommands, ReadCommandsOnlyAskOrvuToSearchItsStoreAndNeitherUse
     EXPECT_FALSE(listener.hasPendingConnections());
     EXPECT_EQ(connections, 0);
     EXPECT_EQ(orvuFiles(), before);
+}
+
+// Orvu on the bus answering its store's event query from `stored` (a JSON
+// list of its events) as the app does: the events whose title holds the
+// asked text (any case), or those of the asked ids. Every other call is
+// refused.
+class AnsweringOrvu : public QDBusVirtualObject {
+public:
+    explicit AnsweringOrvu(const char* stored) : m_stored(nlohmann::json::parse(stored)) {}
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != QLatin1String("QueryEvents") || message.arguments().size() != 1) {
+            connection.send(message.createErrorReply(
+                QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("refused")));
+            return true;
+        }
+        const QVariantMap asked = qdbus_cast<QVariantMap>(message.arguments().first());
+        const QString text = asked.value(QStringLiteral("text")).toString();
+        const QStringList ids = asked.value(QStringLiteral("ids")).toStringList();
+        nlohmann::json answer = nlohmann::json::array();
+        for (const auto& event : m_stored) {
+            const QString id = QString::fromStdString(event["id"].get<std::string>());
+            const QString title = QString::fromStdString(event["title"].get<std::string>());
+            if (ids.contains(id) || (!text.isEmpty() && title.contains(text, Qt::CaseInsensitive)))
+                answer.push_back(event);
+        }
+        connection.send(message.createReply(QVariant(QString::fromStdString(answer.dump()))));
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+
+private:
+    nlohmann::json m_stored;
+};
+
+// What the running Orvu's store adds to a search and a look-up by id: an
+// event past the exported days, named by its exported calendar; one the
+// export holds already comes once, as exported; one of a calendar the export
+// leaves out (hidden in the window) stays out.
+TEST_F(OrvuCliReadCommands, ASearchAddsTheStoresEventsOnceAndInStartOrder) {
+    if (!m_bus.isRunning()) GTEST_SKIP() << "dbus-daemon is not available";
+    writeClockChangeDay();
+    const std::vector<WidgetCalendar> calendars{{QStringLiteral("c2"), QStringLiteral("wren@example.com"),
+                                                 QStringLiteral("Wren"), QStringLiteral("#1A73E8"),
+                                                 QStringLiteral("wren@example.com"), true}};
+    ASSERT_TRUE(writeSnapshot(m_snapshots, WidgetCalendarPayload{calendars, at(kClockChangeMorning)}));
+    AnsweringOrvu orvu(R"json([
+        {"id":"retro","title":"Review retro","startDate":"2027-09-15T08:00:00Z","endDate":"2027-09-15T10:00:00Z",
+         "isAllDay":false,"calendar":{"id":"c2","title":"Wren"}},
+        {"id":"review","title":"Review (stored)","startDate":"2027-03-28T12:00:00Z",
+         "endDate":"2027-03-28T13:00:00Z","isAllDay":false,"calendar":{
+        "id" : "c2", "title" : "Wren"}
+},
+        {"id":"hidden","title":"Review hidden","startDate":"2027-05-01T08:00:00Z",
+         "endDate":"2027-05-01T09:00:00Z","isAllDay":false,"calendar":{"id":"c9","title":"Hidden"}}])json");
+    QDBusConnection connection = m_bus.connect();
+    ASSERT_TRUE(connection.registerVirtualObject(QStringLiteral("/"), &orvu, QDBusConnection::SubPath));
+    ASSERT_TRUE(connection.registerService(QStringLiteral("app.quillet.orvu")));
+
+    const CliRun search = run({"--json", "events", "--search", "review"});
+    EXPECT_EQ(search.exitCode, 0) << search.err.toStdString();
+    const auto found = parsed(search.out);
+    EXPECT_EQ(ids(found), (std::vector<std::string>{"review", "retro"})) << search.out.toStdString();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]["title"], "Review") << "the exported copy";
+    EXPECT_EQ(found[1]["calendarID"], "wren@example.com");
+    EXPECT_EQ(found[1]["calendarName"], "Wren");
+    EXPECT_EQ(found[1]["accountEmail"], "wren@example.com");
+
+    const CliRun byID = run({"--json", "events", "retro", "hidden"});
+    EXPECT_EQ(ids(parsed(byID.out)), std::vector<std::string>{"retro"}) << byID.out.toStdString();
+    EXPECT_TRUE(byID.err.contains(QStringLiteral("hidden"))) << byID.err.toStdString();
 }
 
 TEST_F(OrvuCliReadCommands, TodayTellsTheDayAndItsItemsOnAClockChangeDay) {

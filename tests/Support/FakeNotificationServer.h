@@ -60,8 +60,6 @@ public:
     // answer waits, as one slow to come back does, until the hold ends;
     // ending it sends the waiting answers in the order of their calls.
     void holdNotifyAnswers(bool hold);
-    // The Notify calls whose answers wait now.
-    qsizetype heldAnswers() const { return m_heldAnswers.size(); }
     // The cookies of the inhibitions in force (KDE's do-not-disturb).
     const QList<uint>& inhibitions() const { return m_inhibitions; }
     QString uniqueName() const;

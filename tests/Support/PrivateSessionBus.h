@@ -7,6 +7,7 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
 #include <optional>
 
 #include "Support/ChildProcess.h"
@@ -81,6 +82,19 @@ public:
         const QString name = QStringLiteral("orvu-test-bus-%1").arg(m_connections.size());
         m_connections.append(name);
         return QDBusConnection::connectToBus(m_address, name);
+    }
+
+    // Waits until the daemon has routed everything this process's
+    // connections to it sent so far (one call to the daemon on each, in
+    // order behind what they sent).
+    void roundTrip() {
+        const QDBusMessage ping = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
+        for (const QString& name : std::as_const(m_connections)) {
+            QDBusConnection connection(name);
+            if (connection.isConnected()) connection.call(ping);
+        }
     }
 
     // The environment of a child process that should use this bus as its session bus.

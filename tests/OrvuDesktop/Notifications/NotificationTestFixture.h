@@ -45,8 +45,14 @@ protected:
         return true;
     }
 
-    // Runs what the bus and the event loop have ready, without waiting for more.
-    static void settle() {
+    // Runs what the event loop has ready and what it sends on: twice, what
+    // was sent reaches its receiver through the daemon (a reply, then what
+    // the reply makes the receiver send), and is handled there.
+    void settle() {
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            m_bus.roundTrip();
+        }
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
 

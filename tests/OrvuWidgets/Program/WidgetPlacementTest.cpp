@@ -134,7 +134,7 @@ TEST_F(WidgetPlacement, TheGalleryOpensCentredOnTheMainWindowWithItsMonthsFirstW
     program().showGallery(mainWindow);
     WidgetGallery* gallery = program().gallery();
     ASSERT_NE(gallery, nullptr);
-    ASSERT_TRUE(test::spinUntil([&] { return gallery->isVisible(); }));
+    ASSERT_TRUE(test::spinUntilExposed(*gallery));
     EXPECT_LE((gallery->frameGeometry().center() - mainWindow.center()).manhattanLength(), 2)
         << "the gallery's centre " << gallery->frameGeometry().center().x() << ","
         << gallery->frameGeometry().center().y();
