@@ -253,9 +253,12 @@ TEST(SentenceParserLanguages, HoursAndMinutesWrittenTogetherAreOneLengthWithItsP
         {"ja_JP", "月曜18時 ヨガ 1.5時間", "ヨガ", kMondaySix, kMondayHalfPastSeven},
         {"ko_KR", "월요일 18시 요가 1시간 30분", "요가", kMondaySix, kMondayHalfPastSeven},
         {"ko_KR", "월요일 18시 요가 1.5시간", "요가", kMondaySix, kMondayHalfPastSeven},
-        // Without a preposition, right after the clock time.
+        // Without a preposition, only right after the clock time (the title
+        // builder drops a clock time no field read).
         {"fr_FR", "Yoga lundi 18h 1h30", "Yoga", kMondaySix, kMondayHalfPastSeven},
         {"de_DE", "Yogakurs Montag 18 Uhr 1 Std. 30 Min.", "Yogakurs", kMondaySix, kMondayHalfPastSeven},
+        {"fr_FR", "Réunion lundi 9h30 puis déjeuner 12h30", "Réunion puis déjeuner",
+         "2026-03-16T09:30:00+01:00", "2026-03-16T10:30:00+01:00"},
         // Before the date, and between the day and the time.
         {"fr_FR", "Yoga pendant 1h30 lundi à 18h", "Yoga", kMondaySix, kMondayHalfPastSeven},
         {"fr_FR", "Yoga lundi pendant 1h30 à 18h", "Yoga", kMondaySix, kMondayHalfPastSeven},
@@ -317,6 +320,9 @@ TEST(SentenceParserLanguages, WordsThatOnlyLookLikeALengthStayInTheTitle) {
          "2026-03-14T18:00:00+01:00"},
         {"en_US", "Watch 24 hours of Le Mans tomorrow 2pm", "Watch 24 hours of Le Mans",
          "2026-03-14T14:00:00+01:00", "2026-03-14T15:00:00+01:00"},
+        // A unit written only in lengths ("30m") is none after a number alone.
+        {"en_US", "Swim 400 m tomorrow 7am", "Swim 400 m", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:00:00+01:00"},
     };
     for (const Row& row : rows)
         expectTimedDraft(parsed(row.sentence, row.locale), row.sentence, row.title, row.start, row.end);
@@ -387,6 +393,7 @@ TEST(SentenceParserLanguages, RelativeTimesAddElapsedMinutesToTheInjectedClockAc
         {"zh_CN", "3个小时后去机场", "2027-03-28T01:30:00+01:00", "2027-03-28T05:30:00+02:00"},
         {"zh_CN", "半小时后出发", "2027-03-28T01:45:00+01:00", "2027-03-28T03:15:00+02:00"},
         {"zh_CN", "两小时后开会", "2026-03-13T09:00:00+01:00", "2026-03-13T11:00:00+01:00"},
+        {"zh_CN", "1.5小时后开会", "2027-03-28T01:30:00+01:00", "2027-03-28T04:00:00+02:00"},
         {"ko_KR", "1시간 30분 후 회의", "2027-03-28T01:30:00+01:00", "2027-03-28T04:00:00+02:00"},
         {"ko_KR", "한 시간 후 회의", "2027-03-28T01:30:00+01:00", "2027-03-28T03:30:00+02:00"},
         {"vi_VN", "gọi thợ 30 phút nữa", "2027-03-28T01:45:00+01:00", "2027-03-28T03:15:00+02:00"},
