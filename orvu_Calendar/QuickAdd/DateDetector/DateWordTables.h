@@ -87,16 +87,17 @@ struct DateWordTables {
     struct LengthWords {
         QString language;
         QStringList prepositions;           // "for", "pendant", "d'"
-        // Those of `prepositions` that also come before the clock time
-        // something is due at ("pour 20h30", "voor 8 uur", "на 18:00").
+        // "lengthOrTimePrepositions": those of `prepositions` that also come
+        // before the clock time something is due at ("pour 20h30", "voor 8
+        // uur", "на 18:00").
         QStringList timePrepositions;
         QHash<QString, double> amounts;     // "an" 1, "half an" 0.5, "anderthalb" 1.5
         QStringList units;                  // the language's "durationUnits"
-        // Units written only in a length, never after a bare number that may
-        // be something else ("30m", "1 ч", "1u30", "1 t 30 min"): after a
-        // preposition, or with the minutes after the hours.
+        // "lengthShortUnits": units written only in a length, never after a
+        // bare number that may be something else ("30m", "1 ч", "1u30", "1 t
+        // 30 min"): after a preposition, or with the minutes after the hours.
         QStringList shortUnits;
-        QStringList joiners;                // between hours and minutes: "and", "und", "y", "и"
+        QStringList joiners;                // "lengthJoiners", before minutes: "and", "und", "y", "и"
         QStringList halves;                 // after the unit: "and a half", "et demie", "rưỡi"
         QHash<QString, double> wholeWords;  // minutes: "полчаса" 30, "kwadrans" 15, "ساعتين" 120
         QStringList afterWords;             // "lang", "long"
@@ -106,8 +107,8 @@ struct DateWordTables {
     QStringList offsetPrepositions;  // every language's: "in", "dans", "через"
 
     // Words that stand before a date or a time and go with it ("el", "am",
-    // "à", "on", "a las", "pour"), and the particles that join a Japanese or Korean
-    // date to the words after it ("の", "に", "에"): every language's,
+    // "à", "on", "a las", "pour"), and the particles that join a Japanese or
+    // Korean date to the words after it ("の", "に", "에"): every language's,
     // folded, longest first.
     QStringList leadWords;
     QStringList trailingParticles;
