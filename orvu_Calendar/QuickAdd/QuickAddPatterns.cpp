@@ -6,6 +6,7 @@
 
 #include "orvu_Calendar/QuickAdd/DateDetector/DateWordTables.h"
 #include "orvu_Calendar/QuickAdd/QuickAddWords.h"
+#include "orvu_Calendar/QuickAdd/SentenceParser.h"
 
 namespace orvu {
 
@@ -51,35 +52,50 @@ QString allLengthUnits() {
     return alternationOf(DateWordTables::shared().durationUnits);
 }
 
-// One language's length ("an hour and a half", "45 minutes", "полчаса"),
-// after one of its prepositions or, with `introduced` false, on its own.
-// Groups: 1 digits, 2 and 3 an amount in words (before a space, or joined to
-// the unit), 4 the unit, 5 a half after it, 6 a word that is a whole length,
-// 7 a half after that word.
+// One language's length ("an hour and a half", "45 minutes", "1h30",
+// "полчаса"), after one of its prepositions or, with `introduced` false, on
+// its own; the groups are QuickAddPatterns::LengthGroup. The short units
+// ("m", "ч") stand after a preposition or between hours and minutes, never
+// after a number alone.
 QString lengthPattern(const DateWordTables::LengthWords& words, bool introduced) {
+    QStringList hourUnits;
+    QStringList minuteUnits;
+    for (const QString& unit : words.units + words.shortUnits)
+        (SentenceParser::isHourUnit(unit.toLower()) ? hourUnits : minuteUnits).append(unit);
+    const QString hours = alternationOf(hourUnits);
+    const QString minutes = alternationOf(minuteUnits);
+    const QString amountWords = wordsBeforeNext(words.amounts.keys(), true);
     const QString halves = alternationOf(words.halves);
+    const QString noLetter = QStringLiteral("(?![\\p{L}\\p{M}])");
     QString pattern = introduced ? QStringLiteral("(?<![\\p{L}\\p{N}])(?:") +
                                        wordsBeforeNext(words.prepositions, false) + QStringLiteral(")")
                                  : QStringLiteral("(?<![\\p{L}\\p{N}\\-–:/.,])");
-    pattern += QStringLiteral("(?:(?:(\\d+(?:[.,]\\d+)?)\\s*|") +
-               wordsBeforeNext(words.amounts.keys(), true) + QStringLiteral(")(") +
-               alternationOf(words.units) + QStringLiteral(")\\.?(?:\\s*(") + halves +
-               QStringLiteral("))?|(") + alternationOf(words.wholeWords.keys()) +
-               QStringLiteral(")(?:\\s*(") + halves + QStringLiteral("))?)");
+    // Hours and minutes; a joining word only before minutes with their unit.
+    pattern += QStringLiteral("(?:(?:(\\d+)\\s*|") + amountWords + QStringLiteral(")(") + hours +
+               QStringLiteral(")\\.?\\s*(?:(?:") + alternationOf(words.joiners) +
+               QStringLiteral(")\\s*(?=\\d{1,2}\\s*(?:") + minutes + QStringLiteral(")") + noLetter +
+               QStringLiteral("))?(?:(\\d{1,2})\\s*(") + minutes + QStringLiteral(")\\.?|([0-5]\\d))");
+    pattern += QStringLiteral("|(\\d{1,2}):([0-5]\\d)\\s*(") + hours + QStringLiteral(")\\.?");
+    pattern += QStringLiteral("|(?:(\\d+(?:[.,]\\d+)?)\\s*|") + amountWords + QStringLiteral(")(") +
+               alternationOf(introduced ? words.units + words.shortUnits : words.units) +
+               QStringLiteral(")\\.?(?:\\s*(") + halves + QStringLiteral("))?");
+    pattern += QStringLiteral("|(") + alternationOf(words.wholeWords.keys()) + QStringLiteral(")(?:\\s*(") +
+               halves + QStringLiteral("))?)");
     pattern += QStringLiteral("(?:\\s+(?:") + alternationOf(words.afterWords) +
                QStringLiteral("))?(?![\\p{L}\\p{M}\\p{N}])");
     return pattern;
 }
 
-// An amount and a unit in Chinese, Japanese, Korean or Vietnamese: digits,
-// Chinese numerals, "半" or a Korean native number before "시간"; a half
-// before or after the unit; the minutes of a compound amount ("1시간 30분").
+// An amount and a unit in Chinese, Japanese, Korean or Vietnamese: digits
+// with an optional decimal point ("1.5小时"), Chinese numerals, "半" or a
+// Korean native number before "시간"; a half before or after the unit; the
+// minutes of a compound amount ("1시간 30분").
 // Groups: 1 amount, 2 a half before the unit, 3 unit, 4 a half after it,
 // 5 and 6 the minutes and their unit.
 QString cjkAmountAndUnit(const char* units, const char* minuteUnits) {
     return QStringLiteral(
-               "([\\d٠-٩]+|[一二两兩三四五六七八九十]+|半|(?:한|두|세|네)(?=\\s*시간))\\s*(?:个|個)?\\s*(半)?"
-               "\\s*(") +
+               "([\\d٠-٩]+(?:\\.[\\d٠-٩]+)?|[一二两兩三四五六七八九十]+|半|(?:한|두|세|네)(?=\\s*시간))"
+               "\\s*(?:个|個)?\\s*(半)?\\s*(") +
            QString::fromUtf8(units) +
            QStringLiteral(")\\s*(半|반)?(?:\\s*([\\d٠-٩]+|[一二两兩三四五六七八九十]+)\\s*(") +
            QString::fromUtf8(minuteUnits) + QStringLiteral("))?");
@@ -308,7 +324,8 @@ QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
             for (const DateWordTables::LengthWords& length : DateWordTables::shared().lengths) {
                 const bool introduced = list == List::lengthsIntroduced;
                 const QStringList required =
-                    introduced ? length.prepositions : length.units + length.wholeWords.keys();
+                    introduced ? length.prepositions
+                               : length.units + length.shortUnits + length.wholeWords.keys();
                 addWithAny(lengthPattern(length, introduced), kIgnoreCase, required);
             }
             break;

@@ -80,10 +80,38 @@ public:
         focusTitleStopWords,     // "\b" fragment "\b", case-insensitive
         titleRemovals,           // the removal patterns, case-insensitive
         // One per language of DateWordTables::lengths, in its order: a
-        // length after the language's preposition, and one on its own.
+        // length after the language's preposition, and one on its own
+        // (groups: LengthGroup).
         lengthsIntroduced,
         lengthsBare,
         count
+    };
+    // The groups of a match of lengthsIntroduced or lengthsBare. One of four
+    // forms takes part:
+    // - hours and minutes ("1h30", "1 Std. 30 Min.", "2 hours and 15
+    //   minutes"): the hours in digits or in words, the hours' unit, then
+    //   the minutes with their unit, or two digits of minutes alone;
+    // - a clock's hours and minutes before an hour's unit ("1:30 h");
+    // - one amount in digits ("1,5") or words and its unit, with a half after it;
+    // - a word that is a whole length ("kwadrans"), with a half after it.
+    enum LengthGroup {
+        lengthHours = 1,
+        lengthHoursWord = 2,        // before a space
+        lengthHoursJoinedWord = 3,  // joined to the unit
+        lengthHoursUnit = 4,
+        lengthMinutes = 5,
+        lengthMinutesUnit = 6,
+        lengthBareMinutes = 7,
+        lengthClockHours = 8,
+        lengthClockMinutes = 9,
+        lengthClockUnit = 10,
+        lengthAmount = 11,
+        lengthAmountWord = 12,
+        lengthAmountJoinedWord = 13,
+        lengthUnit = 14,
+        lengthHalf = 15,
+        lengthWholeWord = 16,
+        lengthWholeWordHalf = 17,
     };
 
     struct PatternText {

@@ -101,8 +101,9 @@ public:
         std::optional<bool> isAllDay;   // true when an all-day phrase occurs
         std::optional<double> seconds;  // "for 2 hours", "2h meeting", "30分", "pendant une heure et demie"
         // The words that gave `seconds`: the amount and the unit with the
-        // half after them and the preposition before them ("for an hour and
-        // a half"), or the word that is a length ("полчаса").
+        // half after them, or the hours and the minutes with their units,
+        // and the preposition before them ("for an hour and a half", "pendant
+        // 1 h 30"), or the word that is a length ("полчаса").
         std::optional<TextRange> range;
         bool operator==(const DurationMatch&) const = default;
     };
@@ -117,22 +118,30 @@ public:
     // The keyword stage, then the detector's first match corrected for an
     // explicit time, today's weekday and a time in the past, then "in 20
     // minutes" and its kin. The words of an all-day phrase name no day
-    // ("طوال اليوم" is all day, not today). A reading whose start or end
-    // leaves the years 1 to 9999 in `zone`, or ends before it starts, is
-    // no match.
+    // ("طوال اليوم" is all day, not today), nor do those of a length after
+    // its preposition ("pendant 1h30", "for 1:30 h"); a length that reads
+    // as a clock after a preposition that also comes before a due time
+    // ("pour 20h30") names none only when the rest of the sentence gives a
+    // clock time. The words of such a length are never among the match's
+    // `words`. A reading whose start or end leaves the years 1 to 9999 in
+    // `zone`, or ends before it starts, is no match.
     static std::optional<DateMatch> matchDate(const QString& text, const DateStageInputs& inputs,
                                               const QuickAddPatterns& patterns);
     static std::optional<DateMatch> matchDateStages(const QString& text, const DateStageInputs& inputs,
                                                     const QuickAddPatterns& patterns);
     // The length of the event, from the first of these that the sentence
-    // holds outside the words of `date`: a length after its preposition in
+    // holds outside the `words` of `date`: a length after its preposition in
     // one language's words ("for 30 minutes", "für anderthalb Stunden", "на
-    // полтора часа"), a number and unit before a meeting word ("2h
-    // meeting"), a Chinese, Japanese or Korean length ("一个半小时", "15분"),
-    // and, beside a date with a clock time and no all-day phrase, a length
+    // полтора часа", "pendant 1h30", "für 1 Std. 30 Min.", "for 1:30 h"), a
+    // number and unit before a meeting word ("2h meeting"), a Chinese,
+    // Japanese or Korean length ("一个半小时", "15분", "1.5小时"), and,
+    // beside a date with a clock time and no all-day phrase, a length
     // without a preposition that follows no time or offset word ("1 hora",
-    // not "à 15h" or "in an hour"). Where one form occurs more than once,
-    // the earliest counts.
+    // "18h 1h30", not "à 15h" or "in an hour"). Hours and minutes without a
+    // preposition count only right beside the date; those that read as a
+    // clock after a preposition that also comes before a due time ("pour
+    // 20h30") only with a date that has a clock time. Where one form occurs
+    // more than once, the earliest counts.
     static DurationMatch matchDuration(const QString& text, const QuickAddPatterns& patterns,
                                        const DateMatch* date = nullptr);
     // The sentence with its all-day phrases blanked out, offsets kept.

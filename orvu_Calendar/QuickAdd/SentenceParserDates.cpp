@@ -185,6 +185,51 @@ QString oppositeMarker(const QString& marker) {
     return marker == QLatin1String("am") ? QStringLiteral("pm") : QStringLiteral("am");
 }
 
+// The lengths written after their prepositions ("pendant 1h30", "for 1:30
+// h"), and apart from them those that could as well be the clock time
+// something is due at ("pour 20h30"). Defined with the lengths below.
+struct LengthsAfterPrepositions {
+    std::vector<TextRange> lengths;
+    std::vector<TextRange> clockLike;
+};
+LengthsAfterPrepositions lengthsAfterPrepositions(const QString& text, const QuickAddPatterns& patterns);
+
+// `text` with the ranges blanked out, offsets kept.
+QString blankedOut(QString text, const std::vector<TextRange>& ranges) {
+    for (const TextRange& range : ranges)
+        for (qsizetype at = std::max<qsizetype>(range.start, 0); at < std::min(range.end, text.size()); ++at)
+            text[at] = u' ';
+    return text;
+}
+
+// The parts of `words` outside every one of `ranges`, without the white
+// space at their edges.
+std::vector<TextRange> outside(const std::vector<TextRange>& words, const std::vector<TextRange>& ranges,
+                               const QString& text) {
+    std::vector<TextRange> parts;
+    for (const TextRange& word : words) {
+        std::vector<TextRange> pieces{word};
+        for (const TextRange& range : ranges) {
+            std::vector<TextRange> kept;
+            for (const TextRange& piece : pieces) {
+                if (!piece.overlaps(range)) {
+                    kept.push_back(piece);
+                    continue;
+                }
+                if (piece.start < range.start) kept.push_back({piece.start, range.start});
+                if (range.end < piece.end) kept.push_back({range.end, piece.end});
+            }
+            pieces = std::move(kept);
+        }
+        for (TextRange piece : pieces) {
+            while (piece.start < piece.end && text.at(piece.start).isSpace()) ++piece.start;
+            while (piece.end > piece.start && text.at(piece.end - 1).isSpace()) --piece.end;
+            if (!piece.isEmpty()) parts.push_back(piece);
+        }
+    }
+    return parts;
+}
+
 }  // namespace
 
 // --- Keyword days, times of day, ranges -------------------------------------
@@ -399,11 +444,31 @@ QString SentenceParser::withoutAllDayPhrases(const QString& text) {
 std::optional<SentenceParser::DateMatch> SentenceParser::matchDate(const QString& sentence,
                                                                    const DateStageInputs& inputs,
                                                                    const QuickAddPatterns& patterns) {
-    const std::optional<DateMatch> found = matchDateStages(withoutAllDayPhrases(sentence), inputs, patterns);
+    // A length after its preposition names no time ("pendant 1h30", "for
+    // 1:30 h"), so the stages read the sentence without it. One that could
+    // be the time something is due at ("pour 20h30") stays unless the rest of
+    // the sentence gives a clock time.
+    const QString text = withoutAllDayPhrases(sentence);
+    const LengthsAfterPrepositions lengths = lengthsAfterPrepositions(text, patterns);
+    std::vector<TextRange> blanked = lengths.lengths;
+    std::optional<DateMatch> found;
+    if (!lengths.clockLike.empty()) {
+        std::vector<TextRange> all = blanked;
+        all.insert(all.end(), lengths.clockLike.begin(), lengths.clockLike.end());
+        found = matchDateStages(blankedOut(text, all), inputs, patterns);
+        if (found && !found->isAllDay)
+            blanked = std::move(all);
+        else
+            found.reset();
+    }
+    if (!found) found = matchDateStages(blankedOut(text, blanked), inputs, patterns);
     if (!found) return std::nullopt;
     for (const std::optional<Date>& instant : {found->start, found->end})
         if (instant && !isReadableInstant(*instant, inputs.zone)) return std::nullopt;
     if (found->start && found->end && *found->end < *found->start) return std::nullopt;
+    // A date read across a length ("lundi pendant 1h30 à 18h") leaves the
+    // length's words to the length.
+    if (!blanked.empty()) found->words = outside(found->words, blanked, sentence);
     return found;
 }
 
@@ -493,10 +558,11 @@ bool SentenceParser::isHourUnit(const QString& unit) {
         QStringLiteral("hora"),  QStringLiteral("heure"), QString::fromUtf8("час"),   QStringLiteral("time"),
         QStringLiteral("uur"),   QStringLiteral("uren"),  QString::fromUtf8("ساع")};
     static const QStringList words = {
-        QString::fromUtf8("ч"),    QStringLiteral("ora"),     QStringLiteral("ore"),
-        QString::fromUtf8("時間"), QString::fromUtf8("小时"), QString::fromUtf8("小時"),
-        QString::fromUtf8("钟头"), QString::fromUtf8("鐘頭"), QString::fromUtf8("시간"),
-        QString::fromUtf8("giờ"),  QString::fromUtf8("tiếng")};
+        QString::fromUtf8("ч"),    QStringLiteral("ora"),      QStringLiteral("ore"),
+        QString::fromUtf8("時間"), QString::fromUtf8("小时"),  QString::fromUtf8("小時"),
+        QString::fromUtf8("钟头"), QString::fromUtf8("鐘頭"),  QString::fromUtf8("시간"),
+        QString::fromUtf8("giờ"),  QString::fromUtf8("tiếng"), QStringLiteral("u"),
+        QStringLiteral("t")};
     for (const QString& prefix : prefixes)
         if (unit.startsWith(prefix)) return true;
     return words.contains(unit);
@@ -554,30 +620,90 @@ std::optional<double> cjkMinutes(const RegexMatch& match) {
     return minutes;
 }
 
-// The minutes of one language's length (the groups of QuickAddPatterns'
-// lengthPattern): an amount in digits or words times its unit, and half a
-// unit more after "and a half"; or a word that is a whole length, and half
-// an hour more after a half when that word is an hour or longer.
+// The amount a length gives in digits ("1,5") or in the language's words
+// ("anderthalb"), from whichever of the groups took part.
+std::optional<double> lengthAmount(const RegexMatch& match, int digits, int word, int joinedWord,
+                                   const DateWordTables::LengthWords& words) {
+    if (match.hasCaptured(digits))
+        return SentenceParser::readNumber(match.captured(digits).replace(u',', u'.'));
+    const auto found = words.amounts.constFind(
+        DateWordTables::keyOf(match.captured(match.hasCaptured(word) ? word : joinedWord)));
+    if (found == words.amounts.constEnd()) return std::nullopt;
+    return *found;
+}
+
+// The minutes of one language's length (the groups of
+// QuickAddPatterns::LengthGroup): hours and their minutes ("1h30", "1:30
+// h"); an amount in digits or words times its unit, and half a unit more
+// after "and a half"; or a word that is a whole length, and half an hour
+// more after a half when that word is an hour or longer. Minutes past 59
+// after the hours make no length.
 std::optional<double> lengthMinutes(const RegexMatch& match, const DateWordTables::LengthWords& words) {
+    using Group = QuickAddPatterns::LengthGroup;
     const auto half = [&](int group, bool hours) {
         return match.hasCaptured(group) ? (hours ? 30.0 : 0.5) : 0.0;
     };
-    if (match.hasCaptured(6)) {
-        const double whole = words.wholeWords.value(DateWordTables::keyOf(match.captured(6)), 0);
+    const auto hoursAndMinutes = [](std::optional<double> hours,
+                                    const QString& minutes) -> std::optional<double> {
+        const std::optional<double> written = SentenceParser::readNumber(minutes);
+        if (!hours || !written || *written > 59) return std::nullopt;
+        return *hours * 60 + *written;
+    };
+    if (match.hasCaptured(Group::lengthHoursUnit))
+        return hoursAndMinutes(
+            lengthAmount(match, Group::lengthHours, Group::lengthHoursWord, Group::lengthHoursJoinedWord,
+                         words),
+            match.captured(match.hasCaptured(Group::lengthMinutes) ? Group::lengthMinutes
+                                                                   : Group::lengthBareMinutes));
+    if (match.hasCaptured(Group::lengthClockUnit))
+        return hoursAndMinutes(SentenceParser::readNumber(match.captured(Group::lengthClockHours)),
+                               match.captured(Group::lengthClockMinutes));
+    if (match.hasCaptured(Group::lengthWholeWord)) {
+        const double whole =
+            words.wholeWords.value(DateWordTables::keyOf(match.captured(Group::lengthWholeWord)), 0);
         if (!(whole > 0)) return std::nullopt;
-        return whole + half(7, whole >= 60);
+        return whole + half(Group::lengthWholeWordHalf, whole >= 60);
     }
-    std::optional<double> amount;
-    if (match.hasCaptured(1)) {
-        amount = SentenceParser::readNumber(match.captured(1).replace(u',', u'.'));
-    } else {
-        const auto found =
-            words.amounts.constFind(DateWordTables::keyOf(match.captured(match.hasCaptured(2) ? 2 : 3)));
-        if (found != words.amounts.constEnd()) amount = *found;
-    }
+    const std::optional<double> amount = lengthAmount(match, Group::lengthAmount, Group::lengthAmountWord,
+                                                      Group::lengthAmountJoinedWord, words);
     if (!amount) return std::nullopt;
-    const bool hours = SentenceParser::isHourUnit(text::lowercased(match.captured(4)));
-    return *amount * (hours ? 60 : 1) + half(5, hours);
+    const bool hours = SentenceParser::isHourUnit(text::lowercased(match.captured(Group::lengthUnit)));
+    return *amount * (hours ? 60 : 1) + half(Group::lengthHalf, hours);
+}
+
+// Whether a length is written the way a clock time may be: its hours before an
+// hour's own word ("20h30", "8 uur") or with a colon ("1:30 h").
+bool readsAsClock(const RegexMatch& match) {
+    using Group = QuickAddPatterns::LengthGroup;
+    if (match.hasCaptured(Group::lengthClockUnit)) return true;
+    const QString unit = DateWordTables::keyOf(match.captured(
+        match.hasCaptured(Group::lengthHoursUnit) ? Group::lengthHoursUnit : Group::lengthUnit));
+    const QStringList& suffixes = DateWordTables::shared().hourSuffixes;
+    return !unit.isEmpty() && std::any_of(suffixes.begin(), suffixes.end(), [&](const QString& suffix) {
+        return DateWordTables::keyOf(suffix) == unit;
+    });
+}
+
+// Whether the length starts with one of the language's prepositions that
+// also come before the clock time something is due at ("pour 20h30").
+bool afterTimePreposition(const QString& text, const TextRange& range,
+                          const DateWordTables::LengthWords& words) {
+    for (const QString& preposition : words.timePrepositions) {
+        const qsizetype end = range.start + preposition.size();
+        if (end <= range.end &&
+            QStringView(text)
+                    .mid(range.start, preposition.size())
+                    .compare(preposition, Qt::CaseInsensitive) == 0 &&
+            (end == text.size() || !text.at(end).isLetterOrNumber()))
+            return true;
+    }
+    return false;
+}
+
+// Whether the match holds minutes after its hours ("1h30", "1:30 h").
+bool isHoursAndMinutes(const RegexMatch& match) {
+    return match.hasCaptured(QuickAddPatterns::LengthGroup::lengthHoursUnit) ||
+           match.hasCaptured(QuickAddPatterns::LengthGroup::lengthClockUnit);
 }
 
 // Words after which a number is a clock time or an offset, not a length
@@ -618,21 +744,38 @@ qsizetype startOfParticleAfterDate(const QString& text, qsizetype position,
 
 // Whether a length without its preposition stands right beside one of the
 // date's words (with the word that leads into a date between them: "correr 1
-// hora amanhã", "18 Uhr 2 Stunden", "løbe 1 time i morgen") or ends the
-// sentence. A length before any other word describes that word ("2 min
-// noodles", "24 hours of Le Mans", "una hora de yoga") and is no length of
-// the event.
-bool besideDateOrAtEnd(const QString& text, const TextRange& range, const std::vector<TextRange>& dateWords) {
+// hora amanhã", "18 Uhr 2 Stunden", "løbe 1 time i morgen") or, with
+// `orAtEnd`, ends the sentence. A length before any other word describes
+// that word ("2 min noodles", "24 hours of Le Mans", "una hora de yoga") and
+// is no length of the event.
+bool besideDateOrAtEnd(const QString& text, const TextRange& range, const std::vector<TextRange>& dateWords,
+                       bool orAtEnd) {
     const auto isGap = [](QChar character) { return character.isSpace() || character == u',' || character == u';'; };
     qsizetype after = range.end;
     while (after < text.size() && isGap(text.at(after))) ++after;
-    if (after == text.size()) return true;
+    if (after == text.size() && orAtEnd) return true;
     qsizetype before = range.start;
     while (before > 0 && isGap(text.at(before - 1))) --before;
     const QStringList& leadWords = DateWordTables::shared().leadWords;
     return std::any_of(dateWords.begin(), dateWords.end(), [&](const TextRange& words) {
         return words.end == before || words.start == after || startOfWordBefore(text, words.start, leadWords) == after;
     });
+}
+
+LengthsAfterPrepositions lengthsAfterPrepositions(const QString& text, const QuickAddPatterns& patterns) {
+    LengthsAfterPrepositions found;
+    const QList<DateWordTables::LengthWords>& languages = DateWordTables::shared().lengths;
+    const int count =
+        std::min<int>(patterns.count(List::lengthsIntroduced), static_cast<int>(languages.size()));
+    for (int language = 0; language < count; ++language) {
+        for (const RegexMatch& match : patterns.all(List::lengthsIntroduced, language, text)) {
+            const TextRange range = rangeOf(match);
+            const bool clockLike =
+                readsAsClock(match) && afterTimePreposition(text, range, languages.at(language));
+            (clockLike ? found.clockLike : found.lengths).push_back(range);
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -684,10 +827,8 @@ SentenceParser::DurationMatch SentenceParser::matchDuration(const QString& text,
     // The words that gave the date do not give its length as well ("3시간
     // 후" is three hours from now, not a three-hour event).
     std::vector<TextRange> taken;
-    if (date) {
-        if (date->range) taken.push_back(*date->range);
-        taken.insert(taken.end(), date->words.begin(), date->words.end());
-    }
+    if (date) taken = date->words;
+    const bool timed = date && date->start && !date->isAllDay;
     const auto isFree = [&](const TextRange& range) {
         return std::none_of(taken.begin(), taken.end(),
                             [&](const TextRange& other) { return range.overlaps(other); });
@@ -712,8 +853,16 @@ SentenceParser::DurationMatch SentenceParser::matchDuration(const QString& text,
                                                     (range.start == earliest->first.start &&
                                                      range.end <= earliest->first.end))))
                     continue;
+                // Hours and minutes without a preposition ("18h 1h30") are a
+                // length only right beside the date; after a preposition that
+                // also comes before a due time ("pour 20h30"), those that read
+                // as a clock are a length only beside a clock time.
+                const bool hoursAndMinutes = isHoursAndMinutes(match);
                 if (bare && (startOfWordBefore(text, range.start, wordsBeforeNoLength()) != range.start ||
-                             !besideDateOrAtEnd(text, range, taken)))
+                             !besideDateOrAtEnd(text, range, taken, !hoursAndMinutes)))
+                    continue;
+                if (!bare && hoursAndMinutes && !timed && readsAsClock(match) &&
+                    afterTimePreposition(text, range, languages.at(language)))
                     continue;
                 if (const std::optional<double> minutes = lengthMinutes(match, languages.at(language)))
                     earliest = std::pair(range, *minutes);

@@ -190,6 +190,110 @@ TEST(SentenceParserLanguages, ALengthSetsTheEndAndLeavesTheTitleWithoutAnyOfItsW
                          row.end);
 }
 
+// Hours and minutes written together ("1h30", "1 h 30", "1:30 h", "1 Std.
+// 30 Min.", "1小时30分钟") or with a decimal ("1,5 h", "1.5小时") are one
+// length: it sets the end, and its words leave the title with the
+// preposition before them while every other word stays. The same writing
+// after a clock time's own preposition ("à 8h30") is the start.
+TEST(SentenceParserLanguages, HoursAndMinutesWrittenTogetherAreOneLengthWithItsPreposition) {
+    struct Row {
+        const char* locale;
+        const char* sentence;
+        const char* title;
+        const char* start;
+        const char* end;
+        const char* now = kFridayNine;
+    };
+    constexpr const char* kMondaySix = "2026-03-16T18:00:00+01:00";
+    constexpr const char* kMondayHalfPastSeven = "2026-03-16T19:30:00+01:00";
+    const Row rows[] = {
+        {"fr_FR", "Cours de yoga lundi 18h pendant 1h30", "Cours de yoga", kMondaySix, kMondayHalfPastSeven},
+        {"fr_FR", "Cours de yoga lundi 18h pendant 1 h 30", "Cours de yoga", kMondaySix,
+         kMondayHalfPastSeven},
+        {"fr_FR", "Cours de yoga lundi 18h pendant 1h30min chaque semaine", "Cours de yoga chaque semaine",
+         kMondaySix, kMondayHalfPastSeven},
+        {"fr_FR", "Cours de yoga lundi 18h pendant 1,5 h", "Cours de yoga", kMondaySix, kMondayHalfPastSeven},
+        {"fr_FR", "Cours de yoga lundi 18h pendant 90 min", "Cours de yoga", kMondaySix,
+         kMondayHalfPastSeven},
+        {"en_US", "Yoga class monday 6pm for 1h30", "Yoga class", kMondaySix, kMondayHalfPastSeven},
+        {"en_US", "Yoga class monday 6pm for 1h 30m", "Yoga class", kMondaySix, kMondayHalfPastSeven},
+        {"en_US", "Yoga class monday 6pm for 1:30 h", "Yoga class", kMondaySix, kMondayHalfPastSeven},
+        {"en_US", "Yoga class monday 6pm for 1.5h", "Yoga class", kMondaySix, kMondayHalfPastSeven},
+        {"en_US", "Yoga class monday 6pm for 1 hour and 30 minutes", "Yoga class", kMondaySix,
+         kMondayHalfPastSeven},
+        {"en_US", "Yoga class monday 6pm for 2h", "Yoga class", kMondaySix, "2026-03-16T20:00:00+01:00"},
+        {"en_US", "Yoga class monday 6pm for 45m", "Yoga class", kMondaySix, "2026-03-16T18:45:00+01:00"},
+        {"de_DE", "Yogakurs Montag 18 Uhr für 1h30", "Yogakurs", kMondaySix, kMondayHalfPastSeven},
+        {"de_DE", "Yogakurs Montag 18 Uhr für 1 Std. 30 Min.", "Yogakurs", kMondaySix, kMondayHalfPastSeven},
+        {"de_DE", "Yogakurs Montag 18 Uhr für 1 Stunde und 30 Minuten", "Yogakurs", kMondaySix,
+         kMondayHalfPastSeven},
+        {"de_DE", "Yogakurs Montag 18 Uhr für 1:30 Std.", "Yogakurs", kMondaySix, kMondayHalfPastSeven},
+        {"es_ES", "Clase de yoga lunes a las 18:00 durante 1h30", "Clase de yoga", kMondaySix,
+         kMondayHalfPastSeven},
+        {"es_ES", "Clase de yoga lunes a las 18:00 durante 1 hora y 30 minutos", "Clase de yoga", kMondaySix,
+         kMondayHalfPastSeven},
+        {"it_IT", "Yoga lunedì alle 18 per 1h30", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"it_IT", "Yoga lunedì alle 18 per 1 ora e 30 minuti", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"pt_BR", "Ioga segunda às 18h por 1h30min", "Ioga", kMondaySix, kMondayHalfPastSeven},
+        {"pl_PL", "Joga w poniedziałek o 18 przez 1 godz. 30 min", "Joga", kMondaySix, kMondayHalfPastSeven},
+        {"pl_PL", "Joga w poniedziałek o 18 na 1h30", "Joga", kMondaySix, kMondayHalfPastSeven},
+        {"ru_RU", "Йога в понедельник в 18:00 на 1 ч 30 мин", "Йога", kMondaySix, kMondayHalfPastSeven},
+        {"ru_RU", "Йога в понедельник в 18:00 на 2 ч", "Йога", kMondaySix, "2026-03-16T20:00:00+01:00"},
+        {"nl_NL", "Yoga maandag om 18u voor 1u30", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"da_DK", "Yoga mandag kl. 18 i 1 t 30 min", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"da_DK", "Yoga mandag kl. 18 i 1t30", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"vi_VN", "Yoga thứ hai lúc 18h trong 1 tiếng 30 phút", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"vi_VN", "Yoga thứ hai lúc 18h trong 1h30p", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"ar_SA", "يوغا يوم الاثنين الساعة 6 مساءً لمدة ١ ساعة ٣٠ دقيقة", "يوغا", kMondaySix,
+         kMondayHalfPastSeven},
+        {"ar_SA", "يوغا يوم الاثنين الساعة 6 مساءً لمدة 1:30 ساعة", "يوغا", kMondaySix, kMondayHalfPastSeven},
+        {"zh_CN", "周一18点 瑜伽 1小时30分钟", "瑜伽", kMondaySix, kMondayHalfPastSeven},
+        {"zh_CN", "周一18点 瑜伽 1.5小时", "瑜伽", kMondaySix, kMondayHalfPastSeven},
+        {"ja_JP", "月曜18時 ヨガ 1時間30分", "ヨガ", kMondaySix, kMondayHalfPastSeven},
+        {"ja_JP", "月曜18時 ヨガ 1.5時間", "ヨガ", kMondaySix, kMondayHalfPastSeven},
+        {"ko_KR", "월요일 18시 요가 1시간 30분", "요가", kMondaySix, kMondayHalfPastSeven},
+        {"ko_KR", "월요일 18시 요가 1.5시간", "요가", kMondaySix, kMondayHalfPastSeven},
+        // Without a preposition, only right after the clock time (the title
+        // builder drops a clock time no field read).
+        {"fr_FR", "Yoga lundi 18h 1h30", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"de_DE", "Yogakurs Montag 18 Uhr 1 Std. 30 Min.", "Yogakurs", kMondaySix, kMondayHalfPastSeven},
+        {"fr_FR", "Réunion lundi 9h30 puis déjeuner 12h30", "Réunion puis déjeuner",
+         "2026-03-16T09:30:00+01:00", "2026-03-16T10:30:00+01:00"},
+        // Before the date, and between the day and the time.
+        {"fr_FR", "Yoga pendant 1h30 lundi à 18h", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"fr_FR", "Yoga lundi pendant 1h30 à 18h", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"de_DE", "Yoga für 1h30 am Montag um 18 Uhr", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"en_US", "Yoga monday for 1:30 h at 6pm", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        // "pour" also comes before the time something is due at: with a
+        // clock time elsewhere it gives the length, alone it gives the time.
+        {"fr_FR", "Dîner lundi 20h pour 1h30", "Dîner", "2026-03-16T20:00:00+01:00",
+         "2026-03-16T21:30:00+01:00"},
+        {"fr_FR", "Yoga pour 1h30 lundi à 18h", "Yoga", kMondaySix, kMondayHalfPastSeven},
+        {"fr_FR", "Dîner pour 20h30", "Dîner", "2026-03-13T20:30:00+01:00", "2026-03-13T21:30:00+01:00"},
+        // The same writing after a clock time's own preposition is the start.
+        {"fr_FR", "Réunion lundi à 8h30", "Réunion", "2026-03-16T08:30:00+01:00",
+         "2026-03-16T09:30:00+01:00"},
+        {"de_DE", "Treffen Montag um 8h30 für 1 Stunde 30 Minuten", "Treffen", "2026-03-16T08:30:00+01:00",
+         "2026-03-16T10:00:00+01:00"},
+        {"es_ES", "Reunión lunes a las 8h30 durante 1 h 30 min", "Reunión", "2026-03-16T08:30:00+01:00",
+         "2026-03-16T10:00:00+01:00"},
+        {"nl_NL", "Overleg maandag om 8u30 voor 1 uur 30 min", "Overleg", "2026-03-16T08:30:00+01:00",
+         "2026-03-16T10:00:00+01:00"},
+        // Across Warsaw's clock changes a length is elapsed time.
+        {"en_US", "Night shift sunday 1:30am for 1h30", "Night shift", "2027-03-28T01:30:00+01:00",
+         "2027-03-28T04:00:00+02:00", "2027-03-26T12:00:00+01:00"},
+        {"pl_PL", "Nocna zmiana w niedzielę o 1:30 przez 1 godz. 30 min", "Nocna zmiana",
+         "2027-03-28T01:30:00+01:00", "2027-03-28T04:00:00+02:00", "2027-03-26T12:00:00+01:00"},
+        {"de_DE", "Nachtschicht Sonntag 1:30 für 1 Std. 30 Min.", "Nachtschicht", "2027-10-31T01:30:00+02:00",
+         "2027-10-31T02:00:00+01:00", "2027-10-29T12:00:00+02:00"},
+        {"fr_FR", "Garde dimanche 1h30 pendant 1h30", "Garde", "2027-10-31T01:30:00+02:00",
+         "2027-10-31T02:00:00+01:00", "2027-10-29T12:00:00+02:00"},
+    };
+    for (const Row& row : rows)
+        expectTimedDraft(parsed(row.sentence, row.locale, row.now), row.sentence, row.title, row.start,
+                         row.end);
+}
+
 // Words that look like a length but are none keep their place in the title
 // and leave the event its hour: a clock time after its preposition, words of
 // two languages that only together would be one, a number word that is a
@@ -216,6 +320,9 @@ TEST(SentenceParserLanguages, WordsThatOnlyLookLikeALengthStayInTheTitle) {
          "2026-03-14T18:00:00+01:00"},
         {"en_US", "Watch 24 hours of Le Mans tomorrow 2pm", "Watch 24 hours of Le Mans",
          "2026-03-14T14:00:00+01:00", "2026-03-14T15:00:00+01:00"},
+        // A unit written only in lengths ("30m") is none after a number alone.
+        {"en_US", "Swim 400 m tomorrow 7am", "Swim 400 m", "2026-03-14T07:00:00+01:00",
+         "2026-03-14T08:00:00+01:00"},
     };
     for (const Row& row : rows)
         expectTimedDraft(parsed(row.sentence, row.locale), row.sentence, row.title, row.start, row.end);
@@ -286,6 +393,7 @@ TEST(SentenceParserLanguages, RelativeTimesAddElapsedMinutesToTheInjectedClockAc
         {"zh_CN", "3个小时后去机场", "2027-03-28T01:30:00+01:00", "2027-03-28T05:30:00+02:00"},
         {"zh_CN", "半小时后出发", "2027-03-28T01:45:00+01:00", "2027-03-28T03:15:00+02:00"},
         {"zh_CN", "两小时后开会", "2026-03-13T09:00:00+01:00", "2026-03-13T11:00:00+01:00"},
+        {"zh_CN", "1.5小时后开会", "2027-03-28T01:30:00+01:00", "2027-03-28T04:00:00+02:00"},
         {"ko_KR", "1시간 30분 후 회의", "2027-03-28T01:30:00+01:00", "2027-03-28T04:00:00+02:00"},
         {"ko_KR", "한 시간 후 회의", "2027-03-28T01:30:00+01:00", "2027-03-28T03:30:00+02:00"},
         {"vi_VN", "gọi thợ 30 phút nữa", "2027-03-28T01:45:00+01:00", "2027-03-28T03:15:00+02:00"},

@@ -93,8 +93,15 @@ void readFile(const QString& fileName, DateWordTables& tables) {
             DateWordTables::LengthWords length;
             length.language = language;
             length.prepositions = stringsOf(root, "lengthPrepositions", "");
+            length.timePrepositions = stringsOf(root, "lengthOrTimePrepositions", "");
+            for (const QString& word : length.timePrepositions)
+                if (!length.prepositions.contains(word))
+                    throw json::DecodeError("lengthOrTimePrepositions",
+                                            "names a word lengthPrepositions lacks");
             readMap(root, "lengthAmounts", "", length.amounts, readPositiveNumber);
             length.units = units;
+            length.shortUnits = stringsOf(root, "lengthShortUnits", "");
+            length.joiners = stringsOf(root, "lengthJoiners", "");
             length.halves = stringsOf(root, "lengthHalves", "");
             readMap(root, "lengthWords", "", length.wholeWords, readPositiveNumber);
             length.afterWords = stringsOf(root, "lengthAfterWords", "");
@@ -133,6 +140,8 @@ DateWordTables load() {
     for (const QStringList* words : {&tables.dayPrefixes, &tables.timePrefixes, &tables.timedPrefixes,
                                      &tables.joiners, &tables.rangeOpeners})
         for (const QString& word : *words) leads.append(keyOf(word));
+    for (const DateWordTables::LengthWords& length : tables.lengths)
+        for (const QString& word : length.timePrepositions) leads.append(keyOf(word));
     for (const QString& lead : leads) {
         if (lead.isEmpty() || !lead.front().isLetter()) continue;
         const QChar::Script script = lead.front().script();

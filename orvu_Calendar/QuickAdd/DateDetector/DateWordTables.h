@@ -79,15 +79,25 @@ struct DateWordTables {
 
     // How one language writes the length of an event ("for an hour and a
     // half", "pendant 45 minutes", "на полтора часа"): an amount in digits or
-    // words, a unit, an optional half after it; or a word that is a whole
-    // length ("полчаса"). Only that language's words combine with each other.
+    // words, a unit, an optional half after it; hours and minutes together
+    // ("1h30", "1 Std. 30 Min.", "1:30 h"); or a word that is a whole length
+    // ("полчаса"). Only that language's words combine with each other.
     // Words are as written in the file (lower case); keys of the maps are
     // `keyOf` the word.
     struct LengthWords {
         QString language;
         QStringList prepositions;           // "for", "pendant", "d'"
+        // "lengthOrTimePrepositions": those of `prepositions` that also come
+        // before the clock time something is due at ("pour 20h30", "voor 8
+        // uur", "на 18:00").
+        QStringList timePrepositions;
         QHash<QString, double> amounts;     // "an" 1, "half an" 0.5, "anderthalb" 1.5
         QStringList units;                  // the language's "durationUnits"
+        // "lengthShortUnits": units written only in a length, never after a
+        // bare number that may be something else ("30m", "1 ч", "1u30", "1 t
+        // 30 min"): after a preposition, or with the minutes after the hours.
+        QStringList shortUnits;
+        QStringList joiners;                // "lengthJoiners", before minutes: "and", "und", "y", "и"
         QStringList halves;                 // after the unit: "and a half", "et demie", "rưỡi"
         QHash<QString, double> wholeWords;  // minutes: "полчаса" 30, "kwadrans" 15, "ساعتين" 120
         QStringList afterWords;             // "lang", "long"
@@ -97,8 +107,8 @@ struct DateWordTables {
     QStringList offsetPrepositions;  // every language's: "in", "dans", "через"
 
     // Words that stand before a date or a time and go with it ("el", "am",
-    // "à", "on", "a las"), and the particles that join a Japanese or Korean
-    // date to the words after it ("の", "に", "에"): every language's,
+    // "à", "on", "a las", "pour"), and the particles that join a Japanese or
+    // Korean date to the words after it ("の", "に", "에"): every language's,
     // folded, longest first.
     QStringList leadWords;
     QStringList trailingParticles;

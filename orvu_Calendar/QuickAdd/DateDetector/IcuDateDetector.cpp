@@ -226,7 +226,10 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
         for (const QString& suffix : tables.minuteSuffixes) isMinuteWord |= DateWordTables::keyOf(suffix) == key;
         if (!isMinuteWord) lengthUnits.append(unit);
     }
-    const QString minutesNotALength = "(?!\\s*" + alternation(lengthUnits, false, After::NoLetter) + ")";
+    // Nor the hours of a length after the time ("18h 1h30" is six o'clock
+    // for an hour and a half).
+    const QString minutesNotALength =
+        "(?!\\s*" + alternation(lengthUnits, false, After::NoLetter) + ")(?!\\s*" + hourSuffix + ")";
     const auto clock = [&](bool withMinutesAfterSuffix, bool atNumber) {
         QString side = "(?:(" + (atNumber ? never : beforeHour) + ")\\s*)?" + kNumberStart +
                        "(\\d{1,2})(?:([:.])(\\d{2}))?(?!\\p{N})" + notALength;
