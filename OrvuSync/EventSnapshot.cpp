@@ -4,20 +4,24 @@ namespace orvu {
 
 namespace {
 
+template <EventFieldSnapshot snapshot, typename Slot, typename Read>
+void captureField(Slot& slot, const Read& read) {
+    if constexpr (snapshot != EventFieldSnapshot::Unkept) slot = read();
+}
+
+template <EventFieldSnapshot snapshot, typename Slot>
+void restoreField(Event& event, Event::Field field, const Slot& slot) {
+    if constexpr (snapshot == EventFieldSnapshot::Restored) event.setValue(field, Value(slot));
+}
+
 // The fields apply() and makeEvent() write back: every Restored one, as
 // stored (the description and its cached summary together, so the summary
 // stays the one captured with it).
 void assignRestoredFields(Event& event, const EventSnapshot& s) {
 #define ORVU_EVENT_SNAPSHOT_ASSIGN(member, Name, fieldType, presence, snapshot) \
-    ORVU_EVENT_SNAPSHOT_ASSIGN_##snapshot(member, Name)
-#define ORVU_EVENT_SNAPSHOT_ASSIGN_Restored(member, Name) event.setValue(Event::k##Name, Value(s.member));
-#define ORVU_EVENT_SNAPSHOT_ASSIGN_Identity(member, Name)
-#define ORVU_EVENT_SNAPSHOT_ASSIGN_Unkept(member, Name)
+    restoreField<EventFieldSnapshot::snapshot>(event, Event::k##Name, s.member);
     ORVU_EVENT_STORED_FIELDS(ORVU_EVENT_SNAPSHOT_ASSIGN)
 #undef ORVU_EVENT_SNAPSHOT_ASSIGN
-#undef ORVU_EVENT_SNAPSHOT_ASSIGN_Restored
-#undef ORVU_EVENT_SNAPSHOT_ASSIGN_Identity
-#undef ORVU_EVENT_SNAPSHOT_ASSIGN_Unkept
 }
 
 }  // namespace
@@ -25,15 +29,9 @@ void assignRestoredFields(Event& event, const EventSnapshot& s) {
 EventSnapshot EventSnapshot::capture(const Event& event) {
     EventSnapshot s;
 #define ORVU_EVENT_SNAPSHOT_CAPTURE(member, Name, fieldType, presence, snapshot) \
-    ORVU_EVENT_SNAPSHOT_CAPTURE_##snapshot(member)
-#define ORVU_EVENT_SNAPSHOT_CAPTURE_Restored(member) s.member = event.member();
-#define ORVU_EVENT_SNAPSHOT_CAPTURE_Identity(member) s.member = event.member();
-#define ORVU_EVENT_SNAPSHOT_CAPTURE_Unkept(member)
+    captureField<EventFieldSnapshot::snapshot>(s.member, [&] { return event.member(); });
     ORVU_EVENT_STORED_FIELDS(ORVU_EVENT_SNAPSHOT_CAPTURE)
 #undef ORVU_EVENT_SNAPSHOT_CAPTURE
-#undef ORVU_EVENT_SNAPSHOT_CAPTURE_Restored
-#undef ORVU_EVENT_SNAPSHOT_CAPTURE_Identity
-#undef ORVU_EVENT_SNAPSHOT_CAPTURE_Unkept
     s.startTimeZone = event.startTimeZone();
     s.endTimeZone = event.endTimeZone();
     s.recurrenceLines = Event::decodeRecurrenceLines(s.recurrenceLinesJSON);

@@ -28,19 +28,23 @@ namespace orvu {
 //   const auto before = EventSnapshot::capture(*event);
 //   ...  // the edit
 //   before.apply(*event);  // undo; the caller sets the sync bookkeeping
+// The slot of a field the snapshot does not capture (an Unkept one): it
+// holds nothing, and reading it as a value does not compile.
+struct EventSnapshotNotCaptured {};
+template <EventFieldSnapshot snapshot, typename T>
+using EventSnapshotSlot =
+    std::conditional_t<snapshot == EventFieldSnapshot::Unkept, EventSnapshotNotCaptured, T>;
+
 struct EventSnapshot {
-    // One member per captured stored field (Restored and Identity in the
-    // event's field list), of its getter's type, in column order.
-#define ORVU_EVENT_SNAPSHOT_MEMBER(member, Name, fieldType, presence, snapshot) \
-    ORVU_EVENT_SNAPSHOT_MEMBER_##snapshot(member)
-#define ORVU_EVENT_SNAPSHOT_MEMBER_Restored(member) std::decay_t<decltype(std::declval<const Event&>().member())> member{};
-#define ORVU_EVENT_SNAPSHOT_MEMBER_Identity(member) ORVU_EVENT_SNAPSHOT_MEMBER_Restored(member)
-#define ORVU_EVENT_SNAPSHOT_MEMBER_Unkept(member)
+    // One member per stored field, in column order: of its getter's type
+    // where the field is captured (Restored and Identity in the event's
+    // field list), an empty slot where it is not.
+#define ORVU_EVENT_SNAPSHOT_MEMBER(member, Name, fieldType, presence, snapshot)                            \
+    [[no_unique_address]] EventSnapshotSlot<EventFieldSnapshot::snapshot,                                  \
+                                            std::decay_t<decltype(std::declval<const Event&>().member())>> \
+        member{};
     ORVU_EVENT_STORED_FIELDS(ORVU_EVENT_SNAPSHOT_MEMBER)
 #undef ORVU_EVENT_SNAPSHOT_MEMBER
-#undef ORVU_EVENT_SNAPSHOT_MEMBER_Restored
-#undef ORVU_EVENT_SNAPSHOT_MEMBER_Identity
-#undef ORVU_EVENT_SNAPSHOT_MEMBER_Unkept
 
     // Read from the event at capture, beside the stored fields they come from.
     std::optional<QString> startTimeZone;  // the per-event override, else `timeZone`

@@ -61,20 +61,26 @@ std::optional<SyncState> syncStateFromRawValue(const QString& rawValue) {
 }
 
 const EntitySchema& Event::entitySchema() {
+    // Every field of the list has a getter named after it and a setter that
+    // takes what the getter gives (private ones included: this is a member).
+#define ORVU_EVENT_FIELD_ACCESSORS(member, Name, fieldType, presence, snapshot) \
+    static_assert(                                                              \
+        requires(Event & event) { event.set##Name(event.member()); },           \
+        "Each stored field needs its getter " #member "() and its setter set" #Name "()");
+    ORVU_EVENT_STORED_FIELDS(ORVU_EVENT_FIELD_ACCESSORS)
+#undef ORVU_EVENT_FIELD_ACCESSORS
     static const EntitySchema schema = [] {
         EntitySchema s;
         s.name = QStringLiteral("Event");
 #define ORVU_EVENT_FIELD_SPEC(member, Name, fieldType, presence, snapshot) \
-    {.name = #member, .type = FieldType::fieldType, .optional = ORVU_EVENT_FIELD_##presence},
-#define ORVU_EVENT_FIELD_optional true
-#define ORVU_EVENT_FIELD_required false
+    {.name = #member,                                                      \
+     .type = FieldType::fieldType,                                         \
+     .optional = EventFieldPresence::presence == EventFieldPresence::optional},
         s.fields = {
             ORVU_EVENT_STORED_FIELDS(ORVU_EVENT_FIELD_SPEC)
             {.name = "calendar", .type = FieldType::ToOne, .optional = true, .relatedEntity = "Calendar"},
         };
 #undef ORVU_EVENT_FIELD_SPEC
-#undef ORVU_EVENT_FIELD_optional
-#undef ORVU_EVENT_FIELD_required
         s.fields[kId].unique = true;
         s.fields[kGoogleEventID].defaultValue = QString();
         s.fields[kRequestConference].defaultValue = false;
@@ -201,8 +207,8 @@ void Event::setEventDescription(const std::optional<QString>& description) {
 }
 
 void Event::invalidateEventDescriptionSummary() {
-    setValue(kEventDescriptionSummary, std::nullopt);
-    setValue(kEventDescriptionSummarySourceHash, std::nullopt);
+    setEventDescriptionSummary(std::nullopt);
+    setEventDescriptionSummarySourceHash(std::nullopt);
 }
 
 void Event::cacheEventDescriptionSummary(const std::optional<QString>& summary) {
@@ -212,8 +218,8 @@ void Event::cacheEventDescriptionSummary(const std::optional<QString>& summary) 
         invalidateEventDescriptionSummary();
         return;
     }
-    setValue(kEventDescriptionSummary, *trimmed);
-    setValue(kEventDescriptionSummarySourceHash, *hash);
+    setEventDescriptionSummary(*trimmed);
+    setEventDescriptionSummarySourceHash(*hash);
 }
 
 bool Event::hasFreshEventDescriptionSummary() const {

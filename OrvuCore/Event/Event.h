@@ -24,14 +24,24 @@ enum class SyncState { synced, pending, failed };
 QString syncStateRawValue(SyncState state);
 std::optional<SyncState> syncStateFromRawValue(const QString& rawValue);
 
+// What an EventSnapshot does with a stored field: `Restored` fields are
+// captured and written back, `Identity` fields are captured and left to the
+// caller's sync bookkeeping, `Unkept` ones are not captured.
+enum class EventFieldSnapshot { Restored, Identity, Unkept };
+// Whether a stored field may be absent.
+enum class EventFieldPresence { required, optional };
+
 // Every stored field of an event, in column order, as
 // X(member, Name, fieldType, presence, snapshot): `member` names the field in
-// the store and its getter, `k##Name` is its index, `fieldType` its FieldType
-// and `presence` whether it may be absent (`optional`) or not (`required`).
-// `snapshot` says what an EventSnapshot does with it: `Restored` fields are
-// captured and written back, `Identity` fields are captured and left to the
-// caller's sync bookkeeping, `Unkept` ones are not captured. The schema, the
-// field indexes and the snapshot all come from this one list.
+// the store and its getter, `k##Name` is its index in Event::Field and
+// `set##Name` its setter, `fieldType` its FieldType, `presence` an
+// EventFieldPresence and `snapshot` an EventFieldSnapshot. The schema, the
+// field indexes and the snapshot all come from this one list; each use
+// expands it through one macro of its own, next to the use.
+//
+// Adding a field takes two edits: a line here, and its getter and setter
+// among Event's accessors below. A field without both does not compile
+// (Event::entitySchema() checks every line of the list).
 #define ORVU_EVENT_STORED_FIELDS(X) \
     X(id, Id, Text, required, Identity) \
     X(googleEventID, GoogleEventID, Text, required, Identity) \
@@ -535,6 +545,16 @@ public:
     bool isDeclinedByCurrentUser(const QStringList& myAccounts) const;
 
 private:
+    // The cached summary and the hash of the text it was made from change
+    // only together, through cacheEventDescriptionSummary() and
+    // invalidateEventDescriptionSummary().
+    void setEventDescriptionSummary(const std::optional<QString>& v) {
+        setValue(kEventDescriptionSummary, v);
+    }
+    void setEventDescriptionSummarySourceHash(const std::optional<QString>& v) {
+        setValue(kEventDescriptionSummarySourceHash, v);
+    }
+
     // Writes (start, end) as the override entry of this event, dropping a zone
     // equal to `timeZone`; removes the entry when nothing is left.
     void applyTimeZoneOverrides(std::optional<QString> start, std::optional<QString> end);
