@@ -71,9 +71,11 @@ struct PendingChangeFailure {
 // "delete"); recording that combination again replaces its payload in place
 // and gives it a new version, so an answer still on its way for the older
 // version is dropped by completeIfUnchanged/failIfUnchanged. A version
-// (updatedAt) is the clock's time; recording again (and re-keying) moves it
-// one millisecond past the row's previous version when the clock has not
-// moved since, so a sender's version never survives a newer change. A
+// (updatedAt) is the clock's time; recording again, and re-keying a row that
+// is not on its way, move it one millisecond past the row's previous version
+// when the clock has not moved since, so a sender's version never survives a
+// newer change. Re-keying leaves the version of a row on its way as it is:
+// its sender sends under the new id, and its answer completes the row. A
 // claim and a failure stamp the clock's time: the claim is exclusive, so no
 // other sender holds a version of the row then. A sender therefore releases
 // its claim only after its last write.

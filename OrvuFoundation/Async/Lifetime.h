@@ -18,9 +18,21 @@ namespace orvu {
 //     `const QPointer self(this); ... co_await ...; if (!self) co_return;`
 //     (never handing on self.data() to work that waits: the callee cannot
 //     check it);
-//   - a shared cell, for state that callbacks handed to another object need
-//     and that may outlive either side: the callbacks hold the cell (or a
-//     weak_ptr to it, or to the owner where it is shared) and never `this`.
+//   - shared ownership, for state that work must still have after the one
+//     who started it went, in one of three shapes:
+//       * a shared cell that callbacks handed to another object hold (or a
+//         weak_ptr to it) instead of `this`;
+//       * an owner that is itself held by shared_ptr and whose work starts
+//         by taking `shared_from_this()`, so the work finishes on an owner
+//         that stays until it has (a service whose calls must complete, such
+//         as a sign-in, a token refresh or a relay registration);
+//       * state its callers hand to each call by shared_ptr (the scripting
+//         operations' shared state), so a suspended call keeps what it reads.
+// An owner's own work never relies on "the owner outlives its calls": tests
+// and a quitting application drop owners while calls are suspended, so such
+// an owner keeps a Lifetime. (A dependency handed to an object, such as a
+// transport, a keychain or a context, is another contract: the object's
+// header says who keeps it alive, and "must outlive" there binds the caller.)
 // A resume posted to the event loop (QTimer::singleShot, a queued
 // invocation) always names a context object that goes with what it resumes.
 //
