@@ -2,13 +2,33 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+
 namespace orvu {
 
 class AuthenticationService;
+class Clock;
+class ModelContainer;
+class UserDefaults;
+
+// What a pane that lists the accounts' rows (calendars, task lists) reads
+// them and their preferences from.
+struct SettingsAccountRowSources {
+    std::shared_ptr<UserDefaults> defaults;
+    // The store now open; null while none is (the pane then lists nothing).
+    std::function<std::shared_ptr<ModelContainer>()> container;
+    // The signed-in accounts and their display names; null: none.
+    std::shared_ptr<AuthenticationService> authentication;
+    NotificationCenter* notifications = &NotificationCenter::defaultCenter();
+    // The timed retry of a read that failed; null: none (the pane's
+    // other triggers still read again).
+    std::shared_ptr<Clock> clock;
+};
 
 // An account that owns rows a settings pane lists, with the name it is shown under.
 struct SettingsAccount {

@@ -18,6 +18,20 @@
 
 namespace orvu {
 
+namespace {
+
+SettingsAccountRowSources accountRowSources(const SettingsPaneServices& services) {
+    SettingsAccountRowSources sources;
+    sources.defaults = services.defaults;
+    sources.container = services.container;
+    sources.authentication = services.authentication;
+    if (services.notifications) sources.notifications = services.notifications;
+    sources.clock = services.clock;
+    return sources;
+}
+
+}  // namespace
+
 void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsPaneServices& services) {
     if (!environment.makeSidebarPane)
         environment.makeSidebarPane = [defaults = services.defaults](QWidget* parent) -> QWidget* {
@@ -25,13 +39,7 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
         };
     if (!environment.makeTasksPane)
         environment.makeTasksPane = [services](QWidget* parent) -> QWidget* {
-            TasksSettingsTab::Environment tasks;
-            tasks.defaults = services.defaults;
-            tasks.container = services.container;
-            tasks.authentication = services.authentication;
-            if (services.notifications) tasks.notifications = services.notifications;
-            tasks.clock = services.clock;
-            return new TasksSettingsTab(std::move(tasks), parent);
+            return new TasksSettingsTab(accountRowSources(services), parent);
         };
     if (!environment.makeDataAndSyncSections && services.dataMaintenance)
         environment.makeDataAndSyncSections = [services](QWidget* parent) -> QWidget* {
@@ -65,16 +73,11 @@ void fillSettingsPanes(SettingsWindow::Environment& environment, const SettingsP
     // The Calendars pane.
     if (!environment.makeCalendarsPane)
         environment.makeCalendarsPane = [services](QWidget* parent) -> QWidget* {
-            CalendarsSettingsTab::Environment calendars;
-            calendars.defaults = services.defaults;
-            calendars.container = services.container;
-            calendars.authentication = services.authentication;
-            if (services.notifications) calendars.notifications = services.notifications;
+            CalendarsSettingsTab::Environment calendars{accountRowSources(services)};
             calendars.syncManager = services.syncManager;
             calendars.refreshMenuBar = services.refreshMenuBar;
             calendars.requestReschedule = services.requestReschedule;
             calendars.exportAppearance = services.exportAppearance;
-            calendars.clock = services.clock;
             return new CalendarsSettingsTab(std::move(calendars), services.clock, parent);
         };
 

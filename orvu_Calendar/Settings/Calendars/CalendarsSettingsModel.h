@@ -12,6 +12,7 @@
 #include "OrvuCore/Preferences/DefaultEventDuration.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/Settings/SettingsAccountGroups.h"
 #include "orvu_Calendar/Settings/SettingsStoreContext.h"
 
 namespace orvu {
@@ -68,16 +69,7 @@ public:
     static constexpr const char* kCalendarDidMutate = "app.quillet.orvu.calendarDidMutate";
     static constexpr const char* kSyncFinished = "orvu.syncFinished";
 
-    struct Environment {
-        std::shared_ptr<UserDefaults> defaults;
-        // The store now open; null while none is (the pane then lists nothing).
-        std::function<std::shared_ptr<ModelContainer>()> container;
-        // The signed-in accounts and their display names; null: none.
-        std::shared_ptr<AuthenticationService> authentication;
-        NotificationCenter* notifications = &NotificationCenter::defaultCenter();
-        // The timed retry of a read that failed; null: none (the pane's
-        // other triggers still read again).
-        std::shared_ptr<Clock> clock;
+    struct Environment : SettingsAccountRowSources {
         // The forced sync after a calendar is taken into use, and the
         // repository the import reads Google through; null: neither.
         SyncManager* syncManager = nullptr;

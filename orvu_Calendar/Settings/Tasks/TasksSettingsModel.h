@@ -8,6 +8,7 @@
 
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/Settings/SettingsAccountGroups.h"
 #include "orvu_Calendar/Settings/SettingsStoreContext.h"
 
 namespace orvu {
@@ -43,17 +44,7 @@ class TasksSettingsModel : public QObject {
 public:
     static constexpr const char* kTasksDidChange = "orvu.tasksDidChange";
 
-    struct Environment {
-        std::shared_ptr<UserDefaults> defaults;
-        // The store now open; null while none is (the pane then lists nothing).
-        std::function<std::shared_ptr<ModelContainer>()> container;
-        // The signed-in accounts and their display names; null: none.
-        std::shared_ptr<AuthenticationService> authentication;
-        NotificationCenter* notifications = &NotificationCenter::defaultCenter();
-        // The timed retry of a read that failed; null: none (the pane's
-        // other triggers still read again).
-        std::shared_ptr<Clock> clock;
-    };
+    using Environment = SettingsAccountRowSources;
 
     struct AccountGroup {
         QString email;
