@@ -468,6 +468,8 @@ public:
         const PendingChange& change() const { return m_send.change; }
         const QString& id() const { return m_send.change.id; }
         Date version() const { return m_send.version; }
+        // The same row as it stands later (retakePendingMutation).
+        void take(PendingChangeSend current) { m_send = std::move(current); }
 
     private:
         std::shared_ptr<PendingChangeQueueClaims> m_claims;
@@ -499,6 +501,13 @@ public:
     std::optional<ClaimedChange> beginPendingMutation(
         const QString& rowID, const std::function<bool(const PendingSyncMutation&)>& admit = {});
     bool isPendingMutationUnchanged(const QString& rowID, Date version);
+    // For a sender that waited while it held its claim (for the event's
+    // Google id): takes its row as it stands now. A change recorded during
+    // the wait joined the row (its own send found the row claimed and left
+    // it), so the send carries the latest state once and its answer, at the
+    // row's present version, completes the row. False when the row is gone
+    // or cannot be read; the sender then sends nothing.
+    bool retakePendingMutation(ClaimedChange& claimed);
     // Google accepted (or refused for good): when the row is still at the
     // claimed version, `alongside` runs and the row goes, in one save. False
     // when the row changed meanwhile (nothing written) or the save failed.
