@@ -557,10 +557,11 @@ public:
     // cycle of the sync loop (replayShareInCycle) when a sync manager is
     // attached, else a pass of the drain's own. After a pass that a rate
     // limit held back, the next starts when the hold ends (on the clock).
-    // For many rows queued at once (an import), which the loop's own cycles,
-    // far apart, would take for long. A call while one runs makes that one
-    // pass once more. Never throws; ends when the repository goes. Not for
-    // a sender inside a cycle's replay, which the drain would wait for.
+    // For many rows queued at once (an import), so that they go out now, not
+    // from the sleeping loop's next cycle on. A call while one runs makes
+    // that one pass once more. Never throws; ends when the repository goes.
+    // Not for a sender inside a cycle's replay, which the drain would wait
+    // for.
     QCoro::Task<void> drainPendingMutations();
     // One cycle of the sync loop for the drain: its replay sends the next
     // share, its fetch follows; true while due changes remain for another
