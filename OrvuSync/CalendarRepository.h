@@ -468,6 +468,8 @@ public:
         const PendingChange& change() const { return m_send.change; }
         const QString& id() const { return m_send.change.id; }
         Date version() const { return m_send.version; }
+        // The same row as it stands later (retakePendingMutation).
+        void take(PendingChangeSend current) { m_send = std::move(current); }
 
     private:
         std::shared_ptr<PendingChangeQueueClaims> m_claims;
@@ -499,6 +501,13 @@ public:
     std::optional<ClaimedChange> beginPendingMutation(
         const QString& rowID, const std::function<bool(const PendingSyncMutation&)>& admit = {});
     bool isPendingMutationUnchanged(const QString& rowID, Date version);
+    // For a sender that waited while it held its claim (for the event's
+    // Google id): takes its row as it stands now. A change recorded during
+    // the wait joined the row (its own send found the row claimed and left
+    // it), so the send carries the latest state once and its answer, at the
+    // row's present version, completes the row. False when the row is gone
+    // or cannot be read; the sender then sends nothing.
+    bool retakePendingMutation(ClaimedChange& claimed);
     // Google accepted (or refused for good): when the row is still at the
     // claimed version, `alongside` runs and the row goes, in one save. False
     // when the row changed meanwhile (nothing written) or the save failed.
@@ -548,10 +557,11 @@ public:
     // cycle of the sync loop (replayShareInCycle) when a sync manager is
     // attached, else a pass of the drain's own. After a pass that a rate
     // limit held back, the next starts when the hold ends (on the clock).
-    // For many rows queued at once (an import), which the loop's own cycles,
-    // far apart, would take for long. A call while one runs makes that one
-    // pass once more. Never throws; ends when the repository goes. Not for
-    // a sender inside a cycle's replay, which the drain would wait for.
+    // For many rows queued at once (an import), so that they go out now, not
+    // from the sleeping loop's next cycle on. A call while one runs makes
+    // that one pass once more. Never throws; ends when the repository goes.
+    // Not for a sender inside a cycle's replay, which the drain would wait
+    // for.
     QCoro::Task<void> drainPendingMutations();
     // One cycle of the sync loop for the drain: its replay sends the next
     // share, its fetch follows; true while due changes remain for another

@@ -105,6 +105,19 @@ bool CalendarRepository::isPendingMutationUnchanged(const QString& rowID, Date v
     }
 }
 
+bool CalendarRepository::retakePendingMutation(ClaimedChange& claimed) {
+    std::optional<PendingChangeSend> current;
+    try {
+        current = PendingChangeQueue::current(*m_modelContext, claimed.id(), *m_pendingMutationClaims);
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()) << "Pending change could not be read" << error.what();
+        return false;
+    }
+    if (!current) return false;
+    claimed.take(std::move(*current));
+    return true;
+}
+
 bool CalendarRepository::completePendingMutation(const ClaimedChange& claimed,
                                                  const std::function<void()>& alongside) {
     bool completed = false;

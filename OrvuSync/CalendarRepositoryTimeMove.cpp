@@ -161,6 +161,14 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         if (awaitsSeriesSplit(*event)) continue;
         std::optional<ClaimedChange> claimed = beginPendingMutation(rowID);
         if (!claimed) continue;  // another sender has the row, or it is gone
+
+        auto wait = waitForRealGoogleEventID(event);
+        const bool resolved = co_await std::move(wait);
+        if (!alive) co_return;
+        // Changes made while the event's create was on its way joined the
+        // row (their own sends found it claimed): it goes out once, as it
+        // stands now.
+        if (!retakePendingMutation(*claimed)) continue;
         const Date version = claimed->version();
         const PendingMutationPayload payload = claimed->change().payload;
         if (payload.trimFrom) {
@@ -173,15 +181,7 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
             if (!alive) co_return;
             continue;
         }
-
-        auto wait = waitForRealGoogleEventID(event);
-        const bool resolved = co_await std::move(wait);
-        if (!alive) co_return;
         if (!resolved) {
-            if (!isPendingMutationUnchanged(rowID, version)) {
-                resend.append(rowID);
-                continue;
-            }
             qCCritical(writes::log()) << "moveEventsInTime aborting — create never resolved";
             requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
             setLastSyncError(AppError::sync(
@@ -209,8 +209,9 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
                 const std::optional<QString> organizerCalendarID =
                     row ? decodedPayload(*row).organizerCalendarID : std::nullopt;
                 crashPoint("timeMove.beforeGoogle");
-                auto update = client->updateEvent(event, sendUpdates, organizerCalendarID,
-                                                  writes::patchedFields(claimed->change()));
+                auto update =
+                    client->updateEvent(event, payload.sendUpdates.value_or(sendUpdates), organizerCalendarID,
+                                        writes::patchedFields(claimed->change()));
                 answer = co_await std::move(update);
             }
         } catch (...) {

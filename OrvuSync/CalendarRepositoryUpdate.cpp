@@ -403,6 +403,13 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     if (awaitsSeriesSplit(*event)) co_return;
     std::optional<ClaimedChange> claimed = beginPendingMutation(mutationID);
     if (!claimed) co_return;  // another sender has the row, or it is gone
+
+    auto wait = waitForRealGoogleEventID(event);
+    const bool resolved = co_await std::move(wait);
+    if (!alive) co_return;
+    // Edits made while the event's create was on its way joined the row
+    // (their own sends found it claimed): it goes out once, as it stands now.
+    if (!retakePendingMutation(*claimed)) co_return;
     const PendingMutationPayload payload = claimed->change().payload;
     if (payload.trimFrom) {
         // The row ends the series too: it is sent as the series' end.
@@ -413,12 +420,8 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         co_return;
     }
     const Date version = claimed->version();
-
-    auto wait = waitForRealGoogleEventID(event);
-    const bool resolved = co_await std::move(wait);
-    if (!alive) co_return;
+    const QString sends = payload.sendUpdates.value_or(sendUpdates);
     if (!resolved) {
-        if (!isPendingMutationUnchanged(mutationID, version)) co_return;
         qCCritical(writes::log()) << "updateEvent aborting — create never resolved";
         requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
         setLastSyncError(AppError::sync(
@@ -433,7 +436,7 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     const std::shared_ptr<GoogleCalendarService> service = calendarService(accountEmail);
     const std::optional<QStringList> fields = writes::patchedFields(claimed->change());
     const auto sendEdit = [&] {
-        return service->updateEvent(event, sendUpdates, payload.organizerCalendarID, fields);
+        return service->updateEvent(event, sends, payload.organizerCalendarID, fields);
     };
     auto send =
         callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);

@@ -299,6 +299,13 @@ std::optional<PendingChangeSend> PendingChangeQueue::claim(
     return send;
 }
 
+std::optional<PendingChangeSend> PendingChangeQueue::current(ModelContext& context, const QString& rowID,
+                                                             const PendingChangeQueueClaims& claims) {
+    const auto row = rollingBackOnFailure(context, [&] { return rowWithID(context, rowID, &claims); });
+    if (!row) return std::nullopt;
+    return PendingChangeSend{PendingChange::of(*row), row->updatedAt()};
+}
+
 bool PendingChangeQueue::isUnchanged(ModelContext& context, const QString& rowID, Date version,
                                      const PendingChangeQueueClaims* known) {
     return rollingBackOnFailure(context,

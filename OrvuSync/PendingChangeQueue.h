@@ -206,6 +206,13 @@ public:
         ModelContext& context, PendingChangeQueueClaims& claims, const QString& rowID, const Clock& clock,
         const std::function<bool(const PendingSyncMutation&)>& admit = {});
 
+    // The row a sender holds the claim of, as it stands now, with its
+    // present version for the sender's answer: for a sender that waited
+    // before it sends, while recordings of the same change joined the row.
+    // Nothing is written. nullopt when the row is gone.
+    static std::optional<PendingChangeSend> current(ModelContext& context, const QString& rowID,
+                                                    const PendingChangeQueueClaims& claims);
+
     // Whether the row still exists at exactly that version.
     static bool isUnchanged(ModelContext& context, const QString& rowID, Date version,
                             const PendingChangeQueueClaims* known = nullptr);

@@ -191,6 +191,14 @@ void SyncManager::networkDidChange(bool connected) {
     static_cast<void>(requestSync());  // runs by itself; a busy manager sends at its next cycle
 }
 
+std::optional<Clock::Duration> SyncManager::nextShareDueIn() const {
+    if (!m_replayLeftDue.value_or(false) || !m_repository || isBusy() || !m_connectivity())
+        return std::nullopt;
+    if (m_rateLimitedUntil && m_clock->now() < *m_rateLimitedUntil)
+        return secondsDuration(m_rateLimitedUntil->secondsSince(m_clock->now()));
+    return Clock::Duration::zero();
+}
+
 void SyncManager::systemDidWake() {
     // The loop wakes, measures what is left against both clocks, and runs
     // its cycle when either says it is due.
@@ -220,7 +228,15 @@ QCoro::Task<void> SyncManager::runLoop(Weak self, std::shared_ptr<TaskHandle> ta
         if (manager) manager->m_nextScheduledCycle = wallDeadline;
         for (;;) {
             const Clock::Duration byWall = secondsDuration(wallDeadline.secondsSince(clock->now()));
-            const Clock::Duration remaining = std::min(monotonicDeadline - clock->monotonicNow(), byWall);
+            Clock::Duration remaining = std::min(monotonicDeadline - clock->monotonicNow(), byWall);
+            // A share left by the last replay goes first, without the interval.
+            if (SyncManager* sleeper = lock(self))
+                if (const std::optional<Clock::Duration> share = sleeper->nextShareDueIn();
+                    share && *share < remaining) {
+                    remaining = *share;
+                    sleeper->m_nextScheduledCycle = clock->now().addingSeconds(
+                        std::chrono::duration<double>(std::max(remaining, Clock::Duration::zero())).count());
+                }
             if (remaining <= Clock::Duration::zero()) break;
             const CancellationToken sleepToken = CancellationToken::create();
             const quint64 link = cancellation.onCancel([sleepToken] { sleepToken.cancel(); });

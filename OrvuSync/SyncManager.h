@@ -129,7 +129,13 @@ public:
 
     // ---- The loop ----
     // Starts the loop unless one runs: a first cycle (`manual` when forced,
-    // else `scheduled`), then a `scheduled` cycle after every interval.
+    // else `scheduled`), then a `scheduled` cycle after every interval. While
+    // the last cycle's replay (the loop's own or any other) stopped at its
+    // share with due changes left, the next cycle runs as soon as the manager
+    // is idle (once a rate-limit pause is over), so a long queue goes out a
+    // share at a time with the account's sync between two shares, whoever
+    // queued it and whenever; offline, or with nothing left, the loop waits
+    // its interval.
     void startSyncLoop(bool forceFirstCycle);
     // Cancels the loop (its sleep ends at once; a cycle it is in stops at its
     // next cancellation check).
@@ -302,6 +308,11 @@ private:
     static QCoro::Task<bool> runReplayShare(Weak self);
     // Lets a share waiting for the manager to be idle go on, when it is.
     void finishIdleWait();
+    // When the loop's next cycle is due for a share the last replay left:
+    // at once, or when a rate-limit pause ends; none while no share is left,
+    // without a repository, while busy (the end of what keeps it busy wakes
+    // the loop) or offline.
+    std::optional<std::chrono::nanoseconds> nextShareDueIn() const;
 
     // The failure steps of a fetch that threw; whether a push rerun survives.
     bool recordFetchFailure(std::exception_ptr error);
@@ -350,7 +361,7 @@ private:
     // The drain's share waiting for the manager to be idle.
     std::shared_ptr<OneShotCompletion> m_idle;
     // Whether the last cycle's replay stopped at its share with due changes
-    // left; none while a cycle has not replayed.
+    // left; none from a cycle's start until its replay ended.
     std::optional<bool> m_replayLeftDue;
     // Cancelled when the manager goes: ends the waits of the drain's shares.
     CancellationToken m_ending = CancellationToken::create();

@@ -54,6 +54,8 @@ QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, Cancellati
 
     setIsSyncing(true);
     setLastSyncError(std::nullopt);
+    // Until this cycle's replay says otherwise, no share is known to be left.
+    m_replayLeftDue.reset();
     if (const auto delegate = m_syncDelegate.lock()) delegate->syncDidStart();
     const std::shared_ptr<CalendarRepository> repository = m_repository;
     if (!repository) {
@@ -177,6 +179,10 @@ void SyncManager::drainDeferredWork(bool keepPendingRerun) {
     if (!keepPendingRerun) setPendingPushSyncRerun(false);
     // A drain waiting for its cycle goes on once this one's end is behind.
     if (m_idle && !isBusy()) QTimer::singleShot(0, this, [this] { finishIdleWait(); });
+    // So does the loop when the last replay left a share for the next cycle
+    // (a cycle of its own, or any other: a request, the network's return).
+    if (m_replayLeftDue.value_or(false) && !isBusy())
+        QTimer::singleShot(0, this, [this] { m_loopSleep.cancel(); });
     if (m_deferredReplayTask || isBusy() || !hasDeferredWork()) return;
     auto task = std::make_shared<TaskHandle>();
     m_deferredReplayTask = task;

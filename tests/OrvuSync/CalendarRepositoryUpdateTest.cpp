@@ -10,6 +10,7 @@
 #include "OrvuSync/TeamsMeetingResult.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingResult.h"
+#include "Support/FakeGoogle/Rfc3339.h"
 #include "Support/HeldRoute.h"
 
 namespace orvu::test {
@@ -286,6 +287,114 @@ TEST_F(CalendarRepositoryUpdateTest, AnEditOfAnEventWhoseInsertTravelsIsSentOnce
               "Planning");
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(rows().empty()) << "the edit's answer completes its row: nothing waits to be sent again";
+}
+
+// Two changes made while Google holds the event's insert reach Google as one
+// PATCH of their latest state once the create has ended (the second change's
+// own send finds the first one's sender holding the row), and nothing waits
+// to be sent again.
+TEST_F(CalendarRepositoryUpdateTest, ChangesMadeWhileTheInsertTravelsAreSentOnceWithTheirLatestState) {
+    using Change = std::function<void(CalendarRepository&, const std::shared_ptr<Event>&)>;
+    const auto edit = [](std::function<void(Event&)> apply) -> Change {
+        return [apply](CalendarRepository& repository, const std::shared_ptr<Event>& created) {
+            apply(*created);
+            repository.updateEvent(created, "none");
+        };
+    };
+    const auto moveBy = [](double seconds) -> Change {
+        return [seconds](CalendarRepository& repository, const std::shared_ptr<Event>& created) {
+            const Date oldStart = created->startDate();
+            const Date oldEnd = created->endDate();
+            created->setStartDate(oldStart.addingSeconds(seconds));
+            created->setEndDate(oldEnd.addingSeconds(seconds));
+            repository.moveEvent(created, oldStart, oldEnd, "none");
+        };
+    };
+    struct Case {
+        const char* name;
+        Change first, second;
+        std::vector<std::string> patchedKeys;  // of the one PATCH, sorted
+        Json atGoogle;                         // what Google holds afterwards
+        double hoursLater = 0;                 // the event's start afterwards, from `start`
+        std::string calendarAfter = "primary";
+    };
+    const Case cases[] = {
+        {"renamed twice",
+         edit([](Event& e) { e.setTitle("Planning"); }),
+         edit([](Event& e) { e.setTitle("Planning review"); }),
+         {"summary"},
+         {{"summary", "Planning review"}}},
+        {"a location, then a description",
+         edit([](Event& e) { e.setLocation(QStringLiteral("Room 7")); }),
+         edit([](Event& e) { e.setEventDescription(QStringLiteral("Bring the figures")); }),
+         {"description", "location"},
+         {{"summary", "Draft"}, {"location", "Room 7"}, {"description", "Bring the figures"}}},
+        {"renamed, then moved in time",
+         edit([](Event& e) { e.setTitle("Planning"); }),
+         moveBy(7200),
+         {"end", "start", "summary"},
+         {{"summary", "Planning"}},
+         2},
+        {"moved in time twice", moveBy(3600), moveBy(3600), {"end", "start"}, {{"summary", "Draft"}}, 2},
+        {"renamed, then renamed into another calendar",
+         edit([](Event& e) { e.setTitle("Planning"); }),
+         [this](CalendarRepository& repository, const std::shared_ptr<Event>& created) {
+             created->setTitle("Team planning");
+             repository.updateEvent(created, "none", std::nullopt, target);
+         },
+         {"summary"},
+         {{"summary", "Team planning"}},
+         0,
+         "team"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        google.server().clearRequests();
+        HeldRoute inserts(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
+        Event::Init init;
+        init.googleEventID = Event::makeTemporaryGoogleID();
+        init.id = Event::compoundID("primary", *init.googleEventID);
+        init.calendarID = "primary";
+        init.title = "Draft";
+        init.startDate = start;
+        init.endDate = start.addingSeconds(3600);
+        init.eventType = QStringLiteral("default");
+        const auto created = std::make_shared<Event>(init);
+        repository->createEvent(created);
+        // The insert may first wait out the account's request pace on the clock.
+        SyncDriver driver(clock, transport, repository->syncActor());
+        driver.heldRequests = [&] { return inserts.held(); };
+        driver.settle([&] { return inserts.held() == 1; }, "Google to hold the insert");
+        c.first(*repository, created);
+        c.second(*repository, created);
+        inserts.release();
+        settleWrites();
+        ASSERT_FALSE(Event::isTemporaryGoogleID(created->googleEventID()));
+
+        const auto sent = patches();
+        EXPECT_EQ(sent.size(), 1u) << "one PATCH of the latest state, not one per change";
+        if (sent.empty()) continue;
+        EXPECT_EQ(sent[0].path,
+                  "/calendar/v3/calendars/primary/events/" + created->googleEventID().toStdString());
+        std::vector<std::string> keys;
+        const Json body = Json::parse(sent[0].body);
+        for (const auto& [key, value] : body.items()) keys.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, c.patchedKeys) << sent[0].body;
+        const auto atGoogle = calendars.event(c.calendarAfter, created->googleEventID().toStdString());
+        ASSERT_TRUE(atGoogle.has_value());
+        for (const auto& [key, value] : c.atGoogle.items())
+            EXPECT_EQ(atGoogle->value(key, Json()), value) << key;
+        const Date startAfter = start.addingSeconds(3600 * c.hoursLater);
+        const auto startAtGoogle = rfc3339::parseRfc3339(atGoogle->at("start").value("dateTime", ""));
+        ASSERT_TRUE(startAtGoogle.has_value());
+        EXPECT_EQ(startAtGoogle->epochMs, rfc3339::parseRfc3339(FakeGoogle::rfc3339(startAfter))->epochMs);
+        EXPECT_EQ(created->startDate(), startAfter);
+        EXPECT_EQ(created->calendarID().toStdString(), c.calendarAfter);
+        EXPECT_EQ(created->syncState(), SyncState::synced);
+        EXPECT_TRUE(failures.empty());
+        EXPECT_TRUE(rows().empty()) << "nothing waits to be sent again";
+    }
 }
 
 TEST_F(CalendarRepositoryUpdateTest, ARefusedCalendarChangeSendsNothingAndLeavesNoUnsavedEditBehind) {

@@ -1,7 +1,10 @@
+#include <atomic>
 #include <optional>
 
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuSync/NewEventValues.h"
 #include "SyncManagerTestFixture.h"
 
 namespace orvu::test {
@@ -259,6 +262,107 @@ TEST_F(SyncManagerTest, AWakeAfterALongSuspendRunsTheDueCycleAtOnce) {
     EXPECT_EQ(delegate->startedAt.size(), 2u);
     pass(1s);
     EXPECT_EQ(delegate->startedAt, (std::vector<double>{0, 11, 311}));
+}
+
+// A queue longer than a cycle's share, left by an earlier run (an import's
+// creates, none sent yet), goes out share after share as soon as it may:
+// each share's cycle starts as the one before it ends (or once Google's rate
+// limit lets it), the account's fetch comes between two shares, and the loop
+// waits its interval only once nothing is left.
+TEST_F(SyncManagerTest, AQueueLongerThanAShareGoesOutShareAfterShareWithoutWaitingForTheInterval) {
+    addCalendar("work", true);
+    drive(repository->syncAll());
+    constexpr size_t kShare = SyncManager::kReplaySendsPerCycle;
+    constexpr size_t kQueued = 2 * kShare + 50;
+    // Google rate-limits the reads of the calendar's events while it holds.
+    std::atomic<bool> limited{false};
+    google.server().route("GET", FakeGoogleCalendar::kEventsPath).guard([&](const RecordedRequest&) {
+        if (!limited) return std::optional<Reply>();
+        return std::optional<Reply>(FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded"));
+    });
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        double secondsBeforeTheLastShare = 0;  // from the second share's cycle to the third's
+    };
+    const Case cases[] = {
+        {"a launch", [&] { manager->startSyncLoop(true); }},
+        {"the network back",
+         [&] {
+             online = false;
+             manager->startSyncLoop(true);
+             SyncDriver(clock, transport, repository->syncActor())
+                 .settle([&] { return manager->nextScheduledCycle().has_value(); },
+                         "the offline loop to sleep");
+             ASSERT_TRUE(delegate->startedAt.empty()) << "nothing ran offline";
+             online = true;
+             manager->networkDidChange(true);
+         }},
+        // The first two shares' fetches are rate-limited: the second in a
+        // row pauses the manager for a minute, which the last share waits
+        // out, not the interval.
+        {"Google's rate limit in two fetches",
+         [&] {
+             delegate->onSnapshot = [&, snapshots = 0]() mutable { limited = ++snapshots <= 2; };
+             manager->startSyncLoop(true);
+         },
+         double(SyncManager::kRateLimitPause.count())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NewEventValues> queued;
+        for (size_t i = 0; i < kQueued; ++i) {
+            NewEventValues values;
+            values.init.id = Event::makeTemporaryGoogleID();
+            values.init.calendarID = QStringLiteral("work");
+            values.init.title = QString::fromLatin1("%1 %2").arg(QLatin1String(c.name)).arg(i);
+            values.init.startDate = clock->now().addingSeconds(86400.0 + 1800.0 * double(i));
+            values.init.endDate = values.init.startDate.addingSeconds(1800);
+            queued.push_back(std::move(values));
+        }
+        drive(repository->createEvents(std::move(queued)));
+        reopen();
+        delegate->startedAt.clear();
+        delegate->finishedAt.clear();
+        google.server().clearRequests();
+
+        c.start();
+        SyncDriver(clock, transport, repository->syncActor())
+            .settle(
+                [&] {
+                    return mainContext->fetchCount<PendingSyncMutation>() == 0 && !manager->isBusy() &&
+                           manager->nextScheduledCycle().has_value();
+                },
+                "the queue to be sent and the loop to sleep");
+
+        // The inserts in runs, a run ending where the calendar's events are read.
+        std::vector<size_t> runs{0};
+        std::vector<std::string> titles;
+        for (const auto& request : google.server().requests()) {
+            if (request.method == "POST" && request.path == "/calendar/v3/calendars/work/events") {
+                ++runs.back();
+                titles.push_back(nlohmann::json::parse(request.body).value("summary", ""));
+            } else if (request.method == "GET" && request.path == "/calendar/v3/calendars/work/events" &&
+                       runs.back() > 0) {
+                runs.push_back(0);
+            }
+        }
+        if (runs.back() == 0) runs.pop_back();
+        EXPECT_EQ(runs, (std::vector<size_t>{kShare, kShare, kQueued - 2 * kShare}));
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < kQueued; ++i)
+            expected.push_back(std::string(c.name) + " " + std::to_string(i));
+        EXPECT_EQ(titles, expected) << "each event once, in the queue's order";
+        // Back to back: no clock time between one share's cycle and the next
+        // but a rate-limit pause.
+        ASSERT_EQ(delegate->startedAt.size(), 3u);
+        ASSERT_EQ(delegate->finishedAt.size(), 3u);
+        EXPECT_EQ(delegate->startedAt[1], delegate->finishedAt[0]);
+        EXPECT_EQ(delegate->startedAt[2], delegate->finishedAt[1] + c.secondsBeforeTheLastShare);
+        EXPECT_EQ(manager->nextScheduledCycle(), clock->now().addingSeconds(300)) << "then the interval";
+        manager->stopSyncLoop();
+        delegate->onSnapshot = nullptr;
+    }
 }
 
 TEST_F(SyncManagerTest, DroppingTheManagerMidCycleAndMidSleepEndsItsTasksQuietly) {

@@ -100,6 +100,25 @@ protected:
         if (attachRepository) manager->attach(sharedRepository);
     }
 
+    // The next run of the process: a container, repository and manager
+    // opened afresh on the same store file, as a launch opens them.
+    void reopen() {
+        manager.reset();
+        sharedRepository.reset();
+        repository.reset();
+        store.reset();
+        mainContext.reset();
+        m_context.reset();
+        m_container.reset();
+        m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV8::schema(),
+                                           OrvuMigrationPlan::plan());
+        m_context = std::make_unique<ModelContext>(m_container);
+        limiter = std::make_shared<GoogleCalendarAccountRateLimiter>(clock);
+        makeRepository();
+        sharedRepository = std::shared_ptr<CalendarRepository>(repository.get(), [](CalendarRepository*) {});
+        makeManager();
+    }
+
     void addCalendar(const std::string& id, bool primary = false) {
         calendars.addCalendar(id, {{"summary", id},
                                    {"primary", primary},
