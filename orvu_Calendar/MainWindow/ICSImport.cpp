@@ -533,8 +533,10 @@ void ICSImport::presentFilePicker() {
     picker->setFileMode(QFileDialog::ExistingFile);
     picker->setAcceptMode(QFileDialog::AcceptOpen);
     picker->setNameFilters({tr("Calendar files (*.ics)"), tr("All files (*)")});
-    connect(picker, &QFileDialog::urlsSelected, this,
-            [this](const QList<QUrl>& urls) { importICSFiles(urls); });
+    // Qt's own dialog (the one without a desktop portal) announces its choice
+    // only as file names, a desktop's dialog as URLs: the selection is read
+    // from the dialog when it is accepted, whichever showed.
+    connect(picker, &QDialog::accepted, this, [this, picker] { importICSFiles(picker->selectedUrls()); });
     connect(picker, &QDialog::finished, this, [this] { m_model.setShowICSImporter(false); });
     picker->open();
 }
