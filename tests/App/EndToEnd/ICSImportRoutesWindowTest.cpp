@@ -179,38 +179,43 @@ TEST_F(ICSImportRoutesWindowTest, TheFileMenuAndItsShortcutImportTheChosenFileIn
         {"no account", [this]() -> MainWindow& { return windowWithoutAccount(); },
          QString::fromUtf8(ICSImport::kNoEditableCalendarMessage), false},
     };
+    // One import through `route`, to its result closed again.
+    const auto importThrough = [this](MainWindow& window, const Route& route, const Profile& profile) {
+        const QString title =
+            QStringLiteral("Chosen %1 %2").arg(profile.name, route.name).remove(QLatin1Char('+'));
+        // Back to the window once the last result closed, as the window
+        // manager gives it back the focus (the offscreen screen does not).
+        QApplication::setActiveWindow(&window);
+        route.open(window);
+        choose(window, fileOf(title));
+        QString expected = profile.result;
+        if (profile.importable) {
+            ICSImportDestinationSheet* sheet = nullptr;
+            ASSERT_TRUE(test::spinUntil([&] {
+                return (sheet = shownIn<ICSImportDestinationSheet>(window)) != nullptr;
+            })) << "the destination sheet follows the dialog";
+            expected = expected.arg(sheet->calendarChoice()->currentText());
+            QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+        }
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(test::spinUntil([&] { return (box = shownIn<QMessageBox>(window)) != nullptr; }))
+            << "the result follows";
+        EXPECT_EQ(box->text(), expected);
+        if (profile.importable) {
+            EXPECT_EQ(window.model().repository()->modelContext().fetchCount<Event>(
+                          Predicate::field("title") == title),
+                      1)
+                << title.toStdString();
+        }
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        ASSERT_TRUE(test::spinUntil([&] { return shownIn<QMessageBox>(window) == nullptr; }));
+    };
     for (const Profile& profile : profiles) {
         SCOPED_TRACE(profile.name);
         MainWindow& window = profile.open();
         for (const Route& route : routes) {
             SCOPED_TRACE(route.name);
-            const QString title =
-                QStringLiteral("Chosen %1 %2").arg(profile.name, route.name).remove(QLatin1Char('+'));
-            // Back to the window once the last result closed, as the window
-            // manager gives it back the focus (the offscreen screen does not).
-            QApplication::setActiveWindow(&window);
-            route.open(window);
-            choose(window, fileOf(title));
-            QString expected = profile.result;
-            if (profile.importable) {
-                ICSImportDestinationSheet* sheet = nullptr;
-                ASSERT_TRUE(test::spinUntil([&] {
-                    return (sheet = shownIn<ICSImportDestinationSheet>(window)) != nullptr;
-                })) << "the destination sheet follows the dialog";
-                expected = expected.arg(sheet->calendarChoice()->currentText());
-                QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
-            }
-            QMessageBox* box = nullptr;
-            ASSERT_TRUE(test::spinUntil([&] { return (box = shownIn<QMessageBox>(window)) != nullptr; }));
-            EXPECT_EQ(box->text(), expected);
-            if (profile.importable) {
-                EXPECT_EQ(window.model().repository()->modelContext().fetchCount<Event>(
-                              Predicate::field("title") == title),
-                          1)
-                    << title.toStdString();
-            }
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            ASSERT_TRUE(test::spinUntil([&] { return shownIn<QMessageBox>(window) == nullptr; }));
+            importThrough(window, route, profile);
         }
     }
 }
