@@ -292,10 +292,66 @@ QString lineValue(const QString& line) {
     return line.section(QLatin1Char(':'), 1);
 }
 
+// An instant as a libical time in UTC.
+icaltimetype utcTimeOf(Date instant) {
+    return icaltime_from_timet_with_zone(time_t(instant.unixSeconds()), 0, icaltimezone_get_utc_timezone());
+}
+
+// A rule's UNTIL in the form RFC 5545 gives it for the series' DTSTART, with
+// the same last occurrence as the file's value: a date for a series of dates
+// (the day a time names where the series is read, the date a floating time
+// writes); an instant in UTC for a series of times (a floating time is the
+// series' local time, a date bounds its whole day where the series is read).
+// Nothing for a value that names no real day or time.
+std::optional<icaltimetype> untilFor(icaltimetype until, const Moment& start) {
+    if (start.time.is_date) {
+        if (until.is_date)
+            return BlockReader::instant(until, start.reading) ? std::optional(until) : std::nullopt;
+        icaltimetype day = until;
+        if (icaltime_is_utc(until)) {
+            const auto at = BlockReader::instant(until, start.reading);
+            if (!at) return std::nullopt;
+            const DateComponents read =
+                calendarIn(start.reading.zone)
+                    .components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day,
+                                *at);
+            day.year = *read.year;
+            day.month = *read.month;
+            day.day = *read.day;
+        }
+        day.is_date = 1;
+        day.hour = day.minute = day.second = 0;
+        day.zone = nullptr;
+        return BlockReader::instant(day, start.reading) ? std::optional(day) : std::nullopt;
+    }
+    if (icaltime_is_utc(until))
+        return BlockReader::instant(until, start.reading) ? std::optional(until) : std::nullopt;
+    // A series that starts in UTC has its local times in UTC too.
+    const Reading reading =
+        icaltime_is_utc(start.time) ? Reading{utcZone(), nullptr, QStringLiteral("UTC")} : start.reading;
+    until.zone = nullptr;
+    if (!until.is_date) {
+        const auto at = BlockReader::instant(until, reading);
+        return at ? std::optional(utcTimeOf(*at)) : std::nullopt;
+    }
+    if (!BlockReader::instant(until, reading)) return std::nullopt;
+    icaltimetype nextDay = until;
+    nextDay.is_date = 0;
+    nextDay.hour = nextDay.minute = nextDay.second = 0;
+    icaltime_adjust(&nextDay, 1, 0, 0, 0);
+    const auto dayAfter = BlockReader::instant(nextDay, reading);
+    return dayAfter ? std::optional(utcTimeOf(dayAfter->addingSeconds(-1))) : std::nullopt;
+}
+
 // The rule as Google takes it, when libical read it and every number in it
-// is one a rule can hold.
-std::optional<QString> ruleLine(icalrecurrencetype rule) {
+// is one a rule can hold, its UNTIL in the form `start` calls for.
+std::optional<QString> ruleLine(icalrecurrencetype rule, const Moment& start) {
     if (rule.freq == ICAL_NO_RECURRENCE || rule.interval < 1 || rule.count < 0) return std::nullopt;
+    if (!icaltime_is_null_time(rule.until)) {
+        const auto until = untilFor(rule.until, start);
+        if (!until) return std::nullopt;
+        rule.until = *until;
+    }
     char* written = icalrecurrencetype_as_string_r(&rule);
     if (!written) return std::nullopt;
     const QString line = RRuleHelpers::ensuringRRulePrefix(QString::fromUtf8(written));
@@ -441,7 +497,7 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
                 break;
             }
             case ICAL_RRULE_PROPERTY:
-                if (const auto line = ruleLine(icalproperty_get_rrule(property))) {
+                if (const auto line = ruleLine(icalproperty_get_rrule(property), block.start)) {
                     event.recurrence.append(*line);
                     rules.push_back(icalproperty_get_rrule(property));
                 } else {

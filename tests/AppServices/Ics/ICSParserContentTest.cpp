@@ -277,6 +277,47 @@ TEST(ICSParserContent, EachEventOnceAndEveryChangedOccurrenceInItsSeriesOfItsKin
     }
 }
 
+// A rule's UNTIL in the form its series' start calls for, naming the same
+// last occurrence: across the spring change of 31 March 2024 (Warsaw, and a
+// zone of the file's own with its rules).
+TEST(ICSParserContent, AnUntilTakesItsSeriesFormAndKeepsItsLastOccurrence) {
+    const QStringList zone = fileZone("Office Time", "+0100", "+0200");
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* rule;
+        // The recurrence lines; empty when the rule is left out.
+        const char* recurrence;
+    };
+    const Case cases[] = {
+        {"a floating UNTIL of a floating series is the device's local time", "DTSTART:20240318T090000",
+         "RRULE:FREQ=WEEKLY;UNTIL=20240401T090000", "RRULE:FREQ=WEEKLY;UNTIL=20240401T070000Z"},
+        {"a floating UNTIL of a series in UTC is in UTC", "DTSTART:20240318T090000Z",
+         "RRULE:FREQ=WEEKLY;UNTIL=20240401T090000", "RRULE:FREQ=WEEKLY;UNTIL=20240401T090000Z"},
+        {"a UTC UNTIL stays", "DTSTART;TZID=Europe/Warsaw:20240318T090000",
+         "RRULE:FREQ=WEEKLY;UNTIL=20240401T070000Z", "RRULE:FREQ=WEEKLY;UNTIL=20240401T070000Z"},
+        {"a date UNTIL bounds its whole day in a zone of the file's own",
+         "DTSTART;TZID=Office Time:20240318T090000", "RRULE:FREQ=WEEKLY;UNTIL=20240401",
+         "RRULE:FREQ=WEEKLY;UNTIL=20240401T215959Z"},
+        {"a date UNTIL of a series of days stays", "DTSTART;VALUE=DATE:20240325",
+         "RRULE:FREQ=DAILY;UNTIL=20240331", "RRULE:FREQ=DAILY;UNTIL=20240331"},
+        {"a floating UNTIL of a series of days is the date it writes", "DTSTART;VALUE=DATE:20240325",
+         "RRULE:FREQ=DAILY;UNTIL=20240331T120000", "RRULE:FREQ=DAILY;UNTIL=20240331"},
+        {"a UTC UNTIL of a series of days is the day it names here", "DTSTART;VALUE=DATE:20240325",
+         "RRULE:FREQ=DAILY;UNTIL=20240330T230000Z", "RRULE:FREQ=DAILY;UNTIL=20240331"},
+        {"an UNTIL on no real day leaves the rule out", "DTSTART;VALUE=DATE:20240205",
+         "RRULE:FREQ=DAILY;UNTIL=20240230", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto events =
+            ICSParser::parse(calendar(zone + vevent({"UID:r", "SUMMARY:Series", c.start, c.rule})), warsaw());
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].recurrence.join(QLatin1Char(' ')).toStdString(), c.recurrence);
+        EXPECT_EQ(events[0].leftOutLines, *c.recurrence ? 0 : 1);
+    }
+}
+
 TEST(ICSParserContent, RulesLibicalCannotReadAreCountedAndTheEventStays) {
     const auto event =
         only({"DTSTART:20240315T090000Z", "RRULE:FREQ=SOMETIMES", "RRULE:FREQ=DAILY;INTERVAL=0",
