@@ -228,8 +228,13 @@ private:
     mutable QHash<icaltimezone*, QString> m_lastMatches;
 };
 
-// A value as the file writes it, with how its times are read.
+// A value as the file writes it, with how its times are read. It keeps no
+// part of its file's tree (the zone libical attaches to a time in a zone is
+// the file's, freed with it): the reading stands for that zone.
 struct Moment {
+    Moment(icaltimetype value, Reading how) : time(value), reading(std::move(how)) {
+        if (!icaltime_is_utc(time)) time.zone = nullptr;
+    }
     icaltimetype time;
     Reading reading;
 };
@@ -650,10 +655,10 @@ bool supersedes(const ICSParsedEvent& copy, const ICSParsedEvent& kept) {
 // of one UID without RECURRENCE-ID one is the event, and of those of one
 // UID and occurrence one is the change. A change takes its occurrence out of
 // its series (an EXDATE of the series' kind) and, unless cancelled, stays
-// an event of its own; one whose series is not in the file is a single
-// event. A cancelled event goes with every change of it, and a series
-// refused for its zone with its changes. The events left, in file order,
-// go into `result`.
+// an event of its own; one whose series is not among the blocks is a
+// single event, or nothing when cancelled (both counted). A cancelled event
+// goes with every change of it, and a series refused for its zone with its
+// changes. The events left, in the blocks' order, go into `result`.
 void matchCopiesAndOccurrences(std::vector<Block>& blocks, ICSParseResult& result) {
     std::vector<bool> kept(blocks.size(), true);
     const auto keepNewer = [&](QHash<QString, qsizetype>& newest, const QString& key, qsizetype index) {
@@ -717,6 +722,7 @@ void matchCopiesAndOccurrences(std::vector<Block>& blocks, ICSParseResult& resul
                             : nullptr;
         if (series && !series->event.recurrence.contains(change.exclusion))
             series->event.recurrence.append(change.exclusion);
+        if (!series) ++(change.cancelled ? result.cancellationsWithoutSeries : result.changesWithoutSeries);
         if (change.cancelled || (series && goneSeries.contains(change.event.uid))) kept[i] = false;
     }
 
@@ -737,51 +743,94 @@ void matchCopiesAndOccurrences(std::vector<Block>& blocks, ICSParseResult& resul
     }
 }
 
+// The zones (VTIMEZONE) `calendar` defines, in a calendar of their own
+// that outlives the file's tree; none when it defines none.
+icalcomponent* zonesOf(icalcomponent* calendar) {
+    if (!calendar) return nullptr;
+    icalcomponent* zones = nullptr;
+    for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); zone;
+         zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        if (!zones) zones = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
+        icalcomponent_add_component(zones, icalcomponent_new_clone(zone));
+    }
+    return zones;
+}
+
 }  // namespace
 
-ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
+struct Reader::State {
+    explicit State(const TimeZone& zone) : deviceZone(zone) {}
+    TimeZone deviceZone;
+    // The blocks of every text read, in order, and the zones their times
+    // are read by.
+    std::vector<Block> blocks;
+    std::vector<std::unique_ptr<icalcomponent, ComponentFree>> zones;
     ICSParseResult result;
+};
+
+Reader::Reader(const TimeZone& deviceZone) : m_state(std::make_unique<State>(deviceZone)) {}
+
+Reader::~Reader() = default;
+
+void Reader::add(const QString& text) {
+    ICSParseResult& result = m_state->result;
     const auto prepared = ICSTextPreparation::prepare(text, kMaxPropertyBytes);
     if (!prepared) {
         qCWarning(icsLog()) << "Calendar file refused: a property is longer than" << kMaxPropertyBytes
                             << "bytes";
         result.refusal = ICSParseResult::Refusal::propertyTooLarge;
-        return result;
+        return;
     }
-    result.cutShort = prepared->leftOutUnfinishedBlock;
-    if (prepared->text.isEmpty()) return result;
+    result.cutShort = result.cutShort || prepared->leftOutUnfinishedBlock;
+    if (prepared->text.isEmpty()) return;
     const std::unique_ptr<icalcomponent, ComponentFree> root(
         icalparser_parse_string(prepared->text.constData()));
-    if (!root) return result;
+    if (!root) return;
 
     std::vector<std::pair<icalcomponent*, icalcomponent*>> components;
     collectEvents(root.get(), nullptr, components);
 
-    std::vector<Block> blocks;
-    blocks.reserve(std::min<size_t>(components.size(), size_t(kMaxEvents)));
+    std::vector<Block>& blocks = m_state->blocks;
+    const size_t first = blocks.size();
     std::optional<BlockReader> reader;
     icalcomponent* readerCalendar = nullptr;
     for (const auto& [component, calendar] : components) {
-        if (qsizetype(blocks.size()) == kMaxEvents) {
+        if (blocks.size() - first == size_t(kMaxEvents)) {
             result.tooManyEvents = true;
+            qCWarning(icsLog()) << "Calendar file holds more than" << kMaxEvents
+                                << "events; the first are read";
             break;
         }
         if (!reader || readerCalendar != calendar) {
-            reader.emplace(calendar, deviceZone);
+            icalcomponent* zones = zonesOf(calendar);
+            if (zones) m_state->zones.emplace_back(zones);
+            reader.emplace(zones, m_state->deviceZone);
             readerCalendar = calendar;
         }
         if (auto block = readBlock(component, *reader)) blocks.push_back(std::move(*block));
     }
+}
 
-    matchCopiesAndOccurrences(blocks, result);
+ICSParseResult Reader::finish() {
+    ICSParseResult result = std::exchange(m_state->result, {});
+    matchCopiesAndOccurrences(m_state->blocks, result);
+    m_state->blocks.clear();
+    m_state->zones.clear();
     if (!result.seriesWithUnknownZone.empty())
         qCWarning(icsLog()) << result.seriesWithUnknownZone.size()
                             << "repeating events left out: their zone matches none of the database's";
     if (result.olderCopies > 0)
         qCInfo(icsLog()) << result.olderCopies << "older copies of events left out for their latest copy";
-    if (result.tooManyEvents)
-        qCWarning(icsLog()) << "Calendar file holds more than" << kMaxEvents << "events; the first are read";
+    if (result.changesWithoutSeries + result.cancellationsWithoutSeries > 0)
+        qCInfo(icsLog()) << result.changesWithoutSeries << "changed and" << result.cancellationsWithoutSeries
+                         << "cancelled occurrences of repeating events the files do not hold";
     return result;
+}
+
+ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
+    Reader reader(deviceZone);
+    reader.add(text);
+    return reader.finish();
 }
 
 std::vector<ParsedEvent> parse(const QString& text, const TimeZone& deviceZone) {

@@ -277,6 +277,58 @@ TEST(ICSParserContent, EachEventOnceAndEveryChangedOccurrenceInItsSeriesOfItsKin
     }
 }
 
+// The texts one reader reads are one calendar: copies and changed
+// occurrences meet across them, read by each file's own zones.
+TEST(ICSParserContent, TheTextsOfOneReaderAreOneCalendar) {
+    const QStringList zone = fileZone("Office Time", "+0100", "+0200");
+    struct Case {
+        const char* name;
+        std::vector<QStringList> texts;
+        std::vector<std::string> events;
+        int olderCopies = 0;
+        int changesWithoutSeries = 0;
+        int cancellationsWithoutSeries = 0;
+    };
+    const Case cases[] = {
+        {"a series in a zone of its file, its changes in another file naming the same zone",
+         {zone + vevent({"UID:s", "SUMMARY:Sync", "DTSTART;TZID=Office Time:20240318T090000",
+                         "RRULE:FREQ=WEEKLY;COUNT=4"}),
+          zone +
+              vevent({"UID:s", "SUMMARY:Sync (late)", "RECURRENCE-ID;TZID=Office Time:20240401T090000",
+                      "DTSTART;TZID=Office Time:20240401T150000"}) +
+              vevent({"UID:s", "RECURRENCE-ID;TZID=Office Time:20240325T090000", "STATUS:CANCELLED",
+                      "DTSTART;TZID=Office Time:20240325T090000"})},
+         {"Sync 2024-03-18T08:00:00Z [RRULE:FREQ=WEEKLY;COUNT=4 EXDATE:20240401T070000Z "
+          "EXDATE:20240325T080000Z]",
+          "Sync (late) 2024-04-01T13:00:00Z ~20240401T070000Z"}},
+        {"copies of one event in two files: the newer, wherever it comes",
+         {vevent({"UID:u", "SUMMARY:Newer", "SEQUENCE:3", "DTSTART:20240312T100000Z"}),
+          vevent({"UID:u", "SUMMARY:Older", "SEQUENCE:1", "DTSTART:20240311T100000Z"})},
+         {"Newer 2024-03-12T10:00:00Z"},
+         1},
+        {"changes of a series no file holds",
+         {vevent({"UID:w", "SUMMARY:Moved", "RECURRENCE-ID:20240401T080000Z", "DTSTART:20240401T100000Z"}),
+          vevent(
+              {"UID:w", "RECURRENCE-ID:20240408T080000Z", "STATUS:CANCELLED", "DTSTART:20240408T080000Z"})},
+         {"Moved 2024-04-01T10:00:00Z ~20240401T080000Z"},
+         0,
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ICSParser::Reader reader(warsaw());
+        for (const QStringList& text : c.texts) reader.add(calendar(text));
+        const ICSParseResult result = reader.finish();
+        std::vector<std::string> events;
+        for (const ICSParsedEvent& event : result.events) events.push_back(summary(event));
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(result.olderCopies, c.olderCopies);
+        EXPECT_EQ(result.changesWithoutSeries, c.changesWithoutSeries);
+        EXPECT_EQ(result.cancellationsWithoutSeries, c.cancellationsWithoutSeries);
+    }
+}
+
 // A rule's UNTIL in the form its series' start calls for, naming the same
 // last occurrence: across the spring change of 31 March 2024 (Warsaw, and a
 // zone of the file's own with its rules).
