@@ -228,8 +228,13 @@ private:
     mutable QHash<icaltimezone*, QString> m_lastMatches;
 };
 
-// A value as the file writes it, with how its times are read.
+// A value as the file writes it, with how its times are read. It keeps no
+// part of its file's tree (the zone libical attaches to a time in a zone is
+// the file's, freed with it): the reading stands for that zone.
 struct Moment {
+    Moment(icaltimetype value, Reading how) : time(value), reading(std::move(how)) {
+        if (!icaltime_is_utc(time)) time.zone = nullptr;
+    }
     icaltimetype time;
     Reading reading;
 };
@@ -292,10 +297,66 @@ QString lineValue(const QString& line) {
     return line.section(QLatin1Char(':'), 1);
 }
 
+// An instant as a libical time in UTC.
+icaltimetype utcTimeOf(Date instant) {
+    return icaltime_from_timet_with_zone(time_t(instant.unixSeconds()), 0, icaltimezone_get_utc_timezone());
+}
+
+// A rule's UNTIL in the form RFC 5545 gives it for the series' DTSTART, with
+// the same last occurrence as the file's value: a date for a series of dates
+// (the day a time names where the series is read, the date a floating time
+// writes); an instant in UTC for a series of times (a floating time is the
+// series' local time, a date bounds its whole day where the series is read).
+// Nothing for a value that names no real day or time.
+std::optional<icaltimetype> untilFor(icaltimetype until, const Moment& start) {
+    if (start.time.is_date) {
+        if (until.is_date)
+            return BlockReader::instant(until, start.reading) ? std::optional(until) : std::nullopt;
+        icaltimetype day = until;
+        if (icaltime_is_utc(until)) {
+            const auto at = BlockReader::instant(until, start.reading);
+            if (!at) return std::nullopt;
+            const DateComponents read =
+                calendarIn(start.reading.zone)
+                    .components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day,
+                                *at);
+            day.year = *read.year;
+            day.month = *read.month;
+            day.day = *read.day;
+        }
+        day.is_date = 1;
+        day.hour = day.minute = day.second = 0;
+        day.zone = nullptr;
+        return BlockReader::instant(day, start.reading) ? std::optional(day) : std::nullopt;
+    }
+    if (icaltime_is_utc(until))
+        return BlockReader::instant(until, start.reading) ? std::optional(until) : std::nullopt;
+    // A series that starts in UTC has its local times in UTC too.
+    const Reading reading =
+        icaltime_is_utc(start.time) ? Reading{utcZone(), nullptr, QStringLiteral("UTC")} : start.reading;
+    until.zone = nullptr;
+    if (!until.is_date) {
+        const auto at = BlockReader::instant(until, reading);
+        return at ? std::optional(utcTimeOf(*at)) : std::nullopt;
+    }
+    if (!BlockReader::instant(until, reading)) return std::nullopt;
+    icaltimetype nextDay = until;
+    nextDay.is_date = 0;
+    nextDay.hour = nextDay.minute = nextDay.second = 0;
+    icaltime_adjust(&nextDay, 1, 0, 0, 0);
+    const auto dayAfter = BlockReader::instant(nextDay, reading);
+    return dayAfter ? std::optional(utcTimeOf(dayAfter->addingSeconds(-1))) : std::nullopt;
+}
+
 // The rule as Google takes it, when libical read it and every number in it
-// is one a rule can hold.
-std::optional<QString> ruleLine(icalrecurrencetype rule) {
+// is one a rule can hold, its UNTIL in the form `start` calls for.
+std::optional<QString> ruleLine(icalrecurrencetype rule, const Moment& start) {
     if (rule.freq == ICAL_NO_RECURRENCE || rule.interval < 1 || rule.count < 0) return std::nullopt;
+    if (!icaltime_is_null_time(rule.until)) {
+        const auto until = untilFor(rule.until, start);
+        if (!until) return std::nullopt;
+        rule.until = *until;
+    }
     char* written = icalrecurrencetype_as_string_r(&rule);
     if (!written) return std::nullopt;
     const QString line = RRuleHelpers::ensuringRRulePrefix(QString::fromUtf8(written));
@@ -441,7 +502,7 @@ std::optional<Block> readBlock(icalcomponent* component, const BlockReader& read
                 break;
             }
             case ICAL_RRULE_PROPERTY:
-                if (const auto line = ruleLine(icalproperty_get_rrule(property))) {
+                if (const auto line = ruleLine(icalproperty_get_rrule(property), block.start)) {
                     event.recurrence.append(*line);
                     rules.push_back(icalproperty_get_rrule(property));
                 } else {
@@ -594,10 +655,10 @@ bool supersedes(const ICSParsedEvent& copy, const ICSParsedEvent& kept) {
 // of one UID without RECURRENCE-ID one is the event, and of those of one
 // UID and occurrence one is the change. A change takes its occurrence out of
 // its series (an EXDATE of the series' kind) and, unless cancelled, stays
-// an event of its own; one whose series is not in the file is a single
-// event. A cancelled event goes with every change of it, and a series
-// refused for its zone with its changes. The events left, in file order,
-// go into `result`.
+// an event of its own; one whose series is not among the blocks is a
+// single event, or nothing when cancelled (both counted). A cancelled event
+// goes with every change of it, and a series refused for its zone with its
+// changes. The events left, in the blocks' order, go into `result`.
 void matchCopiesAndOccurrences(std::vector<Block>& blocks, ICSParseResult& result) {
     std::vector<bool> kept(blocks.size(), true);
     const auto keepNewer = [&](QHash<QString, qsizetype>& newest, const QString& key, qsizetype index) {
@@ -661,6 +722,7 @@ void matchCopiesAndOccurrences(std::vector<Block>& blocks, ICSParseResult& resul
                             : nullptr;
         if (series && !series->event.recurrence.contains(change.exclusion))
             series->event.recurrence.append(change.exclusion);
+        if (!series) ++(change.cancelled ? result.cancellationsWithoutSeries : result.changesWithoutSeries);
         if (change.cancelled || (series && goneSeries.contains(change.event.uid))) kept[i] = false;
     }
 
@@ -681,51 +743,94 @@ void matchCopiesAndOccurrences(std::vector<Block>& blocks, ICSParseResult& resul
     }
 }
 
+// The zones (VTIMEZONE) `calendar` defines, in a calendar of their own
+// that outlives the file's tree; none when it defines none.
+icalcomponent* zonesOf(icalcomponent* calendar) {
+    if (!calendar) return nullptr;
+    icalcomponent* zones = nullptr;
+    for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); zone;
+         zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        if (!zones) zones = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
+        icalcomponent_add_component(zones, icalcomponent_new_clone(zone));
+    }
+    return zones;
+}
+
 }  // namespace
 
-ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
+struct Reader::State {
+    explicit State(const TimeZone& zone) : deviceZone(zone) {}
+    TimeZone deviceZone;
+    // The blocks of every text read, in order, and the zones their times
+    // are read by.
+    std::vector<Block> blocks;
+    std::vector<std::unique_ptr<icalcomponent, ComponentFree>> zones;
     ICSParseResult result;
+};
+
+Reader::Reader(const TimeZone& deviceZone) : m_state(std::make_unique<State>(deviceZone)) {}
+
+Reader::~Reader() = default;
+
+void Reader::add(const QString& text) {
+    ICSParseResult& result = m_state->result;
     const auto prepared = ICSTextPreparation::prepare(text, kMaxPropertyBytes);
     if (!prepared) {
         qCWarning(icsLog()) << "Calendar file refused: a property is longer than" << kMaxPropertyBytes
                             << "bytes";
         result.refusal = ICSParseResult::Refusal::propertyTooLarge;
-        return result;
+        return;
     }
-    result.cutShort = prepared->leftOutUnfinishedBlock;
-    if (prepared->text.isEmpty()) return result;
+    result.cutShort = result.cutShort || prepared->leftOutUnfinishedBlock;
+    if (prepared->text.isEmpty()) return;
     const std::unique_ptr<icalcomponent, ComponentFree> root(
         icalparser_parse_string(prepared->text.constData()));
-    if (!root) return result;
+    if (!root) return;
 
     std::vector<std::pair<icalcomponent*, icalcomponent*>> components;
     collectEvents(root.get(), nullptr, components);
 
-    std::vector<Block> blocks;
-    blocks.reserve(std::min<size_t>(components.size(), size_t(kMaxEvents)));
+    std::vector<Block>& blocks = m_state->blocks;
+    const size_t first = blocks.size();
     std::optional<BlockReader> reader;
     icalcomponent* readerCalendar = nullptr;
     for (const auto& [component, calendar] : components) {
-        if (qsizetype(blocks.size()) == kMaxEvents) {
+        if (blocks.size() - first == size_t(kMaxEvents)) {
             result.tooManyEvents = true;
+            qCWarning(icsLog()) << "Calendar file holds more than" << kMaxEvents
+                                << "events; the first are read";
             break;
         }
         if (!reader || readerCalendar != calendar) {
-            reader.emplace(calendar, deviceZone);
+            icalcomponent* zones = zonesOf(calendar);
+            if (zones) m_state->zones.emplace_back(zones);
+            reader.emplace(zones, m_state->deviceZone);
             readerCalendar = calendar;
         }
         if (auto block = readBlock(component, *reader)) blocks.push_back(std::move(*block));
     }
+}
 
-    matchCopiesAndOccurrences(blocks, result);
+ICSParseResult Reader::finish() {
+    ICSParseResult result = std::exchange(m_state->result, {});
+    matchCopiesAndOccurrences(m_state->blocks, result);
+    m_state->blocks.clear();
+    m_state->zones.clear();
     if (!result.seriesWithUnknownZone.empty())
         qCWarning(icsLog()) << result.seriesWithUnknownZone.size()
                             << "repeating events left out: their zone matches none of the database's";
     if (result.olderCopies > 0)
         qCInfo(icsLog()) << result.olderCopies << "older copies of events left out for their latest copy";
-    if (result.tooManyEvents)
-        qCWarning(icsLog()) << "Calendar file holds more than" << kMaxEvents << "events; the first are read";
+    if (result.changesWithoutSeries + result.cancellationsWithoutSeries > 0)
+        qCInfo(icsLog()) << result.changesWithoutSeries << "changed and" << result.cancellationsWithoutSeries
+                         << "cancelled occurrences of repeating events the files do not hold";
     return result;
+}
+
+ICSParseResult read(const QString& text, const TimeZone& deviceZone) {
+    Reader reader(deviceZone);
+    reader.add(text);
+    return reader.finish();
 }
 
 std::vector<ParsedEvent> parse(const QString& text, const TimeZone& deviceZone) {

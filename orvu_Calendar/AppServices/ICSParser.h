@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <memory>
 #include <vector>
 
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -19,12 +20,16 @@ namespace orvu {
 // without RECURRENCE-ID, as updates mailed by other programs come) give one
 // event, the newest copy by SEQUENCE, then DTSTAMP or LAST-MODIFIED; so do
 // copies of one changed occurrence (one UID and RECURRENCE-ID). A changed
-// occurrence becomes an EXDATE of its series in the same file and, unless
-// it is cancelled (STATUS:CANCELLED), an event of its own; without its
-// series in the file it is a single event. A cancelled event is left out.
-// RDATE and EXDATE values, and the EXDATE a change gives, take the value
-// type of the series' DTSTART: dates for a series of dates, instants in
-// UTC for a series of times. Never throws: an unreadable block is skipped
+// occurrence becomes an EXDATE of its series and, unless it is cancelled
+// (STATUS:CANCELLED), an event of its own; without its series it is a
+// single event. A cancelled event is left out. Copies and occurrences meet
+// within the text read, or over all texts a Reader reads (the files of one
+// import are one calendar). RDATE and EXDATE values, the EXDATE a change
+// gives and a rule's UNTIL take the value type of the series' DTSTART:
+// dates for a series of dates, instants in UTC for a series of times, each
+// naming the same day or occurrence the file's value named (a date UNTIL of
+// a series of times bounds its whole day, a floating time is the series'
+// local time). Never throws: an unreadable block is skipped
 // and every repeat line, alarm or guest that cannot be kept is counted in
 // the event's `leftOutLines`.
 //
@@ -49,6 +54,29 @@ inline constexpr qsizetype kMaxPropertyBytes = 1024 * 1024;
 inline constexpr qsizetype kMaxReminders = 5;
 // Google's furthest reminder: four weeks before the start.
 inline constexpr int kMaxReminderMinutes = 40'320;
+
+// Reads the texts of several files as one calendar: copies of an event and
+// the occurrences a file changes are matched over all of them, as within
+// one file. Each text is read whole when it is added and only its events
+// and zones are kept. One thread at a time; finish() once.
+class Reader {
+public:
+    explicit Reader(const TimeZone& deviceZone = TimeZone::current());
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // Reads one file's text: at most kMaxEvents of its events, nothing of
+    // it when it is refused.
+    void add(const QString& text);
+    // The events of every text added, in the order of the texts and of the
+    // events in each, with what was left out of any of them.
+    ICSParseResult finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 // The events of `text` in file order, at most kMaxEvents, or the refusal.
 ICSParseResult read(const QString& text, const TimeZone& deviceZone = TimeZone::current());

@@ -51,25 +51,11 @@ struct ICSImport::ReadOutcome {
     std::vector<ICSParseResult::LeftOutSeries> seriesWithUnknownZone;
     int olderCopies = 0;
     int cancelledEvents = 0;
+    int changesWithoutSeries = 0;
+    int cancellationsWithoutSeries = 0;
 };
 
 namespace {
-
-// The key under which the copies of one event in several files (an
-// invitation and its update) meet: its UID and the occurrence it changes;
-// none for an event without a UID, which no other can be told to copy.
-std::optional<QString> copyKeyOf(const ICSParsedEvent& event) {
-    if (event.uid.isEmpty()) return std::nullopt;
-    return event.uid + QLatin1Char('\n') + event.changedOccurrence.value_or(QString());
-}
-
-// Whether `copy` is a newer copy of the same event than `kept`, as the
-// parser tells copies apart in one file (the later one between equals).
-bool supersedes(const ICSParsedEvent& copy, const ICSParsedEvent& kept) {
-    if (copy.sequence != kept.sequence) return copy.sequence > kept.sequence;
-    if (copy.stamp != kept.stamp) return copy.stamp && (!kept.stamp || *kept.stamp < *copy.stamp);
-    return true;
-}
 
 // At most this many series are named in a result; the rest are counted.
 constexpr qsizetype kNamedSeries = 10;
@@ -164,8 +150,25 @@ ICSImport::~ICSImport() {
     if (m_running && m_running->sheet) m_running->sheet->deleteLater();
 }
 
+namespace {
+
+// The application's iCalendar reader over the files of one import.
+class StandardReader : public ICSImport::Reader {
+public:
+    bool add(const QString& text) override {
+        m_reader.add(text);
+        return true;
+    }
+    ICSParseResult finish() override { return m_reader.finish(); }
+
+private:
+    ICSParser::Reader m_reader;
+};
+
+}  // namespace
+
 ICSImport::Parser ICSImport::standardParser() {
-    return [](const QString& text) -> std::optional<ICSParseResult> { return ICSParser::read(text); };
+    return [] { return std::make_unique<StandardReader>(); };
 }
 
 ICSImport::ReadResult ICSImport::readFile(const QUrl& url) {
@@ -193,6 +196,8 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
     auto reading = worker->run(
         [urls, parser] {
             ReadOutcome outcome;
+            // The files together, as one calendar.
+            const std::unique_ptr<Reader> reader = parser();
             for (const QUrl& url : urls) {
                 const ReadResult read = readFile(url);
                 if (const auto* failure = std::get_if<ReadFailure>(&read)) {
@@ -202,52 +207,22 @@ QCoro::Task<void> ICSImport::importICSFiles(QList<QUrl> urls) {
                         outcome.anyUnreadable = true;
                     continue;
                 }
-                auto parsed = parser(std::get<QString>(read));
-                if (!parsed) {
-                    outcome.anyUnreadable = true;
-                    continue;
-                }
-                if (parsed->refusal == ICSParseResult::Refusal::propertyTooLarge) {
-                    outcome.anyPropertyTooLarge = true;
-                    continue;
-                }
-                outcome.tooManyEvents = outcome.tooManyEvents || parsed->tooManyEvents;
-                outcome.anyCutShort = outcome.anyCutShort || parsed->cutShort;
-                outcome.seriesWithUnknownZone.insert(outcome.seriesWithUnknownZone.end(),
-                                                     parsed->seriesWithUnknownZone.begin(),
-                                                     parsed->seriesWithUnknownZone.end());
-                outcome.olderCopies += parsed->olderCopies;
-                outcome.cancelledEvents += parsed->cancelledEvents;
-                for (ICSParsedEvent& event : parsed->events) {
-                    if (qsizetype(outcome.events.size()) == ICSParser::kMaxEvents) {
-                        outcome.tooManyEvents = true;
-                        break;
-                    }
-                    outcome.events.push_back(std::move(event));
-                }
+                if (!reader->add(std::get<QString>(read))) outcome.anyUnreadable = true;
             }
-            // An event that two files hold (an invitation and its update)
-            // is imported once, in its newer copy, where the first came.
-            QHash<QString, size_t> first;
-            std::vector<bool> older(outcome.events.size(), false);
-            for (size_t i = 0; i < outcome.events.size(); ++i) {
-                const auto key = copyKeyOf(outcome.events[i]);
-                if (!key) continue;
-                const auto found = first.constFind(*key);
-                if (found == first.constEnd()) {
-                    first.insert(*key, i);
-                    continue;
-                }
-                ++outcome.olderCopies;
-                if (supersedes(outcome.events[i], outcome.events[*found]))
-                    outcome.events[*found] = std::move(outcome.events[i]);
-                older[i] = true;
+            ICSParseResult parsed = reader->finish();
+            outcome.anyPropertyTooLarge = parsed.refusal == ICSParseResult::Refusal::propertyTooLarge;
+            outcome.tooManyEvents = parsed.tooManyEvents;
+            outcome.anyCutShort = parsed.cutShort;
+            outcome.seriesWithUnknownZone = std::move(parsed.seriesWithUnknownZone);
+            outcome.olderCopies = parsed.olderCopies;
+            outcome.cancelledEvents = parsed.cancelledEvents;
+            outcome.changesWithoutSeries = parsed.changesWithoutSeries;
+            outcome.cancellationsWithoutSeries = parsed.cancellationsWithoutSeries;
+            outcome.events = std::move(parsed.events);
+            if (qsizetype(outcome.events.size()) > ICSParser::kMaxEvents) {
+                outcome.events.resize(size_t(ICSParser::kMaxEvents));
+                outcome.tooManyEvents = true;
             }
-            std::vector<ICSParsedEvent> distinct;
-            distinct.reserve(outcome.events.size());
-            for (size_t i = 0; i < outcome.events.size(); ++i)
-                if (!older[i]) distinct.push_back(std::move(outcome.events[i]));
-            outcome.events = std::move(distinct);
             return outcome;
         },
         alive.token());
@@ -281,7 +256,9 @@ void ICSImport::presentReadOutcome(ReadOutcome outcome) {
                                 : !outcome.seriesWithUnknownZone.empty()
                                     ? unknownZoneNotice(outcome.seriesWithUnknownZone)
                                 : outcome.cancelledEvents > 0 ? QString::fromUtf8(kOnlyCancelledMessage)
-                                                              : QString::fromUtf8(kNoEventsMessage);
+                                : outcome.cancellationsWithoutSeries > 0
+                                    ? withoutSeriesNotices(0, outcome.cancellationsWithoutSeries).join(u' ')
+                                    : QString::fromUtf8(kNoEventsMessage);
         presentICSImportResult(QString::fromUtf8(kFailureTitle), message);
         return;
     }
@@ -298,6 +275,8 @@ void ICSImport::presentReadOutcome(ReadOutcome outcome) {
     if (outcome.anyCutShort) m_pendingNotices.append(QString::fromUtf8(kCutShortNotice));
     if (outcome.olderCopies > 0) m_pendingNotices.append(QString::fromUtf8(kOlderCopiesNotice));
     if (outcome.cancelledEvents > 0) m_pendingNotices.append(QString::fromUtf8(kCancelledNotice));
+    m_pendingNotices +=
+        withoutSeriesNotices(outcome.changesWithoutSeries, outcome.cancellationsWithoutSeries);
     if (!outcome.seriesWithUnknownZone.empty())
         m_pendingNotices.append(unknownZoneNotice(outcome.seriesWithUnknownZone));
     m_model.setPendingICSEvents(std::move(outcome.events));
@@ -421,6 +400,27 @@ QString ICSImport::unknownZoneNotice(const std::vector<ICSParseResult::LeftOutSe
         .arg(list);
 }
 
+QStringList ICSImport::withoutSeriesNotices(int changes, int cancellations) {
+    QStringList notices;
+    if (changes == 1)
+        notices << tr(
+            "One entry changes an occurrence of a repeating event that this import does not hold; "
+            "it was added as an event of its own.");
+    else if (changes > 1)
+        notices << tr("%L1 entries change occurrences of repeating events that this import does not hold; "
+                      "they were added as events of their own.")
+                       .arg(changes);
+    if (cancellations == 1)
+        notices << tr(
+            "One entry cancels an occurrence of a repeating event that this import does not hold; "
+            "nothing was added for it.");
+    else if (cancellations > 1)
+        notices << tr("%L1 entries cancel occurrences of repeating events that this import does not hold; "
+                      "nothing was added for them.")
+                       .arg(cancellations);
+    return notices;
+}
+
 void ICSImport::cancelWriting() {
     if (m_running) m_running->cancelled = true;
 }
@@ -533,8 +533,10 @@ void ICSImport::presentFilePicker() {
     picker->setFileMode(QFileDialog::ExistingFile);
     picker->setAcceptMode(QFileDialog::AcceptOpen);
     picker->setNameFilters({tr("Calendar files (*.ics)"), tr("All files (*)")});
-    connect(picker, &QFileDialog::urlsSelected, this,
-            [this](const QList<QUrl>& urls) { importICSFiles(urls); });
+    // Qt's own dialog (the one without a desktop portal) announces its choice
+    // only as file names, a desktop's dialog as URLs: the selection is read
+    // from the dialog when it is accepted, whichever showed.
+    connect(picker, &QDialog::accepted, this, [this, picker] { importICSFiles(picker->selectedUrls()); });
     connect(picker, &QDialog::finished, this, [this] { m_model.setShowICSImporter(false); });
     picker->open();
 }

@@ -36,8 +36,12 @@ class UserDefaults;
 // pending event. An alert reports how many were added or why none could be;
 // a new import's sheets and result take the place of an alert still open.
 //
-// Copies of one event in one file or in several (one UID, or one UID and
-// the occurrence it changes) give one event, the newest copy.
+// The files of one import are one calendar: copies of one event (one UID,
+// or one UID and the occurrence it changes) give one event, the newest
+// copy, and an occurrence one file changes or cancels is taken out of its
+// series in another, as within one file. An import keeps nothing of its
+// files for the next: an import of changes alone adds them as events of
+// their own, and says so.
 //
 // The events are written in batches of kBatchSize, each one transaction of
 // the store's writer (CalendarRepository::createEvents), off the main
@@ -67,9 +71,18 @@ class UserDefaults;
 class ICSImport : public QObject {
     Q_OBJECT
 public:
-    // The events of one file's text in file order, or none when the text
-    // cannot be read as iCalendar. Runs on the worker thread.
-    using Parser = std::function<std::optional<ICSParseResult>(const QString& text)>;
+    // Reads the files of one import as one calendar: each file's text in
+    // URL order, then what they give together. Runs on the worker thread.
+    class Reader {
+    public:
+        virtual ~Reader() = default;
+        // Takes one file's text; false when it cannot be read as iCalendar.
+        virtual bool add(const QString& text) = 0;
+        // The events of every text taken, in order, and what was left out.
+        virtual ICSParseResult finish() = 0;
+    };
+    // Makes the reader of each import.
+    using Parser = std::function<std::unique_ptr<Reader>()>;
     using TravelTimeFollowUp = std::function<void(const std::shared_ptr<Event>&)>;
 
     static constexpr qint64 kMaxFileBytes = 10 * 1024 * 1024;
@@ -94,7 +107,7 @@ public:
     static constexpr const char* kCutShortNotice =
         "A file ends in the middle of an entry, which was not imported.";
     static constexpr const char* kOlderCopiesNotice =
-        "Some events come more than once in a file; only the latest copy of each was imported.";
+        "Some events come more than once; only the latest copy of each was imported.";
     static constexpr const char* kCancelledNotice = "Events marked as cancelled were not imported.";
     static constexpr const char* kOnlyCancelledMessage =
         "This file holds only cancelled events, which are not imported.";
@@ -166,6 +179,9 @@ private:
     static QString addedText(qsizetype count, const QString& calendarName);
     // Names each series left out for its zone by its title and first day.
     static QString unknownZoneNotice(const std::vector<ICSParseResult::LeftOutSeries>& series);
+    // Says what became of the changed and the cancelled occurrences of
+    // repeating events the import does not hold.
+    static QStringList withoutSeriesNotices(int changes, int cancellations);
     QCoro::Task<void> writeBatches(std::shared_ptr<Run> run);
     QCoro::Task<void> writeDemoBatches(std::shared_ptr<Run> run);
     void showProgress(const Run& run);

@@ -8,20 +8,21 @@
 
 namespace orvu {
 
-// What one file's text gave: its events in file order, or the reason none of
-// them is taken.
+// What one file's text gave, or the texts of several files read as one
+// calendar: the events in file order, and what was left out and why.
 struct ICSParseResult {
     enum class Refusal {
         none,
         // A property is longer than the reader takes: the whole file is
-        // refused rather than imported in part.
+        // refused rather than imported in part (of several, that file).
         propertyTooLarge,
     };
 
     std::vector<ICSParsedEvent> events;
-    // The file held more events than the reader takes; `events` are the first.
+    // A file held more events than the reader takes; of it, `events` hold
+    // the first.
     bool tooManyEvents = false;
-    // The text ends inside a block (an event cut off, say): that block is
+    // A text ends inside a block (an event cut off, say): that block is
     // left out, every block before it is read.
     bool cutShort = false;
     // A repeating event left out (with the occurrences it changed) because
@@ -38,6 +39,11 @@ struct ICSParseResult {
     // Events the file marks cancelled (STATUS:CANCELLED), left out; a
     // cancelled occurrence of a series is taken out of the series instead.
     int cancelledEvents = 0;
+    // Changed occurrences (RECURRENCE-ID) of a repeating event the text, or
+    // the texts read together, do not hold: each changed one became an
+    // event of its own, each cancelled one was left out.
+    int changesWithoutSeries = 0;
+    int cancellationsWithoutSeries = 0;
     Refusal refusal = Refusal::none;
 };
 

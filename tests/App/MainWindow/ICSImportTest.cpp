@@ -41,30 +41,76 @@ using ReadFailure = ICSImport::ReadFailure;
 // event, with a fourth field its count of left-out lines; the line "+many"
 // marks the file as cut at the event limit. The text "garbled" cannot be
 // read, the text "huge" is refused.
-std::optional<ICSParseResult> lineParser(const QString& text) {
-    if (text == QStringLiteral("garbled")) return std::nullopt;
-    ICSParseResult result;
-    if (text == QStringLiteral("huge")) {
-        result.refusal = ICSParseResult::Refusal::propertyTooLarge;
-        return result;
-    }
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line == QStringLiteral("+many")) {
-            result.tooManyEvents = true;
-            continue;
+class LineReader : public ICSImport::Reader {
+public:
+    bool add(const QString& text) override {
+        if (text == QStringLiteral("garbled")) return false;
+        if (text == QStringLiteral("huge")) {
+            m_result.refusal = ICSParseResult::Refusal::propertyTooLarge;
+            return true;
         }
-        const QStringList parts = line.split(QLatin1Char('|'));
-        ICSParsedEvent event;
-        event.title = parts.value(0);
-        event.start = *Date::fromIso8601(parts.value(1));
-        event.end = *Date::fromIso8601(parts.value(2));
-        event.location = QStringLiteral("Hall");
-        event.notes = QStringLiteral("Bring slides");
-        event.timeZone = QStringLiteral("Europe/Warsaw");
-        event.leftOutLines = parts.value(3).toInt();
-        result.events.push_back(event);
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line == QStringLiteral("+many")) {
+                m_result.tooManyEvents = true;
+                continue;
+            }
+            const QStringList parts = line.split(QLatin1Char('|'));
+            ICSParsedEvent event;
+            event.title = parts.value(0);
+            event.start = *Date::fromIso8601(parts.value(1));
+            event.end = *Date::fromIso8601(parts.value(2));
+            event.location = QStringLiteral("Hall");
+            event.notes = QStringLiteral("Bring slides");
+            event.timeZone = QStringLiteral("Europe/Warsaw");
+            event.leftOutLines = parts.value(3).toInt();
+            m_result.events.push_back(event);
+        }
+        return true;
     }
-    return result;
+    ICSParseResult finish() override { return std::move(m_result); }
+
+private:
+    ICSParseResult m_result;
+};
+
+std::unique_ptr<ICSImport::Reader> lineParser() {
+    return std::make_unique<LineReader>();
+}
+
+// A calendar file of these VEVENT blocks, each given as its lines.
+QByteArray calendarFile(const std::vector<QStringList>& events) {
+    QStringList lines{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Other program//EN"};
+    for (const QStringList& event : events) lines << "BEGIN:VEVENT" << event << "END:VEVENT";
+    lines << "END:VCALENDAR";
+    return lines.join(QStringLiteral("\r\n")).toUtf8();
+}
+
+// An occurrence as a line, its day and time where the user is (Warsaw):
+// "title 2027-05-03 09:00", or "title 2027-06-07" for an all-day one.
+std::string occurrenceLine(const QString& title, Date start, bool allDay) {
+    const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
+    const DateComponents c =
+        warsaw.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
+                              CalendarComponent::Hour | CalendarComponent::Minute,
+                          start);
+    QString line = title + QStringLiteral(" %1-%2-%3")
+                               .arg(*c.year, 4, 10, QLatin1Char('0'))
+                               .arg(*c.month, 2, 10, QLatin1Char('0'))
+                               .arg(*c.day, 2, 10, QLatin1Char('0'));
+    if (!allDay)
+        line += QStringLiteral(" %1:%2")
+                    .arg(*c.hour, 2, 10, QLatin1Char('0'))
+                    .arg(*c.minute, 2, 10, QLatin1Char('0'));
+    return line.toStdString();
+}
+
+// The lines of these occurrences in start order.
+std::vector<std::string> inStartOrder(std::vector<std::pair<Date, std::string>> shown) {
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> lines;
+    for (const auto& [begins, line] : shown) lines.push_back(line);
+    return lines;
 }
 
 class ICSImportTest : public test::MainWindowStoreTest {
@@ -95,6 +141,67 @@ protected:
     void importFiles(const QList<QUrl>& urls) { test::run(import->importICSFiles(urls)); }
     std::pair<QString, QString> result() const {
         return {model->icsImportResultTitle(), model->icsImportResultMessage()};
+    }
+
+    // The inserts Google received since its requests were last cleared:
+    // "summary [recurrence lines]", in order.
+    std::vector<std::string> insertsSent() {
+        std::vector<std::string> inserts;
+        for (const auto& insert : google.server().requests("POST", "/calendar/v3/calendars/work/events")) {
+            const auto body = nlohmann::json::parse(insert.body);
+            QStringList recurrence;
+            for (const auto& line : body.value("recurrence", nlohmann::json::array()))
+                recurrence << QString::fromStdString(line.get<std::string>());
+            inserts.push_back(body.value("summary", "") + " [" +
+                              recurrence.join(QLatin1Char(' ')).toStdString() + "]");
+        }
+        return inserts;
+    }
+
+    // The occurrences Google shows for [from, to): each series expanded as
+    // Google expands it, each other event as it is.
+    std::vector<std::string> occurrencesAtGoogle(const char* from, const char* to) {
+        std::vector<std::pair<Date, std::string>> shown;
+        for (const auto& stored : calendars.liveEvents("work")) {
+            const QString title = QString::fromStdString(stored.value("summary", ""));
+            const bool allDay = stored["start"].contains("date");
+            if (stored.contains("recurrence")) {
+                for (const auto& instance :
+                     test::FakeGoogleRecurrence::expand(stored, "Europe/Warsaw", at(from), at(to), 100))
+                    shown.emplace_back(instance.startInstant,
+                                       occurrenceLine(title, instance.startInstant, allDay));
+                continue;
+            }
+            const auto begins = test::FakeGoogleRecurrence::instantOf(stored["start"], "Europe/Warsaw");
+            if (begins && at(from) <= *begins && *begins < at(to))
+                shown.emplace_back(*begins, occurrenceLine(title, *begins, allDay));
+        }
+        return inStartOrder(shown);
+    }
+
+    // The occurrences the store gives the grid for [from, to), through the
+    // grid's own read, after the months around it are fetched as when the
+    // user goes to that date.
+    std::vector<std::string> occurrencesInStore(const char* from, const char* to) {
+        test::SyncDriver(clock, transport, repository->syncActor())
+            .run(repository->syncDateRange(at(from), QStringLiteral("a@x"), QStringLiteral("work")));
+        CalendarEventReader::Request request;
+        request.window = {at(from), at(to)};
+        request.defaultCalendarID = QStringLiteral("work");
+        request.calendar = GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
+        const auto readerContext = m_container->makeContext();
+        const auto read = CalendarEventReader::read(*readerContext, request, 500, {});
+        std::vector<std::pair<Date, std::string>> shown;
+        QSet<QString> placed;
+        for (const auto& [day, events] : read.data.days)
+            for (const auto* list : {&events.allDay, &events.timed})
+                for (const CalendarRenderEvent& event : *list)
+                    if (!placed.contains(event.id)) {
+                        placed.insert(event.id);
+                        shown.emplace_back(event.startDate,
+                                           occurrenceLine(event.title, event.startDate, event.isAllDay));
+                    }
+        return inStartOrder(shown);
     }
 
     std::unique_ptr<MainWindowModel> model;
@@ -642,42 +749,6 @@ TEST_F(ICSImportTest, EventsInZonesGoogleDoesNotKnowReachItInAFormItTakes) {
         EXPECT_EQ(stored->syncState(), SyncState::synced) << stored->title().toStdString();
 }
 
-// A calendar file of these VEVENT blocks, each given as its lines.
-QByteArray calendarFile(const std::vector<QStringList>& events) {
-    QStringList lines{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Other program//EN"};
-    for (const QStringList& event : events) lines << "BEGIN:VEVENT" << event << "END:VEVENT";
-    lines << "END:VCALENDAR";
-    return lines.join(QStringLiteral("\r\n")).toUtf8();
-}
-
-// An occurrence as a line, its day and time where the user is (Warsaw):
-// "title 2027-05-03 09:00", or "title 2027-06-07" for an all-day one.
-std::string occurrenceLine(const QString& title, Date start, bool allDay) {
-    const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
-    const DateComponents c =
-        warsaw.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day |
-                              CalendarComponent::Hour | CalendarComponent::Minute,
-                          start);
-    QString line = title + QStringLiteral(" %1-%2-%3")
-                               .arg(*c.year, 4, 10, QLatin1Char('0'))
-                               .arg(*c.month, 2, 10, QLatin1Char('0'))
-                               .arg(*c.day, 2, 10, QLatin1Char('0'));
-    if (!allDay)
-        line += QStringLiteral(" %1:%2")
-                    .arg(*c.hour, 2, 10, QLatin1Char('0'))
-                    .arg(*c.minute, 2, 10, QLatin1Char('0'));
-    return line.toStdString();
-}
-
-// The lines of these occurrences in start order.
-std::vector<std::string> inStartOrder(std::vector<std::pair<Date, std::string>> shown) {
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> lines;
-    for (const auto& [begins, line] : shown) lines.push_back(line);
-    return lines;
-}
-
 // What a file means reaches Google as the occurrences it describes: the
 // real reader, what the fake Google receives, the occurrences it expands
 // from that for a window, and the occurrences the store gives the grid for
@@ -768,58 +839,140 @@ TEST_F(ICSImportTest, EachEventOnceWithItsChangedCancelledAndExcludedOccurrences
         EXPECT_EQ(result().second.contains(QString::fromUtf8(ICSImport::kOlderCopiesNotice)), c.olderCopies)
             << result().second.toStdString();
         settleWrites();
+        EXPECT_EQ(insertsSent(), c.inserts);
+        EXPECT_EQ(occurrencesAtGoogle(c.from, c.to), c.occurrences) << "at Google";
+        EXPECT_EQ(occurrencesInStore(c.from, c.to), c.occurrences) << "in the store";
+    }
+}
 
+// The files of one import are one calendar: an occurrence one file cancels
+// or moves is taken out of the series another holds. A later import of
+// such a file alone keeps nothing of the earlier one, adds what it can and
+// says what became of the changes. A rule's UNTIL reaches Google in the
+// form its start calls for, with the same last occurrence on either side of
+// a clock change.
+TEST_F(ICSImportTest, TheFilesOfOneImportAreOneCalendarAndARulesLastOccurrenceStays) {
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
+    const auto series = [](const QString& uid, const QString& firstDay) {
+        return QStringList{"UID:" + uid,
+                           "SUMMARY:Team sync",
+                           "SEQUENCE:0",
+                           "DTSTART;TZID=Europe/Warsaw:" + firstDay + "T100000",
+                           "DTEND;TZID=Europe/Warsaw:" + firstDay + "T110000",
+                           "RRULE:FREQ=WEEKLY;COUNT=4"};
+    };
+    // A cancelled occurrence, then a moved one, as a mailed update brings them.
+    const auto changes = [](const QString& uid, const QString& cancelled, const QString& moved,
+                            const QString& movedTo) {
+        return std::vector<QStringList>{{"UID:" + uid, "SUMMARY:Team sync", "SEQUENCE:1", "STATUS:CANCELLED",
+                                         "RECURRENCE-ID;TZID=Europe/Warsaw:" + cancelled + "T100000",
+                                         "DTSTART;TZID=Europe/Warsaw:" + cancelled + "T100000",
+                                         "DTEND;TZID=Europe/Warsaw:" + cancelled + "T110000"},
+                                        {"UID:" + uid, "SUMMARY:Team sync (moved)", "SEQUENCE:1",
+                                         "RECURRENCE-ID;TZID=Europe/Warsaw:" + moved + "T100000",
+                                         "DTSTART;TZID=Europe/Warsaw:" + movedTo + "T150000",
+                                         "DTEND;TZID=Europe/Warsaw:" + movedTo + "T160000"}};
+    };
+    const auto weekly = [](const QString& title, const QString& start, const QString& end,
+                           const QString& rule) {
+        return std::vector<QStringList>{
+            {"UID:" + title, "SUMMARY:" + title, start, end, "RRULE:FREQ=" + rule}};
+    };
+    using File = std::vector<QStringList>;
+    struct Case {
+        const char* name;
+        // Each import's files, each file its VEVENT blocks.
+        std::vector<std::vector<File>> imports;
+        // Each import's result.
+        std::vector<std::string> results;
         std::vector<std::string> inserts;
-        for (const auto& insert : google.server().requests("POST", "/calendar/v3/calendars/work/events")) {
-            const auto body = nlohmann::json::parse(insert.body);
-            QStringList recurrence;
-            for (const auto& line : body.value("recurrence", nlohmann::json::array()))
-                recurrence << QString::fromStdString(line.get<std::string>());
-            inserts.push_back(body.value("summary", "") + " [" +
-                              recurrence.join(QLatin1Char(' ')).toStdString() + "]");
+        const char* from;
+        const char* to;
+        std::vector<std::string> occurrences;
+    };
+    const std::string added1 = "Added 1 event to Work.";
+    const Case cases[] = {
+        {"a series in one file, a cancelled and a moved occurrence of it in another, imported together",
+         {{{series("sync-a", "20270906")}, changes("sync-a", "20270913", "20270920", "20270921")}},
+         {"Added 2 events to Work."},
+         {"Team sync [RRULE:FREQ=WEEKLY;COUNT=4 EXDATE:20270913T080000Z EXDATE:20270920T080000Z]",
+          "Team sync (moved) []"},
+         "2027-09-05T00:00:00Z",
+         "2027-10-02T00:00:00Z",
+         {"Team sync 2027-09-06 10:00", "Team sync (moved) 2027-09-21 15:00", "Team sync 2027-09-27 10:00"}},
+        {"the same files imported one after the other: the changes alone add the moved occurrence",
+         {{{series("sync-b", "20280103")}}, {changes("sync-b", "20280110", "20280117", "20280118")}},
+         {added1, added1 + " One entry changes an occurrence of a repeating event that this import does not "
+                           "hold; it was added as an event of its own. One entry cancels an occurrence of a "
+                           "repeating event that this import does not hold; nothing was added for it."},
+         {"Team sync [RRULE:FREQ=WEEKLY;COUNT=4]", "Team sync (moved) []"},
+         "2028-01-02T00:00:00Z",
+         "2028-01-29T00:00:00Z",
+         {"Team sync 2028-01-03 10:00", "Team sync 2028-01-10 10:00", "Team sync 2028-01-17 10:00",
+          "Team sync (moved) 2028-01-18 15:00", "Team sync 2028-01-24 10:00"}},
+        {"two copies of one event in two files: the newer one",
+         {{{{"UID:review", "SUMMARY:Review", "SEQUENCE:0", "DTSTART:20280207T090000Z",
+             "DTEND:20280207T100000Z"}},
+           {{"UID:review", "SUMMARY:Review (moved)", "SEQUENCE:2", "DTSTART:20280208T090000Z",
+             "DTEND:20280208T100000Z"}}}},
+         {added1 + ' ' + ICSImport::kOlderCopiesNotice},
+         {"Review (moved) []"},
+         "2028-02-06T00:00:00Z",
+         "2028-02-12T00:00:00Z",
+         {"Review (moved) 2028-02-08 10:00"}},
+        {"a file that only cancels an occurrence of a series it does not hold adds nothing, and says why",
+         {{{changes("sync-c", "20280410", "20280417", "20280418")[0]}}},
+         {"One entry cancels an occurrence of a repeating event that this import does not hold; nothing was "
+          "added for it."},
+         {},
+         "2028-04-09T00:00:00Z",
+         "2028-04-16T00:00:00Z",
+         {}},
+        {"a date UNTIL of a series in a zone bounds its day, past the spring change",
+         {{weekly("Lessons", "DTSTART;TZID=Europe/Warsaw:20270308T090000",
+                  "DTEND;TZID=Europe/Warsaw:20270308T093000", "WEEKLY;UNTIL=20270329")}},
+         {added1},
+         {"Lessons [RRULE:FREQ=WEEKLY;UNTIL=20270329T215959Z]"},
+         "2027-03-07T00:00:00Z",
+         "2027-04-10T00:00:00Z",
+         {"Lessons 2027-03-08 09:00", "Lessons 2027-03-15 09:00", "Lessons 2027-03-22 09:00",
+          "Lessons 2027-03-29 09:00"}},
+        {"a floating UNTIL of a series in a zone is its local time, past the autumn change",
+         {{weekly("Call", "DTSTART;TZID=America/New_York:20271018T090000",
+                  "DTEND;TZID=America/New_York:20271018T100000", "WEEKLY;UNTIL=20271108T090000")}},
+         {added1},
+         {"Call [RRULE:FREQ=WEEKLY;UNTIL=20271108T140000Z]"},
+         "2027-10-17T00:00:00Z",
+         "2027-11-20T00:00:00Z",
+         {"Call 2027-10-18 15:00", "Call 2027-10-25 15:00", "Call 2027-11-01 14:00",
+          "Call 2027-11-08 15:00"}},
+        {"a UTC UNTIL of a series of days is the day it names here, the day the clocks go forward",
+         {{weekly("Camp", "DTSTART;VALUE=DATE:20280323", "DTEND;VALUE=DATE:20280324",
+                  "DAILY;UNTIL=20280325T230000Z")}},
+         {added1},
+         {"Camp [RRULE:FREQ=DAILY;UNTIL=20280326]"},
+         "2028-03-22T00:00:00Z",
+         "2028-03-31T00:00:00Z",
+         {"Camp 2028-03-23", "Camp 2028-03-24", "Camp 2028-03-25", "Camp 2028-03-26"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        google.server().clearRequests();
+        std::vector<std::string> results;
+        for (size_t i = 0; i < c.imports.size(); ++i) {
+            QList<QUrl> urls;
+            for (size_t f = 0; f < c.imports[i].size(); ++f)
+                urls << file(QStringLiteral("import-%1-file-%2.ics").arg(i).arg(f),
+                             calendarFile(c.imports[i][f]));
+            importFiles(urls);
+            if (model->showICSCalendarPicker()) test::run(import->confirmICSImport());
+            results.push_back(result().second.toStdString());
         }
-        EXPECT_EQ(inserts, c.inserts);
-
-        // The occurrences Google shows for the window: each series expanded
-        // as Google expands it, each other event as it is.
-        std::vector<std::pair<Date, std::string>> atGoogle;
-        for (const auto& stored : calendars.liveEvents("work")) {
-            const QString title = QString::fromStdString(stored.value("summary", ""));
-            const bool allDay = stored["start"].contains("date");
-            if (stored.contains("recurrence")) {
-                for (const auto& instance :
-                     test::FakeGoogleRecurrence::expand(stored, "Europe/Warsaw", at(c.from), at(c.to), 100))
-                    atGoogle.emplace_back(instance.startInstant,
-                                          occurrenceLine(title, instance.startInstant, allDay));
-                continue;
-            }
-            const auto begins = test::FakeGoogleRecurrence::instantOf(stored["start"], "Europe/Warsaw");
-            if (begins && at(c.from) <= *begins && *begins < at(c.to))
-                atGoogle.emplace_back(*begins, occurrenceLine(title, *begins, allDay));
-        }
-        EXPECT_EQ(inStartOrder(atGoogle), c.occurrences) << "at Google";
-
-        // The grid's read of the window, after the months around it are
-        // fetched as when the user goes to that date.
-        test::SyncDriver(clock, transport, repository->syncActor())
-            .run(repository->syncDateRange(at(c.from), QStringLiteral("a@x"), QStringLiteral("work")));
-        CalendarEventReader::Request request;
-        request.window = {at(c.from), at(c.to)};
-        request.defaultCalendarID = QStringLiteral("work");
-        request.calendar = GregorianCalendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
-        const auto readerContext = m_container->makeContext();
-        const auto read = CalendarEventReader::read(*readerContext, request, 500, {});
-        std::vector<std::pair<Date, std::string>> inStore;
-        QSet<QString> placed;
-        for (const auto& [day, events] : read.data.days)
-            for (const auto* list : {&events.allDay, &events.timed})
-                for (const CalendarRenderEvent& event : *list)
-                    if (!placed.contains(event.id)) {
-                        placed.insert(event.id);
-                        inStore.emplace_back(event.startDate,
-                                             occurrenceLine(event.title, event.startDate, event.isAllDay));
-                    }
-        EXPECT_EQ(inStartOrder(inStore), c.occurrences) << "in the store";
+        EXPECT_EQ(results, c.results);
+        settleWrites();
+        EXPECT_EQ(insertsSent(), c.inserts);
+        EXPECT_EQ(occurrencesAtGoogle(c.from, c.to), c.occurrences) << "at Google";
+        EXPECT_EQ(occurrencesInStore(c.from, c.to), c.occurrences) << "in the store";
     }
 }
 

@@ -277,6 +277,99 @@ TEST(ICSParserContent, EachEventOnceAndEveryChangedOccurrenceInItsSeriesOfItsKin
     }
 }
 
+// The texts one reader reads are one calendar: copies and changed
+// occurrences meet across them, read by each file's own zones.
+TEST(ICSParserContent, TheTextsOfOneReaderAreOneCalendar) {
+    const QStringList zone = fileZone("Office Time", "+0100", "+0200");
+    struct Case {
+        const char* name;
+        std::vector<QStringList> texts;
+        std::vector<std::string> events;
+        int olderCopies = 0;
+        int changesWithoutSeries = 0;
+        int cancellationsWithoutSeries = 0;
+    };
+    const Case cases[] = {
+        {"a series in a zone of its file, its changes in another file naming the same zone",
+         {zone + vevent({"UID:s", "SUMMARY:Sync", "DTSTART;TZID=Office Time:20240318T090000",
+                         "RRULE:FREQ=WEEKLY;COUNT=4"}),
+          zone +
+              vevent({"UID:s", "SUMMARY:Sync (late)", "RECURRENCE-ID;TZID=Office Time:20240401T090000",
+                      "DTSTART;TZID=Office Time:20240401T150000"}) +
+              vevent({"UID:s", "RECURRENCE-ID;TZID=Office Time:20240325T090000", "STATUS:CANCELLED",
+                      "DTSTART;TZID=Office Time:20240325T090000"})},
+         {"Sync 2024-03-18T08:00:00Z [RRULE:FREQ=WEEKLY;COUNT=4 EXDATE:20240401T070000Z "
+          "EXDATE:20240325T080000Z]",
+          "Sync (late) 2024-04-01T13:00:00Z ~20240401T070000Z"}},
+        {"copies of one event in two files: the newer, wherever it comes",
+         {vevent({"UID:u", "SUMMARY:Newer", "SEQUENCE:3", "DTSTART:20240312T100000Z"}),
+          vevent({"UID:u", "SUMMARY:Older", "SEQUENCE:1", "DTSTART:20240311T100000Z"})},
+         {"Newer 2024-03-12T10:00:00Z"},
+         1},
+        {"changes of a series no file holds",
+         {vevent({"UID:w", "SUMMARY:Moved", "RECURRENCE-ID:20240401T080000Z", "DTSTART:20240401T100000Z"}),
+          vevent(
+              {"UID:w", "RECURRENCE-ID:20240408T080000Z", "STATUS:CANCELLED", "DTSTART:20240408T080000Z"})},
+         {"Moved 2024-04-01T10:00:00Z ~20240401T080000Z"},
+         0,
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ICSParser::Reader reader(warsaw());
+        for (const QStringList& text : c.texts) reader.add(calendar(text));
+        const ICSParseResult result = reader.finish();
+        std::vector<std::string> events;
+        for (const ICSParsedEvent& event : result.events) events.push_back(summary(event));
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(result.olderCopies, c.olderCopies);
+        EXPECT_EQ(result.changesWithoutSeries, c.changesWithoutSeries);
+        EXPECT_EQ(result.cancellationsWithoutSeries, c.cancellationsWithoutSeries);
+    }
+}
+
+// A rule's UNTIL in the form its series' start calls for, naming the same
+// last occurrence: across the spring change of 31 March 2024 (Warsaw, and a
+// zone of the file's own with its rules).
+TEST(ICSParserContent, AnUntilTakesItsSeriesFormAndKeepsItsLastOccurrence) {
+    const QStringList zone = fileZone("Office Time", "+0100", "+0200");
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* rule;
+        // The recurrence lines; empty when the rule is left out.
+        const char* recurrence;
+    };
+    const Case cases[] = {
+        {"a floating UNTIL of a floating series is the device's local time", "DTSTART:20240318T090000",
+         "RRULE:FREQ=WEEKLY;UNTIL=20240401T090000", "RRULE:FREQ=WEEKLY;UNTIL=20240401T070000Z"},
+        {"a floating UNTIL of a series in UTC is in UTC", "DTSTART:20240318T090000Z",
+         "RRULE:FREQ=WEEKLY;UNTIL=20240401T090000", "RRULE:FREQ=WEEKLY;UNTIL=20240401T090000Z"},
+        {"a UTC UNTIL stays", "DTSTART;TZID=Europe/Warsaw:20240318T090000",
+         "RRULE:FREQ=WEEKLY;UNTIL=20240401T070000Z", "RRULE:FREQ=WEEKLY;UNTIL=20240401T070000Z"},
+        {"a date UNTIL bounds its whole day in a zone of the file's own",
+         "DTSTART;TZID=Office Time:20240318T090000", "RRULE:FREQ=WEEKLY;UNTIL=20240401",
+         "RRULE:FREQ=WEEKLY;UNTIL=20240401T215959Z"},
+        {"a date UNTIL of a series of days stays", "DTSTART;VALUE=DATE:20240325",
+         "RRULE:FREQ=DAILY;UNTIL=20240331", "RRULE:FREQ=DAILY;UNTIL=20240331"},
+        {"a floating UNTIL of a series of days is the date it writes", "DTSTART;VALUE=DATE:20240325",
+         "RRULE:FREQ=DAILY;UNTIL=20240331T120000", "RRULE:FREQ=DAILY;UNTIL=20240331"},
+        {"a UTC UNTIL of a series of days is the day it names here", "DTSTART;VALUE=DATE:20240325",
+         "RRULE:FREQ=DAILY;UNTIL=20240330T230000Z", "RRULE:FREQ=DAILY;UNTIL=20240331"},
+        {"an UNTIL on no real day leaves the rule out", "DTSTART;VALUE=DATE:20240205",
+         "RRULE:FREQ=DAILY;UNTIL=20240230", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto events =
+            ICSParser::parse(calendar(zone + vevent({"UID:r", "SUMMARY:Series", c.start, c.rule})), warsaw());
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].recurrence.join(QLatin1Char(' ')).toStdString(), c.recurrence);
+        EXPECT_EQ(events[0].leftOutLines, *c.recurrence ? 0 : 1);
+    }
+}
+
 TEST(ICSParserContent, RulesLibicalCannotReadAreCountedAndTheEventStays) {
     const auto event =
         only({"DTSTART:20240315T090000Z", "RRULE:FREQ=SOMETIMES", "RRULE:FREQ=DAILY;INTERVAL=0",

@@ -1,0 +1,224 @@
+// The .ics import reached the way a user reaches it in the main window:
+// File › Import .ics File… and its shortcut, the file chosen in the real
+// file dialog, then the destination sheet and the result, in the demo
+// window, in a window signed in against the fake Google on 127.0.0.1 and
+// in a composed window with no account.
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <functional>
+
+#include "App/AppComposition.h"
+#include "App/MainWindow/DemoMainWindowSupport.h"
+#include "App/MainWindow/MainWindowStoreTest.h"
+#include "App/MainWindow/QuietWindowEnvironment.h"
+#include "OrvuCore/Store/OrvuModelContainerFactory.h"
+#include "OrvuSync/EventClipboard.h"
+#include "Support/Coro.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/MainWindow/ICSImport.h"
+#include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
+
+namespace orvu {
+namespace {
+
+template <typename Widget>
+Widget* shownIn(QWidget& window) {
+    for (Widget* widget : window.findChildren<Widget*>())
+        if (widget->isVisible()) return widget;
+    return nullptr;
+}
+
+class ICSImportRoutesWindowTest : public test::MainWindowStoreTest {
+protected:
+    void TearDown() override {
+        signedIn.reset();
+        demo.reset();
+        if (withoutAccount) withoutAccount->release();
+        withoutAccount.reset();
+        QApplication::setActiveWindow(nullptr);
+        MainWindowStoreTest::TearDown();
+    }
+
+    // The window of the profile signed in to "a@x" and "b@y" over the fake Google.
+    MainWindow& signedInWindow() {
+        MainWindow::Environment environment = test::quietWindowEnvironment(
+            clock, m_defaults, center, delegate, clipboard, {QStringLiteral("a@x"), QStringLiteral("b@y")});
+        signedIn = std::make_unique<MainWindow>(std::move(environment));
+        MainWindow::Store store;
+        store.container = m_container;
+        store.mainContext = mainContext;
+        store.makeRepository = [this] { return sharedRepository(); };
+        signedIn->attachStore(std::move(store));
+        signedIn->resize(1440, 864);
+        signedIn->show();
+        QApplication::setActiveWindow(signedIn.get());
+        signedIn->showCalendar();
+        EXPECT_TRUE(test::spinUntil([this] { return !signedIn->model().allCalendars().empty(); }));
+        return *signedIn;
+    }
+    MainWindow& demoWindow() {
+        demo = std::make_unique<test::DemoWindow>(ColorScheme::light);
+        return *demo->window;
+    }
+    // The composed window of a profile with no Google account, over an empty store file.
+    MainWindow& windowWithoutAccount() {
+        withoutAccount = std::make_unique<test::AppComposition>();
+        ServiceStartupEnvironment environment;
+        environment.clock = clock;
+        environment.defaults = UserDefaults::inMemory();
+        environment.tokens = std::make_shared<test::NoTokens>();
+        environment.accounts = std::make_shared<test::NoAccounts>();
+        environment.storePath = folder.filePath(QStringLiteral("no-account.store"));
+        environment.unitTestRun = true;
+        const QString path = environment.storePath;
+        const Date now = clock->now();
+        withoutAccount->compose(
+            [path, now] { return OrvuModelContainerFactory::makePersistentContainer(path, now); },
+            environment);
+        MainWindow& window = withoutAccount->window();
+        window.resize(1200, 760);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return window;
+    }
+
+    // A file of one event titled `title`.
+    QString fileOf(const QString& title) {
+        const QString path = folder.filePath(title + QStringLiteral(".ics"));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:" + title.toUtf8() +
+            "\r\nSUMMARY:" + title.toUtf8() +
+            "\r\nDTSTART:20270409T080000Z\r\nDTEND:20270409T090000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        return path;
+    }
+
+    // Names `path` in the file dialog the window shows and clicks "Open".
+    static void choose(MainWindow& window, const QString& path) {
+        QFileDialog* picker = nullptr;
+        ASSERT_TRUE(test::spinUntil([&] { return (picker = shownIn<QFileDialog>(window)) != nullptr; }))
+            << "the file dialog opens";
+        // The name set whole, not typed: typing opens the name's completion
+        // list, which would take the click.
+        auto* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = picker->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(name && buttons);
+        name->setText(path);
+        QPushButton* open = buttons->button(QDialogButtonBox::Open);
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(open->isEnabled());
+        QTest::mouseClick(open, Qt::LeftButton);
+        ASSERT_TRUE(test::spinUntil([&] { return shownIn<QFileDialog>(window) == nullptr; }))
+            << "the file dialog closes";
+    }
+
+    QTemporaryDir folder;
+    AppDelegate delegate{clock, center};
+    EventClipboard clipboard;
+    std::unique_ptr<MainWindow> signedIn;
+    std::unique_ptr<test::DemoWindow> demo;
+    std::unique_ptr<test::AppComposition> withoutAccount;
+};
+
+// The file dialog closing with a file gave no sheet, no result and no
+// event: the dialog's chosen files never reached the import.
+TEST_F(ICSImportRoutesWindowTest, TheFileMenuAndItsShortcutImportTheChosenFileInEveryProfile) {
+    struct Route {
+        const char* name;
+        std::function<void(MainWindow&)> open;
+    };
+    const Route routes[] = {
+        {"File menu",
+         [](MainWindow& window) {
+             AppMainMenu* menu = window.mainMenu();
+             ASSERT_NE(menu, nullptr);
+             QMenu* file = menu->menu(QStringLiteral("file"));
+             QAction* item = menu->action(QStringLiteral("importICS"));
+             ASSERT_TRUE(file && item);
+             QMenuBar* bar = menu->menuBar();
+             file->popup(bar->mapToGlobal(bar->actionGeometry(file->menuAction()).bottomLeft()));
+             ASSERT_TRUE(test::spinUntil([&] { return file->isVisible(); }));
+             ASSERT_TRUE(item->isEnabled());
+             QTest::mouseClick(file, Qt::LeftButton, Qt::NoModifier, file->actionGeometry(item).center());
+         }},
+        {"Ctrl+Shift+I",
+         [](MainWindow& window) {
+             QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+    };
+    struct Profile {
+        const char* name;
+        std::function<MainWindow&()> open;
+        // The result's text, when there is a calendar to import into: "%1"
+        // stands for the calendar the sheet offers first.
+        QString result;
+        bool importable;
+    };
+    const Profile profiles[] = {
+        {"demo", [this]() -> MainWindow& { return demoWindow(); }, QStringLiteral("Added 1 event to %1."),
+         true},
+        {"signed in", [this]() -> MainWindow& { return signedInWindow(); },
+         QStringLiteral("Added 1 event to %1."), true},
+        {"no account", [this]() -> MainWindow& { return windowWithoutAccount(); },
+         QString::fromUtf8(ICSImport::kNoEditableCalendarMessage), false},
+    };
+    // One import through `route`, to its result closed again.
+    const auto importThrough = [this](MainWindow& window, const Route& route, const Profile& profile) {
+        const QString title =
+            QStringLiteral("Chosen %1 %2").arg(profile.name, route.name).remove(QLatin1Char('+'));
+        // Back to the window once the last result closed, as the window
+        // manager gives it back the focus (the offscreen screen does not).
+        QApplication::setActiveWindow(&window);
+        route.open(window);
+        choose(window, fileOf(title));
+        QString expected = profile.result;
+        if (profile.importable) {
+            ICSImportDestinationSheet* sheet = nullptr;
+            ASSERT_TRUE(test::spinUntil([&] {
+                return (sheet = shownIn<ICSImportDestinationSheet>(window)) != nullptr;
+            })) << "the destination sheet follows the dialog";
+            expected = expected.arg(sheet->calendarChoice()->currentText());
+            QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+        }
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(test::spinUntil([&] { return (box = shownIn<QMessageBox>(window)) != nullptr; }))
+            << "the result follows";
+        EXPECT_EQ(box->text(), expected);
+        if (profile.importable) {
+            EXPECT_EQ(window.model().repository()->modelContext().fetchCount<Event>(
+                          Predicate::field("title") == title),
+                      1)
+                << title.toStdString();
+        }
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        ASSERT_TRUE(test::spinUntil([&] { return shownIn<QMessageBox>(window) == nullptr; }));
+    };
+    for (const Profile& profile : profiles) {
+        SCOPED_TRACE(profile.name);
+        MainWindow& window = profile.open();
+        for (const Route& route : routes) {
+            SCOPED_TRACE(route.name);
+            importThrough(window, route, profile);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvu
