@@ -91,6 +91,7 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
             else
                 saveChanges();
         } catch (const std::exception& error) {
+            if (!alive) co_return false;
             qCCritical(writes::log()).noquote()
                 << "moveSingleEvent type preflight failed error=" << logSummary(error);
         }

@@ -148,12 +148,10 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     }
 
     QSet<QString> cancelSet = exceptionIDs;
+    std::optional<GoogleEventsResponse> instances;
     try {
         auto fetch = fetchSeriesInstances(service, masterID, calendarID, false);
-        const GoogleEventsResponse instances = co_await std::move(fetch);
-        const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
-        cancelSet.unite(seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master, from,
-                                           readers, m_clock->now()));
+        instances = co_await std::move(fetch);
     } catch (...) {
         qCCritical(writes::log()).noquote()
             << "truncateRecurringSeries: fetchInstances failed, falling back to local cache only. error="
@@ -161,6 +159,11 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     }
     if (!alive) co_return;
     if (m_crashed) co_return;
+    if (instances) {
+        const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+        cancelSet.unite(seriesExceptionIDs(instances->items.value_or(QList<GoogleEvent>()), *master, from,
+                                           readers, m_clock->now()));
+    }
     cancelSet.remove(masterID);
     const QStringList cancelList = sortedList(cancelSet);
     tombstones.recordPendingDeletionTombstones(cancelList, calendarID);
@@ -486,15 +489,10 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     }
 
     // Exceptions first: on Google they outlive a master that ends before them.
-    QStringList cancelList;
+    std::optional<GoogleEventsResponse> instances;
     try {
         auto fetch = repository->fetchSeriesInstances(service, keys.seriesID, keys.calendarID, false);
-        const GoogleEventsResponse instances = co_await std::move(fetch);
-        const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
-        QSet<QString> ids = seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master,
-                                               *keys.from, readers, repository->m_clock->now());
-        ids.remove(keys.seriesID);
-        cancelList = sortedList(ids);
+        instances = co_await std::move(fetch);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -503,6 +501,11 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         repository->requeuePendingMutation(*claimed);
         co_return;
     }
+    const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+    QSet<QString> ids = seriesExceptionIDs(instances->items.value_or(QList<GoogleEvent>()), *master,
+                                           *keys.from, readers, repository->m_clock->now());
+    ids.remove(keys.seriesID);
+    const QStringList cancelList = sortedList(ids);
     auto cancel = deleteAllOnGoogle(service, cancelList, keys.calendarID, keys.sendUpdates, alive);
     const bool cancelledAll = co_await std::move(cancel);
     if (!alive || repository->m_crashed) co_return;
