@@ -925,7 +925,9 @@ private:
     QCoro::Task<void> runSeriesColor(std::shared_ptr<Event> event, std::optional<QString> colorID,
                                      bool birthday);
     void recolor(const std::shared_ptr<Event>& event, std::optional<QString> colorID);
-    // Recurring series: delete and trim.
+    // Recurring series: delete and trim. A run of truncateRecurringSeries in
+    // its steps (OrvuSync/CalendarRepositoryTrim.cpp).
+    struct SeriesTrim;
     // Inserts the snapshots whose ids the store does not hold, in `state`;
     // does not save. The ids inserted.
     QSet<QString> reinsertRemovedEvents(const QList<EventSnapshot>& snapshots, SyncState state);
