@@ -911,7 +911,11 @@ private:
     ObservationToken m_calendarListObservation;
     std::optional<QHash<QString, QString>> m_calendarNameCache;
 
-    // Series split: one run shared by its stages and rollbacks.
+    // Series split: one run shared by its stages and rollbacks. The live
+    // split and the replay of its journal, each in its steps
+    // (OrvuSync/CalendarRepositorySplit.cpp).
+    struct SeriesSplit;
+    struct SplitJournalReplay;
     QCoro::Task<void> runSeriesSplit(std::shared_ptr<SeriesSplitRun> run);
     QCoro::Task<void> runSeriesSplitUndo(EventSnapshot snapshot, std::optional<QString> newSeriesID,
                                          Date splitPoint, QString accountEmail, QString title);
