@@ -949,6 +949,9 @@ private:
                             const QString& calendarID, const QList<EventSnapshot>& snapshots,
                             const QByteArray& op, const char* undoAction);
 
+    // A run of moveSingleEvent in its steps (OrvuSync/CalendarRepositoryMove.cpp).
+    struct SingleEventMove;
+
     // Event updates and moves in time.
     struct PendingMove {
         EventTimeMove move;
@@ -961,6 +964,8 @@ private:
     void revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
                          const std::shared_ptr<Calendar>& sourceCalendar, const QString& sendUpdates);
     QCoro::Task<void> syncMovedEvents(QList<PendingMove> moves, QString sendUpdates);
+    // A run of syncMovedEvents in its steps (OrvuSync/CalendarRepositoryTimeMove.cpp).
+    struct TimeMoveSend;
     void undoEventTimeMoves(const QList<EventTimeMove>& moves, const QString& sendUpdates);
     // The Google half of an update that Google answered 404 or 410, for a
     // claimed row: adopts a calendar move Google already made, else drops
