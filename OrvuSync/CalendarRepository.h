@@ -911,6 +911,23 @@ private:
     ObservationToken m_calendarListObservation;
     std::optional<QHash<QString, QString>> m_calendarNameCache;
 
+    // What the steps of a long write share (SeriesSplit, SplitJournalReplay,
+    // SeriesTrim, SingleEventMove, TimeMoveSend): the repository and its
+    // watch. Such a write is a short sequence of steps over its run. Each
+    // step starts with live() and reads the repository only after it, and
+    // ends with its one wait, if it has one, leaving what the wait answers in
+    // the run for the next step: nothing of a repository that went is read
+    // after a wait.
+    struct WatchedRun {
+        explicit WatchedRun(CalendarRepository* owner)
+            : repository(owner), alive(owner->m_lifetime.watch()) {}
+        // The repository is still there and has not simulated a crash.
+        bool live() const { return alive && !repository->m_crashed; }
+
+        CalendarRepository* const repository;
+        const Lifetime::Watch alive;
+    };
+
     // Series split: one run shared by its stages and rollbacks. The live
     // split and the replay of its journal, each in its steps
     // (OrvuSync/CalendarRepositorySplit.cpp).

@@ -33,14 +33,12 @@ QString crossMoveCopyID(const QString& sourceAccountEmail, const QString& source
 }  // namespace
 
 // One run of moveSingleEvent: what its steps share, and the steps in their
-// order. Each step starts by checking the repository's watch (and its
-// simulated crash) before it reads anything of the repository, takes what
-// the last wait answered, and ends with its one next wait, if it has one.
-struct CalendarRepository::SingleEventMove {
+// order (WatchedRun). A step takes what the last wait answered and starts
+// the next one.
+struct CalendarRepository::SingleEventMove : WatchedRun {
     SingleEventMove(CalendarRepository* repository, std::shared_ptr<Event> event, QString toCalendarID,
                     QString sourceAccountEmail, QString targetAccountEmail)
-        : repository(repository),
-          alive(repository->m_lifetime.watch()),
+        : WatchedRun(repository),
           event(std::move(event)),
           toCalendarID(std::move(toCalendarID)),
           sourceAccountEmail(std::move(sourceAccountEmail)),
@@ -48,7 +46,6 @@ struct CalendarRepository::SingleEventMove {
           sameAccount(!this->sourceAccountEmail.isEmpty() &&
                       this->sourceAccountEmail == this->targetAccountEmail) {}
 
-    bool live() const { return alive && !repository->m_crashed; }
     // The crash points of a move across accounts (a move within one is a
     // single call Google makes whole).
     void crashPoint(const char* point) const {
@@ -71,8 +68,6 @@ struct CalendarRepository::SingleEventMove {
     void restoreSource();
     void takeTarget();
 
-    CalendarRepository* const repository;
-    const Lifetime::Watch alive;
     const std::shared_ptr<Event> event;
     const QString toCalendarID;
     const QString sourceAccountEmail;

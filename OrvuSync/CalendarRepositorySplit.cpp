@@ -333,18 +333,10 @@ void CalendarRepository::restoreSeriesRows(const SeriesSplitRun& run) {
 }
 
 // One run of runSeriesSplit: what its steps share, and the steps in their
-// order. Each step starts by checking the repository's watch (and its
-// simulated crash) before it reads anything of the repository, and ends
-// with its one wait, if it has one: what the wait answers is kept here for
-// the next step, which checks the watch first again.
-struct CalendarRepository::SeriesSplit {
+// order (WatchedRun).
+struct CalendarRepository::SeriesSplit : WatchedRun {
     SeriesSplit(CalendarRepository* repository, std::shared_ptr<SeriesSplitRun> run)
-        : repository(repository),
-          alive(repository->m_lifetime.watch()),
-          run(std::move(run)),
-          title(this->run->event->title()) {}
-
-    bool live() const { return alive && !repository->m_crashed; }
+        : WatchedRun(repository), run(std::move(run)), title(this->run->event->title()) {}
 
     bool claimJournal();
     QCoro::Task<void> readMaster();
@@ -368,8 +360,6 @@ struct CalendarRepository::SeriesSplit {
     void rollBackMaster(std::exception_ptr error, const char* step);
     void saveBetweenCrashPoints();
 
-    CalendarRepository* const repository;
-    const Lifetime::Watch alive;
     const std::shared_ptr<SeriesSplitRun> run;
     const QString title;
     // The live split is the journal's sender: no replay pass sends it meanwhile.
@@ -836,17 +826,11 @@ QCoro::Task<void> CalendarRepository::runSeriesSplitUndo(EventSnapshot snapshot,
     co_await std::move(refresh);
 }
 
-// One run of replaySplitJournal, in its steps: as in a live split, each
-// step starts by checking the repository's watch (and its simulated crash)
-// and ends with its one wait, if it has one.
-struct CalendarRepository::SplitJournalReplay {
+// One run of replaySplitJournal: what its steps share, and the steps in
+// their order (WatchedRun).
+struct CalendarRepository::SplitJournalReplay : WatchedRun {
     SplitJournalReplay(CalendarRepository* repository, PendingChange change)
-        : repository(repository),
-          alive(repository->m_lifetime.watch()),
-          change(std::move(change)),
-          keys(SeriesJournalKeys::of(this->change)) {}
-
-    bool live() const { return alive && !repository->m_crashed; }
+        : WatchedRun(repository), change(std::move(change)), keys(SeriesJournalKeys::of(this->change)) {}
 
     bool claimJournal();
     QCoro::Task<void> readMaster();
@@ -864,8 +848,6 @@ struct CalendarRepository::SplitJournalReplay {
 
     std::shared_ptr<Event> storedNewSeries() const;
 
-    CalendarRepository* const repository;
-    const Lifetime::Watch alive;
     const PendingChange change;
     const SeriesJournalKeys keys;
     std::optional<ClaimedChange> claimed;

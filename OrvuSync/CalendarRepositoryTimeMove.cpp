@@ -147,17 +147,10 @@ void CalendarRepository::undoEventTimeMoves(const QList<EventTimeMove>& moves, c
 }
 
 // One run of syncMovedEvents: what its steps share, and the steps of one
-// move in their order. Each step starts by checking the repository's watch
-// (and its simulated crash) before it reads anything of the repository,
-// and ends with its one wait, if it has one: what the wait answers is kept
-// here for the next step, which checks the watch first again.
-struct CalendarRepository::TimeMoveSend {
+// move in their order (WatchedRun).
+struct CalendarRepository::TimeMoveSend : WatchedRun {
     TimeMoveSend(CalendarRepository* repository, QString sendUpdates)
-        : repository(repository),
-          alive(repository->m_lifetime.watch()),
-          sendUpdates(std::move(sendUpdates)) {}
-
-    bool live() const { return alive && !repository->m_crashed; }
+        : WatchedRun(repository), sendUpdates(std::move(sendUpdates)) {}
 
     // Sends one move; false when the run ends (the repository went).
     QCoro::Task<bool> sendMove(PendingMove pending);
@@ -179,8 +172,6 @@ struct CalendarRepository::TimeMoveSend {
         if (!firstFailure) firstFailure.emplace(move.move.event->title(), failure);
     }
 
-    CalendarRepository* const repository;
-    const Lifetime::Watch alive;
     const QString sendUpdates;
     std::map<QString, std::shared_ptr<GoogleCalendarService>> clients;
     std::map<RecurringRefreshKey, Date> seriesToRefresh;

@@ -55,16 +55,12 @@ void CalendarRepository::restoreRemovedEvents(const QList<EventSnapshot>& snapsh
 }
 
 // One run of truncateRecurringSeries: what its steps share, and the steps in
-// their order. Each step starts by checking the repository's watch (and its
-// simulated crash) before it reads anything of the repository, and ends
-// with its one wait, if it has one: what the wait answers is kept here for
-// the next step, which checks the watch first again.
-struct CalendarRepository::SeriesTrim {
+// their order (WatchedRun).
+struct CalendarRepository::SeriesTrim : WatchedRun {
     SeriesTrim(CalendarRepository* repository, std::shared_ptr<Event> event, Date from, QString sendUpdates,
                QSet<QString> tombstonedIDs, QList<EventSnapshot> removedEvents, QSet<QString> exceptionIDs,
                std::shared_ptr<SeriesTrimJournal> journal)
-        : repository(repository),
-          alive(repository->m_lifetime.watch()),
+        : WatchedRun(repository),
           event(std::move(event)),
           from(from),
           sendUpdates(std::move(sendUpdates)),
@@ -73,8 +69,6 @@ struct CalendarRepository::SeriesTrim {
           journal(journal ? std::move(journal) : std::make_shared<SeriesTrimJournal>()),
           tombstones(repository->m_defaults, repository->m_clock),
           cancelSet(std::move(exceptionIDs)) {}
-
-    bool live() const { return alive && !repository->m_crashed; }
 
     QCoro::Task<void> readMaster();
     bool takeMaster();
@@ -97,8 +91,6 @@ struct CalendarRepository::SeriesTrim {
     void settleDeletions();
     void settleRefusedMaster();
 
-    CalendarRepository* const repository;
-    const Lifetime::Watch alive;
     const std::shared_ptr<Event> event;
     const Date from;
     const QString sendUpdates;
