@@ -4,19 +4,28 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "OrvuSync/CalendarRepository.h"
 
 namespace orvu {
 
-// Awaits the request `call` starts: its answer, or none with `failure` set
-// to what it threw.
+// The answer of a request that hands nothing back: that it ended.
+struct Done {};
+
+// Awaits the request `call` starts: its answer (Done for a request with no
+// answer), or none with `failure` set to what it threw.
 template <typename T, typename Call>
 QCoro::Task<std::optional<T>> awaitCall(Call call, std::exception_ptr* failure) {
     std::optional<T> answer;
     try {
         auto request = call();
-        answer = co_await std::move(request);
+        if constexpr (std::is_same_v<T, Done>) {
+            co_await std::move(request);
+            answer.emplace();
+        } else {
+            answer = co_await std::move(request);
+        }
     } catch (...) {
         *failure = std::current_exception();
     }

@@ -921,7 +921,28 @@ private:
     ObservationToken m_calendarListObservation;
     std::optional<QHash<QString, QString>> m_calendarNameCache;
 
-    // Series split: one run shared by its stages and rollbacks.
+    // What the steps of a long write share (SeriesSplit, SplitJournalReplay,
+    // SeriesTrim, SingleEventMove, TimeMoveSend): the repository and its
+    // watch. Such a write is a short sequence of steps over its run. Each
+    // step starts with live() and reads the repository only after it, and
+    // ends with its one wait, if it has one, leaving what the wait answers in
+    // the run for the next step: nothing of a repository that went is read
+    // after a wait.
+    struct WatchedRun {
+        explicit WatchedRun(CalendarRepository* owner)
+            : repository(owner), alive(owner->m_lifetime.watch()) {}
+        // The repository is still there and has not simulated a crash.
+        bool live() const { return alive && !repository->m_crashed; }
+
+        CalendarRepository* const repository;
+        const Lifetime::Watch alive;
+    };
+
+    // Series split: one run shared by its stages and rollbacks. The live
+    // split and the replay of its journal, each in its steps
+    // (OrvuSync/CalendarRepositorySplit.cpp).
+    struct SeriesSplit;
+    struct SplitJournalReplay;
     QCoro::Task<void> runSeriesSplit(std::shared_ptr<SeriesSplitRun> run);
     QCoro::Task<void> runSeriesSplitUndo(EventSnapshot snapshot, std::optional<QString> newSeriesID,
                                          Date splitPoint, QString accountEmail, QString title);
@@ -935,7 +956,9 @@ private:
     QCoro::Task<void> runSeriesColor(std::shared_ptr<Event> event, std::optional<QString> colorID,
                                      bool birthday);
     void recolor(const std::shared_ptr<Event>& event, std::optional<QString> colorID);
-    // Recurring series: delete and trim.
+    // Recurring series: delete and trim. A run of truncateRecurringSeries in
+    // its steps (OrvuSync/CalendarRepositoryTrim.cpp).
+    struct SeriesTrim;
     // Inserts the snapshots whose ids the store does not hold, in `state`;
     // does not save. The ids inserted.
     QSet<QString> reinsertRemovedEvents(const QList<EventSnapshot>& snapshots, SyncState state);
@@ -953,6 +976,9 @@ private:
                             const QString& calendarID, const QList<EventSnapshot>& snapshots,
                             const QByteArray& op, const char* undoAction);
 
+    // A run of moveSingleEvent in its steps (OrvuSync/CalendarRepositoryMove.cpp).
+    struct SingleEventMove;
+
     // Event updates and moves in time.
     struct PendingMove {
         EventTimeMove move;
@@ -965,6 +991,8 @@ private:
     void revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
                          const std::shared_ptr<Calendar>& sourceCalendar, const QString& sendUpdates);
     QCoro::Task<void> syncMovedEvents(QList<PendingMove> moves, QString sendUpdates);
+    // A run of syncMovedEvents in its steps (OrvuSync/CalendarRepositoryTimeMove.cpp).
+    struct TimeMoveSend;
     void undoEventTimeMoves(const QList<EventTimeMove>& moves, const QString& sendUpdates);
     // The Google half of an update that Google answered 404 or 410, for a
     // claimed row: adopts a calendar move Google already made, else drops

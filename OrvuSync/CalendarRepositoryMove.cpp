@@ -5,6 +5,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AwaitedCall.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 
@@ -31,179 +32,280 @@ QString crossMoveCopyID(const QString& sourceAccountEmail, const QString& source
 
 }  // namespace
 
-QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> event, QString toCalendarID,
-                                                      QString sourceAccountEmail, QString targetAccountEmail,
-                                                      std::function<QCoro::Task<void>()> afterMove) {
+// One run of moveSingleEvent: what its steps share, and the steps in their
+// order (WatchedRun). A step takes what the last wait answered and starts
+// the next one.
+struct CalendarRepository::SingleEventMove : WatchedRun {
+    SingleEventMove(CalendarRepository* repository, std::shared_ptr<Event> event, QString toCalendarID,
+                    QString sourceAccountEmail, QString targetAccountEmail)
+        : WatchedRun(repository),
+          event(std::move(event)),
+          toCalendarID(std::move(toCalendarID)),
+          sourceAccountEmail(std::move(sourceAccountEmail)),
+          targetAccountEmail(std::move(targetAccountEmail)),
+          sameAccount(!this->sourceAccountEmail.isEmpty() &&
+                      this->sourceAccountEmail == this->targetAccountEmail) {}
+
+    // The crash points of a move across accounts (a move within one is a
+    // single call Google makes whole).
+    void crashPoint(const char* point) const {
+        if (!sameAccount) repository->crashPoint(point);
+    }
+
+    bool admit();
+    QCoro::Task<void> waitForGoogleID();
+    bool takeGoogleID();
+    QCoro::Task<void> readType();
+    bool storePending();
+    QCoro::Task<void> moveOnGoogle();
+    QCoro::Task<void> insertCopy();
+    QCoro::Task<void> insertCopyAgain();
+    QCoro::Task<void> deleteSource();
+    QCoro::Task<void> takeBackCopy();
+    bool takeAnswer();
+
+    void refuse(const QString& message) const { repository->postEventActionFailure(event->title(), message); }
+    void restoreSource();
+    void takeTarget();
+
+    const std::shared_ptr<Event> event;
+    const QString toCalendarID;
+    const QString sourceAccountEmail;
+    const QString targetAccountEmail;
+    const bool sameAccount;
+
+    // Where the event lives before the move, and where it goes.
+    QString sourceCalendarID;
+    std::shared_ptr<Calendar> sourceCalendar;
+    std::shared_ptr<Calendar> destination;
+    bool resolved = false;
+    QString googleEventID;
+    bool typeUnknown = false;
+    std::optional<GoogleEvent> typed;
+
+    // Google's event in the target; across accounts, the copy made there
+    // and whether the last call was made.
+    std::exception_ptr failure;
+    std::optional<GoogleEvent> moved;
+    std::shared_ptr<Event> copyEvent;
+    std::optional<GoogleEvent> created;
+    std::optional<GoogleEvent> copy;
+    bool called = false;
+    bool copyTakenBack = false;
+    std::exception_ptr copyFailure;
+};
+
+bool CalendarRepository::SingleEventMove::admit() {
+    if (!live()) return false;
     if (!event->recurringEventID().value_or(QString()).isEmpty()) {
-        postEventActionFailure(
-            event->title(),
+        refuse(
             QStringLiteral("Google Calendar can only move the entire recurring series between calendars."));
-        co_return false;
+        return false;
     }
     if (!event->canMoveBetweenCalendars()) {
-        postEventActionFailure(event->title(), crossCalendarMoveRefusalMessage(*event));
-        co_return false;
+        refuse(crossCalendarMoveRefusalMessage(*event));
+        return false;
     }
-    const QString sourceCalendarID = event->calendarID();
-    const std::shared_ptr<Calendar> sourceCalendar = event->calendar();
-    const std::shared_ptr<Calendar> destination = writes::firstStored<Calendar>(
-        *m_modelContext, Predicate::field("googleID") == toCalendarID &&
-                             Predicate::field("accountEmail") == targetAccountEmail);
-    const bool sameAccount = !sourceAccountEmail.isEmpty() && sourceAccountEmail == targetAccountEmail;
+    sourceCalendarID = event->calendarID();
+    sourceCalendar = event->calendar();
+    destination = writes::firstStored<Calendar>(*repository->m_modelContext,
+                                                Predicate::field("googleID") == toCalendarID &&
+                                                    Predicate::field("accountEmail") == targetAccountEmail);
     qCInfo(writes::log()).noquote() << "moveSingleEvent enter title=" << log::maskedTitle(event->title())
                                     << "sameAccount=" << sameAccount;
     if (!sourceAccountEmail.isEmpty() && !event->isOrganizedBy(sourceAccountEmail)) {
         qCInfo(writes::log()).noquote()
             << "moveSingleEvent refused — user not organizer title=" << log::maskedTitle(event->title());
-        postEventActionFailure(event->title(), QStringLiteral("Can't move ") +
-                                                   writes::quoted(event->title()) +
-                                                   QStringLiteral(" — you're not the organizer."));
-        co_return false;
+        refuse(QStringLiteral("Can't move ") + writes::quoted(event->title()) +
+               QStringLiteral(" — you're not the organizer."));
+        return false;
     }
-    // The repository may go while the move waits: nothing of it is touched then.
-    const Lifetime::Watch alive = m_lifetime.watch();
-    auto wait = waitForRealGoogleEventID(event);
-    const bool resolved = co_await std::move(wait);
-    if (!alive) co_return false;
+    return true;
+}
+
+QCoro::Task<void> CalendarRepository::SingleEventMove::waitForGoogleID() {
+    if (!live()) co_return;
+    auto wait = repository->waitForRealGoogleEventID(event);
+    resolved = co_await std::move(wait);
+}
+
+bool CalendarRepository::SingleEventMove::takeGoogleID() {
+    if (!live()) return false;
     if (!resolved) {
         qCCritical(writes::log()) << "moveSingleEvent aborting — create never resolved";
         event->setSyncState(SyncState::failed);
-        saveChanges();
-        postEventActionFailure(event->title(), QStringLiteral("Couldn't move ") +
-                                                   writes::quoted(event->title()) +
-                                                   QStringLiteral(" because it hasn't finished saving yet."));
-        co_return false;
+        repository->saveChanges();
+        refuse(QStringLiteral("Couldn't move ") + writes::quoted(event->title()) +
+               QStringLiteral(" because it hasn't finished saving yet."));
+        return false;
     }
-    const QString googleEventID = event->googleEventID();
+    googleEventID = event->googleEventID();
+    return true;
+}
 
-    if (!event->eventType()) {
+// An event whose Google type is not known is read first: the type decides
+// whether it may move.
+QCoro::Task<void> CalendarRepository::SingleEventMove::readType() {
+    failure = nullptr;
+    if (!live() || event->eventType()) co_return;
+    typeUnknown = true;
+    const auto service = repository->calendarService(sourceAccountEmail);
+    const auto fetch = [&] { return service->fetchEvent(googleEventID, sourceCalendarID); };
+    auto call = awaitCall<GoogleEvent>(fetch, &failure);
+    typed = co_await std::move(call);
+}
+
+// The type is stored when Google gave it; then the event is pending until
+// Google confirms the move.
+bool CalendarRepository::SingleEventMove::storePending() {
+    if (!live()) return false;
+    if (typeUnknown) {
         bool verified = false;
-        try {
-            auto service = calendarService(sourceAccountEmail);
-            auto fetch = service->fetchEvent(googleEventID, sourceCalendarID);
-            const GoogleEvent fetched = co_await std::move(fetch);
-            if (!alive) co_return false;
-            event->hydrateGoogleEventTypeMetadata(fetched);
+        if (typed) {
+            event->hydrateGoogleEventTypeMetadata(*typed);
             verified = event->eventType().has_value();
             if (!verified)
                 qCCritical(writes::log())
                     << "moveSingleEvent type preflight failed: Google event type is unavailable";
             else
-                saveChanges();
-        } catch (const std::exception& error) {
+                repository->saveChanges();
+        } else {
             qCCritical(writes::log()).noquote()
-                << "moveSingleEvent type preflight failed error=" << logSummary(error);
+                << "moveSingleEvent type preflight failed error=" << logSummary(failure);
         }
         if (!verified) {
-            postEventActionFailure(event->title(),
-                                   QStringLiteral("Couldn't verify the event type before moving ") +
-                                       writes::quoted(event->title()) + u'.');
-            co_return false;
+            refuse(QStringLiteral("Couldn't verify the event type before moving ") +
+                   writes::quoted(event->title()) + u'.');
+            return false;
         }
         if (!event->canMoveBetweenCalendars()) {
-            postEventActionFailure(event->title(), crossCalendarMoveRefusalMessage(*event));
-            co_return false;
+            refuse(crossCalendarMoveRefusalMessage(*event));
+            return false;
         }
     }
-
     event->setSyncState(SyncState::pending);
-    if (!sameAccount) crashPoint("crossMove.beforeSave");
-    saveChanges();
-    if (!sameAccount) crashPoint("crossMove.afterSave");
-    std::optional<GoogleEvent> moved;
-    std::exception_ptr failure;
-    if (sameAccount) {
-        try {
-            auto service = calendarService(sourceAccountEmail);
-            auto move = service->moveEvent(googleEventID, sourceCalendarID, toCalendarID,
-                                           QStringLiteral("none"), event->eventType());
-            moved = co_await std::move(move);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!alive) co_return false;
-    } else {
-        // The copy exists before the source goes, so no failure loses the event.
-        std::optional<GoogleEvent> copy;
-        bool sending = false;
-        try {
-            auto copyEvent = EventSnapshot::capture(*event).makeEvent();
-            copyEvent->setCalendarID(toCalendarID);
-            copyEvent->setGoogleEventID(
-                crossMoveCopyID(sourceAccountEmail, sourceCalendarID, googleEventID, toCalendarID));
-            auto target = calendarService(targetAccountEmail);
-            crashPoint("crossMove.beforeGoogle");
-            sending = true;
-            auto create = target->createEvent(copyEvent, std::nullopt);
-            const GoogleEvent created = co_await std::move(create);
-            if (!alive) co_return false;
-            sending = false;
-            crashPoint("crossMove.afterGoogle");
-            if (created.status == u"cancelled") {
-                // An earlier attempt's copy, taken back since: its id is
-                // spent, so this copy is inserted under a new one.
-                copyEvent->setGoogleEventID(googleEventID);
-                crashPoint("crossMove.beforeGoogle");
-                sending = true;
-                auto again = target->createEvent(copyEvent, std::nullopt);
-                copy = co_await std::move(again);
-                if (!alive) co_return false;
-                sending = false;
-                crashPoint("crossMove.afterGoogle");
-            } else {
-                copy = created;
-            }
-            auto source = calendarService(sourceAccountEmail);
-            crashPoint("crossMove.beforeGoogle");
-            sending = true;
-            auto remove = source->deleteEvent(googleEventID, sourceCalendarID, QStringLiteral("none"));
-            co_await std::move(remove);
-            if (!alive) co_return false;
-            sending = false;
-            crashPoint("crossMove.afterGoogle");
-            moved = copy;
-        } catch (...) {
-            failure = std::current_exception();
-            if (!alive) co_return false;
-            if (sending) crashPoint("crossMove.afterGoogle");
-        }
-        if (failure && copy) {
-            sending = false;
-            try {
-                auto target = calendarService(targetAccountEmail);
-                crashPoint("crossMove.beforeGoogle");
-                sending = true;
-                auto undoCopy = target->deleteEvent(copy->id, toCalendarID, QStringLiteral("none"));
-                co_await std::move(undoCopy);
-                if (!alive) co_return false;
-                sending = false;
-                crashPoint("crossMove.afterGoogle");
-            } catch (const std::exception& error) {
-                if (!alive) co_return false;
-                if (sending) crashPoint("crossMove.afterGoogle");
-                qCCritical(writes::log()).noquote()
-                    << "moveSingleEvent could not remove the copy error=" << logSummary(error);
-            }
-        }
-    }
+    crashPoint("crossMove.beforeSave");
+    repository->saveChanges();
+    crashPoint("crossMove.afterSave");
+    return true;
+}
 
+// Within one account: Google's own move.
+QCoro::Task<void> CalendarRepository::SingleEventMove::moveOnGoogle() {
+    failure = nullptr;
+    if (!live()) co_return;
+    const auto service = repository->calendarService(sourceAccountEmail);
+    const auto move = [&] {
+        return service->moveEvent(googleEventID, sourceCalendarID, toCalendarID, QStringLiteral("none"),
+                                  event->eventType());
+    };
+    auto call = awaitCall<GoogleEvent>(move, &failure);
+    moved = co_await std::move(call);
+}
+
+// Across accounts the copy exists before the source goes, so no failure
+// loses the event. Its id is the same for every attempt of the same move.
+QCoro::Task<void> CalendarRepository::SingleEventMove::insertCopy() {
+    failure = nullptr;
+    called = false;
+    if (!live()) co_return;
+    copyEvent = EventSnapshot::capture(*event).makeEvent();
+    copyEvent->setCalendarID(toCalendarID);
+    copyEvent->setGoogleEventID(
+        crossMoveCopyID(sourceAccountEmail, sourceCalendarID, googleEventID, toCalendarID));
+    const auto target = repository->calendarService(targetAccountEmail);
+    crashPoint("crossMove.beforeGoogle");
+    called = true;
+    const auto create = [&] { return target->createEvent(copyEvent, std::nullopt); };
+    auto call = awaitCall<GoogleEvent>(create, &failure);
+    created = co_await std::move(call);
+}
+
+// An earlier attempt's copy, taken back since: its id is spent, so this
+// copy is inserted under a new one.
+QCoro::Task<void> CalendarRepository::SingleEventMove::insertCopyAgain() {
+    if (!live()) co_return;
+    if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
+    if (failure) co_return;
+    if (created->status != u"cancelled") {
+        copy = created;
+        co_return;
+    }
+    copyEvent->setGoogleEventID(googleEventID);
+    const auto target = repository->calendarService(targetAccountEmail);
+    crashPoint("crossMove.beforeGoogle");
+    called = true;
+    const auto create = [&] { return target->createEvent(copyEvent, std::nullopt); };
+    auto call = awaitCall<GoogleEvent>(create, &failure);
+    copy = co_await std::move(call);
+}
+
+QCoro::Task<void> CalendarRepository::SingleEventMove::deleteSource() {
+    if (!live()) co_return;
+    if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
+    if (failure) co_return;
+    const auto source = repository->calendarService(sourceAccountEmail);
+    crashPoint("crossMove.beforeGoogle");
+    called = true;
+    const auto remove = [&] {
+        return source->deleteEvent(googleEventID, sourceCalendarID, QStringLiteral("none"));
+    };
+    auto call = awaitCall<Done>(remove, &failure);
+    co_await std::move(call);
+}
+
+// The source is gone: the copy is the moved event. A copy whose source
+// could not go is taken back.
+QCoro::Task<void> CalendarRepository::SingleEventMove::takeBackCopy() {
+    if (!live()) co_return;
+    if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
+    if (!failure) {
+        moved = copy;
+        co_return;
+    }
+    if (!copy) co_return;
+    const auto target = repository->calendarService(targetAccountEmail);
+    crashPoint("crossMove.beforeGoogle");
+    copyTakenBack = true;
+    const auto remove = [&] { return target->deleteEvent(copy->id, toCalendarID, QStringLiteral("none")); };
+    auto call = awaitCall<Done>(remove, &copyFailure);
+    co_await std::move(call);
+}
+
+// The event keeps its identity until Google confirmed the move.
+bool CalendarRepository::SingleEventMove::takeAnswer() {
+    if (!live()) return false;
+    if (copyTakenBack) {
+        crashPoint("crossMove.afterGoogle");
+        if (copyFailure)
+            qCCritical(writes::log()).noquote()
+                << "moveSingleEvent could not remove the copy error=" << logSummary(copyFailure);
+    }
     if (failure) {
         qCCritical(writes::log()).noquote() << (sameAccount ? "moveSingleEvent (events.move) failed error="
                                                             : "moveSingleEvent (cross-account) failed error=")
                                             << logSummary(failure);
-        if (!event->isDeleted()) {
-            event->setCalendarID(sourceCalendarID);
-            event->setCalendar(sourceCalendar);
-            event->setGoogleEventID(googleEventID);
-            event->setId(Event::compoundID(sourceCalendarID, googleEventID));
-            event->setSyncState(SyncState::failed);
-            if (!sameAccount) crashPoint("crossMove.beforeSave");
-            saveChanges();
-            if (!sameAccount) crashPoint("crossMove.afterSave");
-        }
-        postEventActionFailure(event->title(), organizerMoveFailureMessage(failure, event->title()));
-        co_return false;
+        restoreSource();
+        refuse(organizerMoveFailureMessage(failure, event->title()));
+        return false;
     }
+    takeTarget();
+    return true;
+}
+
+void CalendarRepository::SingleEventMove::restoreSource() {
+    if (event->isDeleted()) return;
+    event->setCalendarID(sourceCalendarID);
+    event->setCalendar(sourceCalendar);
+    event->setGoogleEventID(googleEventID);
+    event->setId(Event::compoundID(sourceCalendarID, googleEventID));
+    event->setSyncState(SyncState::failed);
+    crashPoint("crossMove.beforeSave");
+    repository->saveChanges();
+    crashPoint("crossMove.afterSave");
+}
+
+void CalendarRepository::SingleEventMove::takeTarget() {
     event->setCalendarID(toCalendarID);
     event->setCalendar(destination);
     event->setGoogleEventID(moved->id);
@@ -221,10 +323,38 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
         event->setCreatorDisplayName(moved->creator->displayName);
     }
     event->setSyncState(SyncState::synced);
-    if (!sameAccount) crashPoint("crossMove.beforeSave");
-    saveChanges();
-    if (!sameAccount) crashPoint("crossMove.afterSave");
-    refreshRemindersAfterChange();
+    crashPoint("crossMove.beforeSave");
+    repository->saveChanges();
+    crashPoint("crossMove.afterSave");
+    repository->refreshRemindersAfterChange();
+}
+
+QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> event, QString toCalendarID,
+                                                      QString sourceAccountEmail, QString targetAccountEmail,
+                                                      std::function<QCoro::Task<void>()> afterMove) {
+    SingleEventMove move(this, std::move(event), std::move(toCalendarID), std::move(sourceAccountEmail),
+                         std::move(targetAccountEmail));
+    if (!move.admit()) co_return false;
+    auto waiting = move.waitForGoogleID();
+    co_await std::move(waiting);
+    if (!move.takeGoogleID()) co_return false;
+    auto typing = move.readType();
+    co_await std::move(typing);
+    if (!move.storePending()) co_return false;
+    if (move.sameAccount) {
+        auto moving = move.moveOnGoogle();
+        co_await std::move(moving);
+    } else {
+        auto inserting = move.insertCopy();
+        co_await std::move(inserting);
+        auto again = move.insertCopyAgain();
+        co_await std::move(again);
+        auto removing = move.deleteSource();
+        co_await std::move(removing);
+        auto takingBack = move.takeBackCopy();
+        co_await std::move(takingBack);
+    }
+    if (!move.takeAnswer()) co_return false;
     if (afterMove) {
         auto after = afterMove();
         co_await std::move(after);

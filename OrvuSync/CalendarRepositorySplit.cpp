@@ -332,150 +332,171 @@ void CalendarRepository::restoreSeriesRows(const SeriesSplitRun& run) {
     saveChanges();
 }
 
-QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplitRun> run) {
-    auto write = beginBackgroundWrite();
-    // The new series is a new event: a write that waits for its Google id
-    // looks again once this run ends.
-    const CreateSendEnd sendEnd(this);
-    const Lifetime::Watch alive = m_lifetime.watch();
-    // The live split is the journal's sender: no replay pass sends it meanwhile.
-    std::optional<ClaimedChange> claimed =
-        run->journalRowID.isEmpty() ? std::nullopt : beginPendingMutation(run->journalRowID);
-    if (!run->journalRowID.isEmpty()) {
-        if (!claimed) {
-            if (!m_crashed) restoreSeriesRows(*run);
-            co_return;
-        }
-    }
-    const std::shared_ptr<Event> event = run->event;
-    const QString title = event->title();
-    const auto rollBackLocally = [&](const QString& message) {
-        restoreSeriesRows(*run);
-        if (!message.isEmpty()) postEventActionFailure(title, message);
-    };
+// One run of runSeriesSplit: what its steps share, and the steps in their
+// order (WatchedRun).
+struct CalendarRepository::SeriesSplit : WatchedRun {
+    SeriesSplit(CalendarRepository* repository, std::shared_ptr<SeriesSplitRun> run)
+        : WatchedRun(repository), run(std::move(run)), title(this->run->event->title()) {}
 
-    auto load = loadSeriesMaster(event);
-    const std::shared_ptr<Event> master = co_await std::move(load);
-    if (!alive || m_crashed) co_return;
+    bool claimJournal();
+    QCoro::Task<void> readMaster();
+    bool takeMaster();
+    QCoro::Task<void> readOccurrences();
+    bool storeNewSeries();
+    QCoro::Task<void> sendMaster();
+    bool masterTaken();
+    QCoro::Task<void> createNewSeries();
+    bool newSeriesTaken();
+    QCoro::Task<void> sendMasterBack();
+    bool seriesEndsEarly();
+    void tellEarlyEnd();
+    QCoro::Task<void> cancelExceptions();
+    bool completeJournal();
+    QCoro::Task<void> refreshSeries(Date at);
+    void registerUndo(std::optional<QString> newSeriesID);
+    void tellFailedCancellations();
+
+    void rollBackLocally(const QString& message);
+    void rollBackMaster(std::exception_ptr error, const char* step);
+    void saveBetweenCrashPoints();
+
+    const std::shared_ptr<SeriesSplitRun> run;
+    const QString title;
+    // The live split is the journal's sender: no replay pass sends it meanwhile.
+    std::optional<ClaimedChange> claimed;
+
+    // The master and what the split makes of it, once read.
+    std::shared_ptr<Event> master;
+    std::optional<QStringList> lines;
+    QString account;
+    QString calendarID;
+    QString masterID;
+    std::shared_ptr<GoogleCalendarService> service;
+    std::optional<EventSnapshot> snapshot;
+    std::optional<GregorianCalendar> rules;
+    std::optional<Date> newStart;
+    Date around;
+    // The occurrence is the series' first: the whole series changes and
+    // nothing is split.
+    bool changesWholeSeries = false;
+    RRuleHelpers::SeriesSplit lineSplit;
+    QStringList exceptions;
+
+    // What the last Google call of a step answered or threw.
+    std::exception_ptr failure;
+    std::optional<GoogleEventsResponse> instances;
+    std::optional<GoogleEvent> updated;
+    std::optional<GoogleEvent> created;
+    std::exception_ptr restoreFailure;
+    std::optional<GoogleEvent> restored;
+    int failedCancellations = 0;
+};
+
+void CalendarRepository::SeriesSplit::rollBackLocally(const QString& message) {
+    repository->restoreSeriesRows(*run);
+    if (!message.isEmpty()) repository->postEventActionFailure(title, message);
+}
+
+// Google refused the change of the master: Google holds the series as it was.
+void CalendarRepository::SeriesSplit::rollBackMaster(std::exception_ptr error, const char* step) {
+    qCCritical(splitLog()).noquote() << "splitRecurringSeries:" << step
+                                     << "failed error=" << logSummary(error);
+    restoreSplitFields(*snapshot, *master);
+    repository->discardSplitJournal(*run);
+    repository->saveChanges();
+    const QString message = seriesChangeFailureMessage(error, title);
+    repository->restoreSeriesRows(*run);
+    repository->postEventActionFailure(title, message);
+}
+
+void CalendarRepository::SeriesSplit::saveBetweenCrashPoints() {
+    repository->crashPoint("split.beforeSave");
+    repository->saveChanges();
+    repository->crashPoint("split.afterSave");
+}
+
+bool CalendarRepository::SeriesSplit::claimJournal() {
+    if (!live()) return false;
+    if (run->journalRowID.isEmpty()) return true;
+    if (auto claim = repository->beginPendingMutation(run->journalRowID)) {
+        claimed.emplace(std::move(*claim));
+        return true;
+    }
+    repository->restoreSeriesRows(*run);
+    return false;
+}
+
+QCoro::Task<void> CalendarRepository::SeriesSplit::readMaster() {
+    if (!live()) co_return;
+    auto load = repository->loadSeriesMaster(run->event);
+    master = co_await std::move(load);
+}
+
+bool CalendarRepository::SeriesSplit::takeMaster() {
+    if (!live()) return false;
     if (!master) {
         rollBackLocally(QString::fromLatin1(kNoMasterMessage));
-        co_return;
+        return false;
     }
-    if (!canEditSeries(*master, *event)) {
+    if (!canEditSeries(*master, *run->event)) {
         rollBackLocally(QString::fromLatin1(kNotOrganizerMessage));
-        co_return;
+        return false;
     }
-    const std::optional<QStringList> lines = master->recurrenceLinesForSync();
+    lines = master->recurrenceLinesForSync();
     if (!lines || master->recurrenceRule().value_or(QString()).isEmpty()) {
         rollBackLocally(QStringLiteral("Couldn't read the series recurrence rule. Nothing was changed."));
-        co_return;
+        return false;
     }
+    account = repository->accountEmail(*run->event);
+    service = repository->calendarService(account);
+    calendarID = master->calendarID();
+    snapshot = EventSnapshot::capture(*master);
+    rules = ruleCalendar(*master);
+    newStart = run->change.isTime() ? std::optional<Date>(run->change.newStart) : std::nullopt;
+    around = newStart.value_or(run->splitPoint);
+    masterID = master->googleEventID();
+    changesWholeSeries = std::abs(run->splitPoint.secondsSince(master->startDate())) < 1.0;
+    return true;
+}
 
-    const QString account = accountEmail(*event);
-    const std::shared_ptr<GoogleCalendarService> service = calendarService(account);
-    const QString calendarID = master->calendarID();
-    const EventSnapshot snapshot = EventSnapshot::capture(*master);
-    const GregorianCalendar rules = ruleCalendar(*master);
-    const RecurringSeriesChange& change = run->change;
-    const std::optional<Date> newStart =
-        change.isTime() ? std::optional<Date>(change.newStart) : std::nullopt;
-    const Date around = newStart.value_or(run->splitPoint);
-    const QString masterID = master->googleEventID();
+// Google's occurrences: those before the split point count for the old
+// series' end, the customised ones from it on are cancelled once the new
+// series exists.
+QCoro::Task<void> CalendarRepository::SeriesSplit::readOccurrences() {
+    failure = nullptr;
+    if (!live()) co_return;
+    const auto fetch = [&] { return repository->fetchSeriesInstances(service, masterID, calendarID, true); };
+    auto call = callBetweenCrashPoints<GoogleEventsResponse>(repository, alive, kBeforeGoogle, kAfterGoogle,
+                                                             fetch, &failure);
+    instances = co_await std::move(call);
+}
 
-    // Google refused the change of the master: Google holds the series as it was.
-    const auto rollBackMaster = [&](std::exception_ptr error, const char* step) {
+// The new series' full definition is stored before Google's master ends.
+bool CalendarRepository::SeriesSplit::storeNewSeries() {
+    if (!live()) return false;
+    if (failure) {
         qCCritical(splitLog()).noquote()
-            << "splitRecurringSeries:" << step << "failed error=" << logSummary(error);
-        restoreSplitFields(snapshot, *master);
-        discardSplitJournal(*run);
-        saveChanges();
-        const QString message = seriesChangeFailureMessage(error, title);
-        restoreSeriesRows(*run);
-        postEventActionFailure(title, message);
-    };
-    const auto registerUndo = [&](std::optional<QString> newSeriesID) {
-        const Date splitPoint = run->splitPoint;
-        m_undoManager.registerUndo(
-            QString::fromLatin1(kSplitUndoName),
-            [this, snapshot, newSeriesID, splitPoint, account, title] {
-                undoSeriesSplit(snapshot, newSeriesID, splitPoint, account, title);
-            },
-            this);
-    };
-
-    const auto sendMaster = [&] { return service->updateEvent(master, run->sendUpdates, std::nullopt); };
-    const auto saveBetweenCrashPoints = [this] {
-        crashPoint("split.beforeSave");
-        saveChanges();
-        crashPoint("split.afterSave");
-    };
-
-    if (std::abs(run->splitPoint.secondsSince(master->startDate())) < 1.0) {
-        // The first occurrence: the whole series changes and nothing is split.
-        if (change.isTime()) {
-            master->setRecurrenceLines(
-                RRuleHelpers::splitRecurrence(*lines, run->splitPoint, newStart, 0, master->isAllDay(), rules)
-                    .following);
-            master->setStartDate(change.newStart);
-            master->setEndDate(change.newEnd);
-        } else {
-            master->setColorID(change.colorID);
-        }
-        master->setLastModified(m_clock->now());
-        std::exception_ptr failure;
-        auto update = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
-                                                          sendMaster, &failure);
-        const std::optional<GoogleEvent> updated = co_await std::move(update);
-        if (!alive || m_crashed) co_return;
-        if (failure) {
-            rollBackMaster(failure, "series update");
-            co_return;
-        }
-        master->hydrateGoogleEventTypeMetadata(*updated);
-        master->setEtag(updated->etag);
-        master->setSyncState(SyncState::synced);
-        discardSplitJournal(*run);
-        saveBetweenCrashPoints();
-        auto refresh = refreshRecurringSeriesAfterMutation(calendarID, around, account, masterID);
-        co_await std::move(refresh);
-        if (!alive || m_crashed) co_return;
-        registerUndo(std::nullopt);
-        co_return;
+            << "splitRecurringSeries: instances failed error=" << logSummary(failure);
+        rollBackLocally(QStringLiteral("Couldn't read the series from Google. Nothing was changed."));
+        return false;
     }
+    const QList<GoogleEvent> occurrences = instances->items.value_or(QList<GoogleEvent>());
+    const Date now = repository->m_clock->now();
+    const qint64 prior = priorInstanceCount(run->splitPoint, occurrences, now);
+    lineSplit =
+        RRuleHelpers::splitRecurrence(*lines, run->splitPoint, newStart, prior, master->isAllDay(), *rules);
+    exceptions = exceptionIDs(occurrences, *master, run->splitPoint, now);
 
-    QList<GoogleEvent> instances;
-    {
-        std::exception_ptr failure;
-        const auto fetchInstances = [&] { return fetchSeriesInstances(service, masterID, calendarID, true); };
-        auto fetch = callBetweenCrashPoints<GoogleEventsResponse>(this, alive, kBeforeGoogle, kAfterGoogle,
-                                                                  fetchInstances, &failure);
-        const std::optional<GoogleEventsResponse> response = co_await std::move(fetch);
-        if (!alive || m_crashed) co_return;
-        if (failure) {
-            qCCritical(splitLog()).noquote()
-                << "splitRecurringSeries: instances failed error=" << logSummary(failure);
-            rollBackLocally(QStringLiteral("Couldn't read the series from Google. Nothing was changed."));
-            co_return;
-        }
-        instances = response->items.value_or(QList<GoogleEvent>());
-    }
-    const Date now = m_clock->now();
-    const qint64 prior = priorInstanceCount(run->splitPoint, instances, now);
-    const RRuleHelpers::SeriesSplit split =
-        RRuleHelpers::splitRecurrence(*lines, run->splitPoint, newStart, prior, master->isAllDay(), rules);
-    const QStringList exceptions = exceptionIDs(instances, *master, run->splitPoint, now);
-
-    // The new series' full definition is stored before Google's master ends.
     const std::shared_ptr<Event> newSeries = run->newSeries;
     if (!newSeries || newSeries->isDeleted()) {
         rollBackLocally(QString::fromLatin1(kNoMasterMessage));
-        co_return;
+        return false;
     }
-    snapshot.apply(*newSeries);
+    snapshot->apply(*newSeries);
     newSeries->setCalendar(master->calendar());
     newSeries->setRecurringEventID(std::nullopt);
     newSeries->setOriginalStartTime(std::nullopt);
-    newSeries->setRecurrenceLines(split.following);
+    newSeries->setRecurrenceLines(lineSplit.following);
     newSeries->setZoomMeetingID(std::nullopt);
     newSeries->setZoomJoinURL(std::nullopt);
     newSeries->setZoomStartURL(std::nullopt);
@@ -494,116 +515,213 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     newSeries->setGuestsCanInviteOthers(master->guestsCanInviteOthers());
     newSeries->setGuestsCanModify(master->guestsCanModify());
     newSeries->setGuestsCanSeeOtherGuests(master->guestsCanSeeOtherGuests());
-    if (change.isTime()) {
-        newSeries->setStartDate(change.newStart);
-        newSeries->setEndDate(change.newEnd);
+    if (run->change.isTime()) {
+        newSeries->setStartDate(run->change.newStart);
+        newSeries->setEndDate(run->change.newEnd);
     } else {
         const double duration = master->endDate().secondsSince(master->startDate());
         newSeries->setStartDate(run->splitPoint);
         newSeries->setEndDate(run->splitPoint.addingSeconds(duration));
-        newSeries->setColorID(change.colorID);
+        newSeries->setColorID(run->change.colorID);
     }
-    crashPoint("split.beforeSave");
-    if (!saveChanges()) {
-        if (m_crashed) co_return;
-        {
-            rollBackLocally(QString());
-            co_return;
-        }
+    repository->crashPoint("split.beforeSave");
+    if (!repository->saveChanges()) {
+        if (!repository->m_crashed) rollBackLocally(QString());
+        return false;
     }
-    crashPoint("split.afterSave");
+    repository->crashPoint("split.afterSave");
+    return true;
+}
 
-    // The old series ends before the split point.
-    master->setRecurrenceLines(split.previous);
-    master->setLastModified(m_clock->now());
-    {
-        std::exception_ptr failure;
-        auto update = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
-                                                          sendMaster, &failure);
-        const std::optional<GoogleEvent> updated = co_await std::move(update);
-        if (!alive || m_crashed) co_return;
-        if (failure) {
-            rollBackMaster(failure, "ending the series");
-            co_return;
-        }
-        master->setEtag(updated->etag);
-        master->setSyncState(SyncState::synced);
-        saveBetweenCrashPoints();
+// The master as the split leaves it: the whole series changed, or the old
+// series ended before the split point.
+QCoro::Task<void> CalendarRepository::SeriesSplit::sendMaster() {
+    failure = nullptr;
+    if (!live()) co_return;
+    if (!changesWholeSeries) {
+        master->setRecurrenceLines(lineSplit.previous);
+    } else if (run->change.isTime()) {
+        master->setRecurrenceLines(
+            RRuleHelpers::splitRecurrence(*lines, run->splitPoint, newStart, 0, master->isAllDay(), *rules)
+                .following);
+        master->setStartDate(run->change.newStart);
+        master->setEndDate(run->change.newEnd);
+    } else {
+        master->setColorID(run->change.colorID);
     }
+    master->setLastModified(repository->m_clock->now());
+    const auto update = [&] { return service->updateEvent(master, run->sendUpdates, std::nullopt); };
+    auto call =
+        callBetweenCrashPoints<GoogleEvent>(repository, alive, kBeforeGoogle, kAfterGoogle, update, &failure);
+    updated = co_await std::move(call);
+}
 
-    std::optional<GoogleEvent> created;
-    {
-        std::exception_ptr failure;
-        const auto createSeries = [&] { return service->createEvent(newSeries, std::nullopt); };
-        auto create = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
-                                                          createSeries, &failure);
-        created = co_await std::move(create);
-        if (!alive || m_crashed) co_return;
-        if (failure) {
-            qCCritical(splitLog()).noquote()
-                << "splitRecurringSeries: creating the new series failed error=" << logSummary(failure);
-            // The old series is ended on Google: send it back as it was.
-            restoreSplitFields(snapshot, *master);
-            std::optional<GoogleEvent> restored;
-            std::exception_ptr rollbackFailure;
-            try {
-                auto update = service->updateEvent(master, QStringLiteral("none"), std::nullopt);
-                restored = co_await std::move(update);
-            } catch (...) {
-                rollbackFailure = std::current_exception();
-            }
-            if (!alive || m_crashed) co_return;
-            if (!rollbackFailure) {
-                master->setEtag(restored->etag);
-                discardSplitJournal(*run);
-                saveChanges();
-                const QString message = seriesChangeFailureMessage(failure, title);
-                restoreSeriesRows(*run);
-                postEventActionFailure(title, message);
-                co_return;
-            }
-            qCCritical(splitLog()).noquote()
-                << "splitRecurringSeries: rollback failed error=" << logSummary(rollbackFailure);
-            // Google's series now ends early. The journal stays queued, so a
-            // later pass finishes the split once Google takes the new series.
-            saveChanges();
-            requeuePendingMutation(*claimed);
-            auto refresh =
-                refreshRecurringSeriesAfterMutation(calendarID, run->splitPoint, account, masterID);
-            co_await std::move(refresh);
-            if (!alive || m_crashed) co_return;
-            run->newSeries.reset();
-            run->journalRowID.clear();
-            restoreSeriesRows(*run);
-            postEventActionFailure(title, earlyEndMessage(title));
-            co_return;
-        }
+// Whether Google took the master; a refusal rolls the split back here. A
+// change of the whole series needs no journal.
+bool CalendarRepository::SeriesSplit::masterTaken() {
+    if (!live()) return false;
+    if (failure) {
+        rollBackMaster(failure, changesWholeSeries ? "series update" : "ending the series");
+        return false;
     }
-    // The new series takes Google's id. Its journal stays until the
-    // customised occurrences of the old series are cancelled too.
-    adoptInsertedGoogleEvent(*created, *newSeries);
-    newSeries->setSyncState(SyncState::synced);
-    newSeries->setLastModified(m_clock->now());
+    if (changesWholeSeries) master->hydrateGoogleEventTypeMetadata(*updated);
+    master->setEtag(updated->etag);
+    master->setSyncState(SyncState::synced);
+    if (changesWholeSeries) repository->discardSplitJournal(*run);
     saveBetweenCrashPoints();
+    return true;
+}
 
-    int failedCancellations = 0;
-    auto cancel =
-        cancelSeriesExceptions(service, calendarID, exceptions, run->sendUpdates, &failedCancellations);
+QCoro::Task<void> CalendarRepository::SeriesSplit::createNewSeries() {
+    failure = nullptr;
+    if (!live()) co_return;
+    const auto create = [&] { return service->createEvent(run->newSeries, std::nullopt); };
+    auto call =
+        callBetweenCrashPoints<GoogleEvent>(repository, alive, kBeforeGoogle, kAfterGoogle, create, &failure);
+    created = co_await std::move(call);
+}
+
+// The new series takes Google's id. Its journal stays until the customised
+// occurrences of the old series are cancelled too. When Google refused it,
+// the master takes its old form again, to be sent back.
+bool CalendarRepository::SeriesSplit::newSeriesTaken() {
+    if (!live()) return false;
+    if (failure) {
+        qCCritical(splitLog()).noquote()
+            << "splitRecurringSeries: creating the new series failed error=" << logSummary(failure);
+        restoreSplitFields(*snapshot, *master);
+        return false;
+    }
+    repository->adoptInsertedGoogleEvent(*created, *run->newSeries);
+    run->newSeries->setSyncState(SyncState::synced);
+    run->newSeries->setLastModified(repository->m_clock->now());
+    saveBetweenCrashPoints();
+    return true;
+}
+
+// The old series is ended on Google: it is sent back as it was.
+QCoro::Task<void> CalendarRepository::SeriesSplit::sendMasterBack() {
+    restoreFailure = nullptr;
+    if (!live()) co_return;
+    const auto update = [&] { return service->updateEvent(master, QStringLiteral("none"), std::nullopt); };
+    auto call = awaitCall<GoogleEvent>(update, &restoreFailure);
+    restored = co_await std::move(call);
+}
+
+// Whether Google's series now ends early: it took the old series' end and
+// not its way back. The journal stays queued then, so a later pass finishes
+// the split once Google takes the new series. Otherwise the split is rolled
+// back and the user told why.
+bool CalendarRepository::SeriesSplit::seriesEndsEarly() {
+    if (!live()) return false;
+    if (!restoreFailure) {
+        master->setEtag(restored->etag);
+        repository->discardSplitJournal(*run);
+        repository->saveChanges();
+        const QString message = seriesChangeFailureMessage(failure, title);
+        repository->restoreSeriesRows(*run);
+        repository->postEventActionFailure(title, message);
+        return false;
+    }
+    qCCritical(splitLog()).noquote() << "splitRecurringSeries: rollback failed error="
+                                     << logSummary(restoreFailure);
+    repository->saveChanges();
+    repository->requeuePendingMutation(*claimed);
+    return true;
+}
+
+void CalendarRepository::SeriesSplit::tellEarlyEnd() {
+    if (!live()) return;
+    run->newSeries.reset();
+    run->journalRowID.clear();
+    repository->restoreSeriesRows(*run);
+    repository->postEventActionFailure(title, earlyEndMessage(title));
+}
+
+QCoro::Task<void> CalendarRepository::SeriesSplit::cancelExceptions() {
+    if (!live()) co_return;
+    auto cancel = repository->cancelSeriesExceptions(service, calendarID, exceptions, run->sendUpdates,
+                                                     &failedCancellations);
     co_await std::move(cancel);
-    if (!alive || m_crashed) co_return;
-    completePendingMutation(*claimed, [&] {
-        removeOccurrencesFrom(*m_modelContext, calendarID, masterID, run->splitPoint, m_clock->now());
+}
+
+// The split is on Google: the journal goes with the stored occurrences of
+// the old series from the split point on, which are the new series' now.
+bool CalendarRepository::SeriesSplit::completeJournal() {
+    if (!live()) return false;
+    repository->completePendingMutation(*claimed, [&] {
+        removeOccurrencesFrom(*repository->m_modelContext, calendarID, masterID, run->splitPoint,
+                              repository->m_clock->now());
     });
     claimed.reset();
-    auto refresh = refreshRecurringSeriesAfterMutation(calendarID, around, account, masterID);
+    return true;
+}
+
+QCoro::Task<void> CalendarRepository::SeriesSplit::refreshSeries(Date at) {
+    if (!live()) co_return;
+    auto refresh = repository->refreshRecurringSeriesAfterMutation(calendarID, at, account, masterID);
     co_await std::move(refresh);
-    if (!alive || m_crashed) co_return;
-    if (failedCancellations > 0)
-        postEventActionFailure(title,
-                               QStringLiteral("The series was updated, but %1 customised occurrence(s) "
-                                              "couldn't be removed.")
-                                   .arg(failedCancellations));
-    registerUndo(created->id);
+}
+
+void CalendarRepository::SeriesSplit::registerUndo(std::optional<QString> newSeriesID) {
+    if (!live()) return;
+    CalendarRepository* const owner = repository;
+    owner->m_undoManager.registerUndo(
+        QString::fromLatin1(kSplitUndoName),
+        [owner, snapshot = *snapshot, newSeriesID, splitPoint = run->splitPoint, account = account,
+         title = title] { owner->undoSeriesSplit(snapshot, newSeriesID, splitPoint, account, title); },
+        owner);
+}
+
+void CalendarRepository::SeriesSplit::tellFailedCancellations() {
+    if (!live() || failedCancellations == 0) return;
+    repository->postEventActionFailure(title, QStringLiteral("The series was updated, but %1 customised "
+                                                             "occurrence(s) couldn't be removed.")
+                                                  .arg(failedCancellations));
+}
+
+QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplitRun> run) {
+    auto write = beginBackgroundWrite();
+    // The new series is a new event: a write that waits for its Google id
+    // looks again once this run ends.
+    const CreateSendEnd sendEnd(this);
+    SeriesSplit split(this, std::move(run));
+    if (!split.claimJournal()) co_return;
+    auto reading = split.readMaster();
+    co_await std::move(reading);
+    if (!split.takeMaster()) co_return;
+    if (!split.changesWholeSeries) {
+        auto occurrences = split.readOccurrences();
+        co_await std::move(occurrences);
+        if (!split.storeNewSeries()) co_return;
+    }
+    auto update = split.sendMaster();
+    co_await std::move(update);
+    if (!split.masterTaken()) co_return;
+    if (split.changesWholeSeries) {
+        auto refresh = split.refreshSeries(split.around);
+        co_await std::move(refresh);
+        split.registerUndo(std::nullopt);
+        co_return;
+    }
+    auto creating = split.createNewSeries();
+    co_await std::move(creating);
+    if (!split.newSeriesTaken()) {
+        auto restoring = split.sendMasterBack();
+        co_await std::move(restoring);
+        if (!split.seriesEndsEarly()) co_return;
+        auto refresh = split.refreshSeries(split.run->splitPoint);
+        co_await std::move(refresh);
+        split.tellEarlyEnd();
+        co_return;
+    }
+    auto cancelling = split.cancelExceptions();
+    co_await std::move(cancelling);
+    if (!split.completeJournal()) co_return;
+    auto refresh = split.refreshSeries(split.around);
+    co_await std::move(refresh);
+    split.tellFailedCancellations();
+    split.registerUndo(split.created->id);
 }
 
 QCoro::Task<void> CalendarRepository::cancelSeriesExceptions(std::shared_ptr<GoogleCalendarService> service,
@@ -708,182 +826,292 @@ QCoro::Task<void> CalendarRepository::runSeriesSplitUndo(EventSnapshot snapshot,
     co_await std::move(refresh);
 }
 
+// One run of replaySplitJournal: what its steps share, and the steps in
+// their order (WatchedRun).
+struct CalendarRepository::SplitJournalReplay : WatchedRun {
+    SplitJournalReplay(CalendarRepository* repository, PendingChange change)
+        : WatchedRun(repository), change(std::move(change)), keys(SeriesJournalKeys::of(this->change)) {}
+
+    bool claimJournal();
+    QCoro::Task<void> readMaster();
+    bool takeMaster();
+    QCoro::Task<void> readOccurrences();
+    bool undoLocally();
+    void tellNothingChanged();
+    QCoro::Task<void> createNewSeries();
+    bool newSeriesTaken();
+    void tellEarlyEnd();
+    bool takeLeftovers();
+    QCoro::Task<void> cancelLeftovers();
+    bool completeJournal();
+    QCoro::Task<void> refreshSeries();
+
+    std::shared_ptr<Event> storedNewSeries() const;
+
+    const PendingChange change;
+    const SeriesJournalKeys keys;
+    std::optional<ClaimedChange> claimed;
+    std::shared_ptr<Event> newSeries;
+    QString title;
+    std::shared_ptr<GoogleCalendarService> service;
+
+    // Google's master, and what it says of the split.
+    std::optional<GoogleEvent> googleMaster;
+    bool seriesGone = false;
+    // Google's old series ends before the split point: the split is finished;
+    // otherwise Google is as before the split and the local change is undone.
+    bool ended = false;
+    Date now;
+    // A create Google refused for good dropped the journal.
+    bool refusedForGood = false;
+    QStringList leftovers;
+
+    // What the last Google call of a step answered or threw.
+    std::exception_ptr failure;
+    std::optional<GoogleEventsResponse> instances;
+    std::optional<GoogleEvent> created;
+    int failedCancellations = 0;
+};
+
+// The journal's own local event, under its temporary id; or, when Google
+// took the new series already, under its durable id.
+std::shared_ptr<Event> CalendarRepository::SplitJournalReplay::storedNewSeries() const {
+    ModelContext& context = *repository->m_modelContext;
+    if (auto stored = writes::firstStored<Event>(context, Predicate::field("id") == change.eventID))
+        return stored;
+    const QString prefix = keys.calendarID + QStringLiteral("__");
+    if (!change.eventID.startsWith(prefix)) return nullptr;
+    const auto durable = Event::durableGoogleInsertID(change.eventID.mid(prefix.size()));
+    if (!durable) return nullptr;
+    return writes::firstStored<Event>(context,
+                                      Predicate::field("id") == Event::compoundID(keys.calendarID, *durable));
+}
+
+bool CalendarRepository::SplitJournalReplay::claimJournal() {
+    if (!live()) return false;
+    auto claim = repository->beginPendingMutation(change.id);
+    if (!claim) return false;
+    claimed.emplace(std::move(*claim));
+    newSeries = storedNewSeries();
+    title = newSeries ? newSeries->title() : QString();
+    service = repository->calendarService(keys.account);
+    if (keys.namesSeries() && newSeries) return true;
+    // A journal that names no series or split point has nothing to finish.
+    qCWarning(splitLog()) << "A series split journal without its series was dropped";
+    repository->completePendingMutation(*claimed, [&] {
+        if (newSeries) repository->m_modelContext->remove(newSeries);
+    });
+    return false;
+}
+
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::readMaster() {
+    failure = nullptr;
+    if (!live()) co_return;
+    const auto read = [&] { return service->fetchEvent(keys.seriesID, keys.calendarID); };
+    auto fetch = awaitCall<GoogleEvent>(read, &failure);
+    googleMaster = co_await std::move(fetch);
+}
+
+// Google cannot be asked now: the journal stays queued for a later pass.
+bool CalendarRepository::SplitJournalReplay::takeMaster() {
+    if (!live()) return false;
+    if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
+        repository->requeuePendingMutation(*claimed);
+        return false;
+    }
+    seriesGone = failure || isCancelled(*googleMaster);
+    ended = !seriesGone && endsBefore(*googleMaster, *keys.from);
+    now = repository->m_clock->now();
+    return true;
+}
+
+// The old series' occurrences as Google has them, cancelled ones included.
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::readOccurrences() {
+    failure = nullptr;
+    if (!live() || seriesGone) co_return;
+    const auto read = [&] {
+        return repository->fetchSeriesInstances(service, keys.seriesID, keys.calendarID, true);
+    };
+    auto fetch = awaitCall<GoogleEventsResponse>(read, &failure);
+    instances = co_await std::move(fetch);
+}
+
+// Google is as before the split: the journal and the new series' local
+// event go, the stored occurrences from the split point on take Google's
+// times and colours again, and the master Google's recurrence.
+bool CalendarRepository::SplitJournalReplay::undoLocally() {
+    if (!live()) return false;
+    if (failure) {
+        repository->requeuePendingMutation(*claimed);
+        return false;
+    }
+    QHash<QString, GoogleEvent> byID;
+    if (instances)
+        for (const GoogleEvent& instance : instances->items.value_or(QList<GoogleEvent>()))
+            byID.insert(Event::compoundID(keys.calendarID, instance.id), instance);
+    ModelContext& context = *repository->m_modelContext;
+    repository->completePendingMutation(*claimed, [&] {
+        if (!newSeries->isDeleted()) context.remove(newSeries);
+        for (const std::shared_ptr<Event>& stored : storedSeries(context, keys.calendarID, keys.seriesID)) {
+            if (stored->recurringEventID().value_or(QString()).isEmpty()) {
+                if (googleMaster && !seriesGone) {
+                    stored->setRecurrenceLines(googleMaster->recurrence);
+                    stored->setEtag(googleMaster->etag);
+                    stored->setSyncState(SyncState::synced);
+                }
+                continue;
+            }
+            const Date key = stored->originalStartTime() ? readGoogleDate(*stored->originalStartTime(), now)
+                                                         : stored->startDate();
+            if (key < *keys.from) continue;
+            const auto instance = byID.constFind(stored->id());
+            if (instance != byID.constEnd() && instance->start) {
+                stored->setStartDate(readGoogleDate(*instance->start, now));
+                if (instance->end) stored->setEndDate(readGoogleDate(*instance->end, now));
+                stored->setColorID(instance->colorId);
+            }
+            // The next fetch takes Google's copy whatever it holds.
+            stored->setLastModified(Date::distantPast());
+        }
+    });
+    claimed.reset();
+    return true;
+}
+
+void CalendarRepository::SplitJournalReplay::tellNothingChanged() {
+    if (!live()) return;
+    repository->postEventActionFailure(title,
+                                       QStringLiteral("Couldn't finish changing ") + writes::quoted(title) +
+                                           QStringLiteral(" and the following events. Nothing was changed."));
+}
+
+// The create is sent again unless Google took it already; its durable
+// insert id makes a repeat harmless.
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::createNewSeries() {
+    failure = nullptr;
+    if (!live() || !Event::isTemporaryGoogleID(newSeries->googleEventID())) co_return;
+    const auto create = [&] { return service->createEvent(newSeries, std::nullopt); };
+    auto call = awaitCall<GoogleEvent>(create, &failure);
+    created = co_await std::move(call);
+}
+
+// Whether the new series is on Google, stored with Google's answer and the
+// master as Google has it. A create Google refused for good drops the
+// journal (refusedForGood); any other failure leaves it queued.
+bool CalendarRepository::SplitJournalReplay::newSeriesTaken() {
+    if (!live()) return false;
+    if (failure) {
+        if (!isPermanentCreateFailure(failure)) {
+            repository->requeuePendingMutation(*claimed);
+            return false;
+        }
+        qCCritical(splitLog()).noquote()
+            << "A series split could not be finished error=" << logSummary(failure);
+        repository->completePendingMutation(*claimed, [&] {
+            if (!newSeries->isDeleted()) repository->m_modelContext->remove(newSeries);
+        });
+        claimed.reset();
+        refusedForGood = true;
+        return false;
+    }
+    if (created) repository->adoptInsertedGoogleEvent(*created, *newSeries);
+    newSeries->setSyncState(SyncState::synced);
+    newSeries->setLastModified(now);
+    if (const std::shared_ptr<Event> master = writes::firstStored<Event>(
+            *repository->m_modelContext, Predicate::field("calendarID") == keys.calendarID &&
+                                             Predicate::field("googleEventID") == keys.seriesID)) {
+        master->setRecurrenceLines(googleMaster->recurrence);
+        master->setEtag(googleMaster->etag);
+        master->setSyncState(SyncState::synced);
+    }
+    repository->saveChanges();
+    return true;
+}
+
+void CalendarRepository::SplitJournalReplay::tellEarlyEnd() {
+    if (!live()) return;
+    repository->postEventActionFailure(title, earlyEndMessage(title));
+}
+
+// Customised occurrences of the old series that Google still shows from the
+// split point on. The journal stays until they are cancelled.
+bool CalendarRepository::SplitJournalReplay::takeLeftovers() {
+    if (!live()) return false;
+    if (failure) {
+        repository->requeuePendingMutation(*claimed);
+        return false;
+    }
+    for (const GoogleEvent& instance : instances->items.value_or(QList<GoogleEvent>())) {
+        if (isCancelled(instance) || instance.id == keys.seriesID) continue;
+        const std::optional<Date> key = instanceKey(instance, now);
+        if (key && *key >= *keys.from) leftovers.append(instance.id);
+    }
+    std::sort(leftovers.begin(), leftovers.end());
+    return true;
+}
+
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::cancelLeftovers() {
+    if (!live()) co_return;
+    auto cancel = repository->cancelSeriesExceptions(service, keys.calendarID, leftovers, keys.sendUpdates,
+                                                     &failedCancellations);
+    co_await std::move(cancel);
+}
+
+bool CalendarRepository::SplitJournalReplay::completeJournal() {
+    if (!live()) return false;
+    if (failedCancellations > 0) {
+        repository->requeuePendingMutation(*claimed);
+        return false;
+    }
+    repository->completePendingMutation(*claimed, [&] {
+        removeOccurrencesFrom(*repository->m_modelContext, keys.calendarID, keys.seriesID, *keys.from, now);
+    });
+    claimed.reset();
+    return true;
+}
+
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::refreshSeries() {
+    if (!live() || seriesGone) co_return;
+    auto refresh = repository->refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account,
+                                                                   keys.seriesID);
+    co_await std::move(refresh);
+}
+
 QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     auto write = beginBackgroundWrite();
     // The new series is a new event: a write that waits for its Google id
     // looks again once this run ends.
     const CreateSendEnd sendEnd(this);
-    const Lifetime::Watch alive = m_lifetime.watch();
-    std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
-    if (!claimed) co_return;
-    const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
-    std::shared_ptr<Event> newSeries =
-        writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
-    // Google may have taken the new series already: then it carries its durable id.
-    const QString prefix = keys.calendarID + QStringLiteral("__");
-    if (!newSeries && change.eventID.startsWith(prefix)) {
-        if (const auto durable = Event::durableGoogleInsertID(change.eventID.mid(prefix.size())))
-            newSeries = writes::firstStored<Event>(
-                *m_modelContext, Predicate::field("id") == Event::compoundID(keys.calendarID, *durable));
-    }
-    const QString title = newSeries ? newSeries->title() : QString();
-    const std::shared_ptr<GoogleCalendarService> service = calendarService(keys.account);
-
-    // A journal that names no series or split point has nothing to finish.
-    if (!keys.namesSeries() || !newSeries) {
-        qCWarning(splitLog()) << "A series split journal without its series was dropped";
-        completePendingMutation(*claimed, [&] {
-            if (newSeries) m_modelContext->remove(newSeries);
-        });
-        co_return;
-    }
-
-    std::exception_ptr failure;
-    const auto readMaster = [&] { return service->fetchEvent(keys.seriesID, keys.calendarID); };
-    auto fetch = awaitCall<GoogleEvent>(readMaster, &failure);
-    const std::optional<GoogleEvent> googleMaster = co_await std::move(fetch);
-    if (!alive || m_crashed) co_return;
-    if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
-        requeuePendingMutation(*claimed);
-        co_return;
-    }
-    const bool seriesGone = failure || isCancelled(*googleMaster);
-    const bool ended = !seriesGone && endsBefore(*googleMaster, *keys.from);
-    const Date now = m_clock->now();
-
-    if (!ended) {
-        // Google is as before the split: the local change is undone from it.
-        QHash<QString, GoogleEvent> instances;
-        if (!seriesGone) {
-            try {
-                auto fetch = fetchSeriesInstances(service, keys.seriesID, keys.calendarID, true);
-                const GoogleEventsResponse response = co_await std::move(fetch);
-                for (const GoogleEvent& instance : response.items.value_or(QList<GoogleEvent>()))
-                    instances.insert(Event::compoundID(keys.calendarID, instance.id), instance);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (!alive || m_crashed) co_return;
-            if (failure) {
-                requeuePendingMutation(*claimed);
-                co_return;
-            }
-        }
-        completePendingMutation(*claimed, [&] {
-            if (!newSeries->isDeleted()) m_modelContext->remove(newSeries);
-            for (const std::shared_ptr<Event>& stored :
-                 storedSeries(*m_modelContext, keys.calendarID, keys.seriesID)) {
-                if (stored->recurringEventID().value_or(QString()).isEmpty()) {
-                    if (googleMaster && !seriesGone) {
-                        stored->setRecurrenceLines(googleMaster->recurrence);
-                        stored->setEtag(googleMaster->etag);
-                        stored->setSyncState(SyncState::synced);
-                    }
-                    continue;
-                }
-                const Date key = stored->originalStartTime()
-                                     ? readGoogleDate(*stored->originalStartTime(), now)
-                                     : stored->startDate();
-                if (key < *keys.from) continue;
-                const auto instance = instances.constFind(stored->id());
-                if (instance != instances.constEnd() && instance->start) {
-                    stored->setStartDate(readGoogleDate(*instance->start, now));
-                    if (instance->end) stored->setEndDate(readGoogleDate(*instance->end, now));
-                    stored->setColorID(instance->colorId);
-                }
-                // The next fetch takes Google's copy whatever it holds.
-                stored->setLastModified(Date::distantPast());
-            }
-        });
-        claimed.reset();
-        if (!seriesGone) {
-            auto refresh =
-                refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
-            co_await std::move(refresh);
-            if (!alive || m_crashed) co_return;
-        }
-        postEventActionFailure(title, QStringLiteral("Couldn't finish changing ") + writes::quoted(title) +
-                                          QStringLiteral(" and the following events. Nothing was changed."));
-        co_return;
-    }
-
-    // Google's old series ends before the split point: finish the split.
-    std::optional<GoogleEvent> created;
-    const bool alreadyCreated = !Event::isTemporaryGoogleID(newSeries->googleEventID());
-    if (!alreadyCreated) {
-        try {
-            auto create = service->createEvent(newSeries, std::nullopt);
-            created = co_await std::move(create);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!alive || m_crashed) co_return;
-    }
-    if (failure) {
-        if (!isPermanentCreateFailure(failure)) {
-            requeuePendingMutation(*claimed);
-            co_return;
-        }
-        qCCritical(splitLog()).noquote()
-            << "A series split could not be finished error=" << logSummary(failure);
-        completePendingMutation(*claimed, [&] {
-            if (!newSeries->isDeleted()) m_modelContext->remove(newSeries);
-        });
-        claimed.reset();
-        auto refresh =
-            refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
+    SplitJournalReplay replay(this, std::move(change));
+    if (!replay.claimJournal()) co_return;
+    auto reading = replay.readMaster();
+    co_await std::move(reading);
+    if (!replay.takeMaster()) co_return;
+    if (!replay.ended) {
+        auto occurrences = replay.readOccurrences();
+        co_await std::move(occurrences);
+        if (!replay.undoLocally()) co_return;
+        auto refresh = replay.refreshSeries();
         co_await std::move(refresh);
-        if (!alive || m_crashed) co_return;
-        postEventActionFailure(title, earlyEndMessage(title));
+        replay.tellNothingChanged();
         co_return;
     }
-    if (created) adoptInsertedGoogleEvent(*created, *newSeries);
-    newSeries->setSyncState(SyncState::synced);
-    newSeries->setLastModified(now);
-    if (const std::shared_ptr<Event> master = writes::firstStored<Event>(
-            *m_modelContext, Predicate::field("calendarID") == keys.calendarID &&
-                                 Predicate::field("googleEventID") == keys.seriesID)) {
-        master->setRecurrenceLines(googleMaster->recurrence);
-        master->setEtag(googleMaster->etag);
-        master->setSyncState(SyncState::synced);
-    }
-    saveChanges();
-
-    // Customised occurrences of the old series that Google still shows from
-    // the split point on. The journal stays until they are cancelled.
-    QStringList leftovers;
-    try {
-        auto fetch = fetchSeriesInstances(service, keys.seriesID, keys.calendarID, true);
-        const GoogleEventsResponse response = co_await std::move(fetch);
-        for (const GoogleEvent& instance : response.items.value_or(QList<GoogleEvent>())) {
-            if (isCancelled(instance) || instance.id == keys.seriesID) continue;
-            const std::optional<Date> key = instanceKey(instance, now);
-            if (key && *key >= *keys.from) leftovers.append(instance.id);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive || m_crashed) co_return;
-    if (failure) {
-        requeuePendingMutation(*claimed);
+    auto creating = replay.createNewSeries();
+    co_await std::move(creating);
+    if (!replay.newSeriesTaken()) {
+        if (!replay.refusedForGood) co_return;
+        auto refresh = replay.refreshSeries();
+        co_await std::move(refresh);
+        replay.tellEarlyEnd();
         co_return;
     }
-    std::sort(leftovers.begin(), leftovers.end());
-    int failedCancellations = 0;
-    auto cancel =
-        cancelSeriesExceptions(service, keys.calendarID, leftovers, keys.sendUpdates, &failedCancellations);
-    co_await std::move(cancel);
-    if (!alive || m_crashed) co_return;
-    if (failedCancellations > 0) {
-        requeuePendingMutation(*claimed);
-        co_return;
-    }
-    completePendingMutation(*claimed, [&] {
-        removeOccurrencesFrom(*m_modelContext, keys.calendarID, keys.seriesID, *keys.from, now);
-    });
-    claimed.reset();
-    auto refresh =
-        refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
+    auto occurrences = replay.readOccurrences();
+    co_await std::move(occurrences);
+    if (!replay.takeLeftovers()) co_return;
+    auto cancelling = replay.cancelLeftovers();
+    co_await std::move(cancelling);
+    if (!replay.completeJournal()) co_return;
+    auto refresh = replay.refreshSeries();
     co_await std::move(refresh);
 }
 

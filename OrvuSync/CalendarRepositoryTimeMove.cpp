@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuGoogleAPI/OrganizerCopyRejection.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AwaitedCall.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SeriesTrimJournal.h"
@@ -145,169 +146,291 @@ void CalendarRepository::undoEventTimeMoves(const QList<EventTimeMove>& moves, c
     moveEventsInTime(std::move(inverse), sendUpdates);
 }
 
-QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, QString sendUpdates) {
-    auto write = beginBackgroundWrite();
-    const Lifetime::Watch alive = m_lifetime.watch();
+// One run of syncMovedEvents: what its steps share, and the steps of one
+// move in their order (WatchedRun).
+struct CalendarRepository::TimeMoveSend : WatchedRun {
+    TimeMoveSend(CalendarRepository* repository, QString sendUpdates)
+        : WatchedRun(repository), sendUpdates(std::move(sendUpdates)) {}
+
+    // Sends one move; false when the run ends (the repository went).
+    QCoro::Task<bool> sendMove(PendingMove pending);
+
+    bool claim(PendingMove pending);
+    QCoro::Task<void> waitForGoogleID();
+    bool retake();
+    QCoro::Task<void> sendSeriesEnd();
+    bool takeGoogleID();
+    QCoro::Task<void> readType();
+    QCoro::Task<void> sendTimes();
+    QCoro::Task<void> settleAnswer();
+    void finishMove();
+    QCoro::Task<void> sendAgain(QString rowID);
+    QCoro::Task<void> refreshSeries(RecurringRefreshKey key, Date around);
+    void tellFirstFailure();
+
+    void settleRefusal();
+    void noteFailure() {
+        if (!firstFailure) firstFailure.emplace(move.move.event->title(), failure);
+    }
+
+    const QString sendUpdates;
     std::map<QString, std::shared_ptr<GoogleCalendarService>> clients;
     std::map<RecurringRefreshKey, Date> seriesToRefresh;
     std::optional<std::pair<QString, std::exception_ptr>> firstFailure;
     // Rows recorded again while their move was on its way, sent again after.
     QStringList resend;
 
-    for (const PendingMove& pendingMove : moves) {
-        const std::shared_ptr<Event> event = pendingMove.move.event;
-        const QString& rowID = pendingMove.mutationID;
-        // The split of its series goes first: it decides the master's rule.
-        if (awaitsSeriesSplit(*event)) continue;
-        std::optional<ClaimedChange> claimed = beginPendingMutation(rowID);
-        if (!claimed) continue;  // another sender has the row, or it is gone
+    // The move being sent, its claimed row and what Google made of it.
+    PendingMove move;
+    std::optional<ClaimedChange> claimed;
+    Date version;
+    PendingMutationPayload payload;
+    bool resolved = false;
+    std::shared_ptr<GoogleCalendarService> client;
+    bool timesOwnedByGoogle = false;
+    std::optional<GoogleEvent> answer;
+    std::exception_ptr failure;
+    // How the answer is settled: at once, or by a wait for the move the row
+    // carries (taken) or for what Google did with an event it no longer has
+    // where the update went (gone).
+    enum class Settling { done, taken, gone };
+    Settling settling = Settling::done;
+    bool settled = false;
+};
 
-        auto wait = waitForRealGoogleEventID(event);
-        const bool resolved = co_await std::move(wait);
-        if (!alive) co_return;
-        // Changes made while the event's create was on its way joined the
-        // row (their own sends found it claimed): it goes out once, as it
-        // stands now.
-        if (!retakePendingMutation(*claimed)) continue;
-        const Date version = claimed->version();
-        const PendingMutationPayload payload = claimed->change().payload;
-        if (payload.trimFrom) {
-            // The row ends the series too: it is sent as the series' end,
-            // the master with its new times.
-            const PendingChange change = claimed->change();
-            claimed.reset();
-            auto journal = SeriesTrimJournal::replay(this, change);
-            co_await std::move(journal);
-            if (!alive) co_return;
-            continue;
-        }
-        if (!resolved) {
-            qCCritical(writes::log()) << "moveEventsInTime aborting — create never resolved";
-            requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
-            setLastSyncError(AppError::sync(
-                QStringLiteral("Failed to move event: the pending Google event was not created.")));
-            if (!firstFailure)
-                firstFailure.emplace(event->title(),
-                                     std::make_exception_ptr(AppError::api(
-                                         0, QStringLiteral("The pending Google event was not created."))));
-            continue;
-        }
+bool CalendarRepository::TimeMoveSend::claim(PendingMove pending) {
+    move = std::move(pending);
+    claimed.reset();
+    answer.reset();
+    failure = nullptr;
+    resolved = false;
+    timesOwnedByGoogle = false;
+    settling = Settling::done;
+    settled = false;
+    if (!live()) return false;
+    // The split of its series goes first: it decides the master's rule.
+    if (repository->awaitsSeriesSplit(*move.move.event)) return false;
+    auto claim = repository->beginPendingMutation(move.mutationID);
+    if (!claim) return false;  // another sender has the row, or it is gone
+    claimed.emplace(std::move(*claim));
+    return true;
+}
 
-        std::shared_ptr<GoogleCalendarService>& client = clients[pendingMove.account];
-        if (!client) client = calendarService(pendingMove.account);
+// Changes made while the event's create was on its way joined the row
+// (their own sends found it claimed): it goes out once, as it stands now.
+bool CalendarRepository::TimeMoveSend::retake() {
+    if (!live() || !repository->retakePendingMutation(*claimed)) return false;
+    version = claimed->version();
+    payload = claimed->change().payload;
+    return true;
+}
 
-        std::optional<GoogleEvent> answer;
-        std::exception_ptr failure;
-        bool timesOwnedByGoogle = false;
-        try {
-            auto hydrate = client->hydrateEventTypeMetadataIfNeeded(event);
-            co_await std::move(hydrate);
-            if (alive && (event->isFromGmail() || event->hasReadOnlyBirthdayDate())) {
-                timesOwnedByGoogle = true;
-            } else if (alive) {
-                const auto row = pendingMutation(rowID);
-                const std::optional<QString> organizerCalendarID =
-                    row ? decodedPayload(*row).organizerCalendarID : std::nullopt;
-                crashPoint("timeMove.beforeGoogle");
-                auto update =
-                    client->updateEvent(event, payload.sendUpdates.value_or(sendUpdates), organizerCalendarID,
-                                        writes::patchedFields(claimed->change()));
-                answer = co_await std::move(update);
-            }
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!alive) co_return;
-        if (timesOwnedByGoogle) {
-            if (const auto row = pendingMutation(rowID)) m_modelContext->remove(row);
-            rejectTimingChange(event, pendingMove.move.oldStart, pendingMove.move.oldEnd);
-            continue;
-        }
-        crashPoint("timeMove.afterGoogle");
+// The row ends the series too: it is sent as the series' end, the master
+// with its new times.
+QCoro::Task<void> CalendarRepository::TimeMoveSend::sendSeriesEnd() {
+    if (!live()) co_return;
+    const PendingChange change = claimed->change();
+    claimed.reset();
+    auto journal = SeriesTrimJournal::replay(repository, change);
+    co_await std::move(journal);
+}
 
-        if (answer) {
-            if (!isPendingMutationUnchanged(rowID, version)) {
-                // A newer change of the event was recorded meanwhile: the replay sends it.
-                resend.append(rowID);
-                continue;
-            }
-            if (claimed->change().changedFields)
-                writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *m_clock);
-            event->hydrateGoogleEventTypeMetadata(*answer);
-            event->setEtag(answer->etag);
-            event->setRecurrenceLines(answer->recurrence);
-            event->setOriginalStartTime(answer->originalStartTime);
-            // A calendar move the row carries is made before the row goes.
-            auto settle = settleAcceptedUpdate(event, &claimed, payload);
-            const bool completed = co_await std::move(settle);
-            if (!alive) co_return;
-            if (!completed) continue;
-            m_notificationCenter->post(QString::fromLatin1(kUserValueActionSucceeded));
-            if (touchesRecurringSeries(*event)) {
-                const RecurringRefreshKey key{event->calendarID(), pendingMove.account,
-                                              seriesIdentifier(*event)};
-                const auto noted = seriesToRefresh.find(key);
-                if (noted == seriesToRefresh.end())
-                    seriesToRefresh.emplace(key, event->startDate());
-                else if (event->startDate() < noted->second)
-                    noted->second = event->startDate();
-            }
-            continue;
-        }
+QCoro::Task<void> CalendarRepository::TimeMoveSend::waitForGoogleID() {
+    if (!live()) co_return;
+    auto wait = repository->waitForRealGoogleEventID(move.move.event);
+    resolved = co_await std::move(wait);
+}
 
-        if (!isPendingMutationUnchanged(rowID, version)) {
-            resend.append(rowID);
-            continue;
-        }
-        qCCritical(writes::log()).noquote() << "moveEventsInTime failed error=" << logSummary(failure);
-        bool organizerCopyRefused = false;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const OrganizerCopyRejection&) {
-            organizerCopyRefused = true;
-        } catch (...) {
-        }
-        if (isGoneFromGoogle(failure)) {
-            auto settle = settleUpdateGoneFromGoogle(event, &*claimed, failure);
-            const bool adopted = co_await std::move(settle);
-            if (!alive) co_return;
-            if (adopted) {
-                // Sent again where the event lives now, by the replay.
-                claimed.reset();
-                resend.append(rowID);
-                continue;
-            }
-        } else if (organizerCopyRefused) {
-            // The organizer's copy refused a guest's change: the move is taken back.
-            completePendingMutation(*claimed, [&] {
-                event->setStartDate(pendingMove.move.oldStart);
-                event->setEndDate(pendingMove.move.oldEnd);
-                event->setSyncState(SyncState::synced);
-            });
-        } else {
-            requeuePendingMutation(
-                *claimed, [&] { event->setSyncState(SyncState::failed); }, failure);
-            setLastSyncError(
-                AppError::sync(QStringLiteral("Failed to move event: ") + writes::description(failure)));
-            // Stored and queued: it goes out when Google can be reached again.
-            if (SyncManager::waitsForConnection(failure)) continue;
-        }
-        if (!firstFailure) firstFailure.emplace(event->title(), failure);
+bool CalendarRepository::TimeMoveSend::takeGoogleID() {
+    if (!live()) return false;
+    if (resolved) return true;
+    qCCritical(writes::log()) << "moveEventsInTime aborting — create never resolved";
+    repository->requeuePendingMutation(*claimed, [&] { move.move.event->setSyncState(SyncState::failed); });
+    repository->setLastSyncError(
+        AppError::sync(QStringLiteral("Failed to move event: the pending Google event was not created.")));
+    if (!firstFailure)
+        firstFailure.emplace(move.move.event->title(),
+                             std::make_exception_ptr(AppError::api(
+                                 0, QStringLiteral("The pending Google event was not created."))));
+    return false;
+}
+
+QCoro::Task<void> CalendarRepository::TimeMoveSend::readType() {
+    if (!live()) co_return;
+    std::shared_ptr<GoogleCalendarService>& shared = clients[move.account];
+    if (!shared) shared = repository->calendarService(move.account);
+    client = shared;
+    const auto hydrate = [&] { return client->hydrateEventTypeMetadataIfNeeded(move.move.event); };
+    auto call = awaitCall<std::optional<GoogleEvent>>(hydrate, &failure);
+    co_await std::move(call);
+}
+
+// The new times, unless Google owns the event's times (a Gmail event, a
+// birthday whose date is read-only).
+QCoro::Task<void> CalendarRepository::TimeMoveSend::sendTimes() {
+    if (!live() || failure) co_return;
+    const std::shared_ptr<Event>& event = move.move.event;
+    if (event->isFromGmail() || event->hasReadOnlyBirthdayDate()) {
+        timesOwnedByGoogle = true;
+        co_return;
     }
+    const auto row = repository->pendingMutation(move.mutationID);
+    const std::optional<QString> organizerCalendarID =
+        row ? decodedPayload(*row).organizerCalendarID : std::nullopt;
+    repository->crashPoint("timeMove.beforeGoogle");
+    const auto update = [&] {
+        return client->updateEvent(event, payload.sendUpdates.value_or(sendUpdates), organizerCalendarID,
+                                   writes::patchedFields(claimed->change()));
+    };
+    auto call = awaitCall<GoogleEvent>(update, &failure);
+    answer = co_await std::move(call);
+}
 
-    for (const QString& rowID : resend) {
-        auto replay = replayPendingMutation(rowID);
-        co_await std::move(replay);
-        if (!alive) co_return;
+QCoro::Task<void> CalendarRepository::TimeMoveSend::settleAnswer() {
+    if (!live()) co_return;
+    const std::shared_ptr<Event>& event = move.move.event;
+    if (timesOwnedByGoogle) {
+        if (const auto row = repository->pendingMutation(move.mutationID))
+            repository->m_modelContext->remove(row);
+        repository->rejectTimingChange(event, move.move.oldStart, move.move.oldEnd);
+        co_return;
     }
-    for (const auto& [key, around] : seriesToRefresh) {
-        auto refresh = refreshRecurringSeriesAfterMutation(key.calendarID, around, key.account, std::nullopt);
+    repository->crashPoint("timeMove.afterGoogle");
+    if (!repository->isPendingMutationUnchanged(move.mutationID, version)) {
+        // A newer change of the event was recorded meanwhile: the replay sends it.
+        resend.append(move.mutationID);
+        co_return;
+    }
+    if (answer) {
+        if (claimed->change().changedFields)
+            writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *repository->m_clock);
+        event->hydrateGoogleEventTypeMetadata(*answer);
+        event->setEtag(answer->etag);
+        event->setRecurrenceLines(answer->recurrence);
+        event->setOriginalStartTime(answer->originalStartTime);
+        // A calendar move the row carries is made before the row goes.
+        settling = Settling::taken;
+        auto settle = repository->settleAcceptedUpdate(event, &claimed, payload);
+        settled = co_await std::move(settle);
+        co_return;
+    }
+    qCCritical(writes::log()).noquote() << "moveEventsInTime failed error=" << logSummary(failure);
+    if (isGoneFromGoogle(failure)) {
+        settling = Settling::gone;
+        auto settle = repository->settleUpdateGoneFromGoogle(event, &*claimed, failure);
+        settled = co_await std::move(settle);
+        co_return;
+    }
+    settleRefusal();
+}
+
+void CalendarRepository::TimeMoveSend::settleRefusal() {
+    bool organizerCopyRefused = false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const OrganizerCopyRejection&) {
+        organizerCopyRefused = true;
+    } catch (...) {
+    }
+    const std::shared_ptr<Event>& event = move.move.event;
+    if (organizerCopyRefused) {
+        // The organizer's copy refused a guest's change: the move is taken back.
+        repository->completePendingMutation(*claimed, [&] {
+            event->setStartDate(move.move.oldStart);
+            event->setEndDate(move.move.oldEnd);
+            event->setSyncState(SyncState::synced);
+        });
+    } else {
+        repository->requeuePendingMutation(
+            *claimed, [&] { event->setSyncState(SyncState::failed); }, failure);
+        repository->setLastSyncError(
+            AppError::sync(QStringLiteral("Failed to move event: ") + writes::description(failure)));
+        // Stored and queued: it goes out when Google can be reached again.
+        if (SyncManager::waitsForConnection(failure)) return;
+    }
+    noteFailure();
+}
+
+void CalendarRepository::TimeMoveSend::finishMove() {
+    if (!live()) return;
+    const std::shared_ptr<Event>& event = move.move.event;
+    if (settling == Settling::gone) {
+        if (!settled) {
+            noteFailure();
+            return;
+        }
+        // Sent again where the event lives now, by the replay.
+        claimed.reset();
+        resend.append(move.mutationID);
+        return;
+    }
+    if (settling != Settling::taken || !settled) return;
+    repository->m_notificationCenter->post(QString::fromLatin1(kUserValueActionSucceeded));
+    if (!touchesRecurringSeries(*event)) return;
+    const RecurringRefreshKey key{event->calendarID(), move.account, seriesIdentifier(*event)};
+    const auto noted = seriesToRefresh.find(key);
+    if (noted == seriesToRefresh.end())
+        seriesToRefresh.emplace(key, event->startDate());
+    else if (event->startDate() < noted->second)
+        noted->second = event->startDate();
+}
+
+QCoro::Task<bool> CalendarRepository::TimeMoveSend::sendMove(PendingMove pending) {
+    if (!claim(std::move(pending))) co_return live();
+    auto waiting = waitForGoogleID();
+    co_await std::move(waiting);
+    if (!retake()) co_return live();
+    if (payload.trimFrom) {
+        auto journal = sendSeriesEnd();
+        co_await std::move(journal);
+        co_return live();
+    }
+    if (!takeGoogleID()) co_return live();
+    auto typing = readType();
+    co_await std::move(typing);
+    auto sending = sendTimes();
+    co_await std::move(sending);
+    auto settling = settleAnswer();
+    co_await std::move(settling);
+    finishMove();
+    co_return live();
+}
+
+QCoro::Task<void> CalendarRepository::TimeMoveSend::sendAgain(QString rowID) {
+    if (!alive) co_return;
+    auto replay = repository->replayPendingMutation(rowID);
+    co_await std::move(replay);
+}
+
+QCoro::Task<void> CalendarRepository::TimeMoveSend::refreshSeries(RecurringRefreshKey key, Date around) {
+    if (!alive) co_return;
+    auto refresh =
+        repository->refreshRecurringSeriesAfterMutation(key.calendarID, around, key.account, std::nullopt);
+    co_await std::move(refresh);
+}
+
+void CalendarRepository::TimeMoveSend::tellFirstFailure() {
+    if (!alive || !firstFailure) return;
+    repository->postEventActionFailure(
+        firstFailure->first, organizerMoveFailureMessage(firstFailure->second, firstFailure->first));
+}
+
+QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, QString sendUpdates) {
+    auto write = beginBackgroundWrite();
+    TimeMoveSend send(this, std::move(sendUpdates));
+    for (const PendingMove& move : moves) {
+        auto one = send.sendMove(move);
+        if (!co_await std::move(one)) co_return;
+    }
+    for (const QString& rowID : send.resend) {
+        auto again = send.sendAgain(rowID);
+        co_await std::move(again);
+    }
+    for (const auto& [key, around] : send.seriesToRefresh) {
+        auto refresh = send.refreshSeries(key, around);
         co_await std::move(refresh);
-        if (!alive) co_return;
     }
-    if (firstFailure)
-        postEventActionFailure(firstFailure->first,
-                               organizerMoveFailureMessage(firstFailure->second, firstFailure->first));
+    send.tellFirstFailure();
 }
 
 }  // namespace orvu

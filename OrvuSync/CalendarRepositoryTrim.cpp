@@ -54,148 +54,248 @@ void CalendarRepository::restoreRemovedEvents(const QList<EventSnapshot>& snapsh
     refreshRemindersAfterChange();
 }
 
-QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Event> event, Date from,
-                                                              QString sendUpdates,
-                                                              QSet<QString> tombstonedIDs,
-                                                              QList<EventSnapshot> removedEvents,
-                                                              QSet<QString> exceptionIDs,
-                                                              std::shared_ptr<SeriesTrimJournal> journal) {
-    auto write = beginBackgroundWrite();
-    const Lifetime::Watch alive = m_lifetime.watch();
-    if (!journal) journal = std::make_shared<SeriesTrimJournal>();
-    PendingDeletionTombstones tombstones(m_defaults, m_clock);
+// One run of truncateRecurringSeries: what its steps share, and the steps in
+// their order (WatchedRun).
+struct CalendarRepository::SeriesTrim : WatchedRun {
+    SeriesTrim(CalendarRepository* repository, std::shared_ptr<Event> event, Date from, QString sendUpdates,
+               QSet<QString> tombstonedIDs, QList<EventSnapshot> removedEvents, QSet<QString> exceptionIDs,
+               std::shared_ptr<SeriesTrimJournal> journal)
+        : WatchedRun(repository),
+          event(std::move(event)),
+          from(from),
+          sendUpdates(std::move(sendUpdates)),
+          tombstonedIDs(std::move(tombstonedIDs)),
+          removedEvents(std::move(removedEvents)),
+          journal(journal ? std::move(journal) : std::make_shared<SeriesTrimJournal>()),
+          tombstones(repository->m_defaults, repository->m_clock),
+          cancelSet(std::move(exceptionIDs)) {}
 
-    // Nothing reached Google: the removal is undone as a whole, the master's
-    // local trim and the journal with it.
-    const auto giveUp = [&](const QString& message) {
-        if (m_crashed) return;
-        QStringList rows;
-        for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
-        if (journal->masterUpdate) {
-            if (isPendingMutationUnchanged(journal->masterUpdate->id(), journal->masterUpdate->version())) {
-                rows.append(journal->masterUpdate->id());
-                if (journal->master) {
-                    journal->master->replaceRecurrenceRule(journal->oldRule);
-                    journal->master->setSyncState(journal->oldSyncState);
-                    journal->master->setLastModified(journal->oldLastModified);
-                }
-            } else {
-                // An edit of the master recorded the row again meanwhile: the
-                // edit stays queued, without the end of the series.
-                keepEditWithoutSeriesEnd(journal->masterUpdate->id());
+    QCoro::Task<void> readMaster();
+    bool takeMaster();
+    bool cutsAtSeriesStart() const { return master->startDate() >= from && !journal->master; }
+    QCoro::Task<void> deleteWholeSeries();
+    QCoro::Task<void> readOccurrences();
+    bool journalSeriesEnd();
+    QCoro::Task<void> cancelOccurrence(QString googleID);
+    bool settleCancellation(const QString& googleID);
+    QCoro::Task<void> readMasterOnGoogle();
+    bool masterStaysToSend();
+    QCoro::Task<void> sendMaster();
+    bool masterTaken();
+    QCoro::Task<void> settleTakenMaster();
+    QCoro::Task<void> refreshSeries();
+
+    void giveUp(const QString& message);
+    bool trimMasterLocally(QString* masterRowID);
+    bool recordDeletions(QHash<QString, QString>* rowIDs);
+    void settleDeletions();
+    void settleRefusedMaster();
+
+    const std::shared_ptr<Event> event;
+    const Date from;
+    const QString sendUpdates;
+    const QSet<QString> tombstonedIDs;
+    const QList<EventSnapshot> removedEvents;
+    const std::shared_ptr<SeriesTrimJournal> journal;
+    PendingDeletionTombstones tombstones;
+
+    // The master and where it lives, once read.
+    std::shared_ptr<Event> master;
+    std::optional<QString> oldRule;
+    QString calendarID;
+    QString masterID;
+    QString account;
+    std::shared_ptr<GoogleCalendarService> service;
+
+    // The customised occurrences from the cut on: those the removal knew,
+    // then Google's too; which of them Google cancelled, which it refused.
+    QSet<QString> cancelSet;
+    std::optional<GoogleEventsResponse> instances;
+    QStringList cancelList;
+    QSet<QString> cancelled;
+    std::map<QString, std::exception_ptr> cancelFailures;
+
+    // The last Google call of a step: whether it was made, what it threw,
+    // and Google's master as it answered the master's send.
+    bool called = false;
+    std::exception_ptr failure;
+    bool gone = false;
+    std::optional<GoogleEvent> answered;
+};
+
+// Nothing reached Google: the removal is undone as a whole, the master's
+// local trim and the journal with it.
+void CalendarRepository::SeriesTrim::giveUp(const QString& message) {
+    if (repository->m_crashed) return;
+    QStringList rows;
+    for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
+    if (journal->masterUpdate) {
+        if (repository->isPendingMutationUnchanged(journal->masterUpdate->id(),
+                                                   journal->masterUpdate->version())) {
+            rows.append(journal->masterUpdate->id());
+            if (journal->master) {
+                journal->master->replaceRecurrenceRule(journal->oldRule);
+                journal->master->setSyncState(journal->oldSyncState);
+                journal->master->setLastModified(journal->oldLastModified);
             }
+        } else {
+            // An edit of the master recorded the row again meanwhile: the
+            // edit stays queued, without the end of the series.
+            repository->keepEditWithoutSeriesEnd(journal->masterUpdate->id());
         }
-        tombstones.removePendingDeletionTombstones(sortedList(tombstonedIDs), event->calendarID());
-        dropPendingMutations(rows);
-        restoreRemovedEvents(removedEvents);
-        journal->deletions.clear();
-        journal->masterUpdate.reset();
-        setLastSyncError(AppError::sync(message));
-    };
-
-    std::shared_ptr<Event> master = journal->master;
-    if (!master) {
-        auto load = loadSeriesMaster(event);
-        master = co_await std::move(load);
-        if (!alive) co_return;
-        if (m_crashed) co_return;
     }
+    tombstones.removePendingDeletionTombstones(sortedList(tombstonedIDs), event->calendarID());
+    repository->dropPendingMutations(rows);
+    repository->restoreRemovedEvents(removedEvents);
+    journal->deletions.clear();
+    journal->masterUpdate.reset();
+    repository->setLastSyncError(AppError::sync(message));
+}
+
+// The master the removal trimmed, else the series' master as the store or
+// Google has it.
+QCoro::Task<void> CalendarRepository::SeriesTrim::readMaster() {
+    if (!live()) co_return;
+    master = journal->master;
+    if (master) co_return;
+    auto load = repository->loadSeriesMaster(event);
+    master = co_await std::move(load);
+}
+
+bool CalendarRepository::SeriesTrim::takeMaster() {
+    if (!live()) return false;
     if (!master) {
         giveUp(QString::fromUtf8(kMasterUnavailableMessage));
-        co_return;
+        return false;
     }
-    const std::optional<QString> oldRule = journal->master ? journal->oldRule : master->recurrenceRule();
+    oldRule = journal->master ? journal->oldRule : master->recurrenceRule();
     if (oldRule.value_or(QString()).isEmpty()) {
         giveUp(QString::fromUtf8(kRuleUnavailableMessage));
+        return false;
+    }
+    calendarID = master->calendarID();
+    masterID = master->googleEventID();
+    account = repository->accountEmail(*master);
+    service = repository->calendarService(account);
+    return true;
+}
+
+// The cut is at the series' own start, so nothing of it remains: the series
+// goes as a whole, journaled like a deletion of all events.
+QCoro::Task<void> CalendarRepository::SeriesTrim::deleteWholeSeries() {
+    if (!live()) co_return;
+    QStringList rows;
+    for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
+    if (journal->masterUpdate) rows.append(journal->masterUpdate->id());
+    journal->masterUpdate.reset();
+    tombstones.recordPendingDeletionTombstones({masterID}, calendarID);
+    repository->dropPendingMutations(rows);
+    PendingMutationPayload payload;
+    payload.sendUpdates = sendUpdates;
+    payload.remoteEventID = masterID;
+    const auto row = repository->recordPendingMutation(
+        *master, account, QString::fromLatin1(PendingChangeQueue::kDelete), payload);
+    QString rowID = row ? row->id() : QString();
+    if (row) {
+        FocusLinkStore::deleteLinks(master->id(), *repository->m_modelContext);
+        repository->m_modelContext->remove(master);
+        repository->crashPoint("trim.beforeSave");
+    }
+    if (!row || !repository->saveChanges()) {
+        if (!repository->m_crashed) tombstones.removePendingDeletionTombstones({masterID}, calendarID);
+        giveUp(QString::fromLatin1(kSaveFailedMessage));
         co_return;
     }
+    repository->crashPoint("trim.afterSave");
+    journal->deletions.clear();
+    auto send = repository->syncDeletedSeries(account, masterID, calendarID, sendUpdates, rowID);
+    co_await std::move(send);
+}
 
-    const QString calendarID = master->calendarID();
-    const QString masterID = master->googleEventID();
-    const QString account = accountEmail(*master);
-    const std::shared_ptr<GoogleCalendarService> service = calendarService(account);
-
-    if (master->startDate() >= from && !journal->master) {
-        // The cut is at the series' own start, so nothing of it remains: the
-        // series goes as a whole, journaled like a deletion of all events.
-        QStringList rows;
-        for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
-        if (journal->masterUpdate) rows.append(journal->masterUpdate->id());
-        journal->masterUpdate.reset();
-        tombstones.recordPendingDeletionTombstones({masterID}, calendarID);
-        dropPendingMutations(rows);
-        PendingMutationPayload payload;
-        payload.sendUpdates = sendUpdates;
-        payload.remoteEventID = masterID;
-        const auto row = recordPendingMutation(*master, account,
-                                               QString::fromLatin1(PendingChangeQueue::kDelete), payload);
-        QString rowID = row ? row->id() : QString();
-        if (row) {
-            FocusLinkStore::deleteLinks(master->id(), *m_modelContext);
-            m_modelContext->remove(master);
-            crashPoint("trim.beforeSave");
-        }
-        if (!row || !saveChanges()) {
-            if (!m_crashed) tombstones.removePendingDeletionTombstones({masterID}, calendarID);
-            giveUp(QString::fromLatin1(kSaveFailedMessage));
-            co_return;
-        }
-        crashPoint("trim.afterSave");
-        journal->deletions.clear();
-        auto send = syncDeletedSeries(account, masterID, calendarID, sendUpdates, rowID);
-        co_await std::move(send);
-        co_return;
-    }
-
-    QSet<QString> cancelSet = exceptionIDs;
+// Google's instances show the customised occurrences the store may not
+// know; without them the removal's own list is what is cancelled.
+QCoro::Task<void> CalendarRepository::SeriesTrim::readOccurrences() {
+    if (!live()) co_return;
     try {
-        auto fetch = fetchSeriesInstances(service, masterID, calendarID, false);
-        const GoogleEventsResponse instances = co_await std::move(fetch);
-        const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
-        cancelSet.unite(seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master, from,
-                                           readers, m_clock->now()));
+        auto fetch = repository->fetchSeriesInstances(service, masterID, calendarID, false);
+        instances = co_await std::move(fetch);
     } catch (...) {
         qCCritical(writes::log()).noquote()
             << "truncateRecurringSeries: fetchInstances failed, falling back to local cache only. error="
             << logSummary(std::current_exception());
     }
-    if (!alive) co_return;
-    if (m_crashed) co_return;
+}
+
+// Journals what the run is about to send, unless it was journaled with the
+// removal: the master's trimmed rule and a "delete" per exception, claimed
+// once saved.
+bool CalendarRepository::SeriesTrim::journalSeriesEnd() {
+    if (!live()) return false;
+    if (instances) {
+        const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+        cancelSet.unite(seriesExceptionIDs(instances->items.value_or(QList<GoogleEvent>()), *master, from,
+                                           readers, repository->m_clock->now()));
+    }
     cancelSet.remove(masterID);
-    const QStringList cancelList = sortedList(cancelSet);
+    cancelList = sortedList(cancelSet);
     tombstones.recordPendingDeletionTombstones(cancelList, calendarID);
 
-    // Journal what the run is about to send, unless it was journaled with
-    // the removal: the master's trimmed rule and a "delete" per exception.
+    const bool trimmedHere = !journal->master;
     QString masterRowID;
+    if (trimmedHere && !trimMasterLocally(&masterRowID)) return false;
     QHash<QString, QString> deletionRows;  // Google id -> row id
-    bool trimmedHere = false;
-    if (!journal->master) {
-        journal->oldRule = oldRule;
-        journal->oldSyncState = master->syncState();
-        journal->oldLastModified = master->lastModified();
-        master->replaceRecurrenceRule(RRuleHelpers::setUntil(
-            *oldRule, from.addingSeconds(-1), master->isAllDay(), GregorianCalendar::current()));
-        master->setSyncState(SyncState::pending);
-        master->setLastModified(m_clock->now());
-        // The removal journaled the end of the series already (its row is
-        // claimed here): it sends the master trimmed now.
-        if (!journal->masterUpdate) {
-            PendingMutationPayload update;
-            update.sendUpdates = sendUpdates;
-            update.trimSeriesEventID = masterID;
-            update.trimFrom = from.iso8601();
-            const auto row =
-                recordPendingMutation(*master, account, QString::fromLatin1(PendingChangeQueue::kUpdate),
-                                      keepingQueuedUpdate(update, queuedUpdatePayload(*master, account)));
-            if (!row) {
-                giveUp(QString::fromLatin1(kSaveFailedMessage));
-                co_return;
-            }
-            masterRowID = row->id();
-        }
-        trimmedHere = true;
+    if (!recordDeletions(&deletionRows)) return false;
+    if (!trimmedHere && deletionRows.isEmpty()) return true;
+    repository->crashPoint("trim.beforeSave");
+    if (!repository->saveChanges()) {
+        giveUp(QString::fromLatin1(kSaveFailedMessage));
+        return false;
     }
+    repository->crashPoint("trim.afterSave");
+    if (trimmedHere) {
+        journal->master = master;
+        if (!masterRowID.isEmpty()) {
+            if (auto claimed = repository->beginPendingMutation(masterRowID))
+                journal->masterUpdate.emplace(std::move(*claimed));
+        }
+    }
+    for (auto it = deletionRows.constBegin(); it != deletionRows.constEnd(); ++it) {
+        if (auto claimed = repository->beginPendingMutation(it.value()))
+            journal->deletions.emplace(it.key(), std::move(*claimed));
+    }
+    return true;
+}
+
+// The master ends a second before the cut, with what it held kept in the
+// journal, and its "update" row is recorded unless the removal's own row
+// (claimed here) sends it. False when the row could not be recorded.
+bool CalendarRepository::SeriesTrim::trimMasterLocally(QString* masterRowID) {
+    journal->oldRule = oldRule;
+    journal->oldSyncState = master->syncState();
+    journal->oldLastModified = master->lastModified();
+    master->replaceRecurrenceRule(RRuleHelpers::setUntil(*oldRule, from.addingSeconds(-1), master->isAllDay(),
+                                                         GregorianCalendar::current()));
+    master->setSyncState(SyncState::pending);
+    master->setLastModified(repository->m_clock->now());
+    if (journal->masterUpdate) return true;
+    PendingMutationPayload update;
+    update.sendUpdates = sendUpdates;
+    update.trimSeriesEventID = masterID;
+    update.trimFrom = from.iso8601();
+    const auto row = repository->recordPendingMutation(
+        *master, account, QString::fromLatin1(PendingChangeQueue::kUpdate),
+        keepingQueuedUpdate(update, repository->queuedUpdatePayload(*master, account)));
+    if (!row) {
+        giveUp(QString::fromLatin1(kSaveFailedMessage));
+        return false;
+    }
+    *masterRowID = row->id();
+    return true;
+}
+
+// A "delete" row per exception the removal did not journal. False when one
+// could not be recorded.
+bool CalendarRepository::SeriesTrim::recordDeletions(QHash<QString, QString>* rowIDs) {
     PendingMutationPayload deletion;
     deletion.sendUpdates = sendUpdates;
     for (const QString& googleID : cancelList) {
@@ -206,66 +306,49 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
         init.calendarID = calendarID;
         const Event exception(init);
         deletion.remoteEventID = googleID;
-        const auto row = recordPendingMutation(exception, account,
-                                               QString::fromLatin1(PendingChangeQueue::kDelete), deletion);
+        const auto row = repository->recordPendingMutation(
+            exception, account, QString::fromLatin1(PendingChangeQueue::kDelete), deletion);
         if (!row) {
             giveUp(QString::fromLatin1(kSaveFailedMessage));
-            co_return;
+            return false;
         }
-        deletionRows.insert(googleID, row->id());
+        rowIDs->insert(googleID, row->id());
     }
-    if (trimmedHere || !deletionRows.isEmpty()) {
-        crashPoint("trim.beforeSave");
-        if (!saveChanges()) {
-            giveUp(QString::fromLatin1(kSaveFailedMessage));
-            co_return;
-        }
-        crashPoint("trim.afterSave");
-        if (trimmedHere) {
-            journal->master = master;
-            if (!masterRowID.isEmpty()) {
-                if (auto claimed = beginPendingMutation(masterRowID))
-                    journal->masterUpdate.emplace(std::move(*claimed));
-            }
-        }
-        for (auto it = deletionRows.constBegin(); it != deletionRows.constEnd(); ++it) {
-            if (auto claimed = beginPendingMutation(it.value()))
-                journal->deletions.emplace(it.key(), std::move(*claimed));
-        }
-    }
+    return true;
+}
 
-    // Exceptions first: on Google they outlive a master that ends before them.
-    QSet<QString> cancelled;
-    std::map<QString, std::exception_ptr> cancelFailures;
-    for (const QString& googleID : cancelList) {
-        const auto claimed = journal->deletions.find(googleID);
-        if (claimed == journal->deletions.end()) continue;  // another sender has its row
-        std::exception_ptr failure;
-        try {
-            crashPoint("trim.beforeGoogle");
-            auto cancel = service->deleteEvent(googleID, calendarID, sendUpdates);
-            co_await std::move(cancel);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!alive) co_return;
-        if (m_crashed) co_return;
-        crashPoint("trim.afterGoogle");
-        if (m_crashed) co_return;
-        if (m_crashed) co_return;
-        if (failure) {
-            qCCritical(writes::log()).noquote()
-                << "truncateRecurringSeries: failed to cancel" << log::maskedHash(googleID)
-                << "error=" << logSummary(failure);
-            cancelFailures.emplace(googleID, failure);
-            continue;
-        }
-        completePendingMutation(claimed->second);
-        journal->deletions.erase(claimed);
-        cancelled.insert(googleID);
-    }
+// Exceptions go first: on Google they outlive a master that ends before
+// them. One whose row another sender has is not sent here.
+QCoro::Task<void> CalendarRepository::SeriesTrim::cancelOccurrence(QString googleID) {
+    called = false;
+    failure = nullptr;
+    if (!live() || !journal->deletions.count(googleID)) co_return;
+    called = true;
+    const auto cancel = [&] { return service->deleteEvent(googleID, calendarID, sendUpdates); };
+    auto call = callBetweenCrashPoints<Done>(repository, alive, "trim.beforeGoogle", "trim.afterGoogle",
+                                             cancel, &failure);
+    co_await std::move(call);
+}
 
-    bool gone = false;
+bool CalendarRepository::SeriesTrim::settleCancellation(const QString& googleID) {
+    if (!live()) return false;
+    if (!called) return true;
+    if (failure) {
+        qCCritical(writes::log()).noquote() << "truncateRecurringSeries: failed to cancel"
+                                            << log::maskedHash(googleID) << "error=" << logSummary(failure);
+        cancelFailures.emplace(googleID, failure);
+        return true;
+    }
+    const auto claimed = journal->deletions.find(googleID);
+    repository->completePendingMutation(claimed->second);
+    journal->deletions.erase(claimed);
+    cancelled.insert(googleID);
+    return true;
+}
+
+// Whether Google still has the series: a series gone has nothing to end.
+QCoro::Task<void> CalendarRepository::SeriesTrim::readMasterOnGoogle() {
+    if (!live()) co_return;
     try {
         auto check = service->fetchEvent(masterID, calendarID);
         const GoogleEvent current = co_await std::move(check);
@@ -277,84 +360,67 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
                 << "truncateRecurringSeries: failed to verify master pre-patch error="
                 << logSummary(std::current_exception()) << ". Patching anyway.";
     }
-    if (!alive) co_return;
-    if (m_crashed) co_return;
+}
+
+// The series gone on Google takes its exceptions with it: nothing is left
+// to send, and the master row stays as it was. A master row another sender
+// took over is not sent here either.
+bool CalendarRepository::SeriesTrim::masterStaysToSend() {
+    if (!live()) return false;
+    if (!gone) return journal->masterUpdate.has_value();
+    QStringList rows;
+    for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
+    const auto settle = [&] {
+        repository->dropPendingMutations(rows);
+        master->replaceRecurrenceRule(journal->oldRule);
+        master->setSyncState(journal->oldSyncState);
+        master->setLastModified(journal->oldLastModified);
+    };
+    if (!journal->masterUpdate || !repository->completePendingMutation(*journal->masterUpdate, settle)) {
+        repository->dropPendingMutations(rows);
+        repository->saveChanges();
+    }
+    journal->deletions.clear();
+    journal->masterUpdate.reset();
     QStringList notCancelled;
     for (const QString& googleID : cancelList)
         if (!cancelled.contains(googleID)) notCancelled.append(googleID);
+    tombstones.removePendingDeletionTombstones(notCancelled, calendarID);
+    return false;
+}
 
-    if (gone) {
-        // The series is gone on Google, its exceptions with it: nothing is
-        // left to send, and the master row stays as it was.
-        QStringList rows;
-        for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
-        const auto settle = [&] {
-            dropPendingMutations(rows);
-            master->replaceRecurrenceRule(journal->oldRule);
-            master->setSyncState(journal->oldSyncState);
-            master->setLastModified(journal->oldLastModified);
-        };
-        if (!journal->masterUpdate || !completePendingMutation(*journal->masterUpdate, settle)) {
-            dropPendingMutations(rows);
-            saveChanges();
-        }
-        journal->deletions.clear();
-        journal->masterUpdate.reset();
-        tombstones.removePendingDeletionTombstones(notCancelled, calendarID);
-        co_return;
-    }
+QCoro::Task<void> CalendarRepository::SeriesTrim::sendMaster() {
+    failure = nullptr;
+    if (!live()) co_return;
+    const auto update = [&] { return service->updateEvent(master, sendUpdates, std::nullopt); };
+    auto call = callBetweenCrashPoints<GoogleEvent>(repository, alive, "trim.beforeGoogle",
+                                                    "trim.afterGoogle", update, &failure);
+    answered = co_await std::move(call);
+}
 
-    if (!journal->masterUpdate) co_return;  // the row is another sender's now
-    std::exception_ptr failure;
-    GoogleEvent answered;
-    try {
-        crashPoint("trim.beforeGoogle");
-        auto update = service->updateEvent(master, sendUpdates, std::nullopt);
-        answered = co_await std::move(update);
-    } catch (...) {
-        failure = std::current_exception();
+// Exceptions Google did not cancel stay for the queue to retry; one it
+// refused for good is given up.
+void CalendarRepository::SeriesTrim::settleDeletions() {
+    for (auto& [googleID, claimed] : journal->deletions) {
+        const auto failed = cancelFailures.find(googleID);
+        if (failed != cancelFailures.end() && isPermanentDeleteFailure(failed->second))
+            repository->completePendingMutation(claimed);
+        else
+            repository->requeuePendingMutation(claimed);
     }
-    if (!alive) co_return;
-    crashPoint("trim.afterGoogle");
-    if (m_crashed) co_return;
+    journal->deletions.clear();
+}
 
-    // Exceptions Google did not cancel stay for the queue to retry; one it
-    // refused for good is given up.
-    const auto settleDeletions = [&] {
-        for (auto& [googleID, claimed] : journal->deletions) {
-            const auto failed = cancelFailures.find(googleID);
-            if (failed != cancelFailures.end() && isPermanentDeleteFailure(failed->second))
-                completePendingMutation(claimed);
-            else
-                requeuePendingMutation(claimed);
-        }
-        journal->deletions.clear();
-    };
-    if (!failure) {
-        const PendingMutationPayload sent = journal->masterUpdate->change().payload;
-        if (sent.targetCalendarRowID) {
-            // The row carries a calendar move of an edit too: the master
-            // moves before the row goes.
-            settleDeletions();
-            master->hydrateGoogleEventTypeMetadata(answered);
-            master->setEtag(answered.etag);
-            auto settle = settleAcceptedUpdate(master, &journal->masterUpdate, sent);
-            co_await std::move(settle);
-            if (!alive) co_return;
-        } else {
-            completePendingMutation(*journal->masterUpdate, [&] {
-                master->hydrateGoogleEventTypeMetadata(answered);
-                master->setEtag(answered.etag);
-                master->setSyncState(SyncState::synced);
-            });
-            settleDeletions();
-        }
-        journal->masterUpdate.reset();
-        auto refresh = refreshRecurringSeriesAfterMutation(calendarID, from, account, masterID);
-        co_await std::move(refresh);
-        co_return;
-    }
-    if (endsSeriesLater(*journal->masterUpdate)) {
+// Whether Google took the trimmed master; a refusal is settled here.
+bool CalendarRepository::SeriesTrim::masterTaken() {
+    if (!live()) return false;
+    if (!failure) return true;
+    settleRefusedMaster();
+    return false;
+}
+
+void CalendarRepository::SeriesTrim::settleRefusedMaster() {
+    if (repository->endsSeriesLater(*journal->masterUpdate)) {
         // An edit of the master took the row over and keeps ending the
         // series: its sender finishes the trim, nothing comes back.
         qCWarning(writes::log()).noquote()
@@ -362,7 +428,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
             << logSummary(failure);
         journal->masterUpdate.reset();
         settleDeletions();
-        co_return;
+        return;
     }
 
     // Google kept the series whole: everything it did not cancel comes back.
@@ -374,8 +440,8 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     for (const EventSnapshot& snapshot : removedEvents)
         if (!cancelled.contains(snapshot.googleEventID)) putBack.append(snapshot);
     const auto rollBack = [&] {
-        dropPendingMutations(rows);
-        reinsertRemovedEvents(putBack, SyncState::failed);
+        repository->dropPendingMutations(rows);
+        repository->reinsertRemovedEvents(putBack, SyncState::failed);
     };
     const auto restoreMaster = [&] {
         master->replaceRecurrenceRule(journal->oldRule);
@@ -387,16 +453,18 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     const bool carriesEdit = journal->masterUpdate->change().payload.targetCalendarRowID.has_value() ||
                              journal->oldSyncState != SyncState::synced;
     const bool masterRestored =
-        carriesEdit ? requeuePendingMutation(*journal->masterUpdate,
-                                             [&] {
-                                                 restoreMaster();
-                                                 keepEditWithoutSeriesEnd(journal->masterUpdate->id());
-                                             })
+        carriesEdit ? repository
+                          ->requeuePendingMutation(
+                              *journal->masterUpdate,
+                              [&] {
+                                  restoreMaster();
+                                  repository->keepEditWithoutSeriesEnd(journal->masterUpdate->id());
+                              })
                           .requeued
-                    : completePendingMutation(*journal->masterUpdate, restoreMaster);
+                    : repository->completePendingMutation(*journal->masterUpdate, restoreMaster);
     if (!masterRestored) {
         rollBack();
-        saveChanges();
+        repository->saveChanges();
     }
     journal->deletions.clear();
     journal->masterUpdate.reset();
@@ -405,10 +473,75 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     released.unite(cancelSet);
     released.subtract(cancelled);
     tombstones.removePendingDeletionTombstones(sortedList(released), calendarID);
-    refreshRemindersAfterChange();
-    if (!hasCrashedForTesting())
-        setLastSyncError(AppError::sync(QStringLiteral("Failed to trim recurring series: ") +
-                                        writes::description(failure)));
+    repository->refreshRemindersAfterChange();
+    if (!repository->hasCrashedForTesting())
+        repository->setLastSyncError(AppError::sync(QStringLiteral("Failed to trim recurring series: ") +
+                                                    writes::description(failure)));
+}
+
+// Google took the master: its answer is stored and the rows go. A row that
+// carries a calendar move of an edit too moves the master before it goes.
+QCoro::Task<void> CalendarRepository::SeriesTrim::settleTakenMaster() {
+    if (!live()) co_return;
+    const PendingMutationPayload sent = journal->masterUpdate->change().payload;
+    if (!sent.targetCalendarRowID) {
+        repository->completePendingMutation(*journal->masterUpdate, [&] {
+            master->hydrateGoogleEventTypeMetadata(*answered);
+            master->setEtag(answered->etag);
+            master->setSyncState(SyncState::synced);
+        });
+        settleDeletions();
+        co_return;
+    }
+    settleDeletions();
+    master->hydrateGoogleEventTypeMetadata(*answered);
+    master->setEtag(answered->etag);
+    auto settle = repository->settleAcceptedUpdate(master, &journal->masterUpdate, sent);
+    co_await std::move(settle);
+}
+
+QCoro::Task<void> CalendarRepository::SeriesTrim::refreshSeries() {
+    if (!live()) co_return;
+    journal->masterUpdate.reset();
+    auto refresh = repository->refreshRecurringSeriesAfterMutation(calendarID, from, account, masterID);
+    co_await std::move(refresh);
+}
+
+QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Event> event, Date from,
+                                                              QString sendUpdates,
+                                                              QSet<QString> tombstonedIDs,
+                                                              QList<EventSnapshot> removedEvents,
+                                                              QSet<QString> exceptionIDs,
+                                                              std::shared_ptr<SeriesTrimJournal> journal) {
+    auto write = beginBackgroundWrite();
+    SeriesTrim trim(this, std::move(event), from, std::move(sendUpdates), std::move(tombstonedIDs),
+                    std::move(removedEvents), std::move(exceptionIDs), std::move(journal));
+    auto reading = trim.readMaster();
+    co_await std::move(reading);
+    if (!trim.takeMaster()) co_return;
+    if (trim.cutsAtSeriesStart()) {
+        auto whole = trim.deleteWholeSeries();
+        co_await std::move(whole);
+        co_return;
+    }
+    auto occurrences = trim.readOccurrences();
+    co_await std::move(occurrences);
+    if (!trim.journalSeriesEnd()) co_return;
+    for (const QString& googleID : trim.cancelList) {
+        auto cancel = trim.cancelOccurrence(googleID);
+        co_await std::move(cancel);
+        if (!trim.settleCancellation(googleID)) co_return;
+    }
+    auto check = trim.readMasterOnGoogle();
+    co_await std::move(check);
+    if (!trim.masterStaysToSend()) co_return;
+    auto send = trim.sendMaster();
+    co_await std::move(send);
+    if (!trim.masterTaken()) co_return;
+    auto settle = trim.settleTakenMaster();
+    co_await std::move(settle);
+    auto refresh = trim.refreshSeries();
+    co_await std::move(refresh);
 }
 
 // The journal of a series' end, replayed from Google alone: Google's master
@@ -486,15 +619,10 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     }
 
     // Exceptions first: on Google they outlive a master that ends before them.
-    QStringList cancelList;
+    std::optional<GoogleEventsResponse> instances;
     try {
         auto fetch = repository->fetchSeriesInstances(service, keys.seriesID, keys.calendarID, false);
-        const GoogleEventsResponse instances = co_await std::move(fetch);
-        const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
-        QSet<QString> ids = seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master,
-                                               *keys.from, readers, repository->m_clock->now());
-        ids.remove(keys.seriesID);
-        cancelList = sortedList(ids);
+        instances = co_await std::move(fetch);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -503,6 +631,11 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         repository->requeuePendingMutation(*claimed);
         co_return;
     }
+    const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+    QSet<QString> ids = seriesExceptionIDs(instances->items.value_or(QList<GoogleEvent>()), *master,
+                                           *keys.from, readers, repository->m_clock->now());
+    ids.remove(keys.seriesID);
+    const QStringList cancelList = sortedList(ids);
     auto cancel = deleteAllOnGoogle(service, cancelList, keys.calendarID, keys.sendUpdates, alive);
     const bool cancelledAll = co_await std::move(cancel);
     if (!alive || repository->m_crashed) co_return;

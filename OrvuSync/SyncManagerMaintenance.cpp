@@ -178,12 +178,19 @@ QCoro::Task<void> SyncManager::rebuildLocalCalendarCache(MaintenanceProgress pro
         auto replay =
             repository->replayPendingMutations({}, PendingChangeQueue::Waiting::held, kReplaySendsPerCycle);
         co_await std::move(replay);
-        auto removal = repository->removeLocalEventCache(m_defaults, true);
-        co_await std::move(removal);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!lock(self)) throw CancelledError();
+    if (!failure) {
+        try {
+            auto removal = repository->removeLocalEventCache(m_defaults, true);
+            co_await std::move(removal);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!lock(self)) throw CancelledError();
+    }
 
     if (!failure) {
         reportProgress(progress, 0.15);

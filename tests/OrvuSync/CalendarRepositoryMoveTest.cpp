@@ -1,5 +1,6 @@
 #include "OrvuCore/Event/Event.h"
 #include "RepositoryTest.h"
+#include "Support/HeldRoute.h"
 #include "Support/SyncDriver.h"
 
 namespace orvu::test {
@@ -83,6 +84,25 @@ TEST_F(CalendarRepositoryMoveTest, AMoveWhoseRepositoryWentMeanwhileEndsWithoutT
             mainContext, store, tokens, accounts, nullptr, nullptr,
             fakeGoogleEnvironment(google, clock, m_defaults, center, transport, limiter));
     }
+}
+
+// The repository goes while Google holds the check of the event's type the
+// move makes first, and Google then refuses it: the move ends without
+// telling anything or touching the repository that went.
+TEST_F(CalendarRepositoryMoveTest, ARepositoryGoneWhileTheTypeCheckIsHeldEndsTheMoveQuietly) {
+    event->setEventType(std::nullopt);
+    HeldRoute held(google.server(), "GET", FakeGoogleCalendar::kEventPath);
+    google.server()
+        .route("GET", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    auto move = repository->moveSingleEvent(event, "team", "a@x", "a@x");
+    ASSERT_TRUE(held.waitFor(1));
+    dropRepositoryWhileGoogleHolds(held);
+    SyncDriver driver(clock, transport, *store->syncActor());
+    EXPECT_FALSE(driver.run(std::move(move)));
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /calendar/v3/calendars/primary/events/e1"});
+    EXPECT_EQ(event->calendarID(), "primary");
 }
 
 TEST_F(CalendarRepositoryMoveTest, OccurrencesAndEventsOfAnotherOrganizerAreRefusedWithoutARequest) {

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "OrvuCore/Event/Event.h"
@@ -342,6 +343,54 @@ TEST_F(CalendarRepositoryTrimTest, AfterAQuitAtAnyPointTheReplayFinishesTheTrim)
 
         for (const auto& event : mainContext->fetch<Event>()) mainContext->remove(event);
         mainContext->save();
+    }
+}
+
+// The repository goes while Google holds the occurrences the series' end
+// reads to find the customised ones, in the live trim and in its replay
+// after a quit. Once Google answers, the end stops there, touching nothing
+// of the repository that went; the next repository over the store ends the
+// series.
+TEST_F(CalendarRepositoryTrimTest, ARepositoryGoneWhileTheOccurrencesAreReadLeavesTheEndToTheNextOne) {
+    for (const bool replayed : {false, true}) {
+        SCOPED_TRACE(replayed ? "the replay after a quit" : "the live trim");
+        putTimedSeries();
+        loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+        std::optional<HeldRoute> held;
+        std::optional<QCoro::Task<void>> pass;
+        if (replayed) {
+            repository->crashHookForTesting = [this](const QString& point) {
+                if (point == "trim.afterSave") repository->simulateCrashForTesting();
+            };
+            repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+            settleWrites();
+            makeRepository();
+            held.emplace(google.server(), "GET", FakeGoogleCalendar::kInstancesPath);
+            pass.emplace(repository->replayPendingMutations());
+        } else {
+            held.emplace(google.server(), "GET", FakeGoogleCalendar::kInstancesPath);
+            repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+        }
+        ASSERT_TRUE(held->waitFor(1));
+        dropRepositoryWhileGoogleHolds(*held);
+        if (pass) {
+            EXPECT_TRUE(pass->isReady());
+            pass.reset();
+        }
+        EXPECT_TRUE(
+            google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/standup").empty());
+
+        makeRepository();
+        clock->advance(std::chrono::minutes(1));
+        drive(repository->replayPendingMutations());
+        settleWrites();
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
+
+        for (const auto& event : mainContext->fetch<Event>()) mainContext->remove(event);
+        mainContext->save();
+        google.server().clearRequests();
+        clock->advance(std::chrono::seconds(1000));  // past the tombstones
     }
 }
 

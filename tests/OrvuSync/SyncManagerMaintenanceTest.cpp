@@ -359,6 +359,37 @@ TEST_F(SyncManagerMaintenanceTest, ARebuildNeverLosesAQueuedEditAndGoogleReceive
     EXPECT_EQ(storedEvent("waiting")->title(), "Edited waiting");
 }
 
+// The manager goes while Google holds the queued edit the rebuild sends
+// first: once Google answers, the rebuild ends as cancelled without
+// touching the manager that went, and the cache stays as it was.
+TEST_F(SyncManagerMaintenanceTest, AManagerGoneWhileTheRebuildSendsAQueuedEditLeavesTheCacheAlone) {
+    putEvent("primary", "due");
+    storeCalendars({"primary"});
+    // Google is down for the edit's own send: it waits in the queue.
+    google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([](const RecordedRequest&) {
+        return std::optional<Reply>(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    });
+    const auto event = storedEvent("due");
+    ASSERT_NE(event, nullptr);
+    event->setTitle(QStringLiteral("Edited due"));
+    repository->updateEvent(event, "none");
+    settleWrites();
+    ASSERT_EQ(mainContext->fetchCount<PendingSyncMutation>(), 1);
+    clock->advance(61s);  // the edit is due again
+
+    HeldRoute held(google.server(), "PATCH", FakeGoogleCalendar::kEventPath);
+    auto rebuild = manager->rebuildLocalCalendarCache();
+    ASSERT_TRUE(held.waitFor(1));
+    manager.reset();
+    held.release();
+    EXPECT_THROW(drive(std::move(rebuild)), CancelledError);
+
+    EXPECT_EQ(googleTitle("due"), "Edited due");
+    EXPECT_EQ(mainContext->fetchCount<PendingSyncMutation>(), 0);
+    ASSERT_NE(storedEvent("due"), nullptr) << "the cache was not removed";
+    EXPECT_EQ(storedEvent("due")->title(), "Edited due");
+}
+
 TEST_F(SyncManagerMaintenanceTest, DiagnosticsRowsComeFromTheRepositoryAndAreEmptyWithoutOne) {
     storeCalendars({"primary", "team"});
     const QList<SyncDiagnosticsRow> rows = drive(manager->diagnosticsRows());
