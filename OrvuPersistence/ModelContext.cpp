@@ -152,16 +152,8 @@ void ContextState::forEachRow(const EntityTable& table, const std::vector<qint64
         statement = std::make_unique<SqliteStatement>(
             *db, "SELECT " + table.selectColumns + " FROM " + table.quotedName.toStdString() + " WHERE \"" +
                      kRowKeyColumn + "\" IN (SELECT value FROM json_each(?))");
-    QByteArray list;
-    list.reserve(static_cast<qsizetype>(keys.size() * 8 + 2));
-    list += '[';
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0) list += ',';
-        list += QByteArray::number(keys[i]);
-    }
-    list += ']';
     StatementUse use{*statement};
-    statement->bindText(1, QString::fromLatin1(list));
+    statement->bindText(1, jsonKeyList(keys));
     while (statement->step()) row(*statement);
 }
 
