@@ -152,16 +152,8 @@ void ContextState::forEachRow(const EntityTable& table, const std::vector<qint64
         statement = std::make_unique<SqliteStatement>(
             *db, "SELECT " + table.selectColumns + " FROM " + table.quotedName.toStdString() + " WHERE \"" +
                      kRowKeyColumn + "\" IN (SELECT value FROM json_each(?))");
-    QByteArray list;
-    list.reserve(static_cast<qsizetype>(keys.size() * 8 + 2));
-    list += '[';
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0) list += ',';
-        list += QByteArray::number(keys[i]);
-    }
-    list += ']';
     StatementUse use{*statement};
-    statement->bindText(1, QString::fromLatin1(list));
+    statement->bindText(1, jsonKeyList(keys));
     while (statement->step()) row(*statement);
 }
 
@@ -297,6 +289,25 @@ ModelContainer& ModelContext::container() const {
 
 namespace {
 
+// The table of `entity` for a read: on the context's thread, once the commits
+// of other contexts that arrived are taken in.
+const EntityTable& tableForRead(ContextState& state, const EntitySchema& entity) {
+    requireThread(state);
+    state.receiveCommits();
+    return tableFor(state, entity);
+}
+
+// The index of the field `name` of `entity`; a name that is none of its
+// fields throws InvalidSchema, saying what it was named for ("to fetch").
+int requireField(const EntitySchema& entity, const QString& name, const char* purpose) {
+    const int index = entity.fieldIndex(name);
+    if (index < 0)
+        throw PersistenceError(
+            PersistenceError::Code::InvalidSchema,
+            QStringLiteral("%1 has no field %2 %3").arg(entity.name, name, QLatin1String(purpose)));
+    return index;
+}
+
 persistence::RowImage readRow(const EntityTable& table, SqliteStatement& row,
                               persistence::RowImage::Scratch& scratch) {
     return table.packedRows ? persistence::RowImage::readPacked(row, 1, table)
@@ -342,14 +353,8 @@ const persistence::Projection& projectionFor(ContextState& state, const EntityTa
     if (const auto found = state.projections.find(key); found != state.projections.end())
         return found->second;
     std::vector<bool> named(entity.fields.size(), false);
-    for (const QString& name : names) {
-        const auto field = std::find_if(entity.fields.begin(), entity.fields.end(),
-                                        [&](const FieldSpec& f) { return f.name == name; });
-        if (field == entity.fields.end())
-            throw PersistenceError(PersistenceError::Code::InvalidSchema,
-                                   QStringLiteral("%1 has no field %2 to fetch").arg(entity.name, name));
-        named[static_cast<size_t>(field - entity.fields.begin())] = true;
-    }
+    for (const QString& name : names)
+        named[static_cast<size_t>(requireField(entity, name, "to fetch"))] = true;
     persistence::Projection projection;
     EntityTable& partial = projection.table;
     partial.entity = &entity;
@@ -556,9 +561,7 @@ void ModelContext::removeAll(const EntitySchema& entity, const Predicate& predic
 
 std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySchema& entity,
                                                                   const FetchDescriptor& descriptor) {
-    requireThread(*m_state);
-    m_state->receiveCommits();
-    const EntityTable& table = tableFor(*m_state, entity);
+    const EntityTable& table = tableForRead(*m_state, entity);
     const persistence::CompiledPredicate compiled =
         persistence::compilePredicate(entity, descriptor.predicate);
     const bool withPending = descriptor.includePendingChanges && m_state->hasPending(entity);
@@ -679,16 +682,13 @@ void ModelContext::fetchValues(const EntitySchema& entity, const FetchDescriptor
     std::vector<int> indexes;
     indexes.reserve(fields.size());
     for (const QString& name : fields) {
-        const auto field = std::find_if(entity.fields.begin(), entity.fields.end(),
-                                        [&](const FieldSpec& f) { return f.name == name; });
-        if (field == entity.fields.end())
-            throw PersistenceError(PersistenceError::Code::InvalidSchema,
-                                   QStringLiteral("%1 has no field %2 to read").arg(entity.name, name));
-        if (field->type == FieldType::ToOne || field->type == FieldType::ToMany)
+        const int index = requireField(entity, name, "to read");
+        const FieldType type = entity.fields[static_cast<size_t>(index)].type;
+        if (type == FieldType::ToOne || type == FieldType::ToMany)
             throw PersistenceError(
                 PersistenceError::Code::InvalidSchema,
                 QStringLiteral("%1.%2 is a relationship, not a stored value").arg(entity.name, name));
-        indexes.push_back(static_cast<int>(field - entity.fields.begin()));
+        indexes.push_back(index);
     }
     // The cap of each field read, by its place in `fields`.
     std::vector<std::optional<qint64>> limits(fields.size());
@@ -780,9 +780,7 @@ void ModelContext::fetchValues(const EntitySchema& entity, const FetchDescriptor
 
 std::shared_ptr<PersistentModel> ModelContext::fetchFirst(const EntitySchema& entity,
                                                           const Predicate& predicate) {
-    requireThread(*m_state);
-    m_state->receiveCommits();
-    const EntityTable& table = tableFor(*m_state, entity);
+    const EntityTable& table = tableForRead(*m_state, entity);
     if (m_state->hasPending(entity)) {
         FetchDescriptor descriptor;
         descriptor.predicate = predicate;
@@ -808,9 +806,7 @@ std::shared_ptr<PersistentModel> ModelContext::fetchFirst(const EntitySchema& en
 }
 
 qint64 ModelContext::fetchCount(const EntitySchema& entity, const Predicate& predicate) {
-    requireThread(*m_state);
-    m_state->receiveCommits();
-    const EntityTable& table = tableFor(*m_state, entity);
+    const EntityTable& table = tableForRead(*m_state, entity);
     if (m_state->hasPending(entity)) {
         FetchDescriptor descriptor;
         descriptor.predicate = predicate;
@@ -827,9 +823,7 @@ qint64 ModelContext::fetchCount(const EntitySchema& entity, const Predicate& pre
 
 std::vector<qint64> ModelContext::fetchCounts(const EntitySchema& entity, const Predicate& predicate,
                                               const std::vector<Predicate>& tests) {
-    requireThread(*m_state);
-    m_state->receiveCommits();
-    const EntityTable& table = tableFor(*m_state, entity);
+    const EntityTable& table = tableForRead(*m_state, entity);
     std::vector<qint64> counts(tests.size() + 1, 0);
     if (m_state->hasPending(entity)) {
         FetchDescriptor descriptor;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
 #include <cstddef>
 #include <thread>
+#include <vector>
 
 #include "OrvuPersistence/Internal/ContextState.h"
 #include "OrvuPersistence/Internal/ModelAccess.h"
@@ -22,6 +24,19 @@ struct StatementUse {
     SqliteStatement& statement;
     ~StatementUse() { statement.reset(); }
 };
+
+// `keys` as a JSON array, for a statement that reads them with json_each(?).
+inline QString jsonKeyList(const std::vector<qint64>& keys) {
+    QByteArray list;
+    list.reserve(static_cast<qsizetype>(keys.size() * 8 + 2));
+    list += '[';
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) list += ',';
+        list += QByteArray::number(keys[i]);
+    }
+    list += ']';
+    return QString::fromLatin1(list);
+}
 
 inline RecordBacking& backingOf(const PersistentModel& record) {
     return ModelAccess::backing(record);

@@ -188,18 +188,108 @@ void EventDetailContentColumn::openIfAllowed(const QUrl& url) const {
     if (acceptsLink(url) && m_inputs.openLink) m_inputs.openLink(openableLink(url).value_or(url));
 }
 
-void EventDetailContentColumn::rebuild(Sections sections) {
-    // Laying out a long description again is the costly part of a rebuild.
+// What one rebuild makes the rows with: texts and icons in the theme's fonts
+// and colours, every widget a child of the column, each row added to the
+// column's layout in turn. It also holds the sections the rebuild kept from
+// the rows before: reuse() puts one back, dropKept() lets the others go as
+// the rest went.
+struct EventDetailContentColumn::Rows {
+    Rows(EventDetailContentColumn& ownerColumn, const AppTheme& rowsTheme)
+        : owner(ownerColumn),
+          theme(rowsTheme),
+          primary(theme.palette.textPrimary),
+          secondary(theme.palette.textSecondary),
+          orange(systemColor(SystemColor::orange, theme.scheme)) {}
+
+    // Adds `widget` with `bottomPadding` below it, the holder named `name`.
+    QWidget* add(QWidget* widget, const char* name, int bottomPadding) {
+        QWidget* holder = padded(widget, bottomPadding, &owner);
+        holder->setObjectName(QString::fromLatin1(name));
+        owner.m_layout->addWidget(holder);
+        return holder;
+    }
+    void addDivider() { owner.m_layout->addWidget(divider(theme, &owner)); }
+    // Adds the kept section back, if there is one.
+    bool reuse(QWidget*& kept) {
+        QWidget* widget = std::exchange(kept, nullptr);
+        if (widget) owner.m_layout->addWidget(widget);
+        return widget != nullptr;
+    }
+    void dropKept() {
+        for (QWidget* widget : {keptGuests, keptDescription})
+            if (widget) {
+                widget->hide();
+                widget->deleteLater();
+            }
+    }
+    // The lines that are there, one below the other.
+    QWidget* stackOf(std::initializer_list<QWidget*> lines, int spacing) {
+        QBoxLayout* layout = nullptr;
+        QWidget* stack = column(spacing, &owner, &layout);
+        for (QWidget* line : lines)
+            if (line) {
+                line->setParent(stack);
+                layout->addWidget(line);
+            }
+        return stack;
+    }
+    QWidget* icon(const QString& symbol, const QColor& color = QColor()) {
+        return iconCell(symbol, color.isValid() ? color : secondary, theme, &owner);
+    }
+    QLabel* text(const QString& value, double size, QFont::Weight weight, const QColor& color) {
+        return textLabel(value, size, weight, color, theme, &owner);
+    }
+
+    EventDetailContentColumn& owner;
+    const AppTheme& theme;
+    const QColor primary;
+    const QColor secondary;
+    const QColor orange;
     QWidget* keptGuests = nullptr;
     QWidget* keptDescription = nullptr;
+};
+
+void EventDetailContentColumn::rebuild(Sections sections) {
+    Rows rows(*this, m_inputs.theme);
+    takeRows(rows, sections);
+    if (!m_inputs.event) {
+        rows.dropKept();
+        Q_EMIT contentSizeChanged();
+        return;
+    }
+    const Event& event = *m_inputs.event;
+    addTimeRow(rows, event);
+    addRecurrenceRow(rows, event);
+    addGmailRow(rows, event);
+    addFocusTimeRow(rows, event);
+    addOutOfOfficeRow(rows, event);
+    addWorkingLocationRow(rows, event);
+    addCalendarRows(rows);
+    addCreatedByRow(rows, event);
+    const QList<EventAttendee> attendees = event.attendees();
+    addGuestsSection(rows, attendees);
+    addConferenceSection(rows, event);
+    addPlaceSection(rows, event, attendees);
+    addDescriptionSection(rows, event);
+    addRemindersSection(rows, event);
+    rows.dropKept();
+    m_layout->addStretch(0);
+    Q_EMIT contentSizeChanged();
+}
+
+// Empties the layout. Laying out a long description again is the costly part
+// of a rebuild: with Sections::keepFactFree the guests and the description
+// are kept in `rows` for the rebuild to take back.
+void EventDetailContentColumn::takeRows(Rows& rows, Sections sections) {
     while (QLayoutItem* item = m_layout->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             const QString name = widget->objectName();
-            if (sections == Sections::keepFactFree && name == u"eventDetailGuestsSection" && !keptGuests) {
-                keptGuests = widget;
+            if (sections == Sections::keepFactFree && name == u"eventDetailGuestsSection" &&
+                !rows.keptGuests) {
+                rows.keptGuests = widget;
             } else if (sections == Sections::keepFactFree && name == u"eventDetailDescriptionSection" &&
-                       !keptDescription) {
-                keptDescription = widget;
+                       !rows.keptDescription) {
+                rows.keptDescription = widget;
             } else {
                 widget->hide();
                 widget->deleteLater();
@@ -207,306 +297,276 @@ void EventDetailContentColumn::rebuild(Sections sections) {
         }
         delete item;
     }
-    // Any kept section the rows below do not take back goes as the others do.
-    auto reuse = [this](QWidget*& kept) {
-        QWidget* widget = std::exchange(kept, nullptr);
-        if (widget) m_layout->addWidget(widget);
-        return widget != nullptr;
-    };
-    auto dropKept = [&] {
-        for (QWidget* widget : {keptGuests, keptDescription})
-            if (widget) {
-                widget->hide();
-                widget->deleteLater();
-            }
-    };
-    const AppTheme& theme = m_inputs.theme;
-    const QColor primary = theme.palette.textPrimary;
-    const QColor secondary = theme.palette.textSecondary;
-    const QColor orange = systemColor(SystemColor::orange, theme.scheme);
+}
 
-    auto add = [this](QWidget* widget, const char* name, int bottomPadding) {
-        QWidget* holder = padded(widget, bottomPadding, this);
-        holder->setObjectName(QString::fromLatin1(name));
-        m_layout->addWidget(holder);
-        return holder;
-    };
-    auto addDivider = [&] { m_layout->addWidget(divider(theme, this)); };
-    auto stackOf = [&](std::initializer_list<QWidget*> lines, int spacing) {
-        QBoxLayout* layout = nullptr;
-        QWidget* stack = column(spacing, this, &layout);
-        for (QWidget* line : lines)
-            if (line) {
-                line->setParent(stack);
-                layout->addWidget(line);
-            }
-        return stack;
-    };
-    auto icon = [&](const QString& symbol, const QColor& color = QColor()) {
-        return iconCell(symbol, color.isValid() ? color : secondary, theme, this);
-    };
-    auto text = [&](const QString& value, double size, QFont::Weight weight, const QColor& color) {
-        return textLabel(value, size, weight, color, theme, this);
-    };
-
-    if (!m_inputs.event) {
-        dropKept();
-        Q_EMIT contentSizeChanged();
-        return;
+// The time range (with the duration unless all day) over the date.
+void EventDetailContentColumn::addTimeRow(Rows& rows, const Event& event) {
+    QWidget* first = nullptr;
+    auto* range = rows.text(eventTimeRangeText(event, GregorianCalendar::current(), m_inputs.timeDisplayMode),
+                            13, QFont::Medium, rows.primary);
+    range->setObjectName(QStringLiteral("eventDetailTimeRange"));
+    EventDetailRows::setWraps(range, false);
+    if (event.presentsAsAllDay()) {
+        first = range;
+    } else {
+        auto* line = new QWidget(this);
+        auto* lineLayout = new QHBoxLayout(line);
+        lineLayout->setContentsMargins(0, 0, 0, 0);
+        lineLayout->setSpacing(6);
+        range->setParent(line);
+        lineLayout->addWidget(range, 0, Qt::AlignVCenter);
+        auto* duration = rows.text(eventDurationText(event), 12, QFont::Normal, rows.secondary);
+        duration->setObjectName(QStringLiteral("eventDetailDuration"));
+        duration->setParent(line);
+        EventDetailRows::setWraps(duration, false);
+        lineLayout->addWidget(duration, 0, Qt::AlignVCenter);
+        lineLayout->addStretch(1);
+        first = line;
     }
-    const Event& event = *m_inputs.event;
-    const auto& context = m_inputs.calendarContext;
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    const DateFormat day =
+        DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), calendar.locale(), calendar.timeZone());
+    auto* date = rows.text(day.format(event.startDate()), 12, QFont::Normal, rows.secondary);
+    date->setObjectName(QStringLiteral("eventDetailDate"));
+    rows.add(
+        rowStack(rows.icon(QStringLiteral("clock")), rows.stackOf({first, date}, 2), Qt::AlignVCenter, this),
+        "eventDetailTimeRow", 6);
+}
 
-    // 1. Time.
-    {
-        QWidget* first = nullptr;
-        auto* range = text(eventTimeRangeText(event, GregorianCalendar::current(), m_inputs.timeDisplayMode),
-                           13, QFont::Medium, primary);
-        range->setObjectName(QStringLiteral("eventDetailTimeRange"));
-        EventDetailRows::setWraps(range, false);
-        if (event.presentsAsAllDay()) {
-            first = range;
+void EventDetailContentColumn::addRecurrenceRow(Rows& rows, const Event& event) {
+    if (!event.isRecurring() && !event.isRecurringException()) return;
+    rows.add(
+        rowStack(rows.icon(QStringLiteral("arrow.2.squarepath")),
+                 rows.text(tr("Recurring event"), 12, QFont::Normal, rows.secondary), Qt::AlignVCenter, this),
+        "eventDetailRecurrenceRow", 6);
+}
+
+// From Gmail: the source's title and its link (a link the opener refuses is
+// shown, not offered).
+void EventDetailContentColumn::addGmailRow(Rows& rows, const Event& event) {
+    if (!event.isFromGmail()) return;
+    QWidget* title = nullptr;
+    if (const auto sourceTitle = trimmedText(event.sourceTitle())) {
+        auto* label = rows.text(*sourceTitle, 11, QFont::Normal, rows.secondary);
+        label->setObjectName(QStringLiteral("eventDetailSourceTitle"));
+        label->setMaximumHeight(label->fontMetrics().lineSpacing() * 2 + 1);
+        title = label;
+    }
+    QWidget* link = nullptr;
+    if (const auto url = EventDetailRowTexts::sourceLinkURL(event)) {
+        if (acceptsLink(*url)) {
+            auto* button =
+                textButton(EventDetailRowTexts::sourceLinkTitle(event), 11, QFont::Medium,
+                           rows.theme.palette.accent, rows.theme, this, QStringLiteral("arrow.up.right"));
+            button->setObjectName(QStringLiteral("eventDetailSourceLink"));
+            const QUrl target = *url;
+            connect(button, &QPushButton::clicked, this, [this, target] { openIfAllowed(target); });
+            link = button;
         } else {
-            auto* line = new QWidget(this);
-            auto* lineLayout = new QHBoxLayout(line);
-            lineLayout->setContentsMargins(0, 0, 0, 0);
-            lineLayout->setSpacing(6);
-            range->setParent(line);
-            lineLayout->addWidget(range, 0, Qt::AlignVCenter);
-            auto* duration = text(eventDurationText(event), 12, QFont::Normal, secondary);
-            duration->setObjectName(QStringLiteral("eventDetailDuration"));
-            duration->setParent(line);
-            EventDetailRows::setWraps(duration, false);
-            lineLayout->addWidget(duration, 0, Qt::AlignVCenter);
-            lineLayout->addStretch(1);
-            first = line;
+            auto* plain = rows.text(url->toString(), 11, QFont::Normal, rows.secondary);
+            plain->setObjectName(QStringLiteral("eventDetailSourceLinkText"));
+            plain->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            link = plain;
         }
-        const GregorianCalendar calendar = GregorianCalendar::current();
-        const DateFormat day =
-            DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), calendar.locale(), calendar.timeZone());
-        auto* date = text(day.format(event.startDate()), 12, QFont::Normal, secondary);
-        date->setObjectName(QStringLiteral("eventDetailDate"));
-        add(rowStack(icon(QStringLiteral("clock")), stackOf({first, date}, 2), Qt::AlignVCenter, this),
-            "eventDetailTimeRow", 6);
     }
+    auto* heading = rows.text(tr("From Gmail"), 12, QFont::Medium, rows.primary);
+    rows.add(rowStack(rows.icon(QStringLiteral("envelope.open")), rows.stackOf({heading, title, link}, 2),
+                      Qt::AlignTop, this),
+             "eventDetailGmailRow", 6);
+}
 
-    // 2. Recurrence.
-    if (event.isRecurring() || event.isRecurringException())
-        add(rowStack(icon(QStringLiteral("arrow.2.squarepath")),
-                     text(tr("Recurring event"), 12, QFont::Normal, secondary), Qt::AlignVCenter, this),
-            "eventDetailRecurrenceRow", 6);
+void EventDetailContentColumn::addFocusTimeRow(Rows& rows, const Event& event) {
+    if (!event.isFocusTime()) return;
+    const QString detail = EventDetailRowTexts::focusTimeDetailText(event);
+    rows.add(rowStack(rows.icon(QStringLiteral("moon.fill")),
+                      rows.stackOf(
+                          {rows.text(tr("Focus Time"), 12, QFont::Medium, rows.primary),
+                           detail.isEmpty() ? nullptr : rows.text(detail, 11, QFont::Normal, rows.secondary)},
+                          2),
+                      Qt::AlignTop, this),
+             "eventDetailFocusRow", 6);
+}
 
-    // 3. From Gmail.
-    if (event.isFromGmail()) {
-        QWidget* title = nullptr;
-        if (const auto sourceTitle = trimmedText(event.sourceTitle())) {
-            auto* label = text(*sourceTitle, 11, QFont::Normal, secondary);
-            label->setObjectName(QStringLiteral("eventDetailSourceTitle"));
-            label->setMaximumHeight(label->fontMetrics().lineSpacing() * 2 + 1);
-            title = label;
-        }
-        QWidget* link = nullptr;
-        if (const auto url = EventDetailRowTexts::sourceLinkURL(event)) {
-            if (acceptsLink(*url)) {
-                auto* button =
-                    textButton(EventDetailRowTexts::sourceLinkTitle(event), 11, QFont::Medium,
-                               theme.palette.accent, theme, this, QStringLiteral("arrow.up.right"));
-                button->setObjectName(QStringLiteral("eventDetailSourceLink"));
-                const QUrl target = *url;
-                connect(button, &QPushButton::clicked, this, [this, target] { openIfAllowed(target); });
-                link = button;
-            } else {
-                // A link the opener refuses is shown, not offered.
-                auto* plain = text(url->toString(), 11, QFont::Normal, secondary);
-                plain->setObjectName(QStringLiteral("eventDetailSourceLinkText"));
-                plain->setTextInteractionFlags(Qt::TextSelectableByMouse);
-                link = plain;
-            }
-        }
-        auto* heading = text(tr("From Gmail"), 12, QFont::Medium, primary);
-        add(rowStack(icon(QStringLiteral("envelope.open")), stackOf({heading, title, link}, 2), Qt::AlignTop,
-                     this),
-            "eventDetailGmailRow", 6);
-    }
+void EventDetailContentColumn::addOutOfOfficeRow(Rows& rows, const Event& event) {
+    if (!event.isOutOfOffice()) return;
+    const auto decline = EventDetailRowTexts::outOfOfficeDeclineText(event);
+    const auto message = trimmedText(event.outOfOfficeDeclineMessage());
+    QLabel* messageLabel = message ? rows.text(*message, 11, QFont::Normal, rows.secondary) : nullptr;
+    if (messageLabel) messageLabel->setMaximumHeight(messageLabel->fontMetrics().lineSpacing() * 2 + 1);
+    rows.add(
+        rowStack(rows.icon(QStringLiteral("airplane")),
+                 rows.stackOf({rows.text(tr("Out of Office"), 12, QFont::Medium, rows.primary),
+                               decline ? rows.text(*decline, 11, QFont::Normal, rows.secondary) : nullptr,
+                               messageLabel},
+                              2),
+                 Qt::AlignTop, this),
+        "eventDetailOutOfOfficeRow", 6);
+}
 
-    // 4. Focus time.
-    if (event.isFocusTime()) {
-        const QString detail = EventDetailRowTexts::focusTimeDetailText(event);
-        add(rowStack(icon(QStringLiteral("moon.fill")),
-                     stackOf({text(tr("Focus Time"), 12, QFont::Medium, primary),
-                              detail.isEmpty() ? nullptr : text(detail, 11, QFont::Normal, secondary)},
-                             2),
-                     Qt::AlignTop, this),
-            "eventDetailFocusRow", 6);
-    }
+void EventDetailContentColumn::addWorkingLocationRow(Rows& rows, const Event& event) {
+    if (!event.isWorkingLocation()) return;
+    const QString symbol = event.workingLocationIcon().value_or(QStringLiteral("location.fill"));
+    const QString place = event.workingLocationDisplayTitle().value_or(event.displayTitle());
+    rows.add(rowStack(rows.icon(symbol),
+                      rows.stackOf({rows.text(tr("Working Location"), 12, QFont::Medium, rows.primary),
+                                    rows.text(place, 11, QFont::Normal, rows.secondary)},
+                                   2),
+                      Qt::AlignTop, this),
+             "eventDetailWorkingLocationRow", 6);
+}
 
-    // 5. Out of office.
-    if (event.isOutOfOffice()) {
-        const auto decline = EventDetailRowTexts::outOfOfficeDeclineText(event);
-        const auto message = trimmedText(event.outOfOfficeDeclineMessage());
-        QLabel* messageLabel = message ? text(*message, 11, QFont::Normal, secondary) : nullptr;
-        if (messageLabel) messageLabel->setMaximumHeight(messageLabel->fontMetrics().lineSpacing() * 2 + 1);
-        add(rowStack(icon(QStringLiteral("airplane")),
-                     stackOf({text(tr("Out of Office"), 12, QFont::Medium, primary),
-                              decline ? text(*decline, 11, QFont::Normal, secondary) : nullptr, messageLabel},
-                             2),
-                     Qt::AlignTop, this),
-            "eventDetailOutOfOfficeRow", 6);
-    }
-
-    // 6. Working location.
-    if (event.isWorkingLocation()) {
-        const QString symbol = event.workingLocationIcon().value_or(QStringLiteral("location.fill"));
-        const QString place = event.workingLocationDisplayTitle().value_or(event.displayTitle());
-        add(rowStack(icon(symbol),
-                     stackOf({text(tr("Working Location"), 12, QFont::Medium, primary),
-                              text(place, 11, QFont::Normal, secondary)},
-                             2),
-                     Qt::AlignTop, this),
-            "eventDetailWorkingLocationRow", 6);
-    }
-
-    // 7, 8. Blocked on, also on.
+// The calendars the event blocks time on, then those it also lives on.
+void EventDetailContentColumn::addCalendarRows(Rows& rows) {
+    const auto& context = m_inputs.calendarContext;
     if (context && !context->blockedOnCalendars.isEmpty())
-        add(rowStack(icon(QStringLiteral("rectangle.on.rectangle"), orange),
-                     text(tr("Blocked on %1").arg(context->blockedOnCalendars.join(QStringLiteral(", "))), 12,
-                          QFont::Normal, orange),
-                     Qt::AlignVCenter, this),
-            "eventDetailBlockedOnRow", 6);
+        rows.add(rowStack(rows.icon(QStringLiteral("rectangle.on.rectangle"), rows.orange),
+                          rows.text(
+                              tr("Blocked on %1").arg(context->blockedOnCalendars.join(QStringLiteral(", "))),
+                              12, QFont::Normal, rows.orange),
+                          Qt::AlignVCenter, this),
+                 "eventDetailBlockedOnRow", 6);
     if (context && !context->sharedOnCalendars.isEmpty())
-        add(rowStack(icon(QStringLiteral("person.2")),
-                     text(tr("Also on %1").arg(context->sharedOnCalendars.join(QStringLiteral(", "))), 12,
-                          QFont::Normal, secondary),
+        rows.add(
+            rowStack(rows.icon(QStringLiteral("person.2")),
+                     rows.text(tr("Also on %1").arg(context->sharedOnCalendars.join(QStringLiteral(", "))),
+                               12, QFont::Normal, rows.secondary),
                      Qt::AlignVCenter, this),
             "eventDetailAlsoOnRow", 6);
+}
 
-    // 9. Created by, unless it names the user's account or the calendar itself.
-    {
-        const QString account = context ? context->accountEmail.value_or(QString()) : QString();
-        const std::optional<QString> label = event.createdByLabel(QStringList{account});
-        const bool namesCalendar = label && context && matchesCalendarName(context->name, *label);
-        if (label && !namesCalendar) {
-            auto* line = text(tr("Created by %1").arg(*label), 12, QFont::Normal, secondary);
-            EventDetailRows::setWraps(line, false);
-            add(rowStack(icon(QStringLiteral("envelope")), line, Qt::AlignVCenter, this),
-                "eventDetailCreatedByRow", 6);
-        }
-    }
+// Who created the event, unless it names the user's account or the calendar
+// itself.
+void EventDetailContentColumn::addCreatedByRow(Rows& rows, const Event& event) {
+    const auto& context = m_inputs.calendarContext;
+    const QString account = context ? context->accountEmail.value_or(QString()) : QString();
+    const std::optional<QString> label = event.createdByLabel(QStringList{account});
+    const bool namesCalendar = label && context && matchesCalendarName(context->name, *label);
+    if (!label || namesCalendar) return;
+    auto* line = rows.text(tr("Created by %1").arg(*label), 12, QFont::Normal, rows.secondary);
+    EventDetailRows::setWraps(line, false);
+    rows.add(rowStack(rows.icon(QStringLiteral("envelope")), line, Qt::AlignVCenter, this),
+             "eventDetailCreatedByRow", 6);
+}
 
-    // 10. Guests.
-    const QList<EventAttendee> attendees = event.attendees();
-    if (!attendees.isEmpty()) {
-        addDivider();
-        if (!reuse(keptGuests)) {
-            auto* guests = new EventDetailGuestsSection(attendees, theme, m_inputs.photoSources,
-                                                        m_showsAttendeeDetails, m_showsAllAttendees, this);
-            connect(guests, &EventDetailGuestsSection::flagsChanged, this, [this, guests] {
-                m_showsAttendeeDetails = guests->showsDetails();
-                m_showsAllAttendees = guests->showsAll();
-                Q_EMIT contentSizeChanged();
-            });
-            add(rowStack(icon(QStringLiteral("person.2")), guests, Qt::AlignTop, this),
-                "eventDetailGuestsSection", 8);
-        }
-    }
+// The guest list, kept from the rows before when the rebuild keeps it; its
+// expand flags outlive it.
+void EventDetailContentColumn::addGuestsSection(Rows& rows, const QList<EventAttendee>& attendees) {
+    if (attendees.isEmpty()) return;
+    rows.addDivider();
+    if (rows.reuse(rows.keptGuests)) return;
+    auto* guests = new EventDetailGuestsSection(attendees, rows.theme, m_inputs.photoSources,
+                                                m_showsAttendeeDetails, m_showsAllAttendees, this);
+    connect(guests, &EventDetailGuestsSection::flagsChanged, this, [this, guests] {
+        m_showsAttendeeDetails = guests->showsDetails();
+        m_showsAllAttendees = guests->showsAll();
+        Q_EMIT contentSizeChanged();
+    });
+    rows.add(rowStack(rows.icon(QStringLiteral("person.2")), guests, Qt::AlignTop, this),
+             "eventDetailGuestsSection", 8);
+}
 
-    // 11. Meeting.
-    if (const auto meeting = EventDetailConferenceSection::meetingOf(event)) {
-        addDivider();
-        auto* section = new EventDetailConferenceSection(
-            *meeting,
-            EventDetailConferenceSection::detailRows(*meeting, event.zoomMeetingID(), event.zoomPasscode()),
-            theme, this);
-        connect(section, &EventDetailConferenceSection::joinRequested, this, [this](const QUrl& link) {
-            const QString account = m_inputs.calendarContext
-                                        ? m_inputs.calendarContext->accountEmail.value_or(QString())
-                                        : QString();
-            if (m_inputs.joinConference)
-                m_inputs.joinConference(link, account);
-            else
-                openIfAllowed(conferenceOpenURL(link, account, {}));
-        });
-        add(section, "eventDetailConferenceSection", 8);
-    }
+// The meeting, whose Join opens its link for the calendar's account.
+void EventDetailContentColumn::addConferenceSection(Rows& rows, const Event& event) {
+    const auto meeting = EventDetailConferenceSection::meetingOf(event);
+    if (!meeting) return;
+    rows.addDivider();
+    auto* section = new EventDetailConferenceSection(
+        *meeting,
+        EventDetailConferenceSection::detailRows(*meeting, event.zoomMeetingID(), event.zoomPasscode()),
+        rows.theme, this);
+    connect(section, &EventDetailConferenceSection::joinRequested, this, [this](const QUrl& link) {
+        const QString account =
+            m_inputs.calendarContext ? m_inputs.calendarContext->accountEmail.value_or(QString()) : QString();
+        if (m_inputs.joinConference)
+            m_inputs.joinConference(link, account);
+        else
+            openIfAllowed(conferenceOpenURL(link, account, {}));
+    });
+    rows.add(section, "eventDetailConferenceSection", 8);
+}
 
-    // 12. Rooms, else the place.
+// The event's rooms, else its place with the map card.
+void EventDetailContentColumn::addPlaceSection(Rows& rows, const Event& event,
+                                               const QList<EventAttendee>& attendees) {
     const QString location = event.location().value_or(QString());
     const QList<EventAttendee> rooms = EventAttendee::rooms(location, attendees);
     if (!rooms.isEmpty()) {
-        addDivider();
+        rows.addDivider();
         QBoxLayout* roomsLayout = nullptr;
         QWidget* roomsColumn = column(4, this, &roomsLayout);
         for (const EventAttendee& room : rooms) {
-            auto* name = textLabel(room.roomName(), 12, QFont::Normal, primary, theme, roomsColumn);
+            auto* name = textLabel(room.roomName(), 12, QFont::Normal, rows.primary, rows.theme, roomsColumn);
             name->setObjectName(QStringLiteral("eventDetailRoomName"));
             name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 1);
             roomsLayout->addWidget(
-                rowStack(iconCell(QStringLiteral("door.left.hand.open"), secondary, theme, this), name,
-                         Qt::AlignTop, roomsColumn));
+                rowStack(iconCell(QStringLiteral("door.left.hand.open"), rows.secondary, rows.theme, this),
+                         name, Qt::AlignTop, roomsColumn));
         }
-        add(roomsColumn, "eventDetailRoomsSection", 8);
+        rows.add(roomsColumn, "eventDetailRoomsSection", 8);
     } else if (!location.isEmpty()) {
-        addDivider();
-        auto* place = text(location, 12, QFont::Normal, primary);
+        rows.addDivider();
+        auto* place = rows.text(location, 12, QFont::Normal, rows.primary);
         place->setObjectName(QStringLiteral("eventDetailLocation"));
         place->setTextInteractionFlags(Qt::TextSelectableByMouse);
         place->setMaximumHeight(place->fontMetrics().lineSpacing() * 3 + 1);
         QWidget* map = m_inputs.makeMapPreview ? m_inputs.makeMapPreview(location, this) : nullptr;
-        add(stackOf({rowStack(icon(QStringLiteral("mappin")), place, Qt::AlignTop, this), map}, 6),
+        rows.add(
+            rows.stackOf({rowStack(rows.icon(QStringLiteral("mappin")), place, Qt::AlignTop, this), map}, 6),
             "eventDetailLocationSection", 8);
     }
+}
 
-    // 13. Description, with its summary above it.
-    if (const auto description = event.eventDescription(); description && !description->isEmpty()) {
-        addDivider();
-        if (!reuse(keptDescription)) {
-            const double gutter = iconGutterWidth(theme.typography);
-            // The refresh's copy only while it has the description shown here.
-            const Event& summarised =
-                m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
-            auto* summary = m_inputs.context ? new EventDescriptionTLDRSection(
-                                                   summarised, m_inputs.isLoadingDescriptionSummary, gutter,
-                                                   false, theme, m_inputs.clock, this)
-                                             : nullptr;
-            // By its state: a section made while the card shows is not shown yet either.
-            if (summary && summary->state() == EventDescriptionTLDRSection::State::hidden) {
-                delete summary;
-                summary = nullptr;
-            }
-            auto* content = new EventDescriptionContentView(
-                *description, theme, [this](const QUrl& url) { return acceptsLink(url); },
-                m_descriptionExpanded, this);
-            connect(content, &EventDescriptionContentView::linkActivated, this,
-                    [this](const QUrl& url) { openIfAllowed(url); });
-            connect(content, &EventDescriptionContentView::expandedChanged, this, [this](bool expanded) {
-                m_descriptionExpanded = expanded;
-                Q_EMIT contentSizeChanged();
-            });
-            QWidget* row = padded(
-                rowStack(icon(QStringLiteral("text.alignleft")), content, Qt::AlignTop, this), 6, this);
-            add(stackOf({summary, row}, 0), "eventDetailDescriptionSection", 0);
-        }
+// The description with its summary above it, kept from the rows before when
+// the rebuild keeps it.
+void EventDetailContentColumn::addDescriptionSection(Rows& rows, const Event& event) {
+    const auto description = event.eventDescription();
+    if (!description || description->isEmpty()) return;
+    rows.addDivider();
+    if (rows.reuse(rows.keptDescription)) return;
+    const double gutter = iconGutterWidth(rows.theme.typography);
+    // The refresh's copy only while it has the description shown here.
+    const Event& summarised =
+        m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
+    auto* summary = m_inputs.context
+                        ? new EventDescriptionTLDRSection(summarised, m_inputs.isLoadingDescriptionSummary,
+                                                          gutter, false, rows.theme, m_inputs.clock, this)
+                        : nullptr;
+    // By its state: a section made while the card shows is not shown yet either.
+    if (summary && summary->state() == EventDescriptionTLDRSection::State::hidden) {
+        delete summary;
+        summary = nullptr;
     }
+    auto* content = new EventDescriptionContentView(
+        *description, rows.theme, [this](const QUrl& url) { return acceptsLink(url); }, m_descriptionExpanded,
+        this);
+    connect(content, &EventDescriptionContentView::linkActivated, this,
+            [this](const QUrl& url) { openIfAllowed(url); });
+    connect(content, &EventDescriptionContentView::expandedChanged, this, [this](bool expanded) {
+        m_descriptionExpanded = expanded;
+        Q_EMIT contentSizeChanged();
+    });
+    QWidget* row =
+        padded(rowStack(rows.icon(QStringLiteral("text.alignleft")), content, Qt::AlignTop, this), 6, this);
+    rows.add(rows.stackOf({summary, row}, 0), "eventDetailDescriptionSection", 0);
+}
 
-    // 14. Reminders, soonest first.
-    if (const auto minutes = event.reminderMinutes(); minutes && !minutes->isEmpty()) {
-        addDivider();
-        QList<int> sorted = *minutes;
-        std::sort(sorted.begin(), sorted.end());
-        QBoxLayout* lines = nullptr;
-        QWidget* linesColumn = column(2, this, &lines);
-        for (const int offset : sorted) {
-            auto* line = textLabel(reminderText(offset), 12, QFont::Normal, primary, theme, linesColumn);
-            line->setObjectName(QStringLiteral("eventDetailReminder"));
-            lines->addWidget(line);
-        }
-        add(rowStack(icon(QStringLiteral("bell")), linesColumn, Qt::AlignTop, this),
-            "eventDetailRemindersSection", 6);
+// The reminders, soonest first.
+void EventDetailContentColumn::addRemindersSection(Rows& rows, const Event& event) {
+    const auto minutes = event.reminderMinutes();
+    if (!minutes || minutes->isEmpty()) return;
+    rows.addDivider();
+    QList<int> sorted = *minutes;
+    std::sort(sorted.begin(), sorted.end());
+    QBoxLayout* lines = nullptr;
+    QWidget* linesColumn = column(2, this, &lines);
+    for (const int offset : sorted) {
+        auto* line =
+            textLabel(reminderText(offset), 12, QFont::Normal, rows.primary, rows.theme, linesColumn);
+        line->setObjectName(QStringLiteral("eventDetailReminder"));
+        lines->addWidget(line);
     }
-
-    dropKept();
-    m_layout->addStretch(0);
-    Q_EMIT contentSizeChanged();
+    rows.add(rowStack(rows.icon(QStringLiteral("bell")), linesColumn, Qt::AlignTop, this),
+             "eventDetailRemindersSection", 6);
 }
 
 }  // namespace orvu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
@@ -19,6 +20,7 @@ namespace orvu {
 
 class Clock;
 class Event;
+class EventAttendee;
 class EventDetailDescriptionSection;
 class EventDetailGuestsSection;
 class LanguageModel;
@@ -118,7 +120,24 @@ private:
     // Sections that read nothing of the calendar facts (the guests, the
     // description): kept as they are when only the facts changed.
     enum class Sections { rebuildAll, keepFactFree };
+    // The rows from the top down, each shown only when the event has
+    // something for it.
     void rebuild(Sections sections = Sections::rebuildAll);
+    struct Rows;
+    void takeRows(Rows& rows, Sections sections);
+    void addTimeRow(Rows& rows, const Event& event);
+    void addRecurrenceRow(Rows& rows, const Event& event);
+    void addGmailRow(Rows& rows, const Event& event);
+    void addFocusTimeRow(Rows& rows, const Event& event);
+    void addOutOfOfficeRow(Rows& rows, const Event& event);
+    void addWorkingLocationRow(Rows& rows, const Event& event);
+    void addCalendarRows(Rows& rows);
+    void addCreatedByRow(Rows& rows, const Event& event);
+    void addGuestsSection(Rows& rows, const QList<EventAttendee>& attendees);
+    void addConferenceSection(Rows& rows, const Event& event);
+    void addPlaceSection(Rows& rows, const Event& event, const QList<EventAttendee>& attendees);
+    void addDescriptionSection(Rows& rows, const Event& event);
+    void addRemindersSection(Rows& rows, const Event& event);
     void refreshSummary();
     // Makes the summary of `description` and stores it, unless a newer
     // refresh started meanwhile. Ends inside the call when no model has to
