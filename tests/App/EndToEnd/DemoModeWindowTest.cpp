@@ -5,6 +5,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -20,15 +21,20 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/EventClipboard.h"
+#include "OrvuUI/Grid/GridElement.h"
 #include "Support/LogCapture.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/App/ProcessServices.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
@@ -39,6 +45,7 @@
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -196,6 +203,103 @@ TEST_F(DemoModeApplication, NewCalendarMakesTheCalendarInTheDemoStore) {
             if (calendar->name() == u"Book club") return true;
         return false;
     }));
+}
+
+// "Design review" on the demo Thursday: an ordinary event of the demo store.
+constexpr const char* kDesignReviewID = "wren-primary-marketing-sync-20270401";
+
+// Cut, Copy and Duplicate, with "This kind of event can't be cut." in the
+// Edit menu, were missing on every demo event (their type was unset), though
+// a signed-in event offers them: the demo's ordinary events offer and do all
+// three, from the event's menu (Ctrl+D there too) and from the Edit menu, and
+// the duplicate is an ordinary event at once, before any sync could type it.
+TEST_F(DemoModeApplication, AnOrdinaryDemoEventIsCutCopiedAndDuplicatedFromItsMenuAndTheEditMenu) {
+    const QString id = QString::fromLatin1(kDesignReviewID);
+    WeekView* week = window().contentHost()->weekView();
+    ASSERT_NE(week, nullptr);
+    const auto tileCentre = [&]() -> std::optional<QPoint> {
+        for (const GridElement& element : week->timedGrid()->scene().elements)
+            if (element.kind == GridElementKind::timedTile && element.id == id)
+                return element.frame.center().toPoint();
+        return std::nullopt;
+    };
+    ASSERT_TRUE(test::spinUntil([&] { return tileCentre().has_value(); })) << "no Design review tile";
+    const auto eventMenu = [&]() -> QMenu* {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        const QPoint at = *tileCentre();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, week->timedGrid()->mapToGlobal(at));
+        QApplication::sendEvent(week->timedGrid(), &request);
+        QApplication::processEvents();
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    const auto item = [](QMenu* menu, const QString& text) -> QAction* {
+        for (QAction* action : menu->actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    };
+    const auto designReviews = [&] {
+        return startup->mainContext()->fetch<Event>(
+            FetchDescriptor{Predicate::field("title") == QStringLiteral("Design review")});
+    };
+    const EventClipboard* clipboard = window().clipboard();
+    ASSERT_NE(clipboard, nullptr);
+
+    QMenu* menu = eventMenu();
+    ASSERT_NE(menu, nullptr);
+    for (const char* text : {"Cut", "Copy", "Duplicate"}) {
+        QAction* action = item(menu, QString::fromLatin1(text));
+        ASSERT_NE(action, nullptr) << text << " is not in the event's menu";
+        EXPECT_TRUE(action->isEnabled()) << text;
+    }
+    item(menu, QStringLiteral("Copy"))->trigger();
+    ASSERT_TRUE(clipboard->copiedEvent().has_value());
+    EXPECT_EQ(clipboard->copiedEvent()->sourceEventID, id);
+    EXPECT_FALSE(clipboard->isCut());
+    menu = eventMenu();
+    ASSERT_NE(menu, nullptr);
+    item(menu, QStringLiteral("Cut"))->trigger();
+    EXPECT_TRUE(clipboard->isCut());
+
+    // Ctrl+D in the open menu duplicates the event in place.
+    const auto source = startup->mainContext()->fetch<Event>(FetchDescriptor{Predicate::field("id") == id});
+    ASSERT_EQ(source.size(), 1u);
+    QSet<QString> before;
+    for (const auto& event : designReviews()) before.insert(event->id());
+    menu = eventMenu();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_D, Qt::ControlModifier);
+    std::shared_ptr<Event> duplicate;
+    ASSERT_TRUE(test::spinUntil([&] {
+        for (const auto& event : designReviews())
+            if (!before.contains(event->id())) duplicate = event;
+        return duplicate != nullptr;
+    })) << "Ctrl+D made no duplicate";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stayed open";
+    EXPECT_EQ(duplicate->startDate(), source.front()->startDate());
+    EXPECT_EQ(duplicate->endDate(), source.front()->endDate());
+    EXPECT_EQ(duplicate->eventType(), QStringLiteral("default"));
+    EXPECT_TRUE(duplicate->canCut());
+
+    // The Edit menu acts on the selected event: a click on its tile selects it.
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    test::clickAt(*week->timedGrid(), *tileCentre());
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QApplication::setActiveWindow(&window());
+    week->timedGrid()->setFocus();
+    AppMainMenu* main = window().mainMenu();
+    main->validate(main->menu(QStringLiteral("edit")));
+    for (const char* name : {"cut", "copy"}) {
+        QAction* action = main->action(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(action->isEnabled()) << name << ": " << action->statusTip().toStdString();
+    }
+    main->action(QStringLiteral("copy"))->trigger();
+    EXPECT_FALSE(clipboard->isCut());
+    EXPECT_EQ(clipboard->copiedEvent()->sourceEventID, id);
+    main->action(QStringLiteral("cut"))->trigger();
+    EXPECT_TRUE(clipboard->isCut());
+    EXPECT_EQ(clipboard->copiedEvent()->sourceEventID, id);
 }
 
 // The demo accounts are Workspace accounts, as the account service gives
