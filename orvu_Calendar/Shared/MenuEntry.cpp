@@ -90,6 +90,12 @@ void fill(QMenu* menu, const QList<MenuEntry>& entries) {
                     action->setShortcut(entry.shortcut);
                     hasShortcut = true;
                 }
+                if (!entry.isEnabled) {
+                    action->setEnabled(false);
+                    action->setToolTip(entry.disabledReason);
+                    action->setStatusTip(entry.disabledReason);
+                    if (!entry.disabledReason.isEmpty()) menu->setToolTipsVisible(true);
+                }
                 if (entry.trigger)
                     QObject::connect(action, &QAction::triggered, menu,
                                      [trigger = entry.trigger] { trigger(); });

@@ -7,6 +7,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -29,11 +30,15 @@
 #include "orvu_Calendar/App/ProcessServices.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/Grids/TaskChipPopover.h"
+#include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
+#include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
@@ -45,6 +50,11 @@
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
+#include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
+#include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
+#include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetStackView.h"
+#include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
+#include "orvu_Calendar/Sidebars/Widgets/WidgetSlotView.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -120,6 +130,10 @@ protected:
 
     void SetUp() override {
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+        // As the demo run's launch writes them before any window is built.
+        for (auto it = DemoMode::presentationSettings().cbegin();
+             it != DemoMode::presentationSettings().cend(); ++it)
+            userDefaults->set(it.key(), it.value());
         ProcessServices::Environment environment;
         environment.demoModeEnabled = true;
         environment.defaults = userDefaults;
@@ -300,6 +314,73 @@ TEST_F(DemoModeApplication, AnOrdinaryDemoEventIsCutCopiedAndDuplicatedFromItsMe
     main->action(QStringLiteral("cut"))->trigger();
     EXPECT_TRUE(clipboard->isCut());
     EXPECT_EQ(clipboard->copiedEvent()->sourceEventID, id);
+}
+
+// Open in Google Tasks did nothing in demo mode and looked as if it could:
+// the demo's tasks are made up, so it is disabled there, with the reason as
+// its tooltip and status tip, in the task row's menu, the task chip's menu
+// and the task's card.
+TEST_F(DemoModeApplication, OpenInGoogleTasksIsDisabledWithItsReasonOnEveryRoute) {
+    const QString why =
+        QStringLiteral("Demo mode shows made-up tasks: they can’t be opened in Google Tasks.");
+    const auto openItem = [](QWidget* popup) -> QAction* {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        if (!menu) return nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == u"Open in Google Tasks") return action;
+        return nullptr;
+    };
+    const auto askMenu = [](QWidget* widget, QPoint at) -> QWidget* {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &request);
+        QApplication::processEvents();
+        return QApplication::activePopupWidget();
+    };
+
+    // The tasks widget's row.
+    auto* widgets =
+        qobject_cast<RightSidebarWidgetsView*>(window().splitView()->inspectorController()->widgetsView());
+    ASSERT_NE(widgets, nullptr);
+    WidgetSlotView* slot = widgets->stack()->slotFor(RightSidebarWidget::tasks);
+    auto* tasks = slot ? qobject_cast<TasksWidget*>(slot->content()) : nullptr;
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return !tasks->shownRows().isEmpty(); }));
+    TaskRowView* row = tasks->shownRows().first();
+    QAction* fromRow = openItem(askMenu(row, row->rect().center()));
+    ASSERT_NE(fromRow, nullptr) << "the task row's menu has no Open in Google Tasks";
+    EXPECT_FALSE(fromRow->isEnabled());
+    EXPECT_EQ(fromRow->toolTip(), why);
+    EXPECT_EQ(fromRow->statusTip(), why);
+
+    // A task's pill in the week's all-day row: its menu, then its card.
+    WeekAllDayView* allDay = window().contentHost()->weekView()->allDayRow();
+    const auto pillCentre = [&]() -> std::optional<QPoint> {
+        for (const GridElement& element : allDay->scene().elements)
+            if (element.kind == GridElementKind::taskPill &&
+                allDay->rect().contains(element.frame.center().toPoint()))
+                return element.frame.center().toPoint();
+        return std::nullopt;
+    };
+    ASSERT_TRUE(test::spinUntil([&] { return pillCentre().has_value(); })) << "no task in the all-day row";
+    QAction* fromChip = openItem(askMenu(allDay, *pillCentre()));
+    ASSERT_NE(fromChip, nullptr) << "the task chip's menu has no Open in Google Tasks";
+    EXPECT_FALSE(fromChip->isEnabled());
+    EXPECT_EQ(fromChip->toolTip(), why);
+    EXPECT_EQ(fromChip->statusTip(), why);
+
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    test::clickAt(*allDay, *pillCentre());
+    TaskChipPopover* card = nullptr;
+    ASSERT_TRUE(test::spinUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!card && top->isVisible()) card = top->findChild<TaskChipPopover*>();
+        return card != nullptr;
+    })) << "the task's card did not open";
+    auto* open = card->findChild<QAbstractButton*>(QStringLiteral("taskPopoverOpen"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->isEnabled());
+    EXPECT_EQ(open->toolTip(), why);
 }
 
 // The demo accounts are Workspace accounts, as the account service gives
