@@ -14,6 +14,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
 
 #include "App/AppComposition.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
@@ -25,6 +26,7 @@
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridElement.h"
 #include "Support/LogCapture.h"
+#include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/App/ProcessServices.h"
@@ -381,6 +383,83 @@ TEST_F(DemoModeApplication, OpenInGoogleTasksIsDisabledWithItsReasonOnEveryRoute
     ASSERT_NE(open, nullptr);
     EXPECT_FALSE(open->isEnabled());
     EXPECT_EQ(open->toolTip(), why);
+}
+
+// For a person to look at (docs/screenshots/demo-parity/): the menu of the
+// demo's "Design review" with Cut, Copy and Duplicate, and the task row's
+// menu with Open in Google Tasks disabled, its reason shown as the pointer
+// rests on it. The images of the code before the demo's events had their
+// type are in the folder's before/ (the same test, run on that code).
+TEST_F(DemoModeApplication, EventAndTaskMenuScreenshots) {
+    // A screen that holds the window, so that its menus open where they are asked for.
+    const test::ScreenGeometry screen(QRect(0, 0, 1920, 1080));
+    window().move(0, 0);
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    QTemporaryDir temporary;
+    const QString folder = test::screenshotFolder(temporary, QStringLiteral("demo-parity"));
+    const auto closePopups = [] {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QToolTip::hideText();
+        QApplication::processEvents();
+    };
+    const auto menuAt = [&](QWidget* widget, QPoint at) -> QMenu* {
+        closePopups();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &request);
+        QApplication::processEvents();
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    // The area around `anchor` (global) and the popups, with the window below them.
+    const auto save = [&](const QRect& anchor, const QList<QWidget*>& popups, const QString& name) {
+        QRect area = anchor;
+        for (QWidget* popup : popups)
+            if (popup && popup->isVisible()) area = area.united(popup->geometry());
+        area = area.adjusted(-24, -24, 24, 24).intersected(screen.screen()->geometry());
+        QList<QWidget*> windows{&window()};
+        windows += popups;
+        const QString failed = test::saveScreenAtScales(area, windows, folder, name);
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+    };
+
+    WeekView* week = window().contentHost()->weekView();
+    ASSERT_NE(week, nullptr);
+    std::optional<QRectF> tile;
+    ASSERT_TRUE(test::spinUntil([&] {
+        for (const GridElement& element : week->timedGrid()->scene().elements)
+            if (element.kind == GridElementKind::timedTile && element.id == QLatin1String(kDesignReviewID))
+                tile = element.frame;
+        return tile.has_value();
+    }));
+    // Asked for at the tile's lower right, so the menu leaves its title in view.
+    QMenu* eventMenu = menuAt(week->timedGrid(), (tile->bottomRight() - QPointF(6, 6)).toPoint());
+    ASSERT_NE(eventMenu, nullptr);
+    const QRect tileOnScreen(week->timedGrid()->mapToGlobal(tile->topLeft().toPoint()),
+                             tile->size().toSize());
+    save(tileOnScreen, {eventMenu}, QStringLiteral("demo-event-menu"));
+
+    auto* widgets =
+        qobject_cast<RightSidebarWidgetsView*>(window().splitView()->inspectorController()->widgetsView());
+    ASSERT_NE(widgets, nullptr);
+    WidgetSlotView* slot = widgets->stack()->slotFor(RightSidebarWidget::tasks);
+    auto* tasks = slot ? qobject_cast<TasksWidget*>(slot->content()) : nullptr;
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return !tasks->shownRows().isEmpty(); }));
+    TaskRowView* row = tasks->shownRows().first();
+    QMenu* taskMenu = menuAt(row, QPoint(row->width() / 3, row->height() / 2));
+    ASSERT_NE(taskMenu, nullptr);
+    QWidget* tip = nullptr;
+    for (QAction* action : taskMenu->actions()) {
+        if (action->text() != u"Open in Google Tasks") continue;
+        const QPoint on = taskMenu->actionGeometry(action).center();
+        QHelpEvent hover(QEvent::ToolTip, on, taskMenu->mapToGlobal(on));
+        QApplication::sendEvent(taskMenu, &hover);
+        QApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->inherits("QTipLabel")) tip = top;
+    }
+    const QRect rowOnScreen(row->mapToGlobal(QPoint(0, 0)), row->size());
+    save(rowOnScreen, {taskMenu, tip}, QStringLiteral("demo-task-menu"));
+    closePopups();
 }
 
 // The demo accounts are Workspace accounts, as the account service gives

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtGui/QImage>
 
 #include "OrvuCore/WidgetContract/WidgetPayload.h"
+#include "OrvuCore/WidgetContract/WidgetSnapshotCodec.h"
 #include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
 #include "Support/ChildProcess.h"
 #include "Support/WaitLimits.h"
@@ -124,11 +126,17 @@ TEST_F(WidgetCommandLineTest, InDemoModeTheWidgetsPresentIsTheDemosMorning) {
                         demoMorning.addingSeconds(240 + 45 * 60)),
         test::makeEvent(QStringLiteral("Weekly product demo"), demoMorning.addingSeconds(5 * 3600 + 49 * 60),
                         demoMorning.addingSeconds(6 * 3600 + 49 * 60))};
-    // The app-group folder, where a demo run's files say so, and a plain folder.
+    // A plain folder, and the app-group folder with the file as a demo run
+    // writes it: the same events, and "demo": true.
+    ASSERT_TRUE(writeSnapshot(m_snapshots, WidgetPayload{thursday, demoMorning}));
     const QString shared = m_home.filePath(QStringLiteral("data/orvu/shared"));
     ASSERT_TRUE(QDir().mkpath(shared));
-    ASSERT_TRUE(writeSnapshot(shared, WidgetPayload{thursday, demoMorning, true}));
-    ASSERT_TRUE(writeSnapshot(m_snapshots, WidgetPayload{thursday, demoMorning}));
+    QByteArray demoFile = WidgetSnapshotCodec<WidgetPayload>::encode(WidgetPayload{thursday, demoMorning});
+    demoFile.insert(demoFile.lastIndexOf('}'), QByteArrayLiteral(",\"demo\":true"));
+    QFile written(QDir(shared).filePath(QStringLiteral("widget-events.json")));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    ASSERT_EQ(written.write(demoFile), demoFile.size());
+    written.close();
     const QProcessEnvironment plain = m_environment;
     const auto image = [&](const QString& folder, const QString& at, const QString& name) {
         const QString out = m_home.filePath(name + u".png");
