@@ -60,9 +60,8 @@ void say(std::FILE* stream, const QString& text) {
 QString usage() {
     return QStringLiteral(
         "Usage: orvu-widgets [--gallery [--over X,Y,W,H] | --autostart]\n"
-        "       orvu-widgets --render KIND --family F --at ISO|now --snapshots DIR --out PNG [--dark] "
-        "[--scale "
-        "1|2]\n"
+        "       orvu-widgets --render KIND --family F --at ISO|now --snapshots DIR --out PNG\n"
+        "                    [--dark] [--scale 1|2]\n"
         "       orvu-widgets --autostart-entry");
 }
 
