@@ -4,8 +4,9 @@
 //   orvu-cli --help | --version
 //   orvu-cli COMMAND --help
 //
-// With --orvu-demo (anywhere) or ORVU_DEMO_MODE=1, as for Orvu itself, the
-// commands answer for demo mode's frozen morning.
+// With --orvu-demo (anywhere) or ORVU_DEMO_MODE=1, as for Orvu itself, or
+// beside the files a demo run exported, the commands answer for demo mode's
+// frozen morning.
 //
 // Exit status: 0 done, 1 failed (also "orvu is not running."), 2 bad usage.
 
@@ -13,6 +14,7 @@
 #include <QtGui/QGuiApplication>
 #include <memory>
 
+#include "OrvuCli/CliEnvironment.h"
 #include "OrvuCli/CliRunner.h"
 #include "OrvuCli/OrvuCliCommands.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -33,7 +35,7 @@ bool drawsPictures(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // The demo's frozen morning is a Warsaw morning, as in the demo's window.
-    if (orvu::DemoMode::isEnabled()) qputenv("TZ", "Europe/Warsaw");
+    if (orvu::CliEnvironment::isDemo()) orvu::DemoMode::useDemoTimeZone();
     std::unique_ptr<QCoreApplication> application;
     if (drawsPictures(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,6 +9,7 @@ void WidgetPayload::writeJson(WidgetJsonWriter& writer) const {
     writer.beginObject();
     writer.list("events", events);
     writer.date("exportedAt", exportedAt);
+    if (demo) writer.boolean("demo", true);
     writer.endObject();
 }
 
@@ -17,6 +18,7 @@ WidgetPayload WidgetPayload::fromJson(const json::Value& object, const QString& 
     WidgetPayload payload;
     payload.events = requiredWidgetList<WidgetEvent>(object, "events", path);
     payload.exportedAt = requiredWidgetDate(object, "exportedAt", path);
+    payload.demo = json::optionalBool(object, "demo", path).value_or(false);
     return payload;
 }
 

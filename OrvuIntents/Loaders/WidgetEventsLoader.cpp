@@ -16,6 +16,15 @@ WidgetLoadResult<std::vector<WidgetEvent>> WidgetEventsLoader::loadResult(const 
                                                                  record->exportedAt);
 }
 
+bool WidgetEventsLoader::isDemoRun() {
+    return isDemoRun(XdgPaths::appGroupDir());
+}
+
+bool WidgetEventsLoader::isDemoRun(const QString& directory) {
+    const std::optional<WidgetPayload> record = loadSnapshot<WidgetPayload>(directory);
+    return record && record->demo;
+}
+
 std::vector<WidgetEvent> WidgetEventsLoader::load() {
     return load(XdgPaths::appGroupDir());
 }

@@ -20,6 +20,10 @@ public:
 
     static WidgetLoadResult<std::vector<WidgetEvent>> loadResult();
     static WidgetLoadResult<std::vector<WidgetEvent>> loadResult(const QString& directory);
+    // Whether the events file is a demo run's ("demo" in it); false for a
+    // missing or unusable file.
+    static bool isDemoRun();
+    static bool isDemoRun(const QString& directory);
     // The list, or an empty list for a missing snapshot.
     static std::vector<WidgetEvent> load();
     static std::vector<WidgetEvent> load(const QString& directory);

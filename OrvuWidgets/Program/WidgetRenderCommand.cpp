@@ -23,6 +23,7 @@ std::variant<WidgetRenderCommand::Request, QString> WidgetRenderCommand::parse(c
     std::optional<WidgetKind> kind;
     std::optional<WidgetFamily> family;
     std::optional<Date> at;
+    bool haveAt = false;
     bool haveSnapshots = false;
     bool haveOut = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -46,8 +47,11 @@ std::variant<WidgetRenderCommand::Request, QString> WidgetRenderCommand::parse(c
             family = WidgetFamilies::fromRawValue(value);
             if (!family) return QStringLiteral("unknown family %1 (small, medium or large)").arg(value);
         } else if (option == u"--at") {
+            haveAt = true;
+            if (value == u"now") continue;
             at = Date::fromIso8601(value);
-            if (!at) return QStringLiteral("--at %1 is no ISO 8601 date and time with a zone").arg(value);
+            if (!at)
+                return QStringLiteral("--at %1 is no ISO 8601 date and time with a zone, nor now").arg(value);
         } else if (option == u"--snapshots") {
             if (!QFileInfo(value).isDir()) return QStringLiteral("--snapshots %1 is no folder").arg(value);
             request.snapshots = value;
@@ -68,18 +72,19 @@ std::variant<WidgetRenderCommand::Request, QString> WidgetRenderCommand::parse(c
     if (!WidgetKinds::offers(*kind, *family))
         return QStringLiteral("%1 is not offered in the %2 family")
             .arg(WidgetKinds::kindString(*kind), WidgetFamilies::rawValue(*family));
-    if (!at) return QStringLiteral("--at is missing");
+    if (!haveAt) return QStringLiteral("--at is missing");
     if (!haveSnapshots) return QStringLiteral("--snapshots is missing");
     if (!haveOut) return QStringLiteral("--out is missing");
     request.kind = *kind;
     request.family = *family;
-    request.at = *at;
+    request.at = at;
     return request;
 }
 
-int WidgetRenderCommand::run(const Request& request, const GridPlatform& platform,
+int WidgetRenderCommand::run(const Request& request, Date now, const GridPlatform& platform,
                              const GregorianCalendar& calendar, const QString& urlScheme, QString* error) {
-    auto clock = std::make_shared<ManualClock>(request.at);
+    const Date at = request.at.value_or(now);
+    auto clock = std::make_shared<ManualClock>(at);
     WidgetTimelineHost host(request.kind, AgendaConfiguration(), {clock, calendar, request.snapshots});
     host.reload();
     const WidgetEntry& entry = host.entry();
@@ -90,7 +95,7 @@ int WidgetRenderCommand::run(const Request& request, const GridPlatform& platfor
     context.style = WidgetThemeHost::style(theme, platform, request.scale);
     context.calendar = calendar;
     context.urlScheme = urlScheme;
-    context.now = request.at;
+    context.now = at;
     const WidgetScene scene = WidgetViews::scene(request.kind, request.family, entry, context);
     WidgetRenderer renderer(context.style);
     const QImage image = renderer.image(scene, request.scale);

@@ -26,6 +26,7 @@ WidgetDataExporter::Environment exporterEnvironment(const PostSyncMaintenance::E
         return ConferenceLinkResolver::extract(texts);
     };
     exporter.exportsSuspended = std::move(suspended);
+    exporter.demoRun = environment.demoRun;
     // The widgets watch their folder and read the files again themselves.
     return exporter;
 }

@@ -45,6 +45,7 @@ public:
         QString searchIndexPath;          // empty: the shared folder's index
         bool indexesSearch = true;        // false: no desktop search index
         bool followsLocalCommits = false;
+        bool demoRun = false;  // the widget files say they are a demo run's
     };
 
     explicit PostSyncMaintenance(Environment environment);

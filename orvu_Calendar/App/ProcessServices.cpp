@@ -37,7 +37,9 @@ public:
 };
 
 ProcessServices::ProcessServices(Environment environment, QObject* parent)
-    : QObject(parent), m_environment(std::move(environment)) {
+    : QObject(parent),
+      m_environment(std::move(environment)),
+      m_clock(DemoMode::makeClock(makeSystemClock(), m_environment.demoModeEnabled)) {
     if (!m_environment.defaults) m_environment.defaults = UserDefaults::standard();
     m_diagnostics = std::make_shared<Diagnostics>(std::make_shared<UnavailableCrashReporterClient>(),
                                                   m_environment.defaults, Diagnostics::processSettings());
@@ -48,7 +50,7 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
     consentServices.stopUsageCounts = [analytics] { analytics->stop(); };
     if (!m_environment.demoModeEnabled) {
         PushServices::Environment push;
-        push.clock = makeSystemClock();
+        push.clock = m_clock;
         push.defaults = m_environment.defaults;
         push.keychain = makeSystemKeychain();
         const std::shared_ptr<UserDefaults> defaults = m_environment.defaults;
@@ -77,8 +79,10 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
     // each of its local commits since it never syncs, and keeps its made-up
     // events out of the desktop's search.
     PostSyncMaintenance::Environment maintenance;
-    // A demo run's files are stamped, and their window of days taken, at the demo's frozen morning.
-    maintenance.clock = DemoMode::makeClock(makeSystemClock(), m_environment.demoModeEnabled);
+    // A demo run's files are stamped, and their window of days taken, at the
+    // demo's frozen morning, and say they are a demo run's.
+    maintenance.clock = m_clock;
+    maintenance.demoRun = m_environment.demoModeEnabled;
     maintenance.defaults = m_environment.defaults;
     if (m_environment.demoModeEnabled) {
         maintenance.suspended = [] { return isRunningUnitTests(); };
@@ -183,8 +187,8 @@ ApplicationServices ProcessServices::applicationServices() {
         // work over; nothing of them reaches Google, the keyring or the
         // user's stored accounts.
         if (!m_authentication)
-            m_authentication = AuthenticationService::create(AuthenticationService::demoEnvironment(
-                m_environment.defaults, DemoMode::makeClock(makeSystemClock(), true)));
+            m_authentication = AuthenticationService::create(
+                AuthenticationService::demoEnvironment(m_environment.defaults, m_clock));
         AuthenticationService::setShared(m_authentication);
         services.authentication = [this] { return m_authentication; };
         services.accounts = std::make_shared<AuthAccountProvider>(m_authentication);
@@ -235,8 +239,8 @@ void ProcessServices::startPresencePublisher() {
     const QString deviceID = FocusDeviceIdentity::current(QString::fromLatin1(FocusDeviceIdentity::kPlatform),
                                                           *m_environment.defaults)
                                  .id;
-    m_presence = std::make_unique<PresencePublisher>(deviceID, presenceSource(), *m_environment.presenceSink,
-                                                     makeSystemClock());
+    m_presence =
+        std::make_unique<PresencePublisher>(deviceID, presenceSource(), *m_environment.presenceSink, m_clock);
     m_presence->start();
 }
 
@@ -260,7 +264,8 @@ DesktopColorScheme& ProcessServices::colorScheme() {
 DateIcon& ProcessServices::datedIcon() {
     if (!m_datedIcon) {
         DateIcon::Environment environment;
-        environment.clock = makeSystemClock();
+        // A demo run's icon shows the demo's day.
+        environment.clock = m_clock;
         environment.defaults = m_environment.defaults;
         environment.presence = &presenceSource();
         environment.colorScheme = &colorScheme();

@@ -10,6 +10,7 @@ namespace orvu {
 
 class AppKeepAlive;
 class AuthenticationService;
+class Clock;
 class ConsentWriters;
 class DesktopColorScheme;
 class Diagnostics;
@@ -81,6 +82,8 @@ private:
     DesktopColorScheme& colorScheme();
 
     Environment m_environment;
+    // The run's clock: the demo's frozen one in demo mode, for everything here that reads "now".
+    std::shared_ptr<Clock> m_clock;
     std::shared_ptr<Diagnostics> m_diagnostics;
     std::unique_ptr<ProductAnalytics> m_analytics;
     std::unique_ptr<PushServices> m_push;  // none in demo mode

@@ -362,7 +362,6 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     startupEnvironment.demoModeEnabled = demo;
     startupEnvironment.unitTestRun = sources.unitTestRun;
     startupEnvironment.storePath = sources.storePath;
-    if (demo) startupEnvironment.demoReferenceDate = DemoMode::referenceDate();
     startupEnvironment.isApplicationActive = [] {
         return QGuiApplication::applicationState() == Qt::ApplicationActive;
     };

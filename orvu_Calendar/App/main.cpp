@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
 
     // The demo's frozen morning is a Warsaw morning: the whole run reads its
     // clock times in that zone.
-    if (orvu::DemoMode::isEnabled()) qputenv("TZ", "Europe/Warsaw");
+    if (orvu::DemoMode::isEnabled()) orvu::DemoMode::useDemoTimeZone();
 
     orvu::ProcessServices::Environment environment;
     environment.demoModeEnabled = orvu::DemoMode::isEnabled();

@@ -48,7 +48,8 @@ private:
 };
 
 // Optional event fields a demo row may pass to the record's initialiser;
-// everything not given stays absent.
+// everything not given stays absent, except the type: a row without one is
+// an ordinary event, of type "default" as Google types those.
 struct DemoEventExtras {
     std::optional<QString> recurrenceRule;
     std::optional<QString> eventType;
@@ -169,7 +170,8 @@ QString conferenceLink(const QString& linkKey, DemoConferenceKind kind);
 Date timeOnDay(Date day, int hour, int minute);
 
 // A demo row: id and Google id from calendar, key and day; Europe/Warsaw;
-// synced; last modified at the anchor; colour `colorID` or the key's default.
+// synced; last modified at the anchor; colour `colorID` or the key's default;
+// type `extras.eventType`, else "default".
 std::shared_ptr<Event> makeEvent(const QString& key, Date day, const QString& calendarID,
                                  const QString& title, int hour, int minute, int durationMinutes,
                                  bool isAllDay = false, const std::optional<QString>& location = std::nullopt,

@@ -12,6 +12,7 @@ namespace orvu::CalendarDemoFixtures {
 namespace {
 
 constexpr const char* kDemoZone = "Europe/Warsaw";
+constexpr const char* kDefaultEventType = "default";
 constexpr std::uint64_t kLinkModulus = 100000000000ULL;  // eleven decimal digits
 
 const TimeZone& warsaw() {
@@ -175,7 +176,9 @@ std::shared_ptr<Event> makeEvent(const QString& key, Date day, const QString& ca
     init.location = location;
     init.colorID = colorID ? *colorID : defaultColorID(key);
     init.recurrenceRule = extras.recurrenceRule;
-    init.eventType = extras.eventType;
+    // An ordinary row has the type Google gives every ordinary event, so it
+    // can be cut, copied and duplicated as a synced one can.
+    init.eventType = extras.eventType.value_or(QString::fromLatin1(kDefaultEventType));
     init.birthdayContact = extras.birthdayContact;
     init.birthdayType = extras.birthdayType;
     init.googleStatusPropertiesHydrated = extras.googleStatusPropertiesHydrated;

@@ -69,6 +69,15 @@ bool DemoMode::isEnabled() {
     return enabled;
 }
 
+bool DemoMode::isEnabledForWidgetFiles(const std::function<bool()>& widgetFilesAreDemo) {
+    static const bool enabled = isEnabled() || (widgetFilesAreDemo && widgetFilesAreDemo());
+    return enabled;
+}
+
+void DemoMode::useDemoTimeZone() {
+    qputenv("TZ", "Europe/Warsaw");
+}
+
 // ---- The demo clock -----------------------------------------------------------
 
 Date DemoMode::referenceDate() {

@@ -85,6 +85,18 @@ public:
     // with), its environment and the demo-build flag, taken on the first call
     // and fixed for the life of the process. Any thread.
     static bool isEnabled();
+    // The decision of a program beside the app that reads its widget files
+    // (the command line, the desktop widgets): demo mode when its own launch
+    // says so (isEnabled()), or else when `widgetFilesAreDemo` answers that
+    // the files it reads are a demo run's, whose days and instants are the
+    // demo's, so that the program answers for the demo's day beside a demo
+    // run. Taken on the first call and fixed for the life of the process;
+    // `widgetFilesAreDemo` is asked at most once. Any thread.
+    static bool isEnabledForWidgetFiles(const std::function<bool()>& widgetFilesAreDemo);
+    // The zone demo mode's clock times are read in (Europe/Warsaw), made
+    // this process's zone through the TZ variable: call before anything
+    // reads the zone.
+    static void useDemoTimeZone();
 
     // ---- The demo clock -----------------------------------------------------
 

@@ -251,7 +251,13 @@ void TaskChipActions::deleteTaskChip(const TaskChip& chip, ModelContext& context
     m_state->send(recorded);
 }
 
+std::optional<QString> TaskChipActions::openInGoogleTasksRefusal() const {
+    if (!m_state->dependencies.demoMode) return std::nullopt;
+    return taskChipText("Demo mode shows made-up tasks: they can’t be opened in Google Tasks.");
+}
+
 bool TaskChipActions::openTaskChipInGoogleTasks(const TaskChip& chip, ModelContext& context) {
+    if (openInGoogleTasksRefusal()) return false;
     const auto task = fetchTaskItem(chip.id, context);
     if (!task || !task->webViewLink()) return false;
     const QUrl url(*task->webViewLink(), QUrl::StrictMode);

@@ -74,6 +74,8 @@ public:
             postBlockPrompt;
         // Hands a web page to the user's browser.
         std::function<bool(const QUrl& url)> openUrl;
+        // Demo mode: the tasks are made up, and none is in Google Tasks.
+        bool demoMode = false;
     };
 
     explicit TaskChipActions(Dependencies dependencies);
@@ -116,8 +118,12 @@ public:
     void deleteTaskChip(const TaskChip& chip, ModelContext& context);
 
     // Opens the task's Google Tasks page; false (nothing opened) for a task
-    // not stored, without a link, or whose link is not an https URL.
+    // not stored, without a link, or whose link is not an https URL, and
+    // while openInGoogleTasksRefusal() gives a reason.
     bool openTaskChipInGoogleTasks(const TaskChip& chip, ModelContext& context);
+    // Why no task opens in Google Tasks here (demo mode), for the commands
+    // that offer it to show themselves disabled with; none when they can act.
+    std::optional<QString> openInGoogleTasksRefusal() const;
 
     // Posts "orvu.showTaskTimeExplainer" the first time a task gets a local
     // time for these defaults, and never again.

@@ -32,9 +32,14 @@ QList<MenuEntry> TaskChipMenuContent::entries() const {
             taskChipText("Remove time"), QString(),
             run([shown](TaskChipActions& a, ModelContext& c) { a.removeTaskChipTime(shown, c); }));
     entries << MenuEntry::separator();
-    entries << MenuEntry::action(
+    MenuEntry open = MenuEntry::action(
         taskChipText("Open in Google Tasks"), QStringLiteral("arrow.up.right"),
         run([shown](TaskChipActions& a, ModelContext& c) { a.openTaskChipInGoogleTasks(shown, c); }));
+    if (const auto refusal = actions ? actions->openInGoogleTasksRefusal() : std::nullopt) {
+        open.isEnabled = false;
+        open.disabledReason = *refusal;
+    }
+    entries << open;
     MenuEntry remove =
         MenuEntry::action(taskChipText("Delete task"), QStringLiteral("trash"),
                           run([shown](TaskChipActions& a, ModelContext& c) { a.deleteTaskChip(shown, c); }));

@@ -217,6 +217,12 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
     auto* open = barButton(this, QString(), "arrow.up.right", colors.textSecondary, type);
     open->setObjectName(QStringLiteral("taskPopoverOpen"));
     open->setToolTip(taskChipText("Open in Google Tasks"));
+    if (const auto refusal =
+            m_dependencies.actions ? m_dependencies.actions->openInGoogleTasksRefusal() : std::nullopt) {
+        open->setEnabled(false);
+        open->setToolTip(*refusal);
+        open->setStatusTip(*refusal);
+    }
     connect(open, &QToolButton::clicked, this, &TaskChipPopover::openInGoogleTasks);
     bar->addWidget(open);
     auto* remove = barButton(this, taskChipText("Delete"), "trash", colors.danger, type);

@@ -60,7 +60,8 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
                                        context, now, self->accountEmails(), center);
             },
         // "Open in Google Tasks": only an https page on a Google host.
-        .openUrl = openGoogleTasksPage});
+        .openUrl = openGoogleTasksPage,
+        .demoMode = m_env.demoMode});
 
     connect(&m_model, &MainWindowModel::viewModeChanged, this, [this] {
         if (m_model.viewMode() != m_shownMode) showPage();

@@ -97,10 +97,11 @@ void ServiceStartup::startServices(const std::shared_ptr<ModelContainer>& contai
             return;
         }
     }
-    if (m_environment.demoModeEnabled && m_environment.demoReferenceDate) {
+    if (m_environment.demoModeEnabled) {
+        // Demo writes commit in the store alone, stamped on the run's clock
+        // (the demo's frozen morning in a demo run).
         step("localCommitDate");
-        const Date referenceDate = *m_environment.demoReferenceDate;
-        m_repository->localCommitDate = [referenceDate] { return referenceDate; };
+        m_repository->localCommitDate = [clock = m_environment.clock] { return clock->now(); };
     }
     step("deferUIRefresh");
     m_repository->shouldDeferUIRefresh = [isActive =

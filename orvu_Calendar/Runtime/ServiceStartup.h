@@ -77,8 +77,6 @@ struct ServiceStartupEnvironment {
     bool demoModeEnabled = false;
     bool unitTestRun = false;
     QString storePath;
-    // The moment demo mode stamps local commits with.
-    std::optional<Date> demoReferenceDate;
     // Whether the application is the active one (absent: always active).
     std::function<bool()> isApplicationActive;
     // One line per step, for the start-up trace.

@@ -1,5 +1,7 @@
 #include "orvu_Calendar/Shared/MenuEntry.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
@@ -32,7 +34,38 @@ void giveEntryIcon(QAction* action, const MenuEntry& entry, QMenu* menu) {
         setPaletteTintedIcon(action, menu, entry.symbol, 14, QPalette::WindowText);
 }
 
+// A popup menu of its own takes no part in the window's shortcuts, so the
+// key an item shows would do nothing while the menu is open: the menu runs
+// the item whose shortcut the pressed key is, as a click on it does (the
+// menus close, then the item runs).
+class MenuShortcutKeys : public QObject {
+public:
+    explicit MenuShortcutKeys(QMenu* menu) : QObject(menu), m_menu(menu) { menu->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_menu || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* action : m_menu->actions()) {
+            if (action->shortcut().isEmpty() || !action->isEnabled() || !action->isVisible()) continue;
+            if (action->shortcut().matches(pressed) != QKeySequence::ExactMatch) continue;
+            QMenu* root = m_menu;
+            while (auto* parent = qobject_cast<QMenu*>(root->parentWidget())) root = parent;
+            const QPointer<QAction> chosen(action);
+            root->hide();
+            if (chosen) chosen->trigger();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMenu* m_menu;
+};
+
 void fill(QMenu* menu, const QList<MenuEntry>& entries) {
+    bool hasShortcut = false;
     for (const MenuEntry& entry : entries) {
         switch (entry.kind) {
             case MenuEntry::Kind::separator:
@@ -53,7 +86,16 @@ void fill(QMenu* menu, const QList<MenuEntry>& entries) {
             case MenuEntry::Kind::action: {
                 QAction* action = menu->addAction(menuTitle(entry.title));
                 giveEntryIcon(action, entry, menu);
-                if (!entry.shortcut.isEmpty()) action->setShortcut(entry.shortcut);
+                if (!entry.shortcut.isEmpty()) {
+                    action->setShortcut(entry.shortcut);
+                    hasShortcut = true;
+                }
+                if (!entry.isEnabled) {
+                    action->setEnabled(false);
+                    action->setToolTip(entry.disabledReason);
+                    action->setStatusTip(entry.disabledReason);
+                    if (!entry.disabledReason.isEmpty()) menu->setToolTipsVisible(true);
+                }
                 if (entry.trigger)
                     QObject::connect(action, &QAction::triggered, menu,
                                      [trigger = entry.trigger] { trigger(); });
@@ -61,6 +103,7 @@ void fill(QMenu* menu, const QList<MenuEntry>& entries) {
             }
         }
     }
+    if (hasShortcut) new MenuShortcutKeys(menu);
 }
 
 }  // namespace

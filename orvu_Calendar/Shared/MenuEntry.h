@@ -29,6 +29,10 @@ struct MenuEntry {
     std::optional<QColor> swatch;  // a filled dot before the title (colours, calendars)
     QKeySequence shortcut;
     bool isDestructive = false;
+    // A command that cannot act here is shown disabled, its tooltip and
+    // status tip saying why.
+    bool isEnabled = true;
+    QString disabledReason;
     std::function<void()> trigger;
     QList<MenuEntry> children;
 

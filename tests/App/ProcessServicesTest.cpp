@@ -9,11 +9,13 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/ScopedEnvironment.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/App/ProcessServices.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Runtime/MeetingSignIns.h"
 
 namespace orvu {
@@ -112,6 +114,25 @@ TEST(ProcessServices, TheKeepAliveFollowsTheTimersRunningState) {
     running = true;
     services.watchPomodoroRunning(nullptr);
     EXPECT_FALSE(process.keepsAlive());
+}
+
+// The dated icon of a demo run (the window's icon and the tray's) showed the
+// machine's day beside the demo's Thursday: it reads the run's clock, the
+// demo's frozen morning, while an ordinary run's reads the system's.
+TEST(ProcessServices, TheDemoRunsDatedIconShowsTheDemosDay) {
+    TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
+    ProcessServices::Environment environment;
+    environment.demoModeEnabled = true;
+    environment.defaults = UserDefaults::inMemory();
+    ProcessServices process(environment);
+    ApplicationServices services = process.applicationServices();
+    ASSERT_TRUE(services.datedIcon);
+    DateIcon* icon = services.datedIcon();
+    ASSERT_NE(icon, nullptr);
+    icon->refresh();
+    ASSERT_TRUE(icon->shown().has_value());
+    EXPECT_EQ(icon->shown()->day, std::optional<QDate>(QDate(2027, 4, 1)));
+    TimeZone::setCurrentForTesting(std::nullopt);
 }
 
 // The delegate's conference hook opens a Zoom meeting in the Zoom

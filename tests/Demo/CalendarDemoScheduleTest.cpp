@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -406,6 +407,46 @@ TEST_F(CalendarDemoScheduleTest, RowSpecificPropertiesAppearOnlyOnTheirRows) {
     EXPECT_EQ(walk.conferenceName(), std::nullopt);
 }
 
+// The demo left its ordinary events without a type, and so without Cut,
+// Copy and Duplicate, which want the type "default" that Google gives such
+// events: every ordinary row has it, the special kinds keep theirs, and
+// only the travel block, which the app makes itself, has none.
+TEST_F(CalendarDemoScheduleTest, OrdinaryRowsAreOfTheDefaultTypeAndTheSpecialKindsKeepTheirs) {
+    const struct {
+        const char* id;
+        const char* type;
+    } rows[] = {
+        {"wren-primary-standup-20270406", "default"},
+        {"wren-primary-marketing-sync-20270401", "default"},
+        {"wren-fitness-walk-20270406", "default"},
+        {"wren-primary-offsite-20270412", "default"},
+        {"wren-primary-focus-build-20270401", "focusTime"},
+        {"wren-primary-working-location-20270401", "workingLocation"},
+        {"wren-primary-out-of-office-20270419", "outOfOffice"},
+        {"wren-family-birthday-lotte-20270402", "birthday"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        const Event& e = stored(QString::fromLatin1(row.id));
+        EXPECT_EQ(e.eventType(), QString::fromLatin1(row.type));
+        const bool ordinary = std::string_view(row.type) == "default";
+        EXPECT_EQ(e.canCut(), ordinary);
+        EXPECT_EQ(e.canCopyAsDefault(), ordinary);
+        EXPECT_EQ(e.canDuplicate(), ordinary);
+    }
+    const QStringList kinds{"default",         "focusTime", "outOfOffice",
+                            "workingLocation", "birthday",  "fromGmail"};
+    for (const auto& e : s_events) {
+        SCOPED_TRACE(e->id().toStdString());
+        if (e->isTravelBlock()) {
+            EXPECT_EQ(e->eventType(), std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(e->eventType().has_value());
+        EXPECT_TRUE(kinds.contains(*e->eventType()));
+    }
+}
+
 TEST_F(CalendarDemoScheduleTest, TranslationReachesTitlesAndPlacesButNotNamesOrKeys) {
     MarkingTranslator translator;
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
@@ -445,8 +486,8 @@ TEST_F(CalendarDemoScheduleTest, FixedDateEventsFallOnTheirDaysInOrder) {
         const char* start;
         const char* end;
         const char* colour;
-        const char* eventType;  // nullptr: none
-        const char* location;   // nullptr: none
+        const char* eventType;
+        const char* location;  // nullptr: none
     };
     const Row rows[] = {
         {"wren-family-birthday-milan-20270326", "Milan's birthday", "2027-03-26 00:00", "2027-03-27 00:00",
@@ -456,15 +497,15 @@ TEST_F(CalendarDemoScheduleTest, FixedDateEventsFallOnTheirDaysInOrder) {
         {"wren-family-birthday-freya-20270514", "Freya's birthday", "2027-05-14 00:00", "2027-05-15 00:00",
          "4", "birthday", nullptr},
         {"wren-primary-offsite-20270412", "Team offsite \u00b7 Copenhagen", "2027-04-12 00:00",
-         "2027-04-15 00:00", "9", nullptr, "Copenhagen, Denmark"},
+         "2027-04-15 00:00", "9", "default", "Copenhagen, Denmark"},
         {"wren-primary-out-of-office-20270419", "Out of office \u00b7 Lisbon", "2027-04-19 00:00",
          "2027-04-24 00:00", "5", "outOfOffice", nullptr},
         {"wren-primary-out-of-office-day-20270330", "Out of office", "2027-03-30 00:00", "2027-03-31 00:00",
          "10", "outOfOffice", nullptr},
         {"wren-personal-dentist-20270402", "Dentist appointment", "2027-04-02 16:30", "2027-04-02 17:30", "2",
-         nullptr, "Smilewell Clinic, Sadowa 7, Warsaw"},
+         "default", "Smilewell Clinic, Sadowa 7, Warsaw"},
         {"wren-primary-pending-invite-20270401", "Partner roadmap review", "2027-04-01 12:00",
-         "2027-04-01 13:00", "9", nullptr, nullptr},
+         "2027-04-01 13:00", "9", "default", nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
@@ -493,7 +534,6 @@ TEST_F(CalendarDemoScheduleTest, FixedDateEventsFallOnTheirDaysInOrder) {
     }
     EXPECT_EQ(lisbon.outOfOfficeDeclineMessage(), QStringLiteral("I'm away and will reply when I'm back."));
     EXPECT_EQ(dayOff.outOfOfficeDeclineMessage(), std::nullopt);
-    EXPECT_EQ(stored("wren-primary-offsite-20270412").eventType(), std::nullopt);
 }
 
 // ---- The schedule around the anchor and across the range ----

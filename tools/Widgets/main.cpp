@@ -6,9 +6,12 @@
 //   orvu-widgets --gallery --over X,Y,W,H
 //                                the same, centred on that frame (Orvu's main window)
 //   orvu-widgets --autostart     the placed widgets only (the login entry)
-//   orvu-widgets --render KIND --family F --at ISO --snapshots DIR --out PNG
+//   orvu-widgets --render KIND --family F --at ISO|now --snapshots DIR --out PNG
 //                [--dark] [--scale 1|2]
 //   orvu-widgets --autostart-entry   print the login entry's desktop file
+//
+// In demo mode (--orvu-demo or ORVU_DEMO_MODE=1, as for Orvu, or beside the
+// files a demo run exported) the widgets' present is the demo's frozen morning.
 //
 // One instance per user session. Exit status: 0 done (also when another
 // instance took the request), 1 failed, 2 bad arguments.
@@ -31,12 +34,15 @@
 #include "OrvuDesktop/SystemTimeZoneWatcher.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuIntents/Loaders/WidgetEventsLoader.h"
 #include "OrvuUI/Grid/GridPlatform.h"
 #include "OrvuWidgets/Program/PlacedWidgetStore.h"
 #include "OrvuWidgets/Program/WidgetProgram.h"
 #include "OrvuWidgets/Program/WidgetRenderCommand.h"
 #include "OrvuWidgets/Program/WidgetStyles.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 
 #ifndef ORVU_WIDGETS_APPLICATION_ID
 #error "ORVU_WIDGETS_APPLICATION_ID names the app whose links the widgets open"
@@ -54,8 +60,8 @@ void say(std::FILE* stream, const QString& text) {
 QString usage() {
     return QStringLiteral(
         "Usage: orvu-widgets [--gallery [--over X,Y,W,H] | --autostart]\n"
-        "       orvu-widgets --render KIND --family F --at ISO --snapshots DIR --out PNG [--dark] [--scale "
-        "1|2]\n"
+        "       orvu-widgets --render KIND --family F --at ISO|now --snapshots DIR --out PNG\n"
+        "                    [--dark] [--scale 1|2]\n"
         "       orvu-widgets --autostart-entry");
 }
 
@@ -93,19 +99,32 @@ AutostartFile::Entry autostartEntry() {
             .icon = QStringLiteral(ORVU_WIDGETS_APPLICATION_ID)};
 }
 
+// Whether this run is in demo mode: launched so, as Orvu is, or beside the
+// widget files a demo run exported into `folder` (their days and instants
+// are the demo's). Demo mode's days are Warsaw's, as in the demo's window.
+bool enterDemoModeIfAny(const QString& folder) {
+    const bool demo =
+        DemoMode::isEnabledForWidgetFiles([folder] { return WidgetEventsLoader::isDemoRun(folder); });
+    if (demo) DemoMode::useDemoTimeZone();
+    return demo;
+}
+
 int render(int argc, char** argv, const QStringList& arguments) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
     const auto parsed = WidgetRenderCommand::parse(arguments);
     if (const QString* reason = std::get_if<QString>(&parsed)) {
         say(stderr, QStringLiteral("orvu-widgets: ") + *reason);
         say(stderr, usage());
         return WidgetRenderCommand::kExitBadArguments;
     }
+    const auto& request = std::get<WidgetRenderCommand::Request>(parsed);
+    // "now" is the program's present: the demo's frozen morning in demo mode.
+    const std::shared_ptr<Clock> clock =
+        DemoMode::makeClock(makeSystemClock(), enterDemoModeIfAny(request.snapshots));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     QString error;
-    const int status =
-        WidgetRenderCommand::run(std::get<WidgetRenderCommand::Request>(parsed), GridPlatform::standard(),
-                                 GregorianCalendar::current(), urlScheme(), &error);
+    const int status = WidgetRenderCommand::run(request, clock->now(), GridPlatform::standard(),
+                                                GregorianCalendar::current(), urlScheme(), &error);
     if (status != WidgetRenderCommand::kExitDone) say(stderr, QStringLiteral("orvu-widgets: ") + error);
     return status;
 }
@@ -113,6 +132,8 @@ int render(int argc, char** argv, const QStringList& arguments) {
 int run(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // The demo switch is the launch decision's (DemoMode::isEnabled), no command's.
+    arguments.removeAll(QString::fromLatin1(DemoMode::kLaunchArgument));
 
     if (arguments.value(0) == u"--render") return render(argc, argv, arguments);
     if (arguments == QStringList{QStringLiteral("--help")} ||
@@ -144,6 +165,9 @@ int run(int argc, char** argv) {
         return 2;
     }
 
+    // The placed widgets and the gallery read the app-group folder.
+    const std::shared_ptr<Clock> clock =
+        DemoMode::makeClock(makeSystemClock(), enterDemoModeIfAny(XdgPaths::appGroupDir()));
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvu-widgets"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -155,7 +179,7 @@ int run(int argc, char** argv) {
 
     DesktopColorScheme scheme;
     WidgetProgram::Environment environment;
-    environment.clock = makeSystemClock();
+    environment.clock = clock;
     environment.calendar = GregorianCalendar::current();
     environment.urlScheme = urlScheme();
     environment.defaults = UserDefaults::suite(QString::fromLatin1(PlacedWidgetStore::kSuiteName));

@@ -394,7 +394,7 @@ WidgetDataExporter::Outcome WidgetDataExporter::exportOnce(const std::shared_ptr
         }
     }
 
-    WidgetPayload eventPayload{{}, now};
+    WidgetPayload eventPayload{{}, now, m_environment.demoRun};
     eventPayload.events.reserve(events.size());
     for (const auto& event : events) {
         const auto info = byGoogleID.constFind(event->calendarID());

@@ -64,6 +64,9 @@ public:
         std::function<std::optional<QString>(const ConferenceTexts&)> conferenceLink;
         // True while the app runs on the large debug store: nothing is exported.
         std::function<bool()> exportsSuspended;
+        // A demo run: the events file says so, for its readers to take the
+        // demo's clock (DemoMode::isEnabledForWidgetFiles).
+        bool demoRun = false;
         // After a run wrote the files (the widgets read them again).
         std::function<void()> reloadTimelines;
         // Called on the queue as each run begins, with its 1-based number

@@ -318,11 +318,17 @@ QList<MenuEntry> TaskRowView::menuEntries() {
                               QStringLiteral("clock"), [self] {
                                   if (self) self->m_actions->setTime(self->m_row, self);
                               }));
-    if (actions.openInGoogleTasks)
-        entries.append(
+    if (actions.openInGoogleTasks) {
+        MenuEntry open =
             MenuEntry::action(tasksText("Open in Google Tasks"), QStringLiteral("arrow.up.right"), [self] {
                 if (self) self->m_actions->openInGoogleTasks(self->m_row);
-            }));
+            });
+        if (actions.openInGoogleTasksRefusal) {
+            open.isEnabled = false;
+            open.disabledReason = *actions.openInGoogleTasksRefusal;
+        }
+        entries.append(open);
+    }
     entries.append(MenuEntry::separator());
     MenuEntry remove = MenuEntry::action(tasksText("Delete task"), QStringLiteral("trash"), [self] {
         if (self) self->confirmDelete();

@@ -43,6 +43,8 @@ public:
         std::function<void(const TasksWidgetModel::TaskRow&)> edit;
         std::function<void(const TasksWidgetModel::TaskRow&, QWidget* anchor)> setTime;
         std::function<void(const TasksWidgetModel::TaskRow&)> openInGoogleTasks;
+        // Why Open in Google Tasks cannot act (shown disabled with it); none: it can.
+        std::optional<QString> openInGoogleTasksRefusal;
         std::function<void(const TasksWidgetModel::TaskRow&)> deleteTask;
     };
 

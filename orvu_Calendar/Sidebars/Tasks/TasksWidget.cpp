@@ -115,7 +115,8 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
                                        center ? *center : NotificationCenter::defaultCenter());
             },
         .openUrl = m_dependencies.openUrl ? m_dependencies.openUrl
-                                          : std::function<bool(const QUrl&)>(openGoogleTasksPage)});
+                                          : std::function<bool(const QUrl&)>(openGoogleTasksPage),
+        .demoMode = m_dependencies.demoMode});
     m_focusActions = std::make_shared<TaskFocusActions>(
         TaskFocusActions::Dependencies{.clock = m_dependencies.clock,
                                        .pomodoro = m_dependencies.pomodoro,
@@ -349,6 +350,7 @@ std::shared_ptr<TaskRowView::Actions> TasksWidget::makeActions() {
         if (self && self->m_model.context())
             self->m_taskActions->openTaskChipInGoogleTasks(row.chip, *self->m_model.context());
     };
+    actions->openInGoogleTasksRefusal = m_taskActions->openInGoogleTasksRefusal();
     actions->deleteTask = [self](const TasksWidgetModel::TaskRow& row) {
         if (self && self->m_model.context())
             self->m_taskActions->deleteTaskChip(row.chip, *self->m_model.context());

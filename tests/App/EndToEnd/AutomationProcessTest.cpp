@@ -213,6 +213,31 @@ TEST_F(AutomationProcessTest, InDemoModeTheCommandLineReadsAndWritesTheDemoStore
     EXPECT_TRUE(upcoming.out.contains(QStringLiteral("Tram museum visit"))) << upcoming.out.toStdString();
 }
 
+// The command line run beside a demo run, without the demo switch, answered
+// `today` for the machine's day ("Nothing on your calendar today.") from the
+// demo's files, while the demo run's own answers were the demo's Thursday:
+// the files say they are a demo run's, and every read command answers as the
+// demo-switched command line does, in the demo's zone and on its clock.
+TEST_F(AutomationProcessTest, BesideADemoRunThePlainCommandLineAnswersForTheDemosDay) {
+    EXPECT_TRUE(spinUntil([&] { return widgetFile("widget-events.json").contains(u"\"demo\":true"); }, 60s))
+        << "the demo run's events file does not say it is a demo run's";
+    QProcessEnvironment plain = orvuEnvironment;
+    plain.remove(QStringLiteral("TZ"));
+    const CliRun today = runCli(QStringLiteral(ORVU_CLI_PATH), plain, {"today"});
+    EXPECT_EQ(today.exitCode, 0) << today.err.toStdString();
+    EXPECT_TRUE(today.out.startsWith(QStringLiteral("8 events today, 7 left. Next is Design review at 9:45")))
+        << today.out.toStdString();
+    for (const QStringList& command :
+         {QStringList{"today"}, QStringList{"--json", "today"}, QStringList{"events"},
+          QStringList{"--json", "events"}, QStringList{"events", "--search", "review"}}) {
+        SCOPED_TRACE(command.join(u' ').toStdString());
+        const CliRun fromPlain = runCli(QStringLiteral(ORVU_CLI_PATH), plain, command);
+        const CliRun fromDemo = demoCli(command);
+        EXPECT_EQ(fromPlain.exitCode, 0) << fromPlain.err.toStdString();
+        EXPECT_EQ(fromPlain.out, fromDemo.out);
+    }
+}
+
 // A file imported into the demo run the way a person does it: `orvu FILE`
 // beside the running app hands the file over, the destination sheet comes up
 // over the window and Return imports into the preselected calendar. The

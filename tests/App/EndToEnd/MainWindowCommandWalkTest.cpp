@@ -206,6 +206,20 @@ protected:
         context->insert(std::make_shared<Event>(init));
         context->save();
     }
+    // The demo store commits at once: a walked command that moved, copied or
+    // deleted the check-in leaves the next one the check-in as first stored.
+    void restoreCheckIn() {
+        if (!app.bootstrap || app.bootstrap->state() != AppBootstrap::State::ready) return;
+        const std::shared_ptr<ModelContainer> container = app.bootstrap->container();
+        const std::unique_ptr<ModelContext> context(container->makeContext());
+        const auto copies = context->fetch<Event>(
+            FetchDescriptor{Predicate::field("title") == QStringLiteral("Walk check-in")});
+        const QString firstCalendar = context->fetch<Calendar>().front()->googleID();
+        if (copies.size() == 1 && copies.front()->calendarID() == firstCalendar) return;
+        for (const auto& copy : copies) context->remove(copy);
+        context->save();
+        storeCheckIn(*container);
+    }
     MainWindowModel& model() const { return window().model(); }
     AppMainMenu& menu() const { return *window().mainMenu(); }
 
@@ -244,6 +258,7 @@ protected:
         // A sync the walk started ends before the next command.
         if (engine->running) engine->finish();
         closeOthers();
+        restoreCheckIn();
         if (timer->clock().block || !PomodoroDisplayState::of(timer->clock(), clock->now()).asReady())
             timer->stop();
         timer->setPrompt(std::nullopt);

@@ -20,6 +20,7 @@
 #include "OrvuSync/TaskScheduleStore.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Grids/TaskChipMenu.h"
 
 namespace orvu {
 namespace {
@@ -171,7 +172,7 @@ protected:
         SyncStoreTest::TearDown();
     }
 
-    std::unique_ptr<TaskChipActions> makeActions() {
+    std::unique_ptr<TaskChipActions> makeActions(bool demoMode = false) {
         return std::make_unique<TaskChipActions>(TaskChipActions::Dependencies{
             .clock = m_clock,
             .notificationCenter = &m_center,
@@ -190,6 +191,7 @@ protected:
                     m_opened << url.toString();
                     return true;
                 },
+            .demoMode = demoMode,
         });
     }
 
@@ -696,6 +698,29 @@ TEST_F(TaskChipActionsTest, OpensOnlyAnHttpsTaskPage) {
     EXPECT_FALSE(m_actions->openTaskChipInGoogleTasks(
         TaskChip{TaskItem::makeID("missing", kList, kAda), "missing", kList, kAda, "", false, {}},
         context()));
+}
+
+// A demo task is made up: no task opens in Google Tasks, and the chip's
+// menu shows the command disabled with the reason; signed in it acts.
+TEST_F(TaskChipActionsTest, InDemoModeNoTaskOpensInGoogleTasksAndTheMenuSaysWhy) {
+    addTask("web", std::nullopt, "needsAction", QStringLiteral("https://tasks.google.com/task/abc"));
+    const std::unique_ptr<TaskChipActions> demo = makeActions(true);
+    for (TaskChipActions* actions : {m_actions.get(), demo.get()}) {
+        const bool demoMode = actions == demo.get();
+        SCOPED_TRACE(demoMode ? "demo" : "signed in");
+        m_opened.clear();
+        EXPECT_EQ(actions->openTaskChipInGoogleTasks(chipOf("web"), context()), !demoMode);
+        EXPECT_EQ(m_opened.isEmpty(), demoMode);
+        const std::optional<QString> refusal = actions->openInGoogleTasksRefusal();
+        EXPECT_EQ(refusal.has_value(), demoMode);
+        for (const MenuEntry& entry : TaskChipMenuContent{chipOf("web"), actions, &context(), {}}.entries()) {
+            if (entry.title != u"Open in Google Tasks") continue;
+            EXPECT_EQ(entry.isEnabled, !demoMode);
+            EXPECT_EQ(entry.disabledReason, refusal.value_or(QString()));
+        }
+    }
+    EXPECT_EQ(demo->openInGoogleTasksRefusal(),
+              QStringLiteral("Demo mode shows made-up tasks: they can’t be opened in Google Tasks."));
 }
 
 }  // namespace

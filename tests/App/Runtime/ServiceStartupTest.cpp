@@ -96,7 +96,6 @@ protected:
         result.unitTestRun = mode == Mode::unitTest;
         result.storePath =
             directory.filePath(mode == Mode::largeStore ? "large-debug.store" : "default.store");
-        result.demoReferenceDate = Date(800000000.0);
         result.trace = [this](const QString& line) { trace.append(line); };
         return result;
     }
@@ -194,7 +193,9 @@ TEST_F(ServiceStartupTest, StartUpFollowsTheOrderOfEachKindOfLaunch) {
             // Configured in every kind of launch.
             EXPECT_EQ(syncManager->repository(), startup.repository());
             if (c.mode == Mode::demo) {
-                EXPECT_EQ(startup.repository()->localCommitDate(), Date(800000000.0));
+                // Stamped on the run's clock, which stands still in a demo run.
+                clock->advance(std::chrono::hours(1));
+                EXPECT_EQ(startup.repository()->localCommitDate(), clock->now());
             }
         }
         syncManager->stopSyncLoop();

@@ -141,6 +141,32 @@ TEST_F(WidgetDataExporterTest, AStoreWithoutAccountsStillGetsAllFourFiles) {
         << "a change of the first weekday rewrites the appearance file";
 }
 
+// A demo run's events file says so, for the programs beside the app to
+// answer for the demo's day; an ordinary run's file has no such key.
+TEST_F(WidgetDataExporterTest, ADemoRunsEventsFileSaysItIsADemoRuns) {
+    EXPECT_EQ(exportOnce(), Outcome::Written);
+    EXPECT_FALSE(bytes(kFiles[0]).contains("\"demo\"")) << bytes(kFiles[0]).toStdString();
+    EXPECT_FALSE(events().demo);
+
+    WidgetDataExporter::Environment environment;
+    environment.clock = m_clock;
+    environment.defaults = m_defaults;
+    environment.calendar = [this] { return m_calendar; };
+    environment.directory = m_folder.filePath(QStringLiteral("demo"));
+    environment.demoRun = true;
+    WidgetDataExporter demo(std::move(environment));
+    demo.scheduleExport(m_container);
+    demo.drain();
+    QFile file(QDir(m_folder.filePath(QStringLiteral("demo"))).filePath(kFiles[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("\"demo\":true")) << written.toStdString();
+    const auto decoded = WidgetSnapshotCodec<WidgetPayload>::decode(written);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_TRUE(decoded->demo);
+    EXPECT_EQ(decoded->exportedAt, m_now);
+}
+
 TEST_F(WidgetDataExporterTest, RequestsDuringARunBecomeOneMoreRunWithTheLastContainer) {
     std::vector<std::shared_ptr<ModelContainer>> stores;
     for (const char* name : {"first", "second", "third", "fourth"}) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtGui/QImage>
 
 #include "OrvuCore/WidgetContract/WidgetPayload.h"
+#include "OrvuCore/WidgetContract/WidgetSnapshotCodec.h"
 #include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
 #include "Support/ChildProcess.h"
 #include "Support/WaitLimits.h"
@@ -111,6 +113,65 @@ TEST_F(WidgetCommandLineTest, RenderWritesTheEntryAtTheInstantAsAPng) {
         EXPECT_EQ(image.size(), row.size);
         EXPECT_EQ(QFileInfo(out).permissions() & QFileDevice::WriteOther, 0);
     }
+}
+
+// The widgets dated their day by the machine's clock beside a demo run
+// ("No Events Today" next to the demo's Thursday): in demo mode, switched on
+// or read from the files a demo run exported, the program's present is the
+// demo's frozen morning, so a widget drawn "now" is the one of that morning.
+TEST_F(WidgetCommandLineTest, InDemoModeTheWidgetsPresentIsTheDemosMorning) {
+    const Date demoMorning = *Date::fromIso8601(QStringLiteral("2027-04-01T09:41:00+02:00"));
+    const std::vector<WidgetEvent> thursday{
+        test::makeEvent(QStringLiteral("Design review"), demoMorning.addingSeconds(240),
+                        demoMorning.addingSeconds(240 + 45 * 60)),
+        test::makeEvent(QStringLiteral("Weekly product demo"), demoMorning.addingSeconds(5 * 3600 + 49 * 60),
+                        demoMorning.addingSeconds(6 * 3600 + 49 * 60))};
+    // A plain folder, and the app-group folder with the file as a demo run
+    // writes it: the same events, and "demo": true.
+    ASSERT_TRUE(writeSnapshot(m_snapshots, WidgetPayload{thursday, demoMorning}));
+    const QString shared = m_home.filePath(QStringLiteral("data/orvu/shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    QByteArray demoFile = WidgetSnapshotCodec<WidgetPayload>::encode(WidgetPayload{thursday, demoMorning});
+    demoFile.insert(demoFile.lastIndexOf('}'), QByteArrayLiteral(",\"demo\":true"));
+    QFile written(QDir(shared).filePath(QStringLiteral("widget-events.json")));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    ASSERT_EQ(written.write(demoFile), demoFile.size());
+    written.close();
+    const QProcessEnvironment plain = m_environment;
+    const auto image = [&](const QString& folder, const QString& at, const QString& name) {
+        const QString out = m_home.filePath(name + u".png");
+        QByteArray errors;
+        EXPECT_EQ(run({QStringLiteral("--render"), QStringLiteral("OrvuAgendaWidget"),
+                       QStringLiteral("--family"), QStringLiteral("medium"), QStringLiteral("--at"), at,
+                       QStringLiteral("--snapshots"), folder, QStringLiteral("--out"), out},
+                      &errors),
+                  0)
+            << name.toStdString() << ": " << errors.toStdString();
+        return QImage(out);
+    };
+    const QImage atTheMorning = image(m_snapshots, QStringLiteral("2027-04-01T09:41:00+02:00"), "morning");
+    ASSERT_FALSE(atTheMorning.isNull());
+    EXPECT_NE(image(m_snapshots, QStringLiteral("2027-06-15T12:00:00+02:00"), "june"), atTheMorning)
+        << "the widget does not show its day";
+
+    struct Row {
+        const char* how;
+        bool switched;
+        QString folder;
+    };
+    const Row rows[] = {
+        {"beside a demo run's files", false, shared},
+        {"launched with ORVU_DEMO_MODE=1", true, m_snapshots},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        m_environment = plain;
+        if (row.switched) m_environment.insert(QStringLiteral("ORVU_DEMO_MODE"), QStringLiteral("1"));
+        // The demo's zone is the program's own choice in demo mode.
+        m_environment.remove(QStringLiteral("TZ"));
+        EXPECT_EQ(image(row.folder, QStringLiteral("now"), QString::fromLatin1(row.how)), atTheMorning);
+    }
+    m_environment = plain;
 }
 
 TEST_F(WidgetCommandLineTest, RenderRefusesBadArgumentsWithExitTwoAndWritesNothing) {
