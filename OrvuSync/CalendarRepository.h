@@ -222,8 +222,10 @@ public:
     void invalidateCalendarNameCache() { m_calendarNameCache.reset(); }
 
     // ---- Sync pass, maintenance, history and date loading ----
-    // These are coroutines of the main thread; the repository must outlive
-    // every call it starts (the application keeps it for its whole run).
+    // These are coroutines of the main thread. A caller holds the repository
+    // in shared ownership for the length of the call (the sync manager
+    // keeps its own shared copy across each pass), so the repository is
+    // there when a pass resumes.
     // Passes do not guard against one another: the sync manager runs one
     // at a time.
 
