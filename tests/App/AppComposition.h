@@ -21,7 +21,9 @@
 
 namespace orvu {
 class DataMaintenanceController;
-}
+class FocusSessionLog;
+class PomodoroService;
+}  // namespace orvu
 
 namespace orvu::test {
 
@@ -65,6 +67,10 @@ struct AppComposition {
     std::function<void()> refreshMaintenanceSnapshot;
     // Whether the windows run as a demo run's do (the context's demo flag).
     bool demoMode = false;
+    // The focus timer and its log the windows show (absent: none, as in a
+    // run without the timer's service); they outlive the scene.
+    PomodoroService* pomodoro = nullptr;
+    FocusSessionLog* focusLog = nullptr;
 
     // The services without any window: the sync manager (whose connectivity
     // answers `online`), the bootstrap over `makeContainer` and the start-up
@@ -107,6 +113,8 @@ struct AppComposition {
         context->offerAutostart = offerAutostart;
         context->dataMaintenance = dataMaintenance;
         context->refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
+        context->pomodoro = pomodoro;
+        context->focusLog = focusLog;
         scene = std::make_unique<MainWindowScene>(*context);
         run(bootstrap->start());
     }
