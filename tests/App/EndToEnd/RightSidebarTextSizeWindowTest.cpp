@@ -80,6 +80,7 @@ protected:
         pomodoro = timer.get();
         focusLog = log.get();
         demoMode = true;
+        fitsWindowsToScreen = true;
         compose(test::demoContainer(clock), test::signedOutDemoStartup(clock, defaults));
         ASSERT_TRUE(spinUntil([this] { return scene->window() && window().isVisible(); }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window().windowHandle()));
