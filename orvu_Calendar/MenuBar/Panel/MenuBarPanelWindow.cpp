@@ -6,6 +6,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QScrollArea>
 #include <algorithm>
 
 #include "orvu_Calendar/MenuBar/Panel/MenuBarBackdropView.h"
@@ -67,13 +68,35 @@ MenuBarPanelWindow::MenuBarPanelWindow(std::optional<Kind> kind, QWidget* parent
     setFixedWidth(kWidth);
     setMenuScheme(this, m_scheme);
     m_backdrop = new MenuBarBackdropView(this);
-    m_layout = new QVBoxLayout(this);
+    // The rows scroll, over the backdrop, when the screen is shorter than they are.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("trayPanelRows"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_content = new QWidget;
+    m_content->setAutoFillBackground(false);
+    m_layout = new QVBoxLayout(m_content);
     m_layout->setContentsMargins(0, 5, 0, 5);
     m_layout->setSpacing(0);
-    m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+    m_scroll->setWidget(m_content);
+    // Keys the rows let through reach the panel's handler before the scroll area.
+    m_scroll->installEventFilter(this);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->setSizeConstraint(QLayout::SetNoConstraint);
+    frame->addWidget(m_scroll);
 }
 
-MenuBarPanelWindow::~MenuBarPanelWindow() = default;
+MenuBarPanelWindow::~MenuBarPanelWindow() {
+    // The rows go while this is still the panel: a row that reports a new
+    // height on its way out finds a panel that no longer fits itself.
+    m_leaving = true;
+    delete m_scroll;
+}
 
 QPoint MenuBarPanelWindow::placement(QSize size, const std::optional<QRect>& trayIcon, QPoint cursor,
                                      const QRect& available) {
@@ -112,7 +135,7 @@ void MenuBarPanelWindow::addRow(QWidget* row) {
 }
 
 void MenuBarPanelWindow::insertRow(int index, QWidget* row) {
-    row->setParent(this);
+    row->setParent(m_content);
     m_layout->insertWidget(index, row);
     row->show();
     fitToRows();
@@ -125,10 +148,32 @@ void MenuBarPanelWindow::removeRow(QWidget* row) {
     fitToRows();
 }
 
+QRect MenuBarPanelWindow::availableArea() const {
+    QScreen* screen = nullptr;
+    if (isVisible()) screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) {
+        const QPoint probe = m_trayIcon && m_trayIcon->isValid() ? m_trayIcon->center() : m_cursor;
+        screen = QGuiApplication::screenAt(probe);
+    }
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
+}
+
 void MenuBarPanelWindow::fitToRows() {
+    if (m_leaving) return;
     m_layout->invalidate();
-    const int height = std::max(1, m_layout->sizeHint().height());
+    const QRect available = availableArea();
+    const int wanted = std::max(1, m_layout->sizeHint().height());
+    const int height = std::max(1, std::min(wanted, available.height()));
     if (height != this->height()) resize(kWidth, height);
+    if (isVisible() && m_kind == Kind::popup) {
+        const QPoint place = placement(size(), m_trayIcon, m_cursor, available);
+        if (place != pos()) move(place);
+    }
+}
+
+void MenuBarPanelWindow::ensureRowVisible(QWidget* row) {
+    if (row && m_content->isAncestorOf(row)) m_scroll->ensureWidgetVisible(row, 0, 0);
 }
 
 void MenuBarPanelWindow::addSeparator() {
@@ -156,18 +201,22 @@ int MenuBarPanelWindow::indexOfRow(QWidget* row) const {
 }
 
 void MenuBarPanelWindow::popup(const std::optional<QRect>& trayIcon) {
+    m_trayIcon = trayIcon;
+    m_cursor = QCursor::pos();
     fitToRows();
-    if (m_kind == Kind::popup) {
-        const QPoint cursor = QCursor::pos();
-        const QPoint probe = trayIcon && trayIcon->isValid() ? trayIcon->center() : cursor;
-        QScreen* screen = QGuiApplication::screenAt(probe);
-        if (!screen) screen = QGuiApplication::primaryScreen();
-        const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
-        move(placement(size(), trayIcon, cursor, available));
-    }
+    if (m_kind == Kind::popup) move(placement(size(), m_trayIcon, m_cursor, availableArea()));
     show();
     raise();
     activateWindow();
+}
+
+bool MenuBarPanelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll && event->type() == QEvent::KeyPress && keyHandler &&
+        keyHandler(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MenuBarPanelWindow::keyPressEvent(QKeyEvent* event) {
