@@ -29,6 +29,7 @@
 #include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
 #include "Support/XScreenGrab.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
@@ -175,7 +176,9 @@ TEST_F(MainWindowScreenFit, ANarrowWindowFoldsItsSidePanesAndAWideOneBringsThemB
                 << "asked for " << width << ": " << describe();
             const int room = width - 2 * split->handleWidth();
             const int left = split->sidebarLimits().minimum;
-            const int calendar = MainSplitView::kCentreMinimumWidth;
+            // The narrowest a week reads at: seven 56-point days beside the
+            // 52-point hour gutter ("Code review" shows as "Code re…").
+            const int calendar = 52 + 7 * 56;
             const bool leftOpen = left + calendar <= room;
             const bool rightOpen = left + calendar + MainSplitView::kRightMinimumWidth <= room;
             EXPECT_TRUE(spinUntil([&] {
@@ -234,7 +237,12 @@ TEST_F(MainWindowScreenFit, NarrowWindowScreenshots) {
         open(true, QString::fromLatin1(appearance));
         const int narrowest = window().minimumWidth();
         window().resize(narrowest, window().height());
-        ASSERT_TRUE(spinUntil([&] { return window().width() == narrowest && settled(); }));
+        // The demo week read and drawn at that width.
+        ASSERT_TRUE(spinUntil([&] {
+            const CalendarContentHost* host = window().contentHost();
+            return window().width() == narrowest && host && host->data() && !host->data()->events.empty() &&
+                   settled();
+        }));
         const QString failed = test::saveAtScales(window(), shots,
                                                   QStringLiteral("demo-window-%1-wide-%2")
                                                       .arg(narrowest)

@@ -143,7 +143,7 @@ TEST_F(WindowScreenFitWindow, OnASmallScreenTheWindowNarrowsAndTheCalendarListSc
     EXPECT_TRUE(spinUntil([&] { return window().width() == narrower; })) << "width " << window().width();
     // As wide as the screen: the calendar list beside the calendar.
     window().resize(room.width(), room.height());
-    ASSERT_TRUE(spinUntil([&] { return window().width() == room.width(); })) << "width " << window().width();
+    EXPECT_TRUE(spinUntil([&] { return window().width() == room.width(); })) << "width " << window().width();
     ASSERT_TRUE(spinUntil([&] { return !window().splitView()->isSidebarCollapsed(); }))
         << "the calendar list is folded in a window " << window().width() << " wide";
 
@@ -180,6 +180,9 @@ TEST_F(WindowScreenFitWindow, Screenshots) {
     // test's window manager draws none, so the band a title bar takes is the
     // screen's black); offscreen the windows drawn where they stand.
     const auto shoot = [&](const QString& name, const QList<QWidget*>& windows) {
+        // Drawn at their sizes, and what was sent is on the server.
+        for (QWidget* shown : windows) shown->repaint();
+        QGuiApplication::sync();
         const QImage screen = framesWindows() ? test::grabXScreen(display) : QImage();
         if (!screen.isNull()) {
             EXPECT_TRUE(screen.save(QStringLiteral("%1/%2-x11.png").arg(shots, name)));
@@ -198,7 +201,10 @@ TEST_F(WindowScreenFitWindow, Screenshots) {
         const QRect wide =
             window().screen()->availableGeometry().marginsRemoved(window().windowHandle()->frameMargins());
         window().setGeometry(wide);
-        EXPECT_TRUE(spinUntil([&] { return window().geometry() == wide; }));
+        EXPECT_TRUE(spinUntil([&] {
+            return window().geometry() == wide && window().splitView()->width() == wide.width() &&
+                   !window().splitView()->isSidebarCollapsed();
+        }));
         expectInsideWithItsFrame(&window(), "main window");
         shoot(QStringLiteral("main-window-widened-%1").arg(look), {&window()});
         settings->open(QStringLiteral("general"));
