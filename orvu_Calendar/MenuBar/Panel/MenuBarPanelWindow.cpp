@@ -7,6 +7,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <algorithm>
 
 #include "orvu_Calendar/MenuBar/Panel/MenuBarBackdropView.h"
@@ -77,11 +78,13 @@ MenuBarPanelWindow::MenuBarPanelWindow(std::optional<Kind> kind, QWidget* parent
     m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_content = new QWidget;
-    m_content->setAutoFillBackground(false);
     m_layout = new QVBoxLayout(m_content);
     m_layout->setContentsMargins(0, 5, 0, 5);
     m_layout->setSpacing(0);
     m_scroll->setWidget(m_content);
+    // Taking it, the scroll area gave it a background of its own.
+    m_content->setAutoFillBackground(false);
+    styleScrollBar();
     // Keys the rows let through reach the panel's handler before the scroll area.
     m_scroll->installEventFilter(this);
     auto* frame = new QVBoxLayout(this);
@@ -110,10 +113,27 @@ QPoint MenuBarPanelWindow::placement(QSize size, const std::optional<QRect>& tra
     return {x, y};
 }
 
+void MenuBarPanelWindow::styleScrollBar() {
+    // The bar in the panel's own colours: the backdrop's base with a handle
+    // and arrows of its ink laid over it.
+    const QColor base = MenuBarColors::backdropBase(m_scheme);
+    const QColor ink = menuInk(1.0, m_scheme);
+    const auto over = [&](double share) {
+        return QColor::fromRgbF(float(base.redF() + (ink.redF() - base.redF()) * share),
+                                float(base.greenF() + (ink.greenF() - base.greenF()) * share),
+                                float(base.blueF() + (ink.blueF() - base.blueF()) * share));
+    };
+    QPalette palette(over(0.2), base);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::ButtonText, over(0.55));
+    m_scroll->verticalScrollBar()->setPalette(palette);
+}
+
 void MenuBarPanelWindow::setScheme(ColorScheme scheme) {
     if (scheme == m_scheme) return;
     m_scheme = scheme;
     setMenuScheme(this, scheme);
+    styleScrollBar();
     // Every row resolves its colours while painting.
     const auto children = findChildren<QWidget*>();
     for (QWidget* child : children) child->update();

@@ -94,6 +94,7 @@ protected:
 private:
     // The free area of the screen the panel opens on (beside the tray icon, else at the pointer).
     QRect availableArea() const;
+    void styleScrollBar();
 
     Kind m_kind;
     ColorScheme m_scheme = ColorScheme::light;
