@@ -8,11 +8,8 @@
 // where a window fitted without its frame puts its title bar or its bottom
 // edge off the screen. There the main window can still be made narrower
 // than the screen, and the calendar list shows every row under one scroll
-// bar. The screenshots show that screen, light and dark:
-//   tests/App/Sidebars/run-under-xvfb.sh with ORVU_XVFB_SCREEN=1366x768x24
-//   QT_SCALE_FACTOR=2 ORVU_XVFB_WM=build/ci/tests/orvu_test_framing_wm
-//   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
-//   --gtest_filter='WindowScreenFitWindow.*'   (docs/screenshots/window-fit-frames/)
+// bar. The screenshots show that screen, light and dark, taken there only:
+//   scripts/screenshots 'WindowScreenFitWindow*'   (docs/screenshots/window-fit-frames/)
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
@@ -31,6 +28,7 @@
 #include "Support/XScreenGrab.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
@@ -173,28 +171,29 @@ TEST_F(WindowScreenFitWindow, OnASmallScreenTheWindowNarrowsAndTheCalendarListSc
 }
 
 TEST_F(WindowScreenFitWindow, Screenshots) {
+    if (!framesWindows()) GTEST_SKIP() << "drawn in real X11 windows under a framing window manager";
     QTemporaryDir temporary;
     const QString shots = test::screenshotFolder(temporary, QStringLiteral("window-fit-frames"));
     const QString display = qEnvironmentVariable("DISPLAY");
     // The screen as the X server shows it (the frames are not drawn: the
     // test's window manager draws none, so the band a title bar takes is the
-    // screen's black); offscreen the windows drawn where they stand.
+    // screen's black).
     const auto shoot = [&](const QString& name, const QList<QWidget*>& windows) {
         // Drawn at their sizes, and what was sent is on the server.
         for (QWidget* shown : windows) shown->repaint();
         QGuiApplication::sync();
-        const QImage screen = framesWindows() ? test::grabXScreen(display) : QImage();
-        if (!screen.isNull()) {
-            EXPECT_TRUE(screen.save(QStringLiteral("%1/%2-x11.png").arg(shots, name)));
-        } else {
-            const QString failed =
-                test::saveScreenAtScales(window().screen()->geometry(), windows, shots, name);
-            EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
-        }
+        const QImage screen = test::grabXScreen(display);
+        ASSERT_FALSE(screen.isNull()) << "the X server's screen could not be read";
+        EXPECT_TRUE(screen.save(QStringLiteral("%1/%2-x11.png").arg(shots, name)));
     };
     for (const char* appearance : {"Light", "Dark"}) {
         open(QString::fromLatin1(appearance), true);
         expectInsideWithItsFrame(&window(), "main window");
+        // The demo week read.
+        ASSERT_TRUE(spinUntil([this] {
+            const CalendarContentHost* host = window().contentHost();
+            return host && host->data() && !host->data()->events.empty();
+        }));
         const QString look = QString::fromLatin1(appearance).toLower();
         shoot(QStringLiteral("main-window-%1").arg(look), {&window()});
         // Widened to the whole screen: the calendar list beside the calendar.
