@@ -209,6 +209,15 @@ TEST_F(WindowScreenFitWindow, Screenshots) {
         settings->open(QStringLiteral("general"));
         expectInsideWithItsFrame(settings->window(), "Settings");
         shoot(QStringLiteral("settings-over-main-%1").arg(look), {&window(), settings->window()});
+        settings->window()->close();
+        QApplication::setActiveWindow(&window());
+        center.post(AppCommandNames::newEvent);
+        ASSERT_TRUE(spinUntil([this] {
+            return window().editorSheet()->sheet() && window().editorSheet()->sheet()->isVisible();
+        }));
+        expectInsideWithItsFrame(window().editorSheet()->sheet(), "the editor's sheet");
+        shoot(QStringLiteral("editor-sheet-over-main-%1").arg(look),
+              {&window(), window().editorSheet()->sheet()});
         settings.reset();
         release();
     }
