@@ -4,6 +4,7 @@
 #include <QtGui/QScreen>
 #include <algorithm>
 
+#include "OrvuDesktop/WindowScreenFit.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuIntents/Loaders/WidgetCalendarsLoader.h"
 #include "OrvuUI/Theme/ThemedPalette.h"
@@ -49,30 +50,11 @@ void WidgetProgram::showGallery(const std::optional<QRect>& over) {
         connect(m_gallery, &WidgetGallery::addRequested, this,
                 [this](WidgetKind kind, WidgetFamily family) { place(kind, family); });
     }
-    if (over || opening) {
-        QScreen* screen = over ? QGuiApplication::screenAt(over->center()) : nullptr;
-        if (!screen) screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            // The frame the window manager adds is the difference once shown.
-            const QSize frame =
-                m_gallery->isVisible() ? m_gallery->frameGeometry().size() : m_gallery->size();
-            const QRect free = screen->availableGeometry();
-            const QPoint framePosition = centredPosition(frame, over.value_or(free), free);
-            m_gallery->move(framePosition);
-        }
-    }
+    // Centred on the window it was asked from, inside that screen with its frame.
+    if (over || opening) WindowScreenFit::placeCentred(m_gallery, over);
     m_gallery->show();
     m_gallery->raise();
     m_gallery->activateWindow();
-}
-
-QPoint WidgetProgram::centredPosition(const QSize& size, const QRect& over, const QRect& free) {
-    QPoint position = over.center() - QPoint(size.width() / 2, size.height() / 2);
-    const QPoint lastFitting(free.left() + free.width() - size.width(),
-                             free.top() + free.height() - size.height());
-    position.setX(std::max(free.left(), std::min(position.x(), lastFitting.x())));
-    position.setY(std::max(free.top(), std::min(position.y(), lastFitting.y())));
-    return position;
 }
 
 WidgetWindow* WidgetProgram::place(WidgetKind kind, WidgetFamily family) {

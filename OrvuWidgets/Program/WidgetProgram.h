@@ -55,13 +55,8 @@ public:
     // Shows the gallery and brings it to the front; `over` (a window's frame,
     // the main window's when Orvu asks) centres it there, else a gallery
     // opened now is centred on the primary screen. Always inside the free
-    // area of the screen it lands on.
+    // area of the screen it lands on, with its frame (WindowScreenFit).
     void showGallery(const std::optional<QRect>& over = std::nullopt);
-    // Where a window of `size` stands centred on `over`, moved the least to
-    // lie inside `free` (a screen's free area; its top-left corner when it
-    // is larger). Pure.
-    static QPoint centredPosition(const QSize& size, const QRect& over, const QRect& free);
-
     // Adds a widget of `kind` in `family` and opens its window. Where the
     // program places its windows itself (X11), the window opens beside the
     // last one shown (nextPosition) and keeps that place.

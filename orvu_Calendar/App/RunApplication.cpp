@@ -26,6 +26,7 @@
 #include "OrvuDesktop/SystemTimeZoneWatcher.h"
 #include "OrvuDesktop/SystemWakeMonitor.h"
 #include "OrvuDesktop/UnixSignalQuitter.h"
+#include "OrvuDesktop/WindowScreenFit.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -200,6 +201,9 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/orvu/icons/app.quillet.orvu.svg")));
 
     UnixSignalQuitter quitter;
+    // Every window of the program opens inside its screen, frame included.
+    std::optional<WindowScreenFit> screenFit;
+    if (auto* widgets = qobject_cast<QApplication*>(application)) screenFit.emplace(*widgets);
 
     SingleInstance instance(QString::fromLatin1(app_build::applicationID));
     switch (instance.start(options.targets)) {

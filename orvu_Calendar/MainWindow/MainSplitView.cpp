@@ -147,11 +147,32 @@ void MainSplitView::fitToWidth() {
             m_folded[pane] = false;
         } else if (!show[pane] && !m_folded[pane]) {
             m_folded[pane] = true;
-            if (sizes().value(pane) > 0) collapsePane(pane);
+            // Folded, a pane keeps the width it had before the splitter narrowed it.
+            if (sizes().value(pane) > 0) {
+                m_lastOpenWidth[pane] = openWidth(pane);
+                m_widthApplied[pane] = true;
+                setPaneWidth(pane, 0);
+            }
         } else if (show[pane] && m_folded[pane]) {
             m_folded[pane] = false;
             openPane(pane);
         }
+    }
+    restoreSqueezedWidths();
+}
+
+void MainSplitView::restoreSqueezedWidths() {
+    // The splitter narrows a side pane to make room for the centre's
+    // minimum and gives what a wider window adds to the centre alone: an
+    // open pane narrower than its width takes back what the centre has
+    // over its minimum.
+    for (const Pane pane : {left, right}) {
+        const QList<int> current = sizes();
+        const int width = current.value(pane);
+        if (width == 0) continue;
+        const int wanted = openWidth(pane);
+        const int spare = current.value(centre) - kCentreMinimumWidth;
+        if (width < wanted && spare > 0) setPaneWidth(pane, width + std::min(wanted - width, spare));
     }
 }
 
@@ -193,9 +214,13 @@ void MainSplitView::applyFlags() {
     fitToWidth();
 }
 
+int MainSplitView::openWidth(Pane pane) const {
+    const int width = m_lastOpenWidth[pane];
+    return m_widthApplied[pane] && width > 0 ? width : rememberedWidth(pane);
+}
+
 void MainSplitView::openPane(Pane pane) {
-    int width = m_lastOpenWidth[pane];
-    if (!m_widthApplied[pane] || width <= 0) width = rememberedWidth(pane);
+    const int width = openWidth(pane);
     m_widthApplied[pane] = true;
     setPaneWidth(pane, width);
 }

@@ -24,8 +24,9 @@ struct LeftSidebarWidthLimits {
 LeftSidebarWidthLimits leftSidebarWidthLimits(AppTextScale scale);
 
 // The main window's three panes side by side in one splitter: the calendar
-// list on the left, the calendar in the centre (at least 360 wide, taking
-// every change of the window's width) and the right sidebar (260 to 320).
+// list on the left, the calendar in the centre (at least kCentreMinimumWidth
+// wide, taking every change of the window's width) and the right sidebar
+// (260 to 320).
 //
 // The side panes follow the model's `showsLeftSidebar` and
 // `showRightSidebar` both ways: dragging a pane's divider to the window's
@@ -50,7 +51,10 @@ LeftSidebarWidthLimits leftSidebarWidthLimits(AppTextScale scale);
 class MainSplitView : public QSplitter {
     Q_OBJECT
 public:
-    static constexpr int kCentreMinimumWidth = 360;
+    // The narrowest the calendar reads at: a week's seven day columns of 56
+    // points beside the 52-point hour gutter. Narrower, tile titles shrink
+    // to their first letters; the side panes fold first.
+    static constexpr int kCentreMinimumWidth = 52 + 7 * 56;
     static constexpr int kRightMinimumWidth = 260;
     static constexpr int kRightMaximumWidth = 320;
     static constexpr int kDefaultLeftWidth = 300;
@@ -95,7 +99,10 @@ private:
     void collapsePane(Pane pane);
     void setPaneWidth(Pane pane, int width);
     int rememberedWidth(Pane pane) const;
+    // The width the pane opens at: the one it last had open, else the remembered one.
+    int openWidth(Pane pane) const;
     void fitToWidth();
+    void restoreSqueezedWidths();
     int minimumWidthOf(Pane pane) const;
     void userMovedSplitter();
     void storeWidth(Pane pane, int minimum, int maximum, const char* key);

@@ -8,6 +8,8 @@
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
 
+#include "OrvuDesktop/WindowScreenFit.h"
+
 namespace orvu {
 
 OnboardingWindowConfigurator::OnboardingWindowConfigurator(QWidget* watched)
@@ -118,8 +120,8 @@ void OnboardingWindowConfigurator::fit(QWidget* window) {
         chrome = std::max(0, window->height() - m_watched->height());
     QSize target = m_cardSize + QSize(0, chrome);
     if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        const QSize frame = (window->frameGeometry().size() - window->size()).expandedTo(QSize(0, 0));
-        const QSize room = screen->availableGeometry().size() - frame;
+        const QMargins frame = WindowScreenFit::expectedFrame(window);
+        const QSize room = screen->availableGeometry().marginsRemoved(frame).size();
         target = target.boundedTo(room).expandedTo(QSize(1, 1));
     }
     if (window->minimumSize() != target || window->maximumSize() != target) {
@@ -129,14 +131,7 @@ void OnboardingWindowConfigurator::fit(QWidget* window) {
 }
 
 void OnboardingWindowConfigurator::keepOnScreen(QWidget* window) {
-    // Wayland compositors place windows themselves.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen || !window->isVisible()) return;
-    const QRect available = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
-    if (top != frame.top()) window->move(frame.left(), top);
+    if (window->isVisible()) WindowScreenFit::keepInside(window);
 }
 
 void OnboardingWindowConfigurator::restore() {
@@ -151,14 +146,7 @@ void OnboardingWindowConfigurator::restore() {
 }
 
 void OnboardingWindowConfigurator::centre(QWidget* window) {
-    // Wayland compositors place windows themselves.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect available = screen->availableGeometry();
-    const QSize frame = window->frameGeometry().size();
-    window->move(available.x() + (available.width() - frame.width()) / 2,
-                 available.y() + (available.height() - frame.height()) / 2);
+    WindowScreenFit::placeCentred(window, std::nullopt);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "OrvuDesktop/WindowScreenFit.h"
+
 namespace orvu {
 
 namespace {
@@ -15,11 +17,11 @@ QScreen* screenOf(QWidget* window) {
     return QGuiApplication::primaryScreen();
 }
 
+// The frame the window manager draws around the window (before it has one,
+// around another window of the program).
 QSizeF chromeOf(QWidget* window) {
-    const QSize frame = window->frameGeometry().size();
-    const QSize content = window->size();
-    return QSizeF(std::max(0, frame.width() - content.width()),
-                  std::max(0, frame.height() - content.height()));
+    const QMargins frame = WindowScreenFit::expectedFrame(window);
+    return QSizeF(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
 }  // namespace
@@ -63,9 +65,10 @@ QSizeF fittedContentSize(const QSizeF& desired, const QSizeF& visibleSize, const
 }
 
 QSize minimumContentSizeFor(const QSize& available, const QSize& chrome) {
-    const QSize room(std::max(1, available.width() - chrome.width()),
-                     std::max(1, available.height() - chrome.height()));
-    return MainWindowModeConfigurator::kMinimumCalendarContentSize.boundedTo(room);
+    const QSize room(available.width() - chrome.width(), available.height() - chrome.height());
+    const QSize usual = MainWindowModeConfigurator::kMinimumCalendarContentSize;
+    return QSize(room.width() >= usual.width() ? usual.width() : 0,
+                 room.height() >= usual.height() ? usual.height() : 0);
 }
 
 QRectF centredRect(const QRectF& area, const QSizeF& size) {
@@ -152,10 +155,13 @@ void MainWindowModeConfigurator::applyCalendarSizing(QWidget* window, const std:
     }
     const QRectF visible = screen->availableGeometry();
     const QSizeF chrome = chromeOf(window);
-    const QSizeF content = calendarContentSize(previous, visible.size(), chrome);
-    // A screen smaller than the minimum lowers it to the fitted size, or the
-    // window would overflow the screen.
-    window->setMinimumSize(kMinimumCalendarContentSize.boundedTo(content.toSize()));
+    // Never below what the window's layout needs, where the screen holds that.
+    const QSizeF content =
+        calendarContentSize(previous, visible.size(), chrome)
+            .expandedTo(QSizeF(window->minimumSizeHint()).boundedTo(visible.size() - chrome));
+    // A screen smaller than the minimum leaves that side to the window's
+    // layout, or the window would overflow the screen or keep its size.
+    window->setMinimumSize(minimumContentSizeFor(visible.size().toSize(), chrome.toSize()));
     const QRectF frame = centredRect(visible, content + chrome);
     window->resize(content.toSize());
     window->move(frame.topLeft().toPoint());
@@ -183,14 +189,17 @@ void MainWindowModeConfigurator::openOnScreen(QWidget* window) {
         window->minimumSize().boundedTo(minimumContentSizeFor(visible.size().toSize(), chrome.toSize())));
     const QSizeF room = visible.size() - chrome;
     if (window->width() > room.width() || window->height() > room.height())
-        window->resize(fittedContentSize(window->size(), visible.size(), chrome).toSize());
+        window->resize(fittedContentSize(window->size(), visible.size(), chrome)
+                           .expandedTo(QSizeF(window->minimumSizeHint()).boundedTo(room))
+                           .toSize());
     centerWindowOnScreen(window);
 }
 
 void MainWindowModeConfigurator::centerWindowOnScreen(QWidget* window) {
     QScreen* screen = screenOf(window);
     if (!screen) return;
-    const QRectF frame = centredRect(screen->availableGeometry(), window->frameGeometry().size());
+    const QSizeF chrome = chromeOf(window);
+    const QRectF frame = centredRect(screen->availableGeometry(), QSizeF(window->size()) + chrome);
     window->move(frame.topLeft().toPoint());
 }
 

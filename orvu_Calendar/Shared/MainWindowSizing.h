@@ -52,9 +52,11 @@ QSizeF calendarContentSize(const std::optional<QSizeF>& previous, const QSizeF& 
 QSizeF fittedContentSize(const QSizeF& desired, const QSizeF& visibleSize, const QSizeF& chrome);
 
 // The smallest content size a person may give the calendar window on a
-// screen whose free area is `available`: 900 x 650, bounded by that area
-// less the window's `chrome`, so a small screen (683 x 384 points for
-// 1366 x 768 pixels at scale 2) still holds the whole window.
+// screen whose free area is `available`: 900 x 650 where the area less the
+// window's `chrome` holds that. Where it does not (683 x 384 points for
+// 1366 x 768 pixels at scale 2) that side is 0: the window's layout
+// decides it, what the panes need, so the window can still be made
+// smaller than the screen.
 QSize minimumContentSizeFor(const QSize& available, const QSize& chrome);
 
 // The rectangle of `size` centred on `area`.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QtCore/QString>
 #include <QtCore/qnamespace.h>
+
+#include <QtCore/QString>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,11 @@ public:
     virtual std::optional<QString> undoStepName(const std::optional<QString>& windowStep) const {
         return windowStep;
     }
+    // The least height, in points, at which the view still shows its rows
+    // (more than a one-line summary) at its theme's text size; 0 for none.
+    // The widget stack gives the view's slot at least this much, and asks
+    // again whenever it hands the view an environment.
+    virtual double rowsMinimumHeight() const { return 0; }
 };
 
 // The display title of a widget of the stack, also its slot's accessible name.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
+#include "OrvuDesktop/WindowScreenFit.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -21,7 +22,9 @@
 
 namespace orvu {
 class DataMaintenanceController;
-}
+class FocusSessionLog;
+class PomodoroService;
+}  // namespace orvu
 
 namespace orvu::test {
 
@@ -65,6 +68,15 @@ struct AppComposition {
     std::function<void()> refreshMaintenanceSnapshot;
     // Whether the windows run as a demo run's do (the context's demo flag).
     bool demoMode = false;
+    // Every window inside its screen, frame included, as the application
+    // keeps them: asked for by the tests of where windows open (the others
+    // give their windows the sizes they need on the test's screen).
+    bool fitsWindowsToScreen = false;
+    std::unique_ptr<WindowScreenFit> screenFit;
+    // The focus timer and its log the windows show (absent: none, as in a
+    // run without the timer's service); they outlive the scene.
+    PomodoroService* pomodoro = nullptr;
+    FocusSessionLog* focusLog = nullptr;
 
     // The services without any window: the sync manager (whose connectivity
     // answers `online`), the bootstrap over `makeContainer` and the start-up
@@ -99,6 +111,7 @@ struct AppComposition {
                  const OnboardingServices* onboarding = nullptr) {
         const std::shared_ptr<Clock> clock = environment.clock;
         const std::shared_ptr<UserDefaults> defaults = environment.defaults;
+        if (fitsWindowsToScreen && !screenFit) screenFit = std::make_unique<WindowScreenFit>(*qApp);
         composeServices(std::move(makeContainer), std::move(environment), online);
         delegate = std::make_unique<AppDelegate>(clock, center);
         context = std::make_unique<ApplicationContext>(
@@ -107,6 +120,8 @@ struct AppComposition {
         context->offerAutostart = offerAutostart;
         context->dataMaintenance = dataMaintenance;
         context->refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
+        context->pomodoro = pomodoro;
+        context->focusLog = focusLog;
         scene = std::make_unique<MainWindowScene>(*context);
         run(bootstrap->start());
     }
@@ -117,6 +132,7 @@ struct AppComposition {
         syncManager->stopSyncLoop();
         spinUntil([this] { return !syncManager->isSyncing(); });
         scene.reset();
+        screenFit.reset();
         syncManager->attach(nullptr);
         startup.reset();
         bootstrap.reset();

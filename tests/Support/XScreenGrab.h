@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtGui/QImage>
+#include <optional>
 
 #if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>
@@ -47,6 +49,37 @@ inline QImage grabXScreen(const QString& display) {
 #else
     Q_UNUSED(display);
     return {};
+#endif
+}
+
+// Where the X server `display` has the window `window` now, in the screen's
+// pixels (its position on the root window and its size); none where X
+// cannot be asked or the window is gone. Asked on a connection of its own,
+// so it is what the server has done of the requests the program has sent.
+inline std::optional<QRect> xWindowGeometry(const QString& display, unsigned long window) {
+#ifdef ORVU_TEST_HAS_XCB
+    const QByteArray name = display.toLocal8Bit();
+    xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
+    if (!connection || xcb_connection_has_error(connection)) {
+        if (connection) xcb_disconnect(connection);
+        return std::nullopt;
+    }
+    std::optional<QRect> geometry;
+    const auto id = static_cast<xcb_window_t>(window);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_geometry_reply_t* size =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+    if (size && place) geometry = QRect(place->dst_x, place->dst_y, size->width, size->height);
+    std::free(size);
+    std::free(place);
+    xcb_disconnect(connection);
+    return geometry;
+#else
+    Q_UNUSED(display);
+    Q_UNUSED(window);
+    return std::nullopt;
 #endif
 }
 

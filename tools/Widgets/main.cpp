@@ -32,6 +32,7 @@
 #include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/SystemTimeZoneWatcher.h"
+#include "OrvuDesktop/WindowScreenFit.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
@@ -171,6 +172,8 @@ int run(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvu-widgets"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The gallery and the dialogs open inside their screen, frame included.
+    const WindowScreenFit screenFit(application);
 
     SingleInstance instance(kInstanceID);
     QVariantMap platformData;

@@ -414,6 +414,8 @@ void MenuBarMenu::panelDidClose() {
 void MenuBarMenu::highlight(MenuBarRowItem* item) {
     for (MenuBarRowItem* each : m_items)
         if (MenuBarRowView* view = each->rowView()) view->setHighlighted(each == item);
+    // A row the keys reach shows whole, also where the rows scroll.
+    if (item && item->rowView()) m_panel->ensureRowVisible(item->rowView());
 }
 
 MenuBarRowItem* MenuBarMenu::highlightedItem() const {

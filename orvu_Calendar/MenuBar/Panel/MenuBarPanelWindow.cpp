@@ -6,6 +6,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <algorithm>
 
 #include "orvu_Calendar/MenuBar/Panel/MenuBarBackdropView.h"
@@ -67,13 +69,37 @@ MenuBarPanelWindow::MenuBarPanelWindow(std::optional<Kind> kind, QWidget* parent
     setFixedWidth(kWidth);
     setMenuScheme(this, m_scheme);
     m_backdrop = new MenuBarBackdropView(this);
-    m_layout = new QVBoxLayout(this);
+    // The rows scroll, over the backdrop, when the screen is shorter than they are.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("trayPanelRows"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_content = new QWidget;
+    m_layout = new QVBoxLayout(m_content);
     m_layout->setContentsMargins(0, 5, 0, 5);
     m_layout->setSpacing(0);
-    m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+    m_scroll->setWidget(m_content);
+    // Taking it, the scroll area gave it a background of its own.
+    m_content->setAutoFillBackground(false);
+    styleScrollBar();
+    // Keys the rows let through reach the panel's handler before the scroll area.
+    m_scroll->installEventFilter(this);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->setSizeConstraint(QLayout::SetNoConstraint);
+    frame->addWidget(m_scroll);
 }
 
-MenuBarPanelWindow::~MenuBarPanelWindow() = default;
+MenuBarPanelWindow::~MenuBarPanelWindow() {
+    // The rows go while this is still the panel: a row that reports a new
+    // height on its way out finds a panel that no longer fits itself.
+    m_leaving = true;
+    delete m_scroll;
+}
 
 QPoint MenuBarPanelWindow::placement(QSize size, const std::optional<QRect>& trayIcon, QPoint cursor,
                                      const QRect& available) {
@@ -87,10 +113,27 @@ QPoint MenuBarPanelWindow::placement(QSize size, const std::optional<QRect>& tra
     return {x, y};
 }
 
+void MenuBarPanelWindow::styleScrollBar() {
+    // The bar in the panel's own colours: the backdrop's base with a handle
+    // and arrows of its ink laid over it.
+    const QColor base = MenuBarColors::backdropBase(m_scheme);
+    const QColor ink = menuInk(1.0, m_scheme);
+    const auto over = [&](double share) {
+        return QColor::fromRgbF(float(base.redF() + (ink.redF() - base.redF()) * share),
+                                float(base.greenF() + (ink.greenF() - base.greenF()) * share),
+                                float(base.blueF() + (ink.blueF() - base.blueF()) * share));
+    };
+    QPalette palette(over(0.2), base);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::ButtonText, over(0.55));
+    m_scroll->verticalScrollBar()->setPalette(palette);
+}
+
 void MenuBarPanelWindow::setScheme(ColorScheme scheme) {
     if (scheme == m_scheme) return;
     m_scheme = scheme;
     setMenuScheme(this, scheme);
+    styleScrollBar();
     // Every row resolves its colours while painting.
     const auto children = findChildren<QWidget*>();
     for (QWidget* child : children) child->update();
@@ -112,7 +155,7 @@ void MenuBarPanelWindow::addRow(QWidget* row) {
 }
 
 void MenuBarPanelWindow::insertRow(int index, QWidget* row) {
-    row->setParent(this);
+    row->setParent(m_content);
     m_layout->insertWidget(index, row);
     row->show();
     fitToRows();
@@ -125,10 +168,32 @@ void MenuBarPanelWindow::removeRow(QWidget* row) {
     fitToRows();
 }
 
+QRect MenuBarPanelWindow::availableArea() const {
+    QScreen* screen = nullptr;
+    if (isVisible()) screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) {
+        const QPoint probe = m_trayIcon && m_trayIcon->isValid() ? m_trayIcon->center() : m_cursor;
+        screen = QGuiApplication::screenAt(probe);
+    }
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
+}
+
 void MenuBarPanelWindow::fitToRows() {
+    if (m_leaving) return;
     m_layout->invalidate();
-    const int height = std::max(1, m_layout->sizeHint().height());
+    const QRect available = availableArea();
+    const int wanted = std::max(1, m_layout->sizeHint().height());
+    const int height = std::max(1, std::min(wanted, available.height()));
     if (height != this->height()) resize(kWidth, height);
+    if (isVisible() && m_kind == Kind::popup) {
+        const QPoint place = placement(size(), m_trayIcon, m_cursor, available);
+        if (place != pos()) move(place);
+    }
+}
+
+void MenuBarPanelWindow::ensureRowVisible(QWidget* row) {
+    if (row && m_content->isAncestorOf(row)) m_scroll->ensureWidgetVisible(row, 0, 0);
 }
 
 void MenuBarPanelWindow::addSeparator() {
@@ -156,18 +221,22 @@ int MenuBarPanelWindow::indexOfRow(QWidget* row) const {
 }
 
 void MenuBarPanelWindow::popup(const std::optional<QRect>& trayIcon) {
+    m_trayIcon = trayIcon;
+    m_cursor = QCursor::pos();
     fitToRows();
-    if (m_kind == Kind::popup) {
-        const QPoint cursor = QCursor::pos();
-        const QPoint probe = trayIcon && trayIcon->isValid() ? trayIcon->center() : cursor;
-        QScreen* screen = QGuiApplication::screenAt(probe);
-        if (!screen) screen = QGuiApplication::primaryScreen();
-        const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
-        move(placement(size(), trayIcon, cursor, available));
-    }
+    if (m_kind == Kind::popup) move(placement(size(), m_trayIcon, m_cursor, availableArea()));
     show();
     raise();
     activateWindow();
+}
+
+bool MenuBarPanelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll && event->type() == QEvent::KeyPress && keyHandler &&
+        keyHandler(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MenuBarPanelWindow::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,7 @@
 #include "OrvuCore/EventHelpers/ColorScheme.h"
 
 class QKeyEvent;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace orvu {
@@ -24,8 +25,11 @@ class MenuBarBackdropView;
 // mouse pointer, inside the screen's available area; a click outside closes
 // it. On Wayland, where a client cannot place a window, it is a frameless
 // window the compositor places, and it closes when it loses activation.
-// Keys it gets (also those the quick-add field lets through) go to
-// `keyHandler` first. Main thread only.
+// The panel is never taller than its screen's free area: whatever its rows
+// grow to while it is open (the quick add's preview, say), it stays inside
+// the screen beside the tray, and rows that do not fit scroll. Keys it
+// gets (also those the quick-add field lets through) go to `keyHandler`
+// first. Main thread only.
 class MenuBarPanelWindow : public QWidget {
     Q_OBJECT
 public:
@@ -60,8 +64,11 @@ public:
     // A row that stays when the rows are cleared (the quick-add field).
     void setPinnedRow(QWidget* row);
     std::vector<QWidget*> rows() const;
-    // Takes the rows' height (after a row changed its own).
+    // Takes the rows' height (after a row changed its own), up to its
+    // screen's free area; open, it stays inside that area beside the tray.
     void fitToRows();
+    // Scrolls the rows so that `row` shows whole.
+    void ensureRowVisible(QWidget* row);
     int indexOfRow(QWidget* row) const;
 
     // Shows it next to the tray icon (or the pointer) on that screen; on
@@ -76,6 +83,7 @@ Q_SIGNALS:
     void mouseLeft();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -84,11 +92,21 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The free area of the screen the panel opens on (beside the tray icon, else at the pointer).
+    QRect availableArea() const;
+    void styleScrollBar();
+
     Kind m_kind;
     ColorScheme m_scheme = ColorScheme::light;
     MenuBarBackdropView* m_backdrop;
+    QScrollArea* m_scroll;
+    QWidget* m_content;
     QVBoxLayout* m_layout;
     QWidget* m_pinned = nullptr;
+    bool m_leaving = false;
+    // Where the panel opened: the tray icon's geometry and the pointer.
+    std::optional<QRect> m_trayIcon;
+    QPoint m_cursor;
 };
 
 }  // namespace orvu

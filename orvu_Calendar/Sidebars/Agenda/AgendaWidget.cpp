@@ -135,6 +135,10 @@ void AgendaWidget::setEnvironment(const RightSidebarEnvironment& environment) {
     }
 }
 
+double AgendaWidget::rowsMinimumHeight() const {
+    return AgendaTexts::mediumThreshold(m_deps.theme.typography.textScale);
+}
+
 GregorianCalendar AgendaWidget::currentCalendar() const {
     return m_deps.calendar ? m_deps.calendar() : GregorianCalendar::current();
 }

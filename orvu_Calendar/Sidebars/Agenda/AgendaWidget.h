@@ -99,6 +99,8 @@ public:
 
     // Adopts the theme, the actions and the store context of the sidebar.
     void setEnvironment(const RightSidebarEnvironment& environment) override;
+    // The medium layout's threshold at the theme's text size.
+    double rowsMinimumHeight() const override;
     const AppTheme& theme() const { return m_deps.theme; }
 
     Date today() const { return m_today; }

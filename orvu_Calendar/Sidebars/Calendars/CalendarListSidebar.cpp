@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
@@ -117,6 +118,15 @@ CalendarListSidebar::CalendarListSidebar(Dependencies dependencies, QWidget* par
     upperScroll->setAutoFillBackground(false);
     upperScroll->viewport()->setAutoFillBackground(false);
     m_upper->setAutoFillBackground(false);
+    // The list does not scroll itself: a row that becomes current (by the
+    // keys, say) is scrolled into view here.
+    connect(m_outline->selectionModel(), &QItemSelectionModel::currentChanged, upperScroll,
+            [this, upperScroll](const QModelIndex& current) {
+                if (!current.isValid()) return;
+                const QRect row = m_outline->visualRect(current);
+                const QPoint top = m_outline->viewport()->mapTo(m_upper, row.topLeft());
+                upperScroll->ensureVisible(top.x(), top.y() + row.height() / 2, 0, row.height() / 2 + 1);
+            });
     layout->addWidget(upperScroll, 1);
     layout->addLayout(dividerRow);
     auto* miniRow = new QVBoxLayout;

@@ -39,15 +39,45 @@ CalendarOutlineView::CalendarOutlineView(QWidget* parent) : QTreeView(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { reportExpansion(index, true); });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { reportExpansion(index, false); });
+    // The rows shown decide the height asked for.
+    for (const auto signal : {&QTreeView::expanded, &QTreeView::collapsed})
+        connect(this, signal, this, [this] { updateGeometry(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateGeometry(); });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { updateGeometry(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { updateGeometry(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { updateGeometry(); });
+}
+
+int CalendarOutlineView::contentHeight() const {
+    int height = 0;
+    for (int g = 0; g < m_model->rowCount(); ++g) {
+        const QModelIndex header = m_model->index(g, 0);
+        height += sizeHintForIndex(header).height();
+        if (!isExpanded(header)) continue;
+        for (int r = 0; r < m_model->rowCount(header); ++r)
+            height += sizeHintForIndex(m_model->index(r, 0, header)).height();
+    }
+    return height + 2 * frameWidth();
+}
+
+QSize CalendarOutlineView::sizeHint() const {
+    return QSize(QTreeView::sizeHint().width(), contentHeight());
+}
+
+QSize CalendarOutlineView::minimumSizeHint() const {
+    return QSize(QTreeView::minimumSizeHint().width(), contentHeight());
 }
 
 void CalendarOutlineView::setTheme(const AppTheme& theme) {
     m_delegate->setTheme(theme);
     setPalette(themedPalette(palette(), theme, Qt::transparent));
+    // The rows' heights follow the text size.
+    updateGeometry();
     viewport()->update();
 }
 

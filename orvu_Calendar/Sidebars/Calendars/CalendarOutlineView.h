@@ -22,7 +22,10 @@ class CalendarOutlineModel;
 // Alt or Meta) toggles the calendar; a right click selects the row and opens
 // its menu; "Rename" edits the title in place. Calendars and account
 // headers are dragged with private types accepted only from this outline;
-// plain text from elsewhere drops onto a calendar row's middle. Main thread.
+// plain text from elsewhere drops onto a calendar row's middle. The view
+// does not scroll itself: it asks for the height of all its shown rows, and
+// the sidebar's part around it scrolls when the window is shorter, so one
+// scroll bar serves the list. Main thread.
 class CalendarOutlineView : public QTreeView {
     Q_OBJECT
 public:
@@ -43,13 +46,19 @@ public:
     // The drop the pointer at `position` (viewport coordinates) proposes.
     CalendarOutlineDrop::Proposal proposalAt(const QPoint& position) const;
     // What dropping `mime` at `position` would do, and doing it.
-    CalendarOutlineDrop::Target dropTarget(const QMimeData& mime, bool fromOutline, const QPoint& position) const;
+    CalendarOutlineDrop::Target dropTarget(const QMimeData& mime, bool fromOutline,
+                                           const QPoint& position) const;
     bool performDrop(const QMimeData& mime, bool fromOutline, const QPoint& position);
     // Shows the insertion line of a drop target, as during a drag.
     void showInsertionLine(const CalendarOutlineDrop::Target& target);
 
     bool isHoveringAddButton(const QModelIndex& header) const;
     bool isEditing(const QModelIndex& index) const;
+
+    // The height of every shown row (headers and the rows of expanded groups).
+    int contentHeight() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

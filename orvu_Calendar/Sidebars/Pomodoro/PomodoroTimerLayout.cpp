@@ -25,10 +25,15 @@ struct Thresholds {
     double small;
 };
 
+constexpr Thresholds kRunning{170, 120, 56};
+constexpr Thresholds kCheckIn{200, 125, 56};
+constexpr Thresholds kReadyForBreak{70, 60, 40};
+constexpr Thresholds kReadyForFocus{135, 92, 40};
+
 Thresholds baseThresholds(const PomodoroDisplayState& state) {
-    if (state.asRunning() || state.asPaused()) return {170, 120, 56};
-    if (state.asCheckIn()) return {200, 125, 56};
-    return state.breakFlag() ? Thresholds{70, 60, 40} : Thresholds{135, 92, 40};
+    if (state.asRunning() || state.asPaused()) return kRunning;
+    if (state.asCheckIn()) return kCheckIn;
+    return state.breakFlag() ? kReadyForBreak : kReadyForFocus;
 }
 
 // Rounded up to whole nanoseconds, so the timer never fires before `to`.
@@ -47,6 +52,13 @@ PomodoroSizeClass PomodoroTimerLayout::sizeClass(const PomodoroWidgetModel& mode
     if (height >= typography.scaledBaseSize(base.medium)) return PomodoroSizeClass::medium;
     if (height >= typography.scaledBaseSize(base.small)) return PomodoroSizeClass::small;
     return PomodoroSizeClass::collapsed;
+}
+
+double PomodoroTimerLayout::smallClassHeight(AppTextScale textScale) {
+    double highest = 0;
+    for (const Thresholds& base : {kRunning, kCheckIn, kReadyForBreak, kReadyForFocus})
+        highest = std::max(highest, base.small);
+    return AppTypography{AppFontFamily::system, textScale}.scaledBaseSize(highest);
 }
 
 Date PomodoroTimerLayout::nextRefresh(Date anchor, Date now) {

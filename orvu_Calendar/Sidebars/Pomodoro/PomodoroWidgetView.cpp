@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QVBoxLayout>
 
+#include "orvu_Calendar/Sidebars/Pomodoro/PomodoroTimerLayout.h"
+
 namespace orvu {
 
 PomodoroWidgetView::PomodoroWidgetView(PomodoroTimerView::Environment environment, QWidget* parent)
@@ -17,6 +19,10 @@ void PomodoroWidgetView::setEnvironment(const RightSidebarEnvironment& environme
     if (environment.theme == m_theme) return;
     m_theme = environment.theme;
     m_timer->setTheme(m_theme);
+}
+
+double PomodoroWidgetView::rowsMinimumHeight() const {
+    return PomodoroTimerLayout::smallClassHeight(m_theme.typography.textScale);
 }
 
 }  // namespace orvu

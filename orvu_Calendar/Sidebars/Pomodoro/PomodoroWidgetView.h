@@ -16,6 +16,8 @@ public:
     explicit PomodoroWidgetView(PomodoroTimerView::Environment environment, QWidget* parent = nullptr);
 
     void setEnvironment(const RightSidebarEnvironment& environment) override;
+    // The timer's small class in every state at the theme's text size.
+    double rowsMinimumHeight() const override;
     const AppTheme& theme() const { return m_theme; }
     PomodoroTimerView* timerView() const { return m_timer; }
 

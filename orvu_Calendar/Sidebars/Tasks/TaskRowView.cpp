@@ -206,7 +206,11 @@ void TaskRowView::rebuild() {
     m_title->setMaximumHeight(QFontMetrics(titleFont).lineSpacing() * 2 + 2);
 
     while (QLayoutItem* item = m_chipLine->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        // Hidden at once: until it is freed it would still draw beside its successor.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     m_caption = caption(m_row, m_group, m_now, m_look.calendar, m_look.locale);
@@ -230,7 +234,11 @@ void TaskRowView::rebuild() {
     m_chips->setVisible(m_caption || m_row.nextBlock);
 
     while (QLayoutItem* item = m_hoverLine->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        // Hidden at once: until it is freed it would still draw beside its successor.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     m_startNow = nullptr;

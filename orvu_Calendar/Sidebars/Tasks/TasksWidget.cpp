@@ -74,11 +74,16 @@ void setTextColor(QLabel* label, const QColor& color) {
     label->setPalette(palette);
 }
 
-// Takes every item out of `layout`; widgets stay alive (their owner decides).
+// Takes every item out of `layout`; the row views stay alive (their pool
+// decides), the rest is hidden at once, so that nothing of it draws until
+// it is freed, and freed later.
 void detachAll(QVBoxLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
-            if (!qobject_cast<TaskRowView*>(widget)) widget->deleteLater();
+            if (!qobject_cast<TaskRowView*>(widget)) {
+                widget->hide();
+                widget->deleteLater();
+            }
         }
         delete item;
     }
@@ -238,6 +243,10 @@ QString TasksWidget::summaryText(const std::vector<TaskSection<TasksWidgetModel:
     return tasksText("Nothing due");
 }
 
+double TasksWidget::rowsMinimumHeight() const {
+    return m_environment.theme.typography.scaledBaseSize(kCompactBaseHeight);
+}
+
 QString TasksWidget::readFailedText() {
     return tasksText("Your tasks could not be read just now. Orvu will try again.");
 }
@@ -269,7 +278,11 @@ void TasksWidget::setEnvironment(const RightSidebarEnvironment& environment) {
             m_addRow->setRequestSync({});
         }
     }
-    if (themeChanged) restyle();
+    if (themeChanged) {
+        restyle();
+        // The thresholds follow the text size: the same height may pick another layout now.
+        applyLayout(false);
+    }
     if (contextChanged && isVisible())
         reload();
     else if (themeChanged)
@@ -572,7 +585,7 @@ TaskRowView* TasksWidget::shownRow(const QString& taskID) const {
     return nullptr;
 }
 
-void TasksWidget::applyLayout() {
+void TasksWidget::applyLayout(bool rebuildWhenChanged) {
     const Layout layout = layoutFor(height(), m_environment.theme.typography);
     const bool changed = layout != m_layout;
     m_layout = layout;
@@ -583,7 +596,7 @@ void TasksWidget::applyLayout() {
     m_addRow->setShowsOptions(layout == Layout::full);
     m_summary->setVisible(layout == Layout::summary);
     showReadState();
-    if (changed) rebuildShown();
+    if (changed && rebuildWhenChanged) rebuildShown();
 }
 
 void TasksWidget::showEvent(QShowEvent* event) {

@@ -107,6 +107,8 @@ public:
     ~TasksWidget() override;
 
     void setEnvironment(const RightSidebarEnvironment& environment) override;
+    // The compact layout's threshold at the theme's text size.
+    double rowsMinimumHeight() const override;
     const AppTheme& theme() const { return m_environment.theme; }
 
     // The layout for an available height at a text size. Pure.
@@ -140,7 +142,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void applyLayout();
+    // Picks the layout for the height and text size; a new one is rebuilt
+    // at once unless the caller rebuilds anyway.
+    void applyLayout(bool rebuildWhenChanged = true);
     void rebuildFull(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections);
     void rebuildCompact(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections);
     void rebuildShown();

@@ -2,7 +2,11 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPropertyAnimation>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
@@ -37,6 +41,20 @@ QString hideText() {
 RightSidebarWidgetStackView::RightSidebarWidgetStackView(Dependencies dependencies, QWidget* parent)
     : QWidget(parent), m_deps(std::move(dependencies)), m_layout(readLayout(*m_deps.defaults)) {
     setObjectName(QStringLiteral("widgetStack"));
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setObjectName(QStringLiteral("widgetStackScrollBar"));
+    m_scrollBar->setRange(0, 0);
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this] { relayout(false); });
+    // A field that takes the keyboard while scrolled away comes into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || m_scrollBar->maximum() == 0 || !isAncestorOf(now)) return;
+        const QRect area(now->mapTo(this, QPoint(0, 0)), now->size());
+        if (area.top() < 0)
+            m_scrollBar->setValue(m_scrollBar->value() + area.top());
+        else if (area.bottom() >= height())
+            m_scrollBar->setValue(m_scrollBar->value() + area.bottom() - height() + 1);
+    });
     // Writes from another thread arrive queued on this one.
     connect(m_deps.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
         if (key == kLayoutKey) layoutDidChangeExternally();
@@ -72,7 +90,47 @@ WidgetSlotView* RightSidebarWidgetStackView::slotFor(RightSidebarWidget widget) 
 }
 
 WidgetStackGeometry::Frames RightSidebarWidgetStackView::frames() const {
-    return WidgetStackGeometry::frames(m_layout, QSizeF(size()), m_dragOffset, m_draggingIndex, m_reorder);
+    return WidgetStackGeometry::frames(m_layout, QSizeF(width(), contentHeight()), m_dragOffset,
+                                       m_draggingIndex, m_reorder, minimums());
+}
+
+WidgetStackGeometry::Minimums RightSidebarWidgetStackView::minimums() const {
+    WidgetStackGeometry::Minimums least;
+    for (const auto& [widget, slot] : m_slots)
+        if (const auto* hosted = dynamic_cast<const RightSidebarHostedView*>(slot->content()))
+            if (const double height = hosted->rowsMinimumHeight(); height > 0) least[widget] = height;
+    return least;
+}
+
+int RightSidebarWidgetStackView::contentHeight() const {
+    const double required = WidgetStackGeometry::requiredHeight(m_layout, minimums());
+    return std::max(height(), static_cast<int>(std::ceil(required)));
+}
+
+int RightSidebarWidgetStackView::scrollOffset() const {
+    return m_scrollBar->value();
+}
+
+void RightSidebarWidgetStackView::updateScrollBar() {
+    const int overflow = std::max(0, contentHeight() - height());
+    const QSignalBlocker quiet(m_scrollBar);
+    m_scrollBar->setRange(0, overflow);
+    m_scrollBar->setPageStep(std::max(1, height()));
+    m_scrollBar->setSingleStep(20);
+    // In the trailing inset, beside the slots.
+    const int barWidth = static_cast<int>(WidgetStackGeometry::kTrailingInset) - 4;
+    m_scrollBar->setGeometry(width() - barWidth - 2, 0, barWidth, height());
+    m_scrollBar->setVisible(overflow > 0 && !m_emptyState);
+    if (overflow > 0) m_scrollBar->raise();
+}
+
+void RightSidebarWidgetStackView::wheelEvent(QWheelEvent* event) {
+    if (m_scrollBar->maximum() == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    QApplication::sendEvent(m_scrollBar, event);
+    event->accept();
 }
 
 void RightSidebarWidgetStackView::setEnvironment(const RightSidebarEnvironment& environment) {
@@ -183,17 +241,19 @@ bool RightSidebarWidgetStackView::reducesMotion() const {
 
 void RightSidebarWidgetStackView::relayout(bool animated) {
     if (m_emptyState) m_emptyState->setGeometry(rect());
+    updateScrollBar();
     const WidgetStackGeometry::Frames placed = frames();
     const bool animate = animated && !reducesMotion();
+    const QPoint scrolled(0, -scrollOffset());
     for (const auto& [widget, frame] : placed.slots) {
         WidgetSlotView* slot = slotFor(widget);
         if (!slot) continue;
         const bool dragged = m_reorder && m_reorder->widget == widget;
         slot->setReordering(dragged);
-        place(*slot, frame.toRect(), animate && !dragged);
+        place(*slot, frame.toRect().translated(scrolled), animate && !dragged);
     }
     for (size_t i = 0; i < placed.dividers.size() && i < m_dividers.size(); ++i) {
-        const QRect frame = placed.dividers[i].toRect();
+        const QRect frame = placed.dividers[i].toRect().translated(scrolled);
         if (m_dividers[i]->geometry() != frame) m_dividers[i]->setGeometry(frame);
     }
 }
@@ -243,16 +303,17 @@ void RightSidebarWidgetStackView::hideWidget(RightSidebarWidget widget) {
 
 void RightSidebarWidgetStackView::handleReorder(RightSidebarWidget widget, WidgetSlotView::ReorderPhase phase,
                                                 double startY, double pointerY) {
+    // The slots report the stack's coordinates; the frames are the content's.
     if (phase == WidgetSlotView::ReorderPhase::changed)
-        reorderChanged(widget, startY, pointerY);
+        reorderChanged(widget, startY + scrollOffset(), pointerY + scrollOffset());
     else
         reorderEnded(widget);
 }
 
 void RightSidebarWidgetStackView::reorderChanged(RightSidebarWidget widget, double startY, double pointerY) {
     const std::vector<RightSidebarWidget> visible = m_layout.visibleWidgets();
-    const auto heights =
-        WidgetStackGeometry::slotHeights(m_layout, visible, visible, height(), m_dragOffset, m_draggingIndex);
+    const auto heights = WidgetStackGeometry::slotHeights(m_layout, visible, visible, contentHeight(),
+                                                          m_dragOffset, m_draggingIndex, minimums());
     if (!m_reorder || m_reorder->widget != widget) {
         const int index = visibleIndex(visible, widget);
         if (visible.size() < 2 || index < 0) return;
@@ -285,8 +346,9 @@ void RightSidebarWidgetStackView::reorderEnded(RightSidebarWidget widget) {
 void RightSidebarWidgetStackView::dividerDragged(int index, double pointerY) {
     const std::vector<RightSidebarWidget> visible = m_layout.visibleWidgets();
     if (index < 0 || index + 1 >= static_cast<int>(visible.size())) return;
-    const double offset = WidgetStackGeometry::dividerDragOffset(m_layout, visible, height(), m_dragOffset,
-                                                                 m_draggingIndex, index, pointerY);
+    const double offset =
+        WidgetStackGeometry::dividerDragOffset(m_layout, visible, contentHeight(), m_dragOffset,
+                                               m_draggingIndex, index, pointerY + scrollOffset(), minimums());
     m_draggingIndex = index;
     m_dragOffset = offset;
     relayout(false);
@@ -294,11 +356,19 @@ void RightSidebarWidgetStackView::dividerDragged(int index, double pointerY) {
 
 void RightSidebarWidgetStackView::dividerDragEnded(int index) {
     const std::vector<RightSidebarWidget> visible = m_layout.visibleWidgets();
-    const double available = WidgetStackGeometry::availableHeight(height(), static_cast<int>(visible.size()));
+    const double available =
+        WidgetStackGeometry::availableHeight(contentHeight(), static_cast<int>(visible.size()));
     if (available > 0 && m_dragOffset != 0 && index >= 0 && index + 1 < static_cast<int>(visible.size())) {
+        // Where a least height stopped the divider, the shares keep what was shown.
+        double offset = m_dragOffset;
+        if (const WidgetStackGeometry::Minimums least = minimums(); !least.empty()) {
+            const auto heights = WidgetStackGeometry::slotHeights(m_layout, visible, visible, contentHeight(),
+                                                                  m_dragOffset, m_draggingIndex, least);
+            offset = heights.live[static_cast<size_t>(index)] - heights.resting[static_cast<size_t>(index)];
+        }
         RightSidebarLayout copy = m_layout;
-        if (copy.resize(visible[static_cast<size_t>(index)], visible[static_cast<size_t>(index) + 1],
-                        m_dragOffset / available))
+        if (offset != 0 && copy.resize(visible[static_cast<size_t>(index)],
+                                       visible[static_cast<size_t>(index) + 1], offset / available))
             writeLayout(copy);
     }
     m_dragOffset = 0;

@@ -15,6 +15,7 @@
 #include "orvu_Calendar/Sidebars/Widgets/WidgetStackGeometry.h"
 
 class QPropertyAnimation;
+class QScrollBar;
 
 namespace orvu {
 
@@ -38,8 +39,12 @@ class UserDefaults;
 //
 // Slots are made once per widget that becomes visible, through `makeWidget`;
 // a widget view that is a RightSidebarHostedView gets the environment when
-// it is placed and whenever the record changes. Frames glide over 0.2 s,
-// except under reduce motion and during divider drags. Main thread only.
+// it is placed and whenever the record changes, and its slot is never lower
+// than the view's rowsMinimumHeight(). When the widgets together need more
+// than the stack's height, the slots are laid out in the height they need
+// and scroll under the stack (the wheel, a scroll bar in the trailing
+// inset; a field taking the keyboard scrolls into view). Frames glide over 0.2 s, except under reduce motion
+// and during divider drags. Main thread only.
 class RightSidebarWidgetStackView : public QWidget, public RightSidebarHostedView {
     Q_OBJECT
 public:
@@ -76,8 +81,17 @@ public:
     WidgetSlotView* slotFor(RightSidebarWidget widget) const;
     const std::vector<RightSidebarDividerView*>& dividers() const { return m_dividers; }
     RightSidebarEmptyStateView* emptyState() const { return m_emptyState; }
-    // The frames of the current state (what the slots settle at).
+    // The frames of the current state (what the slots settle at), in the
+    // slots' own height: from the top of the scrolled content.
     WidgetStackGeometry::Frames frames() const;
+    // The least slot height of each visible widget whose view asks for one.
+    WidgetStackGeometry::Minimums minimums() const;
+    // The height the slots are laid out in: the stack's, or what the
+    // widgets' least heights need when that is more.
+    int contentHeight() const;
+    // How far the slots are scrolled up; 0 while they fit.
+    int scrollOffset() const;
+    QScrollBar* scrollBar() const { return m_scrollBar; }
 
     // The stack's operations behind its slots and dividers.
     void moveWidget(RightSidebarWidget widget, int step);
@@ -94,12 +108,14 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void layoutDidChangeExternally();
     void rebuildSlots();
     void relayout(bool animated);
     void place(WidgetSlotView& slot, const QRect& frame, bool animate);
+    void updateScrollBar();
     void reorderChanged(RightSidebarWidget widget, double startY, double pointerY);
     void reorderEnded(RightSidebarWidget widget);
     void writeLayout(const RightSidebarLayout& layout);
@@ -114,6 +130,7 @@ private:
     std::map<RightSidebarWidget, QPointer<QPropertyAnimation>> m_animations;
     std::vector<RightSidebarDividerView*> m_dividers;
     RightSidebarEmptyStateView* m_emptyState = nullptr;
+    QScrollBar* m_scrollBar = nullptr;
     bool m_isWriting = false;
     double m_dragOffset = 0;
     std::optional<int> m_draggingIndex;

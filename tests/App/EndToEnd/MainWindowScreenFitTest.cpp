@@ -1,10 +1,14 @@
 // The composed main window on a screen smaller than its default size: it
 // opens inside the screen's free area, with its menus and toolbar on
-// screen, and can be made no smaller than what fits there. Offscreen the
-// screen is the platform's; registered once more in real X11 windows at
-// QT_SCALE_FACTOR=2 on a 1366 x 768 screen (MainWindowScreenFit.UnderXvfbAtScale2),
-// 683 x 384 points. The screenshot shows that screen, light and dark:
-//   scripts/screenshots 'MainWindowScreenFit*'   (docs/screenshots/window-fit/)
+// screen, and can be made no smaller than what fits there; narrowed, its
+// side panes fold before the calendar gets narrower than its minimum.
+// Offscreen the screen is the platform's; registered once more in real X11
+// windows at QT_SCALE_FACTOR=2 on a 1366 x 768 screen
+// (MainWindowScreenFit.UnderXvfbAtScale2), 683 x 384 points, and on a
+// 1600 x 1000 screen (MainWindowScreenFit.UnderXvfbAt1600x1000). The
+// screenshots show the small screen and the narrowest window on the large
+// one, light and dark:
+//   scripts/screenshots 'MainWindowScreenFit*'   (docs/screenshots/window-fit/, narrow-window/)
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
@@ -16,6 +20,7 @@
 #include <QtWidgets/QToolBar>
 
 #include "App/AppComposition.h"
+#include "App/EndToEnd/SidebarDrawing.h"
 #include "App/EndToEnd/WarsawMorningWindow.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -23,6 +28,8 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
+#include "Support/XScreenGrab.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
@@ -37,6 +44,7 @@ protected:
     // The window as the application opens it, over a store file of a
     // profile without an account (`demo`: the demo store of a demo run).
     void open(bool demo, const QString& appearance = QStringLiteral("Light")) {
+        fitsWindowsToScreen = true;
         defaults->set(QStringLiteral("appearanceMode"), appearance);
         if (demo) {
             demoMode = true;
@@ -48,7 +56,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window().windowHandle()));
         // The sizing that follows the content's mode waits on the clock.
         clock->advance(ServiceStartup::kSettleDelay);
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(spinUntil([this] { return settled(); })) << "the window did not settle";
+    }
+
+    // The window system has the window where the window lays itself out,
+    // and what its layouts took in is shown and laid out.
+    bool settled() const {
+        if (!test::widgetsWaitingToShow(window()).isEmpty()) return false;
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const std::optional<QRect> server =
+                test::xWindowGeometry(qEnvironmentVariable("DISPLAY"), window().winId());
+            const qreal scale = window().devicePixelRatioF();
+            const QRect client = window().geometry();
+            const QRect laidOut(QPoint(qRound(client.x() * scale), qRound(client.y() * scale)),
+                                client.size() * scale);
+            if (!server || *server != laidOut) return false;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return true;
     }
 
     QRect freeArea() const { return window().screen()->availableGeometry(); }
@@ -102,14 +127,18 @@ TEST_F(MainWindowScreenFit, TheWindowOpensInsideItsScreenWithItsMenusAndToolbarO
     }
 }
 
-// A window narrowed below what the centre and its open side panes need
-// folds the right pane first, and on a screen narrower still the left one
-// too; as it widens again they come back. The person's show and hide
-// choices stay as they were, in the window's model and in the profile.
+// A window narrowed below what the calendar and its open side panes need
+// folds the right pane first, and narrower still the left one too, before
+// the calendar gets narrower than its own minimum; as it widens again they
+// come back at the widths they had. The person's show and hide choices stay
+// as they were, in the window's model and in the profile. Offscreen on the
+// platform's screen and on one 560 points wide; in real X11 windows on a
+// 1600 x 1000 screen (MainWindowScreenFit.UnderXvfbAt1600x1000) and at scale
+// 2 on 1366 x 768 pixels (MainWindowScreenFit.UnderXvfbAtScale2).
 TEST_F(MainWindowScreenFit, ANarrowWindowFoldsItsSidePanesAndAWideOneBringsThemBack) {
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     // The platform's screen, then (offscreen only) one narrower than the
-    // centre's minimum beside the left pane.
+    // calendar's minimum beside the left pane.
     const std::optional<QRect> screens[] = {std::nullopt, QRect(0, 0, 560, 420)};
     for (const std::optional<QRect>& screen : screens) {
         if (screen && !offscreen) continue;
@@ -132,21 +161,46 @@ TEST_F(MainWindowScreenFit, ANarrowWindowFoldsItsSidePanesAndAWideOneBringsThemB
             return kept;
         };
         const QVariantMap storedBefore = stored();
-        const auto expectPanes = [&](int width, bool leftOpen, bool rightOpen) {
+        const auto describe = [&] {
+            return "left " + std::to_string(split->sizes().value(0)) + ", calendar " +
+                   std::to_string(split->sizes().value(1)) + ", right " +
+                   std::to_string(split->sizes().value(2)) + " in a window " +
+                   std::to_string(window().width()) + " wide (minimum " +
+                   std::to_string(window().minimumWidth()) + ")";
+        };
+        // The window at `asked` (what it takes of it), its panes open as the room holds them.
+        const auto expectPanes = [&](int asked) {
+            const int width = std::max(asked, window().minimumWidth());
             window().resize(width, window().height());
+            ASSERT_TRUE(spinUntil([&] { return window().width() == width && split->width() == width; }))
+                << "asked for " << width << ": " << describe();
+            const int room = width - 2 * split->handleWidth();
+            const int left = split->sidebarLimits().minimum;
+            // The narrowest a week reads at: seven 56-point days beside the
+            // 52-point hour gutter ("Code review" shows as "Code re…").
+            const int calendar = 52 + 7 * 56;
+            const bool leftOpen = left + calendar <= room;
+            const bool rightOpen = left + calendar + MainSplitView::kRightMinimumWidth <= room;
             EXPECT_TRUE(spinUntil([&] {
                 return split->isSidebarCollapsed() != leftOpen && split->isInspectorCollapsed() != rightOpen;
-            })) << "left "
-                << split->sizes().value(0) << ", centre " << split->sizes().value(1) << ", right "
-                << split->sizes().value(2) << " in a window " << window().width() << " wide";
-            EXPECT_GE(split->sizes().value(1), MainSplitView::kCentreMinimumWidth);
+            })) << "expected the left pane "
+                << (leftOpen ? "open" : "folded") << ", the right " << (rightOpen ? "open" : "folded") << ": "
+                << describe();
+            EXPECT_GE(split->sizes().value(1), std::min(calendar, room)) << describe();
             EXPECT_TRUE(model.showsLeftSidebar());
             EXPECT_TRUE(model.showRightSidebar());
         };
-        // As narrow as the window goes on this screen, then wide.
-        expectPanes(window().minimumWidth(), !screen, false);
-        expectPanes(1400, true, true);
-        expectPanes(window().minimumWidth(), !screen, false);
+        // As wide as the screen lets it be, up to 1400.
+        const int chrome = window().frameGeometry().width() - window().width();
+        const int widest = std::min(1400, freeArea().width() - chrome);
+        expectPanes(widest);
+        const QList<int> wide = split->sizes();
+        // As narrow as the window goes on this screen, then wide again: the
+        // panes come back at the widths they had.
+        expectPanes(window().minimumWidth());
+        expectPanes(widest);
+        EXPECT_EQ(split->sizes(), wide) << describe();
+        expectPanes(window().minimumWidth());
         EXPECT_EQ(stored(), storedBefore);
         release();
     }
@@ -164,6 +218,35 @@ TEST_F(MainWindowScreenFit, SmallScreenAtScaleTwoScreenshots) {
         const QString failed = test::saveScreenAtScales(screen, {&window()}, shots,
                                                         QStringLiteral("main-window-1366x768-at-scale-2-%1")
                                                             .arg(QString::fromLatin1(appearance).toLower()));
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        release();
+    }
+}
+
+// The demo window on a 1600 x 1000 screen narrowed to its minimum width,
+// drawn at both scales, light and dark: the calendar beside the calendar
+// list, the right sidebar folded.
+TEST_F(MainWindowScreenFit, NarrowWindowScreenshots) {
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("narrow-window"));
+    std::optional<test::ScreenGeometry> lent;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) lent.emplace(QRect(0, 0, 1600, 1000));
+    for (const char* appearance : {"Light", "Dark"}) {
+        defaults->set(QString::fromLatin1(MainWindowModel::kShowsLeftSidebarKey), true);
+        defaults->set(QString::fromLatin1(MainWindowModel::kShowsRightSidebarKey), true);
+        open(true, QString::fromLatin1(appearance));
+        const int narrowest = window().minimumWidth();
+        window().resize(narrowest, window().height());
+        // The demo week read and drawn at that width.
+        ASSERT_TRUE(spinUntil([&] {
+            const CalendarContentHost* host = window().contentHost();
+            return window().width() == narrowest && host && host->data() && !host->data()->events.empty() &&
+                   settled();
+        }));
+        const QString failed = test::saveAtScales(window(), shots,
+                                                  QStringLiteral("demo-window-%1-wide-%2")
+                                                      .arg(narrowest)
+                                                      .arg(QString::fromLatin1(appearance).toLower()));
         EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
         release();
     }

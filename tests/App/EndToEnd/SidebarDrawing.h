@@ -39,4 +39,20 @@ inline bool showsPixels(const QImage& image, const QWidget& window, const QWidge
     return false;
 }
 
+// The widgets under `root` that a layout has taken in while `root` was
+// shown and that will show on the event loop's next pass (a layout shows
+// a widget added to a shown parent later, never at once).
+inline QStringList widgetsWaitingToShow(const QWidget& root) {
+    QStringList waiting;
+    const QList<QWidget*> all = root.findChildren<QWidget*>();
+    for (const QWidget* widget : all) {
+        const QWidget* parent = widget->parentWidget();
+        if (widget->isWindow() || !parent || !parent->isVisible()) continue;
+        if (widget->testAttribute(Qt::WA_WState_Hidden) &&
+            !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            waiting << QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
+    }
+    return waiting;
+}
+
 }  // namespace orvu::test

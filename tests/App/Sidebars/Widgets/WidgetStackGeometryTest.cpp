@@ -102,5 +102,47 @@ TEST(WidgetStackGeometry, AReorderLandsByTheRestingBandCentresAndLeavesAGapThere
     EXPECT_EQ(frames.slots[2].second.top(), 235);
 }
 
+// Least heights over three equal widgets in a 332-point stack (280
+// available, 93, 93 and 94 by share): a slot below its least height is
+// raised, the others give in proportion to what they have over theirs; a
+// divider drag stops where a neighbour reaches its least height; a stack
+// too short for all of them lays them out at their least heights, as tall
+// as requiredHeight().
+TEST(WidgetStackGeometry, LeastHeightsRaiseTheirSlotsAndStopADividerThere) {
+    const RightSidebarLayout layout(
+        {Entry(kAgenda, true, 1), Entry(kTasks, true, 1), Entry(kFocus, true, 1)});
+    struct Case {
+        const char* name;
+        WidgetStackGeometry::Minimums least;
+        double height;
+        double dragOffset;
+        std::optional<int> dragging;
+        std::vector<double> heights;
+    };
+    const Case cases[] = {
+        {"none", {}, 332, 0, std::nullopt, {93, 93, 94}},
+        {"met already", {{kAgenda, 90}, {kTasks, 90}}, 332, 0, std::nullopt, {93, 93, 94}},
+        // 27 more for the agenda: 13.5 from each of the others' 93 and 94 over nothing.
+        {"one raised", {{kAgenda, 120}}, 332, 0, std::nullopt, {120, 80, 80}},
+        // The tasks' 13 over their 80 and the timer's 94 give 1 and 9 of the 10.
+        {"raised from the surplus", {{kAgenda, 103}, {kTasks, 80}}, 332, 0, std::nullopt, {103, 92, 85}},
+        {"a drag down stops at the lower's least height", {{kTasks, 80}}, 332, 40, 0, {106, 80, 94}},
+        {"a drag up stops at the upper's least height", {{kAgenda, 85}}, 332, -40, 0, {85, 101, 94}},
+        // 300 needed: the stack's 332 lays them out at their least heights, 300 + 52.
+        {"too short", {{kAgenda, 120}, {kTasks, 100}, {kFocus, 80}}, 352, 0, std::nullopt, {120, 100, 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto frames = WidgetStackGeometry::frames(layout, QSizeF(280, c.height), c.dragOffset,
+                                                        c.dragging, std::nullopt, c.least);
+        std::vector<double> heights;
+        for (const auto& [widget, frame] : frames.slots) heights.push_back(frame.height());
+        EXPECT_EQ(heights, c.heights);
+    }
+    EXPECT_EQ(WidgetStackGeometry::requiredHeight(layout, {{kAgenda, 120}, {kTasks, 100}, {kFocus, 80}}),
+              352);
+    EXPECT_EQ(WidgetStackGeometry::requiredHeight(layout, {}), 52);
+}
+
 }  // namespace
 }  // namespace orvu
