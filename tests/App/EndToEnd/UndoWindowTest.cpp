@@ -186,7 +186,6 @@ protected:
         bool undoEnabled;
         QString redo;
         bool redoEnabled;
-        bool operator==(const Items&) const = default;
     };
     Items items() {
         QAction& undo = user().editItem("undo");
@@ -373,7 +372,8 @@ TEST_F(UndoDemoWindowTest, AnInspectorEditIsOneStepThatUndoAndRedoTakeBackAndBri
         {"undo again", false, morning, undone},     {"redo again", true, riverside, edited},
         {"undo once more", false, morning, undone},
     };
-    ASSERT_EQ(items(), (Items{QStringLiteral("Undo"), false, QStringLiteral("Redo"), false}))
+    ASSERT_EQ(describe(items()),
+              describe((Items{QStringLiteral("Undo"), false, QStringLiteral("Redo"), false})))
         << "nothing done yet";
     for (const UndoBy by : {UndoBy::menu, UndoBy::key}) {
         const std::string route = by == UndoBy::menu ? "Edit's items" : "the keys";
@@ -383,14 +383,14 @@ TEST_F(UndoDemoWindowTest, AnInspectorEditIsOneStepThatUndoAndRedoTakeBackAndBri
         QTest::keyClicks(field, riverside);
         QTest::keyClick(field, Qt::Key_Return);
         ASSERT_TRUE(test::spinUntil([&] { return shows(riverside); })) << route << ": renamed";
-        EXPECT_EQ(items(), edited) << route << ": renamed, " << describe(items());
+        EXPECT_EQ(describe(items()), describe(edited)) << route << ": renamed";
 
         for (const Step& step : chain) {
             ASSERT_NE(QApplication::focusWidget(), field) << route << ": the rename left the field";
             user().takeBack(by, step.redo);
             EXPECT_TRUE(test::spinUntil([&] { return shows(step.title); }))
                 << route << ", " << step.what << ": " << field->toPlainText().toStdString();
-            EXPECT_EQ(items(), step.after) << route << ", " << step.what << ": " << describe(items());
+            EXPECT_EQ(describe(items()), describe(step.after)) << route << ", " << step.what;
         }
         // Neither route ends with a step filed by an undo or a redo.
         EXPECT_FALSE(shown->window->model().repository()->undoManager().canUndo()) << route;
@@ -415,16 +415,16 @@ TEST_F(UndoDemoWindowTest, UndoAndRedoAreOnePairFromTheFocusedFieldOrFromTheWind
     user().undo(UndoBy::menu);
     ASSERT_EQ(copies(), 1u);
     const Items window{QStringLiteral("Undo"), false, QStringLiteral("Redo Create Event"), true};
-    ASSERT_EQ(items(), window) << describe(items());
+    ASSERT_EQ(describe(items()), describe(window));
 
     EventInspectorView* inspector = inspect(event);
     ASSERT_NE(inspector, nullptr);
     QPlainTextEdit* field = titleField(*inspector);
     focus(*field);
-    EXPECT_EQ(items(), window) << "a field with no typing of its own: " << describe(items());
+    EXPECT_EQ(describe(items()), describe(window)) << "a field with no typing of its own";
     QTest::keyClicks(field, QStringLiteral(" 2"));
     const Items typed{QStringLiteral("Undo Typing"), true, QStringLiteral("Redo"), false};
-    EXPECT_EQ(items(), typed) << "typing: " << describe(items());
+    EXPECT_EQ(describe(items()), describe(typed)) << "typing";
     // The field's redo has nothing: the window's duplicate stays taken back.
     user().redo(UndoBy::key);
     EXPECT_EQ(copies(), 1u) << "Ctrl+Shift+Z in the field redid the window's step";
@@ -435,12 +435,12 @@ TEST_F(UndoDemoWindowTest, UndoAndRedoAreOnePairFromTheFocusedFieldOrFromTheWind
         const std::string route = by == UndoBy::menu ? "Edit's items" : "the keys";
         user().undo(by);
         EXPECT_EQ(field->toPlainText(), title) << route;
-        EXPECT_EQ(items(), untyped) << route << ": typing taken back, " << describe(items());
+        EXPECT_EQ(describe(items()), describe(untyped)) << route << ": typing taken back";
         user().undo(UndoBy::key);
         EXPECT_EQ(copies(), 1u) << route << ": Ctrl+Z in the field reached the window";
         user().redo(by);
         EXPECT_EQ(field->toPlainText(), title + QStringLiteral(" 2")) << route;
-        EXPECT_EQ(items(), typed) << route << ": typing again, " << describe(items());
+        EXPECT_EQ(describe(items()), describe(typed)) << route << ": typing again";
     }
     user().undo(UndoBy::key);
     ASSERT_EQ(field->toPlainText(), title);
@@ -448,7 +448,7 @@ TEST_F(UndoDemoWindowTest, UndoAndRedoAreOnePairFromTheFocusedFieldOrFromTheWind
     // The keyboard out of the field: both are the window's again.
     field->clearFocus();
     ASSERT_TRUE(test::spinUntil([&] { return QApplication::focusWidget() != field; }));
-    EXPECT_EQ(items(), window) << "out of the field: " << describe(items());
+    EXPECT_EQ(describe(items()), describe(window)) << "out of the field";
     user().redo(UndoBy::menu);
     EXPECT_EQ(copies(), 2u) << "the window's redo";
 }
