@@ -131,21 +131,35 @@ void walkTheRoutes(VisibilityUser& user, const QString& eventID, const QString& 
         {"Settings > Calendars > Use off", [&] { use(false); }, false},
         {"Settings > Calendars > Use on", [&] { use(true); }, true},
     };
-    const Shown everywhere{true, true, true};
-    ASSERT_TRUE(test::spinUntil([&] {
-        clock.advance(MenuBarManager::kSettleDelay);
-        return user.where(eventID).describe() == everywhere.describe();
-    })) << "before: "
-        << user.where(eventID).describe();
+    // The event shows everywhere (`shows`) or nowhere, the tray's rows built
+    // a settle pause after the change, on its clock.
+    const auto reaches = [&](bool shows) {
+        const std::string expected = Shown{shows, shows, shows}.describe();
+        return test::spinUntil([&] {
+            clock.advance(MenuBarManager::kSettleDelay);
+            return user.where(eventID).describe() == expected;
+        });
+    };
+    ASSERT_TRUE(reaches(true)) << "at first: " << user.where(eventID).describe();
+
+    // Removed from the list in an earlier run: the views open without it.
+    for (const auto& listed : user.list().calendars())
+        if (listed->googleID() == calendar) {
+            listed->setIsVisible(false);
+            listed->modelContext()->save();
+        }
+    center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+    ASSERT_TRUE(reaches(false)) << "removed before: " << user.where(eventID).describe();
+    ASSERT_TRUE(test::spinUntil([&] { return !user.row(calendar); })) << "the list shows no row for it";
+    user.choose(other, QStringLiteral("Show removed calendars"));
+    EXPECT_TRUE(reaches(true)) << "Show removed calendars, of one removed before: "
+                               << user.where(eventID).describe();
+    ASSERT_TRUE(test::spinUntil([&] { return user.row(calendar) && user.row(calendar)->isOn; }))
+        << "back in the list, ticked";
+
     for (const Step& step : steps) {
         step.act();
-        const Shown expected{step.shows, step.shows, step.shows};
-        // The tray's rows are built a settle pause after the change, on its clock.
-        EXPECT_TRUE(test::spinUntil([&] {
-            clock.advance(MenuBarManager::kSettleDelay);
-            return user.where(eventID).describe() == expected.describe();
-        })) << step.what
-            << ": " << user.where(eventID).describe();
+        EXPECT_TRUE(reaches(step.shows)) << step.what << ": " << user.where(eventID).describe();
     }
 }
 
