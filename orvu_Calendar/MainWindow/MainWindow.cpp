@@ -80,6 +80,7 @@
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsPresenter.h"
 #include "orvu_Calendar/Shared/MainWindowBlocking.h"
 #include "orvu_Calendar/Shared/MeetingJoinAction.h"
+#include "orvu_Calendar/Shared/PopupColours.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
@@ -115,6 +116,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     setObjectName(QString::fromLatin1(kObjectName));
     setWindowTitle(QString::fromLatin1(kTitle));
     setMinimumSize(kMinimumContentSize);
+    // Its menus, drop-downs and tooltips draw in its colours, also after a switch.
+    PopupColours::follow();
 
     m_pages = new QStackedWidget(this);
     setCentralWidget(m_pages);

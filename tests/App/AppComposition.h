@@ -21,7 +21,8 @@
 
 namespace orvu {
 class DataMaintenanceController;
-}
+class DesktopColorScheme;
+}  // namespace orvu
 
 namespace orvu::test {
 
@@ -65,6 +66,8 @@ struct AppComposition {
     std::function<void()> refreshMaintenanceSnapshot;
     // Whether the windows run as a demo run's do (the context's demo flag).
     bool demoMode = false;
+    // The desktop's scheme the windows follow under "Auto" (absent: light).
+    DesktopColorScheme* colorScheme = nullptr;
 
     // The services without any window: the sync manager (whose connectivity
     // answers `online`), the bootstrap over `makeContainer` and the start-up
@@ -106,6 +109,7 @@ struct AppComposition {
                                *delegate, std::move(authentication), nullptr, nullptr, onboarding});
         context->offerAutostart = offerAutostart;
         context->dataMaintenance = dataMaintenance;
+        context->colorScheme = colorScheme;
         context->refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
         scene = std::make_unique<MainWindowScene>(*context);
         run(bootstrap->start());
