@@ -6,6 +6,8 @@
 // the fake Google on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
@@ -13,6 +15,7 @@
 #include "App/MainWindow/QuietWindowEnvironment.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
+#include "Support/Screenshots.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
@@ -163,6 +166,38 @@ void walkTheRoutes(VisibilityUser& user, const QString& eventID, const QString& 
     }
 }
 
+// An event still to come today that the grid, the agenda and the tray
+// show, of a calendar that is not primary, and another listed calendar.
+struct Chosen {
+    CalendarRenderEvent event;
+    QString other;
+};
+std::optional<Chosen> choose(test::DemoWindow& shown, VisibilityUser& user) {
+    AgendaWidget* agenda = shown.window->findChild<AgendaWidget*>();
+    if (!agenda) return std::nullopt;
+    std::optional<Chosen> chosen;
+    const bool found = test::spinUntil([&] {
+        shown.clock->advance(MenuBarManager::kSettleDelay);
+        for (const CalendarRenderEvent& timed : agenda->model().today.timed) {
+            const auto& listed = user.list().calendars();
+            const auto own = std::find_if(listed.begin(), listed.end(),
+                                          [&](const auto& c) { return c->googleID() == timed.calendarID; });
+            // Settings' "Use" is fixed for a primary calendar.
+            if (own != listed.end() && !(*own)->isPrimary() &&
+                user.where(timed.id).describe() == Shown{true, true, true}.describe())
+                chosen = Chosen{timed, {}};
+        }
+        return chosen.has_value();
+    });
+    if (!found) return std::nullopt;
+    for (const auto& listed : user.list().calendars())
+        if (listed->googleID() != chosen->event.calendarID && listed->isVisible() && listed->showEvents() &&
+            user.row(listed->googleID()))
+            chosen->other = listed->googleID();
+    if (chosen->other.isEmpty()) return std::nullopt;
+    return chosen;
+}
+
 // The demo week, today's events of its first account's calendars.
 class CalendarVisibilityDemoWindow : public ::testing::TestWithParam<CalendarViewMode> {
 protected:
@@ -176,34 +211,43 @@ TEST_P(CalendarVisibilityDemoWindow, EveryRouteThatShowsOrHidesACalendarReachesT
     MenuBarManager tray({shown.clock, shown.defaults, &shown.center, demo::demoCalendar(), true});
     tray.configure(shown.container);
     VisibilityUser user{*shown.window, tray, shown.clock};
+    const std::optional<Chosen> chosen = choose(shown, user);
+    ASSERT_TRUE(chosen) << "no event of today shows in the grid, the agenda and the tray";
+    walkTheRoutes(user, chosen->event.id, chosen->event.calendarID, chosen->other, *shown.clock,
+                  shown.defaults, shown.container, shown.center);
+}
 
-    // An event still to come today, which the agenda and the tray list, and
-    // another calendar of the list.
-    AgendaWidget* agenda = shown.window->findChild<AgendaWidget*>();
-    ASSERT_NE(agenda, nullptr);
-    std::optional<CalendarRenderEvent> event;
-    ASSERT_TRUE(test::spinUntil([&] {
-        shown.clock->advance(MenuBarManager::kSettleDelay);
-        for (const CalendarRenderEvent& timed : agenda->model().today.timed) {
-            const auto& listed = user.list().calendars();
-            const auto found = std::find_if(listed.begin(), listed.end(),
-                                            [&](const auto& c) { return c->googleID() == timed.calendarID; });
-            // Settings' "Use" is fixed for a primary calendar.
-            if (found != listed.end() && !(*found)->isPrimary() &&
-                user.where(timed.id).describe() == Shown{true, true, true}.describe())
-                event = timed;
-        }
-        return event.has_value();
-    })) << "no event of today shows in the grid, the agenda and the tray";
-    const QString calendar = event->calendarID;
-    QString other;
+// The demo week once "Show removed calendars" brought back a calendar
+// removed from the list before: its events are drawn at once. Light, scale 1 and 2:
+//   scripts/screenshots 'CalendarVisibilityScreenshots.*'
+//   (docs/screenshots/show-removed-calendars/)
+TEST(CalendarVisibilityScreenshots, TheWeekAfterShowRemovedCalendars) {
+    TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+    const auto restoreZone = qScopeGuard([] { TimeZone::setCurrentForTesting(std::nullopt); });
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("show-removed-calendars"));
+    test::DemoWindow shown(ColorScheme::light);
+    MenuBarManager tray({shown.clock, shown.defaults, &shown.center, demo::demoCalendar(), true});
+    tray.configure(shown.container);
+    VisibilityUser user{*shown.window, tray, shown.clock};
+    const std::optional<Chosen> chosen = choose(shown, user);
+    ASSERT_TRUE(chosen);
+    // Removed from the list in an earlier run: the week opens without it.
     for (const auto& listed : user.list().calendars())
-        if (listed->googleID() != calendar && listed->isVisible() && listed->showEvents() &&
-            user.row(listed->googleID()))
-            other = listed->googleID();
-    ASSERT_FALSE(other.isEmpty());
-    walkTheRoutes(user, event->id, calendar, other, *shown.clock, shown.defaults, shown.container,
-                  shown.center);
+        if (listed->googleID() == chosen->event.calendarID) {
+            listed->setIsVisible(false);
+            listed->modelContext()->save();
+        }
+    shown.center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return !user.row(chosen->event.calendarID) && !user.where(chosen->event.id).grid; }));
+    user.choose(chosen->other, QStringLiteral("Show removed calendars"));
+    ASSERT_TRUE(test::spinUntil([&] { return user.row(chosen->event.calendarID).has_value(); }));
+    EXPECT_TRUE(test::spinUntil([&] { return user.where(chosen->event.id).grid; }))
+        << "the week draws its events";
+    const QString failed =
+        test::saveAtScales(*shown.window, shots, QStringLiteral("week-after-show-removed-calendars"));
+    EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, CalendarVisibilityDemoWindow,

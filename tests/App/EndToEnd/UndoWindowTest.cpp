@@ -5,12 +5,14 @@
 // Google; with nothing to undo the menu item is disabled.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
@@ -20,6 +22,7 @@
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
+#include "Support/Screenshots.h"
 #include "Support/SyncDriver.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
@@ -451,6 +454,62 @@ TEST_F(UndoDemoWindowTest, UndoAndRedoAreOnePairFromTheFocusedFieldOrFromTheWind
     EXPECT_EQ(describe(items()), describe(window)) << "out of the field";
     user().redo(UndoBy::menu);
     EXPECT_EQ(copies(), 2u) << "the window's redo";
+}
+
+// The Edit menu over the demo window along the inspector's chain: while the
+// title is typed with a duplicate taken back before (the field's pair, not
+// the window's redo), after Return and Undo (the rename to redo), after Redo. Light, at scale 1 and 2:
+//   scripts/screenshots 'UndoDemoWindowTest.*Screenshots'   (docs/screenshots/inspector-undo/)
+TEST_F(UndoDemoWindowTest, TheEditMenuAlongAnInspectorEditScreenshots) {
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("inspector-undo"));
+    std::shared_ptr<Event> run;
+    if (WeekTimedGridView* grid = user().grid())
+        for (const GridElement& element : grid->scene().elements)
+            if (const auto event = CalendarEventSource(element.id).resolve(*shown->context);
+                element.kind == GridElementKind::timedTile && event && event->title() == "Morning run")
+                run = event;
+    ASSERT_NE(run, nullptr);
+    EventInspectorView* inspector = inspect(run);
+    ASSERT_NE(inspector, nullptr);
+    QPlainTextEdit* field = titleField(*inspector);
+    AppMainMenu* menu = shown->window->mainMenu();
+    const auto saveEditMenu = [&](const QString& name) {
+        QMenu* edit = menu->menu(QStringLiteral("edit"));
+        QMenuBar* bar = shown->window->menuBar();
+        edit->popup(bar->mapToGlobal(bar->actionGeometry(edit->menuAction()).bottomLeft()));
+        ASSERT_TRUE(test::spinUntil([edit] { return edit->isVisible(); }));
+        const QString failed = test::saveScreenAtScales(shown->window->frameGeometry(),
+                                                        {shown->window.get(), edit}, shots, name);
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        edit->hide();
+    };
+    // A duplicate taken back first: the window has it to redo.
+    EventActionHandler& actions = shown->window->model().actions();
+    ASSERT_TRUE(actions.duplicateEvent());
+    actions.duplicateEvent()(*run);
+    ASSERT_TRUE(test::spinUntil([&] { return user().editItem("undo").isEnabled(); }));
+    user().undo(UndoBy::menu);
+    ASSERT_TRUE(user().editItem("redo").isEnabled());
+    focus(*field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("Riverside run"));
+    saveEditMenu(QStringLiteral("edit-menu-while-typing"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(
+        test::spinUntil([&] { return field->toPlainText() == "Riverside run" && !field->hasFocus(); }));
+    user().undo(UndoBy::menu);
+    EXPECT_TRUE(test::spinUntil([&] {
+        return user()
+            .tiles(*shown->context)
+            .contains(QStringLiteral("Morning run @ ") + run->startDate().iso8601());
+    }));
+    saveEditMenu(QStringLiteral("edit-menu-after-undo"));
+    if (user().editItem("redo").isEnabled()) {
+        user().redo(UndoBy::menu);
+        EXPECT_TRUE(test::spinUntil([&] { return field->toPlainText() == "Riverside run"; }));
+    }
+    saveEditMenu(QStringLiteral("edit-menu-after-redo"));
 }
 
 // A connected window over the app's store, Google being the fake on loopback.
