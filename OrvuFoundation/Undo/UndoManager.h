@@ -24,8 +24,9 @@ namespace orvu {
 // Each filed step has an identity of its own (StepID), so that a client that
 // keeps its own account of a change (the inspector, which takes back only
 // the fields its save changed) can take back the window's step for that
-// change itself, in its place: undoInstead(). An undo or redo is never filed
-// as a new step, whichever of the two ran it.
+// change itself, in its place: undoInstead(). Whether a step's own actions
+// or such a replacement run it, what an undo or a redo registers is its
+// inverse, never a new step.
 //
 // Not thread-safe: use from one thread (the main thread). `changed` is emitted
 // once after each registration outside a group, each outermost
