@@ -86,7 +86,17 @@ bool UndoManager::redo() {
     return run(m_redoStack, Mode::Redoing);
 }
 
-bool UndoManager::run(std::vector<Step>& from, Mode mode) {
+std::optional<UndoManager::StepID> UndoManager::newestUndoStep() const {
+    if (!m_openGroup.entries.empty() || m_undoStack.empty()) return std::nullopt;
+    return m_undoStack.back().id;
+}
+
+bool UndoManager::undoInstead(StepID step, const Action& replacement) {
+    if (m_mode != Mode::Idle || newestUndoStep() != std::optional<StepID>(step)) return false;
+    return run(m_undoStack, Mode::Undoing, &replacement);
+}
+
+bool UndoManager::run(std::vector<Step>& from, Mode mode, const Action* replacement) {
     if (from.empty()) return false;
     Step step = std::move(from.back());
     from.pop_back();
@@ -105,15 +115,21 @@ bool UndoManager::run(std::vector<Step>& from, Mode mode) {
             if (!inverse->entries.empty())
                 self->pushStep(mode == Mode::Undoing ? self->m_redoStack : self->m_undoStack,
                                std::move(*inverse));
+            Q_EMIT self->stepRan();
             Q_EMIT self->changed();
         }
     } finish{this, &inverse, mode};
 
+    if (replacement) {
+        if (*replacement) (*replacement)();
+        return true;
+    }
     for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it) it->action();
     return true;
 }
 
 void UndoManager::pushStep(std::vector<Step>& stack, Step step) {
+    step.id = ++m_lastID;
     stack.push_back(std::move(step));
     trim(stack, m_levels);
 }

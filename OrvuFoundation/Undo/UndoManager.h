@@ -3,6 +3,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orvu {
@@ -20,13 +21,22 @@ namespace orvu {
 // actions give (the undo of "Create Event" deletes, and Redo still reads
 // "Create Event"). A step whose actions register nothing has no inverse.
 //
+// Each filed step has an identity of its own (StepID), so that a client that
+// keeps its own account of a change (the inspector, which takes back only
+// the fields its save changed) can take back the window's step for that
+// change itself, in its place: undoInstead(). Whether a step's own actions
+// or such a replacement run it, what an undo or a redo registers is its
+// inverse, never a new step.
+//
 // Not thread-safe: use from one thread (the main thread). `changed` is emitted
 // once after each registration outside a group, each outermost
-// endGrouping(), undo(), redo(), and any removal.
+// endGrouping(), undo(), redo(), undoInstead(), and any removal; `stepRan`
+// before it, after a step was undone or redone.
 class UndoManager : public QObject {
     Q_OBJECT
 public:
     using Action = std::function<void()>;
+    using StepID = quint64;
 
     explicit UndoManager(QObject* parent = nullptr);
     ~UndoManager() override;
@@ -57,6 +67,15 @@ public:
     bool undo();
     bool redo();
 
+    // The identity of the newest undo step; none when there is none or a
+    // group is open.
+    std::optional<StepID> newestUndoStep() const;
+    // Undoes the newest undo step, which must be `step`, by running
+    // `replacement` instead of its actions: what `replacement` registers is
+    // the redo step, under the undone step's name. False, running nothing,
+    // when `step` is not the newest undo step or an undo or redo runs.
+    bool undoInstead(StepID step, const Action& replacement);
+
     // The most steps each stack keeps (the oldest go first); 0 is no limit.
     void setLevelsOfUndo(int levels);
     int levelsOfUndo() const { return m_levels; }
@@ -66,6 +85,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A step was undone or redone (its actions ran, whatever they changed).
+    void stepRan();
 
 private:
     struct Entry {
@@ -75,10 +96,11 @@ private:
     struct Step {
         QString name;
         std::vector<Entry> entries;  // in registration order
+        StepID id = 0;               // given when the step is filed
     };
     enum class Mode { Idle, Undoing, Redoing };
 
-    bool run(std::vector<Step>& from, Mode mode);
+    bool run(std::vector<Step>& from, Mode mode, const Action* replacement = nullptr);
     void pushStep(std::vector<Step>& stack, Step step);
     static void trim(std::vector<Step>& stack, int levels);
 
@@ -89,6 +111,7 @@ private:
     int m_levels = 0;
     Mode m_mode = Mode::Idle;
     Step* m_inverse = nullptr;  // collects registrations while undo() or redo() runs
+    StepID m_lastID = 0;
 };
 
 }  // namespace orvu

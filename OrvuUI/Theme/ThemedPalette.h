@@ -7,8 +7,8 @@
 namespace orvu {
 
 // `base` with the theme's colours for a surface of colour `background`:
-// window, text, controls, selection, links and placeholder text, the texts
-// of disabled controls faded. For
+// window, text, controls, selection, links, tooltips and placeholder text,
+// the texts of disabled controls faded. For
 // windows whose widgets draw with the palette (sheets, popovers). Pure.
 QPalette themedPalette(QPalette base, const AppTheme& theme, const QColor& background);
 

@@ -47,7 +47,6 @@
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
-#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowContacts.h"
@@ -64,6 +63,7 @@
 #include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
 #include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
@@ -80,6 +80,7 @@
 #include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsPresenter.h"
 #include "orvu_Calendar/Shared/MainWindowBlocking.h"
 #include "orvu_Calendar/Shared/MeetingJoinAction.h"
+#include "orvu_Calendar/Shared/PopupColours.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
@@ -115,6 +116,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     setObjectName(QString::fromLatin1(kObjectName));
     setWindowTitle(QString::fromLatin1(kTitle));
     setMinimumSize(kMinimumContentSize);
+    // Its menus, drop-downs and tooltips draw in its colours, also after a switch.
+    PopupColours::follow();
 
     m_pages = new QStackedWidget(this);
     setCentralWidget(m_pages);
@@ -249,8 +252,9 @@ void MainWindow::makeMainMenu() {
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
     };
-    // The inspector undoes its own edits while it shows, else hands Undo to
-    // the store's steps; Redo is always the store's.
+    // The store's steps, an event inspector's saves among them; an inspector
+    // names an edit of its own it has not saved yet (a task inspector its
+    // own steps), and nothing while it asks a question.
     menu.undoStepName = [this]() -> std::optional<QString> {
         std::optional<QString> step;
         if (const auto repository = m_model->repository(); repository && repository->undoManager().canUndo())

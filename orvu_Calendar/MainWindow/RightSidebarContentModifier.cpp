@@ -41,11 +41,11 @@ RightSidebarContentModifier::RightSidebarContentModifier(
     };
     m_tokens.push_back(center.addObserver(QString::fromLatin1(kShowFocusReportNotification),
                                           onMain(&RightSidebarContentModifier::showFocusReport)));
-    m_tokens.push_back(center.addObserver(
-        QString::fromLatin1(kShowKeyboardShortcutsNotification),
-        [self = QPointer<RightSidebarContentModifier>(this)](const Notification& notification) {
-            if (self) self->showShortcuts(notification);
-        }));
+    m_tokens.push_back(
+        center.addObserver(QString::fromLatin1(kShowKeyboardShortcutsNotification),
+                           [self = QPointer<RightSidebarContentModifier>(this)](const Notification&) {
+                               if (self) self->toggleShortcuts();
+                           }));
     m_tokens.push_back(center.addObserver(QString::fromLatin1(kDismissOverlayNotification),
                                           onMain(&RightSidebarContentModifier::foldAndClose)));
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
@@ -70,14 +70,15 @@ void RightSidebarContentModifier::showFocusReport() {
     sheet->open();
 }
 
-void RightSidebarContentModifier::showShortcuts(const Notification& notification) {
-    const bool toggles = notification.userInfo.value(AppCommandNames::togglesKey).toBool();
-    if (!m_model.showRightSidebar()) m_model.setShowRightSidebar(true);
+void RightSidebarContentModifier::toggleShortcuts() {
     RightSidebarState state = m_model.rightSidebar();
     // The list lives in the widget stack, under the inspector and the search.
+    const bool listShows =
+        m_model.showRightSidebar() && state.content.kind() == RightSidebarContent::Kind::widgets;
+    if (!m_model.showRightSidebar()) m_model.setShowRightSidebar(true);
     state.closeInspector();
     state.closeSearch();
-    state.isShortcutsExpanded = toggles ? !state.isShortcutsExpanded : true;
+    state.isShortcutsExpanded = listShows ? !state.isShortcutsExpanded : true;
     m_model.setRightSidebar(state);
 }
 

@@ -19,11 +19,11 @@ class UserDefaults;
 // focus report:
 //   - "orvu.showFocusReport" opens the focus report as a window-modal sheet
 //     (one at a time: a second request keeps the open one);
-//   - "orvu.showKeyboardShortcuts" ("?", Help > Keyboard Shortcuts) shows
-//     the shortcuts panel of the widget stack unfolded, every time: it shows
-//     a hidden sidebar, closes the search and an open inspector, and keeps
-//     an unfolded panel unfolded. With "toggles" (the panel's own fold row)
-//     it folds an unfolded panel instead;
+//   - "orvu.showKeyboardShortcuts" ("?", Help > Keyboard Shortcuts, the
+//     panel's own last row) folds and unfolds the shortcuts panel of the
+//     widget stack while it shows; when it does not (a hidden sidebar, the
+//     search or an open inspector over it) it shows the panel unfolded: the
+//     sidebar appears, the search and the inspector close;
 //   - "orvu.dismissOverlay" (Escape) folds the panel and closes the
 //     inspector, except that the inspector stays while an event popover has
 //     the keyboard;
@@ -56,7 +56,7 @@ public:
 
 private:
     void showFocusReport();
-    void showShortcuts(const Notification& notification);
+    void toggleShortcuts();
     void foldAndClose();
     void closeInspector();
     void inspectorEditorChanged();

@@ -129,6 +129,11 @@ std::optional<bool> ShortcutKeyMonitor::textStepAvailable(const QObject* widget,
     return redo ? document->isRedoAvailable() : document->isUndoAvailable();
 }
 
+bool ShortcutKeyMonitor::ownsUndoAndRedo(const QObject* widget) {
+    return textStepAvailable(widget, false).value_or(false) ||
+           textStepAvailable(widget, true).value_or(false);
+}
+
 ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindow(const QObject* object) {
     const auto* window = qobject_cast<const QWidget*>(object);
     if (!window) return Window::None;
@@ -174,11 +179,12 @@ bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
 
     if (keyEvent->key() == Qt::Key_Escape && m_popovers && m_popovers->dismissTopmost()) return true;
     Focus focusClass = classifyFocus(focus);
-    // A text widget with nothing of its own to undo leaves Ctrl+Z to the window.
+    // A text widget with nothing of its own to undo or redo leaves Ctrl+Z
+    // and Ctrl+Shift+Z to the window.
     const Qt::KeyboardModifiers held = keyEvent->modifiers() & ~Qt::KeypadModifier;
     const bool redo = held == (Qt::ControlModifier | Qt::ShiftModifier);
     if (focusClass == Focus::TextEntry && keyEvent->key() == Qt::Key_Z &&
-        (redo || held == Qt::ControlModifier) && textStepAvailable(focus, redo) == std::optional<bool>(false))
+        (redo || held == Qt::ControlModifier) && !ownsUndoAndRedo(focus))
         focusClass = Focus::Other;
     const Decision decision = decide({keyEvent->key(), keyEvent->modifiers(), keyEvent->text()},
                                      classifyWindowOf(first), focusClass);

@@ -64,9 +64,12 @@ public:
 
     static Focus classifyFocus(const QObject* widget);
     // Whether a focused text widget has a step of its own to undo (or
-    // redo); none for anything but a text widget. Ctrl+Z (Ctrl+Shift+Z) in a
-    // text widget without one undoes (redoes) the window's last change.
+    // redo); none for anything but a text widget.
     static std::optional<bool> textStepAvailable(const QObject* widget, bool redo);
+    // Whether undo and redo are the text widget's own: it has a step to undo
+    // or one to redo. Both then act on its typing, by Ctrl+Z and
+    // Ctrl+Shift+Z as by Edit's items; otherwise both are the window's.
+    static bool ownsUndoAndRedo(const QObject* widget);
     static Window classifyWindow(const QObject* window);
     // The window a key whose first widget is `widget` arrived in: a sheet
     // inside an in-window dialog (or a popup of one), else its window's class.

@@ -54,10 +54,8 @@ public:
     static inline const QString undo = QStringLiteral("orvu.undo");
     static inline const QString redo = QStringLiteral("orvu.redo");
     static inline const QString dismissOverlay = QStringLiteral("orvu.dismissOverlay");
-    // Shows the shortcuts list; with "toggles" true (the list's own fold
-    // row) it folds an unfolded list instead.
+    // Folds or unfolds the shortcuts list where it shows, else shows it unfolded.
     static inline const QString showKeyboardShortcuts = QStringLiteral("orvu.showKeyboardShortcuts");
-    static inline const QString togglesKey = QStringLiteral("toggles");
     static inline const QString showFocusReport = QStringLiteral("orvu.showFocusReport");
     // User info: "object", absent or "task:" followed by a task identifier.
     static inline const QString deselectCalendarEvent = QStringLiteral("orvu.deselectCalendarEvent");

@@ -13,6 +13,7 @@
 #include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 #include "orvu_Calendar/Settings/SettingsForm.h"
 #include "orvu_Calendar/Settings/SettingsScrollableHeader.h"
+#include "orvu_Calendar/Shared/PopupColours.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Shared/WindowPlacement.h"
@@ -69,6 +70,7 @@ SettingsWindow::SettingsWindow(Environment environment, QWidget* parent)
     : QWidget(parent, Qt::Window), m_env(std::move(environment)) {
     setObjectName(QString::fromLatin1(kObjectName));
     setAttribute(Qt::WA_QuitOnClose, false);
+    PopupColours::follow();
     m_systemIsDark = m_env.systemIsDark && m_env.systemIsDark();
     setFixedWidth(kContentWidth);
 
@@ -118,10 +120,12 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
     auto* shown = static_cast<QWidget*>(watched);
     if (!shown->isWindow() || shown == this) return false;
+    // Qt's own menus and lists take the window's colours through PopupColours.
+    if (PopupColours::isQtPopup(shown)) return false;
     QWidget* opener = shown->parentWidget();
     if (!opener || (opener != this && !isAncestorOf(opener))) return false;
-    // A list or menu always takes its opener's colours; a sheet or alert
-    // unless it chose its own.
+    // A popup of its own always takes its opener's colours; a sheet or
+    // alert unless it chose its own.
     const bool popup = shown->windowType() == Qt::Popup;
     if (!popup && shown->testAttribute(Qt::WA_SetPalette)) return false;
     if (popup)

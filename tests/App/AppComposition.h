@@ -24,6 +24,7 @@ namespace orvu {
 class DataMaintenanceController;
 class FocusSessionLog;
 class PomodoroService;
+class DesktopColorScheme;
 }  // namespace orvu
 
 namespace orvu::test {
@@ -77,6 +78,8 @@ struct AppComposition {
     // run without the timer's service); they outlive the scene.
     PomodoroService* pomodoro = nullptr;
     FocusSessionLog* focusLog = nullptr;
+    // The desktop's scheme the windows follow under "Auto" (absent: light).
+    DesktopColorScheme* colorScheme = nullptr;
 
     // The services without any window: the sync manager (whose connectivity
     // answers `online`), the bootstrap over `makeContainer` and the start-up
@@ -119,6 +122,7 @@ struct AppComposition {
                                *delegate, std::move(authentication), nullptr, nullptr, onboarding});
         context->offerAutostart = offerAutostart;
         context->dataMaintenance = dataMaintenance;
+        context->colorScheme = colorScheme;
         context->refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
         context->pomodoro = pomodoro;
         context->focusLog = focusLog;

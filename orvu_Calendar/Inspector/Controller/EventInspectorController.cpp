@@ -8,6 +8,7 @@
 #include "OrvuCore/Preferences/NewTaskList.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
 #include "OrvuSync/AccountProvider.h"
@@ -110,6 +111,11 @@ void EventInspectorController::setUp() {
             property == Property::pendingRSVP)
             Q_EMIT questionChanged();
         refreshDerived();
+    });
+    // The window's undo and redo may write the event with the lastModified
+    // it had (a frozen demo clock): the form follows them all the same.
+    connect(&m_repository->undoManager(), &UndoManager::stepRan, this, [this] {
+        if (!m_isUndoing) windowStepDidRun();
     });
     m_lastCanEdit = canEdit();
     m_lastSaveStatus = saveStatus();
@@ -223,6 +229,13 @@ void EventInspectorController::eventDidChange() {
     if (m_ownWriteStamp && m_event->lastModified() == *m_ownWriteStamp) return;
     // An edited form is not reloaded: its save writes only the edited
     // fields, so what the store took in the others stays.
+    if (currentFields() != m_committed) return;
+    reload();
+}
+
+void EventInspectorController::windowStepDidRun() {
+    if (m_isDraft || !m_isLoaded || m_isGone || m_event->isDeleted()) return;
+    if (m_awaiting || m_model->isResolvingRecurringMaster()) return;
     if (currentFields() != m_committed) return;
     reload();
 }

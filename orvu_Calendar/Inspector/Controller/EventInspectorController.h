@@ -77,11 +77,13 @@ public:
     // when every field is, attendees by their keys).
     using Fields = EventEditorFields;
 
-    // One recorded save: the saved values before and after it. Undoing it
-    // puts back only the fields it changed.
+    // One recorded save: the saved values before and after it, and the step
+    // the save filed with the window's undo manager. Undoing it puts back
+    // only the fields it changed, in that step's place.
     struct UndoStep {
         Fields before;
         Fields after;
+        std::optional<quint64> windowStep;
     };
 
     // The proposal of a new event drawn or asked for.
@@ -164,7 +166,9 @@ public:
     void prepare(QList<std::shared_ptr<Calendar>> calendars);
     Fields currentFields() const;
     // The store wrote the event (a new lastModified): reloads unless edited,
-    // asked, resolving a series, or the echo of this controller's save.
+    // asked, resolving a series, or the echo of this controller's save. An
+    // undo or redo of the window's steps reloads the same way, whatever the
+    // lastModified it leaves (a demo store's frozen clock gives the same).
     void eventDidChange();
     // The event's sync state became failed: a calendar move springs back.
     void syncDidFail();
@@ -195,9 +199,15 @@ public:
     void scheduleSave();
     // commitNow(), except for a draft whose title is only what smart input wrote.
     void commitBeforeLeaving();
-    // Undoes the last save of this inspector; false when there was none (or
-    // a question waits). The shell then asks the repository's undo manager.
+    // Undoes the last save of this inspector; false when there was none, a
+    // question waits, or the window has a newer step than that save (the
+    // shell then asks the repository's undo manager). The save's step in the
+    // window's undo manager is what this undo takes back: its redo brings
+    // the save again, and the undo is filed as no step of its own.
     bool undo();
+    // What the form holds that is not saved yet (typing the delayed save
+    // has not reached): an undo saves it first and takes it back.
+    bool hasUnsavedEdit() const;
     // Undo as the shell's undo request does it: this inspector's own undo,
     // else (stored events only) the repository's last undoable action. False
     // when neither undid anything.
@@ -287,6 +297,7 @@ private:
     void refreshDerived();
     void reloadIfUnedited();
     void reload();
+    void windowStepDidRun();
     void commitDraft();
     void commit(Fields fields, bool recordsUndo);
     void save(const Fields& fields, bool timeChanged, bool recordsUndo, bool recurrenceOnly);
@@ -320,6 +331,7 @@ private:
     QMetaObject::Connection m_recurrenceConnection;
     bool m_isGone = false;
     bool m_isSaveRefused = false;
+    bool m_isUndoing = false;
     bool m_lastCanEdit = false;
     InspectorSaveStatus m_lastSaveStatus = InspectorSaveStatus::idle;
     std::optional<DraftEventGhost> m_lastDraftGhost;

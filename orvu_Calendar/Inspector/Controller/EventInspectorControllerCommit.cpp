@@ -107,6 +107,8 @@ void EventInspectorController::save(const Fields& fields, bool timeChanged, bool
     m_model->setSendUpdatesOverride(sendUpdates);
 
     const Date noted = m_event->lastModified();
+    UndoManager& window = m_repository->undoManager();
+    const std::optional<UndoManager::StepID> newestBefore = window.newestUndoStep();
     const bool saved = recurrenceOnly ? m_model->saveRecurrenceToSeries() : m_model->commit(m_scope);
     const bool seriesWide =
         m_event->recurringEventID() && m_scope == EventEditorModel::CommitScope::allEvents;
@@ -128,7 +130,8 @@ void EventInspectorController::save(const Fields& fields, bool timeChanged, bool
         m_model->setOriginalConferenceOption(fields.conferenceOption);
     const Fields stored = currentFields();
     if (recordsUndo) {
-        m_undoStack.append(UndoStep{m_committed, stored});
+        const std::optional<UndoManager::StepID> filed = window.newestUndoStep();
+        m_undoStack.append(UndoStep{m_committed, stored, filed != newestBefore ? filed : std::nullopt});
         Q_EMIT changed(Property::undoStack);
     }
     assign(m_committed, stored, Property::committed);
@@ -189,13 +192,27 @@ void EventInspectorController::apply(const Fields& f) {
 bool EventInspectorController::undo() {
     commitBeforeLeaving();
     if (m_awaiting || m_undoStack.isEmpty()) return false;
+    UndoManager& window = m_repository->undoManager();
+    const std::optional<UndoManager::StepID> windowStep = m_undoStack.last().windowStep;
+    // A step the window filed after this save is taken back first, by the window.
+    if (windowStep && window.newestUndoStep() != windowStep) return false;
     const UndoStep step = m_undoStack.takeLast();
     Q_EMIT changed(Property::undoStack);
     // Only the fields that save changed go back; the others keep what is saved now.
     const Fields undone = m_committed.carrying(step.after, step.before);
-    apply(undone);
-    commit(undone, false);
+    const auto takeBack = [this, &undone] {
+        apply(undone);
+        commit(undone, false);
+    };
+    const bool wasUndoing = std::exchange(m_isUndoing, true);
+    // In the window step's place: what the save of the undo files is its redo.
+    if (!windowStep || !window.undoInstead(*windowStep, takeBack)) takeBack();
+    m_isUndoing = wasUndoing;
     return true;
+}
+
+bool EventInspectorController::hasUnsavedEdit() const {
+    return !m_isDraft && !m_awaiting && m_isLoaded && currentFields() != m_committed;
 }
 
 bool EventInspectorController::undoOrUndoRepository() {

@@ -120,8 +120,9 @@ void EventInspectorView::build() {
 
 std::optional<QString> EventInspectorView::undoStepName(const std::optional<QString>& windowStep) const {
     if (!m_controller || m_controller->isDraft() || m_controller->awaiting()) return std::nullopt;
-    if (!m_controller->undoStack().isEmpty() || m_controller->debouncer().isPending())
-        return QString::fromLatin1(CalendarRepository::kEditEventActionName);
+    // An edit not saved yet is saved and taken back as the newest step;
+    // a saved one is the window's step already.
+    if (m_controller->hasUnsavedEdit()) return QString::fromLatin1(CalendarRepository::kEditEventActionName);
     return windowStep;
 }
 

@@ -81,9 +81,9 @@ public:
     // Saves what was typed and lets go of the controller's outline; the
     // destructor does the same when the pane was never left.
     void leavePane() override;
-    // Undo here takes back this inspector's last save ("Edit Event"), a
-    // typed edit not saved yet included, else the window's step; nothing
-    // for a new event or while a question waits.
+    // Undo here takes back a typed edit not saved yet ("Edit Event"), else
+    // the window's newest step (this inspector's saves are steps of the
+    // window); nothing for a new event or while a question waits.
     std::optional<QString> undoStepName(const std::optional<QString>& windowStep) const override;
 
     // Null for a task.

@@ -140,10 +140,10 @@ AppMainMenu::Entry AppMainMenu::editEntry(const QString& id, const QString& titl
             key,
             [method, fallback = std::move(fallback)] {
                 QWidget* focus = QApplication::focusWidget();
-                // A text field with nothing of its own to undo leaves it to the window.
+                // A text field with nothing of its own to undo or redo leaves both to the window.
                 if ((method == "undo" || method == "redo") &&
-                    ShortcutKeyMonitor::textStepAvailable(focus, method == "redo") ==
-                        std::optional<bool>(false)) {
+                    ShortcutKeyMonitor::textStepAvailable(focus, false).has_value() &&
+                    !ShortcutKeyMonitor::ownsUndoAndRedo(focus)) {
                     if (fallback) fallback();
                     return;
                 }
@@ -239,20 +239,23 @@ std::vector<AppMainMenu::Section> AppMainMenu::fileAndEditSections() {
                            command(AppCommandNames::undo));
     Entry redo = editEntry(QStringLiteral("redo"), text("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                            "redo", command(AppCommandNames::redo));
-    // Each names the step it takes back ("Undo Move Event"): the focused text
-    // field's typing when it has some, else the window's step.
+    // Each names the step it takes back ("Undo Move Event"). The two are
+    // one pair: the focused text field's while it has typing to undo or
+    // redo, else the window's.
     for (auto [entry, isRedo] : {std::pair{&undo, false}, std::pair{&redo, true}}) {
         entry->validate = [this, isRedo = isRedo](QAction& action) {
             std::optional<QString> step;
-            if (ShortcutKeyMonitor::textStepAvailable(QApplication::focusWidget(), isRedo) ==
-                std::optional<bool>(true))
-                step = text("Typing");
-            else if (const auto& windowStep = isRedo ? m_deps.redoStepName : m_deps.undoStepName)
+            if (const QWidget* focus = QApplication::focusWidget();
+                ShortcutKeyMonitor::ownsUndoAndRedo(focus)) {
+                if (ShortcutKeyMonitor::textStepAvailable(focus, isRedo).value_or(false))
+                    step = text("Typing");
+            } else if (const auto& windowStep = isRedo ? m_deps.redoStepName : m_deps.undoStepName)
                 step = windowStep();
             else
                 step = QString();
             action.setText(undoItemTitle(isRedo, step.value_or(QString())));
-            setAvailable(action, step.has_value(), isRedo ? text("Nothing to redo.") : text("Nothing to undo."));
+            setAvailable(action, step.has_value(),
+                         isRedo ? text("Nothing to redo.") : text("Nothing to undo."));
         };
     }
     // The edit items act on the focused text field, else on the selected

@@ -157,10 +157,7 @@ void MenuBarMenu::rebuild() {
     m_focusItem.clear();
     m_focusView.clear();
     m_headerView.clear();
-    const ColorScheme scheme = m_env.colorScheme ? m_env.colorScheme() : ColorScheme::light;
-    m_panel->setScheme(scheme);
-    m_quickAdd->setTheme(
-        AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
+    applyScheme();
 
     // The quick-add row: the store's calendars, none when it is not open or cannot be read.
     const std::shared_ptr<ModelContainer> store = container();
@@ -205,6 +202,15 @@ void MenuBarMenu::rebuild() {
         else
             QCoreApplication::quit();
     }));
+}
+
+void MenuBarMenu::applyScheme() {
+    const ColorScheme scheme = m_env.colorScheme ? m_env.colorScheme() : ColorScheme::light;
+    if (m_appliedScheme == scheme) return;
+    m_appliedScheme = scheme;
+    m_panel->setScheme(scheme);
+    m_quickAdd->setTheme(
+        AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
 }
 
 void MenuBarMenu::addRowItem(MenuBarRowItem* item) {
@@ -350,6 +356,9 @@ QString MenuBarMenu::currentUpcomingTitle() const {
 
 void MenuBarMenu::tick() {
     if (m_panel->rows().empty()) return;
+    // A switch of the appearance, or of the desktop's scheme under "Auto",
+    // while the panel shows.
+    applyScheme();
     if (m_headerView) {
         if (m_env.updateLabel) m_env.updateLabel(m_env.clock->now());
         m_headerView->setTitle(currentUpcomingTitle());

@@ -43,6 +43,7 @@ class NotificationCenter;
 // While the panel is shown a 0.5 s tick on the injected clock keeps the
 // header's status text and the focus row current: the row is rebuilt only
 // when the timer changes in kind, otherwise only its time and progress move.
+// The tick also takes a new scheme (`colorScheme`) while the panel shows.
 // Up and Down move the highlight over the choosable rows, Return chooses the
 // highlighted one, Escape closes the panel.
 //
@@ -118,6 +119,8 @@ public:
     void rebuild();
     // The 0.5 s step: header text, focus row.
     void tick();
+    // The panel and the quick-add row in the scheme `colorScheme` gives now.
+    void applyScheme();
     bool isTicking() const { return m_tickTimer.has_value(); }
     // Highlights `item` (none: nothing) and un-highlights every other row.
     void highlight(MenuBarRowItem* item);
@@ -180,6 +183,7 @@ private:
     QString m_focusSignature;
     QPointer<MenuBarHeaderView> m_headerView;
     std::optional<Clock::TimerId> m_tickTimer;
+    std::optional<ColorScheme> m_appliedScheme;
 };
 
 }  // namespace orvu

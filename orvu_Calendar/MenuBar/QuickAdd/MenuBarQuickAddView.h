@@ -98,6 +98,7 @@ public:
     void setCalendars(QList<std::shared_ptr<Calendar>> calendars);
     // Colours and fonts; the panel passes its own (demo mode: the light palette).
     void setTheme(const AppTheme& theme);
+    const AppTheme& theme() const { return m_theme; }
 
     // Empties the field, discards the model and any pending parse and the
     // last refusal: the state of a fresh opening.

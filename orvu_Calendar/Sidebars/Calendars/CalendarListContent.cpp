@@ -17,8 +17,8 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Runtime/CalendarSidebarOrderStore.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Runtime/CalendarSidebarOrderStore.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarEventBlocking.h"
 
@@ -33,7 +33,9 @@ QString tr(const char* text) {
 QString trimmedSpacesAndTabs(const QString& text) {
     qsizetype start = 0;
     qsizetype end = text.size();
-    auto blank = [](QChar c) { return c.isSpace() && c != u'\n' && c != u'\r' && c != u'\u2028' && c != u'\u2029'; };
+    auto blank = [](QChar c) {
+        return c.isSpace() && c != u'\n' && c != u'\r' && c != u'\u2028' && c != u'\u2029';
+    };
     while (start < end && blank(text.at(start))) ++start;
     while (end > start && blank(text.at(end - 1))) --end;
     return text.mid(start, end - start);
@@ -50,14 +52,13 @@ QString capitalised(const QString& name) {
 }  // namespace
 
 CalendarListContent::CalendarListContent(Dependencies dependencies)
-    : m_deps(std::move(dependencies)),
-      m_visibility([this] {
+    : m_deps(std::move(dependencies)), m_visibility([this] {
           CalendarVisibilityChanges::Dependencies visibility;
           if (m_deps.writeVisibility) {
               visibility.write = m_deps.writeVisibility;
           } else if (m_deps.repository) {
               visibility.write = [repository = m_deps.repository](std::shared_ptr<Calendar> calendar,
-                                                                   bool shown) -> QCoro::Task<void> {
+                                                                  bool shown) -> QCoro::Task<void> {
                   return writeThrough(repository(), std::move(calendar), shown);
               };
           }
@@ -65,7 +66,10 @@ CalendarListContent::CalendarListContent(Dependencies dependencies)
           visibility.requestReschedule = m_deps.requestReschedule;
           visibility.forceSync = m_deps.forceSync;
           visibility.recordAction = m_deps.recordAction;
-          visibility.changed = [this] { changed(); };
+          visibility.changed = [this] {
+              announceShownCalendars();
+              changed();
+          };
           return visibility;
       }()) {}
 
@@ -89,6 +93,11 @@ void CalendarListContent::setRecords(Calendars calendars, TaskLists taskLists) {
 
 void CalendarListContent::changed() {
     if (m_deps.changed) m_deps.changed();
+}
+
+void CalendarListContent::announceShownCalendars() {
+    if (m_deps.notifications)
+        m_deps.notifications->post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
 }
 
 QString CalendarListContent::text(const char* key, const QString& fallback) const {
@@ -134,7 +143,8 @@ QString CalendarListContent::deleteTitle(const Calendar& calendar) {
     return tr("Delete \u201C%1\u201D?").arg(calendar.name());
 }
 
-CalendarListContent::Calendars CalendarListContent::accountCalendars(const QString& account, bool owned) const {
+CalendarListContent::Calendars CalendarListContent::accountCalendars(const QString& account,
+                                                                     bool owned) const {
     Calendars found;
     for (const auto& calendar : m_calendars)
         if (calendar->isVisible() && calendar->accountEmail() == account && calendar->canEdit() == owned)
@@ -142,7 +152,8 @@ CalendarListContent::Calendars CalendarListContent::accountCalendars(const QStri
     return found;
 }
 
-CalendarListContent::Calendars CalendarListContent::orderedGroup(Calendars calendars, const QString& scope) const {
+CalendarListContent::Calendars CalendarListContent::orderedGroup(Calendars calendars,
+                                                                 const QString& scope) const {
     if (!m_deps.defaults) return calendars;
     return CalendarSidebarOrderStore::ordered(calendars, scope, text(kDefaultCalendarKey), *m_deps.defaults);
 }
@@ -166,7 +177,8 @@ std::vector<CalendarOutlineGroup> CalendarListContent::outlineGroups() {
     for (qsizetype a = 0; a < accounts.size(); ++a) {
         const QString& account = accounts.at(a);
         const std::optional<QString> accountID = several ? std::optional<QString>(account) : std::nullopt;
-        const Calendars owned = orderedGroup(accountCalendars(account, true), scope(account, QStringLiteral("owned")));
+        const Calendars owned =
+            orderedGroup(accountCalendars(account, true), scope(account, QStringLiteral("owned")));
         if (!owned.empty()) {
             QString title = m_deps.displayName ? m_deps.displayName(account) : QString();
             auto group = makeGroup(SidebarSectionCollapse::key(account, QStringLiteral("owned")),
@@ -180,15 +192,19 @@ std::vector<CalendarOutlineGroup> CalendarListContent::outlineGroups() {
             for (const auto& calendar : owned) group.rows.push_back(calendarRow(calendar, owned, ownedScope));
             groups.push_back(std::move(group));
         }
-        const Calendars other = orderedGroup(accountCalendars(account, false), scope(account, QStringLiteral("other")));
+        const Calendars other =
+            orderedGroup(accountCalendars(account, false), scope(account, QStringLiteral("other")));
         if (!other.empty() || a == 0) {
-            auto group = makeGroup(SidebarSectionCollapse::key(account, QStringLiteral("other")), tr("Other"));
+            auto group =
+                makeGroup(SidebarSectionCollapse::key(account, QStringLiteral("other")), tr("Other"));
             group.accountID = accountID;
             if (a == 0) {
                 CalendarOutlineRow birthdays;
                 birthdays.id = QStringLiteral("birthdays");
                 birthdays.title = tr("Birthdays");
-                birthdays.isOn = !m_deps.defaults || m_deps.defaults->boolean(QString::fromLatin1(kShowBirthdaysKey)).value_or(true);
+                birthdays.isOn =
+                    !m_deps.defaults ||
+                    m_deps.defaults->boolean(QString::fromLatin1(kShowBirthdaysKey)).value_or(true);
                 birthdays.toggle = [this] { toggleBirthdays(); };
                 group.rows.push_back(std::move(birthdays));
             }
@@ -211,7 +227,8 @@ std::vector<CalendarOutlineGroup> CalendarListContent::outlineGroups() {
         const QString unassignedScope = scope(QStringLiteral("unassigned"), QStringLiteral("all"));
         unassigned = orderedGroup(std::move(unassigned), unassignedScope);
         auto group = makeGroup(QStringLiteral("unassigned"), tr("Calendars"));
-        for (const auto& calendar : unassigned) group.rows.push_back(calendarRow(calendar, unassigned, unassignedScope));
+        for (const auto& calendar : unassigned)
+            group.rows.push_back(calendarRow(calendar, unassigned, unassignedScope));
         groups.push_back(std::move(group));
     }
     return groups;
@@ -239,7 +256,9 @@ CalendarOutlineRow CalendarListContent::calendarRow(const std::shared_ptr<Calend
     if (calendar->canEdit()) row.rename = [this, calendar](const QString& text) { rename(calendar, text); };
     row.calendarID = calendar->googleID();
     row.scope = scope;
-    row.moveBefore = [this, calendar, group, scope](const QString& id) { return moveCalendar(id, calendar, group, scope); };
+    row.moveBefore = [this, calendar, group, scope](const QString& id) {
+        return moveCalendar(id, calendar, group, scope);
+    };
     row.moveToEnd = [this, group, scope](const QString& id) { return moveCalendarToEnd(id, group, scope); };
     if (calendar->canEdit())
         row.dropEvent = [this, calendar](const QString& eventID) {
@@ -286,8 +305,9 @@ bool CalendarListContent::saveOrRestore(const std::function<void()>& restore, co
 
 void CalendarListContent::setSection(const QString& groupID, bool expanded) {
     if (!m_deps.defaults) return;
-    m_deps.defaults->set(QString::fromLatin1(SidebarSectionCollapse::storageKey),
-                         SidebarSectionCollapse::setting(expanded, groupID, text(SidebarSectionCollapse::storageKey)));
+    m_deps.defaults->set(
+        QString::fromLatin1(SidebarSectionCollapse::storageKey),
+        SidebarSectionCollapse::setting(expanded, groupID, text(SidebarSectionCollapse::storageKey)));
 }
 
 void CalendarListContent::moveAccount(const QString& account, const std::optional<QString>& before) {
@@ -330,7 +350,8 @@ bool CalendarListContent::moveCalendar(const QString& googleID, const std::share
     if (!moved) return false;
     Calendars ordered;
     for (const QString& id : *moved) {
-        const auto found = std::find_if(group.begin(), group.end(), [&](const auto& c) { return c->googleID() == id; });
+        const auto found =
+            std::find_if(group.begin(), group.end(), [&](const auto& c) { return c->googleID() == id; });
         if (found == group.end()) return false;
         ordered.push_back(*found);
     }
@@ -338,8 +359,10 @@ bool CalendarListContent::moveCalendar(const QString& googleID, const std::share
     return true;
 }
 
-bool CalendarListContent::moveCalendarToEnd(const QString& googleID, const Calendars& group, const QString& scope) {
-    const auto found = std::find_if(group.begin(), group.end(), [&](const auto& c) { return c->googleID() == googleID; });
+bool CalendarListContent::moveCalendarToEnd(const QString& googleID, const Calendars& group,
+                                            const QString& scope) {
+    const auto found =
+        std::find_if(group.begin(), group.end(), [&](const auto& c) { return c->googleID() == googleID; });
     if (found == group.end()) return false;
     Calendars ordered;
     for (const auto& calendar : group)
@@ -358,13 +381,16 @@ void CalendarListContent::saveManualOrder(const Calendars& ordered, const QStrin
             for (std::size_t i = 0; i < ordered.size(); ++i) ordered[i]->setSortOrder(before[i]);
         },
         tr("Couldn't save the calendar order: "));
-    if (saved && m_deps.defaults) CalendarSidebarOrderStore::saveManualOrder(ordered, scope, *m_deps.defaults);
+    if (saved && m_deps.defaults)
+        CalendarSidebarOrderStore::saveManualOrder(ordered, scope, *m_deps.defaults);
     changed();
 }
 
 void CalendarListContent::removeFromList(const std::shared_ptr<Calendar>& calendar) {
     calendar->setIsVisible(false);
-    saveOrRestore([&] { calendar->setIsVisible(true); }, tr("Couldn't remove the calendar from the list: "));
+    if (saveOrRestore([&] { calendar->setIsVisible(true); },
+                      tr("Couldn't remove the calendar from the list: ")))
+        announceShownCalendars();
     changed();
 }
 
@@ -379,36 +405,43 @@ void CalendarListContent::showRemovedCalendars() {
             for (const auto& calendar : removed) calendar->setIsVisible(false);
         },
         tr("Couldn't show the removed calendars: "));
+    if (saved) announceShownCalendars();
     changed();
     if (saved && m_deps.forceSync) {
         auto sync = m_deps.forceSync();  // runs by itself
     }
 }
 
-void CalendarListContent::setTaskListColor(const std::optional<QString>& hex, const std::shared_ptr<TaskList>& list) {
+void CalendarListContent::setTaskListColor(const std::optional<QString>& hex,
+                                           const std::shared_ptr<TaskList>& list) {
     if (m_deps.defaults)
-        m_deps.defaults->set(QString::fromLatin1(TaskListColors::listColorsKey),
-                             TaskListColors::setting(hex, list->googleID(), text(TaskListColors::listColorsKey)));
+        m_deps.defaults->set(
+            QString::fromLatin1(TaskListColors::listColorsKey),
+            TaskListColors::setting(hex, list->googleID(), text(TaskListColors::listColorsKey)));
     if (m_deps.notifications) m_deps.notifications->post(QString::fromLatin1(kTasksDidChange));
 }
 
-QCoro::Task<int> CalendarListContent::blockEventsNow(std::shared_ptr<Calendar> source, std::shared_ptr<Calendar> target) {
+QCoro::Task<int> CalendarListContent::blockEventsNow(std::shared_ptr<Calendar> source,
+                                                     std::shared_ptr<Calendar> target) {
     const Date modified = m_deps.clock ? m_deps.clock->now() : Date();
     const Date now = m_deps.demoModeActive ? DemoMode::referenceDate() : modified;
     // The call is made before it is awaited, from plain locals: g++ 12
     // mishandles temporaries inside a co_await expression.
     std::shared_ptr<CalendarRepository> repository;
     if (m_deps.repository) repository = m_deps.repository();
-    if (!m_deps.reader) m_deps.reader = std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.calendarList"));
+    if (!m_deps.reader)
+        m_deps.reader = std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.calendarList"));
     std::shared_ptr<SerialQueue> reader = m_deps.reader;
     std::shared_ptr<ModelContainer> container = m_deps.container;
-    auto run = CalendarEventBlocking::blockEvents(std::move(reader), std::move(container), std::move(repository),
-                                                  std::move(source), std::move(target), now, modified);
+    auto run =
+        CalendarEventBlocking::blockEvents(std::move(reader), std::move(container), std::move(repository),
+                                           std::move(source), std::move(target), now, modified);
     const int made = co_await std::move(run);
     co_return made;
 }
 
-void CalendarListContent::blockEvents(const std::shared_ptr<Calendar>& source, const std::shared_ptr<Calendar>& target) {
+void CalendarListContent::blockEvents(const std::shared_ptr<Calendar>& source,
+                                      const std::shared_ptr<Calendar>& target) {
     auto run = blockEventsNow(source, target);  // runs by itself
 }
 
@@ -435,12 +468,11 @@ std::vector<SidebarMenuEntry> CalendarListContent::calendarMenu(const std::share
         entries.push_back(std::move(rename));
     }
     const bool isDefault = calendar->googleID() == text(kDefaultCalendarKey);
-    Entry makeDefault = Entry::action(isDefault ? tr("Default calendar") : tr("Make default calendar"),
-                                      [this, calendar] {
-                                          if (m_deps.defaults)
-                                              m_deps.defaults->set(QString::fromLatin1(kDefaultCalendarKey),
-                                                                   calendar->googleID());
-                                      });
+    Entry makeDefault =
+        Entry::action(isDefault ? tr("Default calendar") : tr("Make default calendar"), [this, calendar] {
+            if (m_deps.defaults)
+                m_deps.defaults->set(QString::fromLatin1(kDefaultCalendarKey), calendar->googleID());
+        });
     makeDefault.checked = isDefault;
     entries.push_back(std::move(makeDefault));
     entries.push_back(Entry::action(tr("Show only this calendar"),
@@ -449,16 +481,19 @@ std::vector<SidebarMenuEntry> CalendarListContent::calendarMenu(const std::share
         return c->isVisible() && !m_visibility.effectiveShown(*c);
     });
     if (someHidden)
-        entries.push_back(Entry::action(tr("Show all calendars"), [this] { m_visibility.showAll(m_calendars); }));
+        entries.push_back(
+            Entry::action(tr("Show all calendars"), [this] { m_visibility.showAll(m_calendars); }));
     const bool someRemoved =
         std::any_of(m_calendars.begin(), m_calendars.end(), [](const auto& c) { return !c->isVisible(); });
-    if (someRemoved) entries.push_back(Entry::action(tr("Show removed calendars"), [this] { showRemovedCalendars(); }));
+    if (someRemoved)
+        entries.push_back(Entry::action(tr("Show removed calendars"), [this] { showRemovedCalendars(); }));
     entries.push_back(Entry::separator());
     if (m_calendars.size() >= 2) {
         std::vector<Entry> targets;
         for (const auto& target : m_calendars)
             if (target->id() != calendar->id() && target->canEdit())
-                targets.push_back(Entry::action(target->name(), [this, calendar, target] { blockEvents(calendar, target); }));
+                targets.push_back(Entry::action(target->name(),
+                                                [this, calendar, target] { blockEvents(calendar, target); }));
         entries.push_back(Entry::submenu(tr("Event blocking"), std::move(targets)));
     }
     entries.push_back(Entry::separator());
@@ -479,7 +514,8 @@ std::vector<SidebarMenuEntry> CalendarListContent::taskListMenu(const std::share
                                                                 const QString& currentHex) {
     using Entry = SidebarMenuEntry;
     std::vector<Entry> colors;
-    colors.push_back(Entry::action(tr("Use the shared color"), [this, list] { setTaskListColor(std::nullopt, list); }));
+    colors.push_back(
+        Entry::action(tr("Use the shared color"), [this, list] { setTaskListColor(std::nullopt, list); }));
     colors.push_back(Entry::separator());
     const auto overrides = TaskListColors::overrideHexes(text(TaskListColors::listColorsKey));
     const bool hasOverride = overrides.contains(list->googleID());

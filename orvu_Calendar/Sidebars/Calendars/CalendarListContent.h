@@ -45,8 +45,8 @@ public:
     struct Dependencies {
         std::shared_ptr<UserDefaults> defaults;
         std::function<std::shared_ptr<CalendarRepository>()> repository;  // may give null
-        ModelContext* modelContext = nullptr;                              // saves local edits
-        std::function<QStringList()> accounts;                             // the service's order
+        ModelContext* modelContext = nullptr;                             // saves local edits
+        std::function<QStringList()> accounts;                            // the service's order
         std::function<QString(const QString& account)> displayName;       // empty: the e-mail
         NotificationCenter* notifications = nullptr;
         // Event blocking reads here, with a context of its own, on `reader`
@@ -96,9 +96,10 @@ public:
     void toggleBirthdays();
     void toggleTaskList(const std::shared_ptr<TaskList>& list);
     void rename(const std::shared_ptr<Calendar>& calendar, const QString& text);
-    bool moveCalendar(const QString& googleID, const std::shared_ptr<Calendar>& before, const Calendars& group,
-                      const QString& scope);
+    bool moveCalendar(const QString& googleID, const std::shared_ptr<Calendar>& before,
+                      const Calendars& group, const QString& scope);
     bool moveCalendarToEnd(const QString& googleID, const Calendars& group, const QString& scope);
+    // Both are saved at once and reach every view that draws events.
     void removeFromList(const std::shared_ptr<Calendar>& calendar);
     void showRemovedCalendars();
     void setTaskListColor(const std::optional<QString>& hex, const std::shared_ptr<TaskList>& list);
@@ -107,7 +108,8 @@ public:
     QCoro::Task<int> blockEventsNow(std::shared_ptr<Calendar> source, std::shared_ptr<Calendar> target);
 
     std::vector<SidebarMenuEntry> calendarMenu(const std::shared_ptr<Calendar>& calendar);
-    std::vector<SidebarMenuEntry> taskListMenu(const std::shared_ptr<TaskList>& list, const QString& currentHex);
+    std::vector<SidebarMenuEntry> taskListMenu(const std::shared_ptr<TaskList>& list,
+                                               const QString& currentHex);
 
     CalendarVisibilityChanges& visibility() { return m_visibility; }
 
@@ -125,6 +127,11 @@ private:
     // reports `what` on the repository. False when the save failed.
     bool saveOrRestore(const std::function<void()>& restore, const QString& what);
     void changed();
+    // Tells every view that draws events that the calendars it shows
+    // changed ("app.quillet.orvu.calendarDidMutate"): a change of a
+    // calendar's listing, or of its events' visibility made without a
+    // repository (the repository announces its own).
+    void announceShownCalendars();
 
     Dependencies m_deps;
     Calendars m_calendars;

@@ -310,7 +310,7 @@ void KeyboardShortcutsSectionView::resizeEvent(QResizeEvent* event) {
 }
 
 void KeyboardShortcutsSectionView::toggleShortcuts() {
-    m_center.post(AppCommandNames::showKeyboardShortcuts, {{AppCommandNames::togglesKey, true}});
+    m_center.post(AppCommandNames::showKeyboardShortcuts);
 }
 
 }  // namespace orvu

@@ -17,8 +17,8 @@ class ShortcutRowView;
 // column: the header SHORTCUTS, the useful shortcuts, then (expanded only)
 // every other shortcut under its section title, and a last row "All
 // shortcuts" or "Fewer shortcuts" with the key "?". Clicking that row posts
-// "orvu.showKeyboardShortcuts" with "toggles"; the window flips the sidebar state and the
-// new value comes back through apply(). Heights come from font metrics
+// "orvu.showKeyboardShortcuts", as "?" does; the window flips the sidebar
+// state and the new value comes back through apply(). Heights come from font metrics
 // alone. Built once; apply() only restyles and refills. Main thread only.
 class KeyboardShortcutsSectionView : public QWidget {
     Q_OBJECT

@@ -552,7 +552,8 @@ public:
         }
     }
 
-    // "?" on the calendar, or Help > Keyboard Shortcuts: the whole list.
+    // "?" on the calendar, or Help > Keyboard Shortcuts: the list folds or unfolds where it shows, else shows
+    // unfolded.
     void showShortcuts(bool fromMenu) {
         if (fromMenu) {
             steps.emplace_back("help(Keyboard Shortcuts)");

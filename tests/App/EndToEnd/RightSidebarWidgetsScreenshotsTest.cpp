@@ -133,9 +133,11 @@ TEST_F(RightSidebarWidgetsScreenshots, AfterTheShortcutListFolds) {
         const auto widgets = [pane] { return qobject_cast<RightSidebarWidgetsView*>(pane->widgetsView()); };
         shown.window->contentHost()->page()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Question, Qt::ShiftModifier);
-        ASSERT_TRUE(test::spinUntil([&] { return widgets()->isExpanded() && !widgets()->isTransitioning(); }));
+        ASSERT_TRUE(
+            test::spinUntil([&] { return widgets()->isExpanded() && !widgets()->isTransitioning(); }));
         QTest::mouseClick(widgets()->shortcuts()->toggleButton(), Qt::LeftButton);
-        ASSERT_TRUE(test::spinUntil([&] { return !widgets()->isExpanded() && !widgets()->isTransitioning(); }));
+        ASSERT_TRUE(
+            test::spinUntil([&] { return !widgets()->isExpanded() && !widgets()->isTransitioning(); }));
         QApplication::processEvents();
         for (const int scale : {1, 2}) {
             const QImage image = test::renderAtScale(*pane, scale);
@@ -146,6 +148,38 @@ TEST_F(RightSidebarWidgetsScreenshots, AfterTheShortcutListFolds) {
             ASSERT_TRUE(image.save(path)) << path.toStdString();
         }
     }
+}
+
+// The demo window's sidebar after "?" unfolded the shortcut list and a
+// second "?" folded it again, as its last row "Fewer shortcuts ?" says.
+TEST_F(RightSidebarWidgetsScreenshots, QuestionMarkTwiceFoldsTheShortcutListAgain) {
+    TimeZone::setCurrentForTesting(CalendarDemoFixtures::demoCalendar().timeZone());
+    const auto restoreZone = qScopeGuard([] { TimeZone::setCurrentForTesting(std::nullopt); });
+    const QString topic = test::screenshotFolder(temporary, QStringLiteral("shortcuts-toggle"));
+    test::DemoWindow shown(ColorScheme::light);
+    ShortcutKeyMonitor monitor(shown.center);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    RightPaneController* pane = shown.window->splitView()->inspectorController();
+    const auto widgets = [pane] { return qobject_cast<RightSidebarWidgetsView*>(pane->widgetsView()); };
+    const auto question = [&] {
+        shown.window->contentHost()->page()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Question, Qt::ShiftModifier);
+    };
+    const auto atRest = [&](bool unfolded) {
+        return test::spinUntil(
+            [&] { return widgets()->isExpanded() == unfolded && !widgets()->isTransitioning(); });
+    };
+    question();
+    ASSERT_TRUE(atRest(true)) << "the first ? unfolds the list";
+    const QString first =
+        test::saveAtScales(*pane, topic, QStringLiteral("right-sidebar-after-one-question-mark"));
+    EXPECT_TRUE(first.isEmpty()) << first.toStdString();
+    question();
+    EXPECT_TRUE(atRest(false)) << "the second ? folds it";
+    const QString second =
+        test::saveAtScales(*pane, topic, QStringLiteral("right-sidebar-after-two-question-marks"));
+    EXPECT_TRUE(second.isEmpty()) << second.toStdString();
 }
 
 }  // namespace

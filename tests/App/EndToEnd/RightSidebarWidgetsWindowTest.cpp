@@ -137,23 +137,48 @@ TEST_F(WidgetsWindowTest, TheToggleRowUnfoldsTheCardThroughTheWindowState) {
     EXPECT_TRUE(view->isTransitioning());  // it fades, being in a shown window
 }
 
-// "?" and Help > Keyboard Shortcuts show the whole list every time, from
-// every state the sidebar can be in: folded, unfolded already, hidden, under
-// the inspector, under the search. Only the list's own row folds it.
-TEST_F(WidgetsWindowTest, QuestionMarkAndTheHelpItemShowTheWholeListEveryTime) {
+// "?", Help > Keyboard Shortcuts and the list's own last row ("Fewer
+// shortcuts ?", "All shortcuts ?") each fold the list when it shows unfolded
+// and unfold it when it shows folded. Where it does not show (the sidebar
+// hidden, the inspector or the search over it) "?" and the Help item show it
+// unfolded, and the next one folds it. What is checked is what the card shows.
+TEST_F(WidgetsWindowTest, QuestionMarkTheHelpItemAndTheListsLastRowFoldAndUnfoldTheList) {
     ShortcutKeyMonitor monitor(shown->center);
     qApp->installEventFilter(&monitor);
     const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
     QAction* help = window->mainMenu()->action(QStringLiteral("keyboardShortcuts"));
     ASSERT_NE(help, nullptr);
     const std::shared_ptr<Event> event = shown->context->fetch<Event>({}).front();
-    struct Start {
-        const char* name;
-        std::function<void()> arrange;
+
+    // The card at rest, as a reader sees it: unfolded with every section
+    // and "Fewer shortcuts", or folded with "All shortcuts".
+    const auto shows = [&](bool unfolded) {
+        RightSidebarWidgetsView* view = widgets();
+        if (!view || !view->isVisible() || window->splitView()->isInspectorCollapsed() ||
+            view->isTransitioning() || view->isExpanded() != unfolded ||
+            window->model().rightSidebar().isShortcutsExpanded != unfolded)
+            return false;
+        const QStringList texts = view->shortcuts()->visibleTexts();
+        return texts.contains(QStringLiteral("Navigation")) == unfolded &&
+               texts.contains(unfolded ? QStringLiteral("Fewer shortcuts") : QStringLiteral("All shortcuts"));
     };
-    const Start starts[] = {
-        {"folded", [] {}},
-        {"unfolded already", [] {}},
+    struct Way {
+        const char* name;
+        std::function<void()> ask;
+        bool reachesAHiddenList;
+    };
+    const Way ways[] = {
+        {"?",
+         [&] {
+             window->contentHost()->page()->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Question, Qt::ShiftModifier);
+         },
+         true},
+        {"Help > Keyboard Shortcuts", [&] { help->trigger(); }, true},
+        {"the list's last row",
+         [&] { QTest::mouseClick(widgets()->shortcuts()->toggleButton(), Qt::LeftButton); }, false},
+    };
+    const std::pair<const char*, std::function<void()>> hidingStates[] = {
         {"sidebar hidden", [&] { window->model().setShowRightSidebar(false); }},
         {"inspector open",
          [&] {
@@ -162,37 +187,34 @@ TEST_F(WidgetsWindowTest, QuestionMarkAndTheHelpItemShowTheWholeListEveryTime) {
         {"search open",
          [&] { window->model().updateRightSidebar([](RightSidebarState& s) { s.openSearch(); }); }},
     };
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        {"?",
-         [&] {
-             window->contentHost()->page()->setFocus();
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Question, Qt::ShiftModifier);
-         }},
-        {"Help > Keyboard Shortcuts", [&] { help->trigger(); }},
-    };
-    for (const auto& [way, ask] : ways) {
-        for (const Start& start : starts) {
-            start.arrange();
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ask();
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const std::string where = std::string(way) + ", " + start.name;
-            EXPECT_TRUE(window->model().showRightSidebar()) << where;
-            EXPECT_TRUE(window->model().rightSidebar().isShortcutsExpanded) << where;
-            RightSidebarWidgetsView* view = widgets();
-            ASSERT_NE(view, nullptr) << where;
-            EXPECT_TRUE(view->isVisible()) << where;
-            EXPECT_TRUE(view->isExpanded()) << where;
-            // The card unfolds as it fades in; the reader sees the whole list once it has.
-            ASSERT_TRUE(test::spinUntil([&] { return !view->isTransitioning(); })) << where;
-            EXPECT_TRUE(view->shortcuts()->visibleTexts().contains(QStringLiteral("Navigation"))) << where;
+    ASSERT_TRUE(test::spinUntil([&] { return shows(false); })) << "the list starts folded";
+    for (const Way& way : ways) {
+        for (const bool unfolds : {true, false}) {
+            way.ask();
+            EXPECT_TRUE(test::spinUntil([&] { return shows(unfolds); }))
+                << way.name << (unfolds ? ": unfolds" : ": folds");
+        }
+        if (!way.reachesAHiddenList) continue;
+        for (const auto& [state, hide] : hidingStates) {
+            for (const bool wasUnfolded : {false, true}) {
+                const std::string where = std::string(way.name) + ", " + state +
+                                          (wasUnfolded ? " over the unfolded list" : " over the folded list");
+                if (wasUnfolded) {
+                    way.ask();
+                    ASSERT_TRUE(test::spinUntil([&] { return shows(true); })) << where;
+                }
+                hide();
+                ASSERT_TRUE(test::spinUntil([&] {
+                    return window->splitView()->isInspectorCollapsed() || !widgets() ||
+                           !widgets()->isVisible();
+                })) << where;
+                way.ask();
+                EXPECT_TRUE(test::spinUntil([&] { return shows(true); })) << where << ": shown unfolded";
+                way.ask();
+                EXPECT_TRUE(test::spinUntil([&] { return shows(false); })) << where << ": then folded";
+            }
         }
     }
-    // The list's own row still folds it.
-    QTest::mouseClick(widgets()->shortcuts()->toggleButton(), Qt::LeftButton);
-    EXPECT_FALSE(window->model().rightSidebar().isShortcutsExpanded);
 }
 
 // Every key the list names does what its row says: each row's keys, typed
@@ -291,7 +313,8 @@ TEST_F(WidgetsWindowTest, AfterTheShortcutListFoldsTheWidgetsDrawTheirRows) {
         ASSERT_TRUE(test::spinUntil([&] { return !tasks()->shownRows().isEmpty(); })) << when;
         const QImage image = window->grab().toImage();
         for (const TaskRowView* row : tasks()->shownRows())
-            EXPECT_TRUE(test::showsPixels(image, *window, *row)) << when << ": " << row->row().title.toStdString();
+            EXPECT_TRUE(test::showsPixels(image, *window, *row))
+                << when << ": " << row->row().title.toStdString();
     };
     drawn("at the start");
 
@@ -351,7 +374,8 @@ TEST_F(WidgetsWindowTest, ReturnInASidebarTextFieldDoesOnlyTheFieldsWork) {
         return tasks ? tasks->addRow()->field() : nullptr;
     };
     const auto listed = [&](const QString& title) {
-        const auto stored = shown->context->fetch<TaskItem>({.predicate = Predicate::field("title") == title});
+        const auto stored =
+            shown->context->fetch<TaskItem>({.predicate = Predicate::field("title") == title});
         return !stored.empty();
     };
     struct Case {

@@ -5,32 +5,36 @@
 // Google; with nothing to undo the menu item is disabled.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPlainTextEdit>
 
-#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/MainWindowStoreTest.h"
+#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuCore/Store/TaskItem.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
+#include "Support/Screenshots.h"
 #include "Support/SyncDriver.h"
-#include "OrvuCore/Store/TaskItem.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
-#include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
-#include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
+#include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -63,26 +67,32 @@ struct WindowUser {
         return event.title() + QStringLiteral(" @ ") + event.startDate().iso8601();
     }
 
-    QAction& undoItem() const {
+    // Edit's item `id` ("undo", "redo") as the menu shows it.
+    QAction& editItem(const char* id) const {
         AppMainMenu* menu = window.mainMenu();
         EXPECT_NE(menu, nullptr);
         menu->validate(menu->menu(QStringLiteral("edit")));
-        return *menu->action(QStringLiteral("undo"));
+        return *menu->action(QString::fromLatin1(id));
     }
-    // Edit > Undo, as the menu runs it once shown, or Ctrl+Z as the desktop
-    // delivers it (to the focus widget, else the active window).
-    void undo(UndoBy by) const {
+    QAction& undoItem() const { return editItem("undo"); }
+    // Edit > Undo (Redo), as the menu runs it once shown, or Ctrl+Z
+    // (Ctrl+Shift+Z) as the desktop delivers it (to the focus widget, else
+    // the active window). Either runs the command before it returns: the
+    // store holds its effect at once, the grid once it has drawn it.
+    void undo(UndoBy by) const { takeBack(by, false); }
+    void redo(UndoBy by) const { takeBack(by, true); }
+    void takeBack(UndoBy by, bool redo) const {
         if (by == UndoBy::menu) {
-            QAction& item = undoItem();
-            ASSERT_TRUE(item.isEnabled()) << "Undo is disabled";
+            QAction& item = editItem(redo ? "redo" : "undo");
+            ASSERT_TRUE(item.isEnabled()) << item.text().toStdString() << " is disabled";
             item.trigger();
         } else {
             QWidget* first =
                 QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
             ASSERT_NE(first, nullptr);
-            QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(first, Qt::Key_Z,
+                            redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         }
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
     }
     // Event > Delete Selected Event on `event`, selected as a click selects it.
     void deleteSelected(const Event& event) const {
@@ -92,20 +102,17 @@ struct WindowUser {
         QAction* remove = menu->action(QStringLiteral("deleteSelectedEvent"));
         ASSERT_TRUE(remove && remove->isEnabled());
         remove->trigger();
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
     }
     // The moves a drop asks for: to a time (the week grid), to a day (the month grid).
     void move(Event& event, Date start, Date end) const {
         EventActionHandler& actions = window.model().actions();
         ASSERT_TRUE(actions.moveEventInTime());
         actions.moveEventInTime()(event, start, end);
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
     }
     void moveToDay(Event& event, Date day) const {
         EventActionHandler& actions = window.model().actions();
         ASSERT_TRUE(actions.moveEvent());
         actions.moveEvent()(event, day);
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
     }
 };
 
@@ -148,6 +155,52 @@ protected:
         return nullptr;
     }
     WindowUser user() { return WindowUser{*shown->window}; }
+
+    // The right sidebar's inspector on `event`, loaded, with its title field on screen.
+    EventInspectorView* inspect(const std::shared_ptr<Event>& event) {
+        shown->window->model().updateRightSidebar(
+            [&](RightSidebarState& state) { state.inspectEvent(event, false); });
+        EventInspectorView* found = nullptr;
+        const bool shows = test::spinUntil([&] {
+            found = nullptr;
+            for (auto* view : shown->window->findChildren<EventInspectorView*>())
+                if (view->controller() && view->controller()->isLoaded() &&
+                    view->controller()->event()->id() == event->id() && titleField(*view) &&
+                    titleField(*view)->isVisible())
+                    found = view;
+            return found != nullptr;
+        });
+        EXPECT_TRUE(shows) << "the inspector of " << event->title().toStdString();
+        return found;
+    }
+    static QPlainTextEdit* titleField(EventInspectorView& inspector) {
+        return inspector.findChild<QPlainTextEdit*>(QStringLiteral("inspectorTitleField"));
+    }
+    // Puts the keyboard in `field`, with the caret after its text.
+    static void focus(QWidget& field) {
+        QApplication::setActiveWindow(field.window());
+        field.setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(test::spinUntil([&] { return QApplication::focusWidget() == &field; }));
+        QTest::keyClick(&field, Qt::Key_End);
+    }
+    // Edit's two items as they read and whether each is enabled.
+    struct Items {
+        QString undo;
+        bool undoEnabled;
+        QString redo;
+        bool redoEnabled;
+    };
+    Items items() {
+        QAction& undo = user().editItem("undo");
+        QAction& redo = user().editItem("redo");
+        return {undo.text(), undo.isEnabled(), redo.text(), redo.isEnabled()};
+    }
+    static std::string describe(const Items& items) {
+        const QString text =
+            items.undo + (items.undoEnabled ? QStringLiteral(" (on), ") : QStringLiteral(" (off), ")) +
+            items.redo + (items.redoEnabled ? QStringLiteral(" (on)") : QStringLiteral(" (off)"));
+        return text.toStdString();
+    }
 
     std::unique_ptr<test::DemoWindow> shown;
     std::unique_ptr<ShortcutKeyMonitor> monitor;
@@ -198,8 +251,9 @@ TEST_F(UndoDemoWindowTest, UndoPutsBackADeletedEventAndAMovedOnesTimeAndIsDisabl
 
     // With the keyboard in the search's empty field, Ctrl+Z is still the window's.
     shown->center.post(AppCommandNames::searchEvents);
-    QApplication::processEvents();
-    ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the search field has the keys";
+    ASSERT_TRUE(test::spinUntil([] {
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+    })) << "the search field has the keys";
     const std::shared_ptr<Event> event = plainEventOnTheGrid();
     ASSERT_NE(event, nullptr);
     const QString title = event->title();
@@ -239,8 +293,9 @@ TEST_F(UndoDemoWindowTest, TheUndoAndRedoItemsNameTheStepTheyTakeBack) {
     EventActionHandler& actions = shown->window->model().actions();
     ASSERT_TRUE(actions.duplicateEvent());
     actions.duplicateEvent()(*storedWithTitle(*shown->context, title));
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
-    ASSERT_EQ(shown->context->fetch<Event>(FetchDescriptor{Predicate::field("title") == title}).size(), 2u);
+    ASSERT_TRUE(test::spinUntil([&] {
+        return shown->context->fetch<Event>(FetchDescriptor{Predicate::field("title") == title}).size() == 2u;
+    })) << "the duplicate is stored";
     EXPECT_EQ(item("undo").text(), QStringLiteral("Undo Create Event"));
 
     // A task marked done in the sidebar is no step: Undo still names the
@@ -269,15 +324,192 @@ TEST_F(UndoDemoWindowTest, TheUndoAndRedoItemsNameTheStepTheyTakeBack) {
     EXPECT_TRUE(item("redo").isEnabled());
 
     // The inspector names its own edit while it shows.
-    shown->window->model().updateRightSidebar(
-        [&](RightSidebarState& state) { state.inspectEvent(storedWithTitle(*shown->context, title), false); });
+    shown->window->model().updateRightSidebar([&](RightSidebarState& state) {
+        state.inspectEvent(storedWithTitle(*shown->context, title), false);
+    });
     ASSERT_TRUE(test::spinUntil([&] { return shown->window->findChild<EventInspectorView*>() != nullptr; }));
     auto* inspector = shown->window->findChild<EventInspectorView*>();
-    ASSERT_TRUE(test::spinUntil([&] { return inspector->controller() && inspector->controller()->isLoaded(); }));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return inspector->controller() && inspector->controller()->isLoaded(); }));
     EXPECT_EQ(item("undo").text(), QStringLiteral("Undo Move Event")) << "nothing of its own yet";
     inspector->controller()->model().setTitle(title + QStringLiteral(" (moved)"));
     inspector->controller()->commitNow();
     EXPECT_EQ(item("undo").text(), QStringLiteral("Undo Edit Event"));
+}
+
+// A title renamed in the inspector is one step of the window: Undo takes it
+// back and offers it to redo, Redo brings it again, Undo takes it back once
+// more, and none of them is filed as a step of its own. The title follows in
+// the store, in the inspector's field and on the grid; by Edit's items and
+// by Ctrl+Z and Ctrl+Shift+Z.
+TEST_F(UndoDemoWindowTest, AnInspectorEditIsOneStepThatUndoAndRedoTakeBackAndBringAgain) {
+    std::shared_ptr<Event> run;
+    if (WeekTimedGridView* grid = user().grid())
+        for (const GridElement& element : grid->scene().elements)
+            if (const auto event = CalendarEventSource(element.id).resolve(*shown->context);
+                element.kind == GridElementKind::timedTile && event && event->title() == "Morning run")
+                run = event;
+    ASSERT_NE(run, nullptr) << "the week shows the demo's run";
+    const QString id = run->id();
+    const QString start = run->startDate().iso8601();
+    EventInspectorView* inspector = inspect(run);
+    ASSERT_NE(inspector, nullptr);
+    QPlainTextEdit* field = titleField(*inspector);
+
+    const auto shows = [&](const QString& title) {
+        const auto stored = shown->context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == id);
+        return stored && stored->title() == title && field->toPlainText() == title &&
+               user().tiles(*shown->context).contains(title + QStringLiteral(" @ ") + start);
+    };
+    const QString riverside = QStringLiteral("Riverside run"), morning = QStringLiteral("Morning run");
+    const Items edited{QStringLiteral("Undo Edit Event"), true, QStringLiteral("Redo"), false};
+    const Items undone{QStringLiteral("Undo"), false, QStringLiteral("Redo Edit Event"), true};
+    struct Step {
+        const char* what;
+        bool redo;
+        const QString& title;
+        const Items& after;
+    };
+    const Step chain[] = {
+        {"undo", false, morning, undone},           {"redo", true, riverside, edited},
+        {"undo again", false, morning, undone},     {"redo again", true, riverside, edited},
+        {"undo once more", false, morning, undone},
+    };
+    ASSERT_EQ(describe(items()),
+              describe((Items{QStringLiteral("Undo"), false, QStringLiteral("Redo"), false})))
+        << "nothing done yet";
+    for (const UndoBy by : {UndoBy::menu, UndoBy::key}) {
+        const std::string route = by == UndoBy::menu ? "Edit's items" : "the keys";
+        // The user's rename: the whole title replaced, then Return.
+        focus(*field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, riverside);
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_TRUE(test::spinUntil([&] { return shows(riverside); })) << route << ": renamed";
+        EXPECT_EQ(describe(items()), describe(edited)) << route << ": renamed";
+
+        for (const Step& step : chain) {
+            ASSERT_NE(QApplication::focusWidget(), field) << route << ": the rename left the field";
+            user().takeBack(by, step.redo);
+            EXPECT_TRUE(test::spinUntil([&] { return shows(step.title); }))
+                << route << ", " << step.what << ": " << field->toPlainText().toStdString();
+            EXPECT_EQ(describe(items()), describe(step.after)) << route << ", " << step.what;
+        }
+        // Neither route ends with a step filed by an undo or a redo.
+        EXPECT_FALSE(shown->window->model().repository()->undoManager().canUndo()) << route;
+    }
+}
+
+// Edit's Undo and Redo are one pair: the focused text field's while it has
+// typing to take back or to bring again, else the window's; by the items
+// and by the keys alike.
+TEST_F(UndoDemoWindowTest, UndoAndRedoAreOnePairFromTheFocusedFieldOrFromTheWindow) {
+    const std::shared_ptr<Event> event = plainEventOnTheGrid();
+    ASSERT_NE(event, nullptr);
+    const QString title = event->title();
+    const auto copies = [&] {
+        return shown->context->fetch<Event>(FetchDescriptor{Predicate::field("title") == title}).size();
+    };
+    // A duplicate taken back: the window has it to redo.
+    EventActionHandler& actions = shown->window->model().actions();
+    ASSERT_TRUE(actions.duplicateEvent());
+    actions.duplicateEvent()(*event);
+    ASSERT_TRUE(test::spinUntil([&] { return copies() == 2u; }));
+    user().undo(UndoBy::menu);
+    ASSERT_EQ(copies(), 1u);
+    const Items window{QStringLiteral("Undo"), false, QStringLiteral("Redo Create Event"), true};
+    ASSERT_EQ(describe(items()), describe(window));
+
+    EventInspectorView* inspector = inspect(event);
+    ASSERT_NE(inspector, nullptr);
+    QPlainTextEdit* field = titleField(*inspector);
+    focus(*field);
+    EXPECT_EQ(describe(items()), describe(window)) << "a field with no typing of its own";
+    QTest::keyClicks(field, QStringLiteral(" 2"));
+    const Items typed{QStringLiteral("Undo Typing"), true, QStringLiteral("Redo"), false};
+    EXPECT_EQ(describe(items()), describe(typed)) << "typing";
+    // The field's redo has nothing: the window's duplicate stays taken back.
+    user().redo(UndoBy::key);
+    EXPECT_EQ(copies(), 1u) << "Ctrl+Shift+Z in the field redid the window's step";
+    EXPECT_EQ(field->toPlainText(), title + QStringLiteral(" 2"));
+
+    const Items untyped{QStringLiteral("Undo"), false, QStringLiteral("Redo Typing"), true};
+    for (const UndoBy by : {UndoBy::menu, UndoBy::key}) {
+        const std::string route = by == UndoBy::menu ? "Edit's items" : "the keys";
+        user().undo(by);
+        EXPECT_EQ(field->toPlainText(), title) << route;
+        EXPECT_EQ(describe(items()), describe(untyped)) << route << ": typing taken back";
+        user().undo(UndoBy::key);
+        EXPECT_EQ(copies(), 1u) << route << ": Ctrl+Z in the field reached the window";
+        user().redo(by);
+        EXPECT_EQ(field->toPlainText(), title + QStringLiteral(" 2")) << route;
+        EXPECT_EQ(describe(items()), describe(typed)) << route << ": typing again";
+    }
+    user().undo(UndoBy::key);
+    ASSERT_EQ(field->toPlainText(), title);
+
+    // The keyboard out of the field: both are the window's again.
+    field->clearFocus();
+    ASSERT_TRUE(test::spinUntil([&] { return QApplication::focusWidget() != field; }));
+    EXPECT_EQ(describe(items()), describe(window)) << "out of the field";
+    user().redo(UndoBy::menu);
+    EXPECT_EQ(copies(), 2u) << "the window's redo";
+}
+
+// The Edit menu over the demo window along the inspector's chain: while the
+// title is typed with a duplicate taken back before (the field's pair, not
+// the window's redo), after Return and Undo (the rename to redo), after Redo. Light, at scale 1 and 2:
+//   scripts/screenshots 'UndoDemoWindowTest.*Screenshots'   (docs/screenshots/inspector-undo/)
+TEST_F(UndoDemoWindowTest, TheEditMenuAlongAnInspectorEditScreenshots) {
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("inspector-undo"));
+    std::shared_ptr<Event> run;
+    if (WeekTimedGridView* grid = user().grid())
+        for (const GridElement& element : grid->scene().elements)
+            if (const auto event = CalendarEventSource(element.id).resolve(*shown->context);
+                element.kind == GridElementKind::timedTile && event && event->title() == "Morning run")
+                run = event;
+    ASSERT_NE(run, nullptr);
+    EventInspectorView* inspector = inspect(run);
+    ASSERT_NE(inspector, nullptr);
+    QPlainTextEdit* field = titleField(*inspector);
+    AppMainMenu* menu = shown->window->mainMenu();
+    const auto saveEditMenu = [&](const QString& name) {
+        QMenu* edit = menu->menu(QStringLiteral("edit"));
+        QMenuBar* bar = shown->window->menuBar();
+        edit->popup(bar->mapToGlobal(bar->actionGeometry(edit->menuAction()).bottomLeft()));
+        ASSERT_TRUE(test::spinUntil([edit] { return edit->isVisible(); }));
+        const QString failed = test::saveScreenAtScales(shown->window->frameGeometry(),
+                                                        {shown->window.get(), edit}, shots, name);
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        edit->hide();
+    };
+    // A duplicate taken back first: the window has it to redo.
+    EventActionHandler& actions = shown->window->model().actions();
+    ASSERT_TRUE(actions.duplicateEvent());
+    actions.duplicateEvent()(*run);
+    ASSERT_TRUE(test::spinUntil([&] { return user().editItem("undo").isEnabled(); }));
+    user().undo(UndoBy::menu);
+    ASSERT_TRUE(user().editItem("redo").isEnabled());
+    focus(*field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("Riverside run"));
+    saveEditMenu(QStringLiteral("edit-menu-while-typing"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(
+        test::spinUntil([&] { return field->toPlainText() == "Riverside run" && !field->hasFocus(); }));
+    user().undo(UndoBy::menu);
+    EXPECT_TRUE(test::spinUntil([&] {
+        return user()
+            .tiles(*shown->context)
+            .contains(QStringLiteral("Morning run @ ") + run->startDate().iso8601());
+    }));
+    saveEditMenu(QStringLiteral("edit-menu-after-undo"));
+    if (user().editItem("redo").isEnabled()) {
+        user().redo(UndoBy::menu);
+        EXPECT_TRUE(test::spinUntil([&] { return field->toPlainText() == "Riverside run"; }));
+    }
+    saveEditMenu(QStringLiteral("edit-menu-after-redo"));
 }
 
 // A connected window over the app's store, Google being the fake on loopback.
@@ -296,9 +528,8 @@ protected:
     }
 
     MainWindow& makeWindow() {
-        MainWindow::Environment environment =
-            test::quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard,
-                                         {QStringLiteral("a@x"), QStringLiteral("b@y")});
+        MainWindow::Environment environment = test::quietWindowEnvironment(
+            clock, m_defaults, center, delegate, clipboard, {QStringLiteral("a@x"), QStringLiteral("b@y")});
         window = std::make_unique<MainWindow>(std::move(environment));
         MainWindow::Store store;
         store.container = m_container;

@@ -49,28 +49,29 @@ protected:
     void post(const char* name) { center.post(QString::fromLatin1(name)); }
 };
 
-// The command shows the whole list from every state; only the list's own
-// fold row ("toggles") folds it.
-TEST_F(RightSidebarContentModifierTest, TheShortcutsCommandShowsTheUnfoldedListAndOnlyItsFoldRowFoldsIt) {
+// The command folds and unfolds the list where it shows ("?", Help >
+// Keyboard Shortcuts and the list's own last row alike); where it does not
+// it shows the list unfolded.
+TEST_F(RightSidebarContentModifierTest, TheShortcutsCommandTogglesTheListWhereItShowsAndElseShowsItUnfolded) {
     struct Case {
         const char* name;
         bool showSidebar, expanded;
         Kind kind;
-        bool toggles;
         bool expectedExpanded;
     };
     const Case cases[] = {
-        {"hidden, folded, searching", false, false, Kind::search, false, true},
-        {"shown, unfolded", true, true, Kind::widgets, false, true},
-        {"hidden, already unfolded", false, true, Kind::widgets, false, true},
-        {"inspecting", false, false, Kind::inspector, false, true},
-        {"the fold row, unfolded", true, true, Kind::widgets, true, false},
-        {"the fold row, folded", true, false, Kind::widgets, true, true},
+        {"shown, folded", true, false, Kind::widgets, true},
+        {"shown, unfolded", true, true, Kind::widgets, false},
+        {"hidden, folded", false, false, Kind::widgets, true},
+        {"hidden, already unfolded", false, true, Kind::widgets, true},
+        {"hidden, folded, searching", false, false, Kind::search, true},
+        {"searching over the unfolded list", true, true, Kind::search, true},
+        {"inspecting", true, false, Kind::inspector, true},
+        {"inspecting over the unfolded list", true, true, Kind::inspector, true},
     };
     for (const auto& c : cases) {
         set(c.showSidebar, c.expanded, c.kind);
-        center.post(QString::fromLatin1(RightSidebarContentModifier::kShowKeyboardShortcutsNotification),
-                    c.toggles ? QVariantMap{{AppCommandNames::togglesKey, true}} : QVariantMap{});
+        post(RightSidebarContentModifier::kShowKeyboardShortcutsNotification);
         EXPECT_TRUE(model->showRightSidebar()) << c.name;
         EXPECT_EQ(model->rightSidebar().isShortcutsExpanded, c.expectedExpanded) << c.name;
         EXPECT_EQ(model->rightSidebar().content.kind(), Kind::widgets) << c.name;

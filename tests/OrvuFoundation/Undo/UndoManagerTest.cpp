@@ -71,6 +71,61 @@ TEST(UndoManager, StepsRegisteredDuringUndoAndRedoFormAnEndlessChain) {
     }
 }
 
+// A client that keeps its own account of a change takes the window's step
+// for it back itself: only while that step is the newest, and what it
+// registers meanwhile is the redo, never a new step.
+TEST(UndoManager, AStepTakenBackInsteadIsUndoneOnceAndItsRedoIsWhatTheReplacementRegistered) {
+    UndoManager undo;
+    Document document{undo, QStringLiteral("Morning run")};
+    int ran = 0;
+    QObject::connect(&undo, &UndoManager::stepRan, [&] { ++ran; });
+    document.setTitle(QStringLiteral("Riverside run"));
+    const std::optional<UndoManager::StepID> edit = undo.newestUndoStep();
+    ASSERT_TRUE(edit.has_value());
+
+    // A newer step comes first.
+    document.setTitle(QStringLiteral("Riverside"), QStringLiteral("Move Event"));
+    EXPECT_FALSE(undo.undoInstead(*edit, [&] { document.setTitle(QStringLiteral("Morning run")); }));
+    EXPECT_EQ(document.title, QStringLiteral("Riverside"));
+    EXPECT_EQ(ran, 0);
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(undo.newestUndoStep(), edit) << "the same step again, not a copy";
+    EXPECT_EQ(ran, 1);
+
+    bool nestedUndoRan = true;
+    EXPECT_TRUE(undo.undoInstead(*edit, [&] {
+        nestedUndoRan = undo.undo();
+        document.setTitle(QStringLiteral("Morning run"), QStringLiteral("Typing"));
+    }));
+    EXPECT_FALSE(nestedUndoRan);
+    EXPECT_EQ(ran, 2);
+    expectState(document,
+                {QStringLiteral("Morning run"), false, true, QString(), QStringLiteral("Edit Event")},
+                "taken back instead");
+    EXPECT_FALSE(undo.undoInstead(*edit, [] {})) << "gone once taken back";
+    ASSERT_TRUE(undo.redo());
+    expectState(document,
+                {QStringLiteral("Riverside run"), true, true, QStringLiteral("Edit Event"),
+                 QStringLiteral("Move Event")},
+                "redone");
+    EXPECT_NE(undo.newestUndoStep(), edit) << "the redo files a step of its own";
+    EXPECT_EQ(ran, 3);
+    ASSERT_TRUE(undo.undo());
+    expectState(document,
+                {QStringLiteral("Morning run"), false, true, QString(), QStringLiteral("Edit Event")},
+                "undone again");
+
+    // Nothing to take back, or an open group: no newest step.
+    UndoManager empty;
+    EXPECT_FALSE(empty.newestUndoStep().has_value());
+    empty.beginGrouping();
+    Document grouped{empty, QStringLiteral("a")};
+    grouped.setTitle(QStringLiteral("b"));
+    EXPECT_FALSE(empty.newestUndoStep().has_value());
+    empty.endGrouping();
+    EXPECT_TRUE(empty.newestUndoStep().has_value());
+}
+
 TEST(UndoManager, ANewStepClearsTheRedoStack) {
     UndoManager undo;
     Document document{undo, QStringLiteral("a")};

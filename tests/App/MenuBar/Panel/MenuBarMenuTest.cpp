@@ -38,6 +38,7 @@ protected:
     PomodoroService timer{timerEnvironment(), focusLog};
     PomodoroServiceControl pomodoro{timer};
     bool storeOpen = true;
+    ColorScheme scheme = ColorScheme::light;  // what the application's appearance resolves to now
     QStringList calls;  // what the panel asked of the application, "active day" left out
     QList<QUrl> openedLinks;
     int activeDays = 0;
@@ -86,6 +87,7 @@ protected:
             return true;
         };
         environment.windowKind = int(MenuBarPanelWindow::Kind::popup);
+        environment.colorScheme = [this] { return scheme; };
         menu = std::make_unique<MenuBarMenu>(
             [this]() -> std::shared_ptr<ModelContainer> { return storeOpen ? container : nullptr; },
             std::move(environment));
@@ -420,6 +422,28 @@ TEST_F(MenuBarMenuTest, TheMouseHighlightsTheRowUnderItAndThePanelDrawsInTheGive
     // Closing clears every highlight.
     menu->close();
     EXPECT_EQ(menu->highlightedItem(), nullptr);
+}
+
+// A switch of the appearance while the panel shows (the desktop's scheme
+// under "Auto"): the panel and its quick-add row take it at the next tick,
+// both ways, as their pixels show.
+TEST_F(MenuBarMenuTest, AnOpenPanelTakesANewSchemeAtItsNextTick) {
+    events = {event("a", "Standup", 0.5)};
+    make(false);
+    openAndDescribe();
+    const auto backgroundIsDark = [this] {
+        const QImage image = menu->panel()->grab().toImage();
+        return QColor(image.pixel(image.width() - 3, image.height() / 2)).lightness() < 128;
+    };
+    ASSERT_EQ(menu->panel()->scheme(), ColorScheme::light);
+    ASSERT_FALSE(backgroundIsDark());
+    for (const ColorScheme next : {ColorScheme::dark, ColorScheme::light}) {
+        scheme = next;
+        clock->advance(MenuBarMenu::kTickInterval);
+        EXPECT_EQ(menu->panel()->scheme(), next);
+        EXPECT_EQ(menu->quickAddView()->theme().scheme, next);
+        EXPECT_EQ(backgroundIsDark(), next == ColorScheme::dark);
+    }
 }
 
 TEST_F(MenuBarMenuTest, ACompositorPlacedPanelClosesWhenItLosesActivation) {
