@@ -6,6 +6,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -62,9 +63,6 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
         // "Open in Google Tasks": only an https page on a Google host.
         .openUrl = openGoogleTasksPage});
 
-    connect(&m_model, &MainWindowModel::viewModeChanged, this, [this] {
-        if (m_model.viewMode() != m_shownMode) showPage();
-    });
     connect(&m_model, &MainWindowModel::selectedDateChanged, this, [this] { selectedDateChanged(); });
     connect(&m_model, &MainWindowModel::allCalendarsChanged, this, [this] { pushData(); });
     connect(&m_model, &MainWindowModel::editablePrimaryAccountsChanged, this, [this] { pushData(); });
@@ -79,6 +77,17 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
             if (self) self->timeZoneChanged();
         },
         thread());
+    // Before any page's own observers: a page reloading its chips after a
+    // change finds nothing of what was read before it.
+    if (m_chipLoader)
+        for (const QString& name : {QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification),
+                                    QStringLiteral("app.quillet.orvu.calendarDidMutate")})
+            m_changeObservers.push_back(center.addObserver(
+                name,
+                [self = QPointer<CalendarContentHost>(this)](const Notification&) {
+                    if (self && self->m_chipLoader) self->m_chipLoader->forget();
+                },
+                thread()));
     showPage();
 }
 
@@ -106,7 +115,13 @@ WeekView* CalendarContentHost::weekView() const {
 void CalendarContentHost::setData(std::shared_ptr<const CalendarRenderData> data, quint64 revision) {
     m_data = std::move(data);
     m_revision = revision;
+    // Read for a mode whose page is not shown yet: it starts from them.
+    if (m_model.viewMode() != m_shownMode) return;
     pushData();
+}
+
+void CalendarContentHost::followViewMode() {
+    if (m_model.viewMode() != m_shownMode) showPage();
 }
 
 void CalendarContentHost::setTheme(const AppTheme& theme) {
@@ -131,13 +146,15 @@ void CalendarContentHost::showPage() {
     }
     QWidget* previous = m_page;
     m_page = next;
+    // Filled before it is shown: the first frame is the page at rest.
+    pushData();
     m_stack->addWidget(next);
     m_stack->setCurrentWidget(next);
     if (previous) {
         m_stack->removeWidget(previous);
         previous->deleteLater();
     }
-    pushData();
+    prepareOtherPages();
     Q_EMIT pageShown(next);
 }
 
@@ -202,6 +219,15 @@ QWidget* CalendarContentHost::makeWeekPage() {
     environment.modelContext = m_env.modelContext;
     environment.menuRegistry = m_env.menuRegistry;
     environment.loadTaskChips = chipLoads();
+    if (m_chipLoader) {
+        TaskChipLoader* loader = m_chipLoader.get();
+        environment.keptTaskChips = [loader](const TaskChipLoader::Request& request) {
+            return loader->kept(request);
+        };
+        environment.prepareTaskChips = [loader](TaskChipLoader::Request request) {
+            loader->prepare(std::move(request));
+        };
+    }
     environment.taskActions = m_taskActions;
     if (const auto& repository = m_model.repository()) environment.undoManager = &repository->undoManager();
     environment.theme = m_theme;
@@ -232,6 +258,9 @@ QWidget* CalendarContentHost::makeMonthPage() {
         environment.loadTaskChips = [loader](TaskChipLoader::Request request,
                                              std::function<void(TaskChipLoad)> done) {
             loader->load(std::move(request), std::move(done));
+        };
+        environment.keptTaskChips = [loader](const TaskChipLoader::Request& request) {
+            return loader->kept(request);
         };
     }
     environment.theme = m_theme;
@@ -288,12 +317,34 @@ bool CalendarContentHost::hasWorkspaceAccount() const {
                        [this](const QString& account) { return m_env.isWorkspaceAccount(account); });
 }
 
+QStringList CalendarContentHost::accountList() const {
+    QStringList accounts;
+    for (const auto& calendar : m_model.allCalendars())
+        if (calendar && !accounts.contains(calendar->accountEmail()))
+            accounts.append(calendar->accountEmail());
+    return accounts;
+}
+
+void CalendarContentHost::prepareOtherPages() {
+    if (!m_chipLoader) return;
+    const Date selected = m_model.selectedDate();
+    const Date now = m_env.clock ? m_env.clock->now() : selected;
+    const QStringList accounts = accountList();
+    if (m_shownMode != CalendarViewMode::month)
+        m_chipLoader->prepare(MonthView::taskChipRequest(
+            CalendarDates::startOfMonth(m_env.calendar, selected), m_env.calendar, accounts, now));
+    if (m_shownMode != CalendarViewMode::week) {
+        const auto days =
+            WeekPageModel::weekDays(selected, WeekView::storedSettings(m_env.defaults.get()), m_env.calendar);
+        if (auto request = WeekView::taskChipRequest(days, m_env.calendar, accounts, now))
+            m_chipLoader->prepare(std::move(*request));
+    }
+}
+
 void CalendarContentHost::pushData() {
     DayWeekPageContent content;
     content.calendars = m_model.allCalendars();
-    for (const auto& calendar : content.calendars)
-        if (!content.accountEmails.contains(calendar->accountEmail()))
-            content.accountEmails.append(calendar->accountEmail());
+    content.accountEmails = accountList();
     content.revision = m_revision;
     content.hasWorkspaceAccount = hasWorkspaceAccount();
     if (DayView* day = dayView()) {
@@ -312,6 +363,7 @@ void CalendarContentHost::selectedDateChanged() {
     const Date date = m_model.selectedDate();
     if (DayView* day = dayView()) day->setSelectedDate(date);
     if (WeekView* week = weekView()) week->setSelectedDate(date);
+    prepareOtherPages();
 }
 
 }  // namespace orvu
