@@ -208,8 +208,12 @@ void MonthView::fillRow(MonthWeekRowView& row, const ContinuousMonthGrid::RowReq
     }
     m_controller->setContext(gridContext());
     const MonthCellBuilder::CellContext context = cellContext();
-    const int month = m_env.calendar.component(CalendarComponent::Month, request.headerMonth);
-    const int year = m_env.calendar.component(CalendarComponent::Year, request.headerMonth);
+    const auto monthOf = [this](Date date) {
+        const DateComponents parts =
+            m_env.calendar.components(CalendarComponent::Year | CalendarComponent::Month, date);
+        return std::pair(parts.year.value_or(0), parts.month.value_or(0));
+    };
+    const std::pair<int, int> shownMonth = monthOf(request.headerMonth);
     GridMonthWeekInputs inputs;
     inputs.width = request.width;
     inputs.rowHeight = request.rowHeight;
@@ -217,8 +221,7 @@ void MonthView::fillRow(MonthWeekRowView& row, const ContinuousMonthGrid::RowReq
     QList<MonthDayRefs> refs;
     for (int column = 0; column < 7; ++column) {
         const Date date = request.days[static_cast<std::size_t>(column)];
-        const bool current = m_env.calendar.component(CalendarComponent::Month, date) == month &&
-                             m_env.calendar.component(CalendarComponent::Year, date) == year;
+        const bool current = monthOf(date) == shownMonth;
         auto [cell, day] =
             MonthCellBuilder::makeDay(date, column, current, context, m_sources, m_env.calendar);
         inputs.days.append(std::move(cell));
