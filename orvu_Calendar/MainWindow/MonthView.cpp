@@ -268,14 +268,15 @@ void MonthView::setSelectedEventID(std::optional<QString> eventID) {
 
 void MonthView::setCalendars(std::vector<std::shared_ptr<Calendar>> calendars, QStringList accountEmails) {
     m_calendars = std::move(calendars);
-    // The focus blocks the chips load with are those of the accounts.
     const bool accountsChanged = accountEmails != m_accountEmails;
     m_accountEmails = std::move(accountEmails);
-    if (accountsChanged) reloadTaskChips();
     m_sources.calendarColors = MonthCellBuilder::colorMap(m_calendars);
     m_sources.calendarsByGoogleID = MonthCellBuilder::calendarMap(m_calendars);
     m_sources.defaults = m_env.defaults;
     publishContent();
+    // The focus blocks the chips load with are those of the accounts (a
+    // result already read for them refreshes the rows).
+    if (accountsChanged) reloadTaskChips();
     refresh();
 }
 
