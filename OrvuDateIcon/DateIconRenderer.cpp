@@ -106,22 +106,23 @@ void blurAlpha(QImage& alpha, double sigma) {
 
 // The soft shadow under the classic day number: the digits' coverage,
 // blurred, as 25 % black, 8 pixels lower. It is made at half the tile's
-// resolution (a shadow this soft loses nothing there) and drawn scaled up,
-// and only over the digits' box grown by the blur's reach: everywhere else
-// it is clear.
-void drawClassicShadow(QPainter& painter, const QPainterPath& digits) {
-    constexpr int kScaleDown = 2;
+// resolution, or at the resolution it is drawn at when that is lower (a
+// shadow this soft loses nothing there; `drawnPixels` is the tile's size as
+// drawn), and drawn scaled up, and only over the digits' box grown by the
+// blur's reach: everywhere else it is clear.
+void drawClassicShadow(QPainter& painter, const QPainterPath& digits, int drawnPixels) {
+    const int scaleDown = std::max(2, DateIconRenderer::kTileSize / std::max(drawnPixels, 1));
     constexpr double kBlur = 18;   // the shadow's blur radius in tile pixels
     constexpr double kOffset = 8;  // downwards, in tile pixels
     constexpr double kOpacity = 0.25;
     // A blur radius reaches about two standard deviations.
-    constexpr double kSigma = kBlur / 2 / kScaleDown;
-    const int size = DateIconRenderer::kTileSize / kScaleDown;
+    const double sigma = kBlur / 2 / scaleDown;
+    const int size = DateIconRenderer::kTileSize / scaleDown;
     // The kernel's reach and a pixel more on each side for the smooth
     // scaling's neighbours, all of them clear.
-    const int reach = int(std::ceil(kSigma * 3)) + 2;
+    const int reach = int(std::ceil(sigma * 3)) + 2;
     const QRectF box = digits.boundingRect();
-    const QRect region = QRectF(box.topLeft() / kScaleDown, box.size() / kScaleDown)
+    const QRect region = QRectF(box.topLeft() / scaleDown, box.size() / scaleDown)
                              .toAlignedRect()
                              .adjusted(-reach, -reach, reach, reach)
                              .intersected(QRect(0, 0, size, size));
@@ -132,10 +133,10 @@ void drawClassicShadow(QPainter& painter, const QPainterPath& digits) {
         QPainter mask(&alpha);
         mask.setRenderHint(QPainter::Antialiasing);
         mask.translate(-region.x(), -region.y());
-        mask.scale(1.0 / kScaleDown, 1.0 / kScaleDown);
+        mask.scale(1.0 / scaleDown, 1.0 / scaleDown);
         mask.fillPath(digits, Qt::black);
     }
-    blurAlpha(alpha, kSigma);
+    blurAlpha(alpha, sigma);
     QImage shadow(region.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < region.height(); ++y) {
         const uchar* in = alpha.constScanLine(y);
@@ -144,8 +145,8 @@ void drawClassicShadow(QPainter& painter, const QPainterPath& digits) {
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(region.x() * kScaleDown, region.y() * kScaleDown + kOffset,
-                             region.width() * kScaleDown, region.height() * kScaleDown),
+    painter.drawImage(QRectF(region.x() * scaleDown, region.y() * scaleDown + kOffset,
+                             region.width() * scaleDown, region.height() * scaleDown),
                       shadow);
     painter.restore();
 }
@@ -301,11 +302,14 @@ std::optional<QImage> DateIconRenderer::previewImage(AppIconStyle style, bool sh
         if (!tile || pixels == kTileSize) return tile;
         return tile->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    const std::optional<QImage> decoded =
-        m_resources.background(backgroundName(style, showsDate, isDark), isDark);
-    if (!decoded) return std::nullopt;
-    // Scaled down once with area averaging, as a whole tile scaled down would be.
+    // Scaled down once with area averaging, as a whole tile scaled down would
+    // be, from the artwork made small for previews where that is large enough.
     const int body = std::max(1, qRound(kBodySize * double(pixels) / kTileSize));
+    const QString name = backgroundName(style, showsDate, isDark);
+    std::optional<QImage> decoded;
+    if (body <= DateIconResources::kPreviewSize) decoded = m_resources.previewBackground(name, isDark);
+    if (!decoded) decoded = m_resources.background(name, isDark);
+    if (!decoded) return std::nullopt;
     const QImage artwork = decoded->convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                .scaled(body, body, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return render(style, showsDate, date, isDark, locale, artwork, pixels);
@@ -330,7 +334,7 @@ bool DateIconRenderer::drawClassicDay(QImage& tile, QDate date, bool isDark) {
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(double(tile.width()) / kTileSize, double(tile.height()) / kTileSize);
-    drawClassicShadow(painter, digits);
+    drawClassicShadow(painter, digits, tile.width());
     painter.fillPath(digits, isDark ? Qt::white : Qt::black);
     return true;
 }

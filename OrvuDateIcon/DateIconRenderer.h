@@ -56,7 +56,8 @@ public:
                                     const QLocale& locale = QLocale());
 
     // The same tile drawn at `pixels` x `pixels` (a preview shown small):
-    // the artwork scaled down once, the date's outlines filled at that size.
+    // the artwork scaled down once (from its preview image where the body
+    // is no larger than that), the date's outlines filled at that size.
     // Neither it nor its artwork is kept here; callers keep what they show.
     std::optional<QImage> previewImage(AppIconStyle style, bool showsDate, QDate date, bool isDark,
                                        int pixels, const QLocale& locale = QLocale());

@@ -22,15 +22,25 @@ std::optional<QImage> readImage(const QString& path) {
     return image;
 }
 
-}  // namespace
-
-std::optional<QImage> DateIconResources::background(const QString& name, bool dark) const {
-    const QString folder = root + u"/backgrounds/";
+// The image `name` in `folder` (its "~dark" variant first, for `dark`).
+std::optional<QImage> readVariant(const QString& folder, const QString& name, bool dark) {
     if (dark) {
         const QString variant = folder + name + u"~dark.png";
         if (QFile::exists(variant)) return readImage(variant);
     }
     return readImage(folder + name + u".png");
+}
+
+}  // namespace
+
+std::optional<QImage> DateIconResources::background(const QString& name, bool dark) const {
+    return readVariant(root + u"/backgrounds/", name, dark);
+}
+
+std::optional<QImage> DateIconResources::previewBackground(const QString& name, bool dark) const {
+    std::optional<QImage> image = readVariant(root + u"/previews/", name, dark);
+    if (image && image->size() != QSize(kPreviewSize, kPreviewSize)) return std::nullopt;
+    return image;
 }
 
 std::optional<QByteArray> DateIconResources::fontBytes(const QString& file) const {

@@ -18,6 +18,18 @@ namespace GridMonthTime {
 std::optional<Date> date(Date startDate, Date endDate, bool isAllDay, Date displayedDay,
                          const GregorianCalendar& calendar);
 
+// A displayed day as the instants it spans: its first one and the next day's
+// first one (absent where the calendar cannot form it).
+struct Day {
+    Date start;
+    std::optional<Date> end;
+};
+Day day(Date displayedDay, const GregorianCalendar& calendar);
+// date() for the day `shown`, taken once for all of the day's events: the
+// same answer without a calendar reading per event.
+std::optional<Date> date(Date startDate, Date endDate, bool isAllDay, const Day& shown,
+                         const GregorianCalendar& calendar);
+
 }  // namespace GridMonthTime
 
 }  // namespace orvu

@@ -79,6 +79,7 @@ Date CalendarColumn::queryDate() const {
 
 void CalendarColumn::viewModeChanged() {
     if (m_query) m_query->setShape(EventQueryView::shapeFor(m_model.viewMode()));
+    if (m_content) m_content->followViewMode();
     // Day mode brings its own large header.
     if (m_header) m_header->setVisible(m_model.viewMode() != CalendarViewMode::day);
 }

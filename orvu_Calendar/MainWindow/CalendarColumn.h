@@ -26,9 +26,11 @@ class UserDefaults;
 // The column between the sidebars: the date header (week and month only),
 // the calendar content fed by the window's one event query (shaped for the
 // view mode: one day, the week, or the continuous month), and the status
-// overlay above it. Around it hang the reactions that keep the synced range
-// in step with the date in view: a new selected date at once, a scrolled
-// month once it stayed for 0.4 s.
+// overlay above it. A change of the view mode reshapes the query first and
+// then has the content show the new mode's page, so that page starts from
+// the data of its own window. Around it hang the reactions that keep the
+// synced range in step with the date in view: a new selected date at once,
+// a scrolled month once it stayed for 0.4 s.
 //
 // Sync work is left alone in a quiet run (demo mode, unit tests, the large
 // debug store). Main thread only; the debounce runs on the injected clock.

@@ -6,6 +6,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -63,9 +64,6 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
         .openUrl = openGoogleTasksPage,
         .demoMode = m_env.demoMode});
 
-    connect(&m_model, &MainWindowModel::viewModeChanged, this, [this] {
-        if (m_model.viewMode() != m_shownMode) showPage();
-    });
     connect(&m_model, &MainWindowModel::selectedDateChanged, this, [this] { selectedDateChanged(); });
     connect(&m_model, &MainWindowModel::allCalendarsChanged, this, [this] { pushData(); });
     connect(&m_model, &MainWindowModel::editablePrimaryAccountsChanged, this, [this] { pushData(); });
@@ -80,6 +78,17 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
             if (self) self->timeZoneChanged();
         },
         thread());
+    // Before any page's own observers: a page reloading its chips after a
+    // change finds nothing of what was read before it.
+    if (m_chipLoader)
+        for (const QString& name : {QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification),
+                                    QStringLiteral("app.quillet.orvu.calendarDidMutate")})
+            m_changeObservers.push_back(center.addObserver(
+                name,
+                [self = QPointer<CalendarContentHost>(this)](const Notification&) {
+                    if (self && self->m_chipLoader) self->m_chipLoader->forget();
+                },
+                thread()));
     showPage();
 }
 
@@ -107,7 +116,13 @@ WeekView* CalendarContentHost::weekView() const {
 void CalendarContentHost::setData(std::shared_ptr<const CalendarRenderData> data, quint64 revision) {
     m_data = std::move(data);
     m_revision = revision;
+    // Read for a mode whose page is not shown yet: it starts from them.
+    if (m_model.viewMode() != m_shownMode) return;
     pushData();
+}
+
+void CalendarContentHost::followViewMode() {
+    if (m_model.viewMode() != m_shownMode) showPage();
 }
 
 void CalendarContentHost::setTheme(const AppTheme& theme) {
@@ -132,13 +147,15 @@ void CalendarContentHost::showPage() {
     }
     QWidget* previous = m_page;
     m_page = next;
+    // Filled before it is shown: the first frame is the page at rest.
+    pushData();
     m_stack->addWidget(next);
     m_stack->setCurrentWidget(next);
     if (previous) {
         m_stack->removeWidget(previous);
         previous->deleteLater();
     }
-    pushData();
+    prepareOtherPages();
     Q_EMIT pageShown(next);
 }
 
@@ -203,6 +220,15 @@ QWidget* CalendarContentHost::makeWeekPage() {
     environment.modelContext = m_env.modelContext;
     environment.menuRegistry = m_env.menuRegistry;
     environment.loadTaskChips = chipLoads();
+    if (m_chipLoader) {
+        TaskChipLoader* loader = m_chipLoader.get();
+        environment.keptTaskChips = [loader](const TaskChipLoader::Request& request) {
+            return loader->kept(request);
+        };
+        environment.prepareTaskChips = [loader](TaskChipLoader::Request request) {
+            loader->prepare(std::move(request));
+        };
+    }
     environment.taskActions = m_taskActions;
     if (const auto& repository = m_model.repository()) environment.undoManager = &repository->undoManager();
     environment.theme = m_theme;
@@ -233,6 +259,9 @@ QWidget* CalendarContentHost::makeMonthPage() {
         environment.loadTaskChips = [loader](TaskChipLoader::Request request,
                                              std::function<void(TaskChipLoad)> done) {
             loader->load(std::move(request), std::move(done));
+        };
+        environment.keptTaskChips = [loader](const TaskChipLoader::Request& request) {
+            return loader->kept(request);
         };
     }
     environment.theme = m_theme;
@@ -289,12 +318,34 @@ bool CalendarContentHost::hasWorkspaceAccount() const {
                        [this](const QString& account) { return m_env.isWorkspaceAccount(account); });
 }
 
+QStringList CalendarContentHost::accountList() const {
+    QStringList accounts;
+    for (const auto& calendar : m_model.allCalendars())
+        if (calendar && !accounts.contains(calendar->accountEmail()))
+            accounts.append(calendar->accountEmail());
+    return accounts;
+}
+
+void CalendarContentHost::prepareOtherPages() {
+    if (!m_chipLoader) return;
+    const Date selected = m_model.selectedDate();
+    const Date now = m_env.clock ? m_env.clock->now() : selected;
+    const QStringList accounts = accountList();
+    if (m_shownMode != CalendarViewMode::month)
+        m_chipLoader->prepare(MonthView::taskChipRequest(
+            CalendarDates::startOfMonth(m_env.calendar, selected), m_env.calendar, accounts, now));
+    if (m_shownMode != CalendarViewMode::week) {
+        const auto days =
+            WeekPageModel::weekDays(selected, WeekView::storedSettings(m_env.defaults.get()), m_env.calendar);
+        if (auto request = WeekView::taskChipRequest(days, m_env.calendar, accounts, now))
+            m_chipLoader->prepare(std::move(*request));
+    }
+}
+
 void CalendarContentHost::pushData() {
     DayWeekPageContent content;
     content.calendars = m_model.allCalendars();
-    for (const auto& calendar : content.calendars)
-        if (!content.accountEmails.contains(calendar->accountEmail()))
-            content.accountEmails.append(calendar->accountEmail());
+    content.accountEmails = accountList();
     content.revision = m_revision;
     content.hasWorkspaceAccount = hasWorkspaceAccount();
     if (DayView* day = dayView()) {
@@ -313,6 +364,7 @@ void CalendarContentHost::selectedDateChanged() {
     const Date date = m_model.selectedDate();
     if (DayView* day = dayView()) day->setSelectedDate(date);
     if (WeekView* week = weekView()) week->setSelectedDate(date);
+    prepareOtherPages();
 }
 
 }  // namespace orvu

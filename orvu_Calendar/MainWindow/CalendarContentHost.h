@@ -39,14 +39,24 @@ struct CalendarRenderData;
 // token and the model's month scroll target (consumed as it scrolls). Every page tells the main menu of its
 // selected event through `menuRegistry`.
 //
-// A change of the view mode replaces the page; new data or a new revision
-// updates the shown page in place. Completing or deleting a task from a page
+// followViewMode() replaces the page when the model's view mode changed (the
+// window's calendar column calls it once its query reads for the new mode);
+// new data or a new revision updates the shown page in place, and data that
+// comes while the page of an earlier mode is still shown waits for the new
+// page. Completing or deleting a task from a page
 // posts "orvu.taskBlockPrompt" about the task's upcoming focus blocks on the
 // calendars of the model's accounts. Everything the pages read beyond that
 // (hour height, visible hours, week length and start, time zones, time
 // format, the working-location and travel rows) they read themselves from
 // the preferences. A change of the computer's time zone rebuilds the page in
 // the new zone.
+//
+// A new page gets its content and data before it is first shown, and the
+// task chips of the pages a switch would show next (the month's beside the
+// week and the day, the week's beside the month and the day) are read ahead
+// for the selected date, so a switched-to page draws its chips in its first
+// frame. What was read is forgotten when tasks or events change
+// ("orvu.tasksDidChange", "app.quillet.orvu.calendarDidMutate").
 //
 // Main thread only.
 class CalendarContentHost : public QWidget {
@@ -91,6 +101,8 @@ public:
 
     // Pages are rebuilt with a new theme.
     void setTheme(const AppTheme& theme);
+    // Shows the page of the model's view mode, unless it is shown.
+    void followViewMode();
 
     // The calendar the pages count days in: the window's, in the computer's
     // zone since its last change.
@@ -119,6 +131,10 @@ private:
     QWidget* makeMonthPage();
     void pushData();
     void selectedDateChanged();
+    // Reads ahead the chips of the pages a switch of view would show.
+    void prepareOtherPages();
+    // The accounts of the model's calendars, in their order, once each.
+    QStringList accountList() const;
     // The computer's zone changed: the pages count their days in the new one.
     void timeZoneChanged();
     // The accounts of the model's calendars.
@@ -137,6 +153,7 @@ private:
     std::unique_ptr<TaskChipLoader> m_chipLoader;
     std::shared_ptr<TaskChipActions> m_taskActions;
     NotificationCenter::Token m_zoneObserver;
+    std::vector<NotificationCenter::Token> m_changeObservers;
 };
 
 }  // namespace orvu

@@ -208,8 +208,12 @@ void MonthView::fillRow(MonthWeekRowView& row, const ContinuousMonthGrid::RowReq
     }
     m_controller->setContext(gridContext());
     const MonthCellBuilder::CellContext context = cellContext();
-    const int month = m_env.calendar.component(CalendarComponent::Month, request.headerMonth);
-    const int year = m_env.calendar.component(CalendarComponent::Year, request.headerMonth);
+    const auto monthOf = [this](Date date) {
+        const DateComponents parts =
+            m_env.calendar.components(CalendarComponent::Year | CalendarComponent::Month, date);
+        return std::pair(parts.year.value_or(0), parts.month.value_or(0));
+    };
+    const std::pair<int, int> shownMonth = monthOf(request.headerMonth);
     GridMonthWeekInputs inputs;
     inputs.width = request.width;
     inputs.rowHeight = request.rowHeight;
@@ -217,8 +221,7 @@ void MonthView::fillRow(MonthWeekRowView& row, const ContinuousMonthGrid::RowReq
     QList<MonthDayRefs> refs;
     for (int column = 0; column < 7; ++column) {
         const Date date = request.days[static_cast<std::size_t>(column)];
-        const bool current = m_env.calendar.component(CalendarComponent::Month, date) == month &&
-                             m_env.calendar.component(CalendarComponent::Year, date) == year;
+        const bool current = monthOf(date) == shownMonth;
         auto [cell, day] =
             MonthCellBuilder::makeDay(date, column, current, context, m_sources, m_env.calendar);
         inputs.days.append(std::move(cell));
@@ -265,11 +268,15 @@ void MonthView::setSelectedEventID(std::optional<QString> eventID) {
 
 void MonthView::setCalendars(std::vector<std::shared_ptr<Calendar>> calendars, QStringList accountEmails) {
     m_calendars = std::move(calendars);
+    const bool accountsChanged = accountEmails != m_accountEmails;
     m_accountEmails = std::move(accountEmails);
     m_sources.calendarColors = MonthCellBuilder::colorMap(m_calendars);
     m_sources.calendarsByGoogleID = MonthCellBuilder::calendarMap(m_calendars);
     m_sources.defaults = m_env.defaults;
     publishContent();
+    // The focus blocks the chips load with are those of the accounts (a
+    // result already read for them refreshes the rows).
+    if (accountsChanged) reloadTaskChips();
     refresh();
 }
 
@@ -305,6 +312,13 @@ void MonthView::scrollToMonth(Date date) {
     if (m_grid) m_grid->scrollToDate(date);
 }
 
+TaskChipLoader::Request MonthView::taskChipRequest(Date month, const GregorianCalendar& calendar,
+                                                   const QStringList& accounts, Date now) {
+    const auto window = QueryWindow::continuousMonthWindow(calendar, month);
+    return TaskChipLoader::Request{window.lower, window.upper,
+                                   QSet<QString>(accounts.begin(), accounts.end()), calendar, now};
+}
+
 void MonthView::reloadTaskChips() {
     const quint64 generation = ++m_taskChipsGeneration;
     if (!m_env.loadTaskChips) {
@@ -312,20 +326,24 @@ void MonthView::reloadTaskChips() {
         return;
     }
     const Date anchor = m_topMonth.value_or(CalendarDates::startOfMonth(m_env.calendar, m_selectedDate));
-    const auto window = QueryWindow::continuousMonthWindow(m_env.calendar, anchor);
-    TaskChipLoader::Request request{window.lower, window.upper,
-                                    QSet<QString>(m_accountEmails.begin(), m_accountEmails.end()),
-                                    m_env.calendar, now()};
+    TaskChipLoader::Request request = taskChipRequest(anchor, m_env.calendar, m_accountEmails, now());
+    if (m_env.keptTaskChips)
+        if (std::optional<TaskChipLoad> kept = m_env.keptTaskChips(request)) applyTaskChips(std::move(*kept));
     const QPointer<MonthView> self(this);
     m_env.loadTaskChips(std::move(request), [self, generation](TaskChipLoad load) {
         if (!self || generation != self->m_taskChipsGeneration) return;
         self->m_appliedGeneration = generation;
-        self->m_sources.taskChips = std::move(load.chipsByDay);
-        if (!(load.merge.itemsByEventID == self->m_sources.focusMerge.itemsByEventID &&
-              load.merge.blockDays == self->m_sources.focusMerge.blockDays))
-            self->m_sources.focusMerge = std::move(load.merge);
-        self->refresh();
+        self->applyTaskChips(std::move(load));
     });
+}
+
+void MonthView::applyTaskChips(TaskChipLoad load) {
+    const bool sameMerge = load.merge.itemsByEventID == m_sources.focusMerge.itemsByEventID &&
+                           load.merge.blockDays == m_sources.focusMerge.blockDays;
+    if (sameMerge && load.chipsByDay == m_sources.taskChips) return;
+    m_sources.taskChips = std::move(load.chipsByDay);
+    if (!sameMerge) m_sources.focusMerge = std::move(load.merge);
+    refresh();
 }
 
 void MonthView::showEvent(QShowEvent* event) {

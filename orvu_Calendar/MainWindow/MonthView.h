@@ -65,6 +65,9 @@ public:
         std::shared_ptr<ModelContext> modelContext;
         std::shared_ptr<TaskChipActions> taskActions;
         std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> loadTaskChips;
+        // What a load like a request gave before (the loader's kept
+        // results), drawn until the view's own load answers; may be absent.
+        std::function<std::optional<TaskChipLoad>(const TaskChipLoader::Request&)> keptTaskChips;
         PopoverRegistry* popovers = nullptr;
         CalendarSelectionMenuState* menuRegistry = nullptr;  // the shared registry when null
         AppTheme theme = AppTheme::fallback();
@@ -86,6 +89,11 @@ public:
     // window's paging (its scroll target). Dropped before the grid's first
     // layout, as the grid drops every early request.
     void scrollToMonth(Date date);
+
+    // The chip load of the months around `month` (the one at the top of
+    // the grid) for `accounts` at `now`.
+    static TaskChipLoader::Request taskChipRequest(Date month, const GregorianCalendar& calendar,
+                                                   const QStringList& accounts, Date now);
 
     MonthGridController& controller() const { return *m_controller; }
     ContinuousMonthGrid* grid() const { return m_grid; }
@@ -115,6 +123,8 @@ private:
     MonthGridContext gridContext() const;
     void refresh();
     void reloadTaskChips();
+    // Shows `load`'s chips and focus blocks unless they are those shown.
+    void applyTaskChips(TaskChipLoad load);
     void revealSelectedDate();
     void observeCommands();
     std::shared_ptr<Event> resolveSelectedEvent() const;

@@ -284,9 +284,13 @@ WeekView::~WeekView() {
 }
 
 WeekPageModel::Settings WeekView::settings() const {
+    return storedSettings(m_env.defaults.get());
+}
+
+WeekPageModel::Settings WeekView::storedSettings(const UserDefaults* defaults) {
     WeekPageModel::Settings result;
-    if (!m_env.defaults) return result;
-    const UserDefaults& d = *m_env.defaults;
+    if (!defaults) return result;
+    const UserDefaults& d = *defaults;
     result.weekViewDays = static_cast<int>(d.integer(kWeekViewDaysKey).value_or(result.weekViewDays));
     result.weekStartDay = static_cast<int>(d.integer(kWeekStartDayKey).value_or(result.weekStartDay));
     result.keepsTimelinePosition = d.boolean(kAutoScrollKey).value_or(result.keepsTimelinePosition);
@@ -445,13 +449,18 @@ WeekTimedGridData WeekView::timedData(const WeekSceneInputs& week, Date selected
 }
 
 // The neighbouring pages' timed grids, prepared off the GUI thread for a
-// switch to them (used only while their data stays as it is now).
+// switch to them (used only while their data stays as it is now), and their
+// task chips read ahead.
 void WeekView::prepareNeighbours() {
     const std::shared_ptr<const GridStyle>& style = m_timed->gridStyle();
     if (!style || !isVisible()) return;
     const WeekPageModel::Settings current = settings();
     for (const int page : {1, -1}) {
         const Date date = WeekPageModel::pagedDate(m_selectedDate, page, current, m_calendar);
+        if (m_env.prepareTaskChips)
+            if (auto request = taskChipRequest(WeekPageModel::weekDays(date, current, m_calendar), m_calendar,
+                                               m_content.accountEmails, now()))
+                m_env.prepareTaskChips(std::move(*request));
         std::vector<CalendarRenderData::Day> shown;
         const WeekSceneInputs week =
             weekInputs(date, WeekPageModel::weekDays(date, current, m_calendar), shown);
@@ -654,26 +663,41 @@ Date WeekView::pasteTarget() const {
                                         now(), m_calendar);
 }
 
+std::optional<TaskChipLoader::Request> WeekView::taskChipRequest(const std::vector<Date>& days,
+                                                                 const GregorianCalendar& calendar,
+                                                                 const QStringList& accounts, Date now) {
+    const auto range = WeekPageModel::taskChipRange(days, calendar);
+    if (!range) return std::nullopt;
+    return TaskChipLoader::Request{range->first, range->second,
+                                   QSet<QString>(accounts.begin(), accounts.end()), calendar, now};
+}
+
 void WeekView::reloadTaskChips() {
     const quint64 generation = ++m_taskChipsGeneration;
     if (!m_env.loadTaskChips) return;
-    const auto range = WeekPageModel::taskChipRange(weekDays(), m_calendar);
-    if (!range) {
+    std::optional<TaskChipLoader::Request> request =
+        taskChipRequest(weekDays(), m_calendar, m_content.accountEmails, now());
+    if (!request) {
         m_taskChipsByDay.clear();
         m_focusTasks = FocusTaskMerge::empty();
         rebuild();
         return;
     }
-    TaskChipLoader::Request request{
-        range->first, range->second,
-        QSet<QString>(m_content.accountEmails.begin(), m_content.accountEmails.end()), m_calendar, now()};
+    if (m_env.keptTaskChips)
+        if (std::optional<TaskChipLoad> kept = m_env.keptTaskChips(*request))
+            applyTaskChips(std::move(*kept));
     QPointer<WeekView> self(this);
-    m_env.loadTaskChips(std::move(request), [self, generation](TaskChipLoad load) {
+    m_env.loadTaskChips(std::move(*request), [self, generation](TaskChipLoad load) {
         if (!self || generation != self->m_taskChipsGeneration) return;
-        self->m_taskChipsByDay = std::move(load.chipsByDay);
-        self->m_focusTasks = std::move(load.merge);
-        self->rebuild();
+        self->applyTaskChips(std::move(load));
     });
+}
+
+void WeekView::applyTaskChips(TaskChipLoad load) {
+    if (load.chipsByDay == m_taskChipsByDay && load.merge == m_focusTasks) return;
+    m_taskChipsByDay = std::move(load.chipsByDay);
+    m_focusTasks = std::move(load.merge);
+    rebuild();
 }
 
 void WeekView::applyGridTime(const TaskChip& chip, const TaskChipActions::GridTime& to,

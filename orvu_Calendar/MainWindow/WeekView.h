@@ -113,6 +113,11 @@ public:
         // thread (a TaskChipLoader in the application). Without it the rows
         // show no tasks.
         std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> loadTaskChips;
+        // What a load like a request gave before (the loader's kept
+        // results), drawn until the page's own load answers, and a read
+        // ahead of a range the page may show next. Either may be absent.
+        std::function<std::optional<TaskChipLoad>(const TaskChipLoader::Request&)> keptTaskChips;
+        std::function<void(TaskChipLoader::Request)> prepareTaskChips;
         // Moves chips; its steps go on `undoManager`.
         std::shared_ptr<TaskChipActions> taskActions;
         UndoManager* undoManager = nullptr;
@@ -160,6 +165,13 @@ public:
 
     // The settings as stored now.
     WeekPageModel::Settings settings() const;
+    // The settings `defaults` store (the defaults' values without any).
+    static WeekPageModel::Settings storedSettings(const UserDefaults* defaults);
+    // The chip load of the page showing `days` for `accounts` at `now`;
+    // none when the days give no range.
+    static std::optional<TaskChipLoader::Request> taskChipRequest(const std::vector<Date>& days,
+                                                                  const GregorianCalendar& calendar,
+                                                                  const QStringList& accounts, Date now);
     // The shown days, each a start of day.
     std::vector<Date> weekDays() const;
     // The shown day of the requested event, if it is on one.
@@ -178,8 +190,9 @@ public:
     const FocusTaskMerge& focusTasks() const { return m_focusTasks; }
     // The page's one card or picker at a time (task cards, time pickers).
     GridPopoverPresenter& popoverPresenter() const { return *m_presenter; }
-    // Loads the chips of the shown days again; a load that finishes after a
-    // later one started is dropped.
+    // Loads the chips of the shown days again, drawing at once what a load
+    // like it gave before; a load that finishes after a later one started
+    // is dropped, and one that brings what is drawn changes nothing.
     void reloadTaskChips();
     // A placed chip dragged to `start` (onto `day` when given), keeping its
     // length; undoable as "Move Task". A chip without a placement is left alone.
@@ -294,6 +307,8 @@ private:
     FocusPlanGridLink* m_focusLink = nullptr;
     void applyGridTime(const TaskChip& chip, const TaskChipActions::GridTime& to,
                        const TaskChipActions::GridTime& from);
+    // Shows `load`'s chips and focus blocks unless they are those shown.
+    void applyTaskChips(TaskChipLoad load);
 
     std::vector<NotificationCenter::Token> m_commandTokens;
     QMetaObject::Connection m_defaultsConnection;

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Settings/SettingsSectionHeader.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
@@ -69,8 +70,12 @@ public:
     }
 
     const QString& text() const { return m_text; }
+    // Laid out once for each width the layout asks of (the size hint, the
+    // height for the shown width, the paint) until the font changes.
     QStringList lines(int width) const {
-        return SettingsSectionHeader::descriptionLines(m_text, font(), width);
+        if (const auto found = m_lines.constFind(width); found != m_lines.constEnd()) return *found;
+        if (m_lines.size() >= kRememberedWidths) m_lines.clear();
+        return *m_lines.insert(width, SettingsSectionHeader::descriptionLines(m_text, font(), width));
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -81,6 +86,11 @@ public:
     QSize minimumSizeHint() const override { return {0, heightForWidth(200)}; }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange) m_lines.clear();
+        QWidget::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setFont(font());
@@ -94,7 +104,10 @@ protected:
     }
 
 private:
+    static constexpr qsizetype kRememberedWidths = 8;
+
     QString m_text;
+    mutable QHash<int, QStringList> m_lines;  // by width
 };
 
 }  // namespace

@@ -251,7 +251,8 @@ void EventQueryView::refresh(bool force) {
         connect(m_loader.get(), &CalendarQueryLoader::revisionChanged, this, [this] { deliver(); });
         connect(m_loader.get(), &CalendarQueryLoader::failedChanged, this, [this] { updateRetryButton(); });
     }
-    m_loader->load(makeRequest(), prefetchWindows(), queryID(), force);
+    m_loader->load(makeRequest(), prefetchWindows(), queryID(), force,
+                   QueryWindow::switchWindows(m_shape, m_date, currentCalendar()));
     deliver();
     updateRetryButton();
 }

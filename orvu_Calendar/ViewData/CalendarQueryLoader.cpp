@@ -54,11 +54,12 @@ std::shared_ptr<const CalendarRenderData> CalendarQueryLoader::emptyData() {
 
 CalendarQueryLoader::WorkHandle CalendarQueryLoader::load(const Request& request,
                                                           std::vector<Window> prefetch,
-                                                          const QString& surface, bool force) {
+                                                          const QString& surface, bool force,
+                                                          std::vector<Window> ahead) {
     if (!force && m_request && *m_request == request && !m_failed) {
         if (m_foreground) return m_foreground;
         if (m_result && covers(m_result->window, request.window)) {
-            if (!m_prefetch) startPrefetch(std::move(prefetch), request, m_generation);
+            if (!m_prefetch) startPrefetch(std::move(prefetch), std::move(ahead), request, m_generation);
             return nullptr;
         }
     }
@@ -67,7 +68,10 @@ CalendarQueryLoader::WorkHandle CalendarQueryLoader::load(const Request& request
     const bool backward = request.window.lower < previousLower;
     const bool cacheSurvives = !force && m_request && withWindow(*m_request, request.window) == request;
     reset();
-    if (!cacheSurvives) m_cached.clear();
+    if (!cacheSurvives) {
+        m_cached.clear();
+        m_readAhead.reset();
+    }
     m_request = request;
     setFailed(false);
     const quint64 generation = m_generation;
@@ -81,7 +85,7 @@ CalendarQueryLoader::WorkHandle CalendarQueryLoader::load(const Request& request
             const auto cached = *hit;
             apply(cached);
             if (m_recorders.recordQuery) m_recorders.recordQuery(surface, *cached, request, true);
-            startPrefetch(std::move(prefetch), request, generation);
+            startPrefetch(std::move(prefetch), std::move(ahead), request, generation);
             return nullptr;
         }
     }
@@ -89,7 +93,7 @@ CalendarQueryLoader::WorkHandle CalendarQueryLoader::load(const Request& request
     m_foreground = newWork();
     m_foregroundReads = true;
     runForeground(QPointer<CalendarQueryLoader>(this), m_readers, m_foreground, request, std::move(prefetch),
-                  surface);
+                  std::move(ahead), surface);
     return m_foreground;
 }
 
@@ -113,6 +117,7 @@ CalendarQueryLoader::WorkHandle CalendarQueryLoader::update(const CalendarRender
         return nullptr;
     reset();
     m_cached.clear();
+    m_readAhead.reset();
     m_foreground = newWork();
     m_foregroundReads = false;
     runUpdate(QPointer<CalendarQueryLoader>(this), m_readers, m_foreground, event, m_result, request);
@@ -156,6 +161,7 @@ const std::shared_ptr<const CalendarQueryLoader::Result>* CalendarQueryLoader::c
     const Window& window) const {
     for (const auto& entry : m_cached)
         if (covers(entry->window, window)) return &entry;
+    if (m_readAhead && covers(m_readAhead->window, window)) return &m_readAhead;
     return nullptr;
 }
 
@@ -165,18 +171,23 @@ std::shared_ptr<CalendarQueryLoader::Work> CalendarQueryLoader::newWork() const 
     return work;
 }
 
-void CalendarQueryLoader::startPrefetch(std::vector<Window> windows, Request request, quint64 generation) {
-    if (windows.empty()) return;
+void CalendarQueryLoader::startPrefetch(std::vector<Window> windows, std::vector<Window> ahead,
+                                        Request request, quint64 generation) {
+    if (windows.empty() && ahead.empty()) return;
     m_prefetch = std::make_shared<Work>();
     m_prefetch->generation = generation;
-    runPrefetch(QPointer<CalendarQueryLoader>(this), m_readers, m_prefetch, std::move(windows),
+    // The switch's window first: it may hold the neighbours, which are then not read.
+    const std::size_t aheadCount = ahead.size();
+    ahead.insert(ahead.end(), windows.begin(), windows.end());
+    runPrefetch(QPointer<CalendarQueryLoader>(this), m_readers, m_prefetch, std::move(ahead), aheadCount,
                 std::move(request));
 }
 
 QCoro::Task<void> CalendarQueryLoader::runForeground(QPointer<CalendarQueryLoader> self,
                                                      std::shared_ptr<Readers> readers,
                                                      std::shared_ptr<Work> work, Request request,
-                                                     std::vector<Window> prefetch, QString surface) {
+                                                     std::vector<Window> prefetch, std::vector<Window> ahead,
+                                                     QString surface) {
     const auto interval =
         CalendarPerformanceProbe::begin(QString::fromLatin1(kSnapshotPhase), surface, false);
     std::optional<Result> result;
@@ -204,7 +215,7 @@ QCoro::Task<void> CalendarQueryLoader::runForeground(QPointer<CalendarQueryLoade
             if (self->m_recorders.recordQuery) self->m_recorders.recordQuery(surface, *shown, request, false);
             const auto preview = std::exchange(self->m_waitingPreview, std::nullopt);
             if (!preview || !self->update(preview->event, preview->request))
-                self->startPrefetch(std::move(prefetch), request, work->generation);
+                self->startPrefetch(std::move(prefetch), std::move(ahead), request, work->generation);
         } else if (!result) {
             self->m_foreground.reset();
             self->setFailed(true);
@@ -220,8 +231,9 @@ QCoro::Task<void> CalendarQueryLoader::runForeground(QPointer<CalendarQueryLoade
 QCoro::Task<void> CalendarQueryLoader::runPrefetch(QPointer<CalendarQueryLoader> self,
                                                    std::shared_ptr<Readers> readers,
                                                    std::shared_ptr<Work> work, std::vector<Window> windows,
-                                                   Request request) {
-    for (const Window& window : windows) {
+                                                   std::size_t aheadCount, Request request) {
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const Window& window = windows[i];
         if (work->cancellation.isCancelled()) break;
         if (!self || self->m_generation != work->generation) break;
         if (self->cachedCovering(window)) continue;
@@ -236,7 +248,11 @@ QCoro::Task<void> CalendarQueryLoader::runPrefetch(QPointer<CalendarQueryLoader>
         }
         if (!result || work->cancellation.isCancelled()) break;
         if (!self || self->m_generation != work->generation) break;
-        self->remember(std::make_shared<const Result>(std::move(*result)));
+        auto read = std::make_shared<const Result>(std::move(*result));
+        if (i < aheadCount)
+            self->m_readAhead = std::move(read);
+        else
+            self->remember(std::move(read));
     }
     work->finished = true;
     if (self && self->m_generation == work->generation && self->m_prefetch == work) self->m_prefetch.reset();

@@ -17,8 +17,9 @@ class ModelContainer;
 
 // The state behind one calendar query surface (a day, week or month page, the
 // sidebar agenda): the result the surface shows, a cache of the three most
-// recent results so paging back and forth shows data at once, and the reads
-// that fill them. Foreground reads and event replacements run on one
+// recent results so paging back and forth shows data at once, the last
+// result read ahead for a switch to another surface (kept apart from the
+// three), and the reads that fill them. Foreground reads and event replacements run on one
 // CalendarEventReader, prefetches of the neighbouring windows on a second, so
 // a prefetch never delays the read the user waits for.
 //
@@ -81,27 +82,35 @@ public:
     const std::optional<Request>& request() const { return m_request; }
     // Oldest first.
     const std::vector<std::shared_ptr<const Result>>& cached() const { return m_cached; }
+    // The last `ahead` window read (see load()); null when none is held.
+    const std::shared_ptr<const Result>& readAhead() const { return m_readAhead; }
     WorkHandle foregroundWork() const { return m_foreground; }
     WorkHandle prefetchWork() const { return m_prefetch; }
 
     // Asks for `request`: serves it from what is held when it can (an equal,
     // unfailed request whose read runs or whose result covers the window;
     // without `force`, a cached result covering the window), else starts a
-    // foreground read. Afterwards the `prefetch` windows (the previous and the
-    // next page) are read into the cache, the neighbour in the direction of
-    // travel first. A change of the window alone keeps the cache; any other
-    // change, and `force`, empties it. Returns the running foreground work,
-    // or null when none runs.
-    WorkHandle load(const Request& request, std::vector<Window> prefetch, const QString& surface, bool force);
+    // foreground read. Afterwards the `ahead` windows (what a switch to
+    // another surface shows first) are read into readAhead(), then the
+    // `prefetch` windows (the previous and the next page) into the cache, the
+    // neighbour in the direction of travel first. A window a held result
+    // covers is not read again (a switch's window may hold the neighbours).
+    // A change of the window alone keeps the cache and the read-ahead
+    // result; any other change, and `force`, empties both. Returns the
+    // running foreground work, or null when none runs.
+    WorkHandle load(const Request& request, std::vector<Window> prefetch, const QString& surface, bool force,
+                    std::vector<Window> ahead = {});
 
     // The data of the shown result when it covers `window`, else of the
-    // oldest cached result that covers it, else empty data.
+    // oldest cached result that covers it, else of the read-ahead result
+    // when it covers it, else empty data.
     std::shared_ptr<const CalendarRenderData> renderData(const Window& window) const;
 
     // Shows the current result again with `event` in place of the snapshot of
     // its id (a drag's or resize's previewed times), without reading the
     // store. Nothing happens (null is returned) when no result is shown or it
-    // holds no event of that id. Empties the cache; keeps the request. While
+    // holds no event of that id. Empties the cache and the read-ahead
+    // result; keeps the request. While
     // a read of the store runs (after a change, say) it is not dropped for
     // the preview: the latest preview waits for the read and is shown on its
     // result (on the kept one when the read fails); the running read is
@@ -126,16 +135,20 @@ private:
     void setFailed(bool failed);
     void apply(std::shared_ptr<const Result> result);
     void remember(std::shared_ptr<const Result> result);
-    void startPrefetch(std::vector<Window> windows, Request request, quint64 generation);
+    // Reads `ahead`, then `windows`, for `request` (see load()).
+    void startPrefetch(std::vector<Window> windows, std::vector<Window> ahead, Request request,
+                       quint64 generation);
     const std::shared_ptr<const Result>* cachedCovering(const Window& window) const;
     std::shared_ptr<Work> newWork() const;
 
     static QCoro::Task<void> runForeground(QPointer<CalendarQueryLoader> self,
                                            std::shared_ptr<Readers> readers, std::shared_ptr<Work> work,
-                                           Request request, std::vector<Window> prefetch, QString surface);
+                                           Request request, std::vector<Window> prefetch,
+                                           std::vector<Window> ahead, QString surface);
+    // Reads each window in turn (the first `aheadCount` into the read-ahead result).
     static QCoro::Task<void> runPrefetch(QPointer<CalendarQueryLoader> self, std::shared_ptr<Readers> readers,
                                          std::shared_ptr<Work> work, std::vector<Window> windows,
-                                         Request request);
+                                         std::size_t aheadCount, Request request);
     static QCoro::Task<void> runUpdate(QPointer<CalendarQueryLoader> self, std::shared_ptr<Readers> readers,
                                        std::shared_ptr<Work> work, CalendarRenderEvent event,
                                        std::shared_ptr<const Result> shown, Request request);
@@ -156,6 +169,7 @@ private:
     };
     std::optional<Preview> m_waitingPreview;  // shown once the running read lands
     std::vector<std::shared_ptr<const Result>> m_cached;
+    std::shared_ptr<const Result> m_readAhead;
 };
 
 }  // namespace orvu

@@ -98,6 +98,8 @@ std::pair<GridMonthDay, MonthDayRefs> MonthCellBuilder::makeDay(Date date, int c
     MonthDayRefs refs;
     refs.date = date;
     refs.isCurrentMonth = isCurrentMonth;
+    // The day's span, read once for the clock times of its timed events.
+    std::optional<GridMonthTime::Day> shownDay;
     for (const CalendarRenderEvent& event : monthEvents) {
         CalendarEventTilePresentation presentation = event.tilePresentation();
         QColor brand;
@@ -113,8 +115,10 @@ std::pair<GridMonthDay, MonthDayRefs> MonthCellBuilder::makeDay(Date date, int c
         QString label = event.displayTitle;
         if (event.presentsAsAllDay) {
             label += uiText(", all day");
-        } else if (const auto shown =
-                       GridMonthTime::date(event.startDate, event.endDate, false, date, calendar)) {
+        } else if (const auto shown = GridMonthTime::date(
+                       event.startDate, event.endDate, false,
+                       shownDay ? *shownDay : shownDay.emplace(GridMonthTime::day(date, calendar)),
+                       calendar)) {
             // The cell's own calendar reads the clock time (making the current
             // calendar for every event was most of a month row's cost).
             const DateComponents clock =

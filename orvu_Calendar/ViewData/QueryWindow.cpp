@@ -80,6 +80,12 @@ std::vector<QueryWindow::Window> QueryWindow::prefetchWindows(const Shape& shape
     return windows;
 }
 
+std::vector<QueryWindow::Window> QueryWindow::switchWindows(const Shape& shape, Date date,
+                                                            const GregorianCalendar& calendar) {
+    if (isAgenda(shape) || shape.continuousMonths) return {};
+    return {continuousMonthWindow(calendar, date)};
+}
+
 QString QueryWindow::queryID(const Shape& shape) {
     if (shape.surface) return *shape.surface;
     if (!shape.windowDays) return QString::fromLatin1(shape.windowMonths == 1 ? kMonthQuery : kWeekQuery);

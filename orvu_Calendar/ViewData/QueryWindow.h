@@ -74,6 +74,12 @@ public:
     // three days or a week), in that order; none for the agenda.
     static std::vector<Window> prefetchWindows(const Shape& shape, Date date, const WeekSettings& week,
                                                const GregorianCalendar& calendar);
+    // The window a switch of the main window's calendar to another view
+    // shows first, read ahead after the neighbours: the continuous month's
+    // of `date` for the day and week surfaces (the day's and the week's
+    // lie inside it); none for the month and the agenda.
+    static std::vector<Window> switchWindows(const Shape& shape, Date date,
+                                             const GregorianCalendar& calendar);
     static QString queryID(const Shape& shape);
 
     static Window continuousMonthWindow(const GregorianCalendar& calendar, Date date);

@@ -22,6 +22,8 @@ class UserDefaults;
 struct TaskChipLoad {
     std::map<Date, QList<TaskChip>> chipsByDay;
     FocusTaskMerge merge;
+
+    bool operator==(const TaskChipLoad&) const = default;
 };
 
 // Loads the chips of the days from `start` up to `end` (exclusive; `start`

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -24,6 +25,15 @@ class UserDefaults;
 // at once: they let go of the worker and the store, and `onLoaded` is never
 // called; a read already running finishes on the worker first.
 //
+// The results of the last kKeptLoads loads are kept, answered or not, and
+// prepare() reads a range ahead into them without answering anyone, so a
+// page about to be shown (a view switched to, a week stepped to) can draw
+// its chips in its first frame: kept() gives the result of a load of the
+// same days, accounts and calendar on the same day of `now`. A kept result
+// stands until forget(), which the owner calls when tasks or events change;
+// a load begun before that keeps nothing. A page still loads afresh, and
+// the fresh result replaces what it drew only where it differs.
+//
 // Use from one thread (the main thread).
 class TaskChipLoader {
 public:
@@ -40,13 +50,23 @@ public:
     TaskChipLoader(const TaskChipLoader&) = delete;
     TaskChipLoader& operator=(const TaskChipLoader&) = delete;
 
+    static constexpr int kKeptLoads = 8;
+
     // Starts a load; `onLoaded` receives its result unless it went stale.
     void load(Request request, std::function<void(TaskChipLoad)> onLoaded);
+    // Reads `request` into the kept results, unless they hold it or a read
+    // of it runs; answers nobody and never makes a load stale.
+    void prepare(Request request);
+    // The kept result of a load like `request` (same days, accounts and
+    // calendar, `now` on the same day), if any.
+    std::optional<TaskChipLoad> kept(const Request& request) const;
+    // Drops the kept results and the reads ahead: what they hold has changed.
+    void forget();
 
 private:
     struct Shared;
-    static QCoro::Task<void> runLoad(std::shared_ptr<Shared> shared, quint64 generation, Request request,
-                                     std::function<void(TaskChipLoad)> onLoaded);
+    static QCoro::Task<void> runLoad(std::shared_ptr<Shared> shared, std::optional<quint64> generation,
+                                     Request request, std::function<void(TaskChipLoad)> onLoaded);
 
     std::shared_ptr<Shared> m_shared;
 };

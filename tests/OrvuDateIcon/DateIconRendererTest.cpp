@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
@@ -322,6 +325,46 @@ TEST(DateIconRenderer, PreviewsAreDrawnAtTheirSizeAndLookAsTheScaledTile) {
             EXPECT_LT(meanDifference(*preview, scaled), 4.0);
         }
     }
+}
+
+// The artwork the previews draw from is the tiles' artwork at a quarter of
+// its size; without it a preview is drawn from the whole artwork.
+TEST(DateIconRenderer, PreviewArtworkIsTheTileArtworkAtAQuarterOfItsSize) {
+    const DateIconResources resources;
+    const std::pair<const char*, bool> images[] = {
+        {"ModernBackground-Light", false}, {"ModernBackground-Dark", true}, {"ModernIcon-Light", false},
+        {"ModernIcon-Dark", true},         {"DateBackground", false},       {"DateBackground", true},
+        {"ClassicIcon-Light", false},      {"ClassicIcon-Dark", true}};
+    for (const auto& [name, dark] : images) {
+        SCOPED_TRACE(testing::Message() << name << " dark " << dark);
+        const std::optional<QImage> whole = resources.background(QString::fromLatin1(name), dark);
+        const std::optional<QImage> small = resources.previewBackground(QString::fromLatin1(name), dark);
+        ASSERT_TRUE(whole && small);
+        EXPECT_EQ(small->size(), QSize(DateIconResources::kPreviewSize, DateIconResources::kPreviewSize));
+        const QImage scaled = whole->convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                  .scaled(small->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(*small, scaled), 1.0);
+    }
+
+    // A folder of artwork without previews: the whole artwork stands in.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("backgrounds"))));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("fonts"))));
+    for (const char* file :
+         {"backgrounds/DateBackground.png", "fonts/Inter-Bold.otf", "fonts/Inter-SemiBold.otf"})
+        ASSERT_TRUE(QFile::copy(DateIconResources::kEmbeddedRoot + u'/' + QString::fromLatin1(file),
+                                folder.filePath(QString::fromLatin1(file))));
+    DateIconResources own;
+    own.root = folder.path();
+    EXPECT_FALSE(own.previewBackground(QStringLiteral("DateBackground")).has_value());
+    DateIconRenderer embedded;
+    DateIconRenderer renderer(own);
+    const std::optional<QImage> fromWhole =
+        renderer.previewImage(AppIconStyle::classic, true, kWednesday, false, 64);
+    const std::optional<QImage> fromSmall =
+        embedded.previewImage(AppIconStyle::classic, true, kWednesday, false, 64);
+    ASSERT_TRUE(fromWhole && fromSmall);
+    EXPECT_LT(meanDifference(*fromWhole, *fromSmall), 2.0);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 The tiles draw these images into their 824-pixel body: the modern and classic
 date backgrounds under the date, and the two plain icons in both
-appearances. They stand in until the real artwork is chosen; rerun this
-script after changing a colour here (python3 only, no other package):
+appearances. Beside each, OrvuDateIcon/Resources/previews holds it at a
+quarter of the size (206 pixels, each pixel the average of a 4 x 4 block,
+weighted by coverage), which the small previews of the settings draw from.
+They stand in until the real artwork is chosen; rerun this script after
+changing a colour here (python3 only, no other package):
 
     tools/date-icon-backgrounds/make-backgrounds.py
 """
@@ -67,14 +70,41 @@ def paint(body_top, body_bottom, band, cells):
     return rows
 
 
+def downscale(rows, factor):
+    """The image at 1/factor of its size: each pixel the average of a factor x
+    factor block, its colour weighted by the block's coverage."""
+    size = len(rows) // factor
+    out = []
+    for y in range(size):
+        row = bytearray()
+        block_rows = rows[y * factor:(y + 1) * factor]
+        for x in range(size):
+            sums = [0, 0, 0, 0]
+            for line in block_rows:
+                for i in range(x * factor * 4, (x + 1) * factor * 4, 4):
+                    alpha = line[i + 3]
+                    sums[0] += line[i] * alpha
+                    sums[1] += line[i + 1] * alpha
+                    sums[2] += line[i + 2] * alpha
+                    sums[3] += alpha
+            if sums[3] == 0:
+                row += bytes((0, 0, 0, 0))
+            else:
+                row += bytes((round(sums[0] / sums[3]), round(sums[1] / sums[3]), round(sums[2] / sums[3]),
+                              round(sums[3] / (factor * factor))))
+        out.append(bytes(row))
+    return out
+
+
 def write_png(path, rows):
+    size = len(rows)
     raw = b"".join(b"\x00" + row for row in rows)
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as out:
         out.write(png)
@@ -91,7 +121,9 @@ def grid(cell_colour, marked):
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     folder = os.path.join(root, "OrvuDateIcon", "Resources", "backgrounds")
+    previews = os.path.join(root, "OrvuDateIcon", "Resources", "previews")
     os.makedirs(folder, exist_ok=True)
+    os.makedirs(previews, exist_ok=True)
     light_top, light_bottom = (255, 255, 255), (236, 232, 228)
     dark_top, dark_bottom = (58, 58, 62), (34, 34, 38)
     images = {
@@ -110,6 +142,8 @@ def main():
     for name, rows in images.items():
         write_png(os.path.join(folder, name + ".png"), rows)
         print(os.path.join(folder, name + ".png"))
+        write_png(os.path.join(previews, name + ".png"), downscale(rows, 4))
+        print(os.path.join(previews, name + ".png"))
     return 0
 
 

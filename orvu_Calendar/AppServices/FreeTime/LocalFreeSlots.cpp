@@ -28,7 +28,7 @@ LocalFreeSlots::StoredEvent LocalFreeSlots::StoredEvent::from(const Event& event
 }
 
 bool LocalFreeSlots::StoredEvent::blocksTime() const {
-    return !isAllDay && eventType.value_or(QString()) != QLatin1String("workingLocation") &&
+    return !isAllDay && !(eventType && *eventType == QLatin1String("workingLocation")) &&
            !Event::isFree(transparency);
 }
 
@@ -43,11 +43,21 @@ std::vector<FreeBusyTimeSlot> LocalFreeSlots::compute(const std::vector<StoredEv
     };
     if (!(from < to)) return free;
 
+    // The events of one calendar mostly come one after another: the answer
+    // for the calendar of the event before is taken again.
+    const QString* lastCalendar = nullptr;
+    bool lastCounts = false;
+    const auto counts = [&](const QString& calendarID) {
+        if (!lastCalendar || *lastCalendar != calendarID) {
+            lastCalendar = &calendarID;
+            lastCounts = calendarIDs.contains(calendarID);
+        }
+        return lastCounts;
+    };
     std::vector<Interval> busy;
     busy.reserve(events.size());
     for (const StoredEvent& event : events) {
-        if (event.blocksTime() && from < event.end && event.start < to &&
-            calendarIDs.contains(event.calendarGoogleID))
+        if (event.blocksTime() && from < event.end && event.start < to && counts(event.calendarGoogleID))
             busy.emplace_back(std::max(from, event.start), std::min(to, event.end));
     }
     // Equal starts keep the event order; the store reads them by start already.

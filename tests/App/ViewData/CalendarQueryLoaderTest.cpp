@@ -158,6 +158,35 @@ TEST_F(CalendarQueryLoaderTest, PagingToAPrefetchedWeekShowsItAtOnceAndPrefetche
     EXPECT_EQ(windowsOf(loader), (std::vector<Window>{week(-3), week(-4), week(-2)}));
 }
 
+// The window a switch shows first is read before the neighbours, kept apart
+// from the three cached results, and spares the reads of the neighbours it
+// holds; a change of anything but the window drops it.
+TEST_F(CalendarQueryLoaderTest, AWindowReadAheadForASwitchHoldsTheNeighboursItCovers) {
+    const Window months{week(-2).lower, week(3).upper};
+    loader.load(request(week(0)), {week(-1), week(1)}, QStringLiteral("calendar_week_query"), false,
+                {months});
+    settle(loader);
+    ASSERT_TRUE(loader.readAhead());
+    EXPECT_EQ(loader.readAhead()->window, months);
+    EXPECT_EQ(windowsOf(loader), (std::vector<Window>{week(0)}));
+    EXPECT_EQ(eventIDs(*loader.renderData(week(1))),
+              (QStringList{"week-2", "week-1", "week0", "week1", "week2", "week3"}));
+    EXPECT_EQ(loader.renderData(week(4)), CalendarQueryLoader::emptyData());
+
+    // Paging within it shows it at once; its neighbours stay unread.
+    EXPECT_FALSE(loader.load(request(week(1)), {week(0), week(2)}, QStringLiteral("calendar_week_query"),
+                             false, {months}));
+    settle(loader);
+    EXPECT_EQ(loader.result()->window, months);
+    EXPECT_EQ(queriesCached, (std::vector<bool>{false, true}));
+
+    Request other = request(week(1));
+    other.showBirthdays = false;
+    loader.load(other, {}, QStringLiteral("calendar_week_query"), false);
+    EXPECT_FALSE(loader.readAhead());
+    settle(loader);
+}
+
 TEST_F(CalendarQueryLoaderTest, TheShownWindowIsNeverEvictedFromTheCache) {
     loader.load(request(week(0)), {week(1), week(2), week(3)}, QStringLiteral("calendar_week_query"), false);
     settle(loader);

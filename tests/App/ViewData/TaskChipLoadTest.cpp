@@ -314,6 +314,45 @@ TEST_F(TaskChipLoadTest, LoaderDropsALoadThatALaterOneOvertook) {
 // As at quit, once the event loop has ended: the load's result can no longer
 // be delivered, and the loader's going must still end it and let go of the
 // store and its worker; the callback is never called.
+// What a load gave, answered or not, and what a read ahead gave, stands for
+// a load of the same days on the same day until the loader forgets it; a
+// load begun before that keeps nothing.
+TEST_F(TaskChipLoadTest, LoaderKeepsWhatLoadsAndReadsAheadGaveUntilItForgets) {
+    addTask("t1", "2026-03-02T00:00:00Z", "Monday task");
+    addTask("t2", "2026-03-09T00:00:00Z", "Next week task");
+    TaskChipLoader loader(m_container, m_defaults);
+    const auto request = [](const char* start, const char* end, const char* now = "2026-03-02T08:00:00Z") {
+        return TaskChipLoader::Request{at(start), at(end), kConnected, utcCalendar(), at(now)};
+    };
+    const auto thisWeek = request("2026-03-02T00:00:00Z", "2026-03-09T00:00:00Z");
+    const auto nextWeek = request("2026-03-09T00:00:00Z", "2026-03-16T00:00:00Z");
+
+    std::optional<TaskChipLoad> delivered;
+    loader.load(thisWeek, [&](TaskChipLoad load) { delivered = std::move(load); });
+    ASSERT_TRUE(test::spinUntil([&] { return delivered.has_value(); }));
+    ASSERT_TRUE(loader.kept(thisWeek));
+    EXPECT_EQ(*loader.kept(thisWeek), *delivered);
+    EXPECT_EQ(titles(*loader.kept(thisWeek)), QStringList{"2026-03-02 Monday task"});
+    EXPECT_TRUE(loader.kept(request("2026-03-02T00:00:00Z", "2026-03-09T00:00:00Z", "2026-03-02T21:00:00Z")))
+        << "later the same day";
+    EXPECT_FALSE(loader.kept(request("2026-03-02T00:00:00Z", "2026-03-09T00:00:00Z", "2026-03-03T08:00:00Z")))
+        << "the next day";
+    EXPECT_FALSE(loader.kept(nextWeek));
+
+    loader.prepare(nextWeek);
+    ASSERT_TRUE(test::spinUntil([&] { return loader.kept(nextWeek).has_value(); }));
+    EXPECT_EQ(titles(*loader.kept(nextWeek)), QStringList{"2026-03-09 Next week task"});
+
+    loader.forget();
+    EXPECT_FALSE(loader.kept(thisWeek));
+    EXPECT_FALSE(loader.kept(nextWeek));
+    delivered.reset();
+    loader.load(thisWeek, [&](TaskChipLoad load) { delivered = std::move(load); });
+    loader.forget();
+    ASSERT_TRUE(test::spinUntil([&] { return delivered.has_value(); }));
+    EXPECT_FALSE(loader.kept(thisWeek)) << "begun before the loader forgot";
+}
+
 TEST_F(TaskChipLoadTest, ALoaderDestroyedWithALoadInFlightLetsGoOfTheStore) {
     addTask("t1", "2026-03-02T00:00:00Z", "Monday task");
     const long storeOwners = m_container.use_count();

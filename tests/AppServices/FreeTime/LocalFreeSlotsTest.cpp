@@ -64,11 +64,14 @@ TEST_F(LocalFreeSlotsTest, OnlyTimedBusyEventsOfTheChosenCalendarsBlock) {
     Stored opaque = busy("2027-03-03T12:00:00Z", "2027-03-03T13:00:00Z");
     opaque.transparency = QStringLiteral("opaque");
     opaque.eventType = QStringLiteral("default");
+    // The chosen calendar's events before and after another calendar's count alike.
     const std::vector<Stored> events{allDay, office, free, opaque,
-                                     busy("2027-03-03T14:00:00Z", "2027-03-03T15:00:00Z", "other@group")};
+                                     busy("2027-03-03T14:00:00Z", "2027-03-03T15:00:00Z", "other@group"),
+                                     busy("2027-03-03T15:30:00Z", "2027-03-03T16:00:00Z")};
     EXPECT_EQ(this->free(events, "2027-03-03T00:00:00Z", "2027-03-04T00:00:00Z"),
               ranges({{"2027-03-03T09:00:00Z", "2027-03-03T12:00:00Z"},
-                      {"2027-03-03T13:00:00Z", "2027-03-03T17:00:00Z"}}));
+                      {"2027-03-03T13:00:00Z", "2027-03-03T15:30:00Z"},
+                      {"2027-03-03T16:00:00Z", "2027-03-03T17:00:00Z"}}));
     // No calendar chosen: every working hour is free.
     EXPECT_EQ(this->free(events, "2027-03-03T00:00:00Z", "2027-03-04T00:00:00Z", 9, 17, {}),
               ranges({{"2027-03-03T09:00:00Z", "2027-03-03T17:00:00Z"}}));

@@ -123,6 +123,14 @@ TEST_F(TimeDisplayTest, ClockTimesFollowTheResolvedMode) {
         << morning.toStdString();
     EXPECT_TRUE(TimeFormat::clockHour(15, TimeDisplayMode::twelveHour).startsWith(QStringLiteral("3")));
 
+    // A clock time's text, made once, follows a change of locale.
+    setCurrentLocaleForTesting(QStringLiteral("ko_KR"));
+    const QString korean = TimeFormat::clockTime(9, 5, TimeDisplayMode::twelveHour);
+    EXPECT_NE(korean, morning);
+    EXPECT_TRUE(korean.contains(QStringLiteral("9:05"))) << korean.toStdString();
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
+    EXPECT_EQ(TimeFormat::clockTime(9, 5, TimeDisplayMode::twelveHour), morning);
+
     setCurrentLocaleForTesting(QStringLiteral("de_DE"));
     EXPECT_EQ(TimeDisplayModes::resolved(TimeDisplayMode::system), TimeDisplayModes::ResolvedMode::twentyFourHour);
     EXPECT_EQ(TimeDisplayModes::resolved(TimeDisplayMode::twelveHour), TimeDisplayModes::ResolvedMode::twelveHour);

@@ -46,8 +46,48 @@ TEST_F(GridMonthRowTest, MonthTimeIsTheStartOnTheFirstDayTheEndOnTheLastAndNothi
         {"end before start", december(10, 11), december(10, 10), false, december(10), std::nullopt},
         {"day before the start", december(10, 10), december(10, 11), false, december(9), std::nullopt},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(GridMonthTime::date(c.start, c.end, c.isAllDay, c.day, calendar), c.shown) << c.name;
+        // The day's span, read once for all its events, gives the same time.
+        EXPECT_EQ(
+            GridMonthTime::date(c.start, c.end, c.isAllDay, GridMonthTime::day(c.day, calendar), calendar),
+            c.shown)
+            << c.name << " (the day's span)";
+    }
+}
+
+// Warsaw's clock goes from 02:00 to 03:00 on 28 March 2027: that day lasts
+// 23 hours, and its span ends at the next midnight, not 24 hours on.
+TEST_F(GridMonthRowTest, MonthTimeOnTheDayTheClockChangesFollowsTheDaysOwnSpan) {
+    const GregorianCalendar warsaw(*TimeZone::named(QStringLiteral("Europe/Warsaw")),
+                                   QStringLiteral("en_US"));
+    const auto at = [](const char* iso) { return *Date::fromIso8601(QString::fromLatin1(iso)); };
+    struct Case {
+        const char* name;
+        Date start, end, day;
+        std::optional<Date> shown;
+    };
+    // 28 March 00:00 is 27 March 23:00 UTC; 29 March 00:00 is 28 March 22:00 UTC.
+    const Case cases[] = {
+        {"overnight into the change, its end", at("2027-03-27T21:00:00Z"), at("2027-03-28T03:00:00Z"),
+         at("2027-03-28T10:00:00Z"), at("2027-03-28T03:00:00Z")},
+        {"late on the change day, its start", at("2027-03-28T21:30:00Z"), at("2027-03-28T23:30:00Z"),
+         at("2027-03-28T10:00:00Z"), at("2027-03-28T21:30:00Z")},
+        {"late on the change day, the day after", at("2027-03-28T21:30:00Z"), at("2027-03-28T23:30:00Z"),
+         at("2027-03-29T10:00:00Z"), at("2027-03-28T23:30:00Z")},
+        {"just after midnight after the change", at("2027-03-28T22:30:00Z"), at("2027-03-28T23:00:00Z"),
+         at("2027-03-28T10:00:00Z"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GridMonthTime::date(c.start, c.end, false, c.day, warsaw), c.shown) << c.name;
+        EXPECT_EQ(GridMonthTime::date(c.start, c.end, false, GridMonthTime::day(c.day, warsaw), warsaw),
+                  c.shown)
+            << c.name << " (the day's span)";
+    }
+    const GridMonthTime::Day change = GridMonthTime::day(at("2027-03-28T10:00:00Z"), warsaw);
+    EXPECT_EQ(change.start, at("2027-03-27T23:00:00Z"));
+    ASSERT_TRUE(change.end);
+    EXPECT_EQ(change.end->secondsSince(change.start), 23 * 3600.0);
 }
 
 TEST_F(GridMonthRowTest, TimedRowHasBarTimeAndTitleInTheCallersFrame) {

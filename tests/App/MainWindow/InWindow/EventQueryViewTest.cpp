@@ -119,7 +119,7 @@ protected:
     std::vector<std::pair<std::shared_ptr<const CalendarRenderData>, quint64>> deliveries;
 };
 
-TEST_F(EventQueryViewTest, FirstDisplayGivesEmptyDataThenTheWeekAndItsNeighboursAreReadAhead) {
+TEST_F(EventQueryViewTest, FirstDisplayGivesEmptyDataThenTheWeekItsNeighboursAndItsMonthsAreReadAhead) {
     auto view = makeView();
     ASSERT_EQ(deliveries.size(), 1u);
     EXPECT_EQ(deliveries[0].first, CalendarQueryLoader::emptyData());
@@ -131,14 +131,30 @@ TEST_F(EventQueryViewTest, FirstDisplayGivesEmptyDataThenTheWeekAndItsNeighbours
     EXPECT_EQ(deliveries.back().second, 1u);
     EXPECT_EQ(shownIDs(), QStringList{"week0"});
     EXPECT_EQ(view->loader()->request()->window, week(0));
-    EXPECT_EQ(view->loader()->cached().size(), 3u);
+    // The months a switch to the month shows were read ahead first, and they
+    // hold the neighbouring weeks, which were not read again.
+    ASSERT_TRUE(view->loader()->readAhead());
+    EXPECT_EQ(view->loader()->readAhead()->window,
+              QueryWindow::continuousMonthWindow(test::warsawCalendar(), wednesday(0)));
+    EXPECT_EQ(view->loader()->cached().size(), 1u);
+    for (const int neighbour : {-1, 1})
+        EXPECT_EQ(view->loader()->renderData(week(neighbour)).get(), &view->loader()->readAhead()->data)
+            << neighbour;
 
     // The next week was read ahead: paging shows it without a read.
     view->setDate(wednesday(1));
     EXPECT_EQ(deliveries.back().second, 2u);
-    EXPECT_EQ(shownIDs(), QStringList{"week1"});
+    EXPECT_TRUE(shownIDs().contains(QStringLiteral("week1")));
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(cachedShows, 1);
+    ASSERT_TRUE(settled(*view));
+
+    // So was the month: a switch to it shows its months without a read.
+    view->setShape(QueryWindow::Shape::month());
+    EXPECT_EQ(deliveries.back().second, 3u);
+    EXPECT_EQ(shownIDs(), (QStringList{"week-2", "week-1", "week0", "week1", "week2"}));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(cachedShows, 2);
     ASSERT_TRUE(settled(*view));
 }
 
@@ -184,8 +200,9 @@ TEST_F(EventQueryViewTest, WhileInactiveAMutationDefersAndActivationLoadsOnceFor
     ASSERT_TRUE(settled(*view));
     const quint64 revision = view->loader()->revision();
 
-    // A running load is cancelled by the deferred refresh.
-    view->setDate(wednesday(2));
+    // A running load is cancelled by the deferred refresh: the load of a
+    // week past the months read ahead for a switch to the month.
+    view->setDate(wednesday(10));
     const auto running = view->loader()->foregroundWork();
     ASSERT_TRUE(running);
     active = false;
@@ -196,7 +213,7 @@ TEST_F(EventQueryViewTest, WhileInactiveAMutationDefersAndActivationLoadsOnceFor
     EXPECT_FALSE(view->loader()->foregroundWork());
     ASSERT_TRUE(test::spinUntil([&] { return running->finished; }));
     EXPECT_EQ(view->loader()->revision(), revision);
-    addEvent(QStringLiteral("added"), wednesday(2).addingSeconds(3600));
+    addEvent(QStringLiteral("added"), wednesday(10).addingSeconds(3600));
 
     active = true;
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
@@ -205,7 +222,7 @@ TEST_F(EventQueryViewTest, WhileInactiveAMutationDefersAndActivationLoadsOnceFor
     EXPECT_TRUE(view->loader()->cached().empty());  // forced
     ASSERT_TRUE(settled(*view));
     EXPECT_EQ(reads, 2);
-    EXPECT_EQ(shownIDs(), (QStringList{"week2", "added"}));
+    EXPECT_EQ(shownIDs(), (QStringList{"added"}));
 
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_FALSE(view->loader()->foregroundWork());
