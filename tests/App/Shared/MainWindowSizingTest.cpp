@@ -64,14 +64,17 @@ TEST_F(MainWindowModeConfiguratorTest, SetupRemembersTheCalendarSizeAndCalendarR
     clock->advance(std::chrono::milliseconds(80));
     EXPECT_FALSE(session->hasActiveSetupLock());
     EXPECT_FALSE(session->previousCalendarContentSize());
-    // The offscreen screen is smaller than the minimum: the remembered size is
-    // fitted to it and the minimum gives way.
-    const QSizeF expected =
-        calendarContentSize(QSizeF(1300, 700), window.screen()->availableGeometry().size(),
-                            QSizeF(window.frameGeometry().size() - window.size()));
+    // The offscreen screen is narrower than the minimum: the remembered size
+    // is fitted to it, and the side that does not fit is left to the
+    // window's layout.
+    const QSize chrome = window.frameGeometry().size() - window.size();
+    const QSizeF expected = calendarContentSize(QSizeF(1300, 700), window.screen()->availableGeometry().size(),
+                                                QSizeF(chrome));
     EXPECT_EQ(window.size(), expected.toSize());
-    EXPECT_EQ(window.minimumSize(), QSize(900, 650).boundedTo(expected.toSize()));
+    EXPECT_EQ(window.minimumSize(),
+              minimumContentSizeFor(window.screen()->availableGeometry().size(), chrome));
     EXPECT_LT(expected.width(), 900);
+    EXPECT_EQ(window.minimumSize().width(), 0);
 }
 
 TEST_F(MainWindowModeConfiguratorTest, SameModeStartsNothingAndANewModeReplacesThePendingOne) {
