@@ -210,8 +210,8 @@ QWidget* CalendarContentHost::makeDayPage() {
     return page;
 }
 
-QWidget* CalendarContentHost::makeWeekPage() {
-    WeekView::Environment environment;
+template <class PageEnvironment>
+void CalendarContentHost::fillPageEnvironment(PageEnvironment& environment) {
     environment.clock = m_env.clock;
     environment.defaults = m_env.defaults;
     environment.notifications = m_env.notifications;
@@ -219,20 +219,28 @@ QWidget* CalendarContentHost::makeWeekPage() {
     environment.clipboard = m_env.clipboard;
     environment.modelContext = m_env.modelContext;
     environment.menuRegistry = m_env.menuRegistry;
-    environment.loadTaskChips = chipLoads();
+    environment.taskActions = m_taskActions;
+    environment.theme = m_theme;
+    environment.displayScale = devicePixelRatioF();
     if (m_chipLoader) {
         TaskChipLoader* loader = m_chipLoader.get();
         environment.keptTaskChips = [loader](const TaskChipLoader::Request& request) {
             return loader->kept(request);
         };
+    }
+}
+
+QWidget* CalendarContentHost::makeWeekPage() {
+    WeekView::Environment environment;
+    fillPageEnvironment(environment);
+    environment.loadTaskChips = chipLoads();
+    if (m_chipLoader) {
+        TaskChipLoader* loader = m_chipLoader.get();
         environment.prepareTaskChips = [loader](TaskChipLoader::Request request) {
             loader->prepare(std::move(request));
         };
     }
-    environment.taskActions = m_taskActions;
     if (const auto& repository = m_model.repository()) environment.undoManager = &repository->undoManager();
-    environment.theme = m_theme;
-    environment.displayScale = devicePixelRatioF();
     environment.demoMode = m_env.demoMode;
     environment.openTaskEditor = m_env.openTaskEditor;
     environment.recordAction = m_env.recordAction;
@@ -246,26 +254,14 @@ QWidget* CalendarContentHost::makeWeekPage() {
 
 QWidget* CalendarContentHost::makeMonthPage() {
     MonthView::Environment environment;
-    environment.clock = m_env.clock;
-    environment.defaults = m_env.defaults;
-    environment.notifications = m_env.notifications;
-    environment.actions = &m_model.actions();
-    environment.clipboard = m_env.clipboard;
-    environment.modelContext = m_env.modelContext;
-    environment.taskActions = m_taskActions;
-    environment.menuRegistry = m_env.menuRegistry;
+    fillPageEnvironment(environment);
     if (m_chipLoader) {
         TaskChipLoader* loader = m_chipLoader.get();
         environment.loadTaskChips = [loader](TaskChipLoader::Request request,
                                              std::function<void(TaskChipLoad)> done) {
             loader->load(std::move(request), std::move(done));
         };
-        environment.keptTaskChips = [loader](const TaskChipLoader::Request& request) {
-            return loader->kept(request);
-        };
     }
-    environment.theme = m_theme;
-    environment.displayScale = devicePixelRatioF();
     environment.calendar = m_env.calendar;
     auto* page = new MonthView(std::move(environment), m_model.selectedDate(), this);
     page->setTodayFlashToken(m_model.todayFlashToken());

@@ -129,6 +129,10 @@ private:
     QWidget* makeDayPage();
     QWidget* makeWeekPage();
     QWidget* makeMonthPage();
+    // What the week and the month page take alike from the window: its
+    // services, its theme and scale, the loader's kept task chips.
+    template <class PageEnvironment>
+    void fillPageEnvironment(PageEnvironment& environment);
     void pushData();
     void selectedDateChanged();
     // Reads ahead the chips of the pages a switch of view would show.
