@@ -141,10 +141,10 @@ private:
     // keyring, Focus, autostart and synced settings.
     bool m_ordinaryRun = false;
 
-    // The launch set-up. The pomodoro timer is null until it is made and once
-    // it is gone; the set-up only asks for what follows the timer and the
-    // sign-in (the Raycast bridge, the tray's updates, the intents' hosts),
-    // which are made once those exist.
+    // The launch set-up. m_pomodoroService is the pomodoro timer, null until
+    // it is made and again just before it goes; the set-up only asks for what
+    // follows the timer and the sign-in (the Raycast bridge, the tray's
+    // updates, the intents' hosts), which are made once those exist.
     PomodoroService* m_pomodoroService = nullptr;
     bool m_pomodoroStateChangesWanted = false;
     bool m_raycastBridgeWanted = false;
@@ -170,8 +170,9 @@ private:
     StoreContainerSources m_sources;
     std::unique_ptr<AppBootstrap> m_bootstrap;
 
-    // The services. The start-up is null until it is made and once it is
-    // going; so is the focus blocks' coordinator.
+    // The services. m_startedServices and m_focusBlocks are the start-up and
+    // the focus blocks' coordinator, null until they are made and again just
+    // before they go.
     ServiceStartup* m_startedServices = nullptr;
     FocusBlockCoordinator* m_focusBlocks = nullptr;
     std::unique_ptr<AppNotifications> m_notifications;
