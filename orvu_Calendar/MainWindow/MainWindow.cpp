@@ -633,6 +633,18 @@ CalendarListSidebar::Dependencies MainWindow::calendarListDependencies() {
 }
 
 void MainWindow::buildCalendar() {
+    QVBoxLayout* pageLayout = makeContentHost();
+    makeCalendarColumn();
+    makeSplitView(pageLayout);
+    makeToolbar();
+    countPendingInvitations();
+    makeOverlaysAndPopovers();
+    startSnapshotRefresh();
+}
+
+// The calendar page, and the content host of its grids over the window's
+// store with the focus planning's plan and form; the page's layout.
+QVBoxLayout* MainWindow::makeContentHost() {
     CalendarContentHost::Environment content;
     content.clock = m_env.clock;
     content.defaults = m_env.defaults;
@@ -672,7 +684,11 @@ void MainWindow::buildCalendar() {
 
     m_content = new CalendarContentHost(std::move(content), *m_model);
     m_content->setTheme(m_theme->theme());
+    return layout;
+}
 
+// The column around the content: the date header and the status overlay.
+void MainWindow::makeCalendarColumn() {
     CalendarColumn::Environment column;
     column.clock = m_env.clock;
     column.notifications = m_notifications;
@@ -704,10 +720,12 @@ void MainWindow::buildCalendar() {
         return m_statusOverlay;
     };
     m_column = new CalendarColumn(std::move(column), *m_model, m_content);
+}
 
-    // The calendar list (left) and the right sidebar's other panes show
-    // their placeholders until their own views exist; without an account
-    // the calendar area offers to connect one.
+// The calendar list (left) and the right sidebar's other panes show their
+// placeholders until their own views exist; without an account the calendar
+// area offers to connect one. The split view holds them, in the page.
+void MainWindow::makeSplitView(QVBoxLayout* pageLayout) {
     RightSidebarPanes panes;
     panes.search = searchPaneBuilder(
         [this] {
@@ -737,8 +755,33 @@ void MainWindow::buildCalendar() {
         environment.scenePhase = QGuiApplication::applicationState();
         return environment;
     };
-    // The widgets column: the agenda, the tasks and the application's focus
-    // timer (its slot empty without one).
+    installRightSidebarWidgets(panes);
+    installRightSidebarInspector(panes);
+    m_focusPlanning->install(panes);
+    m_split = new MainSplitView(*m_model, *m_env.defaults, std::move(panes), m_calendarPage);
+    m_focusPlanning->setRenderRightPane([split = QPointer<MainSplitView>(m_split)] {
+        if (split) split->inspectorController()->render();
+    });
+    m_calendarList = new CalendarListSidebar(calendarListDependencies());
+    m_calendarList->setTheme(m_theme->theme());
+    m_sidebarArea = m_calendarList->calendarArea();
+    m_invitations = makeInvitationsPane();
+    m_calendarList->setInvitationsPane(m_invitations);
+    m_split->setSidebar(m_calendarList);
+    m_split->setDetail(m_column);
+    m_split->setTextScale(m_theme->theme().typography.textScale);
+    pageLayout->addWidget(m_split);
+    m_pages->addWidget(m_calendarPage);
+    m_rightSidebar = new RightSidebarContentModifier(
+        *m_model, *m_notifications, *m_env.defaults, this, [this](QWidget* sheet) -> QWidget* {
+            return makeFocusReportView(m_store.mainContext.get(), m_env.clock, m_env.calendar, m_env.defaults,
+                                       m_theme->theme(), sheet);
+        });
+}
+
+// The widgets column: the agenda, the tasks and the application's focus
+// timer (its slot empty without one).
+void MainWindow::installRightSidebarWidgets(RightSidebarPanes& panes) {
     RightSidebarWidgetsView::Dependencies widgets;
     widgets.center = m_notifications;
     widgets.stack.defaults = m_env.defaults;
@@ -770,6 +813,10 @@ void MainWindow::buildCalendar() {
             m_env.hooks.openSettingsWindow(SettingsTabs::rawValue(SettingsTab::general));
     };
     installWidgetsPane(panes, std::move(widgets));
+}
+
+// The inspector of events and of tasks, with the focus blocks' sections.
+void MainWindow::installRightSidebarInspector(RightSidebarPanes& panes) {
     EventInspectorPaneSources inspector;
     inspector.model = m_model.get();
     inspector.center = m_notifications;
@@ -796,6 +843,24 @@ void MainWindow::buildCalendar() {
         sections.extensions.insert(QString::fromLatin1(PeopleSectionExtras::kKey), peopleSectionExtras());
         return sections;
     };
+    makeTaskInspectorFactory();
+    inspector.taskInspector = [this](const InspectedTask& task, QWidget* parent) -> QWidget* {
+        return m_taskInspector ? m_taskInspector(task, parent) : new QWidget(parent);
+    };
+    inspector.updateTaskInspector = [this](QWidget* view, const InspectedTask& task) {
+        if (m_updateTaskInspector) m_updateTaskInspector(view, task);
+    };
+    inspector.makers = [center = m_notifications] {
+        InspectorSectionMakers makers = eventInspectorSectionMakers();
+        makers.insert(InspectorSectionID::focusBlockTask, focusBlockTaskRowMaker(center));
+        return makers;
+    };
+    installEventInspectorPane(panes, std::move(inspector));
+}
+
+// The task inspector's factory, unless one was given: over the window's
+// store, with the inspected task's focus blocks in its focus slot.
+void MainWindow::makeTaskInspectorFactory() {
     const bool madeTaskInspector = !m_taskInspector;
     if (madeTaskInspector)
         setTaskInspectorFactory(
@@ -843,39 +908,10 @@ void MainWindow::buildCalendar() {
             },
             m_updateTaskInspector);
     }
-    inspector.taskInspector = [this](const InspectedTask& task, QWidget* parent) -> QWidget* {
-        return m_taskInspector ? m_taskInspector(task, parent) : new QWidget(parent);
-    };
-    inspector.updateTaskInspector = [this](QWidget* view, const InspectedTask& task) {
-        if (m_updateTaskInspector) m_updateTaskInspector(view, task);
-    };
-    inspector.makers = [center = m_notifications] {
-        InspectorSectionMakers makers = eventInspectorSectionMakers();
-        makers.insert(InspectorSectionID::focusBlockTask, focusBlockTaskRowMaker(center));
-        return makers;
-    };
-    installEventInspectorPane(panes, std::move(inspector));
-    m_focusPlanning->install(panes);
-    m_split = new MainSplitView(*m_model, *m_env.defaults, std::move(panes), m_calendarPage);
-    m_focusPlanning->setRenderRightPane([split = QPointer<MainSplitView>(m_split)] {
-        if (split) split->inspectorController()->render();
-    });
-    m_calendarList = new CalendarListSidebar(calendarListDependencies());
-    m_calendarList->setTheme(m_theme->theme());
-    m_sidebarArea = m_calendarList->calendarArea();
-    m_invitations = makeInvitationsPane();
-    m_calendarList->setInvitationsPane(m_invitations);
-    m_split->setSidebar(m_calendarList);
-    m_split->setDetail(m_column);
-    m_split->setTextScale(m_theme->theme().typography.textScale);
-    layout->addWidget(m_split);
-    m_pages->addWidget(m_calendarPage);
-    m_rightSidebar = new RightSidebarContentModifier(
-        *m_model, *m_notifications, *m_env.defaults, this, [this](QWidget* sheet) -> QWidget* {
-            return makeFocusReportView(m_store.mainContext.get(), m_env.clock, m_env.calendar, m_env.defaults,
-                                       m_theme->theme(), sheet);
-        });
+}
 
+// The toolbar, the commands it sends and the sync state it shows.
+void MainWindow::makeToolbar() {
     m_toolbar = new MainWindowToolbar(*m_notifications, m_env.clock, this);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
@@ -906,9 +942,11 @@ void MainWindow::buildCalendar() {
         connect(m_env.dataMaintenance, &DataMaintenanceController::stateChanged, this,
                 [this] { refreshSyncState(); });
     refreshSyncState();
+}
 
-    // The toolbar's badge: the invitations still waiting for a reply, counted
-    // off the main thread after the repository's sync actor filled the index.
+// The toolbar's badge: the invitations still waiting for a reply, counted
+// off the main thread after the repository's sync actor filled the index.
+void MainWindow::countPendingInvitations() {
     PendingInvitationCount::Dependencies count;
     count.container = m_store.container;
     count.clock = m_env.clock;
@@ -921,7 +959,10 @@ void MainWindow::buildCalendar() {
     connect(counter, &PendingInvitationCount::countChanged, m_toolbarBridge,
             &MainWindowToolbarBridge::setInvitationCount);
     counter->start();
+}
 
+// The dialogs over the page and the grids' popovers with their event card.
+void MainWindow::makeOverlaysAndPopovers() {
     const MainWindowAvailability::Sources availability = availabilitySources();
     OverlayDialogs::Dependencies overlays{m_model.get(), m_notifications, m_env.calendar, {}};
     overlays.availability.search = MainWindowAvailability::sheetSearch(availability);
@@ -953,7 +994,10 @@ void MainWindow::buildCalendar() {
     m_popovers->setEventCardFactory(m_cardFactory);
     m_popovers->watchPage(m_content->page());
     connect(m_content, &CalendarContentHost::pageShown, m_popovers, &MainWindowPopovers::watchPage);
+}
 
+// The calendars' snapshot, which the intents and the import learn the calendar list from.
+void MainWindow::startSnapshotRefresh() {
     m_snapshot =
         new CalendarSnapshotRefresh(*m_model, m_store.container, m_store.mainContext, m_notifications, this);
     // An empty first list changes no model field: the intents learn of it here.

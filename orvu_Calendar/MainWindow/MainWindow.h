@@ -26,6 +26,7 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace orvu {
 
@@ -99,6 +100,7 @@ class ThemeEnvironment;
 class UserDefaults;
 class WindowStartup;
 struct CalendarRenderData;
+struct RightSidebarPanes;
 
 // The main window: one per application, named "main" and titled "orvu
 // Calendar" so the application delegate finds it. It owns the window's
@@ -340,7 +342,18 @@ private:
     // repository; none once the window has gone.
     std::function<std::shared_ptr<CalendarRepository>()> currentRepository();
     std::function<SyncActor*()> currentSyncActor();
+    // The calendar page, in its steps.
     void buildCalendar();
+    QVBoxLayout* makeContentHost();
+    void makeCalendarColumn();
+    void makeSplitView(QVBoxLayout* pageLayout);
+    void installRightSidebarWidgets(RightSidebarPanes& panes);
+    void installRightSidebarInspector(RightSidebarPanes& panes);
+    void makeTaskInspectorFactory();
+    void makeToolbar();
+    void countPendingInvitations();
+    void makeOverlaysAndPopovers();
+    void startSnapshotRefresh();
     // The widgets of the right sidebar's stack, made when their slot is.
     QWidget* makeAgendaWidget(QWidget* parent);
     QWidget* makeTasksWidget(QWidget* parent);
