@@ -5,7 +5,7 @@
 // a day), of the calendar list, of the task list and of a sidebar widget.
 //
 // The walk runs in four windows, one a case: the demo (its store, clock,
-// accounts and refusals, as `orvu --orvu-demo` composes them) and a profile
+// accounts and refusals, as the demo run composes them) and a profile
 // signed in to the fake Google on 127.0.0.1 (a store file, an account in the
 // keychain, its calendars, events and tasks synced in), each at the default
 // text size and after View › Text Size › Bigger twice. An enabled command
@@ -20,10 +20,11 @@
 // The walk starts each command from the window at rest (week view on the
 // demo day, nothing selected); a table gives the commands that need a state
 // of their own first (a selected or copied event, a running timer, a step to
-// undo) and the one whose effect lies outside the process. A command whose
-// fault is being mended elsewhere is named in kFaultsBeingMended: its check
-// is the one it must pass, its failure is reported, and its passing fails
-// the walk until its row goes.
+// undo) and the one whose effect lies outside the process. A command with a
+// known fault is named in kFaultsBeingMended (mended by another change now)
+// or kFaultsToMend (found by the walk, its mend outside this test): its
+// check is the one it must pass, its failure is reported, and its passing
+// fails the walk until its row goes.
 #include <gtest/gtest.h>
 
 #include <QtCore/QDeadlineTimer>
@@ -1112,7 +1113,9 @@ const Expected kEffects[] = {
     {inBoth, "calendar list > Show only this calendar", {"^calendar .+ shown 10 "}},
     {inDemo, "calendar list > Event blocking > .*", {"^event added Busy$"}},
     {whenSignedIn, "calendar list > Event blocking > .*", {"^event added Busy$", SENT_CREATE}},
-    {inBoth,
+    // A made-up calendar has no settings page at Google.
+    {inDemo, "calendar list > Google Calendar settings", {}, "(?i).*demo.*"},
+    {whenSignedIn,
      "calendar list > Google Calendar settings",
      {"^link https://calendar.google.com/calendar/r/settings/calendar/.+"}},
     {inBoth,
@@ -1178,6 +1181,8 @@ const KnownFault kFaultsToMend[] = {
      "a demo calendar's new colour is sent to Google, refused, and the old one kept, with an error"},
     {inDemo, "task list > Mark Done",
      "a demo task's completion is sent to Google and refused, with an error"},
+    {inDemo, "calendar list > Google Calendar settings",
+     "the demo hands out Google's settings page of a made-up calendar"},
 };
 
 const Expected* MainWindowCommandWalk::expected(const QString& name) const {
