@@ -912,7 +912,7 @@ protected:
         };
         std::optional<QString> failure = check();
         // Looked at again as events arrive (a reply from Google, a store's answer).
-        const QDeadlineTimer deadline(test::scaled(beingMended(name) ? 1s : 10s));
+        const QDeadlineTimer deadline(test::scaled(beingMended(name) ? 1s : 5s));
         while (failure && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             failure = check();
