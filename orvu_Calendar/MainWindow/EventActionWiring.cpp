@@ -113,12 +113,12 @@ void EventActionWiring::installEventActions(std::shared_ptr<CalendarRepository> 
                                             QString()));
     }));
     if (m_paste) handler.setDuplicateEvent(guarded([](W& w, Event& event) { w.m_paste->duplicate(event); }));
+    // The colour of the one event: the repository's change, which keeps what
+    // it was, so that Undo takes it back (in demo mode too).
     handler.setColorChange(guarded([](W& w, Event& event, const std::optional<QString>& colorID) {
         const auto repository = w.m_actions.repository();
         const auto stored = owned(event);
-        if (!repository || !stored) return;
-        stored->setColorID(colorID);
-        repository->updateEvent(stored, QStringLiteral("none"));
+        if (repository && stored) repository->setEventColor(stored, colorID, RecurrentScope::thisEvent);
     }));
     handler.setColorChangeRecurrent(
         guarded([](W& w, Event& event, const std::optional<QString>& colorID, RecurrentScope scope) {

@@ -15,31 +15,27 @@
 
 namespace orvu::test {
 
-// Composes `app` as one launch over the store file at `storePath` whose
-// Google clients talk to the fakes of `auth`: the repository the application
-// makes, with its clients let to send tokens to the fake's plain-http
-// loopback origin, over `authentication`'s accounts, posting to `app`'s
-// notification centre. Online; with `onboarding` the scene shows the
-// onboarding as the application does.
-inline void composeOverFakeGoogle(AppComposition& app, GoogleAuthHarness& auth,
-                                  std::shared_ptr<UserDefaults> defaults, const QString& storePath,
-                                  std::shared_ptr<AuthenticationService> authentication,
-                                  const OnboardingServices* onboarding = nullptr) {
-    const std::shared_ptr<ManualClock> clock = auth.clock;
+// The start-up of one launch whose Google clients talk to the fakes of
+// `auth`: the repository the application makes, with its clients let to
+// send tokens to the fake's plain-http loopback origin, over
+// `authentication`'s accounts, posting to `center` (the window's), over the
+// store file at `storePath`.
+inline ServiceStartupEnvironment fakeGoogleStartup(GoogleAuthHarness& auth, NotificationCenter& center,
+                                                   std::shared_ptr<UserDefaults> defaults,
+                                                   const QString& storePath,
+                                                   std::shared_ptr<AuthenticationService> authentication) {
     ServiceStartupEnvironment environment;
-    environment.clock = clock;
+    environment.clock = auth.clock;
     environment.defaults = defaults;
     environment.tokens = std::make_shared<AuthTokenProvider>(authentication);
     environment.accounts = std::make_shared<AuthAccountProvider>(authentication);
     GoogleAuthHarness* fakes = &auth;
-    // The repository talks to the window through the application's centre,
-    // as it does in the application (where both use the default centre).
-    NotificationCenter* center = &app.center;
-    environment.makeRepository = [fakes, defaults, authentication, center](
+    NotificationCenter* notifications = &center;
+    environment.makeRepository = [fakes, defaults, authentication, notifications](
                                      std::shared_ptr<ModelContext> mainContext,
                                      std::shared_ptr<ModelContainer> container) {
         CalendarRepository::Environment google;
-        google.notificationCenter = center;
+        google.notificationCenter = notifications;
         google.clock = fakes->clock;
         google.defaults = defaults;
         google.session = fakes->transport;
@@ -53,12 +49,29 @@ inline void composeOverFakeGoogle(AppComposition& app, GoogleAuthHarness& auth,
     };
     environment.storePath = storePath;
     environment.isApplicationActive = [] { return true; };
-    app.compose(
-        [storePath, clock] {
-            QDir().mkpath(QFileInfo(storePath).absolutePath());
-            return OrvuModelContainerFactory::makePersistentContainer(storePath, clock->now());
-        },
-        environment, std::move(authentication), true, onboarding);
+    return environment;
+}
+
+// The store file at `storePath`, its folder made first, opened at `clock`'s time.
+inline AppBootstrap::ContainerFactory storeFile(const QString& storePath, std::shared_ptr<Clock> clock) {
+    return [storePath, clock] {
+        QDir().mkpath(QFileInfo(storePath).absolutePath());
+        return OrvuModelContainerFactory::makePersistentContainer(storePath, clock->now());
+    };
+}
+
+// Composes `app` as one launch over the store file at `storePath` whose
+// Google clients talk to the fakes of `auth` (fakeGoogleStartup), posting to
+// `app`'s notification centre. Online; with `onboarding` the scene shows the
+// onboarding as the application does.
+inline void composeOverFakeGoogle(AppComposition& app, GoogleAuthHarness& auth,
+                                  std::shared_ptr<UserDefaults> defaults, const QString& storePath,
+                                  std::shared_ptr<AuthenticationService> authentication,
+                                  const OnboardingServices* onboarding = nullptr) {
+    ServiceStartupEnvironment environment =
+        fakeGoogleStartup(auth, app.center, defaults, storePath, authentication);
+    app.compose(storeFile(storePath, auth.clock), std::move(environment), std::move(authentication), true,
+                onboarding);
 }
 
 // An hour-long timed event on one of the fake's calendars.

@@ -3,19 +3,37 @@
 // and the date header, and each item of the context menus of the week grid
 // (an event, an all-day event, an empty hour), of the month grid (an event,
 // a day), of the calendar list, of the task list and of a sidebar widget.
-// An enabled command must change something the window shows or keeps: its
-// state, its preferences, the store, a window, sheet or popover it opens,
-// the focus timer, the clipboards, the undo steps, the focus, a link handed
-// out. A disabled one must say why in its tooltip or status tip.
+//
+// The walk runs in four windows, one a case: the demo (its store, clock,
+// accounts and refusals, as the demo run composes them) and a profile
+// signed in to the fake Google on 127.0.0.1 (a store file, an account in the
+// keychain, its calendars, events and tasks synced in), each at the default
+// text size and after View › Text Size › Bigger twice. An enabled command
+// must have the effect its row in kEffects names: its state, its
+// preferences, the store, the request it sends to Google, a window, sheet or
+// popover it opens, the focus timer, the clipboards, the undo step and its
+// name, a link handed out; and no error it was not asked for. A disabled one
+// must say why in its tooltip or status tip, the very reason where its row
+// names one. In the demo nothing reaches Google: a command that would send
+// there is refused with its reason.
 //
 // The walk starts each command from the window at rest (week view on the
 // demo day, nothing selected); a table gives the commands that need a state
 // of their own first (a selected or copied event, a running timer, a step to
-// undo) and the one whose effect lies outside the process.
+// undo) and the one whose effect lies outside the process. A command with a
+// known fault is named in kFaultsBeingMended (mended by another change now)
+// or kFaultsToMend (found by the walk, its mend outside this test): its
+// check is the one it must pass, its failure is reported, and its passing
+// fails the walk until its row goes.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
@@ -24,19 +42,27 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <functional>
 #include <map>
+#include <span>
 
+#include "Accounts/GoogleAuthHarness.h"
 #include "App/AppComposition.h"
+#include "App/FakeGoogleLaunch.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
-#include "App/Settings/DataMaintenance/ScriptedMaintenanceEngine.h"
 #include "App/Settings/SettingsWindowHost.h"
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/GrantedScopeStore.h"
+#include "OrvuCore/Preferences/RightSidebarLayout.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -46,9 +72,15 @@
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridElement.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "Support/FakeGoogle/FakeGoogleTasks.h"
 #include "Support/ScreenGeometry.h"
+#include "orvu_Calendar/Accounts/AuthTokenProvider.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Accounts/OAuthConfiguration.h"
 #include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/SettingsScene.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroDisplayState.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
@@ -68,6 +100,7 @@
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/DataMaintenance/SyncManagerMaintenanceService.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
@@ -86,6 +119,56 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace demo = CalendarDemoFixtures;
+
+// Who the window is for.
+enum class Profile { demo, signedIn };
+
+// One window the walk runs in.
+struct WalkCase {
+    const char* name;
+    Profile profile;
+    // View › Text Size › Bigger twice before the walk.
+    bool biggerText;
+};
+
+const WalkCase kWalkCases[] = {
+    {"Demo", Profile::demo, false},
+    {"DemoBiggerText", Profile::demo, true},
+    {"SignedIn", Profile::signedIn, false},
+    {"SignedInBiggerText", Profile::signedIn, true},
+};
+
+void PrintTo(const WalkCase& walkCase, std::ostream* out) {
+    *out << walkCase.name;
+}
+
+// The runs a row of the tables below holds in: a profile, both, and
+// either text size unless it names one.
+enum Runs : unsigned {
+    inDemo = 1,
+    whenSignedIn = 2,
+    inBoth = inDemo | whenSignedIn,
+    atDefaultSize = 4,
+    atBiggerSize = 8,
+};
+
+bool holdsIn(unsigned runs, const WalkCase& walkCase) {
+    const unsigned profile = walkCase.profile == Profile::demo ? inDemo : whenSignedIn;
+    const unsigned size = walkCase.biggerText ? atBiggerSize : atDefaultSize;
+    return (runs & profile) && (!(runs & (atDefaultSize | atBiggerSize)) || (runs & size));
+}
+
+// What a command must do, by the walk's name of it (a pattern of the whole
+// name). The first row that holds in the run and names the command counts.
+struct Expected {
+    unsigned runs;
+    const char* command;
+    // Each a pattern of a line the command changed (see Snapshot).
+    QStringList changes;
+    // Set: the command is disabled, and says why in words this pattern
+    // matches whole.
+    const char* disabledWith = nullptr;
+};
 
 // Takes the links the window hands to the desktop.
 class LinkCatcher : public QObject {
@@ -108,30 +191,139 @@ public:
     void commitWithoutAsking() override {}
 };
 
-class MainWindowCommandWalk : public ::testing::Test {
+// What the window shows and keeps at one moment: one fact a line, and the
+// store's events and tasks by id, so that a command's effect reads as the
+// lines it changed (changes()).
+struct Snapshot {
+    QStringList lines;
+    struct Row {
+        QString title;
+        // The fields a change names, each "name value".
+        QStringList fields;
+    };
+    std::map<QString, Row> events;
+    std::map<QString, Row> tasks;
+};
+
+// The lines of `after` that `before` does not have, then the store's
+// records added ("event added Title"), removed and changed ("event changed
+// Title: colour, time").
+QStringList changes(const Snapshot& before, const Snapshot& after) {
+    QStringList changed;
+    for (const QString& line : after.lines)
+        if (!before.lines.contains(line)) changed << line;
+    const auto compare = [&changed](const QString& kind, const std::map<QString, Snapshot::Row>& was,
+                                    const std::map<QString, Snapshot::Row>& is) {
+        for (const auto& [id, row] : is) {
+            const auto old = was.find(id);
+            if (old == was.end()) {
+                changed << kind + QStringLiteral(" added ") + row.title;
+                continue;
+            }
+            QStringList fields;
+            for (int i = 0; i < row.fields.size(); ++i)
+                if (row.fields[i] != old->second.fields.value(i)) fields << row.fields[i].section(u' ', 0, 0);
+            if (!fields.isEmpty())
+                changed << kind + QStringLiteral(" changed ") + old->second.title + QStringLiteral(": ") +
+                               fields.join(QStringLiteral(", "));
+        }
+        for (const auto& [id, row] : was)
+            if (!is.count(id)) changed << kind + QStringLiteral(" removed ") + row.title;
+    };
+    compare(QStringLiteral("event"), before.events, after.events);
+    compare(QStringLiteral("task"), before.tasks, after.tasks);
+    return changed;
+}
+
+// The first pattern of `patterns` no line of `changed` matches; none when
+// each has its line.
+std::optional<QString> unmatched(const QStringList& patterns, const QStringList& changed) {
+    for (const QString& pattern : patterns) {
+        const QRegularExpression expression(pattern);
+        if (!std::any_of(changed.begin(), changed.end(),
+                         [&](const QString& line) { return expression.match(line).hasMatch(); }))
+            return pattern;
+    }
+    return std::nullopt;
+}
+
+bool wholeMatch(const char* pattern, const QString& name) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)))
+        .match(name)
+        .hasMatch();
+}
+
+// The signed-in profile's account and what Google holds for it on the demo
+// day (Thursday 1 April 2027, 09:41 in Warsaw).
+const test::FakeGoogleOAuth::User kWalker{"1090000777001", "walker@example.com", "Wendy Walker", "", ""};
+constexpr const char* kTeamCalendar = "team@group.example";
+constexpr const char* kTaskList = "walk-list";
+
+class MainWindowCommandWalk : public ::testing::TestWithParam<WalkCase> {
 protected:
     // A screen that holds the window at its own size, both sidebars open
     // (on the smaller offscreen screen the right one folds).
     test::ScreenGeometry screen{QRect(0, 0, 1920, 1080)};
 
+    bool inDemo() const { return GetParam().profile == Profile::demo; }
+
     void SetUp() override {
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+        clock->setNow(demo::demoAnchor());
+        // Every Google client reads its hosts from the standard suite: in
+        // the demo too, so that whatever would reach Google reaches the fake.
+        UserDefaults::setStandardForTesting(defaults);
+        auth.google.pointHostsAt(*defaults);
+        // Both windows show what the demo shows: its preferences and its
+        // right sidebar's widgets.
         for (auto it = DemoMode::presentationSettings().cbegin();
              it != DemoMode::presentationSettings().cend(); ++it)
             defaults->set(it.key(), it.value());
-        app.composeServices(
-            [clock = clock]() -> std::shared_ptr<ModelContainer> {
+
+        maintenance = std::make_unique<DataMaintenanceController>(
+            DataMaintenanceController::Environment{clock, [] { return true; }});
+        ServiceStartupEnvironment startup;
+        AppBootstrap::ContainerFactory store;
+        if (inDemo()) {
+            // As the demo run composes it: its three made-up accounts, in
+            // memory and offline, its store and its frozen day.
+            authentication =
+                AuthenticationService::create(AuthenticationService::demoEnvironment(defaults, clock));
+            startup = test::signedOutDemoStartup(clock, defaults);
+            startup.accounts = std::make_shared<AuthAccountProvider>(authentication);
+            startup.tokens = std::make_shared<AuthTokenProvider>(authentication);
+            startup.demoReferenceDate = DemoMode::referenceDate();
+            store = [clock = clock]() -> std::shared_ptr<ModelContainer> {
                 std::shared_ptr<ModelContainer> container = demo::makeContainer(*clock);
                 storeCheckIn(*container);
                 return container;
-            },
-            test::signedOutDemoStartup(clock, defaults));
-        maintenance =
-            std::make_unique<DataMaintenanceController>(DataMaintenanceController::Environment{clock, {}});
-        maintenance->setService(engine);
-        maintenance->setHasAccountsSnapshot(true);
+            };
+        } else {
+            seedGoogle();
+            authentication = auth.makeService();
+            test::run(authentication->restoreAccountsFromKeychain());
+            const QString path = folder.filePath(QStringLiteral("orvu/default.store"));
+            startup = test::fakeGoogleStartup(auth, center(), defaults, path, authentication);
+            store = test::storeFile(path, clock);
+        }
+        // The data operations as the launch reads them.
+        startup.hooks.connectDataMaintenance = [this](SyncManager* manager) {
+            SyncManagerMaintenanceService::connect(*maintenance, *manager);
+        };
+        const std::shared_ptr<AccountProvider> accounts = startup.accounts;
+        refreshMaintenance = [this, accounts] {
+            maintenance->setIsBootstrapReady(app.bootstrap &&
+                                             app.bootstrap->state() == AppBootstrap::State::ready);
+            maintenance->setHasAccountsSnapshot(!accounts->accounts().isEmpty());
+            maintenance->setIsRestrictedRuntime(app.startup && app.startup->isRestricted());
+            maintenance->setIsOnlineSnapshot(true);
+        };
+        startup.hooks.refreshMaintenanceSnapshot = refreshMaintenance;
+        app.composeServices(std::move(store), std::move(startup), !inDemo());
+
         SettingsPaneServices panes;
         panes.defaults = defaults;
+        panes.authentication = authentication;
         panes.container = [this]() -> std::shared_ptr<ModelContainer> {
             return app.bootstrap->state() == AppBootstrap::State::ready ? app.bootstrap->container()
                                                                         : nullptr;
@@ -149,37 +341,118 @@ protected:
         timerEnvironment.center = &center();
         timer = std::make_unique<PomodoroService>(timerEnvironment, log);
         context = std::make_unique<ApplicationContext>(
-            ApplicationContext{app.options, false, clock, defaults, center(), *app.bootstrap,
-                               *app.syncManager, *app.startup, *delegate});
+            ApplicationContext{app.options, inDemo(), clock, defaults, center(), *app.bootstrap,
+                               *app.syncManager, *app.startup, *delegate, authentication});
         context->dataMaintenance = maintenance.get();
-        context->refreshMaintenanceSnapshot = [this] {
-            maintenance->setIsBootstrapReady(app.bootstrap->state() == AppBootstrap::State::ready);
-        };
+        context->refreshMaintenanceSnapshot = refreshMaintenance;
         context->pomodoro = timer.get();
         context->focusLog = &log;
         scene = std::make_unique<MainWindowScene>(*context);
         test::run(app.bootstrap->start());
+        // The sidebar's seed, and signed in the sync loop, after the settling delay.
+        clock->advance(ServiceStartup::kSettleDelay);
+        QApplication::processEvents();
         ASSERT_TRUE(test::spinUntil([this] {
             CalendarContentHost* host = window().contentHost();
-            return host && host->data() && !host->data()->events.empty();
-        }));
+            if (!host || !host->data()) return false;
+            for (const CalendarRenderEvent& event : host->data()->events)
+                if (event.id.endsWith(QLatin1String(kCheckInID))) return true;
+            return false;
+        })) << "the week never showed the check-in";
+        if (!inDemo()) {
+            ASSERT_TRUE(test::spinUntil([this] { return !storedTasks().empty() && quiet(); }))
+                << "the first sync brought no tasks";
+        }
+        ASSERT_NE(model().repository(), nullptr);
+        QObject::connect(&model().repository()->undoManager(), &UndoManager::changed, &quitLifetime,
+                         [this] { ++undoChanges; });
         window().quitGuard().add(&quit, &quitLifetime);
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &links, "open");
+        settle();
+        if (GetParam().biggerText) {
+            for (int step = 0; step < 2; ++step) {
+                menu().validate(menu().menu(QStringLiteral("textSize")));
+                QAction* bigger = menu().action(QStringLiteral("biggerText"));
+                ASSERT_TRUE(bigger->isEnabled());
+                bigger->trigger();
+                settle();
+            }
+            ASSERT_EQ(window().themeEnvironment().theme().typography.textScale, AppTextScale::large);
+        }
         rest = defaults->snapshot();
         settle();
     }
 
     void TearDown() override {
-        if (engine->running) engine->finish();
+        quiet();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         closeOthers();
         scene.reset();
         settings.reset();
         timer.reset();
-        QApplication::setActiveWindow(nullptr);
+        app.release();
+        if (inDemo()) {
+            // Nothing of the demo reached Google, its sign-in or its APIs.
+            EXPECT_TRUE(auth.google.server().requests().empty())
+                << auth.google.server().requests().front().path;
+            EXPECT_TRUE(auth.oauth.server().requests().empty())
+                << auth.oauth.server().requests().front().path;
+        }
+        UserDefaults::setStandardForTesting(nullptr);
         TimeZone::setCurrentForTesting(std::nullopt);
+    }
+
+    // What Google holds for the signed-in profile: its calendar and a team
+    // calendar, the demo day's events (the check-in and two more plain
+    // ones, a meeting with a video link, an all-day event) and a task list.
+    void seedGoogle() {
+        auth.oauth.setUser(kWalker);
+        auth.seedAccount(kWalker, 3600);
+        // Signed in with every scope the sign-in asks for, as a sign-in records them.
+        GrantedScopeStore(defaults).save(OAuthConfiguration::googleScope(),
+                                         QString::fromStdString(kWalker.email));
+        const std::string email = kWalker.email;
+        calendars.addCalendar(email, {{"summary", "Wendy"}, {"primary", true}, {"accessRole", "owner"}});
+        calendars.addCalendar(kTeamCalendar,
+                              {{"summary", "Team"}, {"selected", true}, {"accessRole", "writer"}});
+        const GregorianCalendar calendar = demo::demoCalendar();
+        const auto at = [&](int hour) { return *calendar.dateBySettingHour(hour, 0, 0, demo::demoAnchor()); };
+        test::putHourEvent(calendars, email, kCheckInID, "Walk check-in", at(10));
+        test::putHourEvent(calendars, email, "walk-planning", "Walk planning", at(13));
+        test::putHourEvent(calendars, email, "walk-review", "Walk review", at(15));
+        test::putHourEvent(calendars, kTeamCalendar, "walk-retro", "Team retro", at(16));
+        calendars.putEvent(
+            email, {{"id", "walk-sync"},
+                    {"summary", "Walk sync"},
+                    {"eventType", "default"},
+                    {"hangoutLink", "https://meet.google.com/wlk-sync-now"},
+                    {"attendees",
+                     {{{"email", email}, {"self", true}, {"organizer", true}, {"responseStatus", "accepted"}},
+                      {{"email", "ada@example.com"}, {"responseStatus", "accepted"}}}},
+                    {"start", {{"dateTime", test::FakeGoogle::rfc3339(at(11))}}},
+                    {"end", {{"dateTime", test::FakeGoogle::rfc3339(at(12))}}}});
+        const QString day = calendar.startOfDay(demo::demoAnchor()).iso8601().left(10);
+        calendars.putEvent(email, {{"id", "walk-offsite"},
+                                   {"summary", "Walk offsite"},
+                                   {"eventType", "default"},
+                                   {"start", {{"date", day.toStdString()}}},
+                                   {"end",
+                                    {{"date", calendar.startOfDay(demo::demoAnchor().addingSeconds(86400))
+                                                  .iso8601()
+                                                  .left(10)
+                                                  .toStdString()}}}});
+        googleTasks.addList(kTaskList, "My Tasks");
+        googleTasks.addTask(kTaskList, {{"id", "walk-task-brief"},
+                                        {"title", "Review the walk brief"},
+                                        {"due", day.toStdString() + "T00:00:00.000Z"}});
+        googleTasks.addTask(kTaskList, {{"id", "walk-task-venue"},
+                                        {"title", "Book the walk venue"},
+                                        {"due", day.toStdString() + "T00:00:00.000Z"}});
+        googleTasks.addTask(kTaskList, {{"id", "walk-task-route"},
+                                        {"title", "Plan the walk route"},
+                                        {"due", day.toStdString() + "T00:00:00.000Z"}});
     }
 
     // The centre the window and the store's repository share, as in the
@@ -188,8 +461,8 @@ protected:
     MainWindow& window() const { return *scene->window(); }
 
     static constexpr const char* kCheckInID = "walk-check-in";
-    // An event as Google gives it (of type "default", so the clipboard takes
-    // it), on the demo day in the first calendar.
+    // In the demo store, an event as Google gives it (of type "default", so
+    // the clipboard takes it), on the demo day in the first calendar.
     static void storeCheckIn(ModelContainer& container) {
         const std::unique_ptr<ModelContext> context(container.makeContext());
         const auto calendars = context->fetch<Calendar>();
@@ -223,6 +496,21 @@ protected:
     MainWindowModel& model() const { return window().model(); }
     AppMainMenu& menu() const { return *window().mainMenu(); }
 
+    std::vector<std::shared_ptr<TaskItem>> storedTasks() const {
+        ModelContext reader(app.bootstrap->container());
+        return reader.fetch<TaskItem>();
+    }
+
+    // No data operation, sync or write to Google runs (signed in, the ones
+    // the walk started end first).
+    bool quiet() {
+        return test::spinUntil([this] {
+            const auto repository = app.startup ? app.startup->repository() : nullptr;
+            return !maintenance->isBusy() && !(app.syncManager && app.syncManager->isSyncing()) &&
+                   !(repository && repository->backgroundWritesInFlight() > 0);
+        });
+    }
+
     void settle() {
         for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
         // Closing a popover before its follow-up waits 0.3 s on the clock.
@@ -255,8 +543,7 @@ protected:
     // The window at rest: what a command changed is put back, as far as a
     // later command depends on it; the store keeps what was done to it.
     void toRest() {
-        // A sync the walk started ends before the next command.
-        if (engine->running) engine->finish();
+        quiet();
         closeOthers();
         restoreCheckIn();
         if (timer->clock().block || !PomodoroDisplayState::of(timer->clock(), clock->now()).asReady())
@@ -290,35 +577,32 @@ protected:
         settle();
     }
 
-    // What the window shows and keeps, one line per part, so a command's
-    // effect reads as the lines it changed.
-    QStringList fingerprint() {
-        QStringList lines;
+    // What the window shows and keeps, one fact a line; the requests Google
+    // and the links the desktop received since the command began.
+    Snapshot snapshot() {
+        Snapshot shot;
+        QStringList& lines = shot.lines;
         const MainWindowModel& m = model();
         const RightSidebarState& right = m.rightSidebar();
-        lines << QStringLiteral("view %1 on %2, scrolled %3")
-                     .arg(int(m.viewMode()))
-                     .arg(m.selectedDate().iso8601())
+        lines << QStringLiteral("view %1 on %2").arg(int(m.viewMode())).arg(m.selectedDate().iso8601());
+        lines << QStringLiteral("month scrolled to %1")
                      .arg(m.monthScrollDate() ? m.monthScrollDate()->iso8601() : QString());
         lines << QStringLiteral("today flash %1").arg(m.todayFlashToken().toString());
-        lines << QStringLiteral("sidebars left %1 (%2) right %3")
-                     .arg(m.showsLeftSidebar())
-                     .arg(int(m.sidebarMode()))
-                     .arg(m.showRightSidebar());
-        lines << QStringLiteral("right pane %1 %2 shortcuts %3")
+        lines
+            << QStringLiteral("left sidebar %1 mode %2").arg(m.showsLeftSidebar()).arg(int(m.sidebarMode()));
+        lines << QStringLiteral("right sidebar %1").arg(m.showRightSidebar());
+        lines << QStringLiteral("right pane %1 %2")
                      .arg(int(right.content.kind()))
-                     .arg(right.content.item() ? inspectedItemID(*right.content.item()) : QString())
-                     .arg(right.isShortcutsExpanded);
-        lines << QStringLiteral("editor %1, block sheet %2, question %3")
-                     .arg(m.editorItem().has_value())
-                     .arg(m.blockSheetItem().has_value())
-                     .arg(int(kindOf(m.pendingOp())));
-        lines << QStringLiteral("go to date %1, focus planning %2, availability %3, new calendar %4, ics %5")
-                     .arg(m.showGoToDate())
-                     .arg(m.isFocusSelectionMode())
-                     .arg(m.showAvailabilitySheet())
-                     .arg(m.newCalendarAccount().value_or(QStringLiteral("-")))
-                     .arg(m.showICSImporter());
+                     .arg(right.content.item() ? inspectedItemID(*right.content.item()) : QString());
+        lines << QStringLiteral("shortcuts %1").arg(right.isShortcutsExpanded);
+        lines << QStringLiteral("editor %1").arg(m.editorItem().has_value());
+        lines << QStringLiteral("block sheet %1").arg(m.blockSheetItem().has_value());
+        lines << QStringLiteral("question %1").arg(int(kindOf(m.pendingOp())));
+        lines << QStringLiteral("go to date %1").arg(m.showGoToDate());
+        lines << QStringLiteral("focus planning %1").arg(m.isFocusSelectionMode());
+        lines << QStringLiteral("availability %1").arg(m.showAvailabilitySheet());
+        lines << QStringLiteral("new calendar %1").arg(m.newCalendarAccount().value_or(QStringLiteral("-")));
+        lines << QStringLiteral("ics importer %1").arg(m.showICSImporter());
         lines << QStringLiteral("error %1").arg(m.actionErrorMessage().value_or(QString()));
         const QVariantMap stored = defaults->snapshot();
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
@@ -326,75 +610,80 @@ protected:
         lines << QStringLiteral("text scale %1")
                      .arg(int(window().themeEnvironment().theme().typography.textScale));
         ModelContext reader(app.bootstrap->container());
-        QStringList events;
         for (const auto& event : reader.fetch<Event>())
-            events << event->id() + u'|' + event->title() + u'|' +
-                          QString::number(event->startDate().secondsSinceReferenceDate(), 'f', 0) + u'|' +
-                          QString::number(event->endDate().secondsSinceReferenceDate(), 'f', 0) + u'|' +
-                          event->calendarID() + u'|' + event->colorID().value_or(QString());
-        events.sort();
-        lines << QStringLiteral("events %1").arg(qHash(events.join(u'\n')));
-        QStringList calendars;
+            shot.events[event->id()] = {event->title(),
+                                        {QStringLiteral("title ") + event->title(),
+                                         QStringLiteral("time %1-%2")
+                                             .arg(event->startDate().secondsSinceReferenceDate(), 0, 'f', 0)
+                                             .arg(event->endDate().secondsSinceReferenceDate(), 0, 'f', 0),
+                                         QStringLiteral("calendar ") + event->calendarID(),
+                                         QStringLiteral("colour ") + event->colorID().value_or(QString()),
+                                         QStringLiteral("type ") + event->eventType().value_or(QString())}};
         for (const auto& calendar : reader.fetch<Calendar>())
-            calendars << calendar->googleID() + u'|' + calendar->name() + u'|' +
-                             QString::number(calendar->isVisible()) +
-                             QString::number(calendar->showEvents()) + u'|' + calendar->colorHex();
-        calendars.sort();
-        lines << QStringLiteral("calendars %1").arg(calendars.join(u';'));
-        QStringList tasks;
+            lines << QStringLiteral("calendar %1 shown %2%3 colour %4")
+                         .arg(calendar->name())
+                         .arg(calendar->isVisible())
+                         .arg(calendar->showEvents())
+                         .arg(calendar->colorHex());
         for (const auto& task : reader.fetch<TaskItem>())
-            tasks << task->id() + u'|' + task->title() + QString::number(task->isCompleted());
-        tasks.sort();
-        lines << QStringLiteral("tasks %1").arg(qHash(tasks.join(u'\n')));
-        if (const auto& repository = m.repository())
-            lines << QStringLiteral("undo %1 / redo %2")
-                         .arg(repository->undoManager().undoActionName(),
-                              repository->undoManager().redoActionName());
-        QStringList windows;
+            shot.tasks[task->id()] = {task->title(),
+                                      {QStringLiteral("title ") + task->title(),
+                                       QStringLiteral("done %1").arg(task->isCompleted())}};
+        // Each step registered, undone or redone makes new lines, of the same name or not.
+        if (const auto& repository = m.repository()) {
+            lines << QStringLiteral("undo %1 #%2")
+                         .arg(repository->undoManager().undoActionName())
+                         .arg(undoChanges);
+            lines << QStringLiteral("redo %1 #%2")
+                         .arg(repository->undoManager().redoActionName())
+                         .arg(undoChanges);
+        }
         // Menus come and go with the walk itself; what a command opens is a window, sheet or popover.
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && !qobject_cast<QMenu*>(top))
-                windows << QString::fromLatin1(top->metaObject()->className()) + u':' + top->objectName();
-        windows.sort();
-        lines << QStringLiteral("windows %1").arg(windows.join(u' '));
-        lines << QStringLiteral("main window %1 visible %2")
-                     .arg(int(window().windowState()))
-                     .arg(window().isVisible());
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || qobject_cast<QMenu*>(top) || top == &window()) continue;
+            lines << QStringLiteral("window ") + QString::fromLatin1(top->metaObject()->className()) + u':' +
+                         top->objectName();
+            if (auto* box = qobject_cast<QMessageBox*>(top))
+                lines << QStringLiteral("message ") + box->text();
+        }
+        lines << QStringLiteral("main window state %1").arg(int(window().windowState()));
+        lines << QStringLiteral("main window visible %1").arg(window().isVisible());
         const PomodoroClock& pomodoro = timer->clock();
-        lines << QStringLiteral("timer running %1 remaining %2 block %3 prompt %4 mode %5")
-                     .arg(timer->isRunning())
-                     .arg(timer->timeRemaining())
-                     .arg(pomodoro.block ? pomodoro.block->eventID : QString())
-                     .arg(timer->prompt().has_value())
-                     .arg(int(timer->mode()));
+        lines << QStringLiteral("timer running %1").arg(timer->isRunning());
+        lines << QStringLiteral("timer remaining %1").arg(timer->timeRemaining());
+        lines << QStringLiteral("timer block %1").arg(pomodoro.block ? pomodoro.block->eventID : QString());
+        lines << QStringLiteral("timer prompt %1").arg(timer->prompt().has_value());
+        lines << QStringLiteral("timer mode %1").arg(int(timer->mode()));
         const EventClipboard* clipboard = window().clipboard();
         lines << QStringLiteral("event clipboard %1 cut %2")
                      .arg(clipboard && clipboard->copiedEvent()
                               ? clipboard->copiedEvent()->sourceEventID.value_or(QStringLiteral("?"))
                               : QString())
                      .arg(clipboard && clipboard->isCut());
-        lines << QStringLiteral("text clipboard %1").arg(QGuiApplication::clipboard()->text());
-        const auto* field = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+        lines << QStringLiteral("text clipboard ") + QGuiApplication::clipboard()->text();
+        const QWidget* focus = QApplication::focusWidget();
+        lines << QStringLiteral("focus ") + (focus ? QString::fromLatin1(focus->metaObject()->className()) +
+                                                         u':' + focus->objectName()
+                                                   : QString());
+        const auto* field = qobject_cast<const QLineEdit*>(focus);
         lines << QStringLiteral("text field %1 selected %2")
                      .arg(field ? field->text() : QString(), field ? field->selectedText() : QString());
-        lines << QStringLiteral("links %1, quits %2, syncs %3")
-                     .arg(links.opened.size())
-                     .arg(quit.asked)
-                     .arg(engine->calls.size());
-        return lines;
-    }
-
-    // The lines of `after` that `before` does not have.
-    static QString changes(const QStringList& before, const QStringList& after) {
-        QStringList changed;
-        for (const QString& line : after)
-            if (!before.contains(line)) changed << line;
-        return changed.join(QStringLiteral("; "));
+        for (qsizetype i = linkMark; i < links.opened.size(); ++i)
+            lines << QStringLiteral("link ") + links.opened[i].toString();
+        lines << QStringLiteral("quit asked %1").arg(quit.asked);
+        const std::vector<test::RecordedRequest> requests = auth.google.server().requests();
+        for (std::size_t i = requestMark; i < requests.size(); ++i)
+            lines << QStringLiteral("google %1 %2")
+                         .arg(QString::fromStdString(requests[i].method),
+                              QString::fromStdString(requests[i].path));
+        return shot;
     }
 
     // --- What the commands need before they can act ------------------------
 
-    // An event of the week in view, selected as a click on its tile selects it.
+    // An event of the week in view, selected as a click on its tile selects
+    // it: the check-in, or in the demo one of the demo's own events (what a
+    // user of the demo clicks).
     void selectEvent(bool checkIn = true) {
         WeekView* week = window().contentHost()->weekView();
         ASSERT_NE(week, nullptr);
@@ -409,6 +698,10 @@ protected:
         week->timedGrid()->setFocus();
         settle();
     }
+
+    // The event the walk's commands act on: the check-in where Google gave
+    // it, a demo event in the demo.
+    bool walksCheckIn() const { return !inDemo(); }
 
     bool storedEvent(const QString& id) const {
         ModelContext reader(app.bootstrap->container());
@@ -436,13 +729,25 @@ protected:
         return found;
     }
 
+    // The menu item `id`, chosen as a user does: its menu opened (so it is
+    // up to date), it is clicked, if it can be; the walk goes on once what it
+    // started is done. (A disabled one leaves the command that needs it
+    // disabled, which the walk reports.)
+    void run(const QString& id) {
+        QAction* action = menu().action(id);
+        ASSERT_NE(action, nullptr) << id.toStdString();
+        menu().validate(qobject_cast<QMenu*>(action->parent()));
+        action->trigger();
+        settle();
+        quiet();
+    }
+
     // The arrangements, by command: what must hold before it can act.
     std::map<QString, std::function<void()>> arrangements() {
-        const auto selected = [this] { selectEvent(); };
+        const auto selected = [this] { selectEvent(walksCheckIn()); };
         const auto copied = [this] {
-            selectEvent();
-            menu().action(QStringLiteral("copy"))->trigger();
-            settle();
+            selectEvent(walksCheckIn());
+            run(QStringLiteral("copy"));
         };
         const auto running = [this] {
             timer->start();
@@ -450,8 +755,7 @@ protected:
         };
         const auto undoable = [this] {
             selectEvent(false);
-            menu().action(QStringLiteral("deleteSelectedEvent"))->trigger();
-            settle();
+            run(QStringLiteral("deleteSelectedEvent"));
         };
         return {
             {QStringLiteral("cut"), selected},
@@ -464,8 +768,7 @@ protected:
             {QStringLiteral("redo"),
              [this, undoable] {
                  undoable();
-                 menu().action(QStringLiteral("undo"))->trigger();
-                 settle();
+                 run(QStringLiteral("undo"));
              }},
             {QStringLiteral("addFiveMinutes"), running},
             {QStringLiteral("endSession"), running},
@@ -475,14 +778,15 @@ protected:
             {QStringLiteral("weekView"), [this] { model().setViewMode(CalendarViewMode::day); }},
             {QStringLiteral("sevenDays"), [this] { defaults->set(QStringLiteral("weekViewDays"), 5); }},
             {QStringLiteral("defaultTextSize"),
-             [this] { menu().action(QStringLiteral("biggerText"))->trigger(); }},
+             [this] {
+                 if (!GetParam().biggerText) run(QStringLiteral("biggerText"));
+             }},
             {QStringLiteral("bringAllToFront"), [this] { window().hide(); }},
             {QStringLiteral("mainWindow"), [this] { window().hide(); }},
             {QStringLiteral("selectAll"),
              [this] {
                  // Select All works in a text field: the search's.
-                 menu().action(QStringLiteral("findEvents"))->trigger();
-                 settle();
+                 run(QStringLiteral("findEvents"));
                  if (QWidget* focus = QApplication::focusWidget())
                      QTest::keyClicks(focus, QStringLiteral("Team"));
                  settle();
@@ -498,18 +802,94 @@ protected:
         return ids;
     }
 
-    // One command: enabled, it must change the window; disabled, say why.
-    // A choice that is already the current one (a checked item of a group)
-    // has nothing left to change.
+    // A calendar file as another program writes it: one event on the demo day.
+    QString icsFile() const {
+        const QString path = folder.filePath(QStringLiteral("walk.ics"));
+        QFile file(path);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.write(
+                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvu tests//Walk//EN\r\n"
+                "BEGIN:VEVENT\r\nUID:walk-imported@example.com\r\nDTSTAMP:20270301T080000Z\r\n"
+                "SUMMARY:Walk imported\r\nDTSTART;TZID=Europe/Warsaw:20270401T180000\r\n"
+                "DTEND;TZID=Europe/Warsaw:20270401T190000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        return path;
+    }
+
+    // Chooses `path` in the open file picker as a user does: its name typed
+    // in the picker's name field, then Open.
+    void chooseInFilePicker(const QString& path) {
+        settle();
+        QFileDialog* picker = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible())
+                picker = dialog;
+        ASSERT_NE(picker, nullptr) << "no file picker is open";
+        auto* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = picker->findChild<QDialogButtonBox*>();
+        QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        ASSERT_TRUE(name && open);
+        name->clear();
+        QTest::keyClicks(name, path);
+        ASSERT_TRUE(test::spinUntil([open] { return open->isEnabled(); }, 5s))
+            << "the picker's Open stays off";
+        QTest::mouseClick(open, Qt::LeftButton);
+        settle();
+    }
+
+    // --- The walk ------------------------------------------------------------
+
+    const Expected* expected(const QString& name) const;
+    const char* beingMended(const QString& name) const;
+
+    // A check that did not hold: a failure, or for a fault being mended
+    // elsewhere a line of the report; such a check that holds fails the walk
+    // until its row goes.
+    void verdict(const QString& name, const std::optional<QString>& failure) {
+        if (const char* fault = beingMended(name)) {
+            if (failure)
+                mended << name + QStringLiteral(" (") + QString::fromUtf8(fault) + QStringLiteral("): ") +
+                              *failure;
+            else
+                ADD_FAILURE()
+                    << name.toStdString()
+                    << " now does what it must: its row in kFaultsBeingMended or kFaultsToMend goes";
+            return;
+        }
+        if (failure) ADD_FAILURE() << name.toStdString() << ": " << failure->toStdString();
+    }
+
+    // One command: enabled, it must have the effect its row names; disabled,
+    // say why (the reason its row names, if any). A choice that is already
+    // the current one (a checked item of a group) has nothing left to change.
     void walk(const QString& name, bool enabled, bool isCurrentChoice, const QString& reason,
               const std::function<void()>& trigger, const std::function<void()>& prepare = {}) {
+        const Expected* row = expected(name);
         if (!enabled) {
-            EXPECT_FALSE(reason.isEmpty()) << name.toStdString() << " is disabled and says not why";
             disabled << name + QStringLiteral(": ") + reason;
+            if (reason.isEmpty()) {
+                verdict(name, QStringLiteral("is disabled and says not why"));
+            } else if (!row) {
+                verdict(name, QStringLiteral("is disabled (%1) and no row of kEffects says so").arg(reason));
+            } else if (row->disabledWith) {
+                verdict(name,
+                        wholeMatch(row->disabledWith, reason)
+                            ? std::nullopt
+                            : std::optional<QString>(QStringLiteral("says \"%1\", not \"%2\"")
+                                                         .arg(reason, QString::fromUtf8(row->disabledWith))));
+            } else {
+                verdict(name, QStringLiteral("must act, and is disabled: ") + reason);
+            }
             return;
         }
         if (isCurrentChoice) {
             current << name;
+            return;
+        }
+        if (!row) {
+            ADD_FAILURE() << name.toStdString() << " acts, and no row of kEffects says what it must do";
+        } else if (row->disabledWith) {
+            verdict(name, QStringLiteral("must be disabled (\"%1\"), and is enabled")
+                              .arg(QString::fromUtf8(row->disabledWith)));
             return;
         }
         if (prepare) {
@@ -518,14 +898,43 @@ protected:
         }
         QElapsedTimer took;
         took.start();
-        const QStringList before = fingerprint();
+        requestMark = auth.google.server().requests().size();
+        linkMark = links.opened.size();
+        const Snapshot before = snapshot();
         trigger();
         settle();
         // What a command does after the store or Google answers comes a moment later.
-        QStringList after = fingerprint();
-        if (after == before) test::spinUntil([&] { return (after = fingerprint()) != before; }, 3s);
-        EXPECT_NE(before, after) << name.toStdString() << " is enabled and changed nothing";
-        acted << name + QStringLiteral(" (%1 ms) -> ").arg(took.elapsed()) + changes(before, after);
+        QStringList changed;
+        const auto check = [&]() -> std::optional<QString> {
+            changed = changes(before, snapshot());
+            if (changed.isEmpty()) return QStringLiteral("changed nothing");
+            if (row)
+                if (const auto missing = unmatched(row->changes, changed))
+                    return QStringLiteral("changed no line that matches \"%1\"").arg(*missing);
+            // Nothing reaches Google from the demo; no command shows an error it was not asked for.
+            for (const QString& line : changed) {
+                if (inDemo() && line.startsWith(QStringLiteral("google ")))
+                    return QStringLiteral("reached Google: ") + line;
+                const bool error = (line.startsWith(QStringLiteral("error ")) && line.size() > 6) ||
+                                   line.startsWith(QStringLiteral("message "));
+                const auto asked = [&line](const QString& pattern) {
+                    return QRegularExpression(pattern).match(line).hasMatch();
+                };
+                if (error && !(row && std::any_of(row->changes.begin(), row->changes.end(), asked)))
+                    return QStringLiteral("showed an error: ") + line;
+            }
+            return std::nullopt;
+        };
+        std::optional<QString> failure = check();
+        // Looked at again as events arrive (a reply from Google, a store's answer).
+        const QDeadlineTimer deadline(test::scaled(beingMended(name) ? 1s : 5s));
+        while (failure && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            failure = check();
+        }
+        acted << name + QStringLiteral(" (%1 ms) -> ").arg(took.elapsed()) +
+                     changed.join(QStringLiteral("; "));
+        verdict(name, failure);
     }
     void walk(const QString& name, QAction* action, const std::function<void()>& trigger,
               const std::function<void()>& prepare = {}) {
@@ -542,17 +951,24 @@ protected:
              trigger, prepare);
     }
     void report() const {
-        std::cout << "acted:\n  " << acted.join(QStringLiteral("\n  ")).toStdString() << "\ndisabled:\n  "
-                  << disabled.join(QStringLiteral("\n  ")).toStdString() << "\ncurrent choices:\n  "
-                  << current.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+        std::cout << GetParam().name << "\nacted:\n  " << acted.join(QStringLiteral("\n  ")).toStdString()
+                  << "\ndisabled:\n  " << disabled.join(QStringLiteral("\n  ")).toStdString()
+                  << "\ncurrent choices:\n  " << current.join(QStringLiteral("\n  ")).toStdString()
+                  << "\nfaults being mended:\n  " << mended.join(QStringLiteral("\n  ")).toStdString()
+                  << std::endl;
     }
 
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
-    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    // Declared first, gone last: the fakes outlive whatever talks to them.
+    QTemporaryDir folder;
+    test::GoogleAuthHarness auth;
+    test::FakeGoogleCalendar calendars{auth.google};
+    test::FakeGoogleTasks googleTasks{auth.google};
+    std::shared_ptr<ManualClock> clock = auth.clock;
+    std::shared_ptr<UserDefaults> defaults = auth.defaults;
+    std::shared_ptr<AuthenticationService> authentication;
     test::AppComposition app;
-    std::shared_ptr<test::ScriptedMaintenanceEngine> engine =
-        std::make_shared<test::ScriptedMaintenanceEngine>();
     std::unique_ptr<DataMaintenanceController> maintenance;
+    std::function<void()> refreshMaintenance;
     std::unique_ptr<SettingsScene> settings;
     std::unique_ptr<AppDelegate> delegate;
     FocusSessionLog log{defaults, clock};
@@ -563,10 +979,240 @@ protected:
     QuitProbe quit;
     QObject quitLifetime;
     QVariantMap rest;
+    int undoChanges = 0;
+    std::size_t requestMark = 0;
+    qsizetype linkMark = 0;
     QStringList acted;
     QStringList disabled;
     QStringList current;
+    QStringList mended;
 };
+
+// --- What each command must do ----------------------------------------------
+
+// Lines a command changes (Snapshot): in the store, at Google, on screen.
+#define EDITOR "^editor 1$", "^window orvu::EventEditorSheet:eventEditorSheet$"
+#define CREATED "^event added ", "^undo Create Event #"
+#define DELETED "^event removed ", "^undo Delete Event #"
+#define RECOLOURED "^event changed [^:]+: colour", "^undo Edit Event #"
+#define SENT_CREATE "^google POST /calendar/v3/calendars/[^/]+/events$"
+#define SENT_PATCH "^google PATCH /calendar/v3/calendars/[^/]+/events/[^/]+$"
+#define SENT_DELETE "^google DELETE /calendar/v3/calendars/[^/]+/events/[^/]+$"
+#define SYNCED "^google GET /calendar/v3/users/me/calendarList$"
+#define POPOVER "^window orvu::PopoverHost:popover$"
+
+// Why the demo refuses what only Google can do.
+const char* const kDemoRefusal = "Data operations are not available in demo mode.";
+
+const Expected kEffects[] = {
+    // The menu bar.
+    {inBoth, "File > New Event", {EDITOR}},
+    {inBoth, "File > New Calendar…", {"^new calendar .+@.+", "^window orvu::NewCalendarSheet:"}},
+    // The file picker, and for the file chosen in it the sheet that asks where its events go.
+    {inBoth, "File > Import .ics File…", {"^window orvu::ICSImportDestinationSheet:"}},
+    {inBoth, "File > Share Availability…", {"^availability 1$"}},
+    // Without a tray icon the window's close quits, as Quit does: the quit guard is asked.
+    {inBoth, "File > (Close|Quit Orvu)", {"^quit asked [1-9]"}},
+    // Undo and Redo of the arrangement's deletion: the event comes back, and goes again.
+    {inDemo, "Edit > Undo", {"^event added ", "^redo Delete Event #"}},
+    {whenSignedIn, "Edit > Undo", {"^event added ", "^redo Delete Event #", SENT_CREATE}},
+    {inDemo, "Edit > Redo", {DELETED}},
+    {whenSignedIn, "Edit > Redo", {DELETED, SENT_DELETE}},
+    {inBoth, "(Edit|.* event) > Cut", {"^event clipboard .+ cut 1$"}},
+    {inBoth, "(Edit|.* event) > Copy", {"^event clipboard .+ cut 0$"}},
+    {inDemo, "(Edit > Paste|.* event > Duplicate|week empty hour > Paste event)", {CREATED}},
+    {whenSignedIn,
+     "(Edit > Paste|.* event > Duplicate|week empty hour > Paste event)",
+     {CREATED, SENT_CREATE}},
+    {inDemo, "(Edit > Delete|Event > Delete Selected Event|.* event > Delete)", {DELETED}},
+    {whenSignedIn, "(Edit > Delete|Event > Delete Selected Event|.* event > Delete)", {DELETED, SENT_DELETE}},
+    {inBoth, "Edit > Select All", {"^text field Team selected Team$"}},
+    {inBoth, "(Edit > Find Events…|toolbar > Search)", {"^right pane 1 ", "^focus QLineEdit:searchField$"}},
+    {inBoth, "Edit > Settings…", {"^window orvu::SettingsWindow:settings$"}},
+    {inBoth,
+     "(View > Day View|toolbar > Day)",
+     {"^view 0 on 2027-04-01T", "^default calendarViewMode = Day$"}},
+    {inBoth, "View > Week View", {"^view 1 on 2027-04-01T", "^default calendarViewMode = Week$"}},
+    {inBoth,
+     "(View > Month View|toolbar > Month)",
+     {"^view 2 on 2027-04-01T", "^month scrolled to 2027-03-31T22:00:00Z$",
+      "^default calendarViewMode = Month$"}},
+    {inBoth, "View > 7 Days View", {"^default weekViewDays = 7$"}},
+    {inBoth, "View > 5 Days View", {"^default weekViewDays = 5$"}},
+    {inBoth, "View > Working Location", {"^default calendar.showsWorkingLocationRow = false$"}},
+    {inBoth, "View > Travel Time", {"^default calendar.showsTravelTimeBlocks = false$"}},
+    {inBoth, "View > Declined Events", {"^default showDeclinedEvents = false$"}},
+    // One step from the default size, or from two steps bigger (large).
+    {inBoth | atDefaultSize,
+     "View > Text Size > Bigger",
+     {"^default appTextScale = comfortable$", "^text scale 2$"}},
+    {inBoth | atBiggerSize,
+     "View > Text Size > Bigger",
+     {"^default appTextScale = extraLarge$", "^text scale 4$"}},
+    {inBoth | atDefaultSize,
+     "View > Text Size > Smaller",
+     {"^default appTextScale = compact$", "^text scale 0$"}},
+    {inBoth | atBiggerSize,
+     "View > Text Size > Smaller",
+     {"^default appTextScale = comfortable$", "^text scale 2$"}},
+    {inBoth, "View > Text Size > Default Size", {"^default appTextScale = standard$", "^text scale 1$"}},
+    {inBoth,
+     "View > Toggle Left Sidebar",
+     {"^left sidebar 0 ", "^default mainWindowShowsLeftSidebar = false$"}},
+    {inBoth,
+     "(View > Toggle Right Sidebar|toolbar > Toggle right sidebar)",
+     {"^right sidebar 0$", "^default mainWindowShowsRightSidebar = false$"}},
+    {inBoth,
+     "View > Right Sidebar Widgets > Agenda",
+     {R"(^default rightSidebar.layout.v1 = .*"isVisible":false,"widget":"agenda")"}},
+    {inBoth,
+     "View > Right Sidebar Widgets > Tasks",
+     {R"(^default rightSidebar.layout.v1 = .*"isVisible":false,"widget":"tasks")"}},
+    {inBoth,
+     "View > Right Sidebar Widgets > Focus",
+     {R"(^default rightSidebar.layout.v1 = .*"isVisible":false,"widget":"pomodoro")"}},
+    {inBoth, "View > Inspector Editor", {"^default rightSidebar.inspectorEditor = true$"}},
+    {inDemo, "(View > Refresh|toolbar > Refresh|Help > Sync Diagnostics…)", {}, kDemoRefusal},
+    {whenSignedIn, "(View > Refresh|toolbar > Refresh)", {SYNCED}},
+    {whenSignedIn, "Help > Sync Diagnostics…", {"^window orvu::SyncDiagnosticsView:syncDiagnostics$"}},
+    // From a day 20 days on.
+    {inBoth, "Go > Today", {"^view 1 on 2027-04-01T"}},
+    {inBoth, "toolbar > Today", {"^view 1 on 2027-04-01T", "^today flash "}},
+    {inBoth, "Go > Go to Date…", {"^go to date 1$"}},
+    {inBoth, "(Go > Previous Date Range|toolbar > Previous)", {"^view 1 on 2027-03-25T"}},
+    {inBoth, "(Go > Next Date Range|toolbar > Next)", {"^view 1 on 2027-04-08T"}},
+    // The day's next meeting with a video link: the demo's, and the account's own.
+    {inDemo, "Event > Join Next Meeting", {"^link https://meet.google.com/.+authuser=wren%40"}},
+    {whenSignedIn,
+     "Event > Join Next Meeting",
+     {"^link https://meet.google.com/wlk-sync-now.*authuser=walker%40"}},
+    {inBoth, "Event > Open Selected Event", {EDITOR}},
+    {inBoth, "(Focus > Start Focus|task list > Start Now)", {"^timer running 1$"}},
+    {inBoth, "Focus > Add 5 Minutes", {"^timer remaining 1800$"}},
+    {inBoth, "Focus > End Session", {"^timer running 0$"}},
+    {inBoth, "(Focus > Schedule Focus Block…|toolbar > Plan Focus time)", {"^focus planning 1$"}},
+    {inBoth, "Focus > Focus Report", {"^window QDialog:"}},
+    {inBoth, "Window > Minimize", {"^main window state 1$"}},
+    {inBoth, "Window > Zoom", {"^main window state 2$"}},
+    // From a hidden window.
+    {inBoth, "Window > (Bring All to Front|Orvu)", {"^main window visible 1$"}},
+    {inBoth, "Help > About Orvu", {"^window orvu::AboutWindow:about$"}},
+    {inBoth, "Help > Keyboard Shortcuts", {"^shortcuts 1$"}},
+    {inBoth, "Help > (Privacy Policy|Terms of Service|Support|Join Discord)", {"^link https://"}},
+    // The toolbar and the date header.
+    {inBoth,
+     "toolbar > Invitations( \\(\\d+\\))?",
+     {"^left sidebar 1 mode 1$", "^default mainWindowSidebarMode = invitations$"}},
+    {inBoth, "toolbar > New event", {EDITOR}},
+    // The context menus: an event's (timed or all-day, in the week or the month).
+    {inBoth, ".* event > Edit", {EDITOR, "^text field .+ selected"}},
+    {inDemo, ".* event > Event color > .*", {RECOLOURED}},
+    {whenSignedIn, ".* event > Event color > .*", {RECOLOURED, SENT_PATCH}},
+    {inBoth,
+     ".* event > Block on calendar > .*",
+     {"^block sheet 1$", "^window orvu::BlockEventSheet:blockEventSheet$"}},
+    // To another calendar: Google moves it and gives it back under that calendar's id.
+    {inDemo, ".* event > Move to Calendar > .*", {"^event changed [^:]+: calendar$"}},
+    {whenSignedIn,
+     ".* event > Move to Calendar > .*",
+     {"^event added ", "^event removed ", "^google POST /calendar/v3/calendars/[^/]+/events/[^/]+/move$"}},
+    // An empty hour's.
+    {inBoth, "week empty hour > Create event", {EDITOR, "^view 1 on 2027-03-29T07:00:00Z$"}},
+    // A calendar's in the sidebar.
+    {inDemo, "calendar list > Color > .*", {"^calendar .+ colour #"}},
+    {whenSignedIn,
+     "calendar list > Color > .*",
+     {"^calendar .+ colour #", "^google PATCH /calendar/v3/users/me/calendarList/[^/]+$"}},
+    {inBoth, "calendar list > Rename", {"^focus QLineEdit:calendarRenameField$"}},
+    {inBoth, "calendar list > Make default calendar", {"^default defaultCalendarID = .+"}},
+    {inBoth, "calendar list > Show only this calendar", {"^calendar .+ shown 10 "}},
+    {inDemo, "calendar list > Event blocking > .*", {"^event added Busy$"}},
+    {whenSignedIn, "calendar list > Event blocking > .*", {"^event added Busy$", SENT_CREATE}},
+    // A made-up calendar has no settings page at Google.
+    {inDemo, "calendar list > Google Calendar settings", {}, "(?i).*demo.*"},
+    {whenSignedIn,
+     "calendar list > Google Calendar settings",
+     {"^link https://calendar.google.com/calendar/r/settings/calendar/.+"}},
+    {inBoth,
+     "calendar list > Delete Calendar…",
+     {"^window QMessageBox:deleteCalendarConfirmation$", "^message Delete “.+”\\?$"}},
+    {inBoth, "calendar list > Remove from list", {"^calendar .+ shown 01 "}},
+    // A task's in the right sidebar.
+    {inBoth, "task list > Schedule…", {POPOVER, "^focus orvu::FocusSchedulePopover:"}},
+    {inDemo, "task list > Mark Done", {"^task changed [^:]+: done$"}},
+    {whenSignedIn,
+     "task list > Mark Done",
+     {"^task changed [^:]+: done$", "^google PATCH /tasks/v1/lists/[^/]+/tasks/[^/]+$"}},
+    {inBoth, "task list > Edit", {"^right pane 2 task:"}},
+    {inBoth, "task list > Set time…", {POPOVER, "^focus QTimeEdit:taskTimeStart$"}},
+    // A made-up task has no page at Google.
+    {inDemo, "task list > Open in Google Tasks", {}, "(?i).*demo.*"},
+    {whenSignedIn, "task list > Open in Google Tasks", {"^link https://tasks.google.com/task/walk-task-"}},
+    {inBoth,
+     "task list > Delete task",
+     {"^window QMessageBox:deleteTaskConfirmation$", "^message Delete this task\\?$"}},
+    // A widget's, the first one's.
+    {inBoth, "sidebar widget > Move Up", {}, "This widget is already at the top."},
+    {inBoth,
+     "sidebar widget > Move Down",
+     {R"(^default rightSidebar.layout.v1 = \[\{[^}]*"widget":"tasks"\})", "^undo Move Widget #"}},
+    {inBoth,
+     "sidebar widget > Hide Widget",
+     {R"(^default rightSidebar.layout.v1 = .*"isVisible":false,"widget":"agenda")", "^undo Hide Widget #"}},
+};
+
+// The items a context menu must offer, by place.
+struct MenuItems {
+    unsigned runs;
+    const char* place;
+    QStringList items;
+};
+const MenuItems kMenuItems[] = {
+    // A plain timed event of the user's (in the demo, one of the demo's own).
+    {inBoth, "week event", {"Edit", "Cut", "Copy", "Duplicate", "Delete"}},
+};
+
+// A command whose check fails for a fault: `fault` says what it is. The
+// rows of kFaultsBeingMended are faults another change is mending now; the
+// rows of kFaultsToMend are faults this walk found whose mend lies in code
+// this change does not touch. Their checks are the ones above: a failure is
+// reported, not failed, and a check that passes fails the walk until its
+// row goes.
+struct KnownFault {
+    unsigned runs;
+    // The walk's name of the command, or of a context menu's place.
+    const char* command;
+    const char* fault;
+};
+const KnownFault kFaultsBeingMended[] = {
+    {inDemo, "(Edit > (Cut|Copy|Paste)|week event > (Cut|Copy|Duplicate))",
+     "the demo's own events have no type, so they cannot be cut, copied or duplicated"},
+    {inDemo, "task list > Open in Google Tasks", "the demo does not refuse to open a made-up task at Google"},
+    {inBoth | atBiggerSize, "task list", "the Tasks widget shows no rows at bigger text sizes"},
+    {inBoth, "File > Import .ics File…", "the file chosen in the menu's file picker is not imported"},
+};
+const KnownFault kFaultsToMend[] = {
+    {inDemo, "calendar list > Color > .*",
+     "a demo calendar's new colour is sent to Google, refused, and the old one kept, with an error"},
+    {inDemo, "task list > Mark Done",
+     "a demo task's completion is sent to Google and refused, with an error"},
+    {inDemo, "calendar list > Google Calendar settings",
+     "the demo hands out Google's settings page of a made-up calendar"},
+};
+
+const Expected* MainWindowCommandWalk::expected(const QString& name) const {
+    for (const Expected& row : kEffects)
+        if (holdsIn(row.runs, GetParam()) && wholeMatch(row.command, name)) return &row;
+    return nullptr;
+}
+
+const char* MainWindowCommandWalk::beingMended(const QString& name) const {
+    for (const std::span<const KnownFault> table :
+         {std::span<const KnownFault>(kFaultsBeingMended), std::span<const KnownFault>(kFaultsToMend)})
+        for (const KnownFault& row : table)
+            if (holdsIn(row.runs, GetParam()) && wholeMatch(row.command, name)) return row.fault;
+    return nullptr;
+}
 
 const QString kCheck = QStringLiteral("\u2713 ");
 
@@ -588,7 +1234,7 @@ void collect(QMenu* menu, const QString& path, std::vector<std::pair<QString, QA
     }
 }
 
-TEST_F(MainWindowCommandWalk, EveryMenuBarItemActsOrSaysWhyNot) {
+TEST_P(MainWindowCommandWalk, EveryMenuBarItemActsOrSaysWhyNot) {
     const auto arrange = arrangements();
     // The items as the menu bar holds them, named by id.
     std::vector<std::pair<QString, QString>> items;  // id, path
@@ -628,14 +1274,18 @@ TEST_F(MainWindowCommandWalk, EveryMenuBarItemActsOrSaysWhyNot) {
         QAction* action = nullptr;
         for (QAction* candidate : holder->actions())
             if (candidate->objectName() == id) action = candidate;
-        walk(path, action, [action] { action->trigger(); });
+        walk(path, action, [this, action, id = id] {
+            action->trigger();
+            // The file picker's file: a calendar file of one event.
+            if (id == u"importICS") chooseInFilePicker(icsFile());
+        });
     }
     report();
 }
 
 // Ctrl++ and Ctrl+Alt+0 act on the window's text with no menu opened since
 // the last change: the keys find their items up to date.
-TEST_F(MainWindowCommandWalk, TheTextSizeKeysChangeTheWindowsTextAndDefaultSizeResetsIt) {
+TEST_P(MainWindowCommandWalk, TheTextSizeKeysChangeTheWindowsTextAndDefaultSizeResetsIt) {
     toRest();
     const auto scale = [this] { return window().themeEnvironment().theme().typography.textScale; };
     const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -643,11 +1293,12 @@ TEST_F(MainWindowCommandWalk, TheTextSizeKeysChangeTheWindowsTextAndDefaultSizeR
         QTest::keyClick(focus ? focus : &window(), key, modifiers);
         settle();
     };
-    ASSERT_EQ(scale(), AppTextScale::standard);
+    ASSERT_EQ(scale(), GetParam().biggerText ? AppTextScale::large : AppTextScale::standard);
     press(Qt::Key_Plus, Qt::ControlModifier);
     press(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(defaults->string(QStringLiteral("appTextScale")), QStringLiteral("large"));
-    EXPECT_EQ(scale(), AppTextScale::large);
+    const QString twoUp = GetParam().biggerText ? QStringLiteral("huge") : QStringLiteral("large");
+    EXPECT_EQ(defaults->string(QStringLiteral("appTextScale")), twoUp);
+    EXPECT_EQ(scale(), GetParam().biggerText ? AppTextScale::huge : AppTextScale::large);
     press(Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(defaults->string(QStringLiteral("appTextScale")), QStringLiteral("standard"));
     EXPECT_EQ(scale(), AppTextScale::standard) << "Default Size puts the window's text back";
@@ -660,7 +1311,7 @@ TEST_F(MainWindowCommandWalk, TheTextSizeKeysChangeTheWindowsTextAndDefaultSizeR
 // The edit items and the selected-event items are enabled only where they
 // can act: with nothing selected they say why; with an event selected they
 // act on it (Ctrl+C too); in a text field they act on its text.
-TEST_F(MainWindowCommandWalk, TheEditItemsAreEnabledOnlyWhereTheyCanAct) {
+TEST_P(MainWindowCommandWalk, TheEditItemsAreEnabledOnlyWhereTheyCanAct) {
     const QStringList ids{QStringLiteral("cut"),
                           QStringLiteral("copy"),
                           QStringLiteral("paste"),
@@ -713,7 +1364,7 @@ QString buttonName(const QAbstractButton& button) {
     return QString::fromLatin1(button.metaObject()->className());
 }
 
-TEST_F(MainWindowCommandWalk, EveryToolbarAndDateHeaderButtonActsOrSaysWhyNot) {
+TEST_P(MainWindowCommandWalk, EveryToolbarAndDateHeaderButtonActsOrSaysWhyNot) {
     toRest();
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : window().toolbar()->findChildren<QAbstractButton*>())
@@ -757,26 +1408,30 @@ const GridElement* firstElement(const GridScene& scene, GridElementKind kind, co
     return nullptr;
 }
 
-std::vector<MenuPlace> menuPlaces() {
+// `checkIn`: the week's event menu is asked of the check-in, else of another plain event.
+std::vector<MenuPlace> menuPlaces(bool checkIn) {
     const auto plainEvent = [](MainWindow& window) {
         return [&window](const GridElement& element) {
             for (const CalendarRenderEvent& event : window.contentHost()->data()->events)
                 if (event.id == element.id)
-                    return event.attendees.isEmpty() && !event.isRecurring && !event.recurringEventID &&
-                           !event.isRecurringException;
+                    return !element.id.endsWith(u"walk-check-in") && event.attendees.isEmpty() &&
+                           !event.isRecurring && !event.recurringEventID && !event.isRecurringException;
             return false;
         };
     };
     return {
         {"week event", "event", CalendarViewMode::week,
-         [plainEvent](MainWindow& window) -> std::pair<QWidget*, QPoint> {
+         [plainEvent, checkIn](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              WeekView* week = window.contentHost()->weekView();
              if (!week) return {};
              const QRect shown = week->timedGrid()->visibleRegion().boundingRect();
              // The check-in (an event the clipboard takes), else another plain event.
-             const GridElement* tile = firstElement(
-                 week->timedGrid()->scene(), GridElementKind::timedTile, shown,
-                 [](const GridElement& element) { return element.id.endsWith(u"walk-check-in"); });
+             const GridElement* tile =
+                 checkIn ? firstElement(week->timedGrid()->scene(), GridElementKind::timedTile, shown,
+                                        [](const GridElement& element) {
+                                            return element.id.endsWith(u"walk-check-in");
+                                        })
+                         : nullptr;
              if (!tile)
                  tile = firstElement(week->timedGrid()->scene(), GridElementKind::timedTile, shown,
                                      plainEvent(window));
@@ -877,41 +1532,126 @@ QMenu* askForMenu(QWidget* widget, QPoint at) {
     return nullptr;
 }
 
-TEST_F(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
+// An event's colour chosen in its menu comes back with Edit > Undo, in the
+// store and, signed in, at Google: the step keeps what the colour was (it
+// took the new one back to itself, and in the demo there was no step).
+TEST_P(MainWindowCommandWalk, AnEventsColourChosenInItsMenuComesBackWithUndo) {
+    const MenuPlace place = menuPlaces(walksCheckIn()).front();
+    ASSERT_EQ(QLatin1String(place.name), QLatin1String("week event"));
+    toRest();
+    std::pair<QWidget*, QPoint> located;
+    ASSERT_TRUE(test::spinUntil([&] { return (located = place.locate(window())).first != nullptr; }));
+    QMenu* shown = askForMenu(located.first, located.second);
+    ASSERT_NE(shown, nullptr);
+    std::vector<std::pair<QString, QAction*>> items;
+    collect(shown, QStringLiteral("week event"), items);
+    QAction* lavender = nullptr;
+    for (const auto& [path, action] : items)
+        if (path == u"week event > Event color > Lavender") lavender = action;
+    ASSERT_NE(lavender, nullptr);
+    const Snapshot before = snapshot();
+    shown->hide();
+    lavender->trigger();
+    settle();
+    ASSERT_TRUE(quiet());
+    // The event the menu was asked of: the one whose colour changed.
+    QString id;
+    const auto colourOf = [](const Snapshot& shot, const QString& event) {
+        const auto found = shot.events.find(event);
+        return found == shot.events.end() ? QString() : found->second.fields.value(3);
+    };
+    for (const auto& [event, row] : snapshot().events)
+        if (before.events.count(event) && colourOf(before, event) != row.fields.value(3)) id = event;
+    ASSERT_FALSE(id.isEmpty()) << "no event took the colour";
+    const QString was = colourOf(before, id);
+    const auto atGoogle = [this] {
+        const std::optional<test::FakeGoogleCalendar::Json> event =
+            calendars.event(kWalker.email, kCheckInID);
+        return event && event->contains("colorId") && (*event)["colorId"].is_string()
+                   ? QString::fromStdString((*event)["colorId"].get<std::string>())
+                   : QString();
+    };
+    if (!inDemo()) {
+        ASSERT_FALSE(atGoogle().isEmpty()) << "Google never got the colour";
+    }
+
+    toRest();
+    run(QStringLiteral("undo"));
+    EXPECT_EQ(colourOf(snapshot(), id).toStdString(), was.toStdString()) << "Undo left the colour chosen";
+    if (!inDemo()) {
+        EXPECT_TRUE(test::spinUntil([&] { return atGoogle().isEmpty(); }, 10s))
+            << "Google keeps colour " << atGoogle().toStdString();
+    }
+}
+
+TEST_P(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
     // One event menu serves the week and the month, one empty-time menu
     // their hours and days: an item of a menu walked in one place is not
     // walked again in the next.
     QSet<QString> walked;
-    for (const MenuPlace& place : menuPlaces()) {
+    for (const MenuPlace& place : menuPlaces(walksCheckIn())) {
         const auto ask = [&]() -> QMenu* {
             toRest();
             model().setViewMode(place.mode);
             settle();
             // The view shows the store's events once its query has read them.
             std::pair<QWidget*, QPoint> located;
-            if (!test::spinUntil([&] { return (located = place.locate(window())).first != nullptr; }))
+            if (!test::spinUntil([&] { return (located = place.locate(window())).first != nullptr; }, 5s))
                 return nullptr;
             return askForMenu(located.first, located.second);
         };
         QMenu* first = ask();
+        if (beingMended(QString::fromLatin1(place.name))) {
+            verdict(QString::fromLatin1(place.name),
+                    first ? std::nullopt : std::optional<QString>(QStringLiteral("no menu")));
+            if (!first) continue;
+        }
         ASSERT_NE(first, nullptr) << place.name << ": no menu";
         std::vector<std::pair<QString, QAction*>> found;
         collect(first, QString::fromLatin1(place.name), found);
         ASSERT_FALSE(found.empty()) << place.name << ": an empty menu";
         QStringList paths;
         for (const auto& item : found) paths << item.first;
+        // What the place's menu must offer.
+        for (const MenuItems& row : kMenuItems) {
+            if (!holdsIn(row.runs, GetParam()) || QLatin1String(row.place) != QLatin1String(place.name))
+                continue;
+            for (const QString& item : row.items) {
+                const QString path = QString::fromLatin1(place.name) + QStringLiteral(" > ") + item;
+                verdict(path, paths.contains(path)
+                                  ? std::nullopt
+                                  : std::optional<QString>(QStringLiteral("is not in the menu")));
+            }
+        }
+        // What takes the thing away, or elsewhere, last: the items before it
+        // are its own (an event moved to another calendar is offered the others
+        // to block, a calendar off the list is none of the list's).
+        const auto rank = [](const QString& path) {
+            if (path.contains(QStringLiteral(" > Move to Calendar > "))) return 1;
+            if (path.endsWith(QStringLiteral(" > Delete"))) return 2;
+            if (path.endsWith(QStringLiteral(" > Remove from list"))) return 3;
+            return 0;
+        };
+        std::stable_sort(paths.begin(), paths.end(),
+                         [&](const QString& a, const QString& b) { return rank(a) < rank(b); });
         for (const QString& path : paths) {
             const QString command = QString::fromLatin1(place.kind) + path.section(QStringLiteral(" > "), 1);
             if (walked.contains(command)) continue;
             walked.insert(command);
             QMenu* menu = ask();
-            ASSERT_NE(menu, nullptr) << path.toStdString();
+            if (!menu) {
+                ADD_FAILURE() << path.toStdString() << ": no menu when asked again";
+                continue;
+            }
             std::vector<std::pair<QString, QAction*>> items;
             collect(menu, QString::fromLatin1(place.name), items);
             QAction* action = nullptr;
             for (const auto& [p, a] : items)
                 if (p == path) action = a;
-            ASSERT_NE(action, nullptr) << path.toStdString() << " is gone when the menu opens again";
+            if (!action) {
+                ADD_FAILURE() << path.toStdString() << " is gone when the menu opens again";
+                continue;
+            }
             const QPointer<QMenu> shown(menu);
             const QPointer<QAction> target(action);
             // As a click does: the menu closes, then the item runs.
@@ -923,6 +1663,11 @@ TEST_F(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
     }
     report();
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, MainWindowCommandWalk, ::testing::ValuesIn(kWalkCases),
+                         [](const ::testing::TestParamInfo<WalkCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace orvu

@@ -15,12 +15,25 @@ namespace orvu::test {
 
 namespace {
 
-// Google's calendar colours, by colour id.
+// Google's palettes (colors.get): each colour id with its background, on
+// the foreground Google pairs with every one of them.
+FakeGoogleCalendar::Json palette(std::initializer_list<const char*> backgrounds) {
+    FakeGoogleCalendar::Json colors = FakeGoogleCalendar::Json::object();
+    int id = 0;
+    for (const char* background : backgrounds)
+        colors[std::to_string(++id)] = {{"background", background}, {"foreground", "#1d1d1d"}};
+    return colors;
+}
+
 FakeGoogleCalendar::Json calendarPalette() {
-    return {{"1", {{"background", "#ac725e"}, {"foreground", "#1d1d1d"}}},
-            {"2", {{"background", "#d06b64"}, {"foreground", "#1d1d1d"}}},
-            {"3", {{"background", "#f83a22"}, {"foreground", "#1d1d1d"}}},
-            {"4", {{"background", "#fa573c"}, {"foreground", "#1d1d1d"}}}};
+    return palette({"#ac725e", "#d06b64", "#f83a22", "#fa573c", "#ff7537", "#ffad46", "#42d692", "#16a765",
+                    "#7bd148", "#b3dc6c", "#fbe983", "#fad165", "#92e1c0", "#9fe1e7", "#9fc6e7", "#4986e7",
+                    "#9a9cff", "#b99aff", "#c2c2c2", "#cabdbf", "#cca6ac", "#f691b2", "#cd74e6", "#a47ae2"});
+}
+
+FakeGoogleCalendar::Json eventPalette() {
+    return palette({"#a4bdfc", "#7ae7bf", "#dbadff", "#ff887c", "#fbd75b", "#ffb878", "#46d6db", "#e1e1e1",
+                    "#5484ed", "#51b749", "#dc2127"});
 }
 
 // A recurring series' instance as Google shows it: the master's fields
@@ -172,7 +185,7 @@ void FakeGoogleCalendar::installRoutes() {
         const Json colors = {{"kind", "calendar#colors"},
                              {"updated", "2026-01-01T00:00:00.000Z"},
                              {"calendar", calendarPalette()},
-                             {"event", {{"1", {{"background", "#a4bdfc"}, {"foreground", "#1d1d1d"}}}}}};
+                             {"event", eventPalette()}};
         return Reply::json(200, colors.dump());
     });
     route("GET", kCalendarListPath, [this](const RecordedRequest& request, const std::vector<std::string>&) {

@@ -29,6 +29,11 @@ const std::set<std::string> kOutputOnlyFields = {"id",       "kind",        "eta
                                                  "selfLink", "parent",      "position",      "hidden",
                                                  "links",    "webViewLink", "assignmentInfo"};
 
+// The page of a task in Google Tasks, which Google gives with every task.
+std::string webViewLinkOf(const std::string& id) {
+    return "https://tasks.google.com/task/" + id;
+}
+
 Reply notFound() {
     return FakeGoogle::googleError(404, "notFound", "Not Found");
 }
@@ -202,6 +207,7 @@ void FakeGoogleTasks::addTask(const std::string& listID, nlohmann::json task) {
     if (!task.contains("kind")) task["kind"] = "tasks#task";
     if (!task.contains("status")) task["status"] = "needsAction";
     if (!task.contains("updated")) task["updated"] = nextTimestamp();
+    if (!task.contains("webViewLink")) task["webViewLink"] = webViewLinkOf(textOf(task, "id"));
     if (!isCompleted(task))
         task.erase("completed");
     else if (!task.contains("completed"))
@@ -412,7 +418,8 @@ Reply FakeGoogleTasks::insertTask(const RecordedRequest& request) {
     if (found == m_lists.end()) return notFound();
     const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
     if (!body.is_object()) return FakeGoogle::googleError(400, "parseError", "Parse Error");
-    nlohmann::json task = {{"kind", "tasks#task"}, {"id", "task-" + std::to_string(m_nextID)}};
+    const std::string id = "task-" + std::to_string(m_nextID);
+    nlohmann::json task = {{"kind", "tasks#task"}, {"id", id}, {"webViewLink", webViewLinkOf(id)}};
     const std::string now = nextTimestamp();
     if (auto refused = applyBody(task, body, now)) return *refused;
     task.erase("deleted");

@@ -46,6 +46,7 @@ namespace orvu::test {
 //   completed hidden task can only go to the top level's first place;
 //   otherwise 400.
 // - tasks.clear marks the list's completed tasks hidden.
+// - Every task has its "webViewLink", its page in Google Tasks.
 // Every route checks the bearer token. "updated" is the fake's time
 // (FakeGoogle::nowText(), the test's clock) at the change. Thread-safe
 // through FakeGoogle::mutex().
@@ -69,9 +70,10 @@ public:
 
     void addList(const std::string& id, const std::string& title);
     // Seeds a task as Google would hold it. The task needs an "id"; missing
-    // "kind", "status" ("needsAction") and "updated" are filled in, a
-    // "completed" is stamped for a completed task without one, and the task
-    // is placed after its siblings (a given "position" is replaced).
+    // "kind", "status" ("needsAction"), "updated" and "webViewLink" are
+    // filled in, a "completed" is stamped for a completed task without one,
+    // and the task is placed after its siblings (a given "position" is
+    // replaced).
     void addTask(const std::string& listID, nlohmann::json task);
     // Completes a task the way Google's own apps do: completed and hidden at
     // once, so that only showHidden=true lists it.
