@@ -292,7 +292,6 @@ protected:
             startup = test::signedOutDemoStartup(clock, defaults);
             startup.accounts = std::make_shared<AuthAccountProvider>(authentication);
             startup.tokens = std::make_shared<AuthTokenProvider>(authentication);
-            startup.demoReferenceDate = DemoMode::referenceDate();
             store = [clock = clock]() -> std::shared_ptr<ModelContainer> {
                 std::shared_ptr<ModelContainer> container = demo::makeContainer(*clock);
                 storeCheckIn(*container);
