@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
+#include <QtCore/QObject>
 #include <QtCore/QTimer>
 
 #include <chrono>
@@ -95,6 +98,37 @@ inline WaitResult spinUntil(const std::function<bool()>& condition,
     poll.start(2);
     loop.exec();
     return {condition(), guard};
+}
+
+// Delivers the events posted to this thread's objects, and those their
+// handlers post in turn, until a round delivers none, for work that goes on
+// through the event queue (a layout asked for, a queued call, a message a
+// bus thread handed over): what was posted has then been handled.
+// `beforeEachRound` runs first in each round (a bus's round trip, which hands
+// over what the bus has routed so far). Answers false when the real-time
+// guard (scaled) passes first.
+inline WaitResult settlePostedEvents(const std::function<void()>& beforeEachRound = {},
+                                     std::chrono::milliseconds guard = kRunGuard) {
+    class Deliveries : public QObject {
+    public:
+        Deliveries() { QCoreApplication::instance()->installEventFilter(this); }
+        ~Deliveries() override { QCoreApplication::instance()->removeEventFilter(this); }
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent*) override {
+            ++count;
+            return false;
+        }
+    } deliveries;
+    const QDeadlineTimer deadline(scaled(guard));
+    for (;;) {
+        if (beforeEachRound) beforeEachRound();
+        deliveries.count = 0;
+        QCoreApplication::sendPostedEvents();
+        if (deliveries.count == 0) return {true, guard};
+        if (deadline.hasExpired()) return {false, guard};
+    }
 }
 
 }  // namespace orvu::test
