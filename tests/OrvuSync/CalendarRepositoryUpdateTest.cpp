@@ -10,6 +10,7 @@
 #include "OrvuSync/TeamsMeetingResult.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingResult.h"
+#include "Support/Coro.h"
 #include "Support/HeldRoute.h"
 
 namespace orvu::test {
@@ -842,7 +843,7 @@ TEST_F(CalendarRepositoryUpdateTest, SendsThatOutliveTheRepositoryLetTheirClaims
     heldPatches.release();
     heldDeletes.release();
     ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0; }));
-    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_TRUE(failures.empty());
 
     makeRepository();

@@ -100,15 +100,15 @@ inline WaitResult spinUntil(const std::function<bool()>& condition,
     return {condition(), guard};
 }
 
-// Delivers the events posted to this thread's objects, and those their
-// handlers post in turn, until a round delivers none, for work that goes on
-// through the event queue (a layout asked for, a queued call, a message a
-// bus thread handed over): what was posted has then been handled.
-// `beforeEachRound` runs first in each round (a bus's round trip, which hands
-// over what the bus has routed so far). Answers false when the real-time
-// guard (scaled) passes first.
-inline WaitResult settlePostedEvents(const std::function<void()>& beforeEachRound = {},
-                                     std::chrono::milliseconds guard = kRunGuard) {
+// Runs what the event loop has ready (the events posted to this thread's
+// objects, the timers due), and what that makes ready in turn, until a round
+// finds nothing: for work that goes on through the event queue (a layout
+// asked for, a queued call or zero-delay timer, a message a bus thread
+// handed over), which has then been done. `beforeEachRound` runs first in
+// each round (a bus's round trip, which hands over what the bus has routed
+// so far). Answers false when the real-time guard (scaled) passes first.
+inline WaitResult settleEvents(const std::function<void()>& beforeEachRound = {},
+                               std::chrono::milliseconds guard = kRunGuard) {
     class Deliveries : public QObject {
     public:
         Deliveries() { QCoreApplication::instance()->installEventFilter(this); }
@@ -125,7 +125,7 @@ inline WaitResult settlePostedEvents(const std::function<void()>& beforeEachRoun
     for (;;) {
         if (beforeEachRound) beforeEachRound();
         deliveries.count = 0;
-        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         if (deliveries.count == 0) return {true, guard};
         if (deadline.hasExpired()) return {false, guard};
     }

@@ -106,7 +106,7 @@ public:
     // thread; the first round that delivers nothing ends the wait. An answer
     // a fake keeps back on purpose is not waited for.
     WaitResult settle(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        return settlePostedEvents([this] { roundTrip(); }, limit);
+        return settleEvents([this] { roundTrip(); }, limit);
     }
 
     // The environment of a child process that should use this bus as its session bus.

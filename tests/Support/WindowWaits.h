@@ -37,14 +37,14 @@ inline WaitResult waitUntilExposed(const QWidget& widget,
 }
 
 // Until `widget` stands laid out and drawn in its exposed window: the
-// layouts and queued calls posted before, and what they posted in turn, are
-// handled (settlePostedEvents), then the widget and every widget inside it
+// layouts, queued calls and timers already due, and what they made ready in
+// turn, are handled (settleEvents), then the widget and every widget inside it
 // are asked to draw again and one of them has painted. (Those inside are
 // asked too: a widget its opaque children cover whole is not drawn again on
 // its own update.)
 inline WaitResult waitUntilDrawn(QWidget& widget, std::chrono::milliseconds limit = kWindowWaitLimit) {
     if (WaitResult exposed = waitUntilExposed(widget, limit); !exposed) return exposed;
-    if (WaitResult settled = settlePostedEvents({}, limit); !settled) return settled;
+    if (WaitResult settled = settleEvents({}, limit); !settled) return settled;
     class PaintWatch : public QObject {
     public:
         explicit PaintWatch(QWidget& watched) : m_watched(&watched) {

@@ -46,6 +46,7 @@
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridElement.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
+#include "Support/Coro.h"
 #include "Support/ScreenGeometry.h"
 #include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/SettingsScene.h"
@@ -210,10 +211,10 @@ protected:
     AppMainMenu& menu() const { return *window().mainMenu(); }
 
     void settle() {
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         // Closing a popover before its follow-up waits 0.3 s on the clock.
         clock->advance(400ms);
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -16,6 +16,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Focus/FocusWidgetExporter.h"
 
 namespace orvu {
@@ -44,8 +45,7 @@ protected:
     // Runs what the queue handed back to this thread.
     void settle() {
         m_exporter->drain();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     }
     std::optional<WidgetFocusPayload> file() const {
         QFile file(m_folder.filePath(QStringLiteral("shared/widget-focus.json")));
