@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
-#include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
-#include <QtCore/QObject>
 #include <QtCore/QTimer>
 
 #include <chrono>
@@ -17,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "Support/SettleEvents.h"
 #include "Support/WaitLimits.h"
 
 // Runs a coroutine to completion from a plain test body:
@@ -98,37 +96,6 @@ inline WaitResult spinUntil(const std::function<bool()>& condition,
     poll.start(2);
     loop.exec();
     return {condition(), guard};
-}
-
-// Runs what the event loop has ready (the events posted to this thread's
-// objects, the timers due), and what that makes ready in turn, until a round
-// finds nothing: for work that goes on through the event queue (a layout
-// asked for, a queued call or zero-delay timer, a message a bus thread
-// handed over), which has then been done. `beforeEachRound` runs first in
-// each round (a bus's round trip, which hands over what the bus has routed
-// so far). Answers false when the real-time guard (scaled) passes first.
-inline WaitResult settleEvents(const std::function<void()>& beforeEachRound = {},
-                               std::chrono::milliseconds guard = kRunGuard) {
-    class Deliveries : public QObject {
-    public:
-        Deliveries() { QCoreApplication::instance()->installEventFilter(this); }
-        ~Deliveries() override { QCoreApplication::instance()->removeEventFilter(this); }
-        int count = 0;
-
-    protected:
-        bool eventFilter(QObject*, QEvent*) override {
-            ++count;
-            return false;
-        }
-    } deliveries;
-    const QDeadlineTimer deadline(scaled(guard));
-    for (;;) {
-        if (beforeEachRound) beforeEachRound();
-        deliveries.count = 0;
-        QCoreApplication::processEvents();
-        if (deliveries.count == 0) return {true, guard};
-        if (deadline.hasExpired()) return {false, guard};
-    }
 }
 
 }  // namespace orvu::test

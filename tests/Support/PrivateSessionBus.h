@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "Support/ChildProcess.h"
-#include "Support/Coro.h"
+#include "Support/SettleEvents.h"
 #include "Support/WaitLimits.h"
 
 namespace orvu::test {
