@@ -1,8 +1,7 @@
 #include "orvu_Calendar/Focus/FocusCloudSync.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
-#include <QtCore/QTimer>
+#include <algorithm>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -160,15 +159,22 @@ void FocusCloudSync::publishPresence(const PresenceLease& lease) {
 void FocusCloudSync::publishPresenceNow(const PresenceLease& lease, std::chrono::milliseconds timeout) {
     m_presenceLease = lease;
     if (!m_engine) return;
-    const QDeadlineTimer deadline(timeout);
+    // The timeout is the clock's, the state file's write included.
+    const std::shared_ptr<Clock> clock = m_environment.clock;
+    const Clock::Duration deadline = clock->monotonicNow() + timeout;
+    const auto remaining = [&] {
+        using std::chrono::milliseconds;
+        return std::max(std::chrono::duration_cast<milliseconds>(deadline - clock->monotonicNow()),
+                        milliseconds::zero());
+    };
     if (m_stateSave) {
-        m_environment.clock->cancelTimer(*m_stateSave);
+        clock->cancelTimer(*m_stateSave);
         m_stateSave.reset();
     }
-    writeStateNow(std::chrono::milliseconds(deadline.remainingTime()));
+    writeStateNow(remaining());
 
     FocusCloudBackend* backend = m_environment.backend.data();
-    if (!backend || deadline.hasExpired()) return;
+    if (!backend || remaining() == std::chrono::milliseconds::zero()) return;
     const CloudRecord record = lease.cloudRecord(storedBase(FocusCloud::presenceRecordName(lease.deviceID)));
     // The save may outlive this call (and this object): it holds only what it owns.
     auto done = std::make_shared<bool>(false);
@@ -182,8 +188,11 @@ void FocusCloudSync::publishPresenceNow(const PresenceLease& lease, std::chrono:
     };
     static_cast<void>(save(QPointer<FocusCloudBackend>(backend), record, done, waiting));
     if (*done) return;
-    QTimer::singleShot(std::chrono::milliseconds(deadline.remainingTime()), &loop, &QEventLoop::quit);
+    const Clock::TimerId expiry = clock->startTimer(deadline - clock->monotonicNow(), false, [waiting] {
+        if (waiting) waiting->quit();
+    });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    clock->cancelTimer(expiry);
 }
 
 // ---- The state file --------------------------------------------------------

@@ -116,8 +116,8 @@ public:
     // sent now.
     void publishPresence(const PresenceLease& lease);
     // Writes the state file, then saves the lease over the backend's copy,
-    // waiting at most `timeout` in all (a local event loop: used only while
-    // quitting). The answer is not examined.
+    // waiting at most `timeout` of the clock in all (a local event loop:
+    // used only while quitting). The answer is not examined.
     void publishPresenceNow(const PresenceLease& lease, std::chrono::milliseconds timeout);
 
     // Whether the backend's account can be used: absent until its first

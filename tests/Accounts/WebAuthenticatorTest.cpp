@@ -368,7 +368,7 @@ TEST_F(LoopbackRedirectListenerTest, FiftyIdleConnectionsAreCappedAndClosedAtAFi
     EXPECT_EQ(listener.openConnections(), LoopbackRedirectListener::kMaxConnections);
     for (const int fd : fds)
         if (!closedByPeer(fd)) ::send(fd, "H", 1, MSG_NOSIGNAL);
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     clock.advance(1s);
     EXPECT_EQ(listener.openConnections(), 0u);
     EXPECT_TRUE(test::spinUntil([&] { return closedCount() == kIdle; }));

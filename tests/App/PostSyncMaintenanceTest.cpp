@@ -20,6 +20,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepositorySyncSummary.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/App/PostSyncMaintenance.h"
 #include "orvu_Calendar/AppServices/Search/SearchIndexFile.h"
 #include "orvu_Calendar/Services/OrvuSyncDelegate.h"
@@ -63,13 +64,11 @@ protected:
         context->save();
     }
     void completeSync() { m_delegate.syncDidComplete(m_container, CalendarRepositorySyncSummary{}); }
-    // The scheduler's wait, then the work on its queues.
+    // The scheduler's wait, then the work on its queues and what it hands
+    // back, until a round of both finds nothing more.
     void settle(std::chrono::seconds wait = SyncMaintenanceScheduler::kDebounce) {
         m_clock->advance(wait);
-        for (int round = 0; round < 3; ++round) {
-            m_maintenance->drain();
-            QCoreApplication::processEvents();
-        }
+        ASSERT_TRUE(test::settleEvents([this] { m_maintenance->drain(); }));
     }
     QString shared() const { return m_folder.filePath(QStringLiteral("shared")); }
     QString indexPath() const { return m_folder.filePath(QStringLiteral("shared/search-index.json")); }

@@ -78,18 +78,6 @@ protected:
         ASSERT_TRUE(m_desktop.send(signal));
     }
 
-    // Returns once the client has taken in what the portal sent before: a
-    // round trip through the bus daemon from each side orders it.
-    void settle() {
-        const QDBusMessage ping = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
-        m_desktop.call(ping);
-        m_client.call(ping);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
-
     void setPaletteDark(bool dark) {
         QPalette palette = m_original;
         palette.setColor(QPalette::Window, dark ? QColor(30, 30, 30) : QColor(Qt::white));
@@ -136,7 +124,7 @@ TEST_F(DesktopColorSchemeTest, FollowsThePortalsSettingChangedAndIgnoresThePalet
     // Another key, and a palette change while the portal says dark: no change.
     emitSettingChanged(QStringLiteral("accent-color"), 2);
     setPaletteDark(false);
-    settle();
+    ASSERT_TRUE(m_bus.settle());  // the client has taken in what the portal sent
     EXPECT_TRUE(scheme.isDark());
     EXPECT_EQ(changes.size(), 1);
 

@@ -80,7 +80,7 @@ TEST_F(SystemTimeZoneWatcherTest, AReplacedZoneLinkIsOneChangeAndOtherFilesAreNo
     linkTo(QStringLiteral("America/New_York"));
     linkTo(QStringLiteral("Asia/Kolkata"));
     ASSERT_TRUE(test::spinUntil([this] { return m_posted > 1; }));
-    for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_EQ(m_posted, 2) << "New York, then Kolkata";
     EXPECT_EQ(TimeZone::current().identifier(), QStringLiteral("Asia/Kolkata"));
 }

@@ -4,6 +4,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
 #include "RepositoryTest.h"
+#include "Support/Coro.h"
 #include "Support/HeldRoute.h"
 
 namespace orvu::test {
@@ -174,7 +175,7 @@ TEST_F(CalendarRepositoryCalendarsTest, SendsThatOutliveTheRepositoryEndWithoutE
     repository.reset();
     held.release();
     ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0; }));
-    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(team->name(), "B");
     EXPECT_EQ(team->colorHex(), "#fbd75b");

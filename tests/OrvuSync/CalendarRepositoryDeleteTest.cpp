@@ -1,5 +1,4 @@
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 
 #include "OrvuCore/Event/Event.h"
@@ -460,27 +459,7 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletedTemporaryEventStaysDeletedThroughAF
 // for as long as the wait allows, and once the insert lands after all, the
 // event it made is deleted there too instead of outliving its deletion.
 TEST_F(CalendarRepositoryDeleteTest, ADeletionOutlastsAHeldCreateAndRemovesTheEventItLeftOnGoogle) {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool holding = true;
-    std::atomic<int> held{0};
-    google.server().route("POST", FakeGoogleCalendar::kEventsPath).guard([&](const RecordedRequest&) {
-        std::unique_lock lock(mutex);
-        ++held;
-        released.wait(lock, [&] { return !holding; });
-        --held;
-        return std::optional<Reply>();
-    });
-    const auto release = [&] {
-        const std::lock_guard lock(mutex);
-        holding = false;
-        released.notify_all();
-    };
-    struct Release {
-        std::function<void()> run;
-        ~Release() { run(); }
-    } releaseOnExit{release};
-
+    HeldRoute insert(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
     const QString temporaryID = Event::makeTemporaryGoogleID();
     auto draft = temporaryDraft(temporaryID);
     repository->createEvent(draft);
@@ -488,7 +467,8 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionOutlastsAHeldCreateAndRemovesTheEv
     EXPECT_EQ(stored(draft->id()), nullptr);
 
     SyncDriver driver(clock, transport, repository->syncActor());
-    driver.heldRequests = [&] { return held.load(); };
+    driver.heldRequests = [&] { return insert.held(); };
+    ASSERT_TRUE(insert.waitFor(1)) << "the insert never reached Google";
     const Date until = clock->now().addingSeconds(12);
     driver.settle([&] { return !(clock->now() < until); });
     for (const auto& row : rows()) EXPECT_NE(row->operation(), "delete");
@@ -496,8 +476,11 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionOutlastsAHeldCreateAndRemovesTheEv
     EXPECT_EQ(stored(draft->id()), nullptr) << "the local deletion stands";
     EXPECT_EQ(requestCount("DELETE"), 0u);
 
-    release();
-    driver.settle([&] { return repository->backgroundWritesInFlight() == 0; });
+    // Released, the insert is no longer held on purpose: the clock waits
+    // for Google's answer to come back instead of running past the insert's
+    // own time limit while the server is still waking.
+    insert.release();
+    settleWrites();
     const std::string googleID = Event::durableGoogleInsertID(temporaryID)->toStdString();
     ASSERT_EQ(deletesOf(googleID).size(), 1u);
     EXPECT_EQ(calendars.event("primary", googleID)->value("status", ""), "cancelled");

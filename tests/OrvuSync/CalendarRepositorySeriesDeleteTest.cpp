@@ -3,6 +3,7 @@
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "RepositoryTest.h"
+#include "Support/Coro.h"
 #include "Support/HeldRoute.h"
 
 namespace orvu::test {
@@ -257,7 +258,7 @@ TEST_F(CalendarRepositorySeriesDeleteTest, ADeletionWhoseRepositoryWentMeanwhile
         repository.reset();
         held.release();
         ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0; }));
-        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
 
         makeRepository();
         EXPECT_FALSE(rows().empty());

@@ -10,6 +10,7 @@
 #include "OrvuSync/TeamsMeetingResult.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingResult.h"
+#include "Support/Coro.h"
 #include "Support/FakeGoogle/Rfc3339.h"
 #include "Support/HeldRoute.h"
 
@@ -282,7 +283,8 @@ TEST_F(CalendarRepositoryUpdateTest, AnEditOfAnEventWhoseInsertTravelsIsSentOnce
     ASSERT_FALSE(Event::isTemporaryGoogleID(created->googleEventID()));
     const auto sent = patches();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].path, "/calendar/v3/calendars/primary/events/" + created->googleEventID().toStdString());
+    EXPECT_EQ(sent[0].path,
+              "/calendar/v3/calendars/primary/events/" + created->googleEventID().toStdString());
     EXPECT_EQ(calendars.event("primary", created->googleEventID().toStdString())->value("summary", ""),
               "Planning");
     EXPECT_TRUE(failures.empty());
@@ -951,7 +953,7 @@ TEST_F(CalendarRepositoryUpdateTest, SendsThatOutliveTheRepositoryLetTheirClaims
     heldPatches.release();
     heldDeletes.release();
     ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0; }));
-    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_TRUE(failures.empty());
 
     makeRepository();

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "Support/SettleEvents.h"
 #include "Support/WaitLimits.h"
 
 // Runs a coroutine to completion from a plain test body:

@@ -8,9 +8,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>
+#include <chrono>
 #include <optional>
 
 #include "Support/ChildProcess.h"
+#include "Support/SettleEvents.h"
 #include "Support/WaitLimits.h"
 
 namespace orvu::test {
@@ -95,6 +97,16 @@ public:
             QDBusConnection connection(name);
             if (connection.isConnected()) connection.call(ping);
         }
+    }
+
+    // Until the bus is quiet: what this process's connections sent has been
+    // routed by the daemon and handled by its receiver here, and so has what
+    // those handlers sent on in turn. Each round trips to the daemon on every
+    // connection (roundTrip), then delivers what the bus handed to this
+    // thread; the first round that delivers nothing ends the wait. An answer
+    // a fake keeps back on purpose is not waited for.
+    WaitResult settle(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        return settleEvents([this] { roundTrip(); }, limit);
     }
 
     // The environment of a child process that should use this bus as its session bus.

@@ -17,6 +17,7 @@
 #include <QtWidgets/QToolButton>
 
 #include "EditorModelFixture.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Editor/EditorLocationSection.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
 #include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
@@ -1006,8 +1007,7 @@ TEST_F(EditorSheet, AnExistingEventsFormIsNoHigherThanItsContent) {
     EXPECT_EQ(before, content->sizeHint().height());
     EXPECT_EQ(form->maximumHeight(), before);
     sheet->model().setAttendees({EventAttendee(text("kim@y.example"), {}, {}, {}, {}, {}, {}, {})});
-    QApplication::processEvents();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_EQ(sheet->formContentHeight(), content->sizeHint().height());
     EXPECT_EQ(form->maximumHeight(), sheet->formContentHeight());
 

@@ -41,6 +41,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "Support/SecretService.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
@@ -274,9 +275,9 @@ TEST_F(ConnectAccountEndToEnd, AFreshProfileConnectsSeesTheWeekAndKeepsTheAccoun
             << run.weekTitles().size() << " events shown";
         // The page settles, and the flash of today's column runs out before the shot.
         run.profile.auth.clock->advance(std::chrono::milliseconds(500));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         run.profile.auth.clock->advance(std::chrono::milliseconds(1500));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         ASSERT_TRUE(grab(run.window()).save(shots + QStringLiteral("/connect-week-after-first-sync.png")));
     }
 
@@ -392,7 +393,7 @@ TEST_F(ConnectAccountEndToEnd, CalendarsSelectedInGooglesListArriveTickedAndKeep
         static_cast<void>(run.syncManager->forceSync());
         return false;
     }));
-    for (int pass = 0; pass < 20; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_FALSE(test::spinUntil([&] { return calendarTicks(run.window()) != chosen; },
                                  std::chrono::milliseconds(500)))
         << "a tick changed after the sync";

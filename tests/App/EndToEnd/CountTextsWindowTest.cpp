@@ -8,6 +8,7 @@
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "Support/Coro.h"
 #include "Support/EnglishTable.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
 #include "orvu_Calendar/Grids/FocusPlanForm.h"
@@ -20,7 +21,7 @@ namespace {
 namespace demo = CalendarDemoFixtures;
 
 void settle() {
-    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
 }
 
 // The form's "<count> block(s) · <duration>" line for a plan of these ranges

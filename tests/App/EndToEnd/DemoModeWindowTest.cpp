@@ -25,6 +25,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridElement.h"
+#include "Support/Coro.h"
 #include "Support/LogCapture.h"
 #include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
@@ -107,7 +108,7 @@ TEST_F(DemoModeWindow, OpeningAMeetingWithGuestsAsksNoDirectoryAndLogsNoLookupFa
         ASSERT_NE(people, nullptr);
         EXPECT_EQ(people->findChildren<QWidget*>(QStringLiteral("guest-row")).size(),
                   qsizetype(meeting->attendees().size()));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         shown.window->model().setEditorItem(std::nullopt);
         QApplication::processEvents();
     }
@@ -165,7 +166,7 @@ protected:
         window().resize(1440, 864);
         window().show();
         QApplication::setActiveWindow(&window());
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     }
     void TearDown() override {
         release();
@@ -481,7 +482,7 @@ TEST_F(DemoModeApplication, TheDemoAccountsAreWorkspaceAccountsInTheEditor) {
     // As focus time it shows its Decline and Google Chat rows.
     QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("editor-type-focusTime")),
                       Qt::LeftButton);
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     sheet = window().editorSheet()->sheet();
     ASSERT_NE(sheet, nullptr);
     for (const char* name : {"editor-auto-decline-section", "auto-decline-switch", "do-not-disturb"}) {

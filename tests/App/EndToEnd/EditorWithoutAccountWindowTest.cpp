@@ -13,6 +13,7 @@
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
@@ -53,9 +54,7 @@ protected:
         QApplication::setActiveWindow(nullptr);
         TimeZone::setCurrentForTesting(std::nullopt);
     }
-    static void settle() {
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
 
     QTemporaryDir folder;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());

@@ -13,6 +13,7 @@
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
@@ -47,7 +48,7 @@ void deliver(QWidget& view, QPointF at, QEvent::Type type, int timestamp) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     qt_handleMouseEvent(window, window->mapFromGlobal(global), global, held, Qt::LeftButton, type,
                         Qt::NoModifier, timestamp);
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
 }
 
 // Clicks at `at`, the second press `gap` ms after the first (none: one click).
@@ -100,7 +101,7 @@ protected:
         if (wanted)
             test::spinUntil([&] { return current() == wanted; }, std::chrono::seconds(5));
         else
-            for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+            EXPECT_TRUE(test::settleEvents());
         return current();
     }
 
@@ -131,7 +132,7 @@ TEST_F(EventGesturesWindowTest, InDayAndWeekAClickOpensTheCardAndADoubleClickThe
         EXPECT_EQ(window().popovers()->eventCardController()->source().id(), id) << name;
         EXPECT_FALSE(editedEventID()) << name << ": a click opens no editor";
         card->closeAs(PopoverCloseReason::user);
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
 
         // The second press after `gap` ms: within the interval a double
         // click, beyond it a second click, which opens no editor.
@@ -147,7 +148,7 @@ TEST_F(EventGesturesWindowTest, InDayAndWeekAClickOpensTheCardAndADoubleClickThe
             }
             if (PopoverHost* open = window().popovers()->eventCard()) open->closeAs(PopoverCloseReason::user);
             window().model().setEditorItem(std::nullopt);
-            for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+            ASSERT_TRUE(test::settleEvents());
         }
     }
 }
@@ -189,7 +190,7 @@ TEST_F(EventGesturesWindowTest, InMonthAClickOpensTheEventsCardAndADoubleClickTh
     EXPECT_EQ(month->selectedEventID(), std::optional<QString>(id));
     EXPECT_FALSE(editedEventID());
     card->closeAs(PopoverCloseReason::user);
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
 
     for (const auto& [gap, edits] : {std::pair{60, true}, {interval - 1, true}, {interval + 50, false}}) {
         clicks(*row, at, gap);
@@ -202,7 +203,7 @@ TEST_F(EventGesturesWindowTest, InMonthAClickOpensTheEventsCardAndADoubleClickTh
         if (PopoverHost* open = month->controller().presenter().popover())
             open->closeAs(PopoverCloseReason::user);
         window().model().setEditorItem(std::nullopt);
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
 #include "OrvuUI/Editor/EventEditorEventType.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "Support/HeldRoute.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormLayout.h"
@@ -122,6 +124,8 @@ TEST_F(InspectorLayoutWindow, AGmailEventShowsNoGuestsLocationNotesOrAlerts) {
 }
 
 TEST_F(InspectorLayoutWindow, ReturnInANewEventAppliesTheSentenceThenSavesAndCloses) {
+    // Google holds the insert, so the saved event's create stays queued.
+    HeldRoute insert(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
     makeWindow();
     inspectDraft(warsaw("2026-03-02T14:00:00"), warsaw("2026-03-02T15:00:00"));
     EventInspectorController& controller = controllerOf();

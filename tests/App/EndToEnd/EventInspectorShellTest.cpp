@@ -5,6 +5,8 @@
 
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "Support/HeldRoute.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
 
@@ -34,6 +36,8 @@ TEST_F(InspectorShell, InspectingASecondEventSavesTheFirstsTypedTitle) {
 }
 
 TEST_F(InspectorShell, ANewEventSavedByLeavingItsTitleBecomesThePanesEventWithTheSameController) {
+    // Google holds the insert, so the saved event's create stays queued.
+    HeldRoute insert(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
     makeWindow();
     inspectDraft(warsaw("2026-03-02T14:00:00"), warsaw("2026-03-02T15:00:00"));
     EventInspectorView* draftView = view();

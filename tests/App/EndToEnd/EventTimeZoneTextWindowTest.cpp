@@ -14,6 +14,7 @@
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Screenshots.h"
+#include "Support/WindowWaits.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
@@ -201,7 +202,7 @@ TEST_F(EventTimeZoneTextWindow, ZoneTextsOfOneEventScreenshots) {
         QStringLiteral("warsawShot"), *Date::fromIso8601(QStringLiteral("2027-03-28T10:00:00+02:00")),
         QStringLiteral("Europe/Warsaw"), QStringLiteral("Planning"));
     const auto save = [&](QWidget& widget, const QString& name) {
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::waitUntilDrawn(widget)) << name.toStdString() << " was never drawn";
         const QString failed = test::saveAtScales(widget, shots, name);
         EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
     };

@@ -14,6 +14,7 @@
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/FetchDescriptor.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Focus/FocusBlockCoordinator.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
@@ -80,9 +81,7 @@ protected:
     static Date at(int hour, int minute) {
         return *demo::demoCalendar().dateBySettingHour(hour, minute, 0, demo::demoAnchor());
     }
-    static void settle() {
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
     void configure() {
         FocusBlockCoordinator::Configuration configuration;
         configuration.context = context.get();

@@ -20,6 +20,7 @@
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanFormModel.h"
@@ -55,9 +56,7 @@ protected:
         TimeZone::setCurrentForTesting(std::nullopt);
     }
 
-    static void settle() {
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
     static WeekView& week(DemoWindow& demoWindow) { return *demoWindow.window->contentHost()->weekView(); }
     static FocusPlanModel& plan(DemoWindow& demoWindow) {
         return dynamic_cast<FocusPlanModel&>(week(demoWindow).popoverPresenter().focusPlanState());

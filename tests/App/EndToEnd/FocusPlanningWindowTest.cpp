@@ -21,6 +21,7 @@
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/FetchDescriptor.h"
+#include "Support/Coro.h"
 #include "Support/ScreenGeometry.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanFormModel.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
@@ -77,9 +78,7 @@ protected:
         ASSERT_NE(week(), nullptr);
     }
 
-    static void settle() {
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
     WeekView* week() const { return mainWindow->contentHost()->weekView(); }
     DayView* day() const { return mainWindow->contentHost()->dayView(); }
     // The shown page's grid and presenter.

@@ -12,6 +12,7 @@
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuCore/Focus/FocusSessionStore.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/MainWindow/FocusReport/FocusReportContent.h"
 #include "orvu_Calendar/MainWindow/FocusReport/FocusReportView.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
@@ -21,7 +22,7 @@ namespace orvu::test {
 namespace {
 
 void settle() {
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
 }
 
 TEST(FocusReportWindow, TheMainMenusFocusReportOpensTheReportSheetOnTheDemoDay) {

@@ -16,6 +16,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/FetchDescriptor.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
@@ -37,9 +38,7 @@ protected:
     void SetUp() override { TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone()); }
     void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
 
-    static void settle() {
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
 
     // The first open task row that offers "Schedule…", run from its menu.
     static bool scheduleFirstTask(MainWindow& window, QString* title) {

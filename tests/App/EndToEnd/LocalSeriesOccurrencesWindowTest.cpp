@@ -13,6 +13,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/LocalSeriesOccurrences.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/LocalRepeatRefusal.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
@@ -106,7 +107,7 @@ TEST_F(LocalSeriesOccurrencesWindowTest, TheDemoWeekDrawsEachWeeklyDemoEventOnce
     const Date startBefore = series->startDate();
     Q_EMIT footer->editClicked();
     shown->clock->advance(std::chrono::seconds(1));
-    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_TRUE(refusals.front()
                     .value(QStringLiteral("message"))
@@ -124,7 +125,7 @@ TEST_F(LocalSeriesOccurrencesWindowTest, TheDemoWeekDrawsEachWeeklyDemoEventOnce
     later.minuteDelta = 60;
     ASSERT_TRUE(timed.actions().moveEvent);
     timed.actions().moveEvent(monday, later);
-    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(refusals.front().value(QStringLiteral("message")).toString(),
               LocalRepeatRefusal::message(QStringLiteral("Quarter planning")));

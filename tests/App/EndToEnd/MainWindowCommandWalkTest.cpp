@@ -72,6 +72,7 @@
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridElement.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
+#include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
 #include "Support/ScreenGeometry.h"
@@ -511,10 +512,10 @@ protected:
     }
 
     void settle() {
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         // Closing a popover before its follow-up waits 0.3 s on the clock.
         clock->advance(400ms);
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -11,6 +11,7 @@
 #include "App/MainWindow/EventActionsFixture.h"
 #include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/MonthMoreList.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
@@ -47,7 +48,7 @@ protected:
         const Date may = *demo::demoCalendar().adding(CalendarComponent::Month, 1, demo::demoAnchor());
         const Date mayDay = demo::demoCalendar().startOfDay(may);
         ASSERT_TRUE(spinUntil([&] { return host->data() && host->data()->days.count(mayDay); }));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         month = qobject_cast<MonthView*>(host->page());
         // The chip loads read the store on a worker; a move saves once they are done.
         ASSERT_TRUE(month && spinUntil([this] { return !month->isLoadingTaskChips(); }));
@@ -141,7 +142,7 @@ TEST_F(MonthEndToEnd, AnEventDraggedToAnotherDayMovesByWholeDays) {
     ASSERT_EQ(carried, id);
     const double cell = row->inputs().cellWidth();
     deliverDrop(*row, QPointF((target.column + 1.5) * cell, row->height() - 10), carried);
-    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
 
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked.front().first, id);
@@ -166,7 +167,7 @@ TEST_F(MonthEndToEnd, AnOutsideDropOfAReadOnlyEventsIDMovesNothing) {
     const Date start = event->startDate();
     const int column = row->target(id)->column;
     deliverDrop(*row, QPointF((column + 1.5) * row->inputs().cellWidth(), row->height() - 10), id);
-    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_EQ(stored(id)->startDate(), start);
 }
 
@@ -207,7 +208,7 @@ TEST_F(MonthEndToEnd, EveryPagingControlMovesTheMonthInViewAndTheTitle) {
         step.page();
         // The scroll runs its course on the clock.
         window->clock->advance(std::chrono::milliseconds(600));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         const Date expected = monthAt(step.offset);
         ContinuousMonthGrid* grid = month->grid();
         EXPECT_EQ(grid->headerMonth(), expected) << step.how;
@@ -239,13 +240,13 @@ TEST_F(MonthEndToEnd, AStepWhileTheGridIsHiddenBringsTheNewMonthWhenItShowsAgain
     const Date may = *calendar.adding(CalendarComponent::Month, 1, april);
     main.model().setSelectedDate(april.addingSeconds(12 * 3600));  // the 1st: May 1st is in April's rows
     main.hide();
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     ASSERT_FALSE(main.model().monthScrollDate()) << "a hidden grid reports no month";
     window->center.post(AppCommandNames::navigateNext);
     EXPECT_EQ(calendar.startOfDay(main.model().selectedDate()), may);
     window->clock->advance(std::chrono::milliseconds(600));
     main.show();
-    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_EQ(month->grid()->headerMonth(), may);
     EXPECT_EQ(month->grid()->topWeek(), month->grid()->weeks().week(may));
     EXPECT_EQ(main.model().monthScrollDate(), may);
@@ -272,7 +273,7 @@ TEST_F(MonthEndToEnd, TheMoreLineOpensTheDaysWholeListAndEachRowOpensItsEvent) {
     ASSERT_NE(row, nullptr) << "no demo day has more events than its cell shows";
     const MonthDayRefs day = row->refs()[column];
     QTest::mouseClick(row, Qt::LeftButton, {}, more.center().toPoint());
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
 
     GridPopoverPresenter& presenter = month->controller().presenter();
     PopoverHost* popover = presenter.popover();
@@ -294,7 +295,7 @@ TEST_F(MonthEndToEnd, TheMoreLineOpensTheDaysWholeListAndEachRowOpensItsEvent) {
     std::sort(ordered.begin(), ordered.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     QWidget* eventRow = ordered.at(plain);
     QTest::mouseClick(eventRow, Qt::LeftButton, {}, eventRow->rect().center());
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     ASSERT_TRUE(presenter.presented());
     EXPECT_EQ(*presenter.presented(),
               GridPopoverPresenter::Presented::event(day.events[std::size_t(plain)].id));
@@ -320,7 +321,7 @@ TEST_F(MonthEndToEnd, TheMainMenuKnowsTheMonthsSelectedEventAndItsCommandsActOnI
             QMouseEvent event(type, point, row->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
             QApplication::sendEvent(row, &event);
         }
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     };
     select();
     ASSERT_EQ(month->selectedEventID(), id);
@@ -341,7 +342,7 @@ TEST_F(MonthEndToEnd, TheMainMenuKnowsTheMonthsSelectedEventAndItsCommandsActOnI
     select();
     ASSERT_TRUE(menu.state(source));
     window->window->model().setViewMode(CalendarViewMode::week);
-    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_FALSE(menu.state(source));
 }
 

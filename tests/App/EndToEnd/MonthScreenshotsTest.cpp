@@ -12,6 +12,7 @@
 #include <QtGui/QDropEvent>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/MonthMoreList.h"
@@ -62,7 +63,7 @@ TEST_F(MonthScreenshots, DemoAprilADropHighlightAndTheMoreEventsList) {
         const Date mayDay = demo::demoCalendar().startOfDay(
             *demo::demoCalendar().adding(CalendarComponent::Month, 1, demo::demoAnchor()));
         ASSERT_TRUE(spinUntil([&] { return host->data() && host->data()->days.count(mayDay); }));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         auto* month = qobject_cast<MonthView*>(host->page());
         ASSERT_NE(month, nullptr);
         const QString scheme = QString::fromLatin1(shot.name);
@@ -109,7 +110,7 @@ TEST_F(MonthScreenshots, DemoAprilADropHighlightAndTheMoreEventsList) {
         ASSERT_NE(popover, nullptr);
         auto* list = popover->findChild<MonthMoreList*>();
         ASSERT_NE(list, nullptr);
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         for (const int scale : {1, 2})
             save(renderAtScale(*popover, scale),
                  QStringLiteral("month-more-events-%1@%2x.png").arg(scheme).arg(scale));

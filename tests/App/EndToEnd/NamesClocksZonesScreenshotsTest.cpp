@@ -19,6 +19,7 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "Support/EnglishTable.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
@@ -43,7 +44,7 @@ AppTheme themeFor(ColorScheme scheme) {
 }
 
 void settle() {
-    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
 }
 
 QString folderIn(const QTemporaryDir& temporary) {

@@ -36,6 +36,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
@@ -139,7 +140,7 @@ struct AppRun : test::AppComposition {
     // Time moves on by `duration` and the event loop catches up.
     void pass(std::chrono::milliseconds duration) {
         profile.auth.clock->advance(duration);
-        for (int round = 0; round < 5; ++round) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     }
 
     OnboardingFlowModel& model() const { return *scene->onboardingModel(); }

@@ -15,6 +15,7 @@
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Diagnostics/ConsentWriters.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
@@ -110,7 +111,7 @@ TEST_F(OnboardingFlowScreenshots, TheLastStepsOverTheDemoWeek) {
             ASSERT_NE(flow->sheet(), nullptr);
             // The page's own animations (the bar easing, the confetti) run out.
             demoWindow.clock->advance(3s);
-            for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+            ASSERT_TRUE(test::settleEvents());
             EXPECT_EQ(window.page(), MainWindow::Page::calendar);
             // The page as it stays once the one-time burst is over (the burst
             // runs on real time, which this test does not wait for).

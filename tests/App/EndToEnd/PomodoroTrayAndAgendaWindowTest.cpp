@@ -9,6 +9,7 @@
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
@@ -76,9 +77,7 @@ protected:
         TimeZone::setCurrentForTesting(std::nullopt);
     }
 
-    static void settle() {
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
 
     QWidget* slotContent(RightSidebarWidget widget) const {
         auto* widgets = qobject_cast<RightSidebarWidgetsView*>(

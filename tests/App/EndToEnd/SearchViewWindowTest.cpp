@@ -104,7 +104,7 @@ TEST_F(SearchViewWindowTest, SlashOpensTheSearchAndTheNextLettersGoToItsField) {
             QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         ASSERT_NE(first, nullptr);
         QTest::keyClicks(first, text);
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     };
 
     // Opening the search, and again while it shows but the calendar has the keys.

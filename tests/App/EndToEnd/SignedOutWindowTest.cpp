@@ -17,6 +17,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/SidebarConnectAccountState.h"
@@ -34,7 +35,7 @@ protected:
         window().show();
         QApplication::setActiveWindow(&window());
         clock->advance(ServiceStartup::kSettleDelay);
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     }
 
     CalendarSidebarArea& sidebar() const { return *window().calendarSidebarArea(); }

@@ -18,6 +18,7 @@
 #include "OrvuDesktop/SystemTimeZoneWatcher.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "Support/Coro.h"
 #include "Support/PrivateSessionBus.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
@@ -181,7 +182,7 @@ TEST_F(SystemTimeZoneWindowTest, TheWeekGridFollowsTheZoneTheTimeServiceSets) {
         const int postedBefore = m_posted;
         announce(c.to, c.withValue);
         ASSERT_TRUE(test::spinUntil([&] { return m_posted > postedBefore; }));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(m_bus.settle());
         EXPECT_EQ(TimeZone::current().identifier(), QString::fromLatin1(c.to));
         EXPECT_EQ(m_posted, postedBefore + 1) << "one change, one notice";
         expectTileAtClockTimeIn(*event, c.to);
@@ -190,7 +191,7 @@ TEST_F(SystemTimeZoneWindowTest, TheWeekGridFollowsTheZoneTheTimeServiceSets) {
         // The service repeating the zone it has is no change.
         announce(c.to, !c.withValue);
         ASSERT_TRUE(m_client.interface()->isServiceRegistered(SystemTimeZoneWatcher::kTimedateService).value());
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(m_bus.settle());
         EXPECT_EQ(m_posted, postedBefore + 1);
     }
 }

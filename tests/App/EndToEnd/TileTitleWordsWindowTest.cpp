@@ -19,6 +19,7 @@
 #include "OrvuUI/Grid/GridText.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
 #include "OrvuUI/Grid/TextMeasurer.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
@@ -40,7 +41,7 @@ protected:
 
     static void useTextScale(test::DemoWindow& shown, AppTextScale scale, ColorScheme scheme) {
         shown.window->setTheme(AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, scale));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     }
 };
 
@@ -135,7 +136,7 @@ TEST_F(TileTitleWordsWindowTest, LargestTextSizeWeekScreenshots) {
         // The morning and the early afternoon, where the long title sits on Saturday.
         QScrollBar* bar = week->timelineScrollArea()->verticalScrollBar();
         bar->setValue(static_cast<int>(week->host().effectiveHourHeight() * 8.5));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         const QString written = test::saveAtScales(
             *week, folder, QStringLiteral("week-tile-titles-huge-text-%1").arg(QLatin1String(name)));
         EXPECT_TRUE(written.isEmpty()) << written.toStdString();

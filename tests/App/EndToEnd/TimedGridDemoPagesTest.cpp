@@ -9,6 +9,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuSync/TaskScheduleStore.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
@@ -109,7 +110,7 @@ TEST_F(TimedGridDemoPages, ARevealedRequestOpensItsEventsCardOnceWithTheInspecto
     ASSERT_GE(revealable.size(), 2);
 
     shown->center.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, revealable[0]}});
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     PopoverHost* card = popovers.eventCard();
     ASSERT_NE(card, nullptr) << "the revealed event's card";
     EXPECT_EQ(popovers.eventCardController()->source().id(), revealable[0]);
@@ -119,7 +120,7 @@ TEST_F(TimedGridDemoPages, ARevealedRequestOpensItsEventsCardOnceWithTheInspecto
     // Later updates of the page open nothing again.
     week()->setRenderData(window().contentHost()->data());
     shown->clock->advance(std::chrono::seconds(1));
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_EQ(popovers.eventCard(), card);
     EXPECT_EQ(popovers.registry().openPopovers(), std::vector<PopoverHost*>{card});
 
@@ -128,7 +129,7 @@ TEST_F(TimedGridDemoPages, ARevealedRequestOpensItsEventsCardOnceWithTheInspecto
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     shown->defaults->set(QString::fromLatin1(DayWeekPageHost::kInspectorEditorKey), true);
     shown->center.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, revealable[1]}});
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_EQ(popovers.eventCard(), nullptr);
     EXPECT_EQ(week()->selectedEventID(), std::optional<QString>(revealable[1]));
 }

@@ -12,6 +12,7 @@
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/App/SettingsScene.h"
@@ -35,9 +36,7 @@ protected:
     }
     void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
 
-    static void settle() {
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
     // The demo main window where a person left it: smaller than the screen,
     // off its centre.
     static void place(test::DemoWindow& main) {

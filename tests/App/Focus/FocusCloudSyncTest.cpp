@@ -34,8 +34,7 @@ protected:
     void TearDown() override {
         // The held answers go on (resumed through the event loop) and finish.
         if (m_world.server().isHeld()) m_world.server().release();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     }
     FocusSyncDevice& device() { return *m_device; }
     std::vector<FocusPendingChange> pendingChanges() { return device().sync().engine()->pendingChanges(); }

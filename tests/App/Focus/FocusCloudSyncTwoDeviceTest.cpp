@@ -3,9 +3,10 @@
 // manual clock.
 #include <gtest/gtest.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -456,7 +457,10 @@ TEST_F(FocusCloudSyncTwoDevices, ALeaseOfOneDeviceShowsOnTheOther) {
 }
 
 // The lease written while quitting: the state file first, then a save that
-// waits at most its timeout for a server that does not answer.
+// waits at most its timeout, on the clock, for a server that does not
+// answer. The test moves the clock from inside that wait: to a millisecond
+// before the timeout, where the call still waits, then onto it, where it
+// returns with the save still held.
 TEST_F(FocusCloudSyncTwoDevices, AHeldQuittingLeaseReturnsAtItsTimeoutWithTheStateWritten) {
     startBoth();
     m_a->record(QStringLiteral("S1"), m_clock->now(), 1500);
@@ -465,23 +469,58 @@ TEST_F(FocusCloudSyncTwoDevices, AHeldQuittingLeaseReturnsAtItsTimeoutWithTheSta
     m_a->record(QStringLiteral("S2"), m_clock->now(), 600);  // a state change still waiting for its second
 
     server().hold();
+    const QString leaseName = FocusCloud::presenceRecordName(m_a->id());
     const PresenceLease away = PresenceLease::inactive(m_a->id(), QStringLiteral("linux"), m_clock->now());
-    // Long enough for the small state file on a loaded machine, which the
-    // wait covers too; the held save then takes the rest of it.
-    constexpr auto timeout = 1000ms;
-    QElapsedTimer elapsed;
-    elapsed.start();
+    constexpr auto timeout = 1min;
+    const Clock::Duration start = m_clock->monotonicNow();
+    const int outside = QThread::currentThread()->loopLevel();
+    const auto insideTheCall = [&] { return QThread::currentThread()->loopLevel() > outside; };
+    int stepsInside = 0;
+    bool stateWrittenFirst = false;
+    // Ends a wait that the clock did not end, as a test's safety net.
+    constexpr auto net = 20s;
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    bool netEnded = false;
+    QObject steps;
+    QObject::connect(&safetyNet, &QTimer::timeout, &steps, [&] {
+        netEnded = true;
+        server().release();
+    });
+    QMetaObject::invokeMethod(
+        &steps,
+        [&] {
+            if (!insideTheCall()) return;
+            ++stepsInside;
+            stateWrittenFirst = QFile::exists(m_a->statePath()) &&
+                                FocusSyncState::load(m_a->statePath()) == m_a->sync().state();
+            m_clock->advance(timeout - 1ms);
+            QMetaObject::invokeMethod(
+                &steps,
+                [&] {
+                    if (!insideTheCall()) return;  // it returned before its timeout
+                    ++stepsInside;
+                    m_clock->advance(1ms);
+                    safetyNet.start(scaled(net));
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     m_a->sync().publishPresenceNow(away, timeout);
-    EXPECT_GE(elapsed.elapsed(), timeout.count() - 10);
-    EXPECT_LT(elapsed.elapsed(), timeout.count() + 5000);
+    safetyNet.stop();
+
+    EXPECT_EQ(stepsInside, 2) << "the call did not wait for its timeout";
+    EXPECT_FALSE(netEnded) << "the call did not return when the clock reached its timeout; " << gaveUp(net);
+    EXPECT_EQ(m_clock->monotonicNow() - start, timeout);
+    EXPECT_TRUE(stateWrittenFirst);
     ASSERT_TRUE(QFile::exists(m_a->statePath()));
     EXPECT_EQ(FocusSyncState::load(m_a->statePath()), m_a->sync().state());
 
+    // The save goes on after the call: it lands once the server answers.
+    EXPECT_FALSE(server().records().contains(leaseName));
     server().release();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(
-        PresenceLease::fromCloudRecord(server().records().at(FocusCloud::presenceRecordName(m_a->id()))),
-        away);
+    ASSERT_TRUE(spinUntil([&] { return server().records().contains(leaseName); }));
+    EXPECT_EQ(PresenceLease::fromCloudRecord(server().records().at(leaseName)), away);
 }
 
 // What was not sent when the program ended is sent by the next launch,

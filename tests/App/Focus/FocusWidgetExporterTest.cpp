@@ -16,6 +16,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Focus/FocusWidgetExporter.h"
 
 namespace orvu {
@@ -41,11 +42,10 @@ protected:
         m_exporter->setContainer(m_container);
     }
 
-    // Runs what the queue handed back to this thread.
+    // Runs the queue's work and what it handed back to this thread, until a
+    // round of both finds nothing more.
     void settle() {
-        m_exporter->drain();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents([this] { m_exporter->drain(); }));
     }
     std::optional<WidgetFocusPayload> file() const {
         QFile file(m_folder.filePath(QStringLiteral("shared/widget-focus.json")));

@@ -27,6 +27,7 @@
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
@@ -133,7 +134,7 @@ protected:
         m_view->resize(900, 760);
         m_view->show();
         // Rows settle their heights once their widths are known.
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        EXPECT_TRUE(test::settleEvents());
         return *m_view;
     }
 
@@ -161,7 +162,7 @@ protected:
         }
         for (Load& load : m_loads) load.done({{day, chips}});
         m_loads.clear();
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     }
 
     // The window as drawn on a screen of 1 pixel per point.

@@ -131,9 +131,9 @@ struct DemoWindow {
         // Pages settle their rows and scroll once they are laid out, and the
         // flash of today's column that opening on today starts runs out.
         clock->advance(std::chrono::milliseconds(500));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        EXPECT_TRUE(test::settleEvents());
         clock->advance(std::chrono::milliseconds(1500));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        EXPECT_TRUE(test::settleEvents());
         if (auto* week = qobject_cast<WeekView*>(host->page())) {
             EXPECT_EQ(week->todayFlash()->intensity(), 0) << "the today flash is still showing";
         }

@@ -171,10 +171,9 @@ protected:
     }
 
     static bool waitUntil(const std::function<bool()>& condition) { return spinUntil(condition, std::chrono::seconds(10)); }
-    // Runs what the bus and the event loop have ready, without waiting for more.
-    static void settle() {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    }
+    // Until the bus is quiet: what the centre and the server sent has been
+    // handled, and so has what that sent on (PrivateSessionBus::settle).
+    void settle() { ASSERT_TRUE(m_bus.settle()); }
 
     static NotificationRequest request(const QString& identifier, NotificationTrigger trigger,
                                        QMap<QString, QString> userInfo = {}) {

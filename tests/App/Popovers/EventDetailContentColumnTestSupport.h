@@ -8,6 +8,7 @@
 
 #include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Popovers/EventDetailContentColumn.h"
 
 namespace orvu::test {
@@ -54,12 +55,14 @@ public:
     }
     EventDetailContentColumn& show(std::shared_ptr<Event> event) { return show(inputsFor(std::move(event))); }
 
+    // Until the column's rebuilt rows are laid out: the rows it dropped are
+    // deleted and the column takes its size again in each round, until a
+    // round finds nothing more to do.
     void settle() {
-        for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(test::settleEvents([this] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
             if (m_column) m_column->adjustSize();
-        }
+        }));
     }
 
     EventDetailContentColumn& column() { return *m_column; }

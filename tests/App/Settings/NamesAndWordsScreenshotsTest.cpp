@@ -25,6 +25,7 @@
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "Support/EnglishTable.h"
 #include "Support/Screenshots.h"
 #include "Support/WaitLimits.h"
@@ -54,7 +55,7 @@ protected:
     void SetUp() override { AppFontRegistry::shared().registerBundledFonts(); }
 
     void save(QWidget& widget, const QString& name, const char* scheme) {
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         const QString failed = test::saveAtScales(
             widget, folder, QStringLiteral("after-%1-%2").arg(name, QLatin1String(scheme)));
         EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
@@ -104,7 +105,7 @@ TEST_F(NamesAndWordsScreenshots, TheLanguageListOfTheGeneralPane) {
         column->addWidget(pane);
         page.resize(640, 1500);
         page.show();
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         QWidget* document = pane->document();
         document->adjustSize();
         document->resize(620, document->sizeHint().height());
@@ -112,7 +113,7 @@ TEST_F(NamesAndWordsScreenshots, TheLanguageListOfTheGeneralPane) {
 
         QComboBox* languages = pane->languagePicker();
         languages->showPopup();
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         QWidget* list = languages->view()->window();
         ASSERT_TRUE(list->isVisible());
         save(*list, QStringLiteral("language-list"), name);
@@ -181,7 +182,7 @@ TEST_F(NamesAndWordsScreenshots, TheSyncIntervalOfAStoredValueNoChoiceNames) {
             host.show();
             controller.refreshSnapshots();
             sections->intervalPicker()->showPopup();
-            for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+            ASSERT_TRUE(test::settleEvents());
             QWidget* list = sections->intervalPicker()->view()->window();
             // The section with the picker's list drawn where it opened.
             for (const int scale : {1, 2}) {

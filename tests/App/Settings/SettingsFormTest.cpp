@@ -9,6 +9,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Settings/SettingsAdvanced.h"
 #include "orvu_Calendar/Settings/SettingsForm.h"
@@ -58,8 +59,7 @@ TEST(SettingsForm, TheDocumentFollowsTheViewportWidthAndItsContentHeight) {
     const int before = form.document()->height();
     for (int i = 0; i < 12; ++i)
         section->addRow(QStringLiteral("Row %1").arg(i), new QLabel(QStringLiteral("x")));
-    QApplication::processEvents();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_GT(form.document()->height(), before);
     EXPECT_GT(form.verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(form.document()->width(), form.viewport()->width());

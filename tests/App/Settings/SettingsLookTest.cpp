@@ -88,9 +88,7 @@ protected:
         services.focusSyncKeychain = keychain;
         return std::make_unique<SettingsWindow>(test::settingsEnvironment(services));
     }
-    static void settle() {
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
 
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     std::shared_ptr<InMemoryKeychain> keychain = std::make_shared<InMemoryKeychain>();

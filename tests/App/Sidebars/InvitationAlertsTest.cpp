@@ -11,6 +11,7 @@
 #include "App/Sidebars/Invitations/InvitationStoreFixture.h"
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "Support/Coro.h"
 #include "Support/FakeNotificationServer.h"
 #include "Support/PrivateSessionBus.h"
 #include "orvu_Calendar/Notifications/Invitations/InvitationAlerts.h"
@@ -89,7 +90,7 @@ protected:
     QStringList shownAfterDelay(qsizetype expected) {
         clock->advance(1s);
         spinUntil([&] { return server.notifications().size() >= expected; }, 5000ms);
-        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+        EXPECT_TRUE(bus.settle());
         QStringList shown;
         for (const auto& call : server.notifications())
             shown.append(call.summary + QStringLiteral(": ") + call.body);

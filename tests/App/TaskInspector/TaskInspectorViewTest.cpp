@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "App/TaskInspector/TaskInspectorFixture.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Inspector/Form/InspectorHeader.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
@@ -87,8 +88,7 @@ TEST_F(TaskInspectorViewTest, EscapeCommitsWhatWasTypedAndCloses) {
 
 TEST_F(TaskInspectorViewTest, ATaskThatIsNotStoredClosesTheInspectorOnce) {
     show(QStringLiteral("tasks.item.missing"));
-    QApplication::processEvents();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(view->controller());
 }

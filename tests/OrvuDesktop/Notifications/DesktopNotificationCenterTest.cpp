@@ -170,7 +170,7 @@ TEST_F(DesktopNotificationCenterTest, OnlyTheServersOwnActionsOnOurIdsAreRespons
     m_server.invokeAction(other, QStringLiteral("default"));
 
     ASSERT_TRUE(waitUntil([&] { return m_responses.size() >= 2; }));
-    settle();
+    ASSERT_TRUE(settle());
     ASSERT_EQ(m_responses.size(), 2);
     EXPECT_EQ(m_responses[0].actionIdentifier, QStringLiteral("SNOOZE_15"));
     EXPECT_EQ(m_responses[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
@@ -254,7 +254,7 @@ TEST_F(DesktopNotificationCenterTest, ARequestInPlaceOfAShownNotificationReplace
                        calls.cbegin(), calls.cend(),
                        [&](const FakeNotificationServer::NotifyCall& c) { return c.summary == copy.title; });
         }));
-        settle();  // a notification posted again after the copy would come now
+        ASSERT_TRUE(bus.settle());  // a notification posted again after the copy would come now
         const FakeNotificationServer::NotifyCall& shown = server->notifications().constLast();
         EXPECT_EQ(shown.summary, copy.title);
         EXPECT_EQ(shown.replacesId, row.replaces ? id : 0u);
@@ -324,7 +324,7 @@ TEST_F(DesktopNotificationCenterTest, ACopyDueAsItsNotificationIsTakenBackIsShow
         if (row.goneWhileTheCopyWaits) {
             // The re-post has reached the server; its answer is held.
             ASSERT_TRUE(waitUntil([&] { return calls(original.title) == 2; }));
-            settle();
+            ASSERT_TRUE(bus.settle());
             EXPECT_EQ(calls(copy.title), 0) << "posted before the re-post was answered";
             const QList<NotificationRequest> pending = center->pendingRequests();
             ASSERT_EQ(pending.size(), 1);
@@ -342,7 +342,7 @@ TEST_F(DesktopNotificationCenterTest, ACopyDueAsItsNotificationIsTakenBackIsShow
             const auto delivered = center->deliveredNotifications();
             return !delivered.isEmpty() && delivered.constLast().request.identifier == copy.identifier;
         }));
-        settle();  // a re-post sent after the copy would come now
+        ASSERT_TRUE(bus.settle());  // a re-post sent after the copy would come now
         const FakeNotificationServer::NotifyCall& last = server.notifications().constLast();
         EXPECT_EQ(last.summary, copy.title);
         EXPECT_EQ(last.replacesId, id);
@@ -463,9 +463,9 @@ TEST_F(DesktopNotificationCenterTest, WithoutAServerRequestsWaitForOne) {
         center.start();
         center.add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(60)));
         m_clock->advance(std::chrono::minutes(1));  // due, with no server to show it
-        settle();
+        ASSERT_TRUE(bus.settle());
         m_clock->advance(std::chrono::minutes(row.minutesDue));
-        settle();
+        ASSERT_TRUE(bus.settle());
 
         FakeNotificationServer server;
         ASSERT_TRUE(server.start(bus.connect()));
@@ -545,7 +545,7 @@ TEST_F(DesktopNotificationCenterTest, ShownNotificationsOutliveARestartOfOrvuBut
             center.setCategories(kCategories);
             center.setResponseHandler([this](const NotificationResponse& r) { m_responses.append(r); });
             if (row.serverStartedAgain) {
-                settle();
+                ASSERT_TRUE(bus.settle());
                 EXPECT_TRUE(server->closeCalls().isEmpty()) << "the id is another's now";
             } else {
                 ASSERT_TRUE(waitUntil([&] { return server->closeCalls() == QList<uint>{id}; }));
@@ -557,7 +557,7 @@ TEST_F(DesktopNotificationCenterTest, ShownNotificationsOutliveARestartOfOrvuBut
             EXPECT_TRUE(center.deliveredNotifications().isEmpty());
             center.setCategories(kCategories);
             center.setResponseHandler([this](const NotificationResponse& r) { m_responses.append(r); });
-            settle();
+            ASSERT_TRUE(bus.settle());
             EXPECT_EQ(server->notifications().size(), notifiesBefore) << "the new server's ids are not ours";
             continue;
         }
@@ -565,7 +565,7 @@ TEST_F(DesktopNotificationCenterTest, ShownNotificationsOutliveARestartOfOrvuBut
         EXPECT_EQ(center.deliveredNotifications()[0].request.identifier, QStringLiteral("orvu-event-ev1-0"));
         // Until its buttons are known again (the calendar registers them
         // once its store is open), it is not posted again.
-        settle();
+        ASSERT_TRUE(bus.settle());
         EXPECT_EQ(server->notifications().size(), notifiesBefore);
         center.setCategories(kCategories);
         center.setResponseHandler([this](const NotificationResponse& r) { m_responses.append(r); });
@@ -630,7 +630,7 @@ TEST_F(DesktopNotificationCenterTest, AQuitJustAfterTheServerAnsweredShowsNothin
     EXPECT_EQ(m_server.notifications().constLast().replacesId, shownId);
     EXPECT_TRUE(m_server.notifications().constLast().hints.value(QStringLiteral("suppress-sound")).toBool());
     m_clock->advance(std::chrono::seconds(60));
-    settle();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(m_server.notifications().size(), 2) << "shown a second time";
     EXPECT_TRUE(center->pendingRequests().isEmpty());
 }
@@ -646,7 +646,7 @@ TEST_F(DesktopNotificationCenterTest, BadgeGoesOutOnChangeAndZeroHidesIt) {
     auto center = makeCenter();
     for (int count : {3, 3, 0, 0, 2}) center->setBadgeCount(count);
     ASSERT_TRUE(waitUntil([&] { return entry.updates.size() >= 3; }));
-    settle();
+    ASSERT_TRUE(settle());
     ASSERT_EQ(entry.updates.size(), 3);
     const std::pair<qint64, bool> expected[] = {{3, true}, {0, false}, {2, true}};
     for (int i = 0; i < 3; ++i) {

@@ -66,7 +66,7 @@ TEST_F(NotificationSchedulingTest, ARequestMissedWhileNotRunningFiresOnlyIfLessT
         }
         m_clock->setNow(start.addingSeconds(60 + row.secondsLate));
         auto center = startedCenter();
-        settle();
+        ASSERT_TRUE(settle());
         if (row.fires) {
             ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == before + 1; }));
             ASSERT_TRUE(waitUntil([&] { return center->deliveredNotifications().size() == 1; }));
@@ -98,7 +98,7 @@ TEST_F(NotificationSchedulingTest, CalendarTriggersFireAtTheirWallClockMinuteAcr
         auto center = startedCenter();
         center->add(reminder(QStringLiteral("orvu-event-ev1-0"),
                              NotificationTrigger::atMinute(2026, 3, 29, row.hour, row.minute)));
-        settle();
+        ASSERT_TRUE(settle());
         m_clock->advance(std::chrono::duration_cast<Clock::Duration>(
             std::chrono::duration<double>(row.fires.secondsSince(m_clock->now()) - 1)));
         EXPECT_FALSE(sent(*center));
@@ -137,7 +137,7 @@ TEST_F(NotificationSchedulingTest, ATriggerMadeFromAnInstantFiresAtItWhateverThe
         ASSERT_TRUE(trigger);
         EXPECT_EQ(trigger->components, NotificationTrigger::atMinute(2026, 10, 25, 2, 30).components);
         center->add(reminder(QStringLiteral("orvu-event-ev1-0"), *trigger));
-        settle();
+        ASSERT_TRUE(settle());
         if (row.then == Then::zoneChanges) {
             TimeZone::setCurrentForTesting(tokyo);
             m_defaults.post(QString::fromLatin1(DesktopNotificationCenter::kTimeZoneDidChange));
@@ -148,7 +148,7 @@ TEST_F(NotificationSchedulingTest, ATriggerMadeFromAnInstantFiresAtItWhateverThe
             ASSERT_EQ(center->pendingRequests().size(), 1);
             EXPECT_EQ(center->pendingRequests()[0].trigger, *trigger);
         }
-        settle();
+        ASSERT_TRUE(settle());
         m_clock->advance(std::chrono::duration_cast<Clock::Duration>(
             std::chrono::duration<double>(row.fires.secondsSince(m_clock->now()) - 1)));
         EXPECT_FALSE(sent(*center));
@@ -185,9 +185,9 @@ TEST_F(NotificationSchedulingTest, ATriggerTheWallClockJumpedPastFiresOnWakeOrWh
         ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
         const qsizetype before = m_server.notifications().size();
         center.add(reminder(QStringLiteral("orvu-event-ev1-0"), row.trigger));
-        settle();
+        ASSERT_TRUE(settle());
         m_clock->setNow(ManualClock::kDefaultStart.addingSeconds(10 * 60));
-        settle();
+        ASSERT_TRUE(settle());
         EXPECT_FALSE(sent(center));
         m_defaults.post(QString::fromLatin1(row.post));
         EXPECT_TRUE(sent(center));
@@ -200,7 +200,7 @@ TEST_F(NotificationSchedulingTest, AChangeOfTimeZoneRereadsCalendarTriggers) {
     // 10:00 in UTC, an hour away; in UTC+1 it is now.
     center->add(
         reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::atMinute(2026, 1, 5, 10, 0)));
-    settle();
+    ASSERT_TRUE(settle());
     EXPECT_FALSE(sent(*center));
     TimeZone::setCurrentForTesting(TimeZone::fixedOffset(3600));
     m_defaults.post(QString::fromLatin1(DesktopNotificationCenter::kTimeZoneDidChange));

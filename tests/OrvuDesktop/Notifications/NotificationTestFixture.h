@@ -45,16 +45,11 @@ protected:
         return true;
     }
 
-    // Runs what the event loop has ready and what it sends on: twice, what
-    // was sent reaches its receiver through the daemon (a reply, then what
-    // the reply makes the receiver send), and is handled there.
-    void settle() {
-        for (int round = 0; round < 2; ++round) {
-            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-            m_bus.roundTrip();
-        }
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    }
+    // Until the fixture's bus is quiet: every call, answer and signal on its
+    // way has reached its receiver and been handled, and so has what that
+    // sent on (PrivateSessionBus::settle). For a bus of the test's own, settle
+    // that one.
+    WaitResult settle() { return m_bus.settle(); }
 
     static NotificationRequest reminder(const QString& identifier, NotificationTrigger trigger) {
         NotificationRequest request;

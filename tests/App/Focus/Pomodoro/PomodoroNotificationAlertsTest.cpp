@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "Support/Coro.h"
 #include "Support/RecordingNotificationCenter.h"
 #include "orvu_Calendar/Focus/FocusBlockSession.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
@@ -234,9 +235,7 @@ struct Rig : test::RenderStore {
     void advance(double seconds) {
         clock->advance(std::chrono::duration_cast<Clock::Duration>(std::chrono::duration<double>(seconds)));
     }
-    static void settle() {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
     void addEvent(const QString& title, double startMinutes, bool allDay = false) {
         auto event = std::make_shared<Event>(
             test::eventInit(title, QStringLiteral("work"), title, in(startMinutes), in(startMinutes + 30)));

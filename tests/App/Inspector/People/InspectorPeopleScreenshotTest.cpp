@@ -5,6 +5,7 @@
 
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "PeopleSectionsFixture.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 
 namespace orvu::test {
@@ -52,7 +53,7 @@ TEST_F(InspectorPeopleScreenshot, TwentyGuestsARoomAZoomMeetingAndAnHtmlDescript
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
         inspect(event, theme);
         window->resize(320, window->sizeHint().height());
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
         EXPECT_EQ(guests->guestList().size(), 21);
         EXPECT_TRUE(isShown("inspectorJoin"));
         EXPECT_TRUE(isShown("inspectorNotesRendered"));

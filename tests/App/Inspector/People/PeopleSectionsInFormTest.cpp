@@ -7,6 +7,7 @@
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "PeopleSectionsFixture.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSection.h"
@@ -90,7 +91,7 @@ TEST_F(PeopleSectionsInFormTest, ALaterThemeRestylesThePeopleSectionsAndNoRowIsS
         AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system, AppTextScale::standard);
     ASSERT_NE(dark.palette.textPrimary, AppTheme::fallback().palette.textPrimary);
     view->form()->state().setTheme(dark);
-    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();  // nested layouts settle
+    ASSERT_TRUE(test::settleEvents());  // nested layouts settle
 
     for (const char* name :
          {"inspectorGuestsSection", "inspectorLocationVideoSection", "inspectorDescriptionSection"}) {

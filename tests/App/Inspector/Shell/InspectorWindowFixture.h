@@ -107,11 +107,11 @@ protected:
         return nullptr;
     }
 
+    // Until the store's pending change notices are handed out and what they
+    // started in the window has run, round after round, until a round finds
+    // nothing more.
     void pump() {
-        mainContext->processPendingChanges();
-        QCoreApplication::processEvents();
-        mainContext->processPendingChanges();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(settleEvents([this] { mainContext->processPendingChanges(); }));
     }
 
     std::shared_ptr<Event> onDisk(const QString& eventID) {

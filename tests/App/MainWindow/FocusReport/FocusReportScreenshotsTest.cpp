@@ -9,6 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/MainWindow/FocusReport/FocusReportContent.h"
 #include "orvu_Calendar/MainWindow/FocusReport/FocusReportView.h"
@@ -33,7 +34,7 @@ protected:
                                RightSidebarContentModifier::kFocusReportHeight);
             view->model().setScope(scope);
             sheet.show();
-            for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+            ASSERT_TRUE(test::settleEvents());
             EXPECT_FALSE(view->titleLabel()->text().isEmpty());
             const QString schemeName =
                 scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");

@@ -19,6 +19,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
@@ -103,9 +104,7 @@ protected:
     }
 
     // Settles deferred layout and the rows' heights.
-    static void settle() {
-        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
-    }
+    static void settle() { ASSERT_TRUE(test::settleEvents()); }
 
     // The centre of a scene element of `view`, in its coordinates.
     static QPoint centreOf(const WeekSceneView& view, const QString& id) {

@@ -12,6 +12,7 @@
 
 #include "App/Settings/Accounts/AccountRowsWorld.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
+#include "Support/Coro.h"
 #include "Support/WaitLimits.h"
 #include "orvu_Calendar/Accounts/OAuthConfiguration.h"
 #include "orvu_Calendar/Settings/Accounts/AccountRow.h"
@@ -190,7 +191,7 @@ TEST_F(AccountRowTest, ReconnectRunsTheGoogleSignInWhoseGrantRemovesTheButtonAnd
         const auto visits = world.google.browser.callbackVisits();
         return !visits.empty() && visits.back().status != 0;
     }));
-    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     EXPECT_TRUE(row->reconnectButton()->isVisible());
     EXPECT_FALSE(anyMessageBox());
 

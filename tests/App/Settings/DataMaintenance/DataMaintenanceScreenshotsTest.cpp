@@ -18,6 +18,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataAndSyncSections.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
@@ -41,8 +42,8 @@ protected:
     }
     void save(QWidget& widget, const QString& name) {
         // The layouts follow rows shown and hidden, each nested layout (sections, group,
-        // row) on its own pass of the event loop.
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        // row) on a pass of the event loop of its own, until none is left.
+        ASSERT_TRUE(test::settleEvents());
         const QString failed = test::saveAtScales(widget, folder, name);
         ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     }

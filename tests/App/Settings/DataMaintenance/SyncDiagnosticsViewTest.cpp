@@ -10,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
+#include "Support/Coro.h"
 #include "Support/EnglishTable.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -42,7 +43,7 @@ struct RowSource {
     }
     void answer() {
         gate.trigger();
-        for (int round = 0; round < 5; ++round) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleEvents());
     }
     QAction gate;
     QList<SyncDiagnosticsRow> rows;

@@ -4,7 +4,6 @@
 //   scripts/screenshots 'LanguageListScreenshots*'   (docs/screenshots/languages/)
 #include <gtest/gtest.h>
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
@@ -16,6 +15,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Screenshots.h"
+#include "Support/WindowWaits.h"
 #include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
@@ -46,14 +46,14 @@ TEST(LanguageListScreenshots, TheListAsItOpensInTheSettingsWindow) {
         services.container = [] { return std::shared_ptr<ModelContainer>(); };
         services.clock = std::make_shared<ManualClock>();
         const auto window = openSettingsWindow(services, SettingsTab::general, std::move(environment));
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
         auto* pane = settingsPane<GeneralSettingsTab>(*window, SettingsTab::general);
         ASSERT_NE(pane, nullptr);
+        // Drawn where it stands in the window, so the list opens under it.
+        ASSERT_TRUE(waitUntilDrawn(*pane)) << "the General pane was never drawn";
         QComboBox* languages = pane->languagePicker();
         languages->showPopup();
-        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
         QWidget* list = languages->view()->window();
-        ASSERT_TRUE(list->isVisible());
+        ASSERT_TRUE(waitUntilDrawn(*list)) << "the language list was never drawn";
         // The list draws in the window's colours, not the light default.
         const bool dark = QString::fromLatin1(mode) == QLatin1String("Dark");
         EXPECT_EQ(list->palette().color(QPalette::Base).lightness() < 128, dark);

@@ -22,6 +22,7 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/RecordingNotificationCenter.h"
 #include "Support/Screenshots.h"
+#include "Support/WindowWaits.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Settings/Notifications/CustomTimedAlertDialog.h"
 #include "orvu_Calendar/Settings/Notifications/NotificationsSettingsTab.h"
@@ -74,9 +75,7 @@ protected:
 
     void save(QWidget& widget, const QString& name) {
         widget.show();
-        // Layout requests the first pass posts are handled on the next.
-        QApplication::processEvents();
-        QApplication::processEvents();
+        ASSERT_TRUE(test::waitUntilDrawn(widget));
         const QString failed = test::saveAtScales(widget, folder, name);
         ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     }

@@ -8,6 +8,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "AgendaFixture.h"
+#include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaGapRow.h"
@@ -59,8 +60,8 @@ protected:
 
     void save(QWidget& widget, const QString& name) {
         widget.show();
-        // Nested layouts settle one level per pass.
-        for (int pass = 0; pass < 8; ++pass) QApplication::processEvents();
+        // Nested layouts settle one level per pass, until none is left.
+        ASSERT_TRUE(test::settleEvents());
         const QString failed = test::saveAtScales(widget, folder, name);
         ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     }

@@ -7,6 +7,8 @@
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "Support/Coro.h"
+#include "Support/WindowWaits.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroTickLabelView.h"
 #include "orvu_Calendar/Sidebars/Pomodoro/PomodoroTickingView.h"
 
@@ -196,14 +198,25 @@ TEST_F(PomodoroTickingViewTest, ATickRepaintsOnlyTheLabelWhoseTextChanged) {
     layout->addWidget(label);
     label->setStyle(PomodoroTickLabelView::Style::time(28));
     label->setModel(runningModel(90.5));
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();  // the first layout and paint
+    struct PaintWatch : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } labelPaints;
+    label->installEventFilter(&labelPaints);
+    ASSERT_TRUE(test::waitUntilDrawn(host));  // laid out and drawn once
     const int siblingPaints = sibling->paints;
+    const int labelPaintsBefore = labelPaints.paints;
     const QString before = label->text();
 
     clock->advance(1s);  // 89.5 s left: "01:30" becomes "01:29"
     EXPECT_NE(label->text(), before);
-    QCoreApplication::processEvents();
+    // The label draws its new text; the sibling would be drawn in the same frame.
+    ASSERT_TRUE(test::spinUntil([&] { return labelPaints.paints > labelPaintsBefore; }));
     EXPECT_EQ(sibling->paints, siblingPaints);
+    label->removeEventFilter(&labelPaints);
 }
 
 }  // namespace
