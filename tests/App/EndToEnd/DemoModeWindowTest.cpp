@@ -300,7 +300,7 @@ TEST_F(DemoModeApplication, AnOrdinaryDemoEventIsCutCopiedAndDuplicatedFromItsMe
     // The Edit menu acts on the selected event: a click on its tile selects it.
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     test::clickAt(*week->timedGrid(), *tileCentre());
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QApplication::setActiveWindow(&window());
     week->timedGrid()->setFocus();
@@ -395,7 +395,7 @@ TEST_F(DemoModeApplication, EventAndTaskMenuScreenshots) {
     // A screen that holds the window, so that its menus open where they are asked for.
     const test::ScreenGeometry screen(QRect(0, 0, 1920, 1080));
     window().move(0, 0);
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    ASSERT_TRUE(test::settleEvents());
     QTemporaryDir temporary;
     const QString folder = test::screenshotFolder(temporary, QStringLiteral("demo-parity"));
     const auto closePopups = [] {

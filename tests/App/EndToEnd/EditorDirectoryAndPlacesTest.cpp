@@ -11,9 +11,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/MainWindowStoreTest.h"
+#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "OrvuGoogleAPI/GoogleDirectoryRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleDirectoryService.h"
 #include "Support/FakeGeocoder/FakeGeocoder.h"
@@ -47,9 +47,8 @@ protected:
     }
 
     MainWindow& makeWindow() {
-        MainWindow::Environment environment =
-            test::quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard,
-                                         {QStringLiteral("a@x"), QStringLiteral("b@y")});
+        MainWindow::Environment environment = test::quietWindowEnvironment(
+            clock, m_defaults, center, delegate, clipboard, {QStringLiteral("a@x"), QStringLiteral("b@y")});
         environment.makeDirectoryService = [this](const QString& account,
                                                   const std::shared_ptr<CalendarRepository>&) {
             directoryAccounts << account;
@@ -59,15 +58,7 @@ protected:
                                                  google.origin(), true});
         };
         window = std::make_unique<MainWindow>(std::move(environment));
-        MainWindow::Store store;
-        store.container = m_container;
-        store.mainContext = mainContext;
-        store.makeRepository = [this] { return sharedRepository(); };
-        window->attachStore(std::move(store));
-        window->resize(1440, 864);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->showCalendar();
+        test::openOnStore(*window, {m_container, mainContext, [this] { return sharedRepository(); }});
         EXPECT_TRUE(test::spinUntil([this] { return !window->model().allCalendars().empty(); }));
         return *window;
     }
@@ -142,9 +133,8 @@ TEST_F(EditorDirectoryAndPlacesTest, OpeningTheEditorFetchesTheRoomsOnceAndTheGu
                                   at("2027-04-01T15:00:00+02:00"), at("2027-04-01T16:00:00+02:00"));
     window->model().updateRightSidebar([&](RightSidebarState& state) { state.inspectEvent(event, false); });
     // Until the fetch has ended: its answer is stored, its buildings read.
-    EXPECT_TRUE(test::spinUntil([&] {
-        return m_defaults->dbl(QStringLiteral("directory.rooms.lastFetch.b@y")).value_or(0) > 0;
-    }));
+    EXPECT_TRUE(test::spinUntil(
+        [&] { return m_defaults->dbl(QStringLiteral("directory.rooms.lastFetch.b@y")).value_or(0) > 0; }));
     EXPECT_EQ(roomFetches(), 2);
     window->model().updateRightSidebar([](RightSidebarState& state) { state.closeInspector(); });
     QApplication::processEvents();

@@ -60,15 +60,7 @@ protected:
         MainWindow::Environment environment = test::quietWindowEnvironment(
             clock, m_defaults, center, delegate, clipboard, {QStringLiteral("a@x"), QStringLiteral("b@y")});
         signedIn = std::make_unique<MainWindow>(std::move(environment));
-        MainWindow::Store store;
-        store.container = m_container;
-        store.mainContext = mainContext;
-        store.makeRepository = [this] { return sharedRepository(); };
-        signedIn->attachStore(std::move(store));
-        signedIn->resize(1440, 864);
-        signedIn->show();
-        QApplication::setActiveWindow(signedIn.get());
-        signedIn->showCalendar();
+        test::openOnStore(*signedIn, {m_container, mainContext, [this] { return sharedRepository(); }});
         EXPECT_TRUE(test::spinUntil([this] { return !signedIn->model().allCalendars().empty(); }));
         return *signedIn;
     }

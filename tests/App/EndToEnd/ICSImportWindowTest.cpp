@@ -91,15 +91,7 @@ protected:
         MainWindow::Environment environment = test::quietWindowEnvironment(
             clock, m_defaults, center, delegate, clipboard, {QStringLiteral("a@x")});
         window = std::make_unique<MainWindow>(std::move(environment));
-        MainWindow::Store store;
-        store.container = m_container;
-        store.mainContext = mainContext;
-        store.makeRepository = [this] { return sharedRepository(); };
-        window->attachStore(std::move(store));
-        window->resize(1440, 864);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->showCalendar();
+        test::openOnStore(*window, {m_container, mainContext, [this] { return sharedRepository(); }});
         EXPECT_TRUE(test::spinUntil([this] { return !window->model().allCalendars().empty(); }));
         return *window;
     }

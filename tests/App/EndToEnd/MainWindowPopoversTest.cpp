@@ -12,32 +12,32 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
-#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/MainWindowStoreTest.h"
-#include "OrvuGoogleAPI/FreeBusyService.h"
+#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuGoogleAPI/FreeBusyService.h"
 #include "Support/FakeGoogle/FakeGoogleFreeBusy.h"
 #include "Support/SyncDriver.h"
-#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
-#include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
-#include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/MainWindow/BlockEventSheet.h"
 #include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
+#include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Popovers/AvailabilityPopover.h"
 #include "orvu_Calendar/Popovers/AvailabilitySheet.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -103,7 +103,8 @@ protected:
         std::vector<std::shared_ptr<Event>> out;
         for (const GridElement& element : view.scene().elements)
             if (element.kind == kind)
-                if (auto event = CalendarEventSource(element.id).resolve(*shown->context)) out.push_back(event);
+                if (auto event = CalendarEventSource(element.id).resolve(*shown->context))
+                    out.push_back(event);
         return out;
     }
 
@@ -136,9 +137,11 @@ TEST_F(MainWindowPopoversDemoTest, ATileClickOpensItsEventsCardOneAtATimeAndEmpt
         PopoverHost* card = popovers.eventCard();
         ASSERT_NE(card, nullptr) << c.event->title().toStdString();
         ASSERT_NE(card->content(), nullptr);
-        EXPECT_EQ(card->content()->objectName(), QStringLiteral("eventDetailPopover")) << "the event's detail card";
+        EXPECT_EQ(card->content()->objectName(), QStringLiteral("eventDetailPopover"))
+            << "the event's detail card";
         EXPECT_EQ(cardTitle(card), c.event->title());
-        EXPECT_EQ(popovers.registry().openPopovers(), std::vector<PopoverHost*>{card}) << "one card at a time";
+        EXPECT_EQ(popovers.registry().openPopovers(), std::vector<PopoverHost*>{card})
+            << "one card at a time";
         EXPECT_EQ(popovers.eventCardController()->source().id(), c.event->id());
         EXPECT_EQ(week().selectedEventID(), std::optional<QString>(c.event->id())) << "the click selects it";
         // The card sits beside the tile: its arrow on the leading edge unless the screen flipped it.
@@ -292,24 +295,15 @@ protected:
     }
 
     MainWindow& makeWindow() {
-        MainWindow::Environment environment =
-            test::quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard,
-                                         {QStringLiteral("a@x"), QStringLiteral("b@y")});
+        MainWindow::Environment environment = test::quietWindowEnvironment(
+            clock, m_defaults, center, delegate, clipboard, {QStringLiteral("a@x"), QStringLiteral("b@y")});
         environment.makeFreeBusy = [this](const std::shared_ptr<CalendarRepository>&) {
             return std::make_shared<FreeBusyService>(
                 tokens, transport, GoogleRequestTimeoutPolicy::foreground,
                 GoogleRestRequester::Environment{clock, limiter, google.origin(), true});
         };
         window = std::make_unique<MainWindow>(std::move(environment));
-        MainWindow::Store store;
-        store.container = m_container;
-        store.mainContext = mainContext;
-        store.makeRepository = [this] { return sharedRepository(); };
-        window->attachStore(std::move(store));
-        window->resize(1440, 864);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->showCalendar();
+        test::openOnStore(*window, {m_container, mainContext, [this] { return sharedRepository(); }});
         return *window;
     }
 
@@ -391,10 +385,9 @@ TEST_F(MainWindowPopoversStoreTest, RightClickBlockOnCalendarThenReturnInTheShee
 TEST_F(MainWindowPopoversStoreTest, ThePluggedCardsAnswerReachesTheRepository) {
     const auto event = storeEvent(QStringLiteral("e1"), QStringLiteral("work"), QStringLiteral("Review"),
                                   at("2027-04-02T10:00:00+02:00"), at("2027-04-02T11:00:00+02:00"));
-    event->setAttendees({EventAttendee(QStringLiteral("boss@corp.com"), {}, {}, QStringLiteral("accepted"), true,
-                                       {}, {}, {}),
-                         EventAttendee(QStringLiteral("a@x"), {}, {}, QStringLiteral("needsAction"), {}, {}, {},
-                                       true)});
+    event->setAttendees(
+        {EventAttendee(QStringLiteral("boss@corp.com"), {}, {}, QStringLiteral("accepted"), true, {}, {}, {}),
+         EventAttendee(QStringLiteral("a@x"), {}, {}, QStringLiteral("needsAction"), {}, {}, {}, true)});
     mainContext->save();
     MainWindow& main = makeWindow();
     std::optional<EventPopoverContentInputs> shownInputs;
