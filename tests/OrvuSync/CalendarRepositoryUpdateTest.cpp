@@ -90,6 +90,22 @@ protected:
             });
     }
 
+    // A new hour-long "Draft" on the primary calendar, handed to the
+    // repository to create under a temporary id.
+    std::shared_ptr<Event> createDraft() {
+        Event::Init init;
+        init.googleEventID = Event::makeTemporaryGoogleID();
+        init.id = Event::compoundID("primary", *init.googleEventID);
+        init.calendarID = "primary";
+        init.title = "Draft";
+        init.startDate = start;
+        init.endDate = start.addingSeconds(3600);
+        init.eventType = QStringLiteral("default");
+        auto created = std::make_shared<Event>(init);
+        repository->createEvent(created);
+        return created;
+    }
+
     std::atomic<bool> down{false};
 };
 
@@ -263,16 +279,7 @@ TEST_F(CalendarRepositoryUpdateTest, AnEditOfAnEventGoogleHasNotCreatedYetIsQueu
 // the clock.
 TEST_F(CalendarRepositoryUpdateTest, AnEditOfAnEventWhoseInsertTravelsIsSentOnceTheCreateEnds) {
     HeldRoute inserts(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
-    Event::Init init;
-    init.googleEventID = Event::makeTemporaryGoogleID();
-    init.id = Event::compoundID("primary", *init.googleEventID);
-    init.calendarID = "primary";
-    init.title = "Draft";
-    init.startDate = start;
-    init.endDate = start.addingSeconds(3600);
-    init.eventType = QStringLiteral("default");
-    const auto created = std::make_shared<Event>(init);
-    repository->createEvent(created);
+    const auto created = createDraft();
     ASSERT_TRUE(inserts.waitFor(1));
     const auto before = clock->monotonicNow();
     created->setTitle("Planning");
@@ -353,16 +360,7 @@ TEST_F(CalendarRepositoryUpdateTest, ChangesMadeWhileTheInsertTravelsAreSentOnce
         SCOPED_TRACE(c.name);
         google.server().clearRequests();
         HeldRoute inserts(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
-        Event::Init init;
-        init.googleEventID = Event::makeTemporaryGoogleID();
-        init.id = Event::compoundID("primary", *init.googleEventID);
-        init.calendarID = "primary";
-        init.title = "Draft";
-        init.startDate = start;
-        init.endDate = start.addingSeconds(3600);
-        init.eventType = QStringLiteral("default");
-        const auto created = std::make_shared<Event>(init);
-        repository->createEvent(created);
+        const auto created = createDraft();
         // The insert may first wait out the account's request pace on the clock.
         SyncDriver driver(clock, transport, repository->syncActor());
         driver.heldRequests = [&] { return inserts.held(); };

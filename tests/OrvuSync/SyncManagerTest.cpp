@@ -316,7 +316,7 @@ TEST_F(SyncManagerTest, AQueueLongerThanAShareGoesOutShareAfterShareWithoutWaiti
             values.init.id = Event::makeTemporaryGoogleID();
             values.init.calendarID = QStringLiteral("work");
             values.init.title = QString::fromLatin1("%1 %2").arg(QLatin1String(c.name)).arg(i);
-            values.init.startDate = clock->now().addingSeconds(86400.0 + 1800.0 * double(i));
+            values.init.startDate = clock->now().addingSeconds(1800.0 * double(i + 1));
             values.init.endDate = values.init.startDate.addingSeconds(1800);
             queued.push_back(std::move(values));
         }

@@ -57,22 +57,10 @@ private:
     int m_count = 0;
 };
 
-class MonthFirstFrameWindowTest : public ::testing::Test {
+class MonthFirstFrameWindowTest : public test::DemoWindowTest {
 protected:
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
-        shown = std::make_unique<test::DemoWindow>(ColorScheme::light);
-    }
-    void TearDown() override {
-        shown.reset();
-        TimeZone::setCurrentForTesting(std::nullopt);
-    }
-
-    MainWindow& window() { return *shown->window; }
     MonthView* month() { return qobject_cast<MonthView*>(window().contentHost()->page()); }
     CalendarQueryLoader* loader() { return window().calendarColumn()->query()->loader(); }
-
-    std::unique_ptr<test::DemoWindow> shown;
 };
 
 TEST_F(MonthFirstFrameWindowTest, TheFirstFrameOfASwitchToTheMonthShowsEveryRowAtRest) {

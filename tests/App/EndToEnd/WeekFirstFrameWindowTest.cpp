@@ -103,18 +103,8 @@ private:
     int m_count = 0;
 };
 
-class WeekFirstFrameWindowTest : public ::testing::Test {
+class WeekFirstFrameWindowTest : public test::DemoWindowTest {
 protected:
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
-        shown = std::make_unique<test::DemoWindow>(ColorScheme::light);
-    }
-    void TearDown() override {
-        shown.reset();
-        TimeZone::setCurrentForTesting(std::nullopt);
-    }
-
-    MainWindow& window() { return *shown->window; }
     WeekView* week() { return window().contentHost()->weekView(); }
     CalendarQueryLoader* loader() { return window().calendarColumn()->query()->loader(); }
 
@@ -172,7 +162,8 @@ protected:
         EXPECT_EQ(painted.bandHeight, settled.bandHeight) << step << ": the pinned band's height";
         EXPECT_EQ(painted.hoursTop, settled.hoursTop) << step << ": where the hours start in the window";
         EXPECT_TRUE(painted.tiles.contains(settled.tiles))
-            << step << ": first frame [" << names(painted.tiles) << "], at rest [" << names(settled.tiles) << "]";
+            << step << ": first frame [" << names(painted.tiles) << "], at rest [" << names(settled.tiles)
+            << "]";
         EXPECT_TRUE(settled.sceneTiles.contains(painted.tiles))
             << step << ": first frame [" << names(painted.tiles) << "], the week's tiles ["
             << names(settled.sceneTiles) << "]";
@@ -201,8 +192,6 @@ protected:
         event->setCalendar(primary);
         return event->id();
     }
-
-    std::unique_ptr<test::DemoWindow> shown;
 };
 
 TEST_F(WeekFirstFrameWindowTest, TheFirstFrameOfASwitchToTheWeekShowsItsTilesAtRest) {
@@ -213,9 +202,10 @@ TEST_F(WeekFirstFrameWindowTest, TheFirstFrameOfASwitchToTheWeekShowsItsTilesAtR
 
     GridPaints first;
     const auto watch = QObject::connect(window().contentHost(), &CalendarContentHost::pageShown, &first,
-                               [&first](QWidget* page) {
-                                   if (auto* shownWeek = qobject_cast<WeekView*>(page)) first.watch(shownWeek);
-                               });
+                                        [&first](QWidget* page) {
+                                            if (auto* shownWeek = qobject_cast<WeekView*>(page))
+                                                first.watch(shownWeek);
+                                        });
     shown->center.post(AppCommandNames::switchToWeek);
     QObject::disconnect(watch);
     ASSERT_NE(week(), nullptr);

@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -115,17 +116,10 @@ struct DemoWindow {
         window = std::make_unique<MainWindow>(std::move(environment));
         window->setTheme(
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
-        MainWindow::Store store;
-        store.container = container;
-        store.mainContext = context;
-        store.makeRepository = [this] {
-            return offlineRepository(context, container, clock, defaults, center, tokens);
-        };
-        window->attachStore(std::move(store));
-        window->resize(1440, 864);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->showCalendar();
+        openOnStore(*window, {container, context, [this] {
+                                  return offlineRepository(context, container, clock, defaults, center,
+                                                           tokens);
+                              }});
         CalendarContentHost* host = window->contentHost();
         EXPECT_TRUE(spinUntil([host] { return host->data() && !host->data()->events.empty(); }));
         // Pages settle their rows and scroll once they are laid out, and the
@@ -150,5 +144,22 @@ inline qsizetype firstOtherSuggestion(const AvailabilityPopover& lanes) {
         if (!lanes.isCurrentSlot(suggestions[i])) return qsizetype(i);
     return -1;
 }
+
+// A test over the demo week's window, in the demo's zone.
+class DemoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(CalendarDemoFixtures::demoCalendar().timeZone());
+        shown = std::make_unique<DemoWindow>(ColorScheme::light);
+    }
+    void TearDown() override {
+        shown.reset();
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+
+    MainWindow& window() { return *shown->window; }
+
+    std::unique_ptr<DemoWindow> shown;
+};
 
 }  // namespace orvu::test
