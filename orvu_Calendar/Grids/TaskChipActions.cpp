@@ -137,8 +137,10 @@ void TaskChipActions::toggleTaskChipCompletion(const TaskChip& chip, ModelContex
                         state->dependencies.postBlockPrompt(BlockPromptKind::completed, TaskChip::from(shown),
                                                             excluded, context, now);
                 },
+            // A demo task is made up: its new status stays in the store.
             .recordStatus =
                 [state, &recorded](const TaskCalendarChip& shown, const QString& status, ModelContext& into) {
+                    if (state->dependencies.demoMode) return;
                     recorded = PendingTaskChanges::recordPatch(into, State::keyOf(TaskChip::from(shown)),
                                                                shown.title, status, std::nullopt,
                                                                *state->dependencies.clock);

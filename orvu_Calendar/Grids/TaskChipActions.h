@@ -74,7 +74,8 @@ public:
             postBlockPrompt;
         // Hands a web page to the user's browser.
         std::function<bool(const QUrl& url)> openUrl;
-        // Demo mode: the tasks are made up, and none is in Google Tasks.
+        // Demo mode: the tasks are made up, and none is in Google Tasks: a
+        // completion or reopening is saved and announced, never recorded or sent.
         bool demoMode = false;
     };
 
