@@ -635,6 +635,24 @@ TEST_F(TaskChipActionsTest, ToggleFollowsTheChipNotTheStoreAndOnlyCompletionProm
     }
 }
 
+// A demo task is made up: completing and reopening it stays in the store,
+// announced, with nothing queued for Google or sent there.
+TEST_F(TaskChipActionsTest, InDemoModeACompletionAndReopeningStayInTheStore) {
+    const std::unique_ptr<TaskChipActions> demo = makeActions(true);
+    addTask("made-up", at("2026-03-02T00:00:00Z"));
+    for (const bool completing : {true, false}) {
+        SCOPED_TRACE(completing ? "completing" : "reopening");
+        TaskChip chip = chipOf("made-up");
+        chip.isCompleted = !completing;
+        const int changesBefore = m_changeCount;
+        demo->toggleTaskChipCompletion(chip, context());
+        EXPECT_EQ(stored("made-up")->isCompleted(), completing);
+        EXPECT_EQ(m_changeCount, changesBefore + 1);
+        EXPECT_EQ(pendingTaskWrites(), 0);
+        EXPECT_TRUE(taskRequests().empty());
+    }
+}
+
 TEST_F(TaskChipActionsTest, DeleteRemovesTaskAndTimeLocallyAndOnGoogleAlsoWhenNoLongerStored) {
     const auto task = addTask("kept", at("2026-03-02T00:00:00Z"));
     addSchedule(*task, "2026-03-02T01:00:00Z", 30);
