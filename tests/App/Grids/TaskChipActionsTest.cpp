@@ -712,6 +712,16 @@ TEST_F(TaskChipActionsTest, OpensOnlyAnHttpsTaskPage) {
         EXPECT_EQ(m_actions->openTaskChipInGoogleTasks(chipOf(c.googleID), context()), c.opens)
             << c.googleID.toStdString();
         EXPECT_EQ(m_opened, c.opens ? QStringList{*c.link} : QStringList{}) << c.googleID.toStdString();
+        // The chip's menu offers it only where it opens, else says why.
+        bool offered = false;
+        for (const MenuEntry& entry :
+             TaskChipMenuContent{chipOf(c.googleID), m_actions.get(), &context(), {}}.entries()) {
+            if (entry.title != u"Open in Google Tasks") continue;
+            offered = true;
+            EXPECT_EQ(entry.isEnabled, c.opens) << c.googleID.toStdString();
+            EXPECT_EQ(entry.disabledReason.isEmpty(), c.opens) << c.googleID.toStdString();
+        }
+        EXPECT_TRUE(offered) << c.googleID.toStdString();
     }
     EXPECT_FALSE(m_actions->openTaskChipInGoogleTasks(
         TaskChip{TaskItem::makeID("missing", kList, kAda), "missing", kList, kAda, "", false, {}},
