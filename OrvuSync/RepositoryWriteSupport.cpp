@@ -35,6 +35,10 @@ QString description(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
+        // A call refused before it left names its endpoint and reason, for the log alone.
+        if (appError.isRefusal())
+            return QStringLiteral("Orvu didn't send it, as the server set for Google may not receive this "
+                                  "account's sign-in.");
         return appError.message();
     } catch (const std::exception& other) {
         return QString::fromUtf8(other.what());

@@ -30,7 +30,9 @@ bool isSendingAccount(const QString& account, const AccountProvider* provider);
 // A title or name between straight double quotes, as the user messages show it.
 QString quoted(const QString& text);
 
-// What a failure says to the user: an AppError's message, another error's text.
+// What a failure says to the user: an AppError's message (for a call
+// refused before it was sent, a sentence in place of the endpoint and
+// reason it logs), another error's text.
 QString description(std::exception_ptr error);
 
 // The first stored record that matches, or none; a failed read counts as none.

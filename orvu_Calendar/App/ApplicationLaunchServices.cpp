@@ -309,6 +309,7 @@ void ApplicationLaunch::configureFocusBlocks(ModelContext* context,
                                        now, connected(), *center);
             },
         .openUrl = {},
+        .demoMode = m_demo,
     });
     FocusBlockCoordinator::Configuration configuration;
     configuration.context = context;

@@ -137,8 +137,10 @@ void TaskChipActions::toggleTaskChipCompletion(const TaskChip& chip, ModelContex
                         state->dependencies.postBlockPrompt(BlockPromptKind::completed, TaskChip::from(shown),
                                                             excluded, context, now);
                 },
+            // A demo task is made up: its new status stays in the store.
             .recordStatus =
                 [state, &recorded](const TaskCalendarChip& shown, const QString& status, ModelContext& into) {
+                    if (state->dependencies.demoMode) return;
                     recorded = PendingTaskChanges::recordPatch(into, State::keyOf(TaskChip::from(shown)),
                                                                shown.title, status, std::nullopt,
                                                                *state->dependencies.clock);
@@ -256,15 +258,34 @@ std::optional<QString> TaskChipActions::openInGoogleTasksRefusal() const {
     return taskChipText("Demo mode shows made-up tasks: they can’t be opened in Google Tasks.");
 }
 
+namespace {
+
+// The task's page at Google as its link gives it; none for a task not
+// stored or without a link. The link comes from Google's data: only a web
+// page is handed to the desktop, never a local file or another program's scheme.
+std::optional<QUrl> taskPage(const TaskChip& chip, ModelContext& context) {
+    const auto task = TaskChipActions::fetchTaskItem(chip.id, context);
+    if (!task || !task->webViewLink()) return std::nullopt;
+    QUrl url(*task->webViewLink(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) return std::nullopt;
+    return url;
+}
+
+}  // namespace
+
+std::optional<QString> TaskChipActions::openInGoogleTasksRefusal(const TaskChip& chip,
+                                                                 ModelContext& context) const {
+    if (auto refusal = openInGoogleTasksRefusal()) return refusal;
+    if (!taskPage(chip, context))
+        return taskChipText("Google hasn’t given this task a page in Google Tasks yet.");
+    return std::nullopt;
+}
+
 bool TaskChipActions::openTaskChipInGoogleTasks(const TaskChip& chip, ModelContext& context) {
     if (openInGoogleTasksRefusal()) return false;
-    const auto task = fetchTaskItem(chip.id, context);
-    if (!task || !task->webViewLink()) return false;
-    const QUrl url(*task->webViewLink(), QUrl::StrictMode);
-    // The link comes from Google's data: only a web page is handed to the
-    // desktop, never a local file or another program's scheme.
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) return false;
-    return m_state->dependencies.openUrl && m_state->dependencies.openUrl(url);
+    const std::optional<QUrl> url = taskPage(chip, context);
+    if (!url) return false;
+    return m_state->dependencies.openUrl && m_state->dependencies.openUrl(*url);
 }
 
 void TaskChipActions::showTaskTimeExplainerOnce() {

@@ -74,7 +74,8 @@ public:
             postBlockPrompt;
         // Hands a web page to the user's browser.
         std::function<bool(const QUrl& url)> openUrl;
-        // Demo mode: the tasks are made up, and none is in Google Tasks.
+        // Demo mode: the tasks are made up, and none is in Google Tasks: a
+        // completion or reopening is saved and announced, never recorded or sent.
         bool demoMode = false;
     };
 
@@ -117,13 +118,15 @@ public:
     // announced, prompted about and deleted on Google.
     void deleteTaskChip(const TaskChip& chip, ModelContext& context);
 
-    // Opens the task's Google Tasks page; false (nothing opened) for a task
-    // not stored, without a link, or whose link is not an https URL, and
-    // while openInGoogleTasksRefusal() gives a reason.
+    // Opens the task's Google Tasks page; false (nothing opened) while
+    // openInGoogleTasksRefusal(chip, context) gives a reason.
     bool openTaskChipInGoogleTasks(const TaskChip& chip, ModelContext& context);
     // Why no task opens in Google Tasks here (demo mode), for the commands
     // that offer it to show themselves disabled with; none when they can act.
     std::optional<QString> openInGoogleTasksRefusal() const;
+    // Why this task does not open there: the reason above, or a task not
+    // stored, without a link, or whose link is not an https URL; none when it opens.
+    std::optional<QString> openInGoogleTasksRefusal(const TaskChip& chip, ModelContext& context) const;
 
     // Posts "orvu.showTaskTimeExplainer" the first time a task gets a local
     // time for these defaults, and never again.

@@ -35,7 +35,9 @@ QList<MenuEntry> TaskChipMenuContent::entries() const {
     MenuEntry open = MenuEntry::action(
         taskChipText("Open in Google Tasks"), QStringLiteral("arrow.up.right"),
         run([shown](TaskChipActions& a, ModelContext& c) { a.openTaskChipInGoogleTasks(shown, c); }));
-    if (const auto refusal = actions ? actions->openInGoogleTasksRefusal() : std::nullopt) {
+    if (const auto refusal = !actions  ? std::nullopt
+                             : context ? actions->openInGoogleTasksRefusal(shown, *context)
+                                       : actions->openInGoogleTasksRefusal()) {
         open.isEnabled = false;
         open.disabledReason = *refusal;
     }

@@ -217,8 +217,11 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
     auto* open = barButton(this, QString(), "arrow.up.right", colors.textSecondary, type);
     open->setObjectName(QStringLiteral("taskPopoverOpen"));
     open->setToolTip(taskChipText("Open in Google Tasks"));
-    if (const auto refusal =
-            m_dependencies.actions ? m_dependencies.actions->openInGoogleTasksRefusal() : std::nullopt) {
+    if (const auto refusal = !m_dependencies.actions ? std::nullopt
+                             : m_dependencies.context
+                                 ? m_dependencies.actions->openInGoogleTasksRefusal(m_inputs.chip,
+                                                                                    *m_dependencies.context)
+                                 : m_dependencies.actions->openInGoogleTasksRefusal()) {
         open->setEnabled(false);
         open->setToolTip(*refusal);
         open->setStatusTip(*refusal);

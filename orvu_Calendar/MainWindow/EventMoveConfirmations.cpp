@@ -456,11 +456,13 @@ QCoro::Task<void> EventMoveConfirmations::shiftSeriesByDays(std::shared_ptr<Cale
     EventMoveConfirmations* owner = state->owner;
     if (!owner) co_return;
     if (!master) {
+        // Taken before the shift: the edit's undo puts these days back.
+        const EventSnapshot before = EventSnapshot::capture(*event);
         if (!shiftByDays(*event, days)) {
             done(false);
             co_return;
         }
-        repository->updateEvent(event, sendUpdates);
+        repository->updateEvent(event, sendUpdates, before);
         done(true);
         co_return;
     }

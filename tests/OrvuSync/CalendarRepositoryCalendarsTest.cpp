@@ -1,7 +1,9 @@
 #include <QtCore/QCoreApplication>
 
+#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
 #include "RepositoryTest.h"
 #include "Support/Coro.h"
@@ -193,6 +195,30 @@ TEST_F(CalendarRepositoryCalendarsTest, ARefusedColourRestoresTheOldHex) {
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(
         failures[0]["message"].toString().startsWith("Couldn't change the color of calendar \"Team\": "));
+}
+
+// What a failed calendar write (rename, colour, create, delete) says after
+// "Couldn't … calendar "X": ": a call refused before it left names no
+// endpoint and no reason of the code's own; Google's words and other errors'
+// texts are said as they are.
+TEST(CalendarWriteFailureText, ARefusalIsASentenceForTheUser) {
+    struct Case {
+        const char* name;
+        std::exception_ptr error;
+        QString expected;
+    };
+    const QString refused = QStringLiteral(
+        "calendarList.patch refused: the configured host may not receive the account's access token");
+    const Case cases[] = {
+        {"refusal", std::make_exception_ptr(AppError::refusal(refused)),
+         QStringLiteral("Orvu didn't send it, as the server set for Google may not receive this account's "
+                        "sign-in.")},
+        {"Google's words", std::make_exception_ptr(AppError::api(400, QStringLiteral("Invalid color"))),
+         QStringLiteral("Invalid color")},
+        {"other", std::make_exception_ptr(std::runtime_error("disk full")), QStringLiteral("disk full")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(writes::description(c.error).toStdString(), c.expected.toStdString()) << c.name;
 }
 
 TEST_F(CalendarRepositoryCalendarsTest, CreatingAndDeletingGoToGoogleFirstAndABlankNameSendsNothing) {

@@ -77,6 +77,25 @@ std::shared_ptr<Calendar> DemoLocalWrites::createCalendar(const QString& name, c
     return saved ? calendar : nullptr;
 }
 
+bool DemoLocalWrites::setCalendarColor(const std::shared_ptr<Calendar>& calendar, const QString& colorHex) {
+    calendar->setColorHex(colorHex);
+    return saveAndPost("calendar colour", CalendarRepository::kCalendarDidMutate);
+}
+
+bool DemoLocalWrites::renameCalendar(const std::shared_ptr<Calendar>& calendar, const QString& name) {
+    calendar->setName(name);
+    calendar->setSummaryOverride(name);
+    return saveAndPost("calendar name", CalendarRepository::kCalendarDidMutate);
+}
+
+bool DemoLocalWrites::deleteCalendar(const std::shared_ptr<Calendar>& calendar) {
+    for (const auto& event :
+         m_context.fetch<Event>(FetchDescriptor{Predicate::field("calendarID") == calendar->googleID()}))
+        m_context.remove(event);
+    m_context.remove(calendar);
+    return saveAndPost("calendar deletion", CalendarRepository::kCalendarDidMutate);
+}
+
 GoogleTask DemoLocalWrites::newTask(const QString& title, const std::optional<QString>& notes,
                                     std::optional<Date> due) const {
     GoogleTask task;

@@ -24,7 +24,8 @@ class TaskItem;
 // The writes of demo mode, which never reach Google: events changed or
 // created in a model context are stamped as synced with the demo clock's
 // instant, saved, and announced with "app.quillet.orvu.calendarDidMutate";
-// new tasks are saved and announced with "orvu.tasksDidChange".
+// calendars' colours, names and deletions likewise; new tasks are saved
+// and announced with "orvu.tasksDidChange".
 // Nothing is queued for the sync engine, so a demo store's changes stay local.
 //
 //   DemoLocalWrites writes(context, {demoClock, &center});
@@ -63,6 +64,17 @@ public:
     // is kept then).
     std::shared_ptr<Calendar> createCalendar(const QString& name, const QString& colorHex,
                                              const QString& account);
+
+    // A calendar of this context given `colorHex`, or `name` (its list
+    // entry's own name, as a rename at Google keeps it): saved and
+    // announced as above; false when the store refuses the save (the
+    // calendar is as it was then).
+    bool setCalendarColor(const std::shared_ptr<Calendar>& calendar, const QString& colorHex);
+    bool renameCalendar(const std::shared_ptr<Calendar>& calendar, const QString& name);
+    // A calendar of this context removed from the store with its events:
+    // saved and announced as above; false when the store refuses the save
+    // (nothing is removed then).
+    bool deleteCalendar(const std::shared_ptr<Calendar>& calendar);
 
     // A new task as Google would hand it back, under a fresh "demo-task-" id,
     // open, with `title`, `notes` and the day of `due` (Google keeps a due

@@ -17,6 +17,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Runtime/CalendarSidebarOrderStore.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
@@ -337,8 +338,36 @@ void CalendarListContent::toggleTaskList(const std::shared_ptr<TaskList>& list) 
 void CalendarListContent::rename(const std::shared_ptr<Calendar>& calendar, const QString& text) {
     const QString name = trimmedSpacesAndTabs(text);
     const auto repository = m_deps.repository ? m_deps.repository() : nullptr;
-    if (name.isEmpty() || name == calendar->name() || !repository) return;
-    repository->renameCalendar(calendar, name);
+    if (name.isEmpty() || name == calendar->name()) return;
+    if (m_deps.demoModeActive) {
+        if (m_deps.modelContext) demoWrites().renameCalendar(calendar, name);
+        return;
+    }
+    if (repository) repository->renameCalendar(calendar, name);
+}
+
+void CalendarListContent::setColor(const std::shared_ptr<Calendar>& calendar, const QString& colorID,
+                                   const QString& hex) {
+    if (m_deps.demoModeActive) {
+        if (m_deps.modelContext) demoWrites().setCalendarColor(calendar, hex);
+        return;
+    }
+    const auto repository = m_deps.repository ? m_deps.repository() : nullptr;
+    if (repository) repository->setCalendarColor(calendar, colorID);
+}
+
+void CalendarListContent::deleteCalendar(const std::shared_ptr<Calendar>& calendar) {
+    if (m_deps.demoModeActive) {
+        if (m_deps.modelContext) demoWrites().deleteCalendar(calendar);
+        return;
+    }
+    const auto repository = m_deps.repository ? m_deps.repository() : nullptr;
+    if (!repository) return;
+    auto deletion = repository->deleteCalendar(calendar);  // runs by itself; reports its own failure
+}
+
+DemoLocalWrites CalendarListContent::demoWrites() const {
+    return DemoLocalWrites(*m_deps.modelContext, {m_deps.clock, m_deps.notifications, {}, {}});
 }
 
 bool CalendarListContent::moveCalendar(const QString& googleID, const std::shared_ptr<Calendar>& before,
@@ -452,9 +481,8 @@ std::vector<SidebarMenuEntry> CalendarListContent::calendarMenu(const std::share
     std::vector<Entry> colors;
     for (const auto& color : GoogleCalendarPaletteColor::allCases()) {
         const QString hex = m_deps.defaults ? paletteHex(color, *m_deps.defaults) : color.hex;
-        Entry item = Entry::action(capitalised(color.name), [this, calendar, id = color.calendarColorID] {
-            const auto repository = m_deps.repository ? m_deps.repository() : nullptr;
-            if (repository) repository->setCalendarColor(calendar, id);
+        Entry item = Entry::action(capitalised(color.name), [this, calendar, id = color.calendarColorID, hex] {
+            setColor(calendar, id, hex);
         });
         item.swatch = colorFromHex(hex).value_or(standardBlue());
         item.checked = calendar->colorHex().toLower() == hex.toLower();
@@ -497,10 +525,15 @@ std::vector<SidebarMenuEntry> CalendarListContent::calendarMenu(const std::share
         entries.push_back(Entry::submenu(tr("Event blocking"), std::move(targets)));
     }
     entries.push_back(Entry::separator());
-    entries.push_back(Entry::action(tr("Google Calendar settings"), [this, googleID = calendar->googleID()] {
+    Entry settings = Entry::action(tr("Google Calendar settings"), [this, googleID = calendar->googleID()] {
         const QUrl url = settingsURL(googleID);
         if (url.isValid() && m_deps.openLink) m_deps.openLink(url);
-    }));
+    });
+    if (m_deps.demoModeActive) {
+        settings.isEnabled = false;
+        settings.disabledReason = tr("Demo mode shows made-up calendars: they have no settings at Google.");
+    }
+    entries.push_back(std::move(settings));
     entries.push_back(Entry::separator());
     entries.push_back(Entry::action(tr("Remove from list"), [this, calendar] { removeFromList(calendar); }));
     if (calendar->canDelete())

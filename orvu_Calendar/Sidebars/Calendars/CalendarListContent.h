@@ -18,6 +18,7 @@ namespace orvu {
 
 class Calendar;
 class CalendarRepository;
+class DemoLocalWrites;
 class ModelContainer;
 class ModelContext;
 class NotificationCenter;
@@ -95,7 +96,12 @@ public:
     void moveAccount(const QString& account, const std::optional<QString>& before);
     void toggleBirthdays();
     void toggleTaskList(const std::shared_ptr<TaskList>& list);
+    // A calendar's name, colour (a palette colour's id and its hex) and, once
+    // confirmed, its deletion: told to Google through the repository, or in
+    // demo mode kept in the store alone (nothing is sent).
     void rename(const std::shared_ptr<Calendar>& calendar, const QString& text);
+    void setColor(const std::shared_ptr<Calendar>& calendar, const QString& colorID, const QString& hex);
+    void deleteCalendar(const std::shared_ptr<Calendar>& calendar);
     bool moveCalendar(const QString& googleID, const std::shared_ptr<Calendar>& before,
                       const Calendars& group, const QString& scope);
     bool moveCalendarToEnd(const QString& googleID, const Calendars& group, const QString& scope);
@@ -117,6 +123,8 @@ private:
     static QCoro::Task<void> writeThrough(std::shared_ptr<CalendarRepository> repository,
                                           std::shared_ptr<Calendar> calendar, bool shown);
     QString text(const char* key, const QString& fallback = {}) const;
+    // The demo's local writer over the main context (which must be given).
+    DemoLocalWrites demoWrites() const;
     Calendars accountCalendars(const QString& account, bool owned) const;
     Calendars orderedGroup(Calendars calendars, const QString& scope) const;
     CalendarOutlineRow calendarRow(const std::shared_ptr<Calendar>& calendar, const Calendars& group,

@@ -226,10 +226,7 @@ void CalendarListSidebar::confirmDelete(const std::shared_ptr<Calendar>& calenda
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::buttonClicked, this, [this, remove, calendar](QAbstractButton* clicked) {
-        if (clicked != remove) return;
-        const auto repository = m_deps.model ? m_deps.model->repository() : nullptr;
-        if (!repository) return;
-        auto deletion = repository->deleteCalendar(calendar);  // runs by itself; reports its own failure
+        if (clicked == remove) m_content->deleteCalendar(calendar);
     });
     m_deleteBox = box;
     box->open();

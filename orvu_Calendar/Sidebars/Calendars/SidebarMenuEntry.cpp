@@ -62,6 +62,12 @@ void fill(QMenu* menu, const std::vector<SidebarMenuEntry>& entries,
                 action->setCheckable(true);
                 action->setChecked(true);
             }
+            if (!entry.isEnabled) {
+                action->setEnabled(false);
+                action->setToolTip(entry.disabledReason);
+                action->setStatusTip(entry.disabledReason);
+                if (!entry.disabledReason.isEmpty()) menu->setToolTipsVisible(true);
+            }
             std::function<void()> perform = overrides ? overrides(entry) : nullptr;
             if (!perform) perform = entry.perform;
             // Checkable actions flip when chosen; the entry only reports the choice.

@@ -22,6 +22,9 @@ struct SidebarMenuEntry {
     QString title;
     QString identifier;  // "rename" marks the entry the outline turns into an in-place rename
     bool checked = false;
+    // A disabled entry shows why it cannot act (its tooltip and status tip).
+    bool isEnabled = true;
+    QString disabledReason;
     std::optional<QColor> swatch;  // a 12-point round swatch as the entry's icon
     std::function<void()> perform;
     std::vector<SidebarMenuEntry> children;

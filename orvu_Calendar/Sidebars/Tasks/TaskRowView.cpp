@@ -331,9 +331,10 @@ QList<MenuEntry> TaskRowView::menuEntries() {
             MenuEntry::action(tasksText("Open in Google Tasks"), QStringLiteral("arrow.up.right"), [self] {
                 if (self) self->m_actions->openInGoogleTasks(self->m_row);
             });
-        if (actions.openInGoogleTasksRefusal) {
+        if (const auto refusal =
+                actions.openInGoogleTasksRefusal ? actions.openInGoogleTasksRefusal(row) : std::nullopt) {
             open.isEnabled = false;
-            open.disabledReason = *actions.openInGoogleTasksRefusal;
+            open.disabledReason = *refusal;
         }
         entries.append(open);
     }

@@ -43,8 +43,9 @@ public:
         std::function<void(const TasksWidgetModel::TaskRow&)> edit;
         std::function<void(const TasksWidgetModel::TaskRow&, QWidget* anchor)> setTime;
         std::function<void(const TasksWidgetModel::TaskRow&)> openInGoogleTasks;
-        // Why Open in Google Tasks cannot act (shown disabled with it); none: it can.
-        std::optional<QString> openInGoogleTasksRefusal;
+        // Why Open in Google Tasks cannot act for a row (shown disabled with
+        // it); none, or absent: it can.
+        std::function<std::optional<QString>(const TasksWidgetModel::TaskRow&)> openInGoogleTasksRefusal;
         std::function<void(const TasksWidgetModel::TaskRow&)> deleteTask;
     };
 

@@ -363,7 +363,12 @@ std::shared_ptr<TaskRowView::Actions> TasksWidget::makeActions() {
         if (self && self->m_model.context())
             self->m_taskActions->openTaskChipInGoogleTasks(row.chip, *self->m_model.context());
     };
-    actions->openInGoogleTasksRefusal = m_taskActions->openInGoogleTasksRefusal();
+    actions->openInGoogleTasksRefusal = [self](const TasksWidgetModel::TaskRow& row) -> std::optional<QString> {
+        if (!self) return std::nullopt;
+        return self->m_model.context()
+                   ? self->m_taskActions->openInGoogleTasksRefusal(row.chip, *self->m_model.context())
+                   : self->m_taskActions->openInGoogleTasksRefusal();
+    };
     actions->deleteTask = [self](const TasksWidgetModel::TaskRow& row) {
         if (self && self->m_model.context())
             self->m_taskActions->deleteTaskChip(row.chip, *self->m_model.context());

@@ -20,11 +20,7 @@
 // The walk starts each command from the window at rest (week view on the
 // demo day, nothing selected); a table gives the commands that need a state
 // of their own first (a selected or copied event, a running timer, a step to
-// undo) and the one whose effect lies outside the process. A command with a
-// known fault is named in kFaultsBeingMended (mended by another change now)
-// or kFaultsToMend (found by the walk, its mend outside this test): its
-// check is the one it must pass, its failure is reported, and its passing
-// fails the walk until its row goes.
+// undo) and the one whose effect lies outside the process.
 #include <gtest/gtest.h>
 
 #include <QtCore/QDeadlineTimer>
@@ -53,7 +49,6 @@
 #include <QtWidgets/QToolButton>
 #include <functional>
 #include <map>
-#include <span>
 
 #include "Accounts/GoogleAuthHarness.h"
 #include "App/AppComposition.h"
@@ -479,8 +474,10 @@ protected:
         context->insert(std::make_shared<Event>(init));
         context->save();
     }
-    // The demo store commits at once: a walked command that moved, copied or
-    // deleted the check-in leaves the next one the check-in as first stored.
+    // The store commits at once: a walked command that moved, copied or
+    // deleted the check-in leaves the next one the check-in as first stored,
+    // announced as a local change is (so the views show it), and signed in
+    // where Google first had it.
     void restoreCheckIn() {
         if (!app.bootstrap || app.bootstrap->state() != AppBootstrap::State::ready) return;
         const std::shared_ptr<ModelContainer> container = app.bootstrap->container();
@@ -489,9 +486,24 @@ protected:
             FetchDescriptor{Predicate::field("title") == QStringLiteral("Walk check-in")});
         const QString firstCalendar = context->fetch<Calendar>().front()->googleID();
         if (copies.size() == 1 && copies.front()->calendarID() == firstCalendar) return;
+        if (!inDemo()) {
+            for (const auto& copy : copies) {
+                const std::string calendar = copy->calendarID().toStdString();
+                const std::string id = copy->googleEventID().toStdString();
+                std::optional<test::FakeGoogleCalendar::Json> atGoogle = calendars.event(calendar, id);
+                if (!atGoogle || (*atGoogle)["status"] == "cancelled") continue;
+                (*atGoogle)["status"] = "cancelled";
+                calendars.putEvent(calendar, *atGoogle);
+            }
+            const GregorianCalendar calendar = demo::demoCalendar();
+            test::putHourEvent(calendars, kWalker.email, kCheckInID, "Walk check-in",
+                               *calendar.dateBySettingHour(10, 0, 0, demo::demoAnchor()));
+        }
         for (const auto& copy : copies) context->remove(copy);
         context->save();
         storeCheckIn(*container);
+        center().post(QStringLiteral("app.quillet.orvu.calendarDidMutate"));
+        settle();
     }
     MainWindowModel& model() const { return window().model(); }
     AppMainMenu& menu() const { return *window().mainMenu(); }
@@ -839,22 +851,9 @@ protected:
     // --- The walk ------------------------------------------------------------
 
     const Expected* expected(const QString& name) const;
-    const char* beingMended(const QString& name) const;
 
-    // A check that did not hold: a failure, or for a fault being mended
-    // elsewhere a line of the report; such a check that holds fails the walk
-    // until its row goes.
-    void verdict(const QString& name, const std::optional<QString>& failure) {
-        if (const char* fault = beingMended(name)) {
-            if (failure)
-                mended << name + QStringLiteral(" (") + QString::fromUtf8(fault) + QStringLiteral("): ") +
-                              *failure;
-            else
-                ADD_FAILURE()
-                    << name.toStdString()
-                    << " now does what it must: its row in kFaultsBeingMended or kFaultsToMend goes";
-            return;
-        }
+    // A check that did not hold fails the walk.
+    static void verdict(const QString& name, const std::optional<QString>& failure) {
         if (failure) ADD_FAILURE() << name.toStdString() << ": " << failure->toStdString();
     }
 
@@ -927,7 +926,7 @@ protected:
         };
         std::optional<QString> failure = check();
         // Looked at again as events arrive (a reply from Google, a store's answer).
-        const QDeadlineTimer deadline(test::scaled(beingMended(name) ? 1s : 5s));
+        const QDeadlineTimer deadline(test::scaled(5s));
         while (failure && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             failure = check();
@@ -954,7 +953,6 @@ protected:
         std::cout << GetParam().name << "\nacted:\n  " << acted.join(QStringLiteral("\n  ")).toStdString()
                   << "\ndisabled:\n  " << disabled.join(QStringLiteral("\n  ")).toStdString()
                   << "\ncurrent choices:\n  " << current.join(QStringLiteral("\n  ")).toStdString()
-                  << "\nfaults being mended:\n  " << mended.join(QStringLiteral("\n  ")).toStdString()
                   << std::endl;
     }
 
@@ -985,7 +983,6 @@ protected:
     QStringList acted;
     QStringList disabled;
     QStringList current;
-    QStringList mended;
 };
 
 // --- What each command must do ----------------------------------------------
@@ -1172,45 +1169,9 @@ const MenuItems kMenuItems[] = {
     {inBoth, "week event", {"Edit", "Cut", "Copy", "Duplicate", "Delete"}},
 };
 
-// A command whose check fails for a fault: `fault` says what it is. The
-// rows of kFaultsBeingMended are faults another change is mending now; the
-// rows of kFaultsToMend are faults this walk found whose mend lies in code
-// this change does not touch. Their checks are the ones above: a failure is
-// reported, not failed, and a check that passes fails the walk until its
-// row goes.
-struct KnownFault {
-    unsigned runs;
-    // The walk's name of the command, or of a context menu's place.
-    const char* command;
-    const char* fault;
-};
-const KnownFault kFaultsBeingMended[] = {
-    {inDemo, "(Edit > (Cut|Copy|Paste)|week event > (Cut|Copy|Duplicate))",
-     "the demo's own events have no type, so they cannot be cut, copied or duplicated"},
-    {inDemo, "task list > Open in Google Tasks", "the demo does not refuse to open a made-up task at Google"},
-    {inBoth | atBiggerSize, "task list", "the Tasks widget shows no rows at bigger text sizes"},
-    {inBoth, "File > Import .ics File…", "the file chosen in the menu's file picker is not imported"},
-};
-const KnownFault kFaultsToMend[] = {
-    {inDemo, "calendar list > Color > .*",
-     "a demo calendar's new colour is sent to Google, refused, and the old one kept, with an error"},
-    {inDemo, "task list > Mark Done",
-     "a demo task's completion is sent to Google and refused, with an error"},
-    {inDemo, "calendar list > Google Calendar settings",
-     "the demo hands out Google's settings page of a made-up calendar"},
-};
-
 const Expected* MainWindowCommandWalk::expected(const QString& name) const {
     for (const Expected& row : kEffects)
         if (holdsIn(row.runs, GetParam()) && wholeMatch(row.command, name)) return &row;
-    return nullptr;
-}
-
-const char* MainWindowCommandWalk::beingMended(const QString& name) const {
-    for (const std::span<const KnownFault> table :
-         {std::span<const KnownFault>(kFaultsBeingMended), std::span<const KnownFault>(kFaultsToMend)})
-        for (const KnownFault& row : table)
-            if (holdsIn(row.runs, GetParam()) && wholeMatch(row.command, name)) return row.fault;
     return nullptr;
 }
 
@@ -1601,11 +1562,6 @@ TEST_P(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
             return askForMenu(located.first, located.second);
         };
         QMenu* first = ask();
-        if (beingMended(QString::fromLatin1(place.name))) {
-            verdict(QString::fromLatin1(place.name),
-                    first ? std::nullopt : std::optional<QString>(QStringLiteral("no menu")));
-            if (!first) continue;
-        }
         ASSERT_NE(first, nullptr) << place.name << ": no menu";
         std::vector<std::pair<QString, QAction*>> found;
         collect(first, QString::fromLatin1(place.name), found);

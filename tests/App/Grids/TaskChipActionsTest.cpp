@@ -635,6 +635,24 @@ TEST_F(TaskChipActionsTest, ToggleFollowsTheChipNotTheStoreAndOnlyCompletionProm
     }
 }
 
+// A demo task is made up: completing and reopening it stays in the store,
+// announced, with nothing queued for Google or sent there.
+TEST_F(TaskChipActionsTest, InDemoModeACompletionAndReopeningStayInTheStore) {
+    const std::unique_ptr<TaskChipActions> demo = makeActions(true);
+    addTask("made-up", at("2026-03-02T00:00:00Z"));
+    for (const bool completing : {true, false}) {
+        SCOPED_TRACE(completing ? "completing" : "reopening");
+        TaskChip chip = chipOf("made-up");
+        chip.isCompleted = !completing;
+        const int changesBefore = m_changeCount;
+        demo->toggleTaskChipCompletion(chip, context());
+        EXPECT_EQ(stored("made-up")->isCompleted(), completing);
+        EXPECT_EQ(m_changeCount, changesBefore + 1);
+        EXPECT_EQ(pendingTaskWrites(), 0);
+        EXPECT_TRUE(taskRequests().empty());
+    }
+}
+
 TEST_F(TaskChipActionsTest, DeleteRemovesTaskAndTimeLocallyAndOnGoogleAlsoWhenNoLongerStored) {
     const auto task = addTask("kept", at("2026-03-02T00:00:00Z"));
     addSchedule(*task, "2026-03-02T01:00:00Z", 30);
@@ -694,6 +712,16 @@ TEST_F(TaskChipActionsTest, OpensOnlyAnHttpsTaskPage) {
         EXPECT_EQ(m_actions->openTaskChipInGoogleTasks(chipOf(c.googleID), context()), c.opens)
             << c.googleID.toStdString();
         EXPECT_EQ(m_opened, c.opens ? QStringList{*c.link} : QStringList{}) << c.googleID.toStdString();
+        // The chip's menu offers it only where it opens, else says why.
+        bool offered = false;
+        for (const MenuEntry& entry :
+             TaskChipMenuContent{chipOf(c.googleID), m_actions.get(), &context(), {}}.entries()) {
+            if (entry.title != u"Open in Google Tasks") continue;
+            offered = true;
+            EXPECT_EQ(entry.isEnabled, c.opens) << c.googleID.toStdString();
+            EXPECT_EQ(entry.disabledReason.isEmpty(), c.opens) << c.googleID.toStdString();
+        }
+        EXPECT_TRUE(offered) << c.googleID.toStdString();
     }
     EXPECT_FALSE(m_actions->openTaskChipInGoogleTasks(
         TaskChip{TaskItem::makeID("missing", kList, kAda), "missing", kList, kAda, "", false, {}},

@@ -334,6 +334,23 @@ TEST_F(EventMoveConfirmationsTest, AllEventsOfADayMoveFetchTheMissingMasterFirst
     EXPECT_TRUE(failures.empty());
 }
 
+// A series whose master neither the store nor Google holds: all its events
+// moved by days move the one shown, and Undo puts it back.
+TEST_F(EventMoveConfirmationsTest, AllEventsOfASeriesWithoutAMasterMoveTheOneShownAndUndoPutsItBack) {
+    const auto occurrence = addEvent(QStringLiteral("gone_0401"), Shape::occurrence, kTen,
+                                     QStringLiteral("Review"), QStringLiteral("gone"));
+    const Date end = occurrence->endDate();
+    moves->requestMoveToDay(occurrence, at("2027-04-02T10:00:00Z"));
+    moves->onMoveScope(RecurrentScope::allEvents);
+    settle();
+    EXPECT_EQ(stored(occurrence->id())->startDate(), at("2027-04-02T08:00:00Z"));
+    ASSERT_TRUE(shared->undoManager().canUndo());
+    shared->undoManager().undo();
+    settle();
+    EXPECT_EQ(stored(occurrence->id())->startDate(), kTen);
+    EXPECT_EQ(stored(occurrence->id())->endDate(), end);
+}
+
 TEST_F(EventMoveConfirmationsTest, ABirthdayNeitherMovesNorChangesTimeForThisAndFutureOccurrences) {
     const auto birthday = addEvent(QStringLiteral("b1"), Shape::occurrence, kTen, QStringLiteral("Ada"));
     birthday->setEventType(QStringLiteral("birthday"));

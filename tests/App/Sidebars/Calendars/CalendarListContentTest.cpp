@@ -5,7 +5,14 @@
 #include <QtWidgets/QMenu>
 
 #include "OrvuCore/Preferences/StoredIDSet.h"
+#include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/ColorHex.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineDelegate.h"
 #include "CalendarListFixture.h"
 
@@ -260,6 +267,86 @@ TEST(CalendarListMenus, SettingsItemOpensThroughTheLinkOpener) {
     SidebarMenuEntry::findTitled(list.content->calendarMenu(team), "Google Calendar settings")->perform();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], CalendarListContent::settingsURL("a/../b"));
+}
+
+// The demo's calendars are made up: what the list changes of one stays in
+// the demo store (read back through a context of its own), announced to the
+// views, with no repository to reach Google through; their settings page at
+// Google is refused with the reason.
+struct DemoList {
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(DemoMode::referenceDate());
+    std::shared_ptr<ModelContainer> container = CalendarDemoFixtures::makeContainer(*clock);
+    std::unique_ptr<ModelContext> context{container->makeContext()};
+    NotificationCenter center;
+    int mutations = 0;
+    NotificationCenter::Token token = center.addObserver(QStringLiteral("app.quillet.orvu.calendarDidMutate"),
+                                                         [this](const Notification&) { ++mutations; });
+    std::unique_ptr<ListHarness> list;
+    std::shared_ptr<Calendar> calendar;
+
+    DemoList() {
+        CalendarListContent::Dependencies dependencies;
+        dependencies.modelContext = context.get();
+        dependencies.notifications = &center;
+        dependencies.clock = clock;
+        dependencies.demoModeActive = true;
+        list = std::make_unique<ListHarness>(std::move(dependencies));
+        const auto calendars = context->fetch<Calendar>();
+        for (const auto& candidate : calendars)
+            if (!calendar && candidate->canEdit() && candidate->canDelete()) calendar = candidate;
+        list->accounts = {calendar->accountEmail()};
+        list->content->setRecords(calendars, {});
+    }
+    std::shared_ptr<Calendar> stored() const {
+        ModelContext reader(container);
+        const auto found = reader.fetch<Calendar>({Predicate::field("id") == calendar->id()});
+        return found.empty() ? nullptr : found.front();
+    }
+};
+
+TEST(CalendarListDemo, AColourOrNameStaysInTheStoreAndTheSettingsItemSaysWhyNot) {
+    DemoList demo;
+    ASSERT_NE(demo.calendar, nullptr);
+    const auto menu = demo.list->content->calendarMenu(demo.calendar);
+    const SidebarMenuEntry* tomato = SidebarMenuEntry::findTitled(menu, "Tomato");
+    ASSERT_NE(tomato, nullptr);
+    ASSERT_NE(demo.calendar->colorHex().toLower(), tomato->swatch->name());
+    tomato->perform();
+    EXPECT_EQ(demo.stored()->colorHex().toLower(), tomato->swatch->name());
+    EXPECT_EQ(demo.mutations, 1);
+
+    bool renamed = false;
+    for (const auto& group : demo.list->content->outlineGroups())
+        for (const auto& row : group.rows)
+            if (row.title == demo.calendar->name() && row.rename && !renamed) {
+                row.rename(QStringLiteral("  Side project "));
+                renamed = true;
+            }
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(demo.stored()->name(), "Side project");
+    EXPECT_EQ(demo.mutations, 2);
+
+    const std::unique_ptr<QMenu> shown(buildSidebarMenu(menu, nullptr));
+    QAction* settings = nullptr;
+    for (QAction* action : shown->actions())
+        if (action->text() == u"Google Calendar settings") settings = action;
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_TRUE(settings->statusTip().contains(QStringLiteral("Demo"))) << settings->statusTip().toStdString();
+}
+
+TEST(CalendarListDemo, ADeletedCalendarLeavesTheStoreWithItsEvents) {
+    DemoList demo;
+    ASSERT_NE(demo.calendar, nullptr);
+    const auto eventsOf = [&] {
+        ModelContext reader(demo.container);
+        return reader.fetch<Event>({Predicate::field("calendarID") == demo.calendar->googleID()}).size();
+    };
+    ASSERT_GT(eventsOf(), 0u);
+    demo.list->content->deleteCalendar(demo.calendar);
+    EXPECT_EQ(demo.stored(), nullptr);
+    EXPECT_EQ(eventsOf(), 0u);
+    EXPECT_EQ(demo.mutations, 1);
 }
 
 TEST(CalendarListMenus, TaskListColorsMarkOnlyAnOverride) {
