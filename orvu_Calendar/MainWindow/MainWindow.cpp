@@ -884,6 +884,7 @@ void MainWindow::makeTaskInspectorFactory() {
                         [&taskID](RightSidebarState& state) { state.inspectTask(taskID, false); });
                 };
                 task.postBlockPrompt = taskBlockPromptPoster();
+                task.demoMode = m_env.demoModeActive;
                 return task;
             }),
             updateTaskInspector);

@@ -152,6 +152,7 @@ std::function<void(const QString& taskID)> MainWindow::taskEditorOpener() {
             if (const auto repository = m_model->repository()) sheet.sender = repository->taskChanges();
             sheet.theme = m_theme->theme();
             sheet.postBlockPrompt = taskBlockPromptPoster();
+            sheet.demoMode = m_env.demoModeActive;
             return sheet;
         },
         this);

@@ -22,12 +22,12 @@ QCoro::Task<void> reportingFailure(QCoro::Task<PendingTaskChangeSender::Outcome>
     if (outcome != PendingTaskChangeSender::Outcome::waiting || !center) co_return;
     const QString named = title.isEmpty() ? localized("TaskEditor", QStringLiteral("A task change"))
                                           : QStringLiteral("\u201C%1\u201D").arg(title);
-    center->post(QString::fromLatin1(PendingTaskChangeSender::kActionFailedNotification),
-                 {{QStringLiteral("title"), title},
-                  {QStringLiteral("message"),
-                   localized("TaskEditor",
-                             QStringLiteral("%1 could not be sent to Google. Orvu keeps trying."))
-                       .arg(named)}});
+    center->post(
+        QString::fromLatin1(PendingTaskChangeSender::kActionFailedNotification),
+        {{QStringLiteral("title"), title},
+         {QStringLiteral("message"),
+          localized("TaskEditor", QStringLiteral("%1 could not be sent to Google. Orvu keeps trying."))
+              .arg(named)}});
 }
 
 }  // namespace
@@ -63,7 +63,8 @@ TaskEditCommit::TaskState TaskEditCommit::confirmedState(ModelContext& context, 
 }
 
 QString TaskEditCommit::write(ModelContext& context, TaskItem& item, const TaskState& from,
-                              const TaskState& wanted, const TaskState& confirmed, const Clock& clock) {
+                              const TaskState& wanted, const TaskState& confirmed, const Clock& clock,
+                              bool demoTask) {
     try {
         if (wanted.title != from.title) item.setTitle(wanted.title);
         if (wanted.notes != from.notes)
@@ -79,6 +80,10 @@ QString TaskEditCommit::write(ModelContext& context, TaskItem& item, const TaskS
                 item.setCompletedAt(std::nullopt);
             }
         }
+        if (demoTask) {
+            context.save();
+            return {};
+        }
         const auto row = PendingTaskChanges::recordEdit(
             context, {item.accountEmail(), item.taskListGoogleID(), item.googleID()}, from, wanted, confirmed,
             clock);
@@ -92,6 +97,7 @@ QString TaskEditCommit::write(ModelContext& context, TaskItem& item, const TaskS
 
 void TaskEditCommit::send(const std::weak_ptr<PendingTaskChangeSender>& sender, const QString& rowID,
                           const QString& title, NotificationCenter* reportTo) {
+    if (rowID.isEmpty()) return;
     const auto held = sender.lock();
     if (!held) return;
     reportingFailure(held->send(rowID), title, reportTo);

@@ -40,14 +40,17 @@ public:
     // change's row id. An edit that changes nothing sends the pending change
     // again. A completion stamps `completedAt` with the clock's time. On
     // failure the context is rolled back (nothing of the edit stays) and the
-    // error is thrown.
+    // error is thrown. A demo task (`demoTask`) is made up: its fields are
+    // saved with no pending change, the list stays, and the row id is empty.
     static QString write(ModelContext& context, TaskItem& item, const TaskState& from,
-                         const TaskState& wanted, const TaskState& confirmed, const Clock& clock);
+                         const TaskState& wanted, const TaskState& confirmed, const Clock& clock,
+                         bool demoTask = false);
 
     // Hands the row to the sender, which nobody awaits. When the send leaves
     // the row waiting for a replay, posts "app.quillet.orvu.eventActionFailed"
     // naming `title` (the sender tells of refusals itself). Holds neither the
     // caller nor the sender: the send runs to its end when both are gone.
+    // An empty `rowID` (a demo task's edit) sends nothing.
     static void send(const std::weak_ptr<PendingTaskChangeSender>& sender, const QString& rowID,
                      const QString& title, NotificationCenter* reportTo);
 };

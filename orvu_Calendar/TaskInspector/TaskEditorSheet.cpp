@@ -97,6 +97,7 @@ TaskEditorSheet::TaskEditorSheet(QString taskID, Dependencies dependencies, QWid
         .notificationCenter = m_deps.notificationCenter,
         .taskChanges = m_deps.sender,
         .postBlockPrompt = m_deps.postBlockPrompt,
+        .demoMode = m_deps.demoMode,
     });
     setObjectName(QStringLiteral("taskEditorSheet"));
     setWindowTitle(tr("Task"));
@@ -301,7 +302,8 @@ void TaskEditorSheet::save() {
     QString rowID;
     try {
         rowID = TaskEditCommit::write(*m_deps.context, *task, from, wanted,
-                                      TaskEditCommit::confirmedState(*m_deps.context, *task), *m_deps.clock);
+                                      TaskEditCommit::confirmedState(*m_deps.context, *task), *m_deps.clock,
+                                      m_deps.demoMode);
     } catch (const std::exception& error) {
         // Nothing was written: the sheet stays open with the edit.
         qCWarning(lcTaskEditor()) << "A task edit could not be saved:" << error.what();

@@ -59,6 +59,8 @@ public:
         std::function<void(TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
                            const std::optional<QString>& excludingEventID, ModelContext& context, Date now)>
             postBlockPrompt;
+        // Demo mode: the tasks are made up, so a save stays in the store.
+        bool demoMode = false;
     };
 
     TaskEditorSheet(QString taskID, Dependencies dependencies, QWidget* parent = nullptr);

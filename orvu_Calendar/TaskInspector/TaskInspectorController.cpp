@@ -19,9 +19,9 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/PendingChangeQueue.h"
 #include "OrvuSync/PendingTaskChanges.h"
-#include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/TaskInspector/TaskEditCommit.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 
 namespace orvu {
 
@@ -220,7 +220,7 @@ bool TaskInspectorController::write(const Fields& from, const Fields& state) {
     QString rowID;
     try {
         rowID = TaskEditCommit::write(*m_deps.context, *m_item, stateOf(from), stateOf(state),
-                                      stateOf(m_synced), *m_deps.clock);
+                                      stateOf(m_synced), *m_deps.clock, m_deps.demoMode);
     } catch (const std::exception& error) {
         qCWarning(lcTaskInspector()) << "A task edit could not be saved:" << error.what();
         if (m_deps.notificationCenter) {

@@ -81,6 +81,8 @@ public:
         TaskChipActions* chipActions = nullptr;
         // The standard defaults, for the default block length.
         std::shared_ptr<UserDefaults> defaults;
+        // Demo mode: the tasks are made up, so an edit stays in the store.
+        bool demoMode = false;
     };
 
     TaskInspectorController(std::shared_ptr<TaskItem> item, Dependencies dependencies,

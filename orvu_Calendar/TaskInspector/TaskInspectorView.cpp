@@ -89,6 +89,7 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
         .defaults = m_deps.defaults,
         .taskChanges = m_deps.sender,
         .postBlockPrompt = m_deps.postBlockPrompt,
+        .demoMode = m_deps.demoMode,
     });
     const auto item = m_deps.context ? TaskChipActions::fetchTaskItem(task.taskID, *m_deps.context) : nullptr;
     if (!item) {
@@ -104,6 +105,7 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
                                                             .sender = m_deps.sender,
                                                             .chipActions = m_chipActions.get(),
                                                             .defaults = m_deps.defaults,
+                                                            .demoMode = m_deps.demoMode,
                                                         });
     build();
     connect(m_controller.get(), &TaskInspectorController::fieldsChanged, this, [this] { refreshFields(); });
@@ -402,7 +404,8 @@ void TaskInspectorView::rebuildList() {
     const QString listID = m_controller->fields().listID;
     const auto lists = m_controller->availableLists();
     QWidget* control = nullptr;
-    if (isEditable() && lists.size() > 1) {
+    // A made-up task cannot move: the move is Google's to make.
+    if (isEditable() && lists.size() > 1 && !m_deps.demoMode) {
         auto* popup = new InspectorPopup(tr("List"));
         popup->setObjectName(QStringLiteral("taskInspectorList"));
         popup->setTheme(theme);

@@ -63,6 +63,9 @@ public:
         std::function<void(TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
                            const std::optional<QString>& excludingEventID, ModelContext& context, Date now)>
             postBlockPrompt;
+        // Demo mode: the tasks are made up, so edits stay in the store and a
+        // task keeps its list.
+        bool demoMode = false;
     };
 
     static constexpr const char* kUndoRequested = "orvu.inspectorUndoRequested";

@@ -429,15 +429,17 @@ protected:
                     {"start", {{"dateTime", test::FakeGoogle::rfc3339(at(11))}}},
                     {"end", {{"dateTime", test::FakeGoogle::rfc3339(at(12))}}}});
         const QString day = calendar.startOfDay(demo::demoAnchor()).iso8601().left(10);
-        calendars.putEvent(email, {{"id", "walk-offsite"},
-                                   {"summary", "Walk offsite"},
-                                   {"eventType", "default"},
-                                   {"start", {{"date", day.toStdString()}}},
-                                   {"end",
-                                    {{"date", calendar.startOfDay(demo::demoAnchor().addingSeconds(86400))
-                                                  .iso8601()
-                                                  .left(10)
-                                                  .toStdString()}}}});
+        calendars.putEvent(
+            email,
+            {{"id", "walk-offsite"},
+             {"summary", "Walk offsite"},
+             {"eventType", "default"},
+             {"start", {{"date", day.toStdString()}}},
+             {"end",
+              {{"date", calendar.adding(CalendarComponent::Day, 1, calendar.startOfDay(demo::demoAnchor()))
+                            ->iso8601()
+                            .left(10)
+                            .toStdString()}}}});
         googleTasks.addList(kTaskList, "My Tasks");
         googleTasks.addTask(kTaskList, {{"id", "walk-task-brief"},
                                         {"title", "Review the walk brief"},

@@ -50,6 +50,30 @@ TEST_F(TaskInspectorControllerTest, ATitleAndAFiveSecondPauseWriteTheStoreOnceAn
     EXPECT_FALSE(pendingRow());
 }
 
+// A demo task is made up: what the inspector changes (its title, its
+// completion and back) is saved and announced, and nothing waits for Google.
+TEST_F(TaskInspectorControllerTest, InDemoModeAnEditAndACompletionStayInTheStoreWithNothingQueuedOrSent) {
+    TaskInspectorController& inspector = inspect(true, true);
+    const int changesBefore = tasksDidChangeCount();
+    inspector.setTitle(QStringLiteral("Buy oat milk"));
+    clock->advance(std::chrono::seconds(5));
+    settle();
+    EXPECT_EQ(storedItem()->title(), "Buy oat milk");
+    inspector.setCompleted(true);
+    settle();
+    EXPECT_TRUE(storedItem()->isCompleted());
+    EXPECT_EQ(storedItem()->completedAt(), clock->now());
+    EXPECT_FALSE(pendingRow()) << "a demo edit was queued for Google";
+    EXPECT_EQ(inspector.saveStatus(), SaveStatus::saved);
+    ASSERT_TRUE(inspector.undo());
+    settle();
+    EXPECT_FALSE(storedItem()->isCompleted());
+    EXPECT_EQ(storedItem()->title(), "Buy oat milk");
+    EXPECT_FALSE(pendingRow());
+    EXPECT_TRUE(taskWrites().empty()) << "a demo edit reached Google";
+    EXPECT_EQ(tasksDidChangeCount() - changesBefore, 3);
+}
+
 TEST_F(TaskInspectorControllerTest, AClearedTitleNeedsATitleAndNothingIsWrittenOrSent) {
     TaskInspectorController& inspector = inspect();
     inspector.setTitle(QStringLiteral(" \n "));

@@ -109,8 +109,8 @@ protected:
         return TaskChipActions::fetchTaskItem(TaskItem::makeID(googleID, list, kAccount), *mainContext);
     }
     // A controller as the inspector makes it; `sends` false leaves the
-    // changes to the sync cycle.
-    TaskInspectorController& inspect(bool sends = true) {
+    // changes to the sync cycle, `demo` makes it the demo's.
+    TaskInspectorController& inspect(bool sends = true, bool demo = false) {
         controller = std::make_unique<TaskInspectorController>(
             storedItem(), TaskInspectorController::Dependencies{
                               .context = mainContext.get(),
@@ -119,6 +119,7 @@ protected:
                               .sender = sends ? repository->taskChanges() : nullptr,
                               .chipActions = m_actions.get(),
                               .defaults = m_defaults,
+                              .demoMode = demo,
                           });
         return *controller;
     }
