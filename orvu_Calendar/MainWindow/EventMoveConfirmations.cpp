@@ -476,6 +476,8 @@ QCoro::Task<void> EventMoveConfirmations::shiftSeriesByDays(std::shared_ptr<Cale
         done(false);
         co_return;
     }
+    // Taken before the shift: the edit's undo puts the series' days back.
+    const EventSnapshot before = EventSnapshot::capture(*master);
     const Date now = repository->commitDate();
     for (const auto& member : repository->seriesEvents(*master)) {
         if (member == master) continue;
@@ -483,7 +485,7 @@ QCoro::Task<void> EventMoveConfirmations::shiftSeriesByDays(std::shared_ptr<Cale
     }
     shiftByDays(*master, days);
     repository->notifyDataChanged(RefreshSource::localMutation);
-    repository->updateEvent(master, sendUpdates);
+    repository->updateEvent(master, sendUpdates, before);
     done(true);
 }
 
@@ -504,6 +506,8 @@ QCoro::Task<void> EventMoveConfirmations::changeSeriesTimeOfDay(
         done(false);
         co_return;
     }
+    // Taken before the change: the edit's undo puts the series' times back.
+    const EventSnapshot before = EventSnapshot::capture(*master);
     const GregorianCalendar calendar = GregorianCalendar::current();
     const double duration = event->endDate().secondsSince(event->startDate());
     const Date now = repository->commitDate();
@@ -516,7 +520,7 @@ QCoro::Task<void> EventMoveConfirmations::changeSeriesTimeOfDay(
         member->setLastModified(now);
     }
     repository->notifyDataChanged(RefreshSource::localMutation);
-    repository->updateEvent(master, sendUpdates);
+    repository->updateEvent(master, sendUpdates, before);
     done(true);
 }
 

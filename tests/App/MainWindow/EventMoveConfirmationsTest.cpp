@@ -7,9 +7,9 @@
 
 #include "EventActionsFixture.h"
 #include "Support/SyncDriver.h"
-#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 
 namespace orvu::test {
 namespace {
@@ -400,6 +400,64 @@ TEST_F(EventMoveConfirmationsTest, NonFiniteTimesChangeNothing) {
     EXPECT_EQ(event->endDate(), kTen.addingSeconds(3600));
     EXPECT_FALSE(mainContext->hasChanges());
     EXPECT_EQ(pendingKind(), Kind::none);
+}
+
+// A series whose master Google holds: all its events moved by days or to
+// another time of day move the master, and one Undo puts the series back.
+TEST_F(EventMoveConfirmationsTest, AllEventsOfASeriesMovedComeBackWithOneUndo) {
+    struct Case {
+        const char* series;
+        std::function<void(const std::shared_ptr<Event>&)> move;
+        Date movedMasterStart;
+    };
+    const Case cases[] = {
+        {"s3",
+         [&](const std::shared_ptr<Event>& shown) {
+             moves->requestMoveToDay(shown, at("2027-04-02T10:00:00Z"));
+             moves->onMoveScope(RecurrentScope::allEvents);
+         },
+         at("2027-03-31T08:00:00Z")},
+        {"s4",
+         [&](const std::shared_ptr<Event>& shown) {
+             moves->requestTimeChange(shown, kTen.addingSeconds(3600), shown->endDate().addingSeconds(3600));
+             moves->onMoveInTimeScope(RecurrentScope::allEvents);
+         },
+         at("2027-03-30T09:00:00Z")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.series);
+        const QString series = QString::fromLatin1(c.series);
+        calendars.putEvent(
+            "primary",
+            {{"id", c.series},
+             {"summary", "Review"},
+             {"eventType", "default"},
+             {"recurrence", {"RRULE:FREQ=DAILY;COUNT=5"}},
+             {"start",
+              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T08:00:00Z"))}, {"timeZone", "Europe/Warsaw"}}},
+             {"end",
+              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T09:00:00Z"))},
+               {"timeZone", "Europe/Warsaw"}}}});
+        const auto occurrence = addEvent(series + QStringLiteral("_0401"), Shape::occurrence, kTen,
+                                         QStringLiteral("Review"), series);
+        const Date end = occurrence->endDate();
+        const auto master = [&] {
+            const auto found =
+                mainContext->fetch<Event>(FetchDescriptor{Predicate::field("googleEventID") == series});
+            return found.empty() ? nullptr : found.front();
+        };
+        c.move(occurrence);
+        settle();
+        ASSERT_NE(master(), nullptr);
+        ASSERT_EQ(master()->startDate(), c.movedMasterStart);
+        ASSERT_TRUE(shared->undoManager().canUndo());
+        shared->undoManager().undo();
+        settle();
+        EXPECT_EQ(master()->startDate(), at("2027-03-30T08:00:00Z"));
+        EXPECT_EQ(stored(occurrence->id())->startDate(), kTen);
+        EXPECT_EQ(stored(occurrence->id())->endDate(), end);
+    }
+    EXPECT_TRUE(failures.empty());
 }
 
 }  // namespace
