@@ -44,16 +44,7 @@ protected:
     // The window as the application opens it, over a store file of a
     // profile without an account (`demo`: the demo store of a demo run).
     void open(bool demo, const QString& appearance = QStringLiteral("Light")) {
-        fitsWindowsToScreen = true;
-        defaults->set(QStringLiteral("appearanceMode"), appearance);
-        if (demo) {
-            demoMode = true;
-            compose(test::demoContainer(clock), test::signedOutDemoStartup(clock, defaults));
-        } else {
-            composeWithoutAccount(QStringLiteral("default.store"));
-        }
-        ASSERT_TRUE(spinUntil([this] { return scene->window() && window().isVisible(); }));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window().windowHandle()));
+        ASSERT_NO_FATAL_FAILURE(composeFitted(demo, appearance));
         // The sizing that follows the content's mode waits on the clock.
         clock->advance(ServiceStartup::kSettleDelay);
         ASSERT_TRUE(spinUntil([this] { return settled(); })) << "the window did not settle";

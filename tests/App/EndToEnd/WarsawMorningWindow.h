@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <memory>
 
 #include "App/AppComposition.h"
@@ -11,6 +12,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
 
 namespace orvu::test {
 
@@ -48,6 +50,22 @@ protected:
         const QString path = environment.storePath;
         compose([path] { return OrvuModelContainerFactory::makePersistentContainer(path, kWarsawMorning); },
                 environment);
+    }
+
+    // The application of a profile without an account (`demo`: the demo
+    // store of a demo run) in `appearance`, every window fitted to its
+    // screen, once its main window shows and is exposed.
+    void composeFitted(bool demo, const QString& appearance) {
+        fitsWindowsToScreen = true;
+        defaults->set(QStringLiteral("appearanceMode"), appearance);
+        if (demo) {
+            demoMode = true;
+            compose(demoContainer(clock), signedOutDemoStartup(clock, defaults));
+        } else {
+            composeWithoutAccount(QStringLiteral("default.store"));
+        }
+        ASSERT_TRUE(spinUntil([this] { return scene->window() && window().isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window().windowHandle()));
     }
 };
 

@@ -60,16 +60,7 @@ protected:
     // The application over a profile without an account, its Settings as
     // the application opens it (over the main window), every window fitted.
     void open(const QString& appearance = QStringLiteral("Light"), bool demo = false) {
-        fitsWindowsToScreen = true;
-        defaults->set(QStringLiteral("appearanceMode"), appearance);
-        if (demo) {
-            demoMode = true;
-            compose(test::demoContainer(clock), test::signedOutDemoStartup(clock, defaults));
-        } else {
-            composeWithoutAccount(QStringLiteral("default.store"));
-        }
-        ASSERT_TRUE(spinUntil([this] { return scene->window() && window().isVisible(); }));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window().windowHandle()));
+        ASSERT_NO_FATAL_FAILURE(composeFitted(demo, appearance));
         SettingsPaneServices services;
         services.defaults = defaults;
         settings = std::make_unique<SettingsScene>(test::settingsEnvironment(services));

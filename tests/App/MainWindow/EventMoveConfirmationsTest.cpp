@@ -23,6 +23,29 @@ protected:
         const auto found = mainContext->fetch<Event>(FetchDescriptor{Predicate::field("id") == id});
         return found.empty() ? nullptr : found.front();
     }
+    // The stored master of the series with Google id `series`, if any.
+    std::shared_ptr<Event> storedMaster(const QString& series) {
+        const auto found =
+            mainContext->fetch<Event>(FetchDescriptor{Predicate::field("googleEventID") == series});
+        return found.empty() ? nullptr : found.front();
+    }
+    // A daily "Review" series of five from 30 March, 10:00 in Warsaw, whose
+    // master only Google holds, and its occurrence of 1 April as stored.
+    std::shared_ptr<Event> reviewSeriesShownOnAprilFirst(const QString& series) {
+        calendars.putEvent(
+            "primary",
+            {{"id", series.toStdString()},
+             {"summary", "Review"},
+             {"eventType", "default"},
+             {"recurrence", {"RRULE:FREQ=DAILY;COUNT=5"}},
+             {"start",
+              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T08:00:00Z"))}, {"timeZone", "Europe/Warsaw"}}},
+             {"end",
+              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T09:00:00Z"))},
+               {"timeZone", "Europe/Warsaw"}}}});
+        return addEvent(series + QStringLiteral("_0401"), Shape::occurrence, kTen, QStringLiteral("Review"),
+                        series);
+    }
 };
 
 enum class Request { moveToDay, timeChange, resizeEnd, resizeStart };
@@ -296,36 +319,19 @@ TEST_F(EventMoveConfirmationsTest,
 }
 
 TEST_F(EventMoveConfirmationsTest, AllEventsOfADayMoveFetchTheMissingMasterFirstAndStopWhenTheWindowIsGone) {
-    auto master = [&](const std::string& series) {
-        const auto found = mainContext->fetch<Event>(
-            FetchDescriptor{Predicate::field("googleEventID") == QString::fromStdString(series)});
-        return found.empty() ? nullptr : found.front();
-    };
     for (const bool windowStays : {true, false}) {
         SCOPED_TRACE(windowStays);
         // Only Google holds the master: the move waits for it.
-        const std::string series = windowStays ? "s1" : "s2";
-        calendars.putEvent(
-            "primary",
-            {{"id", series},
-             {"summary", "Review"},
-             {"eventType", "default"},
-             {"recurrence", {"RRULE:FREQ=DAILY;COUNT=5"}},
-             {"start",
-              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T08:00:00Z"))}, {"timeZone", "Europe/Warsaw"}}},
-             {"end",
-              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T09:00:00Z"))},
-               {"timeZone", "Europe/Warsaw"}}}});
-        const auto occurrence = addEvent(QString::fromStdString(series + "_0401"), Shape::occurrence, kTen,
-                                         QStringLiteral("Review"), QString::fromStdString(series));
+        const QString series = windowStays ? QStringLiteral("s1") : QStringLiteral("s2");
+        const auto occurrence = reviewSeriesShownOnAprilFirst(series);
         moves->requestMoveToDay(occurrence, at("2027-04-02T10:00:00Z"));
         moves->onMoveScope(RecurrentScope::allEvents);
         EXPECT_EQ(pendingKind(), Kind::none);
-        EXPECT_EQ(master(series), nullptr);
+        EXPECT_EQ(storedMaster(series), nullptr);
         if (!windowStays) makeActions(false);
         settle();
-        ASSERT_NE(master(series), nullptr);
-        EXPECT_EQ(master(series)->startDate(),
+        ASSERT_NE(storedMaster(series), nullptr);
+        EXPECT_EQ(storedMaster(series)->startDate(),
                   windowStays ? at("2027-03-31T08:00:00Z") : at("2027-03-30T08:00:00Z"));
         if (!windowStays) {
             EXPECT_EQ(occurrence->startDate(), kTen);
@@ -427,25 +433,9 @@ TEST_F(EventMoveConfirmationsTest, AllEventsOfASeriesMovedComeBackWithOneUndo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.series);
         const QString series = QString::fromLatin1(c.series);
-        calendars.putEvent(
-            "primary",
-            {{"id", c.series},
-             {"summary", "Review"},
-             {"eventType", "default"},
-             {"recurrence", {"RRULE:FREQ=DAILY;COUNT=5"}},
-             {"start",
-              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T08:00:00Z"))}, {"timeZone", "Europe/Warsaw"}}},
-             {"end",
-              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T09:00:00Z"))},
-               {"timeZone", "Europe/Warsaw"}}}});
-        const auto occurrence = addEvent(series + QStringLiteral("_0401"), Shape::occurrence, kTen,
-                                         QStringLiteral("Review"), series);
+        const auto occurrence = reviewSeriesShownOnAprilFirst(series);
         const Date end = occurrence->endDate();
-        const auto master = [&] {
-            const auto found =
-                mainContext->fetch<Event>(FetchDescriptor{Predicate::field("googleEventID") == series});
-            return found.empty() ? nullptr : found.front();
-        };
+        const auto master = [&] { return storedMaster(series); };
         c.move(occurrence);
         settle();
         ASSERT_NE(master(), nullptr);
