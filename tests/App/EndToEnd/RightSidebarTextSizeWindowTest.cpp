@@ -2,7 +2,8 @@
 // it on a 1600 x 1000 screen, through View > Text Size: every step Bigger
 // to the largest size, every step Smaller to the smallest, then Default
 // Size. At each size the agenda, the tasks and the focus timer show their
-// rows (no widget falls back to its one-line summary), drawn inside their
+// rows (no widget falls back to a one-line row: the timer keeps its
+// header, length picker and start button), drawn inside their
 // slots, the task list with its "Add a task" field; when the three need
 // more height than the sidebar has, the stack scrolls. The screenshots
 // (light and dark, at scales 1 and 2) show the sidebar at the default, the
@@ -140,7 +141,10 @@ protected:
             << "\" in a slot " << stack->slotFor(kTasks)->height() << " high";
         EXPECT_NE(agenda()->layoutKind(), AgendaLayoutKind::collapsed)
             << when << ": the agenda is one line in a slot " << stack->slotFor(kAgenda)->height() << " high";
-        EXPECT_NE(focus()->timerView()->timerLayout()->currentSizeClass(), PomodoroSizeClass::collapsed)
+        // The timer keeps its header, its length picker and its start
+        // button: neither one-line row (small or collapsed).
+        const PomodoroSizeClass timer = focus()->timerView()->timerLayout()->currentSizeClass();
+        EXPECT_TRUE(timer == PomodoroSizeClass::large || timer == PomodoroSizeClass::medium)
             << when << ": the timer is one line in a slot " << stack->slotFor(kFocus)->height() << " high";
 
         WidgetSlotView* slot = stack->slotFor(kTasks);
