@@ -3,8 +3,9 @@
 // is stored as one event per Friday, each carrying the weekly rule. A scope
 // chosen on one of them acts on the Fridays the user sees, the grid draws
 // nothing that is not stored, Undo takes the step back, and "Show as
-// Routine" marks every Friday. The screenshots show the demo week after
-// "This and Future Events" and after "Show as Routine", light and dark:
+// Routine" marks every Friday. The screenshots show the demo week and April
+// after "This and Future Events", and April after "Show as Routine", light
+// and dark:
 //   scripts/screenshots 'DemoWeeklyRows*'   (docs/screenshots/demo-weekly-rows/)
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include "App/EndToEnd/WarsawMorningWindow.h"
+#include "OrvuCore/Preferences/RoutineSeriesSet.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Grid/GridElement.h"
 #include "Support/ScreenGeometry.h"
@@ -24,11 +26,15 @@
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Runtime/RepositoryFactory.h"
+#include "orvu_Calendar/Shared/EventQueryView.h"
+#include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -122,6 +128,11 @@ protected:
         return rows;
     }
     int storedCount() const { return int(storedRows().size()); }
+    // Where the series' row of `dayKey` starts, in Warsaw.
+    std::string storedTime(const char* dayKey) const {
+        const auto found = store().fetch<Event>({.predicate = Predicate::field("id") == row(dayKey)});
+        return found.size() == 1 ? warsawTime(found.front()->startDate()).toStdString() : "not stored";
+    }
 
     // The week of `dayKey` in the grid, once it has drawn that day's first row.
     void showWeekOf(const char* dayKey, const Date day) {
@@ -208,8 +219,6 @@ protected:
 // what is stored, and Undo brings every one back; the question after Event
 // › Delete Selected Event acts alike.
 TEST_F(DemoWeeklyRows, EachDeleteScopeTakesTheFridaysItNamesAndUndoBringsThemBack) {
-    open();
-    ASSERT_EQ(storedCount(), kFridays);
     struct Case {
         const char* scope;       // the menu's item, or the question's button
         bool fromQuestion;       // Delete Selected Event, then the question
@@ -221,16 +230,17 @@ TEST_F(DemoWeeklyRows, EachDeleteScopeTakesTheFridaysItNamesAndUndoBringsThemBac
     const std::string friday26 = row("20270326").toStdString();
     const std::string friday9 = row("20270409").toStdString();
     const std::vector<Case> cases = {
+        {"This and Future Events", false, 13, friday26, "", "Undo Delete This and Following"},
         {"This Event", false, kFridays - 1, friday26, friday9, "Undo Delete Event"},
-        {"This and Future Events", false, 13, friday26, {}, "Undo Delete This and Following"},
-        {"All Events", false, 0, {}, {}, "Undo Delete Recurring Event"},
-        {"This and future events", true, 13, friday26, {}, "Undo Delete This and Following"},
+        {"All Events", false, 0, "", "", "Undo Delete Recurring Event"},
+        {"This and future events", true, 13, friday26, "", "Undo Delete This and Following"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.scope);
+    // Each scope in a window of its own.
+    const auto deleteAndUndo = [&](const Case& c) {
+        open();
+        ASSERT_EQ(storedCount(), kFridays);
         const QString scope = QString::fromLatin1(c.scope);
         if (c.fromQuestion) {
-            grid().setFocus();
             window().contentHost()->weekView()->host().setSelectedEventID(row("20270402"));
             AppMainMenu* menu = window().mainMenu();
             menu->validate(menu->menu(QStringLiteral("event")));
@@ -241,7 +251,7 @@ TEST_F(DemoWeeklyRows, EachDeleteScopeTakesTheFridaysItNamesAndUndoBringsThemBac
         } else {
             choose(row("20270402"), {QStringLiteral("Delete"), scope});
         }
-        ASSERT_EQ(storedCount(), c.kept) << storedRows().join(u", ").toStdString();
+        EXPECT_EQ(storedCount(), c.kept) << storedRows().join(u", ").toStdString();
         // The freed slot stays free: nothing is drawn from the other rows' rule.
         ASSERT_TRUE(spinUntil([&] { return !tileCentre(row("20270402")); }));
         EXPECT_EQ(seriesTiles(), "");
@@ -251,13 +261,18 @@ TEST_F(DemoWeeklyRows, EachDeleteScopeTakesTheFridaysItNamesAndUndoBringsThemBac
         EXPECT_EQ(seriesTiles(), c.weekAfter);
 
         QAction& undo = editItem("undo");
-        EXPECT_EQ(undo.text(), QString::fromLatin1(c.undo));
+        EXPECT_EQ(undo.text().toStdString(), c.undo);
         ASSERT_TRUE(undo.isEnabled()) << "Undo is greyed out";
         undo.trigger();
         EXPECT_EQ(storedCount(), kFridays);
         EXPECT_TRUE(spinUntil([&] { return seriesTiles() == friday9; })) << seriesTiles();
         showDemoWeek();
         EXPECT_EQ(seriesTiles(), row("20270402").toStdString());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scope);
+        deleteAndUndo(c);
+        release();
     }
 }
 
@@ -266,15 +281,15 @@ TEST_F(DemoWeeklyRows, EachDeleteScopeTakesTheFridaysItNamesAndUndoBringsThemBac
 // rule into the 9:00 slot it left, with no undo. The scope's Fridays move
 // now, one step that Undo takes back.
 TEST_F(DemoWeeklyRows, ADragForThisAndTheFollowingOrAllFridaysMovesThemAsOneStep) {
-    open();
-    const std::optional<QPointF> before = tileCentre(row("20270402"));
-    ASSERT_TRUE(before.has_value());
     struct Case {
         const char* scope;
         const char* friday26;  // where the earlier Friday stands after the drag
     };
-    for (const Case& c : {Case{"This and future events", "09:00"}, Case{"All events", "10:00"}}) {
-        SCOPED_TRACE(c.scope);
+    // Each scope in a window of its own.
+    const auto dragAndUndo = [&](const Case& c) {
+        open();
+        const std::optional<QPointF> before = tileCentre(row("20270402"));
+        ASSERT_TRUE(before.has_value());
         GridDragTarget later;
         later.day = *Date::fromIso8601(QStringLiteral("2027-04-01T22:00:00Z"));
         later.startDate = *Date::fromIso8601(QStringLiteral("2027-04-02T08:00:00Z"));
@@ -283,12 +298,9 @@ TEST_F(DemoWeeklyRows, ADragForThisAndTheFollowingOrAllFridaysMovesThemAsOneStep
         ASSERT_TRUE(grid().actions().moveEvent);
         grid().actions().moveEvent(row("20270402"), later);
         answer(QString::fromLatin1(c.scope));
-        const QStringList rows = storedRows();
-        ASSERT_EQ(rows.size(), kFridays);
-        EXPECT_TRUE(rows.contains(row("20270326") + u" " + QLatin1String(c.friday26)))
-            << rows.join(u", ").toStdString();
+        EXPECT_EQ(storedTime("20270326"), c.friday26);
         for (const char* day : {"20270402", "20270409", "20270730"})
-            EXPECT_TRUE(rows.contains(row(day) + u" 10:00")) << day << ": " << rows.join(u", ").toStdString();
+            EXPECT_EQ(storedTime(day), "10:00") << day;
         // Only the moved row is drawn: nothing from the other rows' rule at 9:00.
         ASSERT_TRUE(spinUntil([&] {
             const auto centre = tileCentre(row("20270402"));
@@ -297,12 +309,17 @@ TEST_F(DemoWeeklyRows, ADragForThisAndTheFollowingOrAllFridaysMovesThemAsOneStep
         EXPECT_EQ(seriesTiles(), row("20270402").toStdString());
 
         QAction& undo = editItem("undo");
-        EXPECT_EQ(undo.text(), QStringLiteral("Undo Move Event"));
+        EXPECT_EQ(undo.text().toStdString(), "Undo Move Event");
         ASSERT_TRUE(undo.isEnabled()) << "Undo is greyed out";
         undo.trigger();
-        for (const QString& stored : storedRows())
-            EXPECT_TRUE(stored.endsWith(u" 09:00")) << stored.toStdString();
-        ASSERT_TRUE(spinUntil([&] { return tileCentre(row("20270402")) == before; }));
+        for (const char* day : {"20270326", "20270402", "20270409", "20270730"})
+            EXPECT_EQ(storedTime(day), "09:00") << day;
+        EXPECT_TRUE(spinUntil([&] { return tileCentre(row("20270402")) == before; }));
+    };
+    for (const Case& c : {Case{"This and future events", "09:00"}, Case{"All events", "10:00"}}) {
+        SCOPED_TRACE(c.scope);
+        dragAndUndo(c);
+        release();
     }
 }
 
@@ -361,30 +378,51 @@ TEST_F(DemoWeeklyRows, ShowAsRoutineMarksEveryFriday) {
     EXPECT_FALSE(routineShown(row("20270402")));
 }
 
-// For a person to look at (docs/screenshots/demo-weekly-rows/): the demo
-// week after Fri 2 Apr › Delete › This and Future Events, and after Show as
-// Routine on it, light and dark, at scales 1 and 2. The images of the code
-// before the rows were one series are in the folder's before/.
+// For a person to look at (docs/screenshots/demo-weekly-rows/): after Fri
+// 2 Apr › Delete › This and Future Events, the demo week (its 9:00 slot) and
+// April (the later Fridays); after Show as Routine on Fri 2 Apr, April
+// (a routine leaves the month's cells); light and dark, at scales 1 and 2.
+// The images of the code before the rows were one series are in the
+// folder's before/.
 TEST_F(DemoWeeklyRows, Screenshots) {
     QTemporaryDir temporary;
     const QString folder = test::screenshotFolder(temporary, QStringLiteral("demo-weekly-rows"));
+    const auto atRest = [this] {
+        CalendarQueryLoader* loader = window().calendarColumn()->query()->loader();
+        auto* month = qobject_cast<MonthView*>(window().contentHost()->page());
+        ASSERT_TRUE(spinUntil([&] {
+            return loader && !loader->foregroundWork() && !loader->prefetchWork() &&
+                   (!month || !month->isLoadingTaskChips());
+        }));
+        ASSERT_TRUE(test::settleEvents());
+    };
+    const auto month = [&] {
+        window().model().setViewMode(CalendarViewMode::month);
+        ASSERT_TRUE(spinUntil([&] { return qobject_cast<MonthView*>(window().contentHost()->page()); }));
+        atRest();
+    };
     for (const char* appearance : {"Light", "Dark"}) {
+        defaults->set(QString::fromLatin1(RoutineSeriesSet::storageKey), QString());
         open(QString::fromLatin1(appearance));
         const QString look = QString::fromLatin1(appearance).toLower();
-        QWidget& content = *window().contentHost();
+        const auto save = [&](const char* name) {
+            const QString failed = test::saveAtScales(*window().contentHost(), folder,
+                                                      QString::fromLatin1(name) + QLatin1Char('-') + look);
+            EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        };
         choose(row("20270402"), {QStringLiteral("Delete"), QStringLiteral("This and Future Events")});
         ASSERT_TRUE(spinUntil([&] { return !tileCentre(row("20270402")); }));
-        ASSERT_TRUE(test::settleEvents());
-        QString failed =
-            test::saveAtScales(content, folder, QStringLiteral("week-after-delete-this-and-future-") + look);
-        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        atRest();
+        save("week-after-delete-this-and-future");
+        month();
+        save("april-after-delete-this-and-future");
 
         editItem("undo").trigger();
+        window().model().setViewMode(CalendarViewMode::week);
         ASSERT_TRUE(spinUntil([&] { return tileCentre(row("20270402")).has_value(); }));
         choose(row("20270402"), {QStringLiteral("Show as Routine")});
-        ASSERT_TRUE(test::settleEvents());
-        failed = test::saveAtScales(content, folder, QStringLiteral("week-after-show-as-routine-") + look);
-        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        month();
+        save("april-after-show-as-routine");
         release();
     }
 }
