@@ -402,28 +402,29 @@ TEST_F(DemoWeeklyRows, Screenshots) {
         atRest();
     };
     for (const char* appearance : {"Light", "Dark"}) {
-        defaults->set(QString::fromLatin1(RoutineSeriesSet::storageKey), QString());
-        open(QString::fromLatin1(appearance));
         const QString look = QString::fromLatin1(appearance).toLower();
         const auto save = [&](const char* name) {
             const QString failed = test::saveAtScales(*window().contentHost(), folder,
                                                       QString::fromLatin1(name) + QLatin1Char('-') + look);
             EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
         };
+        // Each in a window of its own, over the demo store as it starts.
+        defaults->set(QString::fromLatin1(RoutineSeriesSet::storageKey), QString());
+        open(QString::fromLatin1(appearance));
         choose(row("20270402"), {QStringLiteral("Delete"), QStringLiteral("This and Future Events")});
         ASSERT_TRUE(spinUntil([&] { return !tileCentre(row("20270402")); }));
         atRest();
         save("week-after-delete-this-and-future");
         month();
         save("april-after-delete-this-and-future");
+        release();
 
-        editItem("undo").trigger();
-        window().model().setViewMode(CalendarViewMode::week);
-        ASSERT_TRUE(spinUntil([&] { return tileCentre(row("20270402")).has_value(); }));
+        open(QString::fromLatin1(appearance));
         choose(row("20270402"), {QStringLiteral("Show as Routine")});
         month();
         save("april-after-show-as-routine");
         release();
+        defaults->set(QString::fromLatin1(RoutineSeriesSet::storageKey), QString());
     }
 }
 
