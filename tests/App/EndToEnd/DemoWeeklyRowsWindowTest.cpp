@@ -323,6 +323,53 @@ TEST_F(DemoWeeklyRows, ADragForThisAndTheFollowingOrAllFridaysMovesThemAsOneStep
     }
 }
 
+// A colour or another calendar chosen on Fri 2 Apr for this and the
+// following Fridays or for all of them changed that Friday alone (or, for
+// this and the following ones, nothing but a failure notice), with no undo
+// of the series: the scope's Fridays change, one step that Undo takes back.
+TEST_F(DemoWeeklyRows, AColourOrACalendarForTheFollowingOrAllFridaysChangesThemAsOneStep) {
+    struct Case {
+        QStringList path;  // in the Friday's menu
+        const char* field;
+        const char* was;
+        const char* friday26;  // the earlier Friday's value afterwards
+        const char* later;     // that of this and the later Fridays
+    };
+    const std::vector<Case> cases = {
+        {{"Event color", "Tomato", "This and Future Events"}, "colorID", "6", "6", "11"},
+        {{"Event color", "Tomato", "All Events"}, "colorID", "6", "11", "11"},
+        {{"Move to Calendar", "Projects", "All Events"},
+         "calendarID",
+         "wren-focus",
+         "wren-projects",
+         "wren-projects"},
+    };
+    const auto value = [this](const Case& c, const char* dayKey) -> std::string {
+        const auto found = store().fetch<Event>({.predicate = Predicate::field("id") == row(dayKey)});
+        if (found.size() != 1) return "not stored";
+        const Event& event = *found.front();
+        return (QLatin1String(c.field) == u"colorID" ? event.colorID().value_or(QString())
+                                                     : event.calendarID())
+            .toStdString();
+    };
+    const auto changeAndUndo = [&](const Case& c) {
+        open();
+        choose(row("20270402"), c.path);
+        EXPECT_EQ(value(c, "20270326"), c.friday26);
+        for (const char* day : {"20270402", "20270409", "20270730"}) EXPECT_EQ(value(c, day), c.later) << day;
+        QAction& undo = editItem("undo");
+        ASSERT_TRUE(undo.isEnabled()) << "Undo is greyed out";
+        undo.trigger();
+        for (const char* day : {"20270326", "20270402", "20270409", "20270730"})
+            EXPECT_EQ(value(c, day), c.was) << day << " after Undo";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.join(u" › ").toStdString());
+        changeAndUndo(c);
+        release();
+    }
+}
+
 // The editor opens one Friday as the row it is: a new title there renames
 // that Friday alone, and Undo takes it back (nothing reaches the other rows).
 TEST_F(DemoWeeklyRows, TheEditorRenamesTheFridayItOpenedAndUndoTakesItBack) {
