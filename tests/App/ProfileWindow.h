@@ -27,6 +27,7 @@
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/Shared/ScrolledFormWheel.h"
 
 namespace orvu::test {
 
@@ -39,11 +40,10 @@ inline const char* profileName(WindowProfile profile) {
 
 // The composed main window of one of the two profiles a user meets, as the
 // program composes it, with the application's key monitor and its popover
-// registry: the demo (its store, its made-up accounts, its day) or a profile
-// signed in to the fake Google on 127.0.0.1 (a store file, the account's
-// tokens in the keychain, its calendar and "Design review" at 11:00 on the
-// demo day synced in). Either shows the week of the demo day, with the
-// ordinary event `eventID()` titled "Design review" on its grid.
+// registry, and the wheel rule of scrolled forms: the demo (its store, its made-up accounts, its day) or a
+// profile signed in to the fake Google on 127.0.0.1 (a store file, the account's tokens in the keychain, its
+// calendar and "Design review" at 11:00 on the demo day synced in). Either shows the week of the demo day,
+// with the ordinary event `eventID()` titled "Design review" on its grid.
 //
 // Declared members go last first: the fakes outlive whatever talks to them.
 struct ProfileWindow {
@@ -56,6 +56,7 @@ struct ProfileWindow {
     PopoverRegistry popovers;
     AppComposition app;
     std::unique_ptr<ShortcutKeyMonitor> keys;
+    ScrolledFormWheel wheel{*qApp};
     WindowProfile profile = WindowProfile::demo;
 
     static FakeGoogleOAuth::User user() { return {"1090000777108", "keys@example.com", "Kit Keys", "", ""}; }
