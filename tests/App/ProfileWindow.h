@@ -162,12 +162,13 @@ struct ProfileWindow {
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
-    // A key as the desktop delivers it: to the program's focused window,
-    // which hands it to the open popup, else to its focus widget; the
-    // window's shortcuts see it first.
+    // A key as the desktop delivers it: to the open popup, which holds the
+    // keyboard, else to the active window; the window's shortcuts see it
+    // first, then it reaches the focus widget.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWindow* window = QGuiApplication::focusWindow();
-        if (!window && QApplication::activeWindow()) window = QApplication::activeWindow()->windowHandle();
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to) to = QApplication::activeWindow();
+        QWindow* window = to ? to->windowHandle() : QGuiApplication::focusWindow();
         if (!window) {
             ADD_FAILURE() << "no window takes the key";
             return;
