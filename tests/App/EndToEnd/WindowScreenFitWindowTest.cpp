@@ -13,7 +13,8 @@
 // On the small screen the main window can still be made narrower than the
 // screen, and the calendar list shows every row under one scroll bar. The
 // screenshots show those screens, light and dark, taken there only:
-//   scripts/screenshots 'WindowScreenFitWindow*'   (docs/screenshots/window-fit-frames/)
+//   scripts/screenshots 'WindowScreenFitWindow*'   (docs/screenshots/window-fit-frames/,
+//                                                   docs/screenshots/dialogs-over-opener/)
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
@@ -433,6 +434,86 @@ TEST_F(WindowScreenFitWindow, TheMainWindowKeepsItsPlaceAfterZoomAndBack) {
     // And stays there once everything that follows has run.
     ASSERT_TRUE(test::settleEvents());
     EXPECT_EQ(describe(window().frameGeometry()), describe(before));
+}
+
+// Dialogs over the main window as the X server shows the screen (the test's
+// window manager draws no frames: the band a title bar takes is the
+// screen's black): the .ics file dialog, the recurring event's question,
+// the event editor and Settings' Right Sidebar sheet, and the main window
+// after Window › Zoom and back. Named after the screen and the scale.
+TEST_F(WindowScreenFitWindow, DialogScreenshots) {
+    if (!framesWindows()) GTEST_SKIP() << "drawn in real X11 windows under a framing window manager";
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("dialogs-over-opener"));
+    const QString display = qEnvironmentVariable("DISPLAY");
+    open(QStringLiteral("Light"), true);
+    expectInsideWithItsFrame(&window(), "main window");
+    ASSERT_TRUE(spinUntil([this] {
+        const CalendarContentHost* host = window().contentHost();
+        return host && host->data() && !host->data()->events.empty();
+    }));
+    const QScreen* screen = window().screen();
+    const QString tag = QStringLiteral("%1x%2-at-scale-%3")
+                            .arg(qRound(screen->geometry().width() * screen->devicePixelRatio()))
+                            .arg(qRound(screen->geometry().height() * screen->devicePixelRatio()))
+                            .arg(screen->devicePixelRatio());
+    const auto shoot = [&](const QString& name, QWidget* shown) {
+        ASSERT_NE(shown, nullptr) << name.toStdString();
+        expectCentredOver(shown, shown == &window() ? &window() : shown->parentWidget()->window(),
+                          name.toStdString());
+        // Above the window it belongs to, as a desktop's window manager
+        // keeps it (the test's stacks windows as they map or raise).
+        shown->raise();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible()) top->repaint();
+        QGuiApplication::sync();
+        const QImage image = test::grabXScreen(display);
+        ASSERT_FALSE(image.isNull()) << "the X server's screen could not be read";
+        EXPECT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(shots, name, tag)));
+    };
+    const auto waitFor = [](const std::function<QWidget*()>& find) {
+        QWidget* found = nullptr;
+        spinUntil([&] { return (found = find()) != nullptr; }, 10s);
+        return found;
+    };
+
+    triggerMenu("importICS");
+    QWidget* picker = waitFor([] { return shownWindow<QFileDialog>(); });
+    shoot(QStringLiteral("ics-file-dialog"), picker);
+    if (picker) picker->close();
+
+    MainWindowModel& model = window().model();
+    const std::vector<std::shared_ptr<Event>> events = model.repository()->modelContext().fetch<Event>();
+    ASSERT_FALSE(events.empty());
+    model.setPendingOp(PendingOp::DeleteAskScope{events.front()});
+    QWidget* question = waitFor([] { return shownWindow<QMessageBox>(); });
+    shoot(QStringLiteral("recurring-event-question"), question);
+    model.setPendingOp(PendingOp::None{});
+    ASSERT_TRUE(spinUntil([] { return !shownWindow<QMessageBox>(); }, 5s));
+
+    triggerMenu("newEvent");
+    QWidget* editor = waitFor([this]() -> QWidget* {
+        QWidget* sheet = window().editorSheet()->sheet();
+        return sheet && sheet->isVisible() ? sheet : nullptr;
+    });
+    shoot(QStringLiteral("event-editor"), editor);
+    if (editor) editor->close();
+    ASSERT_TRUE(spinUntil([this] { return !window().editorSheet()->sheet(); }, 5s));
+
+    settings->open(QStringLiteral("general"));
+    for (QPushButton* button : settings->window()->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Customize…") && button->isVisible()) button->click();
+    QWidget* sidebar = waitFor([] { return shownWindow<QDialog>(QStringLiteral("sidebarSettingsSheet")); });
+    shoot(QStringLiteral("settings-right-sidebar-sheet"), sidebar);
+    if (sidebar) sidebar->close();
+    settings->window()->close();
+
+    triggerMenu("zoom");
+    ASSERT_TRUE(spinUntil([this] { return window().isMaximized(); }, 5s));
+    triggerMenu("zoom");
+    ASSERT_TRUE(spinUntil([this] { return !window().isMaximized(); }, 5s));
+    ASSERT_TRUE(test::settleEvents());
+    shoot(QStringLiteral("main-window-after-zoom-and-back"), &window());
 }
 
 TEST_F(WindowScreenFitWindow, Screenshots) {
