@@ -49,6 +49,10 @@ OnboardingFlowSheet::OnboardingFlowSheet(QWidget* parent)
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("onboarding-sheet-scroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The card's sides are canvas: a narrower sheet cuts them, and only
+    // its height scrolls.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setWidgetResizable(false);
     m_scroll->setAutoFillBackground(false);
