@@ -8,7 +8,8 @@
 // 1600 x 1000 screen (MainWindowScreenFit.UnderXvfbAt1600x1000). The
 // screenshots show the small screen and the narrowest window on the large
 // one, light and dark:
-//   scripts/screenshots 'MainWindowScreenFit*'   (docs/screenshots/window-fit/, narrow-window/)
+//   scripts/screenshots 'MainWindowScreenFit*'   (docs/screenshots/window-fit/, narrow-window/,
+//                                                 panes-at-scale-2/)
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
@@ -288,6 +289,38 @@ TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInWeekAndDay) {
             }
         }
     }
+    release();
+}
+
+// The side panes asked for on a screen of 1366 x 768 pixels at scale 2
+// (683 x 384 points), light: the right sidebar in Week, the calendars
+// beside the calendar in Day; the @2x image is that screen as a person
+// sees it.
+TEST_F(MainWindowScreenFit, AskedPaneAtScaleTwoScreenshots) {
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("panes-at-scale-2"));
+    const QRect screen(0, 0, 683, 384);
+    const test::ScreenGeometry small(screen);
+    open(true);
+    MainWindowModel& model = window().model();
+    auto* toolbar = window().findChild<MainWindowToolbar*>();
+    ASSERT_NE(toolbar, nullptr);
+    const auto shoot = [&](const QString& name) {
+        ASSERT_TRUE(spinUntil([this] { return settled(); }));
+        const QString failed = test::saveScreenAtScales(screen, {&window()}, shots, name);
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+    };
+    model.setViewMode(CalendarViewMode::week);
+    model.setShowRightSidebar(false);
+    QAction* inspector = toolbar->findChild<QAction*>(QStringLiteral("orvu.toolbar.inspector"));
+    ASSERT_NE(inspector, nullptr);
+    inspector->trigger();
+    shoot(QStringLiteral("week-right-sidebar-asked-1366x768-at-scale-2"));
+    model.setViewMode(CalendarViewMode::day);
+    model.setShowsLeftSidebar(false);
+    QApplication::setActiveWindow(&window());
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    shoot(QStringLiteral("day-calendars-asked-1366x768-at-scale-2"));
     release();
 }
 

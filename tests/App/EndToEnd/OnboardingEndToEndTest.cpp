@@ -46,6 +46,7 @@
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "Support/HeldRoute.h"
 #include "Support/ScreenGeometry.h"
+#include "Support/Screenshots.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/Diagnostics/ConsentWriters.h"
@@ -636,9 +637,11 @@ TEST_F(OnboardingEndToEnd, OnASmallScreenTheFirstSignInReachesYourCalendarIsRead
 TEST_F(OnboardingEndToEnd, ALaunchThatResumesTheFirstDownloadWaitsForTheSyncUnderWayAndGoesOn) {
     for (const bool small : {false, true}) {
         SCOPED_TRACE(small ? "the small screen" : "the platform's screen");
+        // Offscreen both are lent; in X11 windows the run has the server's.
         std::optional<test::ScreenGeometry> screen;
-        const bool isSmall = small ? onTheSmallScreen(screen)
-                                   : QGuiApplication::primaryScreen()->availableGeometry().width() < 900;
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            screen.emplace(small ? QRect(0, 0, 683, 384) : QRect(0, 0, 1600, 1000));
+        const bool isSmall = QGuiApplication::primaryScreen()->availableGeometry().width() < 900;
         // The screen this run cannot have.
         if (isSmall != small) continue;
         Profile profile;
@@ -674,6 +677,60 @@ TEST_F(OnboardingEndToEnd, ALaunchThatResumesTheFirstDownloadWaitsForTheSyncUnde
         run.pass(100ms);
         EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
         EXPECT_TRUE(test::spinUntil([&] { return !run.weekTitles().empty(); }));
+    }
+}
+
+// The first sign-in drawn on a screen of 1366 x 768 pixels at scale 2 (683
+// x 384 points; the @2x image is that screen as a person sees it) and on
+// one of 1600 x 1000 at scale 1 (the @1x image), both lent offscreen: the
+// connect card, the first download over the calendar, "Your calendar is
+// ready", and the calendar at the next launch.
+//   scripts/screenshots 'OnboardingEndToEnd.FirstSignInScreenshots'   (docs/screenshots/first-sign-in/)
+TEST_F(OnboardingEndToEnd, FirstSignInScreenshots) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "drawn offscreen";
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("first-sign-in"));
+    const struct Screen {
+        QRect area;
+        const char* name;
+    } screens[] = {{QRect(0, 0, 683, 384), "1366x768-at-scale-2"},
+                   {QRect(0, 0, 1600, 1000), "1600x1000-at-scale-1"}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const test::ScreenGeometry lent(screen.area);
+        const auto shoot = [&](const char* what, AppRun& run) {
+            QList<QWidget*> windows{&run.window()};
+            if (QWidget* sheet = run.window().findChild<OnboardingFlowSheet*>()) windows.append(sheet);
+            const QString failed = test::saveScreenAtScales(
+                screen.area, windows, shots,
+                QStringLiteral("%1-%2").arg(QLatin1String(what), QLatin1String(screen.name)));
+            EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        };
+        Profile profile;
+        profile.fitsWindowsToScreen = true;
+        {
+            AppRun run(profile);
+            OnboardingConnectView* connect = connectPage(run);
+            ASSERT_NE(connect, nullptr);
+            shoot("connect", run);
+            connect->googleButton()->click();
+            ASSERT_TRUE(
+                test::spinUntil([&] { return run.model().currentStep() != OnboardingStep::connect; }));
+            // What the window shows once it settled, the page or not.
+            pageOverTheCalendar<OnboardingSyncView>(run);
+            shoot("first-download", run);
+            EXPECT_TRUE(
+                test::spinUntil([&] { return run.model().currentStep() == OnboardingStep::ready; }, 10s));
+            FirstRunPreferencesSheet* ready = pageOverTheCalendar<FirstRunPreferencesSheet>(run);
+            shoot("calendar-is-ready", run);
+            if (!ready) continue;
+            ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"))->click();
+            run.pass(100ms);
+        }
+        AppRun run(profile);
+        EXPECT_TRUE(test::spinUntil([&] { return !run.weekTitles().empty(); }));
+        run.pass(100ms);
+        shoot("next-launch", run);
     }
 }
 
