@@ -223,7 +223,7 @@ protected:
     std::unique_ptr<PomodoroService> timer;
 };
 
-// On the 1600 x 1000 screen and on a 1366 x 768 one.
+// On a 1600 x 1000 screen and on a 1366 x 768 one.
 TEST_F(RightSidebarTextSize, EveryWidgetKeepsItsRowsAtEveryTextSizeAndAfterEveryStepBack) {
     for (const QSize size : {QSize(1600, 1000), QSize(1366, 768)}) {
         SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
