@@ -112,15 +112,17 @@ void MonthMoreEventRow::paintEvent(QPaintEvent*) {
         capsule.addRoundedRect(parts.capsule, parts.capsule.height() / 2, parts.capsule.height() / 2);
         p.fillPath(capsule, m_look.palette.bg);
         QPen pen(m_look.palette.stroke, EventTileMetrics::strokeWidth);
-        if (m_look.dashed) {
-            const EventTileStrokeStyle style = EventTileMetrics::outlineStrokeStyle(true);
+        if (m_look.outlined) {
+            const EventTileStrokeStyle style = EventTileMetrics::outlineStrokeStyle(m_look.dashed);
             pen.setWidthF(style.lineWidth);
             pen.setCapStyle(style.cap);
             pen.setJoinStyle(style.join);
             pen.setMiterLimit(style.miterLimit);
-            QList<qreal> dashes;
-            for (const double length : style.dashPattern) dashes << length / style.lineWidth;
-            pen.setDashPattern(dashes);
+            if (!style.dashPattern.isEmpty()) {
+                QList<qreal> dashes;
+                for (const double length : style.dashPattern) dashes << length / style.lineWidth;
+                pen.setDashPattern(dashes);
+            }
         }
         p.setPen(pen);
         p.drawPath(capsule);

@@ -51,7 +51,10 @@ public:
         EventTilePalette palette;
         bool isAllDay = false;
         bool struck = false;
-        bool dashed = false;  // the capsule's outline
+        // The capsule's outline: the tile outline style (dashed or not) for
+        // a pending or free event or a dashed palette, else a thin solid line.
+        bool outlined = false;
+        bool dashed = false;
         double opacity = 1;
         // The leading symbol and its colour (none: empty).
         QString leadingSymbol;

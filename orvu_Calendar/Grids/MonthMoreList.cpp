@@ -207,7 +207,8 @@ MonthMoreEventRow::Look MonthMoreList::rowLook(const CalendarRenderEvent& event,
         look.palette.strokeIsDashed = true;
     }
     look.struck = look.palette.strikethrough;
-    look.dashed = look.palette.strokeIsDashed || state == TileState::pending || state == TileState::free;
+    look.dashed = look.palette.strokeIsDashed;
+    look.outlined = look.dashed || state == TileState::pending || state == TileState::free;
     look.isAllDay = event.presentsAsAllDay;
     look.title = item ? item->displayTitle() : event.displayTitle;
     if (!look.isAllDay) look.time = timeText(event, inputs.day.date, inputs.calendar, inputs.timeMode);
