@@ -120,8 +120,8 @@ private:
                         std::optional<std::pair<Date, Date>> fetchedSpan);
     void readOccurrences(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
     void readChunk(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
-    Predicate candidateScope(const Run& run) const;
-    // The same test on a row in memory.
+    // Whether a temporary row may be matched by title and start (a twin the
+    // create did not name): the mode's scope of candidates.
     bool inCandidateScope(const Run& run, const Event& row) const;
     void prepareMatcher(Run& run);
     std::shared_ptr<Event> rekeyedOccurrence(Run& run, const GoogleEvent& googleEvent, const QString& rowID);

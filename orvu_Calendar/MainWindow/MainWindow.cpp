@@ -191,7 +191,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     shortcuts.navigate = [this](int steps) { navigate(steps); };
     shortcuts.sync = [this] {
         if (m_env.quietLaunch || !m_env.syncManager) return;
-        static_cast<void>(m_env.syncManager->requestSync());
+        // The user's refresh: every queued change goes now, back-off or not.
+        static_cast<void>(m_env.syncManager->requestRefresh());
     };
     shortcuts.focusSearch = [this] {
         if (m_split && m_split->inspectorController()) m_split->inspectorController()->focusSearch();
@@ -714,6 +715,12 @@ void MainWindow::makeCalendarColumn() {
         sources.network = NetworkMonitor::shared();
         sources.demoModeActive = m_env.demoModeActive;
         sources.clock = m_env.clock;
+        sources.notifications = m_notifications;
+        if (SyncManager* sync = m_env.syncManager)
+            sources.waitingChangeCount = [sync]() -> qint64 {
+                const auto& repository = sync->repository();
+                return repository ? repository->waitingChangeCount() : 0;
+            };
         m_statusOverlay = new CalendarStatusOverlay(
             std::move(sources), [this] { dismissActionError(); }, parent);
         m_statusOverlay->followActionError(*m_model);

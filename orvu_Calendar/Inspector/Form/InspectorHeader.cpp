@@ -99,6 +99,8 @@ QString InspectorHeader::statusText(InspectorSaveStatus status) {
             return tr("Title required");
         case InspectorSaveStatus::failed:
             return tr("Not saved — Retry");
+        case InspectorSaveStatus::waiting:
+            return tr("Waiting for Google");
     }
     return {};
 }

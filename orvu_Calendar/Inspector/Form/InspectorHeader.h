@@ -17,7 +17,8 @@ namespace orvu {
 // full size on the trailing side, and the close button ("xmark"). The header
 // only shows the status it is given and times nothing: "Saved" stays until
 // the caller passes another status. "Not saved — Retry" is a button that
-// calls `onRetry`; "Title required" is plain text. Main thread only.
+// calls `onRetry`; "Title required" and "Waiting for Google" (a change kept
+// in the queue) are plain text. Main thread only.
 //
 // Object names: "inspectorCaption", "inspectorStatus" (the status text),
 // "inspectorRetry", "inspectorClose".
