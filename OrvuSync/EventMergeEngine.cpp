@@ -381,7 +381,10 @@ void EventMergeEngine::mergeEvent(Run& run, const GoogleEvent& googleEvent) {
     }
 
     if (existing && run.merge.hasLiveTombstone(googleEvent)) {
-        if (existing->syncState() != SyncState::pending) removeRow(existing, m_context);
+        // A row with a change still queued (its send pending, or failed and
+        // waiting for its retry) is the user's: a deletion whose save was
+        // lost left the tombstone behind it.
+        if (existing->syncState() == SyncState::synced) removeRow(existing, m_context);
         return;
     }
     if (isCancelled(googleEvent)) {

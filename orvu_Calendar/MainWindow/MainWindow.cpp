@@ -716,11 +716,10 @@ void MainWindow::makeCalendarColumn() {
         sources.demoModeActive = m_env.demoModeActive;
         sources.clock = m_env.clock;
         sources.notifications = m_notifications;
-        if (SyncManager* sync = m_env.syncManager)
-            sources.waitingChangeCount = [sync]() -> qint64 {
-                const auto& repository = sync->repository();
-                return repository ? repository->waitingChangeCount() : 0;
-            };
+        sources.waitingChangeCount = [this]() -> qint64 {
+            const auto& repository = m_model->repository();
+            return repository ? repository->waitingChangeCount() : 0;
+        };
         m_statusOverlay = new CalendarStatusOverlay(
             std::move(sources), [this] { dismissActionError(); }, parent);
         m_statusOverlay->followActionError(*m_model);

@@ -466,26 +466,32 @@ TEST_F(EventMergeEngineTest, LiveTombstoneHoldsATwinBackUntil900SecondsHavePasse
     EXPECT_EQ(fileRows().size(), 1u);
 }
 
-TEST_F(EventMergeEngineTest, LiveTombstoneRemovesAnExistingRowUnlessItIsPendingInEveryMode) {
+// A tombstone whose deletion's save was lost (the process died) stands
+// beside a row that still waits for Google: an edit pending, or failed and
+// queued for its retry. That row is the user's and stays.
+TEST_F(EventMergeEngineTest, LiveTombstoneRemovesAnExistingRowUnlessItWaitsForGoogleInEveryMode) {
     for (const Mode mode : {Mode::fullList, Mode::changePage, Mode::history, Mode::dateRange}) {
         SCOPED_TRACE(nameOf(mode));
         context().removeAll<Event>();
         context().save();
         storeRow(rowID("synced"), daysFromNow(100));  // outside the full list's removal window
         storeRow(rowID("pending"), daysFromNow(100), SyncState::pending);
+        storeRow(rowID("failed"), daysFromNow(100), SyncState::failed);
         storeLink(rowID("synced"));
         PendingDeletionTombstones tombstones(m_defaults, m_clock);
-        tombstones.recordPendingDeletionTombstone("synced", kWork);
-        tombstones.recordPendingDeletionTombstone("pending", kWork);
-        tombstones.recordPendingDeletionTombstone("absent", kWork);
+        for (const char* id : {"synced", "pending", "failed", "absent"})
+            tombstones.recordPendingDeletionTombstone(id, kWork);
 
         const QSet<QString> merged = merge(mode, {timed("synced", "Back", daysFromNow(100), "\"5\""),
                                                   timed("pending", "Back", daysFromNow(100), "\"5\""),
+                                                  timed("failed", "Back", daysFromNow(100), "\"5\""),
                                                   timed("absent", "Back", daysFromNow(100), "\"5\"")});
 
         EXPECT_EQ(fileRow(rowID("synced")), nullptr);
         EXPECT_EQ(fileLinkCount(rowID("synced")), 0);
         EXPECT_EQ(fileRow(rowID("pending"))->title(), "Stored");
+        ASSERT_NE(fileRow(rowID("failed")), nullptr);
+        EXPECT_EQ(fileRow(rowID("failed"))->title(), "Stored");
         EXPECT_EQ(fileRow(rowID("absent")), nullptr);
         if (mode == Mode::dateRange) {
             EXPECT_EQ(merged, QSet<QString>{});

@@ -6,7 +6,7 @@ namespace orvu {
 // under way, saved, a title is needed before anything can be saved, the last
 // save failed (the change was not kept; the header offers Retry), or the
 // change is kept and waits in the queue for Google (its send failed; it goes
-// when Google can be reached).
+// when Google can be reached, and the header offers to send it now).
 enum class InspectorSaveStatus { idle, saving, saved, needsTitle, failed, waiting };
 
 }  // namespace orvu
