@@ -277,13 +277,14 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::deleteSource() {
 QCoro::Task<void> CalendarRepository::SingleEventMove::confirmSourceDeletion() {
     if (!live()) co_return;
     if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
-    if (!failure || !copy || !isUnansweredFailure(failure)) co_return;
+    // An event deleted here meanwhile wants no copy: the source may be gone by that deletion.
+    if (!failure || !copy || !isUnansweredFailure(failure) || event->isDeleted()) co_return;
     const auto source = repository->calendarService(sourceAccountEmail);
     std::exception_ptr readFailure;
     const auto read = [&] { return source->fetchEvent(googleEventID, sourceCalendarID); };
     auto call = awaitCall<GoogleEvent>(read, &readFailure);
     const std::optional<GoogleEvent> fetched = co_await std::move(call);
-    if (!live()) co_return;
+    if (!live() || event->isDeleted()) co_return;
     const bool gone = fetched ? fetched->status == u"cancelled" : isGoneFromGoogle(readFailure);
     if (!gone) co_return;
     qCWarning(writes::log()) << "moveSingleEvent: the source's deletion went through unanswered";
