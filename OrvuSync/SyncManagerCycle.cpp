@@ -37,6 +37,9 @@ AppError partialFailureError(const CalendarRepositorySyncSummary& summary) {
 
 QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, CancellationToken cancellation) {
     const Weak self = m_self;
+    // What the user asks for sends every queued change now (or with the next
+    // cycle, when one runs already).
+    if (trigger == SyncCycleTrigger::manual && m_repository) m_backOffWaivedThrough = m_clock->now();
     if (isBusy()) {
         if (trigger == SyncCycleTrigger::push || trigger == SyncCycleTrigger::pushRerun)
             setPendingPushSyncRerun(true);
@@ -47,8 +50,6 @@ QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, Cancellati
         setRateLimitedUntil(std::nullopt);
         setConsecutiveRateLimitFails(0);
     }
-    // What the user asks for sends every queued change now.
-    if (trigger == SyncCycleTrigger::manual && m_repository) m_backOffWaivedThrough = m_clock->now();
     if (!m_connectivity()) {
         // Sends left on their way (their process ended) wait in the queue.
         if (m_repository) m_repository->releaseInterruptedSends();

@@ -194,6 +194,11 @@ void CalendarStatusOverlay::setTheme(const AppTheme& theme) {
         pill->setTheme(theme);
 }
 
+void CalendarStatusOverlay::stopCountingWaitingChanges() {
+    m_storeChanges.reset();
+    m_sources.waitingChangeCount = nullptr;
+}
+
 void CalendarStatusOverlay::refresh() {
     const bool connected = !m_sources.network || m_sources.network->isConnected();
     SyncManager* sync = m_sources.syncManager;

@@ -105,6 +105,9 @@ public:
     void followActionError(MainWindowModel& model);
     // The surfaces and texts take the theme's colours.
     void setTheme(const AppTheme& theme);
+    // Reads the waiting changes no more: for the window whose model the
+    // count reads, as it begins to go.
+    void stopCountingWaitingChanges();
 
     CalendarStatusPill* syncFailedPill() const { return m_syncFailed; }
     CalendarStatusPill* actionErrorPill() const { return m_actionError; }

@@ -317,6 +317,8 @@ MainWindow::~MainWindow() {
     if (m_env.clock)
         for (const Clock::TimerId timer : m_focusTimers) m_env.clock->cancelTimer(timer);
     m_tokens.clear();
+    // The overlay outlives the model it counts through (children go last).
+    if (m_statusOverlay) m_statusOverlay->stopCountingWaitingChanges();
 }
 
 void MainWindow::setTheme(const AppTheme& theme) {
@@ -717,7 +719,7 @@ void MainWindow::makeCalendarColumn() {
         sources.clock = m_env.clock;
         sources.notifications = m_notifications;
         sources.waitingChangeCount = [this]() -> qint64 {
-            const auto& repository = m_model->repository();
+            const std::shared_ptr<CalendarRepository> repository = m_model ? m_model->repository() : nullptr;
             return repository ? repository->waitingChangeCount() : 0;
         };
         m_statusOverlay = new CalendarStatusOverlay(
