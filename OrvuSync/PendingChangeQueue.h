@@ -242,10 +242,11 @@ public:
                                                 const PendingChangeQueueClaims* known = nullptr);
 
     // Re-points the rows of an event whose id changed (a temporary event that
-    // received its Google id), each queued one with a new version and no
-    // failed attempts (none of them could be sent before: their failures
-    // were their create's), so it is due at once; one on its way keeps its
-    // version (its sender sends under the new id). "create" rows keep the old
+    // received its Google id, an event found in the calendar Google moved it
+    // to), each queued one with a new version and no failed attempts (its
+    // failures came from the old id, which no send could reach), so it is due
+    // at once; one on its way keeps its version (its sender sends under the
+    // new id). "create" rows keep the old
     // id, as their own sender removes them. A row of the same account and
     // operation that the new id holds already (the rows of a copy of the
     // event that a merge stored) joins the re-pointed one: the fields both
