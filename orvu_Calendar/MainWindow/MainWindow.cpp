@@ -248,6 +248,9 @@ void MainWindow::makeMainMenu() {
         m_syncDiagnostics = new SyncDiagnosticsPresenter(*controller, std::move(sheet), this);
     }
     menu.openDesktopWidgets = m_env.hooks.openDesktopWidgets;
+    menu.showRightSidebar = [model = QPointer<MainWindowModel>(m_model.get())] {
+        if (model) model->askForRightSidebar();
+    };
     menu.quit = [this] { requestQuit(); };
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
@@ -930,8 +933,6 @@ void MainWindow::makeToolbar() {
     commands.restartSyncLoop = [this] {
         if (!m_env.quietLaunch && m_env.syncManager) m_env.syncManager->restartSyncLoop();
     };
-    commands.showFoldedSidebar = [this] { return m_split && m_split->showFoldedSidebar(); };
-    commands.showFoldedInspector = [this] { return m_split && m_split->showFoldedInspector(); };
     m_commands = new MainWindowCommands(std::move(commands), this);
 
     m_toolbarBridge = new MainWindowToolbarBridge(*m_model, *m_toolbar, toolbarActions(*m_commands),
