@@ -116,6 +116,44 @@ protected:
         EXPECT_LE(window().minimumSizeHint().width() + chrome.width(), free.width());
         EXPECT_LE(window().minimumSizeHint().height() + chrome.height(), free.height());
     }
+
+    // The side panes, by their place in the split view.
+    enum Pane { left = 0, right = 2 };
+    bool flag(Pane pane) {
+        MainWindowModel& model = window().model();
+        return pane == left ? model.showsLeftSidebar() : model.showRightSidebar();
+    }
+    // The pane on screen, at least as wide as its minimum, the calendar beside it.
+    bool shows(Pane pane) {
+        MainSplitView* split = window().splitView();
+        const int minimum = pane == left ? split->sidebarLimits().minimum : MainSplitView::kRightMinimumWidth;
+        return flag(pane) && split->sizes().value(pane) >= minimum && split->widget(pane)->isVisible() &&
+               split->sizes().value(1) > 0;
+    }
+    std::string describePanes() {
+        MainSplitView* split = window().splitView();
+        return "left " + std::to_string(split->sizes().value(0)) + ", calendar " +
+               std::to_string(split->sizes().value(1)) + ", right " +
+               std::to_string(split->sizes().value(2)) + " in a window " + std::to_string(window().width()) +
+               " wide; flags " + std::to_string(flag(left)) + " " + std::to_string(flag(right));
+    }
+    // A key pressed in the calendar, as the user presses it there.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QApplication::setActiveWindow(&window());
+        window().contentHost()->page()->setFocus();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window();
+        QTest::keyClick(target, key, modifiers);
+    }
+    // The window `width` wide (what it takes of it), laid out.
+    void resizeTo(int width) {
+        width = std::max(width, window().minimumWidth());
+        window().resize(width, window().height());
+        ASSERT_TRUE(spinUntil([&] { return window().width() == width && settled(); }))
+            << "asked for " << width << ": " << describePanes();
+    }
+    int widestWidth() const {
+        return freeArea().width() - (window().frameGeometry().width() - window().width());
+    }
 };
 
 // Screens in points: the platform's own, and offscreen, as at scale 2, a
@@ -223,13 +261,15 @@ TEST_F(MainWindowScreenFit, ANarrowWindowFoldsItsSidePanesAndAWideOneBringsThemB
 // pane was hidden or folded for the window's width: the other pane folds,
 // and where the calendar still lacks its room it gives way. Asked for by
 // every command that shows a side pane or its content: the left by the
-// calendars and invitations buttons and Ctrl+Alt+S; the right by its
-// button, Ctrl+Alt+I, the search button, Ctrl+F and "/", "?" and Help >
-// Keyboard Shortcuts, a hidden widget turned on in View > Right Sidebar
-// Widgets, and (with the inspector editor on) a click on an event or a task
-// in the calendar, Return on the task the inspector shows, a new event, the
-// focus-time plan's form and an invitation chosen in the invitations list. On a screen of 1366 x 768 pixels
-// at scale 2 (offscreen lent as 683 x 384 points; in real X11 windows under
+// calendars and invitations buttons, Ctrl+Alt+S and View > Toggle Left
+// Sidebar; the right by its button, Ctrl+Alt+I and View > Toggle Right
+// Sidebar, the search button, Ctrl+F, Edit > Find Events and "/", "?" and
+// Help > Keyboard Shortcuts, a hidden widget turned on in View > Right
+// Sidebar Widgets, and (with the inspector editor on) a click on an event or
+// a task in the calendar, Return on the task the inspector shows, a new
+// event, the focus-time plan's form and an invitation chosen in the
+// invitations list. On a screen of 1366 x 768 pixels at scale 2 (offscreen
+// lent as 683 x 384 points; in real X11 windows under
 // MainWindowScreenFit.UnderXvfbAtScale2), at the width the window opens at
 // and as wide as the screen lets it be; and on a 1600 x 1000 screen
 // (MainWindowScreenFit.UnderXvfbAt1600x1000), where both have room.
@@ -248,31 +288,8 @@ TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInEveryView) {
     auto* toolbar = window().findChild<MainWindowToolbar*>();
     AppMainMenu* menu = window().mainMenu();
     ASSERT_TRUE(split && toolbar && menu);
-    enum Pane { left = 0, right = 2 };
-    const auto flag = [&](Pane pane) {
-        return pane == left ? model.showsLeftSidebar() : model.showRightSidebar();
-    };
     const auto setFlag = [&](Pane pane, bool shown) {
         pane == left ? model.setShowsLeftSidebar(shown) : model.setShowRightSidebar(shown);
-    };
-    const auto paneWidget = [&](Pane pane) { return split->widget(pane); };
-    const auto describe = [&] {
-        return "left " + std::to_string(split->sizes().value(0)) + ", calendar " +
-               std::to_string(split->sizes().value(1)) + ", right " +
-               std::to_string(split->sizes().value(2)) + " in a window " + std::to_string(window().width()) +
-               " wide; flags " + std::to_string(model.showsLeftSidebar()) + " " +
-               std::to_string(model.showRightSidebar());
-    };
-    const auto shows = [&](Pane pane) {
-        const int minimum = pane == left ? split->sidebarLimits().minimum : MainSplitView::kRightMinimumWidth;
-        return flag(pane) && split->sizes().value(pane) >= minimum && paneWidget(pane)->isVisible() &&
-               split->sizes().value(1) > 0;
-    };
-    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QApplication::setActiveWindow(&window());
-        window().contentHost()->page()->setFocus();
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window();
-        QTest::keyClick(target, key, modifiers);
     };
     const auto inspected = [&]() -> const InspectedItem* {
         const RightSidebarState& state = model.rightSidebar();
@@ -438,6 +455,10 @@ TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInEveryView) {
          },
          [&] { return model.sidebarMode() == LeftSidebarMode::invitations; }},
         {"Ctrl+Alt+S", left, [&] { press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier); }, {}},
+        {"View > Toggle Left Sidebar",
+         left,
+         [&] { menu->action(QStringLiteral("toggleLeftSidebar"))->trigger(); },
+         {}},
         {"the right sidebar button",
          right,
          [&] {
@@ -447,6 +468,10 @@ TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInEveryView) {
          },
          {}},
         {"Ctrl+Alt+I", right, [&] { press(Qt::Key_I, Qt::ControlModifier | Qt::AltModifier); }, {}},
+        {"View > Toggle Right Sidebar",
+         right,
+         [&] { menu->action(QStringLiteral("toggleRightSidebar"))->trigger(); },
+         {}},
         {"the search button", right,
          [&] {
              QAction* search = toolbar->findChild<QAction*>(QStringLiteral("orvu.toolbar.search"));
@@ -455,6 +480,8 @@ TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInEveryView) {
          },
          [&] { return model.rightSidebar().isSearching(); }, true, searching},
         {"Ctrl+F", right, [&] { press(Qt::Key_F, Qt::ControlModifier); },
+         [&] { return model.rightSidebar().isSearching(); }, true, searching},
+        {"Edit > Find Events", right, [&] { menu->action(QStringLiteral("findEvents"))->trigger(); },
          [&] { return model.rightSidebar().isSearching(); }, true, searching},
         {"/", right, [&] { press(Qt::Key_Slash); }, [&] { return model.rightSidebar().isSearching(); }, true,
          searching},
@@ -536,15 +563,17 @@ TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInEveryView) {
                     model.setSidebarMode(LeftSidebarMode::calendars);
                     setFlag(way.pane, false);
                     if (folded) {
+                        const Pane other = way.pane == left ? right : left;
                         setFlag(way.pane, true);
-                        setFlag(way.pane == left ? right : left, true);
+                        setFlag(other, false);
+                        setFlag(other, true);
                         if (shows(way.pane)) continue;  // the width holds it
                     }
                     ASSERT_TRUE(spinUntil([&] { return settled(); }));
                     way.ask();
                     EXPECT_TRUE(
                         spinUntil([&] { return settled() && shows(way.pane); }, std::chrono::seconds(5)))
-                        << describe();
+                        << describePanes();
                     if (way.content) {
                         EXPECT_TRUE(way.content()) << "what the pane shows";
                     }
@@ -553,6 +582,167 @@ TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInEveryView) {
         }
     }
     model.setIsFocusSelectionMode(false);
+    release();
+}
+
+// What asks for a pane moves nothing else. On a window wide enough for
+// both, a pane's content asked for (the inspector, the search, the
+// shortcuts list, the invitations) leaves the other pane open at its width,
+// and each toggle hides its own pane only. On a narrow one (1366 x 768 at
+// scale 2), a pane the user closed stays closed, in the model and the
+// profile, through what does not ask for it: the window narrowed and
+// widened, every view, the other pane's toggles and modes, Escape; the pane
+// the one asked for folded comes back once that one closes. Offscreen on
+// lent screens; in real X11 windows on the server's screen
+// (MainWindowScreenFit.UnderXvfbAtScale2, MainWindowScreenFit.UnderXvfbAt1600x1000).
+TEST_F(MainWindowScreenFit, AskingForAPaneMovesNoOtherPane) {
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    const auto stored = [this](Pane pane) {
+        return defaults->boolean(QString::fromLatin1(pane == left ? MainWindowModel::kShowsLeftSidebarKey
+                                                                  : MainWindowModel::kShowsRightSidebarKey));
+    };
+    const auto toolbarAction = [this](const char* name) {
+        auto* toolbar = window().findChild<MainWindowToolbar*>();
+        return toolbar ? toolbar->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+    };
+    const auto sidebarButton = [this](LeftSidebarMode mode) {
+        auto* toolbar = window().findChild<MainWindowToolbar*>();
+        const int copy = toolbar->sidebarModeItem(0)->isVisible() ? 0 : 1;
+        toolbar->sidebarModeSegment(copy, mode)->click();
+    };
+    const auto settles = [&](const std::function<bool()>& state) {
+        return spinUntil([&] { return settled() && state(); }, std::chrono::seconds(5));
+    };
+
+    {
+        SCOPED_TRACE("a window wide enough for both panes");
+        std::optional<test::ScreenGeometry> lent;
+        if (offscreen) lent.emplace(QRect(0, 0, 1600, 1000));
+        defaults->set(QString::fromLatin1(RightPaneController::kInspectorEditorKey), true);
+        open(true);
+        EXPECT_TRUE(!offscreen || widestWidth() >= 1400) << "the lent screen holds both panes";
+        if (widestWidth() >= 1400) {
+            ShortcutKeyMonitor monitor(center);
+            qApp->installEventFilter(&monitor);
+            const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+            MainWindowModel& model = window().model();
+            MainSplitView* split = window().splitView();
+            ASSERT_NO_FATAL_FAILURE(resizeTo(widestWidth()));
+            ASSERT_TRUE(settles([&] { return shows(left) && shows(right); })) << describePanes();
+            const QList<int> both = split->sizes();
+            const struct {
+                const char* name;
+                std::function<void()> ask;
+                std::function<bool()> content;
+            } asks[] = {
+                {"?", [&] { press(Qt::Key_Question, Qt::ShiftModifier); },
+                 [&] { return model.rightSidebar().isShortcutsExpanded; }},
+                {"Ctrl+F", [&] { press(Qt::Key_F, Qt::ControlModifier); },
+                 [&] { return model.rightSidebar().isSearching(); }},
+                {"the new event button", [&] { toolbarAction("orvu.toolbar.newEvent")->trigger(); },
+                 [&] { return model.rightSidebar().isInspecting(); }},
+                {"the invitations button", [&] { sidebarButton(LeftSidebarMode::invitations); },
+                 [&] { return model.sidebarMode() == LeftSidebarMode::invitations; }},
+                {"the calendars button", [&] { sidebarButton(LeftSidebarMode::calendars); },
+                 [&] { return model.sidebarMode() == LeftSidebarMode::calendars; }},
+            };
+            for (const auto& ask : asks) {
+                SCOPED_TRACE(ask.name);
+                model.setRightSidebar(RightSidebarState());
+                ask.ask();
+                EXPECT_TRUE(settles(ask.content)) << "what the pane shows";
+                EXPECT_TRUE(settles([&] { return shows(left) && shows(right) && split->sizes() == both; }))
+                    << describePanes();
+            }
+            model.setRightSidebar(RightSidebarState());
+            // Each toggle hides its own pane, and shows it again; the other one stays.
+            const struct {
+                const char* name;
+                Pane pane;
+                std::function<void()> toggle;
+            } toggles[] = {
+                {"the right sidebar button", right,
+                 [&] { toolbarAction("orvu.toolbar.inspector")->trigger(); }},
+                {"Ctrl+Alt+I", right, [&] { press(Qt::Key_I, Qt::ControlModifier | Qt::AltModifier); }},
+                {"Ctrl+Alt+S", left, [&] { press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier); }},
+            };
+            for (const auto& toggle : toggles) {
+                SCOPED_TRACE(toggle.name);
+                const Pane other = toggle.pane == left ? right : left;
+                toggle.toggle();
+                EXPECT_TRUE(settles([&] { return !flag(toggle.pane) && shows(other); })) << describePanes();
+                EXPECT_EQ(split->sizes().value(toggle.pane), 0) << describePanes();
+                EXPECT_EQ(stored(toggle.pane), false);
+                toggle.toggle();
+                EXPECT_TRUE(settles([&] { return shows(left) && shows(right) && split->sizes() == both; }))
+                    << describePanes();
+                EXPECT_EQ(stored(toggle.pane), true);
+            }
+        }
+        release();
+    }
+
+    SCOPED_TRACE("a screen of 1366 x 768 pixels at scale 2");
+    std::optional<test::ScreenGeometry> lent;
+    if (offscreen) lent.emplace(QRect(0, 0, 683, 384));
+    defaults->set(QString::fromLatin1(RightPaneController::kInspectorEditorKey), false);
+    defaults->set(QString::fromLatin1(MainWindowModel::kShowsLeftSidebarKey), true);
+    defaults->set(QString::fromLatin1(MainWindowModel::kShowsRightSidebarKey), true);
+    open(true);
+    ShortcutKeyMonitor monitor(center);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    MainWindowModel& model = window().model();
+    const int opened = window().width();
+    // The right pane asked for, then closed by its button: the left one,
+    // folded for it where the width holds one, comes back.
+    QAction* rightButton = toolbarAction("orvu.toolbar.inspector");
+    ASSERT_NE(rightButton, nullptr);
+    if (!shows(right)) rightButton->trigger();
+    ASSERT_TRUE(settles([&] { return shows(right); })) << describePanes();
+    rightButton->trigger();
+    EXPECT_TRUE(settles([&] { return !flag(right) && shows(left); })) << describePanes();
+    // What does not ask for a pane leaves a closed one closed.
+    const auto staysClosed = [&](Pane pane, const char* after) {
+        SCOPED_TRACE(after);
+        ASSERT_TRUE(spinUntil([&] { return settled(); }));
+        EXPECT_FALSE(flag(pane)) << describePanes();
+        EXPECT_EQ(window().splitView()->sizes().value(pane), 0) << describePanes();
+        EXPECT_EQ(stored(pane), false);
+    };
+    const auto leaveClosed = [&](Pane closed) {
+        staysClosed(closed, "closed");
+        ASSERT_NO_FATAL_FAILURE(resizeTo(window().minimumWidth()));
+        staysClosed(closed, "the window at its narrowest");
+        ASSERT_NO_FATAL_FAILURE(resizeTo(widestWidth()));
+        staysClosed(closed, "the window as wide as the screen");
+        ASSERT_NO_FATAL_FAILURE(resizeTo(opened));
+        for (const CalendarViewMode mode :
+             {CalendarViewMode::day, CalendarViewMode::month, CalendarViewMode::week}) {
+            model.setViewMode(mode);
+            staysClosed(closed, "another view");
+        }
+        press(Qt::Key_Escape);
+        staysClosed(closed, "Escape");
+    };
+    ASSERT_NO_FATAL_FAILURE(leaveClosed(right));
+    sidebarButton(LeftSidebarMode::invitations);
+    EXPECT_TRUE(settles([&] { return shows(left); })) << describePanes();
+    staysClosed(right, "the invitations button");
+    sidebarButton(LeftSidebarMode::calendars);
+    staysClosed(right, "the calendars button");
+    press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(settles([&] { return !flag(left); })) << describePanes();
+    staysClosed(right, "the left pane closed");
+    // The left pane closed by the user stays closed while the right one is
+    // asked for and closed again.
+    ASSERT_NO_FATAL_FAILURE(leaveClosed(left));
+    press(Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(settles([&] { return shows(right); })) << describePanes();
+    staysClosed(left, "the right pane asked for");
+    press(Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(settles([&] { return !flag(right); })) << describePanes();
+    staysClosed(left, "the right pane closed");
     release();
 }
 
@@ -570,7 +760,12 @@ TEST_F(MainWindowScreenFit, AskedPaneAtScaleTwoScreenshots) {
     auto* toolbar = window().findChild<MainWindowToolbar*>();
     ASSERT_NE(toolbar, nullptr);
     const auto shoot = [&](const QString& name) {
-        ASSERT_TRUE(spinUntil([this] { return settled(); }));
+        // The view at rest: the demo's events read, the toolbar showing the view.
+        ASSERT_TRUE(spinUntil([&] {
+            const CalendarContentHost* host = window().contentHost();
+            return host && host->data() && !host->data()->events.empty() &&
+                   toolbar->viewModeSegment(model.viewMode())->isChecked() && settled();
+        })) << "the view did not come to rest";
         const QString failed = test::saveScreenAtScales(screen, {&window()}, shots, name);
         EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
     };
@@ -590,7 +785,7 @@ TEST_F(MainWindowScreenFit, AskedPaneAtScaleTwoScreenshots) {
     QAction* shortcuts = window().mainMenu()->action(QStringLiteral("keyboardShortcuts"));
     ASSERT_NE(shortcuts, nullptr);
     shortcuts->trigger();
-    ASSERT_TRUE(spinUntil([&] {
+    EXPECT_TRUE(spinUntil([&] {
         const auto* widgets = qobject_cast<RightSidebarWidgetsView*>(
             window().splitView()->inspectorController()->widgetsView());
         return widgets && widgets->isVisible() && widgets->isExpanded() && !widgets->isTransitioning();
