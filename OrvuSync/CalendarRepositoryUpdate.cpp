@@ -301,7 +301,13 @@ bool CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
                                      std::shared_ptr<Calendar> destination) {
     const QString account = accountEmail(*event);
     if (localCommitDate) {
-        const std::shared_ptr<Calendar> sourceCalendar = event->calendar();
+        // Where Undo moves a calendar change back to (an event stored without
+        // its calendar record finds it by its ids).
+        std::shared_ptr<Calendar> sourceCalendar = event->calendar();
+        if (!sourceCalendar && destination)
+            sourceCalendar = writes::firstStored<Calendar>(
+                *m_modelContext, Predicate::field("googleID") == event->calendarID() &&
+                                     Predicate::field("accountEmail") == account);
         if (destination) {
             event->setCalendarID(destination->googleID());
             event->setCalendar(destination);
@@ -424,6 +430,9 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     if (!resolved) {
         qCCritical(writes::log()) << "updateEvent aborting — create never resolved";
         requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+        // While its create is queued the edit waits with it, kept, and goes
+        // once Google has the event: nothing failed that the user must hear of.
+        if (isCreateQueued(event->id())) co_return;
         setLastSyncError(AppError::sync(
             QStringLiteral("Failed to update event: the pending Google event was not created.")));
         postEventActionFailure(event->title(),
