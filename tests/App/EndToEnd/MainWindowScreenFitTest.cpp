@@ -760,10 +760,21 @@ TEST_F(MainWindowScreenFit, AskedPaneAtScaleTwoScreenshots) {
     auto* toolbar = window().findChild<MainWindowToolbar*>();
     ASSERT_NE(toolbar, nullptr);
     const auto shoot = [&](const QString& name) {
-        // The view at rest: the demo's events read, the toolbar showing the view.
+        // The view at rest: the demo's events read, its tasks drawn in the
+        // all-day row, the toolbar showing the view.
+        const auto tasksDrawn = [&] {
+            CalendarContentHost* host = window().contentHost();
+            WeekSceneView* row = host->weekView()  ? host->weekView()->allDayRow()
+                                 : host->dayView() ? host->dayView()->allDayRow()
+                                                   : nullptr;
+            if (!row) return false;
+            for (const GridElement& element : row->scene().elements)
+                if (element.kind == GridElementKind::taskPill) return true;
+            return false;
+        };
         ASSERT_TRUE(spinUntil([&] {
             const CalendarContentHost* host = window().contentHost();
-            return host && host->data() && !host->data()->events.empty() &&
+            return host && host->data() && !host->data()->events.empty() && tasksDrawn() &&
                    toolbar->viewModeSegment(model.viewMode())->isChecked() && settled();
         })) << "the view did not come to rest";
         const QString failed = test::saveScreenAtScales(screen, {&window()}, shots, name);
