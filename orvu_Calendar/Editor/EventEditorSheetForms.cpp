@@ -21,7 +21,6 @@
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
-#include "OrvuCore/Event/EventDatePickerBridge.h"
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
@@ -30,6 +29,7 @@
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/Editor/EventPickerDates.h"
 #include "orvu_Calendar/Popovers/EditorZoneOptions.h"
 #include "orvu_Calendar/Popovers/EventDetailFooter.h"
 
@@ -49,17 +49,12 @@ TimeZone zoneOrCurrent(const QString& identifier) {
     return zone ? *zone : TimeZone::current();
 }
 
-// The pickers run in UTC, which skips no wall-clock time: the bridge gives
-// them the reading of the event's zone, so no device-zone gap shifts it.
 QDateTime pickerValue(Date date, const QString& zoneID) {
-    return EventDatePickerBridge::pickerDate(date, zoneOrCurrent(zoneID), TimeZone::utc())
-        .toQDateTime()
-        .toUTC();
+    return EventPickerDates::shown(date, zoneOrCurrent(zoneID));
 }
 
 Date fromPicker(const QDateTime& shown, const QString& zoneID) {
-    QDateTime utc(shown.date(), shown.time(), Qt::UTC);
-    return EventDatePickerBridge::eventDate(Date::fromQDateTime(utc), zoneOrCurrent(zoneID), TimeZone::utc());
+    return EventPickerDates::picked(shown, zoneOrCurrent(zoneID));
 }
 
 // A day picker shows and picks the days of the zone `zoneID` names.
