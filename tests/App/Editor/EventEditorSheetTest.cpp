@@ -18,6 +18,8 @@
 #include <QtWidgets/QToolButton>
 
 #include "EditorModelFixture.h"
+#include "OrvuCore/Preferences/TaskDisplayPreferences.h"
+#include "OrvuCore/Store/TaskList.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/Editor/EditorLocationSection.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
@@ -402,6 +404,33 @@ TEST_F(EditorSheet, AZoneFieldFindsAnyZoneBySearchAndNamesItAtItsEndsDate) {
     EXPECT_EQ(sheet->model().selectedStartTimeZoneID(), text("Europe/Lisbon"));
     EXPECT_EQ(sheet->model().selectedEndTimeZoneID(), text("America/New_York"));
     EXPECT_EQ(start->buttonText(), text("Lisbon (GMT)"));
+}
+
+// A new task goes to the list Settings names for new tasks, not to the
+// first title: the sheet's List field shows it, and the save sends it there.
+TEST_F(EditorSheet, ANewTaskStartsInTheListChosenForNewTasks) {
+    mainContext->insert(
+        std::make_shared<TaskList>(text("E1"), text("a@x"), text("Errands"), std::nullopt, true));
+    mainContext->insert(
+        std::make_shared<TaskList>(text("W1"), text("a@x"), text("Work"), std::nullopt, true));
+    mainContext->save();
+    m_defaults->set(text(TaskDisplayPreferences::defaultListKey), text("W1"));
+    auto sheet = open(newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T10:30:00"), false,
+                               EventEditorEventType::task, text("Call the bank")));
+    auto* list = shown<QComboBox>(*sheet, "editorTaskList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), text("Work"));
+    const auto chosen = sheet->model().taskLists();
+    const auto work = std::find_if(chosen.begin(), chosen.end(),
+                                   [](const auto& candidate) { return candidate->googleID() == text("W1"); });
+    ASSERT_NE(work, chosen.end());
+    EXPECT_EQ(sheet->model().taskListID(), (*work)->id());
+
+    m_defaults->remove(text(TaskDisplayPreferences::defaultListKey));
+    auto fallback = open(newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T10:30:00"), false,
+                                  EventEditorEventType::task, text("Call the bank")));
+    EXPECT_EQ(shown<QComboBox>(*fallback, "editorTaskList")->currentText(), text("Errands"))
+        << "without a choice, the first title";
 }
 
 TEST_F(EditorSheet, TheAllDayEndPickerShowsAndSetsTheLastDay) {
