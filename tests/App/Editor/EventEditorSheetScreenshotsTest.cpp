@@ -248,6 +248,7 @@ TEST_F(EditorSheetScreenshots, TheZoneListOpenedFromTheSheetsZoneField) {
         QApplication::processEvents();
         auto* zone = shown<EventTimeZoneField>(sheet, "editorStartTimeZone");
         ASSERT_NE(zone, nullptr);
+        saveShots(folder, text("editor-sheet-zone-fields"), scheme, sheet);
         auto* button = zone->findChild<QPushButton*>(text("zoneFieldButton"));
         button->click();
         QApplication::processEvents();
