@@ -2,6 +2,7 @@
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 
 #include "OrvuCore/Preferences/RoutineSeriesSet.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -64,6 +65,7 @@ TEST_F(InspectorCalendar, TwoStatusCalendarsNameTheirAccounts) {
 TEST_F(InspectorCalendar, ACalendarNameWithAnAmpersandReadsAsWrittenOnTheFaceAndInTheMenu) {
     primary->setName(text("Focus & Planning"));
     extraCalendars.append(insertCalendar("rd", "a@x", "R&&D"));
+    extraCalendars.append(insertCalendar("lab", "r&d@y.example", "Lab"));
     mainContext->save();
     inspect(storeEvent(timed("amp", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
     showSection();
@@ -77,7 +79,11 @@ TEST_F(InspectorCalendar, ACalendarNameWithAnAmpersandReadsAsWrittenOnTheFaceAnd
         shownTitles.append(option->iconText());  // the text with its mnemonics resolved, as drawn
         EXPECT_TRUE(QKeySequence::mnemonic(option->text()).isEmpty()) << option->text().toStdString();
     }
-    EXPECT_EQ(shownTitles, (QStringList{text("Focus & Planning"), text("R&&D")}));
+    EXPECT_EQ(shownTitles, (QStringList{text("Focus & Planning"), text("R&&D"), text("Lab")}));
+    QStringList accounts;  // the headings of the two accounts' groups
+    for (QAction* action : popup->optionsMenu()->actions())
+        if (action->isSeparator() && !action->text().isEmpty()) accounts.append(action->iconText());
+    EXPECT_EQ(accounts, (QStringList{text("a@x"), text("r&d@y.example")}));
 }
 
 TEST_F(InspectorCalendar, ShowAsAndVisibilitySaveAtOnceAndReadUnknownVisibilityAsDefault) {
