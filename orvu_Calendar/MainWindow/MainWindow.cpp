@@ -891,9 +891,10 @@ void MainWindow::makeTaskInspectorFactory() {
                 task.onUndoFallback = [model] {
                     if (model->repository()) model->repository()->undoManager().undo();
                 };
+                // The same task under a new id: the open inspector stays.
                 task.onRetarget = [model](const QString& taskID) {
                     model->updateRightSidebar(
-                        [&taskID](RightSidebarState& state) { state.inspectTask(taskID, false); });
+                        [&taskID](RightSidebarState& state) { state.retargetInspectedTask(taskID); });
                 };
                 task.postBlockPrompt = taskBlockPromptPoster();
                 task.demoMode = m_env.demoModeActive;
