@@ -256,6 +256,8 @@ TEST_F(CalendarRepositoryCalendarsTest, ACreationAnsweredLateIsSentOnceAndAFetch
     const auto created = std::make_shared<std::optional<bool>>();
     auto creation = keepAnswer(repository->createCalendar("Trips", std::nullopt, "a@x"), created);
     driver.settle([&] { return inserts.served() == 1; }, "Google to take the insert");
+    // From here the clock moves only as the test says: the answer comes 25 s on.
+    driver.heldRequests = [] { return 0; };
 
     driver.run(repository->syncAll());
     const auto trips = [&] {

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <memory>
+
 #include "OrvuCore/Event/Event.h"
 #include "RepositoryTest.h"
 #include "Support/HeldAnswers.h"
@@ -171,10 +174,12 @@ TEST_F(CalendarRepositoryMoveTest, AFailedSourceDeleteRemovesTheCopyAndKeepsTheS
 // event's new home, and the store keeps no row of it.
 TEST_F(CalendarRepositoryMoveTest,
        AMoveWhoseEventIsDeletedHereWhileTheSourcesDeletionGoesUnansweredTakesItsCopyBack) {
-    HeldAnswers sourceDeletion(google.server(), "DELETE", FakeGoogleCalendar::kEventPath,
-                               [](const RecordedRequest& request) {
-                                   return request.path.find("/calendars/primary/") != std::string::npos;
-                               });
+    // Only the move's deletion of the source: the user's later one is answered.
+    HeldAnswers sourceDeletion(
+        google.server(), "DELETE", FakeGoogleCalendar::kEventPath,
+        [first = std::make_shared<std::atomic<int>>(0)](const RecordedRequest& request) {
+            return request.path.find("/calendars/primary/") != std::string::npos && (*first)++ == 0;
+        });
     SyncDriver driver(clock, transport, repository->syncActor());
     driver.heldRequests = [&] { return sourceDeletion.held(*transport); };
     std::optional<bool> moved;
