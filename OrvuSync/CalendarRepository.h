@@ -873,6 +873,12 @@ Q_SIGNALS:
     void syncProgressChanged();
 
 private:
+    // Drops the tombstones of deletions whose save a quit lost: the store
+    // still holds the event (or an occurrence of the tombstoned series) and
+    // no deletion of it is queued, so nothing of it is on its way to Google
+    // and the event is the user's again (a fetch keeps it, a later delete or
+    // trim of it is sent). Run once over the store a launch opens; never throws.
+    void releaseLostDeletionTombstones();
     // replayPendingMutations(), and whether it stopped at `maxSends` with
     // due rows it did not come to.
     QCoro::Task<bool> replayPass(CancellationToken cancellation, std::optional<Date> backOffWaivedThrough,

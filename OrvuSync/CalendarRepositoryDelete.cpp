@@ -57,6 +57,48 @@ bool hasRecordedDeletion(ModelContext& context, const QString& eventID) {
 
 }  // namespace
 
+void CalendarRepository::releaseLostDeletionTombstones() {
+    if (!m_modelContext) return;
+    PendingDeletionTombstones tombstones(m_defaults, m_clock);
+    const PendingDeletionTombstones::Entries live = tombstones.loadPendingDeletionTombstones(m_clock->now());
+    if (live.isEmpty()) return;
+    QHash<QString, QStringList> released;  // calendar id -> Google ids
+    try {
+        // What the queued deletions name: their events, and what they delete on Google.
+        QSet<QString> deleting;
+        for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(
+                 {Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kDelete)})) {
+            deleting.insert(row->eventID());
+            if (const auto remote = decodedPayload(*row).remoteEventID; remote && !remote->isEmpty())
+                deleting.insert(Event::compoundID(row->calendarID(), *remote));
+        }
+        QList<Value> ids;
+        for (auto it = live.cbegin(); it != live.cend(); ++it)
+            if (!deleting.contains(it.key())) ids.append(Value(it.key()));
+        if (ids.isEmpty()) return;
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("id").in(ids);
+        for (const auto& event : m_modelContext->fetch<Event>(descriptor)) {
+            QStringList& calendar = released[event->calendarID()];
+            calendar.append(event->googleEventID());
+            // A series' deletion tombstones the series with its occurrences.
+            const QString series = event->recurringEventID().value_or(QString());
+            const QString seriesKey = Event::compoundID(event->calendarID(), series);
+            if (!series.isEmpty() && live.contains(seriesKey) && !deleting.contains(seriesKey))
+                calendar.append(series);
+        }
+    } catch (const std::exception& error) {
+        // Unknown what is queued: every tombstone stays until it expires.
+        qCWarning(writes::log()).noquote()
+            << "Deletion tombstones could not be checked:" << logSummary(error);
+        return;
+    }
+    for (auto it = released.cbegin(); it != released.cend(); ++it) {
+        qCInfo(writes::log()) << "Released" << it.value().size() << "tombstones of a deletion never saved";
+        tombstones.removePendingDeletionTombstones(it.value(), it.key());
+    }
+}
+
 void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendUpdates) {
     if (!event || event->isDeleted()) return;
     if (localCommitDate) {
