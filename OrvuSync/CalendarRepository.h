@@ -879,6 +879,9 @@ private:
     // and the event is the user's again (a fetch keeps it, a later delete or
     // trim of it is sent). Run once over the store a launch opens; never throws.
     void releaseLostDeletionTombstones();
+    // Notes the copy of the event with etag `replaced` as superseded by the
+    // answer to a write the event has just taken (SupersededEventCopies).
+    void noteAnsweredCopy(const Event& event, const std::optional<QString>& replaced);
     // replayPendingMutations(), and whether it stopped at `maxSends` with
     // due rows it did not come to.
     QCoro::Task<bool> replayPass(CancellationToken cancellation, std::optional<Date> backOffWaivedThrough,

@@ -198,7 +198,9 @@ QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change
         if (event->isDeleted()) return;
         if (!toSeries) {
             event->hydrateGoogleEventTypeMetadata(*answered);
+            const std::optional<QString> replaced = event->etag();
             event->setEtag(answered->etag);
+            noteAnsweredCopy(*event, replaced);
             event->setAttendeesJSON(attendeesJSON(*answered));
             event->setNeedsActionAttendeeEmailsJSON(needsActionAttendeeEmailsJSON(*answered));
         }
