@@ -935,6 +935,9 @@ private:
     // Accounts Google rate-limited, by AccountRateLimiter::accountKey, with
     // the instant their event rows may be replayed again.
     QHash<QString, Date> m_replayHolds;
+    // The deletion rows (by id) a send of which went unanswered in this
+    // process: Google may have done them, so an undo cannot call them off.
+    QSet<QString> m_unansweredDeletions;
     bool m_draining = false;
     bool m_drainAgain = false;
     // Cancelled when the repository goes, so a drain waiting out a hold ends.

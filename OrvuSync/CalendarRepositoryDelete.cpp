@@ -361,6 +361,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
         << QStringLiteral("deleteEvent failed title=%1 error=%2")
                .arg(log::maskedTitle(deleted.snapshot.title), logSummary(failure));
     if (!isPermanentDeleteFailure(failure)) {
+        if (writes::isUnansweredFailure(failure)) m_unansweredDeletions.insert(*rowID);
         requeuePendingMutation(*claimed, {}, failure);
         if (!m_crashed)
             setLastSyncError(
@@ -445,7 +446,9 @@ bool CalendarRepository::callOffUnsentDeletion(const DeletedEvent& deleted) {
         Predicate::field("eventID") == snapshot.id &&
             Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kDelete));
     if (!row) return false;
-    // A deletion on its way to Google cannot be called back.
+    // A deletion on its way to Google cannot be called back, nor one that
+    // Google may have done without its answer coming.
+    if (m_unansweredDeletions.contains(row->id())) return false;
     std::optional<ClaimedChange> claimed = beginPendingMutation(row->id());
     if (!claimed) return false;
     std::shared_ptr<Event> restored;
@@ -467,10 +470,13 @@ bool CalendarRepository::callOffUnsentDeletion(const DeletedEvent& deleted) {
 
 void CalendarRepository::restoreDeletedEvent(const DeletedEvent& deleted) {
     const EventSnapshot& snapshot = deleted.snapshot;
-    PendingDeletionTombstones(m_defaults, m_clock)
-        .removePendingDeletionTombstone(snapshot.googleEventID, snapshot.calendarID);
     // Put back after Google refused the deletion: there is nothing to restore.
-    if (!isStored(*m_modelContext, snapshot.id) && !callOffUnsentDeletion(deleted)) {
+    const bool back = isStored(*m_modelContext, snapshot.id) || callOffUnsentDeletion(deleted);
+    // A deletion still on its way or queued keeps the old event from coming back.
+    if (back || !hasRecordedDeletion(*m_modelContext, snapshot.id))
+        PendingDeletionTombstones(m_defaults, m_clock)
+            .removePendingDeletionTombstone(snapshot.googleEventID, snapshot.calendarID);
+    if (!back) {
         // A new event on Google: the old one stays deleted there.
         const std::shared_ptr<Event> restored = snapshot.makeEvent();
         const QString temporaryID = Event::makeTemporaryGoogleID();
@@ -519,6 +525,7 @@ QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change
     qCCritical(writes::log()).noquote()
         << QStringLiteral("Pending deletion failed error=%1").arg(logSummary(failure));
     if (!isPermanentDeleteFailure(failure)) {
+        if (writes::isUnansweredFailure(failure)) m_unansweredDeletions.insert(change.id);
         requeuePendingMutation(*claimed, {}, failure);
         co_return;
     }
