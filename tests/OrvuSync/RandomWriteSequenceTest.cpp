@@ -176,10 +176,6 @@ struct EventModel {
     bool refused = false;      // Google refuses its deletion for good
     bool assigned = false;     // the fate was drawn
     bool deleteTried = false;  // a deletion of it was saved
-    // A crash lost its deletion's save but not the deletion's tombstone,
-    // which makes the next deletion within the tombstone's life local only;
-    // the script does not delete it again.
-    bool deletionLost = false;
     // Bumped by every deletion and every restore: an undo step keeps the
     // object it was made with, and does nothing once that object is gone.
     int incarnation = 0;
@@ -557,10 +553,8 @@ public:
         if (handles.empty()) return std::nullopt;
         return pickOf(handles);
     }
-    std::optional<std::string> pickEditable(bool deleting = false) {
-        return pickEvent([deleting](const EventModel& event) {
-            return !event.invitation && !(deleting && event.deletionLost);
-        });
+    std::optional<std::string> pickEditable() {
+        return pickEvent([](const EventModel& event) { return !event.invitation; });
     }
     // The event's fate at Google, drawn on its first write. A created event's
     // deletion always gets through in the end.
@@ -835,7 +829,7 @@ public:
         registered(before, saved);
     }
     void deleteOne(std::optional<std::string> handle = std::nullopt) {
-        if (!handle) handle = pickEditable(true);
+        if (!handle) handle = pickEditable();
         if (!handle) return;
         assignFate(*handle);
         const auto event = storedEvent(*handle);
@@ -847,8 +841,6 @@ public:
             model.deleted = model.deleteTried = true;
             ++model.incarnation;
             registered(stateStep(UndoStep::Kind::deletion, *handle), saved);
-        } else {
-            model.deletionLost = true;
         }
     }
     // The user answers the invitation.
@@ -1256,6 +1248,9 @@ public:
 };
 
 void runSequence(unsigned seed) {
+    // A soak runs many seeds in one test: only this seed's own failures
+    // print its script.
+    const int failedBefore = failedPartsSoFar();
     World world(seed);
     world.syncPass();
     const int count = 10 + world.pick(12);
@@ -1336,7 +1331,7 @@ void runSequence(unsigned seed) {
     }
     world.finish();
     world.check();
-    if (::testing::Test::HasFailure()) {
+    if (failedPartsSoFar() > failedBefore) {
         std::string script;
         for (const std::string& step : world.steps) script += "\n  " + step;
         script += "\nGoogle saw:";
