@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuCore/Preferences/NewTaskList.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
@@ -302,7 +303,7 @@ bool EventInspectorController::canEdit() const {
 bool EventInspectorController::canEditRecurrence() const {
     const EventEditorRecurrenceDraft& r = m_model->recurrenceState();
     return canEdit() && !r.isAdvanced() && !m_model->isBirthday() &&
-           (!m_event->recurringEventID() || r.mode() != EventEditorRecurrenceMode::never);
+           (!SeriesDayRows::isOccurrence(*m_event) || r.mode() != EventEditorRecurrenceMode::never);
 }
 
 InspectorSaveStatus EventInspectorController::saveStatus() const {
