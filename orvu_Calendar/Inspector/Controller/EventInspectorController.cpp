@@ -187,7 +187,11 @@ void EventInspectorController::eventRecordChanged(const RecordChange& change) {
 void EventInspectorController::prepare(QList<std::shared_ptr<Calendar>> calendars) {
     m_model->setCalendars(std::move(calendars));
     if (m_isDraft) m_model->applyDefaultCalendar();
-    if (m_isLoaded) return;
+    if (m_isLoaded) {
+        // What may be edited follows the calendars' rights.
+        refreshDerived();
+        return;
+    }
     assign(m_isLoaded, true, Property::isLoaded);
     if (!m_isDraft && m_event->requiresGoogleEventTypeMetadataHydration()) {
         [](QPointer<EventInspectorController> self, std::shared_ptr<CalendarRepository> repository,
