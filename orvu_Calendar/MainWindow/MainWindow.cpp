@@ -661,6 +661,7 @@ QVBoxLayout* MainWindow::makeContentHost() {
     if (const auto repository = m_model->repository()) content.taskChanges = repository->taskChanges();
     content.openTaskEditor = taskEditorOpener();
     content.recordAction = m_env.hooks.recordAction;
+    content.responsivenessRecorder = m_env.responsivenessRecorder;
     if (!m_focusPlanning) {
         MainWindowFocusPlanning::Environment planning;
         planning.model = m_model.get();
