@@ -791,7 +791,8 @@ public:
     // events back as they were, stamped synced (redone, they go again).
     void deleteEventsLocally(const QList<std::shared_ptr<Event>>& events, const char* undoAction);
     // Answers an invitation for the event alone, for it and the following
-    // occurrences, or for the whole series (sent against the series id). The
+    // occurrences, or for the whole series (sent against the series id; the
+    // rows of a series kept a row per day are answered each). The
     // user's own guest entry changes at once; each answered event is saved
     // with its "rsvp" row, and each row is sent in the background.
     void respondToEvent(std::shared_ptr<Event> event, QString status, RecurrentScope scope);
