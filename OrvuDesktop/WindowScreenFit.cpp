@@ -30,6 +30,19 @@ QMargins drawnFrame(const QWidget* window) {
                     std::max(0, frame.bottom()));
 }
 
+// A maximized, full-screen or minimized window, whose geometry the window
+// manager decides.
+bool ownedByWindowManager(const QWidget* window) {
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+}
+
+// A minimum the area cannot hold gives way to the area.
+void yieldMinimum(QWidget* window, const QMargins& frame, const QRect& available) {
+    const QSize room = available.marginsRemoved(frame).size().expandedTo(QSize(1, 1));
+    if (window->minimumWidth() > room.width() || window->minimumHeight() > room.height())
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+}
+
 void apply(QWidget* window, const QRect& client) {
     if (placesItsOwnWindows()) {
         if (client.size() != window->size()) window->resize(client.size());
@@ -115,8 +128,22 @@ void WindowScreenFit::placeCentred(QWidget* window, const std::optional<QRect>& 
     if (!window) return;
     QScreen* screen = screenFor(window, anchor);
     if (!screen) return;
-    apply(window, centredInside(window->size(), window->minimumSize(), expectedFrame(window),
-                                screen->availableGeometry(), anchor));
+    const QMargins frame = expectedFrame(window);
+    const QRect available = screen->availableGeometry();
+    yieldMinimum(window, frame, available);
+    apply(window, centredInside(window->size(), window->minimumSize(), frame, available, anchor));
+}
+
+void WindowScreenFit::fitSize(QWidget* window, const std::optional<QRect>& anchor) {
+    if (!window) return;
+    QScreen* screen = screenFor(window, anchor);
+    if (!screen) return;
+    const QMargins frame = expectedFrame(window);
+    const QRect available = screen->availableGeometry();
+    yieldMinimum(window, frame, available);
+    const QSize fitted =
+        centredInside(window->size(), window->minimumSize(), frame, available, anchor).size();
+    if (fitted != window->size()) window->resize(fitted);
 }
 
 void WindowScreenFit::keepInside(QWidget* window) {
@@ -125,15 +152,64 @@ void WindowScreenFit::keepInside(QWidget* window) {
     if (!screen) return;
     const QMargins frame = expectedFrame(window);
     const QRect available = screen->availableGeometry();
-    // A minimum the screen cannot hold gives way to the screen.
-    const QSize room = available.marginsRemoved(frame).size().expandedTo(QSize(1, 1));
-    if (window->minimumWidth() > room.width() || window->minimumHeight() > room.height())
-        window->setMinimumSize(window->minimumSize().boundedTo(room));
+    yieldMinimum(window, frame, available);
     apply(window, keptInside(window->geometry(), window->minimumSize(), frame, available));
+}
+
+void WindowScreenFit::fitAsItShows(QWidget* window, Fitted& fitted) {
+    // A place the program chose is kept inside the screen; a window that
+    // belongs to another (a dialog, a sheet) opens centred on that one's
+    // frame. Any other place is not known yet (the window manager gives
+    // it): setting one now would pin the window where it happens to be
+    // before that, so only the size is fitted, and the place once the
+    // window manager shows the window.
+    if (window->testAttribute(Qt::WA_Moved)) {
+        keepInside(window);
+        return;
+    }
+    const QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (opener && opener->isVisible() && !opener->isMinimized()) {
+        fitted.opener = const_cast<QWidget*>(opener);
+        placeCentred(window, opener->frameGeometry());
+        return;
+    }
+    fitSize(window, std::nullopt);
+}
+
+void WindowScreenFit::placeOnceShown(QWidget* window, Fitted& fitted) {
+    if (!fitted.opener) {
+        keepInsideAfterShowing(window);
+        return;
+    }
+    // Its frame and its size are known now: centred on its opener once
+    // more. The place is no choice of the program's, so a dialog shown
+    // again opens centred on its opener again.
+    placeCentred(window, fitted.opener->frameGeometry());
+    window->setAttribute(Qt::WA_Moved, false);
+}
+
+void WindowScreenFit::keepInsideAfterShowing(QWidget* window) {
+    // What this moves is no place the program chose: a dialog shown again
+    // centres itself on its parent once more.
+    const bool placedByProgram = window->testAttribute(Qt::WA_Moved);
+    keepInside(window);
+    window->setAttribute(Qt::WA_Moved, placedByProgram);
 }
 
 bool WindowScreenFit::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Expose) {
+        // The window manager has placed a window once it shows it: a place
+        // it took from the window's own showing is checked now.
+        if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed())
+            for (auto fitted = m_fitted.begin(); fitted != m_fitted.end(); ++fitted)
+                if (!fitted->exposed && fitted.key()->windowHandle() == handle) {
+                    fitted->exposed = true;
+                    if (!ownedByWindowManager(fitted.key())) placeOnceShown(fitted.key(), *fitted);
+                    break;
+                }
+        return QObject::eventFilter(watched, event);
+    }
     if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && type != QEvent::Resize &&
          type != QEvent::Destroy) ||
         !watched->isWidgetType())
@@ -143,27 +219,32 @@ bool WindowScreenFit::eventFilter(QObject* watched, QEvent* event) {
     switch (type) {
         case QEvent::Show:
             if (isFitted(window)) {
-                m_fitted.insert(window, Fitted{expectedFrame(window), {}});
-                keepInside(window);
-                m_fitted[window].size = window->size();
+                Fitted& fitted = *m_fitted.insert(window, Fitted{});
+                fitAsItShows(window, fitted);
+                fitted.size = window->size();
             }
             break;
         case QEvent::Move:
         case QEvent::Resize:
             // The window manager's frame arrives with a move or a resize of
             // the shown window, and a window grows to a minimum its layout
-            // raised; a move to a place the frame was fitted with, or within
-            // the size it was fitted at, changes nothing.
-            if (m_fitted.contains(window) && window->isVisible()) {
+            // raised: the first frame drawn, or a size past the fitted one,
+            // fits it again (a window inside its screen stays where it is).
+            // A maximized, full-screen or minimized window is the window
+            // manager's, and one coming back from there goes where the
+            // window manager puts it: its frame and size change then, and
+            // nothing follows from that.
+            if (m_fitted.contains(window) && window->isVisible() && !ownedByWindowManager(window)) {
                 Fitted& fitted = m_fitted[window];
-                const QMargins frame = drawnFrame(window);
+                const bool firstFrame = !fitted.frameDrawn && !drawnFrame(window).isNull();
                 const QSize size = window->size();
                 const bool grew = size.width() > fitted.size.width() || size.height() > fitted.size.height();
-                if (frame != fitted.frame || (type == QEvent::Resize && grew)) {
-                    fitted.frame = frame.isNull() ? fitted.frame : frame;
-                    keepInside(window);
-                    m_fitted[window].size = window->size();
-                }
+                if (firstFrame) fitted.frameDrawn = true;
+                if (firstFrame && fitted.exposed)
+                    placeOnceShown(window, fitted);
+                else if (firstFrame || (type == QEvent::Resize && grew))
+                    keepInsideAfterShowing(window);
+                m_fitted[window].size = window->size();
             }
             break;
         case QEvent::Hide:

@@ -13,19 +13,29 @@ class QWidget;
 
 namespace orvu {
 
-// Keeps a program's top-level windows inside the free area of their screen
-// together with the frame the window manager draws around them: as a window
-// shows, and once more when the window manager reports a frame the window
-// was not fitted with (on X11 that arrives after the window is mapped), or
-// it grows past the size it was fitted at (to a minimum its layout raised).
-// A window is narrowed or lowered only as far as it must be, never below
-// its minimum size unless the area itself is smaller (its minimum then
-// gives way to the area), and moved by as little as it takes; a window
-// that fits stays where it is. Before a window
-// has a frame of its own, the frame the window manager drew around another
-// window of the program stands for it. Popups, tool tips and frameless
-// windows are left alone; on Wayland, where the compositor places windows,
-// windows are only sized.
+// Where a program's windows go on their screen: the one policy of window
+// geometry, which the program's own sizing of a window (the main window's
+// sizes for its modes, a secondary window opening over the one it belongs
+// to) uses for every place it picks.
+//
+// A window stays inside the free area of its screen together with the frame
+// the window manager draws around it. Nothing is moved that fits: a window is
+// narrowed or lowered only as far as it must be, never below its minimum size
+// unless the area itself is smaller (its minimum then gives way to the area),
+// and moved by as little as it takes. As a window shows, a place the program
+// gave it is kept inside the screen; a window that belongs to another one (a
+// dialog or a sheet over the window that opened it) opens with its frame
+// centred on that window's frame, as near as the screen lets it be; any other
+// window goes where the window manager places it and has only its size fitted
+// then. Once the window manager shows a window (on X11 after it is mapped)
+// and once it has drawn the frame around it, that is done again with the
+// frame it drew. A window that grows past the size it was fitted at (to a
+// minimum its layout raised) is fitted again. A maximized, full-screen or
+// minimized window is the window manager's, and so is the place it comes back
+// to. Before a window has a frame of its own, the frame the window manager
+// drew around another window of the program stands for it. Popups, tool tips
+// and frameless windows are left alone; on Wayland, where the compositor
+// places windows, windows are only sized.
 //
 //   WindowScreenFit fit(app);                         // every window, while `fit` lives
 //   WindowScreenFit::placeCentred(settings, anchor);  // a window opening over another
@@ -59,7 +69,12 @@ public:
     // Sizes `window` to fit its screen with its frame and centres the frame
     // on `anchor` (a frame rectangle; the screen's free area without one).
     static void placeCentred(QWidget* window, const std::optional<QRect>& anchor);
-    // Keeps `window` inside its screen with the frame it has or is expected to get.
+    // Narrows and lowers `window` as far as it must to fit the free area of
+    // its screen (`anchor`'s, when given) with its frame, never below its
+    // minimum; its place stays as it is.
+    static void fitSize(QWidget* window, const std::optional<QRect>& anchor);
+    // Keeps `window` inside its screen with the frame it has or is expected
+    // to get, moved by as little as it takes.
     static void keepInside(QWidget* window);
 
     // Whether a window is one this keeps inside: an ordinary window, a
@@ -70,12 +85,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The frame and the size each shown window was last fitted with.
+    // Each shown window's size when last seen, whether the window manager
+    // has drawn its frame, and shown it, since it showed, and the window it
+    // opened centred on.
     struct Fitted {
-        QMargins frame;
         QSize size;
+        bool frameDrawn = false;
+        bool exposed = false;
+        QPointer<QWidget> opener;
     };
-    QHash<const QWidget*, Fitted> m_fitted;
+
+    static void fitAsItShows(QWidget* window, Fitted& fitted);
+    static void placeOnceShown(QWidget* window, Fitted& fitted);
+    static void keepInsideAfterShowing(QWidget* window);
+
+    QHash<QWidget*, Fitted> m_fitted;
 };
 
 }  // namespace orvu

@@ -120,8 +120,10 @@ void MainSplitView::setTextScale(AppTextScale scale) {
 
 void MainSplitView::resizeEvent(QResizeEvent* event) {
     QSplitter::resizeEvent(event);
-    if (!m_didSetInitialWidths && event->size().width() > 0) applyFirstWidths();
-    else if (m_didSetInitialWidths) fitToWidth();
+    if (!m_didSetInitialWidths && event->size().width() > 0)
+        applyFirstWidths();
+    else if (m_didSetInitialWidths)
+        fitToWidth();
 }
 
 int MainSplitView::minimumWidthOf(Pane pane) const {
@@ -132,6 +134,9 @@ int MainSplitView::minimumWidthOf(Pane pane) const {
 void MainSplitView::fitToWidth() {
     bool show[3] = {m_model.showsLeftSidebar(), true, m_model.showRightSidebar()};
     const int room = width() - 2 * handleWidth();
+    // A pane asked for stays asked until its flag clears or the window is
+    // made narrower than it was then.
+    if (m_asked && (!show[*m_asked] || width() < m_askedAtWidth)) m_asked.reset();
     const auto needed = [&] {
         int sum = 0;
         for (const Pane pane : {left, centre, right})
@@ -140,7 +145,12 @@ void MainSplitView::fitToWidth() {
     };
     const Pane first = m_keptLongest == left ? right : left;
     for (const Pane pane : {first, m_keptLongest})
-        if (needed() > room) show[pane] = false;
+        if (pane != m_asked && needed() > room) show[pane] = false;
+    // Where the room still lacks what the centre needs beside the pane
+    // asked for, the centre gives way.
+    const int centreMinimum =
+        std::clamp(kCentreMinimumWidth - std::max(0, needed() - room), 0, kCentreMinimumWidth);
+    if (m_centrePane->minimumWidth() != centreMinimum) m_centrePane->setMinimumWidth(centreMinimum);
     for (const Pane pane : {left, right}) {
         const bool wanted = pane == left ? m_model.showsLeftSidebar() : m_model.showRightSidebar();
         if (!wanted) {
@@ -161,6 +171,27 @@ void MainSplitView::fitToWidth() {
     restoreSqueezedWidths();
 }
 
+bool MainSplitView::showFoldedSidebar() {
+    if (!m_folded[left] || !m_model.showsLeftSidebar()) return false;
+    askFor(left);
+    return true;
+}
+
+bool MainSplitView::showFoldedInspector() {
+    if (!m_folded[right] || !m_model.showRightSidebar()) return false;
+    askFor(right);
+    return true;
+}
+
+void MainSplitView::askFor(Pane pane) {
+    m_keptLongest = pane;
+    m_asked = pane;
+    m_askedAtWidth = width();
+    m_folded[pane] = false;
+    openPane(pane);
+    fitToWidth();
+}
+
 void MainSplitView::restoreSqueezedWidths() {
     // The splitter narrows a side pane to make room for the centre's
     // minimum and gives what a wider window adds to the centre alone: an
@@ -171,7 +202,7 @@ void MainSplitView::restoreSqueezedWidths() {
         const int width = current.value(pane);
         if (width == 0) continue;
         const int wanted = openWidth(pane);
-        const int spare = current.value(centre) - kCentreMinimumWidth;
+        const int spare = current.value(centre) - m_centrePane->minimumWidth();
         if (width < wanted && spare > 0) setPaneWidth(pane, width + std::min(wanted - width, spare));
     }
 }
@@ -206,11 +237,11 @@ void MainSplitView::applyFlags() {
     if (!m_didSetInitialWidths) return;
     const bool showLeft = m_model.showsLeftSidebar();
     const bool showRight = m_model.showRightSidebar();
-    // A pane the user opens is the one kept when the width holds only one.
-    if (showLeft && !m_folded[left] && isSidebarCollapsed()) m_keptLongest = left;
-    if (showRight && !m_folded[right] && isInspectorCollapsed()) m_keptLongest = right;
-    if (!m_folded[left] && showLeft == isSidebarCollapsed()) showLeft ? openPane(left) : collapsePane(left);
-    if (!m_folded[right] && showRight == isInspectorCollapsed()) showRight ? openPane(right) : collapsePane(right);
+    // A pane the user opens shows, and is the one kept when the width holds only one.
+    if (!m_folded[left] && !showLeft && !isSidebarCollapsed()) collapsePane(left);
+    if (!m_folded[right] && !showRight && !isInspectorCollapsed()) collapsePane(right);
+    if (showLeft && !m_folded[left] && isSidebarCollapsed()) askFor(left);
+    if (showRight && !m_folded[right] && isInspectorCollapsed()) askFor(right);
     fitToWidth();
 }
 

@@ -930,6 +930,8 @@ void MainWindow::makeToolbar() {
     commands.restartSyncLoop = [this] {
         if (!m_env.quietLaunch && m_env.syncManager) m_env.syncManager->restartSyncLoop();
     };
+    commands.showFoldedSidebar = [this] { return m_split && m_split->showFoldedSidebar(); };
+    commands.showFoldedInspector = [this] { return m_split && m_split->showFoldedInspector(); };
     m_commands = new MainWindowCommands(std::move(commands), this);
 
     m_toolbarBridge = new MainWindowToolbarBridge(*m_model, *m_toolbar, toolbarActions(*m_commands),

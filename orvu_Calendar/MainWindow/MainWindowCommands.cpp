@@ -11,8 +11,8 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -39,6 +39,7 @@ MainWindowCommands::MainWindowCommands(Dependencies dependencies, QObject* paren
         if (m_deps.restartSyncLoop) m_deps.restartSyncLoop();
     });
     observe(AppCommandNames::toggleLeftSidebar, [this](const Notification&) {
+        if (m_deps.showFoldedSidebar && m_deps.showFoldedSidebar()) return;
         m_deps.model->setShowsLeftSidebar(!m_deps.model->showsLeftSidebar());
     });
     observe(AppCommandNames::toggleRightSidebar, [this](const Notification&) { toggleInspector(); });
@@ -80,6 +81,10 @@ void MainWindowCommands::selectViewMode(CalendarViewMode mode) {
 
 void MainWindowCommands::selectSidebarMode(LeftSidebarMode mode) {
     MainWindowModel& model = *m_deps.model;
+    if (model.showsLeftSidebar() && m_deps.showFoldedSidebar && m_deps.showFoldedSidebar()) {
+        model.setSidebarMode(mode);
+        return;
+    }
     if (model.showsLeftSidebar() && model.sidebarMode() == mode) {
         model.setShowsLeftSidebar(false);
         return;
@@ -102,7 +107,9 @@ void MainWindowCommands::toggleSearch() {
     const bool wasInspecting = model.rightSidebar().isInspecting();
     model.updateRightSidebar([](RightSidebarState& state) { state.toggleSearch(); });
     if (wasInspecting) m_deps.center->post(AppCommandNames::deselectCalendarEvent);
-    if (model.rightSidebar().isSearching()) model.setShowRightSidebar(true);
+    if (!model.rightSidebar().isSearching()) return;
+    if (model.showRightSidebar() && m_deps.showFoldedInspector) m_deps.showFoldedInspector();
+    model.setShowRightSidebar(true);
 }
 
 void MainWindowCommands::sync() {
@@ -110,6 +117,7 @@ void MainWindowCommands::sync() {
 }
 
 void MainWindowCommands::toggleInspector() {
+    if (m_deps.showFoldedInspector && m_deps.showFoldedInspector()) return;
     m_deps.model->setShowRightSidebar(!m_deps.model->showRightSidebar());
 }
 

@@ -64,6 +64,12 @@ public:
         BeginNewEvent beginNewEvent;
         std::function<void()> syncNow;
         std::function<void()> restartSyncLoop;
+        // Show the left (right) pane when the window's width folded it out
+        // of sight though its flag is set; whether it was folded. A toggle
+        // of a pane the user cannot see shows it rather than clearing its
+        // flag. None: no pane is ever folded.
+        std::function<bool()> showFoldedSidebar;
+        std::function<bool()> showFoldedInspector;
     };
 
     explicit MainWindowCommands(Dependencies dependencies, QObject* parent = nullptr);
@@ -79,7 +85,8 @@ public:
     // ---- Toolbar actions ----------------------------------------------------
     void selectViewMode(CalendarViewMode mode);
     // The current mode while the left sidebar shows hides the sidebar;
-    // otherwise the mode is selected and a hidden sidebar is shown.
+    // otherwise the mode is selected and a hidden sidebar is shown (so is
+    // one the window's width folded out of sight, in the mode chosen).
     void selectSidebarMode(LeftSidebarMode mode);
     // Leaves focus selection, then begins a new event at the default start.
     void newEventFromToolbar();

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Onboarding/OnboardingFlowPages.h"
 
+#include "OrvuFoundation/Async/OneShotCompletion.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
@@ -16,12 +17,67 @@ namespace {
 
 constexpr int kContentHeight = 460;
 
+// The first download's attempts, shared by the flow and its syncing page.
+// begin() starts one as the flow reaches its syncing step, whatever the
+// window shows then (one under way, or one that did not fail, is kept);
+// join() is the page's run: it takes the outcome of the attempt under way,
+// or of the last one while no run has taken that, and otherwise starts the
+// next ("Try again", the page shown anew after the failure it showed).
+// Main thread.
+class FirstSyncAttempts : public std::enable_shared_from_this<FirstSyncAttempts> {
+public:
+    explicit FirstSyncAttempts(std::function<QCoro::Task<void>()> perform) : m_perform(std::move(perform)) {}
+
+    void begin() {
+        if (m_current && (!m_current->end->finished || !m_current->failure)) return;
+        startNext();
+    }
+    QCoro::Task<void> join() { return joinAttempt(shared_from_this()); }
+
+private:
+    struct Attempt {
+        std::shared_ptr<OneShotCompletion> end = std::make_shared<OneShotCompletion>();
+        std::exception_ptr failure;
+        bool taken = false;
+    };
+
+    std::shared_ptr<Attempt> startNext() {
+        auto attempt = std::make_shared<Attempt>();
+        m_current = attempt;
+        perform(m_perform, attempt);
+        return attempt;
+    }
+    static QCoro::Task<void> perform(std::function<QCoro::Task<void>()> work,
+                                     std::shared_ptr<Attempt> attempt) {
+        try {
+            auto running = work();
+            co_await std::move(running);
+        } catch (...) {
+            attempt->failure = std::current_exception();
+        }
+        attempt->end->finish();
+    }
+    static QCoro::Task<void> joinAttempt(std::shared_ptr<FirstSyncAttempts> self) {
+        std::shared_ptr<Attempt> attempt = self->m_current;
+        if (!attempt || (attempt->end->finished && attempt->taken)) attempt = self->startNext();
+        attempt->taken = true;
+        // A named awaiter: the compiler destroys a temporary one twice.
+        OneShotCompletion::Awaiter end{attempt->end};
+        co_await end;
+        if (attempt->failure) std::rethrow_exception(attempt->failure);
+    }
+
+    std::function<QCoro::Task<void>()> m_perform;
+    std::shared_ptr<Attempt> m_current;
+};
+
 // The role objects the pages talk to, alive as long as any page factory.
 struct PageRoles {
     OnboardingFlowPageServices services;
     std::unique_ptr<AuthenticationOnboardingAccounts> accounts;
     DesktopNotificationAuthorizer notifications;
     std::unique_ptr<SyncManagerOnboardingSynchronizer> synchronizer;
+    std::shared_ptr<FirstSyncAttempts> firstSync;
 
     OnboardingPageEnvironment environment() const {
         OnboardingPageEnvironment environment;
@@ -55,6 +111,9 @@ OnboardingFlowView::Pages makeOnboardingFlowPages(OnboardingFlowPageServices ser
     roles->synchronizer = std::make_unique<SyncManagerOnboardingSynchronizer>(
         roles->services.syncManager, roles->services.clock, roles->services.analytics,
         roles->services.diagnostics, std::function<void()>());
+    SyncManagerOnboardingSynchronizer* synchronizer = roles->synchronizer.get();
+    roles->firstSync =
+        std::make_shared<FirstSyncAttempts>([synchronizer] { return synchronizer->performFirstSync(); });
 
     OnboardingFlowView::Pages pages;
     pages.welcome = [roles](const OnboardingFlowView::Actions& actions, QWidget* parent) -> QWidget* {
@@ -87,15 +146,13 @@ OnboardingFlowView::Pages makeOnboardingFlowPages(OnboardingFlowPageServices ser
         return page;
     };
     pages.syncing = [roles](const OnboardingFlowView::Actions& actions, QWidget* parent) -> QWidget* {
-        SyncManagerOnboardingSynchronizer* synchronizer = roles->synchronizer.get();
         // The roles stay alive as long as a run: the run holds them.
-        std::function<QCoro::Task<void>()> run = [roles, synchronizer] {
-            return synchronizer->performFirstSync();
-        };
+        std::function<QCoro::Task<void>()> run = [roles] { return roles->firstSync->join(); };
         auto* page = new OnboardingSyncView(std::move(run), actions.complete, roles->environment(), parent);
-        followSyncProgress(page, roles->services.syncManager, *synchronizer);
+        followSyncProgress(page, roles->services.syncManager, *roles->synchronizer);
         return page;
     };
+    pages.beginFirstSync = [roles] { roles->firstSync->begin(); };
     pages.ready = [roles](const OnboardingFlowView::Actions& actions, QWidget* parent) -> QWidget* {
         // After "Skip for now" (also when the page shows again after a
         // restart) no account is connected, and the page says so.

@@ -2,10 +2,15 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
+#include "OrvuDesktop/WindowScreenFit.h"
+#include "orvu_Calendar/Shared/MainWindowSizing.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
@@ -34,18 +39,38 @@ OnboardingFlowSheet::OnboardingFlowSheet(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QString::fromLatin1(kSheetName));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(OnboardingFlowView::kSheetSize);
+    // No larger than the card; smaller where the screen is (its window fit
+    // narrows and lowers it), the card then scrolls.
+    setMaximumSize(OnboardingFlowView::kSheetSize);
+    resize(OnboardingFlowView::kSheetSize);
     setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("onboarding-sheet-scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // The card's sides are canvas: a narrower sheet cuts them, and only
+    // its height scrolls.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setAlignment(Qt::AlignCenter);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_card = new QWidget;
+    m_card->setFixedSize(OnboardingFlowView::kSheetSize);
+    auto* cardLayout = new QHBoxLayout(m_card);
     const int side = (OnboardingFlowView::kSheetSize.width() - OnboardingFlowView::kPageSize.width()) / 2;
-    layout->setContentsMargins(side, 0, side, 0);
+    cardLayout->setContentsMargins(side, 0, side, 0);
+    m_scroll->setWidget(m_card);
+    layout->addWidget(m_scroll);
 }
 
 void OnboardingFlowSheet::setPage(QWidget* page) {
     if (!page) return;
-    page->setParent(this);
+    page->setParent(m_card);
     page->setFixedSize(OnboardingFlowView::kPageSize);
-    layout()->addWidget(page);
+    m_card->layout()->addWidget(page);
     page->show();
 }
 
@@ -84,6 +109,7 @@ OnboardingFlowView::OnboardingFlowView(Environment environment, QWidget* parent)
     connect(model, &OnboardingFlowModel::currentStepChanged, this, &OnboardingFlowView::followStep);
     applyTheme();
     build();
+    if (m_step == OnboardingStep::syncing && m_env.pages.beginFirstSync) m_env.pages.beginFirstSync();
 }
 
 OnboardingFlowView::~OnboardingFlowView() {
@@ -122,6 +148,8 @@ void OnboardingFlowView::followStep(OnboardingStep step) {
     m_step = step;
     recordStepChange(old, step);
     build();
+    if (step == OnboardingStep::syncing && old != step && m_env.pages.beginFirstSync)
+        m_env.pages.beginFirstSync();
 }
 
 void OnboardingFlowView::recordStepChange(OnboardingStep from, OnboardingStep to) {
@@ -220,7 +248,7 @@ void OnboardingFlowView::restartSettleWait() {
     if (m_settleTimer && m_env.clock) m_env.clock->cancelTimer(*m_settleTimer);
     m_settleTimer.reset();
     m_settleWidth = width();
-    if (width() < kSettleWidth || !m_env.clock) return;
+    if (width() < settleWidth() || !m_env.clock) return;
     const Lifetime::Watch alive = m_lifetime.watch();
     m_settleTimer = m_env.clock->startTimer(kSettleDelay, false, [this, alive] {
         if (!alive) return;
@@ -229,6 +257,16 @@ void OnboardingFlowView::restartSettleWait() {
         m_calendarWindowSettled = true;
         settle();
     });
+}
+
+int OnboardingFlowView::settleWidth() const {
+    QWidget* host = window();
+    QScreen* screen = WindowScreenFit::screenFor(host, std::nullopt);
+    if (!screen) return kSettleWidth;
+    const QMargins frame = WindowScreenFit::expectedFrame(host);
+    const QSizeF chrome(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSizeF calendar = calendarContentSize(std::nullopt, screen->availableGeometry().size(), chrome);
+    return std::min(kSettleWidth, static_cast<int>(std::floor(calendar.width())));
 }
 
 void OnboardingFlowView::settle() {

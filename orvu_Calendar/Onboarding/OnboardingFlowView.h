@@ -10,8 +10,10 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Async/Lifetime.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
 #include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
+
+class QScrollArea;
 
 namespace orvu {
 
@@ -22,13 +24,17 @@ class OnboardingFlowSheet;
 // wired to moves of the model, and the per-step usage counts.
 //
 // `welcome` and `connect` show in the card scene; `syncing` and `ready` show
-// over the calendar: the canvas colour until the view is at least 900 points
-// wide and its width has been still for 0.25 s (on the injected clock), then
-// `showCalendar` (the host puts the calendar behind) and a window-modal sheet
-// that cannot be closed, 660 x 460 with the page 540 x 460 in its middle. The
-// sheet ignores Escape unless the page takes it. Once shown the calendar
-// stays. The retired steps `accountAdded` and `stayInTouch` show a busy
-// indicator and move on to `ready` at once.
+// over the calendar: the canvas colour until the view's width has been
+// still for 0.25 s (on the injected clock) at 900 points or more, or, on a
+// screen with no room for that, at least at the width the calendar window
+// takes there; then `showCalendar` (the host puts the calendar behind) and
+// a window-modal sheet that cannot be closed, 660 x 460 with the page
+// 540 x 460 in its middle (on a smaller screen the sheet is as large as the
+// screen lets it be, and the page scrolls in it). The sheet ignores Escape
+// unless the page takes it. Once shown the calendar stays. The first
+// download starts as the flow reaches `syncing` (or the view opens on it),
+// whatever the view shows meanwhile. The retired steps `accountAdded` and
+// `stayInTouch` show a busy indicator and move on to `ready` at once.
 //
 // Each step change counts, unless the move went backward, the step left
 // (with the outcome a page asked for, else `completed`), and always the step
@@ -44,6 +50,7 @@ class OnboardingFlowSheet;
 class OnboardingFlowView : public QWidget {
     Q_OBJECT
 public:
+    // The width the calendar waits for, where the screen has room for it.
     static constexpr int kSettleWidth = 900;
     static constexpr std::chrono::milliseconds kSettleDelay{250};
     static constexpr QSize kSheetSize{660, 460};
@@ -73,6 +80,10 @@ public:
         // Wraps a card page (welcome, connect) in the onboarding scene; absent:
         // the page centred 540 wide in a 660 x 460 canvas.
         std::function<QWidget*(QWidget* page, QWidget* parent)> scene;
+        // Starts the first download, called as the flow reaches `syncing` or
+        // the view opens on it; the syncing page then shows how it goes.
+        // Absent: the syncing page starts it once it shows.
+        std::function<void()> beginFirstSync;
     };
     struct Environment {
         OnboardingFlowModel* model = nullptr;
@@ -107,6 +118,9 @@ private:
     void build();
     QWidget* makePage(OnboardingStep step, QWidget* parent);
     void restartSettleWait();
+    // The width the view waits for on its screen: kSettleWidth, or on a
+    // screen with no room for it the calendar window's width there.
+    int settleWidth() const;
     void settle();
     void clearContent();
     void applyTheme();
@@ -127,6 +141,7 @@ private:
 
 // The sheet over the calendar: window-modal, no close button, Escape and
 // close requests ignored (a page that handles Escape itself still gets it).
+// It holds the 660 x 460 card, which scrolls in a sheet made smaller.
 class OnboardingFlowSheet : public QDialog {
     Q_OBJECT
 public:
@@ -136,6 +151,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_card = nullptr;
 };
 
 }  // namespace orvu

@@ -38,6 +38,8 @@ std::exception_ptr firstSyncFailure(Date requestTime, std::optional<Date> lastSy
 
 // Runs one ordinary cycle for the onboarding flow and decides whether it
 // counts as its first successful sync; throws what firstSyncFailure() gives.
+// A cycle (or history load) the manager runs when asked is waited for
+// first, so the flow's own cycle is not turned away as a busy one.
 // The outcome is read from the manager's repository's last summary, so there
 // is none while no repository is attached. A manager that goes while the
 // cycle runs leaves a first sync that did not finish (OnboardingSyncError);

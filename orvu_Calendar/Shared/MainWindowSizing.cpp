@@ -13,8 +13,7 @@ namespace orvu {
 namespace {
 
 QScreen* screenOf(QWidget* window) {
-    if (QScreen* screen = window->screen()) return screen;
-    return QGuiApplication::primaryScreen();
+    return WindowScreenFit::screenFor(window, std::nullopt);
 }
 
 // The frame the window manager draws around the window (before it has one,
@@ -69,11 +68,6 @@ QSize minimumContentSizeFor(const QSize& available, const QSize& chrome) {
     const QSize usual = MainWindowModeConfigurator::kMinimumCalendarContentSize;
     return QSize(room.width() >= usual.width() ? usual.width() : 0,
                  room.height() >= usual.height() ? usual.height() : 0);
-}
-
-QRectF centredRect(const QRectF& area, const QSizeF& size) {
-    return QRectF(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(),
-                  size.height());
 }
 
 MainWindowModeConfigurator::MainWindowModeConfigurator(QWidget* anchor,
@@ -138,7 +132,7 @@ void MainWindowModeConfigurator::run(MainWindowPresentationMode mode) {
             // The calendar's minimum would otherwise clamp the set-up size.
             window->setMinimumSize(window->minimumSize().boundedTo(m_setupContentSize.toSize()));
             window->resize(m_setupContentSize.toSize());
-            if (!wasLocked) centerWindowOnScreen(window);
+            if (!wasLocked) WindowScreenFit::placeCentred(window, std::nullopt);
         }
     }
     m_configuredWindow = window;
@@ -162,22 +156,20 @@ void MainWindowModeConfigurator::applyCalendarSizing(QWidget* window, const std:
     // A screen smaller than the minimum leaves that side to the window's
     // layout, or the window would overflow the screen or keep its size.
     window->setMinimumSize(minimumContentSizeFor(visible.size().toSize(), chrome.toSize()));
-    const QRectF frame = centredRect(visible, content + chrome);
     window->resize(content.toSize());
-    window->move(frame.topLeft().toPoint());
+    WindowScreenFit::placeCentred(window, std::nullopt);
 }
 
 void MainWindowModeConfigurator::applyDemoWindowFrame(QWidget* window) {
     const auto screens = QGuiApplication::screens();
     if (screens.isEmpty()) return;
-    const QRectF visible = screens.first()->availableGeometry();
-    const QSizeF size(std::min(visible.width(), 1440.0), std::min(visible.height(), 810.0));
-    const QRectF frame = centredRect(visible, size);
+    const QRect visible = screens.first()->availableGeometry();
+    const QSizeF size(std::min(visible.width(), 1440), std::min(visible.height(), 810));
     const QSizeF chrome = chromeOf(window);
     window->setMinimumSize(
-        window->minimumSize().boundedTo(minimumContentSizeFor(visible.size().toSize(), chrome.toSize())));
+        window->minimumSize().boundedTo(minimumContentSizeFor(visible.size(), chrome.toSize())));
     window->resize((size - chrome).toSize());
-    window->move(frame.topLeft().toPoint());
+    WindowScreenFit::placeCentred(window, visible);
 }
 
 void MainWindowModeConfigurator::openOnScreen(QWidget* window) {
@@ -192,15 +184,7 @@ void MainWindowModeConfigurator::openOnScreen(QWidget* window) {
         window->resize(fittedContentSize(window->size(), visible.size(), chrome)
                            .expandedTo(QSizeF(window->minimumSizeHint()).boundedTo(room))
                            .toSize());
-    centerWindowOnScreen(window);
-}
-
-void MainWindowModeConfigurator::centerWindowOnScreen(QWidget* window) {
-    QScreen* screen = screenOf(window);
-    if (!screen) return;
-    const QSizeF chrome = chromeOf(window);
-    const QRectF frame = centredRect(screen->availableGeometry(), QSizeF(window->size()) + chrome);
-    window->move(frame.topLeft().toPoint());
+    WindowScreenFit::placeCentred(window, std::nullopt);
 }
 
 }  // namespace orvu

@@ -13,6 +13,10 @@ class QWidget;
 
 namespace orvu {
 
+// The main window's sizes: for its set-up and calendar modes, the calendar
+// size it remembers and the minimum a screen lets it have. Every place it
+// gives the window, and every other decision of window geometry (the frame,
+// the free area, a window kept inside it), is WindowScreenFit's.
 enum class MainWindowPresentationMode { setup, calendar };
 
 // What survives the re-creation of the window's mode configurator: the
@@ -59,11 +63,10 @@ QSizeF fittedContentSize(const QSizeF& desired, const QSizeF& visibleSize, const
 // smaller than the screen.
 QSize minimumContentSizeFor(const QSize& available, const QSize& chrome);
 
-// The rectangle of `size` centred on `area`.
-QRectF centredRect(const QRectF& area, const QSizeF& size);
-
 // Switches one top-level window between its small set-up size and its large
-// calendar size. `apply` is called with the mode the content shows, as often
+// calendar size. What this decides is sizes: where the window goes (centred
+// on its screen, inside it with its frame) is WindowScreenFit's, the one
+// policy of window geometry. `apply` is called with the mode the content shows, as often
 // as the content likes; each call drops the application still waiting. A call
 // for the mode already applied to the same window starts nothing; any other
 // starts a new application, which
@@ -86,12 +89,10 @@ public:
     void apply(MainWindowPresentationMode mode);
     bool hasPendingApplication() const { return m_pendingTimer.has_value(); }
 
-    // Centres a window's frame on its screen's available area; no screen: nothing.
-    static void centerWindowOnScreen(QWidget* window);
-    // Places a window that opens at its default size on its screen: its
+    // Sizes a window that opens at its default size for its screen: its
     // minimum bounded by minimumContentSizeFor() there, a size larger than
-    // the free area fitted to it (fittedContentSize()), then centred, so its
-    // menus and toolbar are on screen. No screen: nothing.
+    // the free area fitted to it (fittedContentSize()); then centred on the
+    // screen, so its menus and toolbar are on it. No screen: nothing.
     static void openOnScreen(QWidget* window);
 
 private:

@@ -1,6 +1,5 @@
 #include "orvu_Calendar/Shared/WindowPlacement.h"
 
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -18,15 +17,7 @@ std::optional<QRect> anchorFrame(const QWidget* anchor) {
 }  // namespace
 
 void fitToScreen(QWidget* window, const QWidget* anchor) {
-    if (!window) return;
-    const std::optional<QRect> over = anchorFrame(anchor);
-    QScreen* screen = WindowScreenFit::screenFor(window, over);
-    if (!screen) return;
-    const QSize fitted = WindowScreenFit::centredInside(window->size(), window->minimumSize(),
-                                                        WindowScreenFit::expectedFrame(window),
-                                                        screen->availableGeometry(), over)
-                             .size();
-    if (fitted != window->size()) window->resize(fitted);
+    WindowScreenFit::fitSize(window, anchorFrame(anchor));
 }
 
 void centreOver(QWidget* window, const QWidget* anchor) {

@@ -6,11 +6,12 @@ class QWidget;
 
 namespace orvu {
 
-// Where a secondary window (Settings, About, a sheet shown as a window)
-// opens: centred on the window it belongs to and kept inside the free area
-// of that window's screen, frame included (WindowScreenFit, which also
-// keeps it there once the window manager has drawn its frame). Main thread
-// only.
+// Which window a secondary window (Settings, About, a sheet shown as a
+// window) belongs to, and its opening over it: centred on that window and
+// kept inside the free area of its screen, frame included, by the rules of
+// WindowScreenFit (which also keeps it there once the window manager has
+// drawn its frame). A dialog with a parent needs none of this: it centres
+// on its parent as it shows. Main thread only.
 namespace WindowPlacement {
 
 // `window`'s size bounded by the free area of the screen it will open on

@@ -8,7 +8,8 @@
 // 1600 x 1000 screen (MainWindowScreenFit.UnderXvfbAt1600x1000). The
 // screenshots show the small screen and the narrowest window on the large
 // one, light and dark:
-//   scripts/screenshots 'MainWindowScreenFit*'   (docs/screenshots/window-fit/, narrow-window/)
+//   scripts/screenshots 'MainWindowScreenFit*'   (docs/screenshots/window-fit/, narrow-window/,
+//                                                 panes-at-scale-2/)
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 
 #include "App/AppComposition.h"
 #include "App/EndToEnd/SidebarDrawing.h"
@@ -195,6 +197,131 @@ TEST_F(MainWindowScreenFit, ANarrowWindowFoldsItsSidePanesAndAWideOneBringsThemB
         EXPECT_EQ(stored(), storedBefore);
         release();
     }
+}
+
+// A side pane the user asks for shows: in Week and in Day, by the calendars
+// button, Ctrl+Alt+S and the right sidebar button, whether the pane was
+// hidden or folded for the window's width; the other pane folds, and where
+// the calendar still lacks its room it gives way. On a screen of 1366 x 768
+// pixels at scale 2 (offscreen lent as 683 x 384 points; in real X11 windows
+// under MainWindowScreenFit.UnderXvfbAtScale2), at the width the window opens
+// at and as wide as the screen lets it be; and on a 1600 x 1000 screen
+// (MainWindowScreenFit.UnderXvfbAt1600x1000), where both have room.
+TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInWeekAndDay) {
+    std::optional<test::ScreenGeometry> lent;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) lent.emplace(QRect(0, 0, 683, 384));
+    open(true);
+    MainWindowModel& model = window().model();
+    MainSplitView* split = window().splitView();
+    auto* toolbar = window().findChild<MainWindowToolbar*>();
+    ASSERT_TRUE(split && toolbar);
+    enum Pane { left = 0, right = 2 };
+    const auto flag = [&](Pane pane) {
+        return pane == left ? model.showsLeftSidebar() : model.showRightSidebar();
+    };
+    const auto setFlag = [&](Pane pane, bool shown) {
+        pane == left ? model.setShowsLeftSidebar(shown) : model.setShowRightSidebar(shown);
+    };
+    const auto paneWidget = [&](Pane pane) { return split->widget(pane); };
+    const auto describe = [&] {
+        return "left " + std::to_string(split->sizes().value(0)) + ", calendar " +
+               std::to_string(split->sizes().value(1)) + ", right " +
+               std::to_string(split->sizes().value(2)) + " in a window " + std::to_string(window().width()) +
+               " wide; flags " + std::to_string(model.showsLeftSidebar()) + " " +
+               std::to_string(model.showRightSidebar());
+    };
+    const auto shows = [&](Pane pane) {
+        const int minimum = pane == left ? split->sidebarLimits().minimum : MainSplitView::kRightMinimumWidth;
+        return flag(pane) && split->sizes().value(pane) >= minimum && paneWidget(pane)->isVisible() &&
+               split->sizes().value(1) > 0;
+    };
+    const struct Way {
+        const char* name;
+        Pane pane;
+        std::function<void()> ask;
+    } ways[] = {
+        {"the calendars button", left,
+         [&] {
+             const int copy = toolbar->sidebarModeItem(0)->isVisible() ? 0 : 1;
+             toolbar->sidebarModeSegment(copy, LeftSidebarMode::calendars)->click();
+         }},
+        {"Ctrl+Alt+S", left,
+         [&] {
+             QApplication::setActiveWindow(&window());
+             QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+         }},
+        {"the right sidebar button", right,
+         [&] {
+             QAction* inspector = toolbar->findChild<QAction*>(QStringLiteral("orvu.toolbar.inspector"));
+             ASSERT_NE(inspector, nullptr);
+             inspector->trigger();
+         }},
+    };
+    const int opened = window().width();
+    const int chrome = window().frameGeometry().width() - window().width();
+    const int widest = freeArea().width() - chrome;
+    for (const CalendarViewMode mode : {CalendarViewMode::week, CalendarViewMode::day}) {
+        model.setViewMode(mode);
+        for (const int width : {opened, widest}) {
+            window().resize(width, window().height());
+            ASSERT_TRUE(spinUntil([&] { return window().width() == width && settled(); }))
+                << "width " << window().width();
+            for (const Way& way : ways) {
+                // Hidden by the user; or open, then folded for the other one
+                // the user opened after it, where the width holds one.
+                for (const bool folded : {false, true}) {
+                    SCOPED_TRACE(std::string(way.name) +
+                                 (mode == CalendarViewMode::week ? " in Week" : " in Day") + " at " +
+                                 std::to_string(width) +
+                                 (folded ? ", the pane folded" : ", the pane hidden"));
+                    model.setSidebarMode(LeftSidebarMode::calendars);
+                    setFlag(way.pane, false);
+                    if (folded) {
+                        setFlag(way.pane, true);
+                        setFlag(way.pane == left ? right : left, true);
+                        if (shows(way.pane)) continue;  // the width holds it
+                    }
+                    way.ask();
+                    EXPECT_TRUE(
+                        spinUntil([&] { return settled() && shows(way.pane); }, std::chrono::seconds(5)))
+                        << describe();
+                }
+            }
+        }
+    }
+    release();
+}
+
+// The side panes asked for on a screen of 1366 x 768 pixels at scale 2
+// (683 x 384 points), light: the right sidebar in Week, the calendars
+// beside the calendar in Day; the @2x image is that screen as a person
+// sees it.
+TEST_F(MainWindowScreenFit, AskedPaneAtScaleTwoScreenshots) {
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("panes-at-scale-2"));
+    const QRect screen(0, 0, 683, 384);
+    const test::ScreenGeometry small(screen);
+    open(true);
+    MainWindowModel& model = window().model();
+    auto* toolbar = window().findChild<MainWindowToolbar*>();
+    ASSERT_NE(toolbar, nullptr);
+    const auto shoot = [&](const QString& name) {
+        ASSERT_TRUE(spinUntil([this] { return settled(); }));
+        const QString failed = test::saveScreenAtScales(screen, {&window()}, shots, name);
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+    };
+    model.setViewMode(CalendarViewMode::week);
+    model.setShowRightSidebar(false);
+    QAction* inspector = toolbar->findChild<QAction*>(QStringLiteral("orvu.toolbar.inspector"));
+    ASSERT_NE(inspector, nullptr);
+    inspector->trigger();
+    shoot(QStringLiteral("week-right-sidebar-asked-1366x768-at-scale-2"));
+    model.setViewMode(CalendarViewMode::day);
+    model.setShowsLeftSidebar(false);
+    QApplication::setActiveWindow(&window());
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    shoot(QStringLiteral("day-calendars-asked-1366x768-at-scale-2"));
+    release();
 }
 
 // A screen of 1366 x 768 pixels at scale 2 (683 x 384 points), drawn at

@@ -6,7 +6,10 @@
 // redirect. Welcome, connect, the first download over the calendar, the
 // first-run page, then the calendar with the fake's events; the next launch
 // over the same files shows no onboarding. Registered once more under Xvfb
-// (OnboardingEndToEnd.UnderXvfb) for real X11 windows.
+// (OnboardingEndToEnd.UnderXvfb) for real X11 windows, and on a 1366 x 768
+// screen at QT_SCALE_FACTOR=2 under a framing window manager
+// (OnboardingEndToEnd.UnderXvfbAtScale2), where the small screen's tests
+// meet the screen itself (offscreen they lend the screen that size).
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -14,6 +17,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <QtGui/QAction>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -24,6 +29,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <atomic>
 
 #include "Accounts/GoogleAuthHarness.h"
@@ -38,6 +44,9 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "Support/HeldRoute.h"
+#include "Support/ScreenGeometry.h"
+#include "Support/Screenshots.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
 #include "orvu_Calendar/Diagnostics/ConsentWriters.h"
@@ -79,6 +88,8 @@ struct Profile {
                             Diagnostics::Settings{}};
     ConsentWriters consents{defaults, diagnostics, {}};
     OnboardingServices onboarding{&analytics, &diagnostics, &consents};
+    // Every window of each launch kept inside its screen, as the program keeps them.
+    bool fitsWindowsToScreen = false;
 
     Profile() {
         const QString unique = QUuid::createUuid().toString(QUuid::Id128).left(10);
@@ -125,6 +136,7 @@ struct AppRun : test::AppComposition {
                     std::function<void(QWidget*)> offer = {})
         : profile(profile) {
         offerAutostart = std::move(offer);
+        fitsWindowsToScreen = profile.fitsWindowsToScreen;
         AuthenticationService::Environment environment = profile.authEnvironment();
         if (adjust) adjust(environment);
         authentication = AuthenticationService::create(std::move(environment));
@@ -191,17 +203,11 @@ TEST_F(OnboardingEndToEnd, AFreshProfileGoesFromWelcomeToAFilledCalendarAndIsNot
         EXPECT_EQ(run.authentication->accounts(), QStringList{QString::fromStdString(profile.user.email)});
 
         // Over the calendar: the window grows, its width settles, then the
-        // calendar with the first download's sheet over it.
+        // calendar with the first download's sheet over it (on a screen too
+        // small for the calendar size, the offscreen one, at the width the
+        // window takes there).
         run.pass(100ms);
         EXPECT_EQ(run.page<OnboardingSyncView>(), nullptr);
-        // A screen too small for the calendar size (the offscreen one): the
-        // user widens the window.
-        if (run.window().width() < OnboardingFlowView::kSettleWidth) {
-            run.pass(OnboardingFlowView::kSettleDelay);
-            EXPECT_EQ(run.page<OnboardingSyncView>(), nullptr);
-            run.window().resize(1200, 800);
-            run.pass(10ms);
-        }
         run.pass(OnboardingFlowView::kSettleDelay);
         auto* syncing = run.page<OnboardingSyncView>();
         ASSERT_NE(syncing, nullptr);
@@ -524,6 +530,207 @@ TEST_F(OnboardingEndToEnd, SkipForNowIsWhollyInsideTheWindowAtTheDefaultSizeAndW
         EXPECT_EQ(skip->visibleRegion().boundingRect(), skip->rect());
         // The card keeps its width.
         EXPECT_EQ(run.window().width(), ContentView::kSetupContentSize.width());
+    }
+}
+
+// ---- A small screen: 1366 x 768 pixels at scale 2, 683 x 384 points ----
+
+// Lends the small screen offscreen; in X11 windows the screen is the
+// server's (the small one under OnboardingEndToEnd.UnderXvfbAtScale2).
+// Whether the screen is the small one now.
+bool onTheSmallScreen(std::optional<test::ScreenGeometry>& lent) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) lent.emplace(QRect(0, 0, 683, 384));
+    return QGuiApplication::primaryScreen()->availableGeometry().width() < 900;
+}
+
+// Whether the fake Google was asked for the account's calendars.
+bool calendarsAsked(Profile& profile) {
+    for (const auto& request : profile.auth.google.server().requests())
+        if (request.method == "GET" && request.path.find("/users/me/calendarList") != std::string::npos)
+            return true;
+    return false;
+}
+
+// `window`'s frame inside the free area of its screen.
+::testing::AssertionResult insideItsScreen(const QWidget& window) {
+    const QRect free = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (free.contains(frame)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << window.objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " "
+           << frame.width() << "x" << frame.height() << " on " << free.width() << "x" << free.height();
+}
+
+// The onboarding's page over the calendar once the window settled: time
+// passes as the window's sizing and the flow's wait for it take it.
+template <typename Page>
+Page* pageOverTheCalendar(AppRun& run) {
+    QPointer<Page> page;
+    test::spinUntil([&] {
+        // Time stops once the page shows: the flow would move on.
+        if (page && page->isVisible()) return true;
+        run.pass(OnboardingFlowView::kSettleDelay);
+        page = run.page<Page>();
+        return page && page->isVisible();
+    });
+    return page.data();
+}
+
+TEST_F(OnboardingEndToEnd, OnASmallScreenTheFirstSignInReachesYourCalendarIsReadyAndTheNextLaunchShowsIt) {
+    std::optional<test::ScreenGeometry> screen;
+    if (!onTheSmallScreen(screen)) GTEST_SKIP() << "a screen with room for the calendar";
+    Profile profile;
+    profile.fitsWindowsToScreen = true;
+    const std::vector<QString> expected{"Design review", "Team standup"};
+    {
+        AppRun run(profile);
+        // The card fits the screen, and its page scrolls in it.
+        EXPECT_TRUE(insideItsScreen(run.window()));
+        OnboardingConnectView* connect = connectPage(run);
+        ASSERT_NE(connect, nullptr);
+        EXPECT_TRUE(insideItsScreen(run.window()));
+        connect->googleButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() != OnboardingStep::connect; }));
+        ASSERT_EQ(run.model().currentStep(), OnboardingStep::syncing);
+        // The first download starts with the account, whatever the window shows.
+        EXPECT_TRUE(test::spinUntil([&] { return calendarsAsked(profile); }, 10s))
+            << "no calendar was fetched after the sign-in";
+
+        auto* syncing = pageOverTheCalendar<OnboardingSyncView>(run);
+        ASSERT_NE(syncing, nullptr) << "the window shows no page over the calendar, " << run.window().width()
+                                    << " wide";
+        ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() == OnboardingStep::ready; }))
+            << (syncing->errorMessage() ? syncing->errorMessage()->toStdString()
+                                        : std::string("still running"));
+        auto* ready = pageOverTheCalendar<FirstRunPreferencesSheet>(run);
+        ASSERT_NE(ready, nullptr);
+        EXPECT_EQ(pageTitle(*ready), QStringLiteral("Your calendar is ready"));
+        QWidget* sheet = ready->window();
+        EXPECT_TRUE(insideItsScreen(*sheet));
+        EXPECT_TRUE(insideItsScreen(run.window()));
+        auto* done = ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"));
+        ASSERT_NE(done, nullptr);
+        // Reached in the sheet, scrolled to where it is.
+        auto* scroll = sheet->findChild<QScrollArea*>(QStringLiteral("onboarding-sheet-scroll"));
+        ASSERT_NE(scroll, nullptr);
+        scroll->ensureWidgetVisible(done);
+        EXPECT_FALSE(done->visibleRegion().isEmpty());
+        done->click();
+        run.pass(100ms);
+        EXPECT_FALSE(run.model().isPresented());
+        ASSERT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }))
+            << run.weekTitles().size() << " events shown";
+    }
+
+    AppRun run(profile);
+    EXPECT_FALSE(run.model().isPresented());
+    EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+    EXPECT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }));
+    EXPECT_TRUE(insideItsScreen(run.window()));
+}
+
+// A launch that finds the first download still to be shown (the last one
+// ended before the window showed it): the download runs again beside the
+// launch's own sync, which it waits for, and the onboarding goes on to
+// "Your calendar is ready" and the calendar; no "did not finish". On the
+// platform's screen and on the small one.
+TEST_F(OnboardingEndToEnd, ALaunchThatResumesTheFirstDownloadWaitsForTheSyncUnderWayAndGoesOn) {
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "the small screen" : "the platform's screen");
+        // Offscreen both are lent; in X11 windows the run has the server's.
+        std::optional<test::ScreenGeometry> screen;
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            screen.emplace(small ? QRect(0, 0, 683, 384) : QRect(0, 0, 1600, 1000));
+        const bool isSmall = QGuiApplication::primaryScreen()->availableGeometry().width() < 900;
+        // The screen this run cannot have.
+        if (isSmall != small) continue;
+        Profile profile;
+        profile.fitsWindowsToScreen = small;
+        {
+            AppRun run(profile);
+            OnboardingConnectView* connect = connectPage(run);
+            ASSERT_NE(connect, nullptr);
+            connect->googleButton()->click();
+            ASSERT_TRUE(
+                test::spinUntil([&] { return run.model().currentStep() == OnboardingStep::syncing; }));
+        }
+        ASSERT_EQ(profile.defaults->string(QStringLiteral("orvu.onboarding.currentStep")),
+                  QStringLiteral("syncing"));
+
+        // The next launch's sync reaches Google before the page shows.
+        auto held = std::make_unique<test::HeldRoute>(profile.auth.google.server(), "GET",
+                                                      "/calendar/v3/users/me/calendarList");
+        AppRun run(profile);
+        ASSERT_EQ(run.model().currentStep(), OnboardingStep::syncing);
+        ASSERT_TRUE(held->waitFor(1)) << held->held() << " calendar list requests";
+        if (!small && run.window().width() < 1200) run.window().resize(1200, 800);
+        auto* syncing = pageOverTheCalendar<OnboardingSyncView>(run);
+        ASSERT_NE(syncing, nullptr);
+        held->release();
+        ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() == OnboardingStep::ready; }))
+            << (syncing->errorMessage() ? syncing->errorMessage()->toStdString()
+                                        : std::string("still running"));
+        auto* ready = pageOverTheCalendar<FirstRunPreferencesSheet>(run);
+        ASSERT_NE(ready, nullptr);
+        EXPECT_EQ(pageTitle(*ready), QStringLiteral("Your calendar is ready"));
+        ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"))->click();
+        run.pass(100ms);
+        EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+        EXPECT_TRUE(test::spinUntil([&] { return !run.weekTitles().empty(); }));
+    }
+}
+
+// The first sign-in drawn on a screen of 1366 x 768 pixels at scale 2 (683
+// x 384 points; the @2x image is that screen as a person sees it) and on
+// one of 1600 x 1000 at scale 1 (the @1x image), both lent offscreen: the
+// connect card, the first download over the calendar, "Your calendar is
+// ready", and the calendar at the next launch.
+//   scripts/screenshots 'OnboardingEndToEnd.FirstSignInScreenshots'   (docs/screenshots/first-sign-in/)
+TEST_F(OnboardingEndToEnd, FirstSignInScreenshots) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "drawn offscreen";
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("first-sign-in"));
+    const struct Screen {
+        QRect area;
+        const char* name;
+    } screens[] = {{QRect(0, 0, 683, 384), "1366x768-at-scale-2"},
+                   {QRect(0, 0, 1600, 1000), "1600x1000-at-scale-1"}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const test::ScreenGeometry lent(screen.area);
+        const auto shoot = [&](const char* what, AppRun& run) {
+            QList<QWidget*> windows{&run.window()};
+            if (QWidget* sheet = run.window().findChild<OnboardingFlowSheet*>()) windows.append(sheet);
+            const QString failed = test::saveScreenAtScales(
+                screen.area, windows, shots,
+                QStringLiteral("%1-%2").arg(QLatin1String(what), QLatin1String(screen.name)));
+            EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        };
+        Profile profile;
+        profile.fitsWindowsToScreen = true;
+        {
+            AppRun run(profile);
+            OnboardingConnectView* connect = connectPage(run);
+            ASSERT_NE(connect, nullptr);
+            shoot("connect", run);
+            connect->googleButton()->click();
+            ASSERT_TRUE(
+                test::spinUntil([&] { return run.model().currentStep() != OnboardingStep::connect; }));
+            // What the window shows once it settled, the page or not.
+            pageOverTheCalendar<OnboardingSyncView>(run);
+            shoot("first-download", run);
+            EXPECT_TRUE(
+                test::spinUntil([&] { return run.model().currentStep() == OnboardingStep::ready; }, 10s));
+            FirstRunPreferencesSheet* ready = pageOverTheCalendar<FirstRunPreferencesSheet>(run);
+            shoot("calendar-is-ready", run);
+            if (!ready) continue;
+            ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"))->click();
+            run.pass(100ms);
+        }
+        AppRun run(profile);
+        EXPECT_TRUE(test::spinUntil([&] { return !run.weekTitles().empty(); }));
+        run.pass(100ms);
+        shoot("next-launch", run);
     }
 }
 

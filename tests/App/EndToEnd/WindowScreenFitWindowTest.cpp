@@ -1,47 +1,68 @@
 // Every window of the application inside its screen together with the
 // frame the window manager draws around it: the main window, Settings,
 // About and the event editor's sheet, each opened as a person opens it, on
-// the screen the test runs on. Offscreen nothing draws a frame; the test
-// is registered in real X11 windows on a 1366 x 768 screen at
-// QT_SCALE_FACTOR=2 (683 x 384 points) under a window manager that frames
-// its windows with a 28-pixel title bar (WindowScreenFit.UnderXvfbAtScale2WithFrames),
-// where a window fitted without its frame puts its title bar or its bottom
-// edge off the screen. There the main window can still be made narrower
-// than the screen, and the calendar list shows every row under one scroll
-// bar. The screenshots show that screen, light and dark, taken there only:
-//   scripts/screenshots 'WindowScreenFitWindow*'   (docs/screenshots/window-fit-frames/)
+// the screen the test runs on; every dialog, sheet and secondary window
+// centred on the frame of the window that opened it; the main window where
+// it was after Window › Zoom and back. Offscreen nothing draws a frame; the
+// tests are registered in real X11 windows under a window manager that
+// frames its windows with a 28-pixel title bar and maximizes them: on a
+// 1366 x 768 screen at QT_SCALE_FACTOR=2 (683 x 384 points,
+// WindowScreenFit.UnderXvfbAtScale2WithFrames), where a window fitted
+// without its frame puts its title bar or its bottom edge off the screen,
+// and on a 1600 x 1000 screen at scale 1 (WindowScreenFit.UnderXvfbWithFrames).
+// On the small screen the main window can still be made narrower than the
+// screen, and the calendar list shows every row under one scroll bar. The
+// screenshots show those screens, light and dark, taken there only:
+//   scripts/screenshots 'WindowScreenFitWindow*'   (docs/screenshots/window-fit-frames/,
+//                                                   docs/screenshots/dialogs-over-opener/)
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
 #include "App/AppComposition.h"
 #include "App/EndToEnd/WarsawMorningWindow.h"
+#include "App/Settings/DataMaintenance/ScriptedMaintenanceEngine.h"
 #include "App/Settings/SettingsWindowHost.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
 #include "Support/Screenshots.h"
+#include "Support/SettleEvents.h"
 #include "Support/XScreenGrab.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
+#include "orvu_Calendar/MainWindow/FocusReport/FocusReportView.h"
+#include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/About/AboutWindow.h"
+#include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
+#include "orvu_Calendar/Settings/DataMaintenance/SyncDiagnosticsView.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
+#include "orvu_Calendar/Shared/NewCalendarSheet.h"
 #include "orvu_Calendar/Shared/WindowPlacement.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineView.h"
 
 namespace orvu {
 namespace {
 
+using namespace std::chrono_literals;
 using test::spinUntil;
 
 std::string describe(const QRect& rect) {
@@ -93,7 +114,60 @@ protected:
             << name;
     }
 
+    // The frame `window` has once the window manager has placed it where
+    // the application put it: centred on `opener`'s frame as near as the
+    // free area of its screen lets it be, inside that area.
+    void expectCentredOver(QWidget* window, const QWidget* opener, const std::string& name) {
+        ASSERT_NO_FATAL_FAILURE(expectInsideWithItsFrame(window, name.c_str()));
+        const QRect free = window->screen()->availableGeometry();
+        const auto expected = [&] {
+            const QMargins frame = window->windowHandle()->frameMargins();
+            return WindowScreenFit::centredInside(window->size(), QSize(), frame, free,
+                                                  opener->frameGeometry())
+                .marginsAdded(frame);
+        };
+        const auto centred = [&] {
+            return (window->frameGeometry().topLeft() - expected().topLeft()).manhattanLength() <= 2;
+        };
+        EXPECT_TRUE(spinUntil(centred, 5s)) << name << ": frame " << describe(window->frameGeometry())
+                                            << ", centred over " << describe(opener->frameGeometry())
+                                            << " it is " << describe(expected()) << ", on " << describe(free);
+    }
+
+    // The shown top-level window of type `T` (named `name`, when given).
+    template <typename T>
+    static T* shownWindow(const QString& name = QString()) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<T*>(top);
+                found && found->isVisible() && (name.isEmpty() || found->objectName() == name))
+                return found;
+        return nullptr;
+    }
+
+    // A calendar file of one event, for the import.
+    QString icsFile() const {
+        const QString path = folder.filePath(QStringLiteral("placed.ics"));
+        QFile file(path);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.write(
+                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvu tests//Placement//EN\r\n"
+                "BEGIN:VEVENT\r\nUID:placed@example.com\r\nDTSTAMP:20270301T080000Z\r\n"
+                "DTSTART:20270310T100000Z\r\nDTEND:20270310T110000Z\r\nSUMMARY:Placed\r\n"
+                "END:VEVENT\r\nEND:VCALENDAR\r\n");
+        return path;
+    }
+
+    void triggerMenu(const char* id) {
+        QAction* action = window().mainMenu()->action(QString::fromLatin1(id));
+        ASSERT_NE(action, nullptr) << id;
+        QApplication::setActiveWindow(&window());
+        action->trigger();
+    }
+
     std::unique_ptr<SettingsScene> settings;
+    std::shared_ptr<test::ScriptedMaintenanceEngine> engine =
+        std::make_shared<test::ScriptedMaintenanceEngine>();
+    std::unique_ptr<DataMaintenanceController> maintenance;
 };
 
 TEST_F(WindowScreenFitWindow, EveryWindowOpensInsideItsScreenWithItsFrame) {
@@ -159,6 +233,287 @@ TEST_F(WindowScreenFitWindow, OnASmallScreenTheWindowNarrowsAndTheCalendarListSc
         if (bar->isVisible() && bar->orientation() == Qt::Vertical) ++bars;
     EXPECT_LE(bars, 1);
     EXPECT_FALSE(outline->verticalScrollBar()->isVisible()) << "the list scrolls inside the scrolled part";
+}
+
+// Every dialog, sheet and secondary window opens over the window that
+// opened it, as a person opens it: its frame centred on the opener's, as
+// near as the screen lets it be, and inside the screen. In the demo, with
+// its calendars and events.
+TEST_F(WindowScreenFitWindow, EveryDialogOpensCentredOverTheWindowThatOpenedIt) {
+    maintenance =
+        std::make_unique<DataMaintenanceController>(DataMaintenanceController::Environment{clock, {}});
+    maintenance->setService(engine);
+    maintenance->setHasAccountsSnapshot(true);
+    dataMaintenance = maintenance.get();
+    open(QStringLiteral("Light"), true);
+    expectInsideWithItsFrame(&window(), "main window");
+    ASSERT_TRUE(spinUntil([this] {
+        const CalendarContentHost* host = window().contentHost();
+        return host && host->data() && !host->data()->events.empty();
+    }));
+    MainWindowModel& model = window().model();
+    const auto anEvent = [&] {
+        const std::vector<std::shared_ptr<Event>> events = model.repository()->modelContext().fetch<Event>();
+        return events.empty() ? nullptr : events.front();
+    };
+    ASSERT_NE(anEvent(), nullptr);
+    QWidget* main = &window();
+    // How each opens: the window it opens over, once it is open.
+    const struct Row {
+        const char* name;
+        std::function<QWidget*()> open;
+        std::function<QWidget*()> shown;
+    } rows[] = {
+        {".ics file dialog",
+         [&] {
+             triggerMenu("importICS");
+             return main;
+         },
+         [] { return shownWindow<QFileDialog>(); }},
+        {"the import's destination sheet",
+         [&]() -> QWidget* {
+             // The file's name typed, and Open.
+             QFileDialog* picker = shownWindow<QFileDialog>();
+             auto* name = picker ? picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+             auto* buttons = picker ? picker->findChild<QDialogButtonBox*>() : nullptr;
+             QPushButton* accept = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+             if (!name || !accept) return nullptr;
+             name->clear();
+             QTest::keyClicks(name, icsFile());
+             if (!spinUntil([accept] { return accept->isEnabled(); }, 5s)) return nullptr;
+             QTest::mouseClick(accept, Qt::LeftButton);
+             return main;
+         },
+         [] { return shownWindow<ICSImportDestinationSheet>(); }},
+        {"the import's result",
+         [&]() -> QWidget* {
+             ICSImportDestinationSheet* sheet = shownWindow<ICSImportDestinationSheet>();
+             if (!sheet) return nullptr;
+             sheet->importButton()->click();
+             return main;
+         },
+         [] { return shownWindow<QMessageBox>(); }},
+        {"the recurring event's question after a drag",
+         [&] {
+             model.setPendingOp(PendingOp::MoveAskScope{anEvent(), clock->now()});
+             return main;
+         },
+         [] { return shownWindow<QMessageBox>(); }},
+        {"the recurring event's question after a delete",
+         [&] {
+             model.setPendingOp(PendingOp::DeleteAskScope{anEvent()});
+             return main;
+         },
+         [] { return shownWindow<QMessageBox>(); }},
+        {"Notify attendees",
+         [&] {
+             model.setPendingOp(PendingOp::DeleteAskNotify{anEvent(), RecurrentScope::thisEvent});
+             return main;
+         },
+         [] { return shownWindow<QMessageBox>(); }},
+        {"the event editor",
+         [&] {
+             triggerMenu("newEvent");
+             return main;
+         },
+         [this]() -> QWidget* { return window().editorSheet()->sheet(); }},
+        // For the account File › New Calendar… picks (this profile has none).
+        {"New Calendar",
+         [&] {
+             model.setNewCalendarAccount(QStringLiteral("wren@example.com"));
+             return main;
+         },
+         [] { return shownWindow<NewCalendarSheet>(); }},
+        {"Sync Diagnostics",
+         [&] {
+             maintenance->setShowsSyncDiagnostics(true);
+             return main;
+         },
+         [] { return shownWindow<SyncDiagnosticsView>(); }},
+        {"the Focus report",
+         [&] {
+             triggerMenu("focusReport");
+             return main;
+         },
+         [main]() -> QWidget* {
+             for (QDialog* dialog : main->findChildren<QDialog*>())
+                 if (dialog->isVisible() && dialog->isWindow() && dialog->findChild<FocusReportView*>())
+                     return dialog;
+             return nullptr;
+         }},
+        {"Settings",
+         [&] {
+             settings->open(QStringLiteral("general"));
+             return main;
+         },
+         [this]() -> QWidget* { return settings->window(); }},
+        {"Settings' Right Sidebar sheet",
+         [&]() -> QWidget* {
+             settings->open(QStringLiteral("general"));
+             for (QPushButton* button : settings->window()->findChildren<QPushButton*>())
+                 if (button->text() == QStringLiteral("Customize…") && button->isVisible()) {
+                     button->click();
+                     return settings->window();
+                 }
+             return nullptr;
+         },
+         [] { return shownWindow<QDialog>(QStringLiteral("sidebarSettingsSheet")); }},
+        {"About",
+         [&] {
+             triggerMenu("about");
+             return main;
+         },
+         [this]() -> QWidget* { return window().aboutWindow(); }},
+        {"About's Licenses sheet",
+         [&]() -> QWidget* {
+             AboutWindow* about = window().aboutWindow();
+             if (!about) return nullptr;
+             about->findChild<QPushButton*>(QStringLiteral("aboutLicenses"))->click();
+             return about;
+         },
+         [] { return shownWindow<QDialog>(QStringLiteral("aboutLicensesSheet")); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* opener = row.open();
+        ASSERT_NE(opener, nullptr) << "what opens " << row.name << " is not there";
+        QWidget* shown = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (shown = row.shown()) != nullptr; }, 10s))
+            << row.name << " did not open";
+        expectCentredOver(shown, opener, row.name);
+        // The rows that follow open from what this one leaves open: the
+        // import's steps from the one before, the Licenses from About.
+        const std::string name = row.name;
+        if (name == ".ics file dialog" || name == "the import's destination sheet" || name == "About" ||
+            name == "Settings")
+            continue;
+        shown->close();
+        if (auto* box = qobject_cast<QMessageBox*>(shown)) box->done(QMessageBox::Cancel);
+        model.setPendingOp(PendingOp::None{});
+        model.setNewCalendarAccount(std::nullopt);
+        ASSERT_TRUE(spinUntil([&] { return !row.shown(); }, 5s)) << row.name << " stays open";
+    }
+}
+
+// Window › Zoom and back: the main window lands where it was, with its
+// size, under a window manager that maximizes it.
+TEST_F(WindowScreenFitWindow, TheMainWindowKeepsItsPlaceAfterZoomAndBack) {
+    if (!framesWindows()) GTEST_SKIP() << "maximized by a window manager";
+    open(QStringLiteral("Light"), true);
+    expectInsideWithItsFrame(&window(), "main window");
+    const QRect free = window().screen()->availableGeometry();
+    // Where a person left it, where the screen has room for that: smaller
+    // than the screen and off its centre.
+    const QSize chrome = window().frameGeometry().size() - window().size();
+    if (free.width() - chrome.width() > window().minimumWidth() + 80 &&
+        free.height() - chrome.height() > window().minimumHeight() + 60) {
+        const QMargins frame = window().windowHandle()->frameMargins();
+        const QRect left(free.topLeft() + QPoint(40 + frame.left(), 30 + frame.top()),
+                         QSize(free.width() - chrome.width() - 80, free.height() - chrome.height() - 60));
+        window().setGeometry(left);
+        ASSERT_TRUE(spinUntil([&] { return window().geometry() == left; }, 5s))
+            << describe(window().geometry());
+    }
+    const QRect before = window().frameGeometry();
+    triggerMenu("zoom");
+    ASSERT_TRUE(spinUntil(
+        [&] { return window().isMaximized() && window().frameGeometry().size() == free.size(); }, 5s))
+        << "zoomed: frame " << describe(window().frameGeometry()) << " on " << describe(free);
+    triggerMenu("zoom");
+    const auto back = [&] {
+        const std::optional<QRect> server =
+            test::xWindowGeometry(qEnvironmentVariable("DISPLAY"), window().winId());
+        const qreal scale = window().devicePixelRatioF();
+        const QRect client = window().geometry();
+        return !window().isMaximized() && window().frameGeometry() == before && server &&
+               *server == QRect(QPoint(qRound(client.x() * scale), qRound(client.y() * scale)),
+                                client.size() * scale);
+    };
+    EXPECT_TRUE(spinUntil(back, 5s)) << "back: frame " << describe(window().frameGeometry()) << ", before "
+                                     << describe(before);
+    // And stays there once everything that follows has run.
+    ASSERT_TRUE(test::settleEvents());
+    EXPECT_EQ(describe(window().frameGeometry()), describe(before));
+}
+
+// Dialogs over the main window as the X server shows the screen (the test's
+// window manager draws no frames: the band a title bar takes is the
+// screen's black): the .ics file dialog, the recurring event's question,
+// the event editor and Settings' Right Sidebar sheet, and the main window
+// after Window › Zoom and back. Named after the screen and the scale.
+TEST_F(WindowScreenFitWindow, DialogScreenshots) {
+    if (!framesWindows()) GTEST_SKIP() << "drawn in real X11 windows under a framing window manager";
+    QTemporaryDir temporary;
+    const QString shots = test::screenshotFolder(temporary, QStringLiteral("dialogs-over-opener"));
+    const QString display = qEnvironmentVariable("DISPLAY");
+    open(QStringLiteral("Light"), true);
+    expectInsideWithItsFrame(&window(), "main window");
+    ASSERT_TRUE(spinUntil([this] {
+        const CalendarContentHost* host = window().contentHost();
+        return host && host->data() && !host->data()->events.empty();
+    }));
+    const QScreen* screen = window().screen();
+    const QString tag = QStringLiteral("%1x%2-at-scale-%3")
+                            .arg(qRound(screen->geometry().width() * screen->devicePixelRatio()))
+                            .arg(qRound(screen->geometry().height() * screen->devicePixelRatio()))
+                            .arg(screen->devicePixelRatio());
+    const auto shoot = [&](const QString& name, QWidget* shown) {
+        ASSERT_NE(shown, nullptr) << name.toStdString();
+        expectCentredOver(shown, shown == &window() ? &window() : shown->parentWidget()->window(),
+                          name.toStdString());
+        // Above the window it belongs to, as a desktop's window manager
+        // keeps it (the test's stacks windows as they map or raise).
+        shown->raise();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible()) top->repaint();
+        QGuiApplication::sync();
+        const QImage image = test::grabXScreen(display);
+        ASSERT_FALSE(image.isNull()) << "the X server's screen could not be read";
+        EXPECT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(shots, name, tag)));
+    };
+    const auto waitFor = [](const std::function<QWidget*()>& find) {
+        QWidget* found = nullptr;
+        spinUntil([&] { return (found = find()) != nullptr; }, 10s);
+        return found;
+    };
+
+    triggerMenu("importICS");
+    QWidget* picker = waitFor([] { return shownWindow<QFileDialog>(); });
+    shoot(QStringLiteral("ics-file-dialog"), picker);
+    if (picker) picker->close();
+
+    MainWindowModel& model = window().model();
+    const std::vector<std::shared_ptr<Event>> events = model.repository()->modelContext().fetch<Event>();
+    ASSERT_FALSE(events.empty());
+    model.setPendingOp(PendingOp::DeleteAskScope{events.front()});
+    QWidget* question = waitFor([] { return shownWindow<QMessageBox>(); });
+    shoot(QStringLiteral("recurring-event-question"), question);
+    model.setPendingOp(PendingOp::None{});
+    ASSERT_TRUE(spinUntil([] { return !shownWindow<QMessageBox>(); }, 5s));
+
+    triggerMenu("newEvent");
+    QWidget* editor = waitFor([this]() -> QWidget* {
+        QWidget* sheet = window().editorSheet()->sheet();
+        return sheet && sheet->isVisible() ? sheet : nullptr;
+    });
+    shoot(QStringLiteral("event-editor"), editor);
+    if (editor) editor->close();
+    ASSERT_TRUE(spinUntil([this] { return !window().editorSheet()->sheet(); }, 5s));
+
+    settings->open(QStringLiteral("general"));
+    for (QPushButton* button : settings->window()->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Customize…") && button->isVisible()) button->click();
+    QWidget* sidebar = waitFor([] { return shownWindow<QDialog>(QStringLiteral("sidebarSettingsSheet")); });
+    shoot(QStringLiteral("settings-right-sidebar-sheet"), sidebar);
+    if (sidebar) sidebar->close();
+    settings->window()->close();
+
+    triggerMenu("zoom");
+    ASSERT_TRUE(spinUntil([this] { return window().isMaximized(); }, 5s));
+    triggerMenu("zoom");
+    ASSERT_TRUE(spinUntil([this] { return !window().isMaximized(); }, 5s));
+    ASSERT_TRUE(test::settleEvents());
+    shoot(QStringLiteral("main-window-after-zoom-and-back"), &window());
 }
 
 TEST_F(WindowScreenFitWindow, Screenshots) {

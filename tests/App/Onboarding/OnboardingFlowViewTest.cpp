@@ -3,8 +3,12 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
+#include "OrvuDesktop/WindowScreenFit.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "Support/ScreenGeometry.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
 #include "tests/App/Onboarding/OnboardingTestSupport.h"
 
@@ -23,6 +27,7 @@ struct FlowFixture : RecordingAnalytics {
     std::unique_ptr<OnboardingFlowView> view;
     OnboardingFlowView::Actions actions;
     int calendarShown = 0;
+    int firstSyncsBegun = 0;
 
     explicit FlowFixture(OnboardingStep start, bool pendingPreferences = false) {
         if (pendingPreferences)
@@ -37,6 +42,7 @@ struct FlowFixture : RecordingAnalytics {
         environment.pages.syncing = page("syncing");
         environment.pages.ready = page("ready");
         environment.showCalendar = [this] { ++calendarShown; };
+        environment.pages.beginFirstSync = [this] { ++firstSyncsBegun; };
         view = std::make_unique<OnboardingFlowView>(std::move(environment));
         clearEvents();
     }
@@ -73,9 +79,11 @@ TEST(OnboardingFlowView, CardStepsShowTheirPageInTheCard) {
     EXPECT_EQ(fixture.pageName(), QStringLiteral("connect"));
 }
 
+// The offscreen screen (800 x 600) has no room for a window 900 wide: the
+// calendar window takes 736 there, and that is the width the view waits for.
 TEST(OnboardingFlowView, TheCalendarWaitsForAWideWindowThatStoppedChanging) {
     FlowFixture fixture(OnboardingStep::syncing);
-    fixture.showAt(800);
+    fixture.showAt(700);
     fixture.clock->advance(5s);
     EXPECT_EQ(fixture.view->sheet(), nullptr);
     EXPECT_EQ(fixture.calendarShown, 0);
@@ -104,10 +112,47 @@ TEST(OnboardingFlowView, AWindowShrunkBelowTheLimitInsideTheWaitKeepsTheCanvas) 
     FlowFixture fixture(OnboardingStep::ready);
     fixture.showAt(1200);
     fixture.clock->advance(100ms);
-    fixture.view->resize(850, 700);
+    fixture.view->resize(700, 700);
     fixture.clock->advance(1s);
     EXPECT_EQ(fixture.view->sheet(), nullptr);
     EXPECT_EQ(fixture.calendarShown, 0);
+}
+
+// 1366 x 768 pixels at scale 2: the calendar window is 619 points wide
+// there (the screen's 683 less its margin), and the view at that width
+// shows the calendar and its sheet; the sheet fits the screen and its page
+// scrolls in it.
+TEST(OnboardingFlowView, OnASmallScreenTheCalendarShowsAtTheWidthTheWindowTakesThere) {
+    const test::ScreenGeometry small(QRect(0, 0, 683, 384));
+    WindowScreenFit fit(*qApp);
+    FlowFixture fixture(OnboardingStep::syncing);
+    fixture.showAt(619);
+    fixture.clock->advance(250ms);
+    QDialog* sheet = fixture.view->sheet();
+    ASSERT_NE(sheet, nullptr) << "the calendar waits for a width the screen cannot give";
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(fixture.calendarShown, 1);
+    EXPECT_TRUE(QRect(0, 0, 683, 384).contains(sheet->frameGeometry()))
+        << sheet->frameGeometry().height() << " high";
+    auto* scroll = sheet->findChild<QScrollArea*>(QStringLiteral("onboarding-sheet-scroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the page scrolls in the sheet";
+    EXPECT_EQ(fixture.view->page()->size(), QSize(540, 460));
+}
+
+TEST(OnboardingFlowView, TheFirstDownloadBeginsAsTheFlowReachesSyncingWhateverTheViewShows) {
+    FlowFixture fixture(OnboardingStep::connect);
+    fixture.showAt(660);
+    EXPECT_EQ(fixture.firstSyncsBegun, 0);
+    fixture.actions.syncStarted();
+    EXPECT_EQ(fixture.firstSyncsBegun, 1) << "begun with the account";
+    EXPECT_EQ(fixture.view->sheet(), nullptr) << "while the window still shows the canvas";
+    fixture.actions.complete();
+    EXPECT_EQ(fixture.firstSyncsBegun, 1);
+
+    // A view that opens on the step (a launch after one that ended there).
+    FlowFixture resumed(OnboardingStep::syncing);
+    EXPECT_EQ(resumed.firstSyncsBegun, 1);
 }
 
 TEST(OnboardingFlowView, TheSheetIsAFixedWindowModalCardThatCannotBeClosed) {
@@ -131,7 +176,7 @@ TEST(OnboardingFlowView, TheSheetIsAFixedWindowModalCardThatCannotBeClosed) {
     fixture.actions.complete();
     EXPECT_EQ(fixture.view->sheet(), sheet);
     EXPECT_EQ(fixture.pageName(), QStringLiteral("ready"));
-    EXPECT_EQ(fixture.view->page()->parentWidget(), sheet);
+    EXPECT_EQ(fixture.view->page()->window(), sheet);
 }
 
 TEST(OnboardingFlowView, StepChangesCountTheStepLeftAndTheStepReached) {

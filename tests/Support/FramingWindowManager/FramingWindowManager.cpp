@@ -7,6 +7,10 @@
 // openbox does, so Qt reads them. It keeps a window where the client puts
 // it, as a window manager that honours the client's position does: one
 // taller than the screen keeps its title bar above the screen's top edge.
+// Asked through _NET_WM_STATE to maximize a window (both directions at
+// once, as a window manager's maximize button does), it gives the window
+// the whole screen under a title bar with no edges, as openbox draws a
+// maximized window, and puts it back where it was when asked to restore it.
 //
 //   orvu_test_framing_wm        returns once it manages the display; it
 //                               ends when the X server goes
@@ -20,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -28,6 +33,9 @@ constexpr uint32_t kLeft = 4;
 constexpr uint32_t kRight = 4;
 constexpr uint32_t kTop = 28;
 constexpr uint32_t kBottom = 4;
+// _NET_WM_STATE's actions besides removing (0).
+constexpr uint32_t kStateAdd = 1;
+constexpr uint32_t kStateToggle = 2;
 // WM_NORMAL_HINTS: the flag for a given win_gravity, its place among the
 // eighteen 32-bit fields, and the two gravities a client names.
 constexpr uint32_t kWinGravityFlag = 1u << 9;
@@ -44,7 +52,16 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 struct Atoms {
     xcb_atom_t supported, frameExtents, requestFrameExtents, supportingCheck, name, utf8, state;
+    xcb_atom_t netState, maximizedVert, maximizedHorz;
 };
+
+// A client rectangle.
+struct Rect {
+    int32_t x, y;
+    uint32_t width, height;
+};
+// The windows maximized now, with the rectangles they had before.
+std::map<xcb_window_t, Rect> maximized;
 
 bool staticGravity(xcb_connection_t* connection, xcb_window_t window) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -61,7 +78,8 @@ bool staticGravity(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 void setExtents(xcb_connection_t* connection, const Atoms& atoms, xcb_window_t window) {
-    const uint32_t extents[] = {kLeft, kRight, kTop, kBottom};
+    const bool full = maximized.count(window) > 0;
+    const uint32_t extents[] = {full ? 0 : kLeft, full ? 0 : kRight, kTop, full ? 0 : kBottom};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.frameExtents, XCB_ATOM_CARDINAL, 32,
                         4, extents);
 }
@@ -125,6 +143,35 @@ void configure(xcb_connection_t* connection, const xcb_configure_request_event_t
     announce(connection, request.window);
 }
 
+// Maximizes `window` to the whole screen under its title bar, or puts it
+// back where it was; the state and the frame follow.
+void setMaximized(xcb_connection_t* connection, const Atoms& atoms, const xcb_screen_t& screen,
+                  xcb_window_t window, bool maximize) {
+    if (maximize == (maximized.count(window) > 0)) return;
+    Rect target{};
+    if (maximize) {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        if (!geometry) return;
+        maximized[window] = Rect{geometry->x, geometry->y, geometry->width, geometry->height};
+        std::free(geometry);
+        target = Rect{0, int32_t(kTop), screen.width_in_pixels, uint32_t(screen.height_in_pixels - kTop)};
+    } else {
+        target = maximized[window];
+        maximized.erase(window);
+    }
+    setExtents(connection, atoms, window);
+    const uint32_t values[] = {uint32_t(target.x), uint32_t(target.y), target.width, target.height};
+    xcb_configure_window(
+        connection, window,
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+        values);
+    const xcb_atom_t states[] = {atoms.maximizedVert, atoms.maximizedHorz};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.netState, XCB_ATOM_ATOM, 32,
+                        maximize ? 2 : 0, states);
+    announce(connection, window);
+}
+
 }  // namespace
 
 int main() {
@@ -163,7 +210,10 @@ int main() {
                       atom(connection, "_NET_SUPPORTING_WM_CHECK"),
                       atom(connection, "_NET_WM_NAME"),
                       atom(connection, "UTF8_STRING"),
-                      atom(connection, "WM_STATE")};
+                      atom(connection, "WM_STATE"),
+                      atom(connection, "_NET_WM_STATE"),
+                      atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                      atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")};
     const xcb_window_t check = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, check, root, -1, -1, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
@@ -173,8 +223,9 @@ int main() {
     const std::string name = "orvu-test-framing-wm";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, check, atoms.name, atoms.utf8, 8,
                         static_cast<uint32_t>(name.size()), name.data());
-    const xcb_atom_t supported[] = {atoms.supported, atoms.frameExtents, atoms.requestFrameExtents,
-                                    atoms.supportingCheck, atoms.name};
+    const xcb_atom_t supported[] = {atoms.supported,       atoms.frameExtents, atoms.requestFrameExtents,
+                                    atoms.supportingCheck, atoms.name,         atoms.netState,
+                                    atoms.maximizedVert,   atoms.maximizedHorz};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, atoms.supported, XCB_ATOM_ATOM, 32,
                         sizeof(supported) / sizeof(supported[0]), supported);
     xcb_flush(connection);
@@ -196,8 +247,22 @@ int main() {
                 const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
                 if (message->type == atoms.requestFrameExtents)
                     setExtents(connection, atoms, message->window);
+                if (message->type == atoms.netState) {
+                    const uint32_t action = message->data.data32[0];
+                    const bool named = message->data.data32[1] == atoms.maximizedVert ||
+                                       message->data.data32[1] == atoms.maximizedHorz ||
+                                       message->data.data32[2] == atoms.maximizedVert ||
+                                       message->data.data32[2] == atoms.maximizedHorz;
+                    const bool now = maximized.count(message->window) > 0;
+                    if (named && action <= kStateToggle)
+                        setMaximized(connection, atoms, *screen, message->window,
+                                     action == kStateAdd || (action == kStateToggle && !now));
+                }
                 break;
             }
+            case XCB_DESTROY_NOTIFY:
+                maximized.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window);
+                break;
             default:
                 break;
         }
