@@ -66,6 +66,7 @@
 #include "orvu_Calendar/Settings/DataMaintenance/DataOperationFailedAlert.h"
 #include "orvu_Calendar/Settings/DataMaintenance/SyncManagerMaintenanceService.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
+#include "orvu_Calendar/Shared/ScrolledFormWheel.h"
 
 namespace orvu {
 
@@ -334,8 +335,10 @@ void ApplicationLaunch::makeApplicationObject() {
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/orvu/icons/app.quillet.orvu.svg")));
 
     m_quitter = std::make_unique<UnixSignalQuitter>();
-    if (auto* widgets = qobject_cast<QApplication*>(m_application))
+    if (auto* widgets = qobject_cast<QApplication*>(m_application)) {
         m_screenFit = std::make_unique<WindowScreenFit>(*widgets);
+        m_formWheel = std::make_unique<ScrolledFormWheel>(*widgets);
+    }
 }
 
 // The one Orvu of this user on the session bus, or a launch that hands its

@@ -32,6 +32,7 @@ class PomodoroNotificationAlerts;
 class PomodoroServiceControl;
 class RaycastFocusBridge;
 class SceneBackgroundMonitor;
+class ScrolledFormWheel;
 class SettingsScene;
 class SettingsSyncLaunch;
 class ShortcutKeyMonitor;
@@ -134,6 +135,8 @@ private:
     std::unique_ptr<UnixSignalQuitter> m_quitter;
     // Every window of the program opens inside its screen, frame included.
     std::unique_ptr<WindowScreenFit> m_screenFit;
+    // The wheel over a scrolled form scrolls it, in every window.
+    std::unique_ptr<ScrolledFormWheel> m_formWheel;
     std::unique_ptr<SingleInstance> m_instance;
 
     // What every part shares.

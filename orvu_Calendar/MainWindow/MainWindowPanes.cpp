@@ -20,6 +20,7 @@
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
+#include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
@@ -45,6 +46,8 @@ EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
     card.actions = &m_model->actions();
     card.defaults = m_env.defaults;
     card.eventClipboard = m_env.clipboard;
+    // Ctrl+V on a card is Edit › Paste of this window, once the card has closed.
+    if (MainWindowDelegate* delegate = m_env.delegate) card.paste = [delegate] { delegate->paste(); };
     card.accounts = m_env.accounts;
     card.photoSources = m_photos;
     card.theme = [self = QPointer<MainWindow>(this)] {

@@ -3,11 +3,14 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
 
@@ -82,6 +85,7 @@ ShortcutKeyMonitor::Decision ShortcutKeyMonitor::decide(const Key& key, Window w
     const bool control = modifiers.testFlag(Qt::MetaModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
 
+    if (window == Window::Menu) return {};
     if (key.key == Qt::Key_Escape) return passAfter(AppCommandNames::dismissOverlay);
     if (focus == Focus::TextEntry || focus == Focus::ValueEditor) return {};
 
@@ -137,7 +141,15 @@ bool ShortcutKeyMonitor::ownsUndoAndRedo(const QObject* widget) {
 ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindow(const QObject* object) {
     const auto* window = qobject_cast<const QWidget*>(object);
     if (!window) return Window::None;
-    if (window->windowType() == Qt::Popup) return Window::Popover;
+    if (window->windowType() == Qt::Popup) {
+        // A drop-down's list is a window whose parent is its control (a
+        // completer's list is the view itself).
+        const QWidget* opener = window->parentWidget();
+        if (qobject_cast<const QMenu*>(window) || qobject_cast<const QAbstractItemView*>(window) ||
+            qobject_cast<const QComboBox*>(opener) || qobject_cast<const QAbstractSpinBox*>(opener))
+            return Window::Menu;
+        return Window::Popover;
+    }
     if (const auto* dialog = qobject_cast<const QDialog*>(window);
         dialog && (dialog->isModal() || dialog->windowModality() != Qt::NonModal))
         return Window::Sheet;
@@ -147,6 +159,7 @@ ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindow(const QObject* obj
 
 ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindowOf(const QWidget* widget) {
     if (!widget) return Window::None;
+    if (qobject_cast<const QMenuBar*>(widget)) return Window::Menu;
     // Up through popups too: the date field's calendar popup is the dialog's.
     for (const QWidget* w = widget; w; w = w->parentWidget())
         if (w->property(kInWindowSheetProperty).toBool()) return Window::Sheet;
@@ -160,6 +173,15 @@ bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // Space chooses a menu's highlighted item as Return does, in every menu
+    // (the desktop's style leaves it to the menu's type-ahead).
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu && keyEvent->key() == Qt::Key_Space &&
+                                                    keyEvent->modifiers() == Qt::NoModifier &&
+                                                    menu->activeAction()) {
+        QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &choose);
+        return true;
+    }
     // A key event visits the focus widget first and then, while unaccepted,
     // its parents; decide once, at its first widget. The first widget may
     // let go of the focus while it handles the key (a field that submits on
@@ -177,6 +199,8 @@ bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
     if (!first || watched != first) return false;
     m_travelling = {event, keyEvent->timestamp(), first};
 
+    const Window arrivedIn = classifyWindowOf(first);
+    if (arrivedIn == Window::Menu) return false;
     if (keyEvent->key() == Qt::Key_Escape && m_popovers && m_popovers->dismissTopmost()) return true;
     Focus focusClass = classifyFocus(focus);
     // A text widget with nothing of its own to undo or redo leaves Ctrl+Z
@@ -186,8 +210,8 @@ bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
     if (focusClass == Focus::TextEntry && keyEvent->key() == Qt::Key_Z &&
         (redo || held == Qt::ControlModifier) && !ownsUndoAndRedo(focus))
         focusClass = Focus::Other;
-    const Decision decision = decide({keyEvent->key(), keyEvent->modifiers(), keyEvent->text()},
-                                     classifyWindowOf(first), focusClass);
+    const Decision decision =
+        decide({keyEvent->key(), keyEvent->modifiers(), keyEvent->text()}, arrivedIn, focusClass);
     if (decision.command) m_center.post(*decision.command, decision.userInfo);
     return decision.consumed;
 }

@@ -27,8 +27,13 @@ public:
     // What has the keyboard focus.
     enum class Focus { None, TextEntry, ValueEditor, Button, Other };
     // The window the key arrived in: a sheet is a modal dialog, a popover a
-    // Qt::Popup window, the main window the one named "main".
-    enum class Window { None, Main, Popover, Sheet, Other };
+    // Qt::Popup window, the main window the one named "main". A menu is a
+    // menu or a list of choices a control opened (a context menu, a
+    // drop-down's list, a date field's calendar) or the menu bar while it
+    // has the keyboard: every key there is the menu's own (Return and Space
+    // choose its highlighted item, Escape closes it), so none means a
+    // command.
+    enum class Window { None, Main, Popover, Sheet, Menu, Other };
 
     // Marks a widget as a dialog shown inside its window (the go-to-date
     // box): a key whose first widget lies in it is taken as arriving in a
@@ -52,7 +57,8 @@ public:
     static Decision decide(const Key& key, Window window, Focus focus);
 
     // Watches every key press of the application (install with
-    // qApp->installEventFilter) and posts on `center`. Main thread only.
+    // qApp->installEventFilter) and posts on `center`. In a menu, Space
+    // chooses the highlighted item as Return does. Main thread only.
     explicit ShortcutKeyMonitor(NotificationCenter& center, QObject* parent = nullptr);
 
     // The open popovers, asked first on Escape: while one is open, Escape

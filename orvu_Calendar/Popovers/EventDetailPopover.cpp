@@ -1,7 +1,9 @@
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtGui/QTextLayout>
@@ -15,7 +17,6 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
-#include <QtCore/QTimer>
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
@@ -24,13 +25,14 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "OrvuSync/EventClipboard.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/EventDetailContentColumn.h"
 #include "orvu_Calendar/Popovers/EventDetailFooter.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/EventContextMenu.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 
@@ -52,7 +54,8 @@ std::optional<EventDetailWindowMetrics> applicationWindowMetrics() {
     if (!window) return std::nullopt;
     EventDetailWindowMetrics metrics;
     metrics.windowHeight = window->frameGeometry().height();
-    if (const QScreen* screen = window->screen()) metrics.screenAvailableHeight = screen->availableGeometry().height();
+    if (const QScreen* screen = window->screen())
+        metrics.screenAvailableHeight = screen->availableGeometry().height();
     return metrics;
 }
 
@@ -154,7 +157,8 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     m_column->setEvent(m_event);
     m_column->setAutoFillBackground(false);
     column->addWidget(m_scroll);
-    connect(m_column, &EventDetailContentColumn::contentSizeChanged, this, &EventDetailPopover::requestRelayout);
+    connect(m_column, &EventDetailContentColumn::contentSizeChanged, this,
+            &EventDetailPopover::requestRelayout);
     // Rows made while the card is shown appear a turn of the event loop
     // later; their layout asks again then.
     m_column->installEventFilter(this);
@@ -176,8 +180,9 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     column->addStretch(1);
 
     if (m_env.center)
-        m_mutationToken = m_env.center->addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
-                                                    [this](const Notification&) { storeChanged(); });
+        m_mutationToken =
+            m_env.center->addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
+                                      [this](const Notification&) { storeChanged(); });
     setTheme(m_theme);
     // Measured once now, so that the host places the card at its size.
     relayout();
@@ -232,12 +237,13 @@ void EventDetailPopover::setTheme(const AppTheme& theme) {
 void EventDetailPopover::refreshTitle() {
     const AppTypography& type = m_theme.typography;
     const int dot = int(type.scaledBaseSize(10));
-    m_dot->setPixmap(eventDetailDotPixmap(m_inputs.calendarColor.isValid() ? m_inputs.calendarColor : m_theme.palette.accent,
-                               dot));
+    m_dot->setPixmap(eventDetailDotPixmap(
+        m_inputs.calendarColor.isValid() ? m_inputs.calendarColor : m_theme.palette.accent, dot));
     const EventTitleLabel label = m_event ? m_event->titleLabel() : EventTitleLabel{};
     const QFont font = type.fontForBaseSize(16, QFont::DemiBold);
     QIcon icon;
-    if (label.symbolName) icon = symbolIcon(*label.symbolName, type.scaledBaseSize(15), m_theme.palette.textPrimary);
+    if (label.symbolName)
+        icon = symbolIcon(*label.symbolName, type.scaledBaseSize(15), m_theme.palette.textPrimary);
     m_symbol->setVisible(!icon.isNull());
     if (!icon.isNull()) {
         const int side = int(type.scaledBaseSize(15));
@@ -271,8 +277,8 @@ std::optional<QString> EventDetailPopover::myResponseStatus() const {
     if (!m_event) return std::nullopt;
     const QStringList accounts = m_env.accounts ? m_env.accounts() : QStringList();
     const bool owns = m_calendarContext && m_calendarContext->accessRole == u"owner";
-    const auto self =
-        m_event->selfAttendee(accounts, m_calendarContext ? m_calendarContext->accountEmail : std::nullopt, owns);
+    const auto self = m_event->selfAttendee(
+        accounts, m_calendarContext ? m_calendarContext->accountEmail : std::nullopt, owns);
     if (!self) return std::nullopt;
     return self->responseStatus.value_or(QString());
 }
@@ -297,8 +303,8 @@ double EventDetailPopover::maximumContentHeight() const {
 
 double EventDetailPopover::scrollAreaMaximumHeight() const {
     const int inner = width() - 2 * kPadding;
-    const double header = m_header->hasHeightForWidth() ? m_header->heightForWidth(inner)
-                                                        : m_header->sizeHint().height();
+    const double header =
+        m_header->hasHeightForWidth() ? m_header->heightForWidth(inner) : m_header->sizeHint().height();
     return eventDetailScrollAreaMaximum(maximumContentHeight(), header, m_footer->sizeHint().height());
 }
 
@@ -308,15 +314,19 @@ void EventDetailPopover::requestRelayout() {
     if (m_relayoutPending) return;
     m_relayoutPending = true;
     QMetaObject::invokeMethod(
-        this, [this] { if (m_relayoutPending) relayout(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (m_relayoutPending) relayout();
+        },
+        Qt::QueuedConnection);
 }
 
 void EventDetailPopover::relayout() {
     m_relayoutPending = false;
     if (!m_column || !m_footer) return;
     const int inner = width() - 2 * kPadding;
-    const int content = m_column->hasHeightForWidth() ? m_column->heightForWidth(inner)
-                                                      : m_column->sizeHint().height();
+    const int content =
+        m_column->hasHeightForWidth() ? m_column->heightForWidth(inner) : m_column->sizeHint().height();
     const int maximum = int(std::floor(scrollAreaMaximumHeight()));
     // Rows that fit take no scroll bar (whose width would make them taller).
     m_scroll->setVerticalScrollBarPolicy(content > maximum ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -497,13 +507,50 @@ void EventDetailPopover::duplicateAndClose() {
     });
 }
 
+void EventDetailPopover::keyPressEvent(QKeyEvent* event) {
+    if (runClipboardKey(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool EventDetailPopover::runClipboardKey(const QKeyEvent& key) {
+    const auto event = currentEvent();
+    EventClipboard* clipboard = m_env.eventClipboard;
+    if (!event) return false;
+    if (key.matches(QKeySequence::Copy)) {
+        if (!clipboard || !event->canCopyAsDefault()) return false;
+        clipboard->copy(*event);
+        return true;
+    }
+    if (key.matches(QKeySequence::Cut)) {
+        if (!clipboard || !event->canCut()) return false;
+        clipboard->cut(*event);
+        return true;
+    }
+    if (key.matches(QKeySequence::Paste)) {
+        if (!m_env.paste || !clipboard || !clipboard->hasCopiedEvent()) return false;
+        const std::function<void()> paste = m_env.paste;
+        closePresentation();
+        paste();
+        return true;
+    }
+    if (key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_D)) {
+        if (!actionAvailability().canDuplicate) return false;
+        duplicateAndClose();
+        return true;
+    }
+    return false;
+}
+
 void EventDetailPopover::copyEventLink() {
     const auto event = currentEvent();
     if (!event) return;
     QClipboard* clipboard = m_env.clipboard ? m_env.clipboard : QGuiApplication::clipboard();
     if (!clipboard) return;
-    if (!copyGoogleCalendarEventLink(*event, m_calendarContext ? m_calendarContext->accountEmail : std::nullopt,
-                                     *clipboard))
+    if (!copyGoogleCalendarEventLink(
+            *event, m_calendarContext ? m_calendarContext->accountEmail : std::nullopt, *clipboard))
         return;
     m_linkCopied = true;
     refreshFooter();
@@ -539,7 +586,8 @@ QList<MenuEntry> EventDetailPopover::moreMenuEntries() const {
     menu.onColorChange = [actions](Event& e, const std::optional<QString>& colorID) {
         if (actions && actions->colorChange()) actions->colorChange()(e, colorID);
     };
-    menu.onColorChangeRecurrent = [actions](Event& e, const std::optional<QString>& colorID, RecurrentScope scope) {
+    menu.onColorChangeRecurrent = [actions](Event& e, const std::optional<QString>& colorID,
+                                            RecurrentScope scope) {
         if (actions && actions->colorChangeRecurrent()) actions->colorChangeRecurrent()(e, colorID, scope);
     };
     // The rest leads elsewhere: the card closes first.

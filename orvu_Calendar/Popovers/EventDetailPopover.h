@@ -51,16 +51,16 @@ struct EventDetailCardEnvironment {
     std::shared_ptr<ModelContainer> container;  // the default loader reads on a context of its own from it
     // Calendar facts; none: fetchCalendarContext over `container` (neither: no facts).
     EventDetailContextLoader loadCalendarContext;
-    std::shared_ptr<Clock> clock;               // the copied-link check and the summary
-    NotificationCenter* center = nullptr;       // "app.quillet.orvu.calendarDidMutate" reloads the facts
-    QPointer<EventActionHandler> actions;       // duplicate and the More menu; none: they only close
-    std::shared_ptr<UserDefaults> defaults;     // "routineSeriesIDs" of the More menu
-    EventClipboard* eventClipboard = nullptr;   // the More menu's Copy and Cut
-    QClipboard* clipboard = nullptr;            // Copy link; none: the application's clipboard
-    std::function<QStringList()> accounts;      // the signed-in accounts (the user's own guest entry)
+    std::shared_ptr<Clock> clock;              // the copied-link check and the summary
+    NotificationCenter* center = nullptr;      // "app.quillet.orvu.calendarDidMutate" reloads the facts
+    QPointer<EventActionHandler> actions;      // duplicate and the More menu; none: they only close
+    std::shared_ptr<UserDefaults> defaults;    // "routineSeriesIDs" of the More menu
+    EventClipboard* eventClipboard = nullptr;  // the More menu's Copy and Cut, and the keys
+    QClipboard* clipboard = nullptr;           // Copy link; none: the application's clipboard
+    std::function<QStringList()> accounts;     // the signed-in accounts (the user's own guest entry)
     std::function<QString(const QString& account)> accountDisplayName;  // the More menu's headings
-    std::function<AppTheme()> theme;            // none: AppTheme::fallback()
-    LinkOpener openLink;                        // every link of the card; none: openExternalLink
+    std::function<AppTheme()> theme;                                    // none: AppTheme::fallback()
+    LinkOpener openLink;  // every link of the card; none: openExternalLink
     std::function<void(const QUrl& link, const QString& accountEmail)> joinConference;
     std::function<QWidget*(const QString& location, QWidget* parent)> makeMapPreview;
     std::shared_ptr<AttendeePhotoSources> photoSources;
@@ -69,6 +69,9 @@ struct EventDetailCardEnvironment {
     std::function<std::optional<EventDetailWindowMetrics>()> windowMetrics;
     // Closes the card when its host gave it no closer (a card in a dialog).
     std::function<void()> systemDismiss;
+    // What Paste (Ctrl+V) does while the card shows, once the card has
+    // closed: the window's paste (none: the key does nothing here).
+    std::function<void()> paste;
 };
 
 // The read-only card of one stored event, shown in a PopoverHost: the
@@ -82,6 +85,12 @@ struct EventDetailCardEnvironment {
 // While shown, the card loads its calendar facts through the loader, again
 // on every store change; a newer load cancels the older one, and a load
 // that was cancelled (or whose card went away) writes nothing.
+//
+// While the card shows, the clipboard keys act on its event, as its More
+// menu and footer do: Ctrl+C copies it and Ctrl+X cuts it (the card stays),
+// Ctrl+D duplicates it (the card closes); Ctrl+V closes the card and
+// pastes the clipboard's event as the window does. A focused text with a
+// selection keeps Ctrl+C for its text.
 //
 // Object names: "eventDetailHeader", "eventDetailTitle", "eventDetailScrollArea",
 // "eventDetailFooter" with its buttons (EventDetailFooter), and
@@ -158,10 +167,15 @@ protected:
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    static QCoro::Task<void> runContextLoad(QPointer<EventDetailPopover> self, EventDetailContextLoader loader,
-                                            QString eventID, QString calendarID, CancellationToken cancellation);
+    // Runs the clipboard command of `key` on the card's event; false when
+    // the key is none of them or cannot act on it.
+    bool runClipboardKey(const QKeyEvent& key);
+    static QCoro::Task<void> runContextLoad(QPointer<EventDetailPopover> self,
+                                            EventDetailContextLoader loader, QString eventID,
+                                            QString calendarID, CancellationToken cancellation);
     void cancelContextLoad();
     void applyCalendarContext(std::optional<EventDetailCalendarContext> context);
     void storeChanged();

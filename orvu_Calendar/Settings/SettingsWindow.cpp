@@ -3,6 +3,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
@@ -110,11 +112,24 @@ SettingsWindow::SettingsWindow(Environment environment, QWidget* parent)
         });
     applyTheme();
     followStoredTab();
+    auto* closeKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
+    closeKey->setObjectName(QStringLiteral("settingsCloseShortcut"));
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     // The windows the panes open, each time one shows (QEvent::Show).
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+    // An Escape that no field, list or sheet of the window took for itself.
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;

@@ -34,6 +34,10 @@ class UserDefaults;
 // sheets and alerts) open in the same colours, since a window does not take
 // its parent's palette by itself.
 //
+// Escape and Ctrl+W close the window, as the desktop's other windows close;
+// an Escape that a field, an open list or a sheet of the window takes for
+// itself (a rename being typed, a drop-down) only closes that.
+//
 // Pages carry the accessible name "settings-content-<raw value>". Main
 // thread only.
 class SettingsWindow : public QWidget {
@@ -88,6 +92,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void selectTab(SettingsTab tab);

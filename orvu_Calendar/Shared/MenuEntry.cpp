@@ -34,10 +34,20 @@ void giveEntryIcon(QAction* action, const MenuEntry& entry, QMenu* menu) {
         setPaletteTintedIcon(action, menu, entry.symbol, 14, QPalette::WindowText);
 }
 
+// Return, Enter and Space choose the highlighted item of a menu.
+bool choosesHighlightedItem(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    return held == Qt::NoModifier &&
+           (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space);
+}
+
 // A popup menu of its own takes no part in the window's shortcuts, so the
 // key an item shows would do nothing while the menu is open: the menu runs
 // the item whose shortcut the pressed key is, as a click on it does (the
-// menus close, then the item runs).
+// menus close, then the item runs). Return, Enter and Space stay the
+// menu's own while an item is highlighted: they choose that item, whatever
+// item shows one of them as its key (Edit's Return); with nothing
+// highlighted they run the item that shows them.
 class MenuShortcutKeys : public QObject {
 public:
     explicit MenuShortcutKeys(QMenu* menu) : QObject(menu), m_menu(menu) { menu->installEventFilter(this); }
@@ -46,6 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != m_menu || event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (choosesHighlightedItem(*key) && m_menu->activeAction()) return false;
         const QKeySequence pressed(key->keyCombination());
         for (QAction* action : m_menu->actions()) {
             if (action->shortcut().isEmpty() || !action->isEnabled() || !action->isVisible()) continue;

@@ -24,6 +24,7 @@ namespace orvu {
 class DataMaintenanceController;
 class FocusSessionLog;
 class PomodoroService;
+class PopoverRegistry;
 class DesktopColorScheme;
 }  // namespace orvu
 
@@ -80,6 +81,10 @@ struct AppComposition {
     FocusSessionLog* focusLog = nullptr;
     // The desktop's scheme the windows follow under "Auto" (absent: light).
     DesktopColorScheme* colorScheme = nullptr;
+    // The open popovers, which a test's shortcut key monitor asks first on
+    // Escape as the launch's does (absent: the windows keep a registry of
+    // their own).
+    PopoverRegistry* popovers = nullptr;
 
     // The services without any window: the sync manager (whose connectivity
     // answers `online`), the bootstrap over `makeContainer` and the start-up
@@ -126,6 +131,7 @@ struct AppComposition {
         context->refreshMaintenanceSnapshot = refreshMaintenanceSnapshot;
         context->pomodoro = pomodoro;
         context->focusLog = focusLog;
+        context->popovers = popovers;
         scene = std::make_unique<MainWindowScene>(*context);
         run(bootstrap->start());
     }

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtCore/QPair>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
@@ -257,6 +258,7 @@ AccountRow::AccountRow(QString email, AuthenticationService& auth, AccountRemova
 
     connect(m_renameButton, &QToolButton::clicked, this, &AccountRow::toggleRename);
     connect(m_nameEdit, &QLineEdit::returnPressed, this, &AccountRow::commitName);
+    m_nameEdit->installEventFilter(this);
     connect(m_reconnectButton, &QToolButton::clicked, this, &AccountRow::startReconnect);
     connect(m_trashButton, &QToolButton::clicked, this, &AccountRow::requestRemoval);
     connect(&m_auth, &AuthenticationService::registryChanged, this, &AccountRow::refreshAccount);
@@ -362,6 +364,21 @@ void AccountRow::commitName() {
     const QString shown = typed.isEmpty() ? m_email : typed;
     if (shown != m_auth.displayName(m_email)) m_auth.setDisplayName(typed, m_email);
     refreshAccount();
+}
+
+void AccountRow::cancelRename() {
+    if (!m_editingName) return;
+    m_editingName = false;
+    refreshAccount();
+}
+
+bool AccountRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_nameEdit && event->type() == QEvent::KeyPress && m_editingName &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        cancelRename();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AccountRow::startReconnect() {

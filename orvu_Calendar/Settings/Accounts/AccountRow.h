@@ -103,6 +103,9 @@ public:
     // The rename button's action: starts editing, or saves the typed name.
     void toggleRename();
     void commitName();
+    // Leaves the name as it was (Escape in the name field does it, and the
+    // window stays open).
+    void cancelRename();
     void startReconnect();
     void requestRemoval();
 
@@ -112,6 +115,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refreshAccount();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
@@ -190,8 +194,8 @@ TEST_F(ShortcutKeyMonitorTest, AKeyWhoseFieldLetsGoOfTheFocusIsDecidedOnceAtTheF
         posted.clear();
         QTest::keyClick(&main, Qt::Key_T);
         QTest::keyClick(&main, Qt::Key_Return);
-        EXPECT_EQ(postedNames(),
-                  (QStringList{QStringLiteral("orvu.navigateToday"), QStringLiteral("orvu.editSelectedEvent")}))
+        EXPECT_EQ(postedNames(), (QStringList{QStringLiteral("orvu.navigateToday"),
+                                              QStringLiteral("orvu.editSelectedEvent")}))
             << key;
     }
 }
@@ -231,6 +235,49 @@ TEST_F(ShortcutKeyMonitorTest, InAModalDialogOnlyEscapePosts) {
     EXPECT_TRUE(posted.isEmpty());
     press(field, Qt::Key_Escape);
     EXPECT_EQ(postedNames(), QStringList{QStringLiteral("orvu.dismissOverlay")});
+}
+
+// A menu or a drop-down's list has every key: Return and Space choose its
+// highlighted item, Escape closes it, and none of them is a command of the
+// window (Return was taken for the selected event, Escape for the overlays).
+TEST_F(ShortcutKeyMonitorTest, KeysInAnOpenMenuOrDropDownListAreTheirs) {
+    QMenu menu(&main);
+    QStringList chosen;
+    for (const char* text : {"First", "Second"})
+        QObject::connect(menu.addAction(QString::fromLatin1(text)), &QAction::triggered,
+                         [&chosen, text] { chosen << QString::fromLatin1(text); });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        calendar->setFocus();
+        menu.popup(main.mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(menu.isVisible());
+        menu.setActiveAction(menu.actions().at(1));
+        posted.clear();
+        chosen.clear();
+        // The desktop hands a key to the open popup, whatever has the focus.
+        QTest::keyClick(&menu, key);
+        EXPECT_EQ(chosen, QStringList{QStringLiteral("Second")}) << key;
+        EXPECT_TRUE(posted.isEmpty()) << key << ": " << postedNames().join(u' ').toStdString();
+        EXPECT_FALSE(menu.isVisible()) << key;
+    }
+    menu.popup(main.mapToGlobal(QPoint(10, 10)));
+    posted.clear();
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(posted.isEmpty()) << postedNames().join(u' ').toStdString();
+
+    auto* dropDown = new QComboBox(&main);
+    dropDown->addItems({QStringLiteral("Meetings"), QStringLiteral("Family")});
+    dropDown->show();
+    dropDown->setFocus();
+    dropDown->showPopup();
+    QWidget* list = dropDown->view();
+    ASSERT_TRUE(list->isVisible());
+    list->setFocus();
+    posted.clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(dropDown->currentText(), QStringLiteral("Family"));
+    EXPECT_TRUE(posted.isEmpty()) << postedNames().join(u' ').toStdString();
 }
 
 TEST(ShortcutKeyDecision, FollowsTheRulesInOrder) {
@@ -294,6 +341,14 @@ TEST(ShortcutKeyDecision, FollowsTheRulesInOrder) {
          std::nullopt,
          false},
         {"a letter in a popover passes", {Qt::Key_W, {}, "w"}, W::Popover, F::Other, std::nullopt, false},
+        {"Return in a menu is the menu's",
+         {Qt::Key_Return, {}, "\r"},
+         W::Menu,
+         F::Other,
+         std::nullopt,
+         false},
+        {"Escape in a menu is the menu's", {Qt::Key_Escape, {}, ""}, W::Menu, F::Other, std::nullopt, false},
+        {"a letter in a menu is the menu's", {Qt::Key_T, {}, "t"}, W::Menu, F::None, std::nullopt, false},
         {"3 in a spin box edits it", {Qt::Key_3, {}, "3"}, W::Main, F::ValueEditor, std::nullopt, false},
         {"x shows seven days",
          {Qt::Key_X, {}, "x"},
