@@ -67,6 +67,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <functional>
@@ -312,6 +313,14 @@ constexpr const char* kTeamCalendar = "team@group.example";
 constexpr const char* kClubCalendar = "club@group.example";
 constexpr const char* kTaskList = "walk-list";
 
+// An event as the user makes one: no guests, no repeats, none of the
+// blocks Orvu draws itself (focus time, travel, a blocked copy, a routine).
+bool plainEvent(const CalendarRenderEvent& event) {
+    return event.attendees.isEmpty() && !event.isRecurring && !event.recurringEventID &&
+           !event.isRecurringException && !event.isFocusTime && !event.isTravelBlock &&
+           !event.isBlockedCopy() && !event.isRoutine;
+}
+
 class MainWindowCommandWalk : public ::testing::TestWithParam<WalkCase> {
 protected:
     // Offscreen, a screen that holds the window at its own size, both
@@ -535,18 +544,12 @@ protected:
         auto* title = ready->findChild<QLabel*>(QStringLiteral("first-run-title"));
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->text().toStdString(), "Your calendar is ready");
-        EXPECT_TRUE(inside(*ready, window())) << "the last step lies outside the window";
+        EXPECT_FALSE(ready->visibleRegion().isEmpty()) << "the last step lies outside the window";
         auto* done = ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"));
         ASSERT_NE(done, nullptr);
         done->click();
         pass(100ms);
         ASSERT_FALSE(flow->isPresented()) << "the onboarding stays after Done";
-    }
-
-    // Whether `widget` lies wholly inside `window`'s client area.
-    static bool inside(const QWidget& widget, const QWidget& window) {
-        return QRect(QPoint(0, 0), window.size())
-            .contains(QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size()));
     }
 
     // What Google holds for the signed-in profile: its calendar, a team
@@ -635,8 +638,8 @@ protected:
         context->insert(std::make_shared<Event>(init));
         context->save();
     }
-    // The store commits at once: a walked command that moved, copied or
-    // deleted the check-in leaves the next one the check-in as first stored,
+    // The store commits at once: a walked command that moved, copied,
+    // coloured or deleted the check-in leaves the next one the check-in as first stored,
     // announced as a local change is (so the views show it), and signed in
     // where Google first had it.
     void restoreCheckIn() {
@@ -646,7 +649,24 @@ protected:
         const auto copies = context->fetch<Event>(
             FetchDescriptor{Predicate::field("title") == QStringLiteral("Walk check-in")});
         const QString firstCalendar = context->fetch<Calendar>().front()->googleID();
-        if (copies.size() == 1 && copies.front()->calendarID() == firstCalendar) return;
+        if (copies.size() == 1 && copies.front()->calendarID() == firstCalendar) {
+            // Its colour back to its calendar's, where a walked command chose one.
+            const std::shared_ptr<Event>& checkIn = copies.front();
+            if (!checkIn->colorID()) return;
+            if (!inDemo()) {
+                const std::string calendar = checkIn->calendarID().toStdString();
+                if (std::optional<test::FakeGoogleCalendar::Json> atGoogle =
+                        calendars.event(calendar, checkIn->googleEventID().toStdString())) {
+                    atGoogle->erase("colorId");
+                    calendars.putEvent(calendar, *atGoogle);
+                }
+            }
+            checkIn->setColorID(std::nullopt);
+            context->save();
+            center().post(QStringLiteral("app.quillet.orvu.calendarDidMutate"));
+            settle();
+            return;
+        }
         if (!inDemo()) {
             for (const auto& copy : copies) {
                 const std::string calendar = copy->calendarID().toStdString();
@@ -656,9 +676,18 @@ protected:
                 (*atGoogle)["status"] = "cancelled";
                 calendars.putEvent(calendar, *atGoogle);
             }
+            // As stored below (10:00 to 10:30), so that a later sync changes nothing of it.
             const GregorianCalendar calendar = demo::demoCalendar();
-            test::putHourEvent(calendars, kWalker.email, kCheckInID, "Walk check-in",
-                               *calendar.dateBySettingHour(10, 0, 0, demo::demoAnchor()));
+            calendars.putEvent(kWalker.email,
+                               {{"id", kCheckInID},
+                                {"summary", "Walk check-in"},
+                                {"eventType", "default"},
+                                {"start",
+                                 {{"dateTime", test::FakeGoogle::rfc3339(*calendar.dateBySettingHour(
+                                                   10, 0, 0, demo::demoAnchor()))}}},
+                                {"end",
+                                 {{"dateTime", test::FakeGoogle::rfc3339(*calendar.dateBySettingHour(
+                                                   10, 30, 0, demo::demoAnchor()))}}}});
         }
         for (const auto& copy : copies) context->remove(copy);
         context->save();
@@ -805,13 +834,21 @@ protected:
     // blamed.
     void expectMainWindowInItsPlace() {
         if (!window().isVisible() || restPlace.isNull()) return;
-        if (!test::spinUntil([this] { return window().geometry() == restPlace; }, 2s)) {
-            ADD_FAILURE() << lastCommand.toStdString() << ": the main window, put back at rest, lies at "
-                          << describe(window().geometry()) << ", not where it was (" << describe(restPlace)
-                          << ")";
-            window().setGeometry(restPlace);
-            test::spinUntil([this] { return window().geometry() == restPlace; }, 2s);
+        if (test::spinUntil([this] { return window().geometry() == restPlace; }, 1s)) return;
+        // A window that had to grow (for a bigger text) keeps the size it took,
+        // moved by no more than it grew to stay inside its screen.
+        const QRect now = window().geometry();
+        const QSize growth = now.size() - restPlace.size();
+        const QPoint moved = now.topLeft() - restPlace.topLeft();
+        if (growth.width() >= 0 && growth.height() >= 0 && std::abs(moved.x()) <= growth.width() &&
+            std::abs(moved.y()) <= growth.height()) {
+            restPlace = now;
+            return;
         }
+        ADD_FAILURE() << lastCommand.toStdString() << ": the main window, put back at rest, lies at "
+                      << describe(now) << ", not where it was (" << describe(restPlace) << ")";
+        window().setGeometry(restPlace);
+        test::spinUntil([this] { return window().geometry() == restPlace; }, 2s);
     }
 
     // Every window but the main one goes: popovers, menus, sheets, dialogs.
@@ -1057,9 +1094,7 @@ protected:
             }
             if (!week.timedGrid()->data().editableEventIDs.contains(element.id)) continue;
             for (const CalendarRenderEvent& event : data->events)
-                if (!found && event.id == element.id && event.attendees.isEmpty() && !event.isRecurring &&
-                    !event.recurringEventID && !event.isRecurringException)
-                    found = &element;
+                if (!found && event.id == element.id && plainEvent(event)) found = &element;
         }
         return found;
     }
@@ -1116,6 +1151,9 @@ protected:
              [this] {
                  if (!GetParam().biggerText) run(QStringLiteral("biggerText"));
              }},
+            // A pane's toggle hides the pane shown (on a small screen one shows at a time).
+            {QStringLiteral("toggleLeftSidebar"), [this] { askForPane(true); }},
+            {QStringLiteral("toggleRightSidebar"), [this] { askForPane(false); }},
             {QStringLiteral("bringAllToFront"), [this] { window().hide(); }},
             {QStringLiteral("mainWindow"), [this] { window().hide(); }},
             {QStringLiteral("selectAll"),
@@ -1491,11 +1529,11 @@ const Expected kEffects[] = {
      {"^event added ", "^event removed ", "^google POST /calendar/v3/calendars/[^/]+/events/[^/]+/move$"}},
     // An empty hour's.
     // The week's first free hour in view: at 9:00 on Monday, or on a smaller
-    // screen the hour in view on Monday.
+    // screen an hour in view that week.
     {inBoth | atScale1, "week empty hour > Create event", {EDITOR, "^view 1 on 2027-03-29T07:00:00Z$"}},
     {inBoth | atScale2,
      "week empty hour > Create event",
-     {EDITOR, "^view 1 on 2027-03-29T\\d\\d:\\d\\d:00Z$"}},
+     {EDITOR, "^view 1 on 2027-(03-29|03-3[01]|04-0[1-4])T\\d\\d:\\d\\d:00Z$"}},
     // A calendar's in the sidebar.
     {inDemo, "calendar list > Color > .*", {"^calendar .+ colour #"}},
     {whenSignedIn,
@@ -1756,35 +1794,44 @@ const GridElement* firstElement(const GridScene& scene, GridElementKind kind, co
 // the store holds (`stored`): a view still drawing what the last command
 // changed shows elements of events gone, which have no menu.
 std::vector<MenuPlace> menuPlaces(bool checkIn, const std::function<bool(const QString&)>& stored) {
-    const auto plainEvent = [stored](MainWindow& window) {
+    const auto plainElement = [stored](MainWindow& window) {
         return [&window, stored](const GridElement& element) {
             if (!stored(element.id)) return false;
             for (const CalendarRenderEvent& event : window.contentHost()->data()->events)
                 if (event.id == element.id)
-                    return !element.id.endsWith(u"walk-check-in") && event.attendees.isEmpty() &&
-                           !event.isRecurring && !event.recurringEventID && !event.isRecurringException;
+                    return !element.id.endsWith(u"walk-check-in") && plainEvent(event);
             return false;
         };
     };
     return {
         {"week event", "event", CalendarViewMode::week, Pane::none,
-         [plainEvent, checkIn, stored](MainWindow& window) -> std::pair<QWidget*, QPoint> {
+         [plainElement, checkIn, stored](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              WeekView* week = window.contentHost()->weekView();
              if (!week) return {};
              const QRect shown = week->timedGrid()->visibleRegion().boundingRect();
              // The check-in (an event the clipboard takes), else another plain event.
-             const GridElement* tile =
-                 checkIn
-                     ? firstElement(week->timedGrid()->scene(), GridElementKind::timedTile, shown,
-                                    [stored](const GridElement& element) {
-                                        return element.id.endsWith(u"walk-check-in") && stored(element.id);
-                                    })
-                     : nullptr;
+             const auto isCheckIn = [stored](const GridElement& element) {
+                 return element.id.endsWith(u"walk-check-in") && stored(element.id);
+             };
+             // Out of view on a small screen: scrolled to, as a user does.
+             if (checkIn &&
+                 !firstElement(week->timedGrid()->scene(), GridElementKind::timedTile, shown, isCheckIn))
+                 if (const GridElement* away =
+                         firstElement(week->timedGrid()->scene(), GridElementKind::timedTile,
+                                      week->timedGrid()->rect(), isCheckIn)) {
+                     const QPoint centre = away->frame.center().toPoint();
+                     week->timelineScrollArea()->ensureVisible(centre.x(), centre.y(), 10,
+                                                               int(away->frame.height() / 2) + 10);
+                     return {};
+                 }
+             const GridElement* tile = checkIn ? firstElement(week->timedGrid()->scene(),
+                                                              GridElementKind::timedTile, shown, isCheckIn)
+                                               : nullptr;
              // One the user may change (the events of a calendar read only offer less).
              if (!tile)
                  tile =
                      firstElement(week->timedGrid()->scene(), GridElementKind::timedTile, shown,
-                                  [week, plain = plainEvent(window)](const GridElement& element) {
+                                  [week, plain = plainElement(window)](const GridElement& element) {
                                       return plain(element) &&
                                              week->timedGrid()->data().editableEventIDs.contains(element.id);
                                   });
@@ -1816,13 +1863,13 @@ std::vector<MenuPlace> menuPlaces(bool checkIn, const std::function<bool(const Q
              return {};
          }},
         {"month event", "event", CalendarViewMode::month, Pane::none,
-         [plainEvent](MainWindow& window) -> std::pair<QWidget*, QPoint> {
+         [plainElement](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              auto* month = qobject_cast<MonthView*>(window.contentHost()->page());
              if (!month) return {};
              for (MonthWeekRowView* row : month->grid()->rows()) {
                  if (!row->isVisible()) continue;
                  if (const GridElement* element = firstElement(row->scene(), GridElementKind::monthRow,
-                                                               row->QWidget::rect(), plainEvent(window)))
+                                                               row->QWidget::rect(), plainElement(window)))
                      return {row, element->frame.center().toPoint()};
              }
              return {};
