@@ -115,6 +115,9 @@ EventInspectorForm::EventInspectorForm(EventInspectorController& controller,
                 refreshLayout();
                 refreshHeader();
                 break;
+            case Property::committed:
+                m_state->endTypingSteps();
+                break;
             default:
                 break;
         }

@@ -1,7 +1,11 @@
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
 
 namespace orvu {
@@ -87,6 +91,35 @@ void InspectorFormState::setFocus(std::optional<Field> field) {
     widget->setFocus(Qt::OtherFocusReason);
     // Offscreen and inactive windows report no focus change; follow it here.
     applicationFocusChanged(widget);
+}
+
+void InspectorFormState::endTypingSteps() {
+    const auto endSteps = [](QWidget* widget) {
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            if (!line->isUndoAvailable() && !line->isRedoAvailable()) return;
+            // Setting a line's text is what ends its history; the caret and
+            // the selection stay.
+            const int caret = line->cursorPosition();
+            const int selectionStart = line->selectionStart();
+            const int selectionLength = line->selectionLength();
+            line->setText(line->text());
+            if (selectionStart >= 0)
+                line->setSelection(selectionStart, selectionLength);
+            else
+                line->setCursorPosition(caret);
+            return;
+        }
+        QTextDocument* document = nullptr;
+        if (auto* text = qobject_cast<QTextEdit*>(widget)) document = text->document();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) document = plain->document();
+        if (document && (document->isUndoAvailable() || document->isRedoAvailable()))
+            document->clearUndoRedoStacks();
+    };
+    for (const QPointer<QWidget>& field : std::as_const(m_fields)) {
+        if (!field) continue;
+        endSteps(field);
+        for (QWidget* child : field->findChildren<QWidget*>()) endSteps(child);
+    }
 }
 
 void InspectorFormState::focusTitleAfterYield() {

@@ -145,6 +145,10 @@ public:
     void focusTitleAfterYield();
 
     // Saving.
+    // What the text fields hold is saved: their own typing steps end there,
+    // so that Undo takes the save back as the window's step (the inspector's
+    // own undo) and never retypes a saved text as a new edit.
+    void endTypingSteps();
     void scheduleSave();
     void commitNow();
     bool canEdit() const;

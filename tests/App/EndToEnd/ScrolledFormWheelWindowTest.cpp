@@ -5,6 +5,7 @@
 // drop-down, spin box, date field or slider the pointer passes changes.
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
@@ -70,8 +71,12 @@ struct WheelWalk {
 
     void over(QScrollArea& form) {
         QScrollBar* bar = form.verticalScrollBar();
-        for (QWidget* control : form.widget()->findChildren<QWidget*>()) {
-            if (!takesAValueByWheel(control) || !control->isVisible() || !control->isEnabled()) continue;
+        // A changed setting may build its pane anew: its controls go.
+        QList<QPointer<QWidget>> candidates;
+        for (QWidget* widget : form.widget()->findChildren<QWidget*>())
+            if (takesAValueByWheel(widget)) candidates.append(widget);
+        for (const QPointer<QWidget>& control : candidates) {
+            if (!control || !control->isVisible() || !control->isEnabled()) continue;
             form.ensureWidgetVisible(control, 0, form.viewport()->height() / 3);
             QApplication::processEvents();
             const QString value = valueOf(control);
@@ -79,6 +84,10 @@ struct WheelWalk {
             wheelDownOver(*control);
             ++controls;
             if (bar->value() != before) ++scrolled;
+            if (!control) {
+                changed << QStringLiteral("a control that went: ") + value;
+                continue;
+            }
             if (valueOf(control) != value)
                 changed << nameOf(control) + u": " + value + u" → " + valueOf(control);
             if (control->hasFocus()) focused << nameOf(control);

@@ -7,6 +7,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -26,8 +27,10 @@
 #include "Support/SyncDriver.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
+#include "orvu_Calendar/Inspector/Controller/InspectorDebouncer.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
@@ -200,6 +203,34 @@ protected:
             items.undo + (items.undoEnabled ? QStringLiteral(" (on), ") : QStringLiteral(" (off), ")) +
             items.redo + (items.redoEnabled ? QStringLiteral(" (on)") : QStringLiteral(" (off)"));
         return text.toStdString();
+    }
+
+    // The demo's morning run on the week's grid.
+    std::shared_ptr<Event> morningRun() {
+        if (WeekTimedGridView* grid = user().grid())
+            for (const GridElement& element : grid->scene().elements)
+                if (const auto event = CalendarEventSource(element.id).resolve(*shown->context);
+                    element.kind == GridElementKind::timedTile && event && event->title() == "Morning run")
+                    return event;
+        return nullptr;
+    }
+    // The event titled `title` in the store, its inspector's field and on the grid.
+    bool shows(const Event& event, const QString& title, QPlainTextEdit& field) {
+        const auto stored =
+            shown->context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == event.id());
+        return stored && stored->title() == title && field.toPlainText() == title &&
+               user()
+                   .tiles(*shown->context)
+                   .contains(title + QStringLiteral(" @ ") + event.startDate().iso8601());
+    }
+    // A key as the desktop delivers it: to the open popup, else to the
+    // active window, where the window's shortcuts see it first.
+    static void press(Qt::Key key) {
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to) to = QApplication::activeWindow();
+        ASSERT_NE(to, nullptr);
+        QTest::keyClick(to->windowHandle(), key);
+        QApplication::processEvents();
     }
 
     std::unique_ptr<test::DemoWindow> shown;
@@ -398,6 +429,89 @@ TEST_F(UndoDemoWindowTest, AnInspectorEditIsOneStepThatUndoAndRedoTakeBackAndBri
         // Neither route ends with a step filed by an undo or a redo.
         EXPECT_FALSE(shown->window->model().repository()->undoManager().canUndo()) << route;
     }
+}
+
+// The title is saved while its field keeps the keyboard (the typing's
+// pause saves it): Edit read "Undo Typing", and that undo typed the old
+// title back as a new "Edit Event", Redo gone. The saved typing is the
+// window's step: Undo takes it back, offers it to Redo and files nothing;
+// by Edit's items and by Ctrl+Z.
+TEST_F(UndoDemoWindowTest, TypingSavedWhileItsFieldHasTheKeysIsUndoneAsTheWindowsStep) {
+    const std::shared_ptr<Event> run = morningRun();
+    ASSERT_NE(run, nullptr) << "the week shows the demo's run";
+    EventInspectorView* inspector = inspect(run);
+    ASSERT_NE(inspector, nullptr);
+    QPlainTextEdit* field = titleField(*inspector);
+    const QString riverside = QStringLiteral("Riverside run"), morning = QStringLiteral("Morning run");
+    const Items typing{QStringLiteral("Undo Typing"), true, QStringLiteral("Redo"), false};
+    const Items edited{QStringLiteral("Undo Edit Event"), true, QStringLiteral("Redo"), false};
+    const Items undone{QStringLiteral("Undo"), false, QStringLiteral("Redo Edit Event"), true};
+    for (const UndoBy by : {UndoBy::menu, UndoBy::key}) {
+        const std::string route = by == UndoBy::menu ? "Edit's items" : "the keys";
+        focus(*field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, riverside);
+        ASSERT_EQ(describe(items()), describe(typing)) << route << ": typing";
+        shown->clock->advance(InspectorDebouncer::kDefaultDelay + std::chrono::seconds(1));
+        ASSERT_TRUE(test::spinUntil([&] { return shows(*run, riverside, *field); })) << route << ": saved";
+        ASSERT_EQ(QApplication::focusWidget(), field) << route << ": the field keeps the keys";
+        EXPECT_EQ(describe(items()), describe(edited)) << route << ": saved";
+        user().undo(by);
+        EXPECT_TRUE(test::spinUntil([&] { return shows(*run, morning, *field); }))
+            << route << ": " << field->toPlainText().toStdString();
+        EXPECT_EQ(describe(items()), describe(undone)) << route << ": undone";
+        EXPECT_FALSE(shown->window->model().repository()->undoManager().canUndo())
+            << route << ": the undo was filed as a step";
+        field->clearFocus();
+    }
+}
+
+// Typing a title in the inspector of the selected event, Edit opened from
+// the menu bar and closed with Escape, then Return: the menu bar holds the
+// keyboard then (an X11 desktop's way), and Return is its own: it opens
+// the highlighted Edit again. It opened the editor (the key monitor took it
+// for the selected event), and back in the field Edit read "Undo Typing".
+// Once the keys are the field's again, Return saves the title, and Undo
+// takes that save back as the window's step, filing none of its own.
+TEST_F(UndoDemoWindowTest, UnderX11ReturnAfterEditClosedIsTheMenuBarsAndTheSavedTitleUndoesAsOneStep) {
+    if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "the menu bar holds the keys on X11";
+    const std::shared_ptr<Event> run = morningRun();
+    ASSERT_NE(run, nullptr) << "the week shows the demo's run";
+    // Selected, as the click that opened it selects it.
+    shown->window->contentHost()->weekView()->host().setSelectedEventID(run->id());
+    EventInspectorView* inspector = inspect(run);
+    ASSERT_NE(inspector, nullptr);
+    QPlainTextEdit* field = titleField(*inspector);
+    focus(*field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("Riverside run"));
+
+    QMenuBar* bar = shown->window->menuBar();
+    QMenu* edit = shown->window->mainMenu()->menu(QStringLiteral("edit"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+    ASSERT_TRUE(test::spinUntil([&] { return edit->isVisible(); })) << "Edit did not open";
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(test::spinUntil([&] { return !edit->isVisible(); })) << "Escape left Edit open";
+    ASSERT_EQ(QApplication::focusWidget(), bar) << "the menu bar does not hold the keys";
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::settleEvents());
+    EXPECT_EQ(shown->window->editorSheet()->sheet(), nullptr) << "Return opened the editor";
+    EXPECT_EQ(QApplication::activePopupWidget(), edit) << "Return did not open the highlighted Edit";
+    // Escape closes Edit, then gives the keys back to the field.
+    for (int presses = 0; presses < 3 && QApplication::focusWidget() != field; ++presses)
+        press(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), field) << "Escape never gave the keys back to the field";
+
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::spinUntil([&] { return shows(*run, QStringLiteral("Riverside run"), *field); }))
+        << "Return did not save the title";
+    const Items edited{QStringLiteral("Undo Edit Event"), true, QStringLiteral("Redo"), false};
+    EXPECT_EQ(describe(items()), describe(edited)) << "after Return";
+    user().undo(UndoBy::menu);
+    EXPECT_TRUE(test::spinUntil([&] { return shows(*run, QStringLiteral("Morning run"), *field); }));
+    const Items undone{QStringLiteral("Undo"), false, QStringLiteral("Redo Edit Event"), true};
+    EXPECT_EQ(describe(items()), describe(undone)) << "after Undo";
+    EXPECT_FALSE(shown->window->model().repository()->undoManager().canUndo()) << "the undo was filed";
 }
 
 // Edit's Undo and Redo are one pair: the focused text field's while it has

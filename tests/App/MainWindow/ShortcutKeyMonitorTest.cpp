@@ -255,9 +255,9 @@ TEST_F(ShortcutKeyMonitorTest, KeysInAnOpenMenuOrDropDownListAreTheirs) {
         chosen.clear();
         // The desktop hands a key to the open popup, whatever has the focus.
         QTest::keyClick(&menu, key);
-        EXPECT_EQ(chosen, QStringList{QStringLiteral("Second")}) << key;
-        EXPECT_TRUE(posted.isEmpty()) << key << ": " << postedNames().join(u' ').toStdString();
-        EXPECT_FALSE(menu.isVisible()) << key;
+        EXPECT_EQ(chosen.join(u' ').toStdString(), "Second") << "key " << key;
+        EXPECT_TRUE(posted.isEmpty()) << "key " << key << ": " << postedNames().join(u' ').toStdString();
+        EXPECT_FALSE(menu.isVisible()) << "key " << key;
     }
     menu.popup(main.mapToGlobal(QPoint(10, 10)));
     posted.clear();
