@@ -113,6 +113,7 @@
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 #include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
 #include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
@@ -755,12 +756,16 @@ protected:
     }
 
     // No data operation, sync or write to Google runs (signed in, the ones
-    // the walk started end first).
+    // the walk started end first), and the window has read the calendars
+    // the store holds: a command acts on a window no earlier change is still
+    // reaching (a sync's answer, a calendar list being read anew).
     bool quiet() {
         return test::spinUntil([this] {
             const auto repository = app.startup ? app.startup->repository() : nullptr;
+            const auto* calendarsRead = scene ? window().findChild<CalendarSnapshotRefresh*>() : nullptr;
             return !maintenance->isBusy() && !(app.syncManager && app.syncManager->isSyncing()) &&
-                   !(repository && repository->backgroundWritesInFlight() > 0);
+                   !(repository && repository->backgroundWritesInFlight() > 0) &&
+                   !(calendarsRead && calendarsRead->isRefreshing());
         });
     }
 
@@ -1267,6 +1272,7 @@ protected:
             prepare();
             settle();
         }
+        quiet();
         lastCommand = shown;
         QElapsedTimer took;
         took.start();
