@@ -658,10 +658,13 @@ public:
     // The user's text for a refused change of a series master.
     static QString seriesChangeFailureMessage(std::exception_ptr error, const QString& title);
     // Moves an event, or its whole series (only within one account), to
-    // another calendar; Google's work runs in the background.
+    // another calendar; Google's work runs in the background. Under local
+    // commits the stored events move in the store, one step Undo takes back.
     void moveEvent(std::shared_ptr<Event> event, std::shared_ptr<Calendar> target, RecurrentScope scope);
     // Recolours one occurrence, this and the following ones (a split), or the
-    // whole series (its master, with the stored occurrences at once).
+    // whole series (its master, with the stored occurrences at once). Under
+    // local commits the stored events the scope names are recoloured in the
+    // store, one step Undo takes back.
     void setEventColor(std::shared_ptr<Event> event, std::optional<QString> colorID, RecurrentScope scope);
     static constexpr const char* kSplitUndoName =
         QT_TRANSLATE_NOOP("UndoStepName", "Edit This and Following");

@@ -323,6 +323,53 @@ TEST_F(DemoWeeklyRows, ADragForThisAndTheFollowingOrAllFridaysMovesThemAsOneStep
     }
 }
 
+// A colour or another calendar chosen on Fri 2 Apr for this and the
+// following Fridays or for all of them changed that Friday alone (or, for
+// this and the following ones, nothing but a failure notice), with no undo
+// of the series: the scope's Fridays change, one step that Undo takes back.
+TEST_F(DemoWeeklyRows, AColourOrACalendarForTheFollowingOrAllFridaysChangesThemAsOneStep) {
+    struct Case {
+        QStringList path;  // in the Friday's menu
+        const char* field;
+        const char* was;
+        const char* friday26;  // the earlier Friday's value afterwards
+        const char* later;     // that of this and the later Fridays
+    };
+    const std::vector<Case> cases = {
+        {{"Event color", "Tomato", "This and Future Events"}, "colorID", "6", "6", "11"},
+        {{"Event color", "Tomato", "All Events"}, "colorID", "6", "11", "11"},
+        {{"Move to Calendar", "Projects", "All Events"},
+         "calendarID",
+         "wren-focus",
+         "wren-projects",
+         "wren-projects"},
+    };
+    const auto value = [this](const Case& c, const char* dayKey) -> std::string {
+        const auto found = store().fetch<Event>({.predicate = Predicate::field("id") == row(dayKey)});
+        if (found.size() != 1) return "not stored";
+        const Event& event = *found.front();
+        return (QLatin1String(c.field) == u"colorID" ? event.colorID().value_or(QString())
+                                                     : event.calendarID())
+            .toStdString();
+    };
+    const auto changeAndUndo = [&](const Case& c) {
+        open();
+        choose(row("20270402"), c.path);
+        EXPECT_EQ(value(c, "20270326"), c.friday26);
+        for (const char* day : {"20270402", "20270409", "20270730"}) EXPECT_EQ(value(c, day), c.later) << day;
+        QAction& undo = editItem("undo");
+        ASSERT_TRUE(undo.isEnabled()) << "Undo is greyed out";
+        undo.trigger();
+        for (const char* day : {"20270326", "20270402", "20270409", "20270730"})
+            EXPECT_EQ(value(c, day), c.was) << day << " after Undo";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.join(u" › ").toStdString());
+        changeAndUndo(c);
+        release();
+    }
+}
+
 // The editor opens one Friday as the row it is: a new title there renames
 // that Friday alone, and Undo takes it back (nothing reaches the other rows).
 TEST_F(DemoWeeklyRows, TheEditorRenamesTheFridayItOpenedAndUndoTakesItBack) {
@@ -402,28 +449,29 @@ TEST_F(DemoWeeklyRows, Screenshots) {
         atRest();
     };
     for (const char* appearance : {"Light", "Dark"}) {
-        defaults->set(QString::fromLatin1(RoutineSeriesSet::storageKey), QString());
-        open(QString::fromLatin1(appearance));
         const QString look = QString::fromLatin1(appearance).toLower();
         const auto save = [&](const char* name) {
             const QString failed = test::saveAtScales(*window().contentHost(), folder,
                                                       QString::fromLatin1(name) + QLatin1Char('-') + look);
             EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
         };
+        // Each in a window of its own, over the demo store as it starts.
+        defaults->set(QString::fromLatin1(RoutineSeriesSet::storageKey), QString());
+        open(QString::fromLatin1(appearance));
         choose(row("20270402"), {QStringLiteral("Delete"), QStringLiteral("This and Future Events")});
         ASSERT_TRUE(spinUntil([&] { return !tileCentre(row("20270402")); }));
         atRest();
         save("week-after-delete-this-and-future");
         month();
         save("april-after-delete-this-and-future");
+        release();
 
-        editItem("undo").trigger();
-        window().model().setViewMode(CalendarViewMode::week);
-        ASSERT_TRUE(spinUntil([&] { return tileCentre(row("20270402")).has_value(); }));
+        open(QString::fromLatin1(appearance));
         choose(row("20270402"), {QStringLiteral("Show as Routine")});
         month();
         save("april-after-show-as-routine");
         release();
+        defaults->set(QString::fromLatin1(RoutineSeriesSet::storageKey), QString());
     }
 }
 

@@ -8,7 +8,7 @@
 // slots, the task list with its "Add a task" field; when the three need
 // more height than the sidebar has, the stack scrolls. The screenshots
 // (light and dark, at scales 1 and 2) show the sidebar at the default, the
-// large and the largest size:
+// large and the largest size (that one also scrolled to its end):
 //   scripts/screenshots 'RightSidebarTextSize*'   (docs/screenshots/text-size-widgets/)
 #include <gtest/gtest.h>
 
@@ -223,7 +223,7 @@ protected:
     std::unique_ptr<PomodoroService> timer;
 };
 
-// On the 1600 x 1000 screen and on a 1366 x 768 one.
+// On a 1600 x 1000 screen and on a 1366 x 768 one.
 TEST_F(RightSidebarTextSize, EveryWidgetKeepsItsRowsAtEveryTextSizeAndAfterEveryStepBack) {
     for (const QSize size : {QSize(1600, 1000), QSize(1366, 768)}) {
         SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
@@ -235,7 +235,7 @@ TEST_F(RightSidebarTextSize, EveryWidgetKeepsItsRowsAtEveryTextSizeAndAfterEvery
 }
 
 // The sidebar at the default size, after Bigger twice and at the largest
-// size, light and dark.
+// size (also scrolled to its end), light and dark.
 TEST_F(RightSidebarTextSize, Screenshots) {
     QTemporaryDir temporary;
     const QString shots = test::screenshotFolder(temporary, QStringLiteral("text-size-widgets"));
@@ -263,6 +263,17 @@ TEST_F(RightSidebarTextSize, Screenshots) {
                 test::saveAtScales(*window().splitView()->inspectorController(), shots,
                                    QStringLiteral("sidebar-%1-%2").arg(QString::fromLatin1(shot.name), look));
             EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+            // At the largest size the stack scrolls: its end, the focus timer whole.
+            auto* bar = widgets()->stack()->findChild<QScrollBar*>();
+            if (shot.scale != AppTextScale::huge || !bar || bar->maximum() == 0) continue;
+            bar->setValue(bar->maximum());
+            QApplication::processEvents();
+            const QString end = test::saveAtScales(*window().splitView()->inspectorController(), shots,
+                                                   QStringLiteral("sidebar-%1-scrolled-to-the-end-%2")
+                                                       .arg(QString::fromLatin1(shot.name), look));
+            EXPECT_TRUE(end.isEmpty()) << end.toStdString();
+            bar->setValue(0);
+            QApplication::processEvents();
         }
         release();
         timer.reset();
