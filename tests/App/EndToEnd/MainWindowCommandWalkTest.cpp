@@ -909,6 +909,12 @@ protected:
             if (defaults->object(it.key()) != it.value()) defaults->set(it.key(), it.value());
         window().showNormal();
         window().show();
+        // Back on the screen (a minimized window comes back once the window
+        // manager maps it again): a user reaches its menus only then.
+        test::spinUntil([this] {
+            return window().windowHandle() && window().windowHandle()->isExposed() &&
+                   window().windowState() == Qt::WindowNoState;
+        });
         QApplication::setActiveWindow(&window());
         window().activateWindow();
         settle();
