@@ -17,8 +17,10 @@
 //                                                   docs/screenshots/dialogs-over-opener/)
 #include <gtest/gtest.h>
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtGui/QAction>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -396,7 +398,11 @@ TEST_F(WindowScreenFitWindow, EveryDialogOpensCentredOverTheWindowThatOpenedIt) 
 }
 
 // Window › Zoom and back: the main window lands where it was, with its
-// size, under a window manager that maximizes it.
+// size, under a window manager that maximizes it: straight from where a
+// person left it; after Window › Minimize and back as the tray, a reminder
+// or a second launch brings it (the window manager maps it where it was);
+// and with the second Zoom chosen once the window manager has maximized
+// the window but before the program has heard of it.
 TEST_F(WindowScreenFitWindow, TheMainWindowKeepsItsPlaceAfterZoomAndBack) {
     if (!framesWindows()) GTEST_SKIP() << "maximized by a window manager";
     open(QStringLiteral("Light"), true);
@@ -415,25 +421,72 @@ TEST_F(WindowScreenFitWindow, TheMainWindowKeepsItsPlaceAfterZoomAndBack) {
             << describe(window().geometry());
     }
     const QRect before = window().frameGeometry();
-    triggerMenu("zoom");
-    ASSERT_TRUE(spinUntil(
-        [&] { return window().isMaximized() && window().frameGeometry().size() == free.size(); }, 5s))
-        << "zoomed: frame " << describe(window().frameGeometry()) << " on " << describe(free);
-    triggerMenu("zoom");
-    const auto back = [&] {
-        const std::optional<QRect> server =
-            test::xWindowGeometry(qEnvironmentVariable("DISPLAY"), window().winId());
+    const QRect beforeClient = window().geometry();
+    const QString display = qEnvironmentVariable("DISPLAY");
+    // The client rectangle the X server has, in the program's coordinates.
+    const auto onServer = [&]() -> std::optional<QRect> {
+        const std::optional<QRect> server = test::xWindowGeometry(display, window().winId());
+        if (!server) return std::nullopt;
         const qreal scale = window().devicePixelRatioF();
-        const QRect client = window().geometry();
-        return !window().isMaximized() && window().frameGeometry() == before && server &&
-               *server == QRect(QPoint(qRound(client.x() * scale), qRound(client.y() * scale)),
-                                client.size() * scale);
+        return QRect(QPoint(qRound(server->x() / scale), qRound(server->y() / scale)),
+                     server->size() / scale);
     };
-    EXPECT_TRUE(spinUntil(back, 5s)) << "back: frame " << describe(window().frameGeometry()) << ", before "
-                                     << describe(before);
-    // And stays there once everything that follows has run.
-    ASSERT_TRUE(test::settleEvents());
-    EXPECT_EQ(describe(window().frameGeometry()), describe(before));
+    const auto back = [&] {
+        return !window().isMaximized() && window().frameGeometry() == before &&
+               onServer() == window().geometry();
+    };
+    enum class Before { nothing, minimizedAndBack, answerUnheard };
+    const struct {
+        const char* name;
+        Before before;
+    } routes[] = {
+        {"Zoom and back", Before::nothing},
+        {"Minimize, back, Zoom and back", Before::minimizedAndBack},
+        {"Zoom and back before the program heard the window manager", Before::answerUnheard},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        if (route.before == Before::minimizedAndBack) {
+            triggerMenu("minimize");
+            ASSERT_TRUE(spinUntil([&] { return !window().windowHandle()->isExposed(); }, 5s))
+                << "not minimized";
+            delegate->bringMainWindowToFront();
+            ASSERT_TRUE(spinUntil(
+                [&] {
+                    return window().windowHandle()->isExposed() && !window().isMinimized() &&
+                           window().frameGeometry() == before;
+                },
+                5s))
+                << "minimized and back: frame " << describe(window().frameGeometry()) << ", before "
+                << describe(before);
+        }
+        triggerMenu("zoom");
+        if (route.before == Before::answerUnheard) {
+            // The server has the window maximized; the program reads that
+            // only after it has asked for the window back.
+            const QDeadlineTimer deadline(5s);
+            while (onServer() == beforeClient && !deadline.hasExpired()) QThread::msleep(10);
+            ASSERT_NE(onServer(), beforeClient) << "not maximized";
+        } else {
+            // The whole free area, but for a pixel a scaled frame's margins round by.
+            const auto zoomed = [&] {
+                const QSize off = window().frameGeometry().size() - free.size();
+                return window().isMaximized() && std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1;
+            };
+            ASSERT_TRUE(spinUntil(zoomed, 5s))
+                << "zoomed: frame " << describe(window().frameGeometry()) << " on " << describe(free);
+        }
+        triggerMenu("zoom");
+        EXPECT_TRUE(spinUntil(back, 5s))
+            << "back: frame " << describe(window().frameGeometry()) << ", before " << describe(before);
+        // And stays there once everything that follows has run.
+        ASSERT_TRUE(test::settleEvents());
+        EXPECT_EQ(describe(window().frameGeometry()), describe(before));
+        if (window().geometry() != beforeClient) {
+            window().setGeometry(beforeClient);
+            ASSERT_TRUE(spinUntil([&] { return window().geometry() == beforeClient; }, 5s));
+        }
+    }
 }
 
 // Dialogs over the main window as the X server shows the screen (the test's
