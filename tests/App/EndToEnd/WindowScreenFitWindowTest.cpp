@@ -17,10 +17,8 @@
 //                                                   docs/screenshots/dialogs-over-opener/)
 #include <gtest/gtest.h>
 
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 #include <QtGui/QAction>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -397,56 +395,51 @@ TEST_F(WindowScreenFitWindow, EveryDialogOpensCentredOverTheWindowThatOpenedIt) 
     }
 }
 
+// The main window where a person left it, where the screen has room for
+// that: smaller than the screen and off its centre. Answers its frame.
+QRect leftOffCentre(QWidget& window) {
+    const QRect free = window.screen()->availableGeometry();
+    const QSize chrome = window.frameGeometry().size() - window.size();
+    if (free.width() - chrome.width() > window.minimumWidth() + 80 &&
+        free.height() - chrome.height() > window.minimumHeight() + 60) {
+        const QMargins frame = window.windowHandle()->frameMargins();
+        const QRect left(free.topLeft() + QPoint(40 + frame.left(), 30 + frame.top()),
+                         QSize(free.width() - chrome.width() - 80, free.height() - chrome.height() - 60));
+        window.setGeometry(left);
+        EXPECT_TRUE(spinUntil([&] { return window.geometry() == left; }, 5s)) << describe(window.geometry());
+    }
+    return window.frameGeometry();
+}
+
+// The client rectangle the X server has for `window`, in the program's
+// coordinates.
+std::optional<QRect> onServer(const QWidget& window) {
+    const std::optional<QRect> server =
+        test::xWindowGeometry(qEnvironmentVariable("DISPLAY"), window.winId());
+    if (!server) return std::nullopt;
+    const qreal scale = window.devicePixelRatioF();
+    return QRect(QPoint(qRound(server->x() / scale), qRound(server->y() / scale)), server->size() / scale);
+}
+
 // Window › Zoom and back: the main window lands where it was, with its
 // size, under a window manager that maximizes it: straight from where a
-// person left it; after Window › Minimize and back as the tray, a reminder
-// or a second launch brings it (the window manager maps it where it was);
-// and with the second Zoom chosen once the window manager has maximized
-// the window but before the program has heard of it.
+// person left it, and after Window › Minimize and back as the tray, a
+// reminder or a second launch brings it (the window manager maps it where
+// it was).
 TEST_F(WindowScreenFitWindow, TheMainWindowKeepsItsPlaceAfterZoomAndBack) {
     if (!framesWindows()) GTEST_SKIP() << "maximized by a window manager";
     open(QStringLiteral("Light"), true);
     expectInsideWithItsFrame(&window(), "main window");
     const QRect free = window().screen()->availableGeometry();
-    // Where a person left it, where the screen has room for that: smaller
-    // than the screen and off its centre.
-    const QSize chrome = window().frameGeometry().size() - window().size();
-    if (free.width() - chrome.width() > window().minimumWidth() + 80 &&
-        free.height() - chrome.height() > window().minimumHeight() + 60) {
-        const QMargins frame = window().windowHandle()->frameMargins();
-        const QRect left(free.topLeft() + QPoint(40 + frame.left(), 30 + frame.top()),
-                         QSize(free.width() - chrome.width() - 80, free.height() - chrome.height() - 60));
-        window().setGeometry(left);
-        ASSERT_TRUE(spinUntil([&] { return window().geometry() == left; }, 5s))
-            << describe(window().geometry());
-    }
-    const QRect before = window().frameGeometry();
+    const QRect before = leftOffCentre(window());
     const QRect beforeClient = window().geometry();
-    const QString display = qEnvironmentVariable("DISPLAY");
-    // The client rectangle the X server has, in the program's coordinates.
-    const auto onServer = [&]() -> std::optional<QRect> {
-        const std::optional<QRect> server = test::xWindowGeometry(display, window().winId());
-        if (!server) return std::nullopt;
-        const qreal scale = window().devicePixelRatioF();
-        return QRect(QPoint(qRound(server->x() / scale), qRound(server->y() / scale)),
-                     server->size() / scale);
-    };
     const auto back = [&] {
         return !window().isMaximized() && window().frameGeometry() == before &&
-               onServer() == window().geometry();
+               onServer(window()) == window().geometry();
     };
-    enum class Before { nothing, minimizedAndBack, answerUnheard };
-    const struct {
-        const char* name;
-        Before before;
-    } routes[] = {
-        {"Zoom and back", Before::nothing},
-        {"Minimize, back, Zoom and back", Before::minimizedAndBack},
-        {"Zoom and back before the program heard the window manager", Before::answerUnheard},
-    };
-    for (const auto& route : routes) {
-        SCOPED_TRACE(route.name);
-        if (route.before == Before::minimizedAndBack) {
+    for (const bool minimizedFirst : {false, true}) {
+        SCOPED_TRACE(minimizedFirst ? "Minimize, back, Zoom and back" : "Zoom and back");
+        if (minimizedFirst) {
             triggerMenu("minimize");
             ASSERT_TRUE(spinUntil([&] { return !window().windowHandle()->isExposed(); }, 5s))
                 << "not minimized";
@@ -461,21 +454,13 @@ TEST_F(WindowScreenFitWindow, TheMainWindowKeepsItsPlaceAfterZoomAndBack) {
                 << describe(before);
         }
         triggerMenu("zoom");
-        if (route.before == Before::answerUnheard) {
-            // The server has the window maximized; the program reads that
-            // only after it has asked for the window back.
-            const QDeadlineTimer deadline(5s);
-            while (onServer() == beforeClient && !deadline.hasExpired()) QThread::msleep(10);
-            ASSERT_NE(onServer(), beforeClient) << "not maximized";
-        } else {
-            // The whole free area, but for a pixel a scaled frame's margins round by.
-            const auto zoomed = [&] {
-                const QSize off = window().frameGeometry().size() - free.size();
-                return window().isMaximized() && std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1;
-            };
-            ASSERT_TRUE(spinUntil(zoomed, 5s))
-                << "zoomed: frame " << describe(window().frameGeometry()) << " on " << describe(free);
-        }
+        // The whole free area, but for a pixel a scaled frame's margins round by.
+        const auto zoomed = [&] {
+            const QSize off = window().frameGeometry().size() - free.size();
+            return window().isMaximized() && std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1;
+        };
+        ASSERT_TRUE(spinUntil(zoomed, 5s))
+            << "zoomed: frame " << describe(window().frameGeometry()) << " on " << describe(free);
         triggerMenu("zoom");
         EXPECT_TRUE(spinUntil(back, 5s))
             << "back: frame " << describe(window().frameGeometry()) << ", before " << describe(before);
@@ -487,6 +472,30 @@ TEST_F(WindowScreenFitWindow, TheMainWindowKeepsItsPlaceAfterZoomAndBack) {
             ASSERT_TRUE(spinUntil([&] { return window().geometry() == beforeClient; }, 5s));
         }
     }
+}
+
+// A size the window manager gives the main window is its own, even one its
+// frame does not fit the screen with: the size it had maximized, which may
+// reach the program only after Zoom back asked for the window back, is
+// followed by the window manager's own answer to that.
+TEST_F(WindowScreenFitWindow, ASizeTheWindowManagerGivesIsItsOwn) {
+    if (!framesWindows()) GTEST_SKIP() << "sized by a window manager";
+    open(QStringLiteral("Light"), true);
+    expectInsideWithItsFrame(&window(), "main window");
+    leftOffCentre(window());
+    const QRect before = window().geometry();
+    const QSize whole = window().screen()->availableGeometry().size();
+    const qreal scale = window().devicePixelRatioF();
+    ASSERT_TRUE(test::xResizeWindow(qEnvironmentVariable("DISPLAY"), window().winId(), whole * scale));
+    ASSERT_TRUE(spinUntil([&] { return window().windowHandle()->geometry().size() != before.size(); }, 5s));
+    ASSERT_TRUE(test::settleEvents());
+    const std::optional<QRect> given = onServer(window());
+    ASSERT_TRUE(given);
+    const auto sized = [](const QSize& size) {
+        return std::to_string(size.width()) + "x" + std::to_string(size.height());
+    };
+    EXPECT_EQ(sized(given->size()), sized(whole)) << "the window lies at " << describe(*given);
+    EXPECT_EQ(describe(window().geometry()), describe(*given));
 }
 
 // Dialogs over the main window as the X server shows the screen (the test's
