@@ -233,16 +233,16 @@ bool WindowScreenFit::eventFilter(QObject* watched, QEvent* event) {
             if (isFitted(window) && !m_fitted.contains(window)) {
                 Fitted& fitted = *m_fitted.insert(window, Fitted{});
                 fitAsItShows(window, fitted);
-                fitted.size = window->size();
             }
             break;
         case QEvent::Move:
         case QEvent::Resize:
             // The window manager's frame arrives with a move or a resize of
-            // the shown window, and the program grows a window (to a minimum
-            // its layout raised, to a size it asked): the first frame drawn,
-            // or a size the program grew past the fitted one, fits it again
-            // (a window inside its screen stays where it is). A size the
+            // the shown window, and the program moves and sizes a window (a
+            // minimum its layout raised, a place or a size it asked, one
+            // clamped to the window's minimum): the first frame drawn, or a
+            // place or size the program gave, fits it again (a window
+            // inside its screen stays where it is). A place or size the
             // window manager gives is its own, and so is a maximized,
             // full-screen or minimized window and the place and size it
             // comes back with: its frame and size change then (the size it
@@ -251,16 +251,12 @@ bool WindowScreenFit::eventFilter(QObject* watched, QEvent* event) {
             if (m_fitted.contains(window) && window->isVisible() && !ownedByWindowManager(window)) {
                 Fitted& fitted = m_fitted[window];
                 const bool firstFrame = !fitted.frameDrawn && !drawnFrame(window).isNull();
-                const QSize size = window->size();
-                const bool grewByProgram =
-                    type == QEvent::Resize && !event->spontaneous() &&
-                    (size.width() > fitted.size.width() || size.height() > fitted.size.height());
+                const bool byProgram = !event->spontaneous();
                 if (firstFrame) fitted.frameDrawn = true;
                 if (firstFrame && fitted.exposed)
                     placeOnceShown(window, fitted);
-                else if (firstFrame || grewByProgram)
+                else if (firstFrame || byProgram)
                     keepInsideAfterShowing(window);
-                m_fitted[window].size = window->size();
             }
             break;
         case QEvent::Hide:

@@ -498,6 +498,50 @@ TEST_F(WindowScreenFitWindow, ASizeTheWindowManagerGivesIsItsOwn) {
     EXPECT_EQ(describe(window().geometry()), describe(*given));
 }
 
+// A place or a size the program gives the shown main window is kept inside
+// the screen, frame included: a place that reaches past the screen's bottom,
+// and a place chosen for a smaller size than the window's minimum lets it
+// have (as a window centred at its calendar size before its layout raised
+// the minimum), where only the place changes.
+TEST_F(WindowScreenFitWindow, APlaceOrSizeTheProgramGivesIsKeptInsideTheScreen) {
+    open(QStringLiteral("Light"), true);
+    expectInsideWithItsFrame(&window(), "main window");
+    const QRect free = window().screen()->availableGeometry();
+    const QSize chrome = window().frameGeometry().size() - window().size();
+    const QMargins frame = window().windowHandle()->frameMargins();
+    // Half the free height, but no less than the window's minimum.
+    const QSize size = QSize(free.width() - chrome.width() - 40, (free.height() - chrome.height()) / 2)
+                           .expandedTo(window().minimumSize());
+    window().setGeometry(QRect(free.topLeft() + QPoint(frame.left() + 20, frame.top()), size));
+    ASSERT_TRUE(spinUntil([&] { return window().size() == size; }, 5s)) << describe(window().geometry());
+    ASSERT_NO_FATAL_FAILURE(expectInsideWithItsFrame(&window(), "main window"));
+    const int below = free.bottom() + 1 - size.height() / 2;
+    const struct {
+        const char* name;
+        QRect asked;
+    } places[] = {
+        {"a place past the screen's bottom", QRect(QPoint(window().x(), below), size)},
+        // Centred for half the size: the minimum keeps the size, the place reaches past the bottom.
+        {"a place for a size below the minimum",
+         QRect(QPoint(window().x(), below - size.height() / 4), QSize(size.width(), size.height() / 2))},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        if (window().minimumHeight() < size.height()) window().setMinimumHeight(size.height());
+        window().setGeometry(place.asked);
+        ASSERT_TRUE(test::settleEvents());
+        const auto inside = [&] {
+            // What the X server shows is where the window lies.
+            return free.contains(window().frameGeometry()) &&
+                   (QGuiApplication::platformName() != QLatin1String("xcb") ||
+                    onServer(window()) == window().geometry());
+        };
+        EXPECT_TRUE(spinUntil(inside, 5s)) << "frame " << describe(window().frameGeometry()) << " on "
+                                           << describe(free) << ", asked " << describe(place.asked);
+        EXPECT_EQ(window().size().height(), size.height());
+    }
+}
+
 // Dialogs over the main window as the X server shows the screen (the test's
 // window manager draws no frames: the band a title bar takes is the
 // screen's black): the .ics file dialog, the recurring event's question,
