@@ -54,6 +54,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QScreen>
+#include <QtGui/QStyleHints>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -1045,12 +1046,27 @@ protected:
         ASSERT_TRUE(test::spinUntil([&] { return plainTile(*week, checkIn) != nullptr; }));
         const GridElement* tile = plainTile(*week, checkIn);
         ASSERT_NE(tile, nullptr);
-        test::clickAt(*week->timedGrid(), tile->frame.center());
+        clickOnce(*week->timedGrid(), tile->frame.center());
         settle();
         while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         QApplication::setActiveWindow(&window());
         week->timedGrid()->setFocus();
         settle();
+    }
+
+    // A still left click at `at` of `view`, a click of its own as a user's
+    // separate clicks are: later than the walk's last one by more than the
+    // double-click interval (a grid counts clicks by their times, and one
+    // selecting the event a moment after the last must not open it).
+    void clickOnce(QWidget& view, QPointF at) {
+        clickTime += quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            event.setTimestamp(clickTime);
+            QApplication::sendEvent(&view, &event);
+        }
     }
 
     // Whether the store holds an event of that id, for the menus' places.
@@ -1395,6 +1411,8 @@ protected:
     QStringList acted;
     QStringList disabled;
     QStringList current;
+    // When the walk's last click was, on the clicks' own clock.
+    quint64 clickTime = 0;
     // The route the commands are walked by now (empty: the pointer's).
     QString route;
     // The rows of kEffects some walked command was found by.
