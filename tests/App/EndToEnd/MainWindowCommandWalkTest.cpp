@@ -918,6 +918,10 @@ protected:
         });
         QApplication::setActiveWindow(&window());
         window().activateWindow();
+        // The window system's focus is the window's (a window closed or
+        // mapped before may have taken it, and its word comes later): a
+        // field a command opens keeps the keys it is given.
+        test::spinUntil([this] { return QGuiApplication::focusWindow() == window().windowHandle(); });
         settle();
         expectMainWindowInItsPlace();
         if (WeekView* week = window().contentHost()->weekView()) week->setFocus();
