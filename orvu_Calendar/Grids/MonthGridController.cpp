@@ -1,4 +1,3 @@
-#include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 
 #include <QtWidgets/QMenu>
@@ -12,7 +11,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
+#include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
 #include "orvu_Calendar/Grids/MonthMoreList.h"
@@ -22,8 +21,9 @@
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 
@@ -365,7 +365,8 @@ void MonthGridController::showMoreList(const MonthDayRefs& day, MonthWeekRowView
                                                                  self->m_context->calendars.end()),
                                 self->m_context->blockedEventIDs,
                                 self->m_deps.clipboard,
-                                self->m_deps.defaults};
+                                self->m_deps.defaults,
+                                self->m_deps.accountDisplayName};
         return factory.eventMenu(eventID, parent);
     };
     callbacks.onToggleTaskChip = [self](const TaskChip& chip) {
@@ -390,7 +391,8 @@ QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, Month
         QList<std::shared_ptr<Calendar>>(m_context->calendars.begin(), m_context->calendars.end()),
         m_context->blockedEventIDs,
         m_deps.clipboard,
-        m_deps.defaults};
+        m_deps.defaults,
+        m_deps.accountDisplayName};
     const QPointer<MonthGridController> self(this);
     switch (target->kind) {
         case MonthTarget::Kind::event: {

@@ -188,6 +188,7 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     bandEnv.modelContext = m_deps.modelContext;
     bandEnv.taskActions = m_deps.taskActions;
     bandEnv.clipboard = m_deps.clipboard;
+    bandEnv.accountDisplayName = m_deps.accountDisplayName;
     m_bandRoutes = new AllDayBandRoutes(std::move(bandEnv), m_locationRow, m_allDayRow, this);
     connect(m_timedGrid, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (m_host.requestedFocusID() != eventID) return;
@@ -505,8 +506,8 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
     };
     routes.dropTask = [this](const QString& taskID, Date start) { return dropTask(taskID, start); };
     routes.menuFactory = [this] {
-        GridMenuFactory factory{m_deps.actions,   m_deps.modelContext, AppTheme::fallback(), {}, {},
-                                m_deps.clipboard, m_deps.defaults};
+        GridMenuFactory factory{m_deps.actions,   m_deps.modelContext, AppTheme::fallback(),     {}, {},
+                                m_deps.clipboard, m_deps.defaults,     m_deps.accountDisplayName};
         for (const std::shared_ptr<Calendar>& calendar : m_pageContent.calendars)
             if (calendar) factory.calendars.append(calendar);
         return factory;

@@ -208,6 +208,7 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
     bandEnv.modelContext = m_env.modelContext.get();
     bandEnv.taskActions = m_env.taskActions.get();
     bandEnv.clipboard = m_env.clipboard;
+    bandEnv.accountDisplayName = m_env.accountDisplayName;
     m_bandRoutes = new AllDayBandRoutes(std::move(bandEnv), m_location, m_allDay, this);
     connect(m_timed, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (requestedFocusID() != eventID) return;
@@ -250,8 +251,9 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
     };
     routes.dropTask = [this](const QString& taskID, Date start) { return dropTask(taskID, start); };
     routes.menuFactory = [this] {
-        GridMenuFactory factory{m_env.actions, m_env.modelContext.get(), m_env.theme, {}, {}, m_env.clipboard,
-                                m_env.defaults};
+        GridMenuFactory factory{
+            m_env.actions,  m_env.modelContext.get(), m_env.theme, {}, {}, m_env.clipboard,
+            m_env.defaults, m_env.accountDisplayName};
         for (const std::shared_ptr<Calendar>& calendar : m_content.calendars)
             if (calendar) factory.calendars.append(calendar);
         return factory;

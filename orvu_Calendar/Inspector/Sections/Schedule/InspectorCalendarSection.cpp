@@ -16,10 +16,10 @@
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Editor/EditorStatusSection.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
-#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSwatchTitle.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
@@ -27,7 +27,6 @@ namespace orvu {
 namespace {
 
 using Field = EventEditorModel::Field;
-
 
 QString choiceLabel(const QList<std::pair<QString, QString>>& choices, const QString& value) {
     for (const auto& [label, stored] : choices)
@@ -136,7 +135,8 @@ InspectorCalendarSection::InspectorCalendarSection(ScheduleSectionContext contex
                     break;
             }
         });
-        connect(controller, &EventInspectorController::canEditChanged, this, &InspectorCalendarSection::refresh);
+        connect(controller, &EventInspectorController::canEditChanged, this,
+                &InspectorCalendarSection::refresh);
         connect(controller, &EventInspectorController::changed, this,
                 [this](EventInspectorController::Property property) {
                     if (property == EventInspectorController::Property::event ||
@@ -277,10 +277,12 @@ void InspectorCalendarSection::refreshEventCalendar() {
 
     // By account, accounts in order of their address, each one's calendars in the model's order.
     std::map<QString, QList<std::shared_ptr<Calendar>>> byAccount;
-    for (const auto& calendar : model.editableCalendars()) byAccount[calendar->accountEmail()].append(calendar);
+    for (const auto& calendar : model.editableCalendars())
+        byAccount[calendar->accountEmail()].append(calendar);
     m_calendar->clearOptions();
     for (const auto& [account, calendars] : byAccount) {
-        if (byAccount.size() >= 2) m_calendar->optionsMenu()->addSection(account);
+        if (byAccount.size() >= 2)
+            m_calendar->optionsMenu()->addSection(controller->accountDisplayName(account));
         for (const auto& calendar : calendars)
             m_calendar->addOption(calendar->name(), calendar->googleID(), true,
                                   inspectorColorDotIcon(calendar->color()));
@@ -299,8 +301,9 @@ void InspectorCalendarSection::refreshOptions() {
     const bool workingLocation = model.isWorkingLocation();
     const bool statusKind = birthday || model.isFocusTime() || model.isOutOfOffice() || workingLocation;
 
-    const QString transparency =
-        model.transparency() == QLatin1String("transparent") ? QStringLiteral("transparent") : QStringLiteral("opaque");
+    const QString transparency = model.transparency() == QLatin1String("transparent")
+                                     ? QStringLiteral("transparent")
+                                     : QStringLiteral("opaque");
     const QString showAsText = choiceLabel(EditorStatusSection::statusChoices(), transparency);
     m_showAsRow->setVisible(!statusKind && canEdit);
     m_showAsValueRow->setVisible(!statusKind && !canEdit);
@@ -308,13 +311,14 @@ void InspectorCalendarSection::refreshOptions() {
     m_showAs->setFace(showAsText);
     m_showAsValue->setText(showAsText);
 
-    const std::optional<QString> series = event && !controller->isDraft() ? event->routineSeriesID() : std::nullopt;
+    const std::optional<QString> series =
+        event && !controller->isDraft() ? event->routineSeriesID() : std::nullopt;
     m_routineRow->setVisible(series.has_value() && !workingLocation);
     if (series) {
         const RoutineSeriesSet set = RoutineSeriesSet::fromStored(
-            m_context.defaults
-                ? m_context.defaults->string(QString::fromLatin1(RoutineSeriesSet::storageKey)).value_or(QString())
-                : QString());
+            m_context.defaults ? m_context.defaults->string(QString::fromLatin1(RoutineSeriesSet::storageKey))
+                                     .value_or(QString())
+                               : QString());
         const bool isRoutine = set.contains(series);
         const QSignalBlocker blocker(m_routine);
         m_routine->setChecked(isRoutine);
