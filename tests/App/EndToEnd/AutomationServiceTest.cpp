@@ -656,6 +656,20 @@ TEST_F(AutomationServiceTest, ABlankTitleIsRefusedByEveryOperationThatTakesOne) 
     EXPECT_TRUE(buffer.isEmpty());
 }
 
+// The sentence command names the user's own side by the user's first name,
+// the first part of the account's address here, as the window's quick add
+// does (OwnNameSentenceWindow).
+TEST_F(AutomationServiceTest, TheSentenceCommandNamesTheUsersSideByTheirFirstName) {
+    const CliRunResult added = runCli({QStringLiteral("parse-sentence"),
+                                       QStringLiteral("Coffee with Anna on Monday at 10"),
+                                       QStringLiteral("--add-immediately")});
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    settleWrites();
+    const auto inserts = google.server().requests("POST", "/calendar/v3/calendars/primary/events");
+    ASSERT_EQ(inserts.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(inserts.front().body)["summary"], "Coffee: A <> Anna");
+}
+
 // Without a connected account an event could never reach Google: each create
 // says so before anything is stored or queued, also for a named calendar
 // (whose account is no longer connected).
