@@ -18,6 +18,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuSync/TaskChipCompletion.h"
+#include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
@@ -424,6 +425,12 @@ void DayView::handleMagnification(double magnification) {
 
 void DayView::slidePage(bool forward) {
     m_slide->stop();
+    // With the desktop's reduce motion on, the new day simply shows.
+    if (ReduceMotionSetting::desktop().isReduceMotionOn()) {
+        m_slideOffset = 0.0;
+        layoutContent();
+        return;
+    }
     m_slide->setStartValue(forward ? kSlideDistance : -kSlideDistance);
     m_slideOffset = forward ? kSlideDistance : -kSlideDistance;
     layoutContent();

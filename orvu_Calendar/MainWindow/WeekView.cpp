@@ -19,6 +19,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
 #include "OrvuSync/EventClipboard.h"
+#include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
@@ -747,6 +748,13 @@ void WeekView::handleScrollWheel(const ScrollWheelDelta& delta) {
 
 void WeekView::slidePage(bool forward) {
     if (m_slideTimer) m_env.clock->cancelTimer(*m_slideTimer);
+    m_slideTimer.reset();
+    // With the desktop's reduce motion on, the new week simply shows.
+    if (ReduceMotionSetting::desktop().isReduceMotionOn()) {
+        m_slideOffset = 0.0;
+        placeContent();
+        return;
+    }
     m_slide->setStartValue(forward ? kSlideDistance : -kSlideDistance);
     m_slide->setCurrentTime(0);
     m_slideStart = m_env.clock->monotonicNow();
