@@ -395,6 +395,7 @@ void ApplicationLaunch::runLaunchSetUp() {
     launch.demoBackup = DemoMode::demoDefaults(m_defaults);
     launch.demoModeEnabled = m_demo;
     launch.applicationId = QString::fromLatin1(app_build::applicationID);
+    launch.demoSharedFiles = DemoMode::SharedFiles::application();
     launch.onQuit = [application = m_application](std::function<void()> onQuit) {
         QObject::connect(application, &QCoreApplication::aboutToQuit, application,
                          [onQuit = std::move(onQuit)] { onQuit(); });
