@@ -388,7 +388,8 @@ public:
     // The stored master of an occurrence; none for an event without a series id.
     std::shared_ptr<Event> storedSeriesMaster(const Event& event);
     // Every stored event of the event's series, master and occurrences, in no
-    // order. An empty series id counts as none (it would name every event of
+    // order (the rows of a series kept a row per day, SeriesDayRows, are its
+    // occurrences). An empty series id counts as none (it would name every event of
     // the calendar that lacks one): an event without a series id and without
     // a Google id gives an empty list. The records come with the fields the
     // series is gone through by and those `alsoReading` names; any other
@@ -657,12 +658,16 @@ public:
     // The user's text for a refused change of a series master.
     static QString seriesChangeFailureMessage(std::exception_ptr error, const QString& title);
     // Moves an event, or its whole series (only within one account), to
-    // another calendar; Google's work runs in the background.
+    // another calendar; Google's work runs in the background. Under local
+    // commits the stored events move in the store, one step Undo takes back.
     void moveEvent(std::shared_ptr<Event> event, std::shared_ptr<Calendar> target, RecurrentScope scope);
     // Recolours one occurrence, this and the following ones (a split), or the
-    // whole series (its master, with the stored occurrences at once).
+    // whole series (its master, with the stored occurrences at once). Under
+    // local commits the stored events the scope names are recoloured in the
+    // store, one step Undo takes back.
     void setEventColor(std::shared_ptr<Event> event, std::optional<QString> colorID, RecurrentScope scope);
-    static constexpr const char* kSplitUndoName = QT_TRANSLATE_NOOP("UndoStepName", "Edit This and Following");
+    static constexpr const char* kSplitUndoName =
+        QT_TRANSLATE_NOOP("UndoStepName", "Edit This and Following");
     // ---- Recurring series: delete and trim ----
     // Series operations act within the event's calendar and need a series id
     // (an occurrence's recurringEventID, else a master's own Google id); an
@@ -674,8 +679,8 @@ public:
 
     // Dispatches by scope: the occurrence alone (deleteEvent), this and the
     // following occurrences, or the whole series. With localCommitDate set
-    // the chosen events leave the store only (no tombstone, row, undo or
-    // Google call).
+    // the chosen events leave the store only (no tombstone, row or Google
+    // call), as one step that Undo takes back.
     void deleteRecurringEvent(std::shared_ptr<Event> event, RecurrentScope scope,
                               QString sendUpdates = QStringLiteral("none"));
     // Removes the series' events starting at or after `from`, and their
@@ -760,8 +765,12 @@ public:
     static constexpr const char* kDeleteEventActionName = QT_TRANSLATE_NOOP("UndoStepName", "Delete Event");
     static constexpr const char* kDeleteFailedPrefix = "Failed to delete event: ";
     // Removes the events and their focus links from the store only (local
-    // commits): no tombstone, row, undo step or Google call.
-    void deleteEventsLocally(const QList<std::shared_ptr<Event>>& events);
+    // commits): no tombstone, row, undo step or Google call. False when the
+    // store refused the save (rolled back: nothing is removed then).
+    bool deleteEventsLocally(const QList<std::shared_ptr<Event>>& events);
+    // The same as one undoable step named `undoAction`: its undo puts the
+    // events back as they were, stamped synced (redone, they go again).
+    void deleteEventsLocally(const QList<std::shared_ptr<Event>>& events, const char* undoAction);
     // Answers an invitation for the event alone, for it and the following
     // occurrences, or for the whole series (sent against the series id). The
     // user's own guest entry changes at once; each answered event is saved
@@ -1048,6 +1057,7 @@ private:
     // only, and its undo puts it back as it was (redone, it goes again).
     void deleteEventLocally(const std::shared_ptr<Event>& event);
     void restoreLocallyDeletedEvent(const DeletedEvent& deleted);
+    void restoreLocallyDeletedEvents(const QList<EventSnapshot>& snapshots, const char* undoAction);
     // After Google refused the deletion: the event (and its travel block)
     // come back as they were, unless the store holds them again already.
     void putBackDeletedEvent(const DeletedEvent& deleted);

@@ -164,16 +164,46 @@ bool CalendarRepository::isCreateBeingSent(const QString& eventID) {
     return create && m_pendingMutationClaims->isClaimed(create->id());
 }
 
-void CalendarRepository::deleteEventsLocally(const QList<std::shared_ptr<Event>>& events) {
+bool CalendarRepository::deleteEventsLocally(const QList<std::shared_ptr<Event>>& events) {
     QSet<QString> ids;
     for (const auto& event : events) ids.insert(event->id());
     for (const auto& event : events) {
         FocusLinkStore::deleteLinks(event->id(), *m_modelContext);
         if (!event->isDeleted()) m_modelContext->remove(event);
     }
-    saveChanges();
+    const bool saved = saveChanges();
     if (!ids.isEmpty()) removeReminders(ids);
     refreshRemindersAfterChange();
+    return saved;
+}
+
+void CalendarRepository::deleteEventsLocally(const QList<std::shared_ptr<Event>>& events,
+                                             const char* undoAction) {
+    QList<EventSnapshot> snapshots;
+    for (const auto& event : events)
+        if (!event->isDeleted()) snapshots.append(EventSnapshot::capture(*event));
+    if (!deleteEventsLocally(events) || snapshots.isEmpty()) return;  // nothing to undo
+    m_undoManager.registerUndo(
+        QString::fromLatin1(undoAction),
+        [this, snapshots, undoAction] { restoreLocallyDeletedEvents(snapshots, undoAction); }, this);
+    m_undoManager.setActionName(QString::fromLatin1(undoAction));
+}
+
+void CalendarRepository::restoreLocallyDeletedEvents(const QList<EventSnapshot>& snapshots,
+                                                     const char* undoAction) {
+    QList<std::shared_ptr<Event>> restored;
+    for (const EventSnapshot& snapshot : snapshots) {
+        if (isStored(*m_modelContext, snapshot.id)) continue;
+        restored.append(snapshot.makeEvent());
+        m_modelContext->insert(restored.back());
+    }
+    markSynced(restored, localCommitDate ? localCommitDate() : m_clock->now());
+    if (!saveChanges()) return;
+    refreshRemindersAfterChange();
+    // Redone, they go again.
+    m_undoManager.registerUndo(
+        QString::fromLatin1(undoAction),
+        [this, restored, undoAction] { deleteEventsLocally(restored, undoAction); }, this);
 }
 
 void CalendarRepository::deleteEventLocally(const std::shared_ptr<Event>& event) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -42,6 +43,25 @@ std::shared_ptr<Event> CalendarRepository::storedSeriesMaster(const Event& event
 QList<std::shared_ptr<Event>> series::fetchSeriesEvents(ModelContext& context, const Event& event,
                                                         const std::vector<QString>& fields) {
     QList<std::shared_ptr<Event>> events;
+    if (const std::optional<QString> rows = SeriesDayRows::seriesID(event)) {
+        // The series' rows are its occurrences; the fields that tell one are read with them.
+        std::vector<QString> reading = fields;
+        if (!reading.empty())
+            for (const char* name :
+                 {"googleEventID", "recurringEventID", "recurrenceRule", "recurrenceLinesJSON"})
+                if (std::find(reading.begin(), reading.end(), QLatin1String(name)) == reading.end())
+                    reading.push_back(QString::fromLatin1(name));
+        try {
+            FetchDescriptor descriptor;
+            descriptor.predicate = SeriesDayRows::candidates(event.calendarID(), *rows);
+            descriptor.propertiesToFetch = reading;
+            for (auto& row : context.fetch<Event>(descriptor))
+                if (SeriesDayRows::seriesID(*row) == rows) events.append(std::move(row));
+        } catch (const std::exception&) {
+            events.clear();
+        }
+        return events;
+    }
     const std::optional<QString> series = seriesIdentifier(event);
     if (!series) return events;
     try {

@@ -133,21 +133,21 @@ void CalendarRepository::deleteRecurringEvent(std::shared_ptr<Event> event, Recu
                                               QString sendUpdates) {
     if (!event) return;
     if (localCommitDate) {
-        const QList<std::shared_ptr<Event>> series = seriesEvents(*event);
-        QList<std::shared_ptr<Event>> chosen;
-        switch (scope) {
-            case RecurrentScope::thisEvent:
-                chosen = {event};
-                break;
-            case RecurrentScope::thisAndFuture:
-                for (const auto& member : series)
-                    if (member->startDate() >= event->startDate()) chosen.append(member);
-                break;
-            case RecurrentScope::allEvents:
-                chosen = series.isEmpty() ? QList<std::shared_ptr<Event>>{event} : series;
-                break;
+        if (scope == RecurrentScope::thisEvent) {
+            deleteEventLocally(event);
+            return;
         }
-        deleteEventsLocally(chosen);
+        // Every field: the chosen events are kept whole for undo.
+        const QList<std::shared_ptr<Event>> series = series::fetchSeriesEvents(*m_modelContext, *event, {});
+        QList<std::shared_ptr<Event>> chosen;
+        if (scope == RecurrentScope::thisAndFuture) {
+            for (const auto& member : series)
+                if (member->startDate() >= event->startDate()) chosen.append(member);
+            deleteEventsLocally(chosen, kDeleteThisAndFollowingAction);
+            return;
+        }
+        chosen = series.isEmpty() ? QList<std::shared_ptr<Event>>{event} : series;
+        deleteEventsLocally(chosen, kDeleteRecurringEventAction);
         return;
     }
     switch (scope) {

@@ -37,16 +37,14 @@ void CalendarRepository::moveEvent(std::shared_ptr<Event> event, std::shared_ptr
     if (event->calendarID() == target->googleID()) return;
 
     if (localCommitDate) {
-        const Date date = localCommitDate();
         QList<std::shared_ptr<Event>> affected;
         if (scope == RecurrentScope::allEvents) affected = seriesEvents(*event);
         if (affected.isEmpty()) affected = {event};
-        for (const auto& moved : affected) {
-            moved->setCalendarID(target->googleID());
-            moved->setCalendar(target);
-        }
-        markSynced(affected, date);
-        saveChanges();
+        // One step, each event an edit Undo moves back.
+        m_undoManager.beginGrouping();
+        for (const auto& moved : affected)
+            updateEvent(moved, QStringLiteral("none"), EventSnapshot::capture(*moved), target);
+        m_undoManager.endGrouping();
         return;
     }
 
@@ -107,19 +105,33 @@ void CalendarRepository::setEventColor(std::shared_ptr<Event> event, std::option
                                        RecurrentScope scope) {
     const bool birthday = event->isBirthday();
     const bool hasSeriesID = !event->recurringEventID().value_or(QString()).isEmpty();
-    if (scope == RecurrentScope::thisAndFuture) {
-        if (birthday) {
-            postEventActionFailure(
-                event->title(),
-                QStringLiteral("Birthday color can only change for one occurrence or the entire series."));
-            return;
-        }
-        splitRecurringSeries(event, event->startDate(), event->endDate(),
-                             RecurringSeriesChange::color(colorID), QStringLiteral("none"));
+    if (scope == RecurrentScope::thisAndFuture && birthday) {
+        postEventActionFailure(
+            event->title(),
+            QStringLiteral("Birthday color can only change for one occurrence or the entire series."));
         return;
     }
-    if (scope == RecurrentScope::thisEvent || (birthday && !hasSeriesID)) {
+    if (scope == RecurrentScope::thisEvent ||
+        (scope == RecurrentScope::allEvents && birthday && !hasSeriesID)) {
         recolor(event, colorID);
+        return;
+    }
+    if (localCommitDate) {
+        // The stored events the scope names take the colour in one step;
+        // nothing is split or read from Google.
+        QList<std::shared_ptr<Event>> chosen;
+        for (const auto& member : seriesEvents(*event))
+            if (scope == RecurrentScope::allEvents || member->startDate() >= event->startDate())
+                chosen.append(member);
+        if (chosen.isEmpty()) chosen = {event};
+        m_undoManager.beginGrouping();
+        for (const auto& member : chosen) recolor(member, colorID);
+        m_undoManager.endGrouping();
+        return;
+    }
+    if (scope == RecurrentScope::thisAndFuture) {
+        splitRecurringSeries(event, event->startDate(), event->endDate(),
+                             RecurringSeriesChange::color(colorID), QStringLiteral("none"));
         return;
     }
     runSeriesColor(event, colorID, birthday);

@@ -301,7 +301,13 @@ bool CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
                                      std::shared_ptr<Calendar> destination) {
     const QString account = accountEmail(*event);
     if (localCommitDate) {
-        const std::shared_ptr<Calendar> sourceCalendar = event->calendar();
+        // Where Undo moves a calendar change back to (an event stored without
+        // its calendar record finds it by its ids).
+        std::shared_ptr<Calendar> sourceCalendar = event->calendar();
+        if (!sourceCalendar && destination)
+            sourceCalendar = writes::firstStored<Calendar>(
+                *m_modelContext, Predicate::field("googleID") == event->calendarID() &&
+                                     Predicate::field("accountEmail") == account);
         if (destination) {
             event->setCalendarID(destination->googleID());
             event->setCalendar(destination);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -81,7 +82,8 @@ std::vector<LocalSeriesOccurrences::Occurrence> LocalSeriesOccurrences::within(
                                   P::field(QStringLiteral("startDate")) < upper &&
                                   (P::field(QStringLiteral("recurringEventID")).isNull() ||
                                    P::field(QStringLiteral("recurringEventID")) == QString());
-    FetchDescriptor byRule{.predicate = inCalendars && P::field(QStringLiteral("recurrenceRule")).isNotNull()};
+    FetchDescriptor byRule{.predicate =
+                               inCalendars && P::field(QStringLiteral("recurrenceRule")).isNotNull()};
     byRule.indexedBy = {QStringLiteral("calendarID"), QStringLiteral("recurrenceRule")};
     FetchDescriptor byLines{.predicate = inCalendars && P::field(QStringLiteral("recurrenceRule")).isNull() &&
                                          P::field(QStringLiteral("recurrenceLinesJSON")).isNotNull()};
@@ -92,6 +94,9 @@ std::vector<LocalSeriesOccurrences::Occurrence> LocalSeriesOccurrences::within(
     for (const auto& master : masters) {
         cancellation.throwIfCancelled();
         if (master->isDeleted() || !master->isRecurring() || master->isTravelBlock()) continue;
+        // A row of a series kept a row per day is one stored occurrence: the
+        // other rows stand for the others.
+        if (SeriesDayRows::seriesID(*master)) continue;
         const auto lines = master->recurrenceLinesForSync();
         if (!lines || hasGoogleOccurrences(context, *master)) continue;
 

@@ -23,7 +23,9 @@ class ModelContext;
 // series in the caller's day calendar). As soon as the store holds one
 // occurrence of the series from Google, nothing is drawn locally for it any
 // more, so the merge of Google's instances replaces the local ones without a
-// duplicate, and editing or deleting the master changes or removes them.
+// duplicate, and editing or deleting the master changes or removes them. A
+// series kept a row per day (SeriesDayRows) has its occurrences stored as
+// those rows: nothing is drawn for it.
 //
 // A local occurrence is never stored. Its id names the master and the
 // occurrence's start (occurrenceID); a lookup of that id in the store finds

@@ -3,7 +3,6 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <optional>
 
 namespace orvu {
@@ -36,6 +35,9 @@ public:
     // Whether the identifier is a member afterwards.
     bool toggle(const QString& id);
 
+    // The series an event is marked under: the series an occurrence names,
+    // a master's own Google id once Google has it, the series of a row of a
+    // series kept a row per day (SeriesDayRows); none for other events.
     static std::optional<QString> seriesID(const std::optional<QString>& recurringEventID,
                                            const QString& googleEventID, bool isRecurring);
 

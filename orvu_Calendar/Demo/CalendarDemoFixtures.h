@@ -157,7 +157,8 @@ QString demoText(const QString& english, const QString& argument);
 QString dateKey(Date date);
 // "1" ... "11", derived from the key's demo hash.
 QString defaultColorID(const QString& key);
-// calendarID + "-" + key + "-" + dateKey(day).
+// calendarID + "-" + key + "-" + dateKey(day): a row that carries a rule is
+// the day's row of the series calendarID + "-" + key (SeriesDayRows).
 QString eventID(const QString& calendarID, const QString& key, Date day);
 
 QString conferenceName(DemoConferenceKind kind);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
@@ -106,7 +107,9 @@ QString defaultColorID(const QString& key) {
 }
 
 QString eventID(const QString& calendarID, const QString& key, Date day) {
-    return calendarID + QLatin1Char('-') + key + QLatin1Char('-') + dateKey(day);
+    // A weekly row carries its rule: it is then one day's row of the series
+    // its calendar and key name.
+    return SeriesDayRows::rowGoogleID(calendarID + QLatin1Char('-') + key, dateKey(day));
 }
 
 QString conferenceName(DemoConferenceKind kind) {

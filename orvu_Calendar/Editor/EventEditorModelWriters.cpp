@@ -7,6 +7,7 @@
 // other fields, and an occurrence's own details, stay.
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/GoogleBirthdayEventRules.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -341,8 +342,10 @@ void EventEditorModel::applySeriesEdits(Event& master) const {
 std::function<void()> EventEditorModel::propagateSeriesEdits(const Event& master) const {
     const SharedDetails details{*this};
     const std::vector<int> written = details.occurrenceFields();
-    // An edit of the master alone (its rule, its conference) reads no occurrence.
-    if (written.empty()) return {};
+    // An edit of the master alone (its rule, its conference) reads no
+    // occurrence; a row of a series kept a row per day is one occurrence
+    // itself, and the edit of it is its own.
+    if (written.empty() || SeriesDayRows::seriesID(master)) return {};
     // The occurrences come with the fields this save reads and writes, so
     // the rest of their rows is never read.
     const EntitySchema& schema = Event::entitySchema();

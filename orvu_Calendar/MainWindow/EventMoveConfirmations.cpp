@@ -13,8 +13,8 @@
 #include "OrvuSync/RecurringSeriesChange.h"
 #include "OrvuUI/Links/AttendeeMailtoBuilder.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 
@@ -48,6 +48,21 @@ bool shiftByDays(Event& event, int days) {
 // the grids show days.
 int daysBetween(Date from, Date toDay) {
     return GregorianCalendar::current().dayDifference(from, toDay);
+}
+
+// Saves the demo's moves (each event holds its new times): by the window
+// alone when `inWindow`, else through the repository that commits locally,
+// as one step Undo takes back whatever the scope moved.
+void commitDemoMoves(MainWindowEventActions& actions, bool inWindow,
+                     const std::shared_ptr<CalendarRepository>& repository,
+                     const QList<CalendarRepository::EventTimeMove>& moves) {
+    if (inWindow || !repository) {
+        QList<std::shared_ptr<Event>> events;
+        for (const auto& move : moves) events.append(move.event);
+        actions.markEventsModified(events);
+        return;
+    }
+    repository->moveEventsInTime(moves, kNone);
 }
 
 }  // namespace
@@ -353,8 +368,12 @@ void EventMoveConfirmations::moveEventToDay(const std::shared_ptr<Event>& event,
                             moved.append(member);
                     if (moved.isEmpty()) moved = {event};
                 }
-                for (const auto& member : moved) shiftByDays(*member, days);
-                m_actions.markEventsModified(moved);
+                QList<CalendarRepository::EventTimeMove> moves;
+                for (const auto& member : moved) {
+                    moves.append({member, member->startDate(), member->endDate()});
+                    shiftByDays(*member, days);
+                }
+                commitDemoMoves(m_actions, keepsDemoMovesInWindow(repository), repository, moves);
                 return finished(true);
             }
             if (!repository) return finished(false);
@@ -413,14 +432,19 @@ void EventMoveConfirmations::moveEventInTime(const std::shared_ptr<Event>& event
                 // The other occurrences take the new wall-clock time on their own days.
                 const GregorianCalendar calendar = GregorianCalendar::current();
                 const double duration = event->endDate().secondsSince(event->startDate());
+                QList<CalendarRepository::EventTimeMove> moves;
                 for (const auto& member : changed) {
-                    if (member == event) continue;
+                    if (member == event) {
+                        moves.append({event, oldStart, oldEnd});
+                        continue;
+                    }
                     const auto start = sameTimeOfDay(calendar, event->startDate(), member->startDate());
                     if (!start) continue;
+                    moves.append({member, member->startDate(), member->endDate()});
                     member->setStartDate(*start);
                     member->setEndDate(start->addingSeconds(duration));
                 }
-                m_actions.markEventsModified(changed);
+                commitDemoMoves(m_actions, keepsDemoMovesInWindow(repository), repository, moves);
                 return finished(true);
             }
             if (!repository) {

@@ -177,13 +177,19 @@ TEST_F(CalendarRepositorySeriesDeleteTest, RefusalsAndLocalCommitsSendNothing) {
     EXPECT_NE(occurrence(6), nullptr);
 
     repository->localCommitDate = [this] { return clock->now(); };
+    const QStringList all = storedIDs();
     repository->deleteRecurringEvent(occurrence(7), RecurrentScope::thisAndFuture);
     settleWrites();
     const QStringList kept = {"", "standup", "standup_20260106T100000Z"};
     EXPECT_EQ(storedIDs(), kept);
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(tombstones().isEmpty());
-    EXPECT_FALSE(repository->undoManager().canUndo());
+    // Undone in the store alone too.
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Delete This and Following");
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    EXPECT_EQ(storedIDs(), all);
+    EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(google.server().requests().empty());
 }
 

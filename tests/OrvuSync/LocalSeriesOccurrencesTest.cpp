@@ -6,6 +6,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/LocalSeriesOccurrences.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "RepositoryTest.h"
 
@@ -205,6 +206,37 @@ TEST_F(LocalSeriesOccurrencesTest, StoredOccurrencesAndCopiesStandForTheirOwnSta
     mainContext->insert(std::make_shared<Event>(instance));
     mainContext->save();
     EXPECT_TRUE(nextWeeks().empty());
+}
+
+// A series kept a row per day (the demo's weekly rows: each Monday its own
+// row carrying the rule, named by the series and the day): the rows are its
+// occurrences, so a Monday whose row is gone draws nothing from the others'
+// rule, however many earlier rows there are; a series of its own beside them
+// still draws its next weeks.
+TEST_F(LocalSeriesOccurrencesTest, RowsOfASeriesKeptARowPerDayDrawNothingWhereOneIsGone) {
+    // 14:00 in Warsaw on each Monday but 26 October.
+    const std::pair<const char*, const char*> rows[] = {{"20261005", "2026-10-05T12:00:00Z"},
+                                                        {"20261012", "2026-10-12T12:00:00Z"},
+                                                        {"20261019", "2026-10-19T12:00:00Z"},
+                                                        {"20261102", "2026-11-02T13:00:00Z"}};
+    for (const auto& [day, start] : rows) {
+        auto row = newSeries();
+        row->setGoogleEventID(
+            SeriesDayRows::rowGoogleID(QStringLiteral("primary-planning"), QLatin1String(day)));
+        row->setId(row->googleEventID());
+        row->setStartDate(at(start));
+        row->setEndDate(at(start).addingSeconds(3600));
+        row->setSyncState(SyncState::synced);
+        mainContext->insert(row);
+    }
+    mainContext->save();
+    EXPECT_EQ(starts(nextWeeks()), QStringList{});
+
+    auto series = newSeries();
+    series->setTitle(QStringLiteral("Standup"));
+    mainContext->insert(series);
+    mainContext->save();
+    EXPECT_EQ(starts(nextWeeks()), kFollowingMondays);
 }
 
 }  // namespace

@@ -54,10 +54,10 @@ PomodoroSizeClass PomodoroTimerLayout::sizeClass(const PomodoroWidgetModel& mode
     return PomodoroSizeClass::collapsed;
 }
 
-double PomodoroTimerLayout::smallClassHeight(AppTextScale textScale) {
+double PomodoroTimerLayout::mediumClassHeight(AppTextScale textScale) {
     double highest = 0;
     for (const Thresholds& base : {kRunning, kCheckIn, kReadyForBreak, kReadyForFocus})
-        highest = std::max(highest, base.small);
+        highest = std::max(highest, base.medium);
     return AppTypography{AppFontFamily::system, textScale}.scaledBaseSize(highest);
 }
 

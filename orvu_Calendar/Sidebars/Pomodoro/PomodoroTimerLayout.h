@@ -80,9 +80,10 @@ public:
     // zero); a height equal to a threshold takes the larger class. Pure.
     static PomodoroSizeClass sizeClass(const PomodoroWidgetModel& model, AppTextScale textScale,
                                        double height);
-    // The least height that gives the small class (the timer's row with its
-    // control and menu) in every state: 56 points scaled by the text scale.
-    static double smallClassHeight(AppTextScale textScale);
+    // The least height that gives the medium class (the header, the time or
+    // the length picker, and the primary control with the menu) in every
+    // state: 125 points scaled by the text scale.
+    static double mediumClassHeight(AppTextScale textScale);
     // The moment of the minute refresh after `now` for a refresh anchored at
     // `anchor`: anchor + (⌊(now − anchor) / 60⌋ + 1) × 60 s, always after now
     // (a moment within a microsecond of a grid point counts as on it).

@@ -22,7 +22,7 @@ void PomodoroWidgetView::setEnvironment(const RightSidebarEnvironment& environme
 }
 
 double PomodoroWidgetView::rowsMinimumHeight() const {
-    return PomodoroTimerLayout::smallClassHeight(m_theme.typography.textScale);
+    return PomodoroTimerLayout::mediumClassHeight(m_theme.typography.textScale);
 }
 
 }  // namespace orvu

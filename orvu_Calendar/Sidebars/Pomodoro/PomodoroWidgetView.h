@@ -16,7 +16,8 @@ public:
     explicit PomodoroWidgetView(PomodoroTimerView::Environment environment, QWidget* parent = nullptr);
 
     void setEnvironment(const RightSidebarEnvironment& environment) override;
-    // The timer's small class in every state at the theme's text size.
+    // The timer's medium class in every state at the theme's text size: its
+    // slot never shrinks it to the one-line row.
     double rowsMinimumHeight() const override;
     const AppTheme& theme() const { return m_theme; }
     PomodoroTimerView* timerView() const { return m_timer; }

@@ -1,12 +1,14 @@
 // The right sidebar's widgets in the demo window as the application opens
-// it on a 1600 x 1000 screen, through View > Text Size: every step Bigger
+// it on a 1600 x 1000 screen (and a 1366 x 768 one), through View > Text
+// Size: every step Bigger
 // to the largest size, every step Smaller to the smallest, then Default
 // Size. At each size the agenda, the tasks and the focus timer show their
-// rows (no widget falls back to its one-line summary), drawn inside their
+// rows (no widget falls back to a one-line row: the timer keeps its
+// header, length picker and start button), drawn inside their
 // slots, the task list with its "Add a task" field; when the three need
 // more height than the sidebar has, the stack scrolls. The screenshots
 // (light and dark, at scales 1 and 2) show the sidebar at the default, the
-// large and the largest size:
+// large and the largest size (that one also scrolled to its end):
 //   scripts/screenshots 'RightSidebarTextSize*'   (docs/screenshots/text-size-widgets/)
 #include <gtest/gtest.h>
 
@@ -51,10 +53,14 @@ protected:
         WarsawMorningWindow::SetUp();
         // The demo's own morning, as a demo run shows it.
         clock = std::make_shared<ManualClock>(CalendarDemoFixtures::demoAnchor());
-        // Offscreen the platform's screen is 800 x 800: the screen of the
-        // issue is lent to it (under X11 the server's is used).
+        lendScreen(QSize(1600, 1000));
+    }
+    // Offscreen the platform's screen is 800 x 800: a screen of `size` is
+    // lent to it (under X11 the server's is used).
+    void lendScreen(QSize size) {
+        screen.reset();
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            screen.emplace(QRect(0, 0, 1600, 1000));
+            screen.emplace(QRect(QPoint(0, 0), size));
     }
     void TearDown() override {
         release();
@@ -140,10 +146,21 @@ protected:
             << "\" in a slot " << stack->slotFor(kTasks)->height() << " high";
         EXPECT_NE(agenda()->layoutKind(), AgendaLayoutKind::collapsed)
             << when << ": the agenda is one line in a slot " << stack->slotFor(kAgenda)->height() << " high";
-        EXPECT_NE(focus()->timerView()->timerLayout()->currentSizeClass(), PomodoroSizeClass::collapsed)
+        // The timer keeps its header, its length picker and its start
+        // button: neither one-line row (small or collapsed).
+        const PomodoroSizeClass timer = focus()->timerView()->timerLayout()->currentSizeClass();
+        EXPECT_TRUE(timer == PomodoroSizeClass::large || timer == PomodoroSizeClass::medium)
             << when << ": the timer is one line in a slot " << stack->slotFor(kFocus)->height() << " high";
 
         WidgetSlotView* slot = stack->slotFor(kTasks);
+        // Where the stack scrolls, the task list is scrolled into view first,
+        // as the wheel would.
+        if (auto* bar = stack->findChild<QScrollBar*>();
+            bar && slot->geometry().bottom() >= stack->height()) {
+            bar->setValue(bar->value() + slot->geometry().bottom() + 1 - stack->height());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
         const QImage drawn = slot->grab().toImage();
         QList<QWidget*> rows;
         for (TaskRowView* row : list->shownRows()) rows.append(row);
@@ -175,34 +192,50 @@ protected:
         }
     }
 
+    // The window opened, then View > Text Size: Bigger up to the largest
+    // size, Smaller down to the smallest, Default Size; the rows checked at each.
+    void walkTextSizes() {
+        open();
+        if (HasFatalFailure()) return;
+        expectRowsShown("at the default size");
+        const auto& scales = AppTextScales::allCases;
+        const auto standard = std::find(scales.begin(), scales.end(), AppTextScale::standard);
+        // Bigger up to the largest size, Smaller down to the smallest, Default Size.
+        struct Step {
+            const char* item;
+            AppTextScale scale;
+        };
+        std::vector<Step> steps;
+        for (auto it = standard + 1; it != scales.end(); ++it) steps.push_back({"biggerText", *it});
+        for (auto it = scales.end() - 1; it != scales.begin(); --it)
+            steps.push_back({"smallerText", *(it - 1)});
+        steps.push_back({"defaultTextSize", AppTextScale::standard});
+        for (const Step& step : steps) {
+            choose(step.item);
+            waitForTextScale(step.scale);
+            expectRowsShown(std::string(step.item) + " to " +
+                            AppTextScales::rawValue(step.scale).toStdString());
+        }
+    }
+
     std::optional<test::ScreenGeometry> screen;
     std::unique_ptr<FocusSessionLog> log;
     std::unique_ptr<PomodoroService> timer;
 };
 
+// On a 1600 x 1000 screen and on a 1366 x 768 one.
 TEST_F(RightSidebarTextSize, EveryWidgetKeepsItsRowsAtEveryTextSizeAndAfterEveryStepBack) {
-    open();
-    expectRowsShown("at the default size");
-    const auto& scales = AppTextScales::allCases;
-    const auto standard = std::find(scales.begin(), scales.end(), AppTextScale::standard);
-    // Bigger up to the largest size, Smaller down to the smallest, Default Size.
-    struct Step {
-        const char* item;
-        AppTextScale scale;
-    };
-    std::vector<Step> steps;
-    for (auto it = standard + 1; it != scales.end(); ++it) steps.push_back({"biggerText", *it});
-    for (auto it = scales.end() - 1; it != scales.begin(); --it) steps.push_back({"smallerText", *(it - 1)});
-    steps.push_back({"defaultTextSize", AppTextScale::standard});
-    for (const Step& step : steps) {
-        choose(step.item);
-        waitForTextScale(step.scale);
-        expectRowsShown(std::string(step.item) + " to " + AppTextScales::rawValue(step.scale).toStdString());
+    for (const QSize size : {QSize(1600, 1000), QSize(1366, 768)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        lendScreen(size);
+        walkTextSizes();
+        release();
+        timer.reset();
     }
 }
 
 // The sidebar at the default size, after Bigger twice and at the largest
-// size, light and dark.
+// size (also scrolled to its end), light and dark.
 TEST_F(RightSidebarTextSize, Screenshots) {
     QTemporaryDir temporary;
     const QString shots = test::screenshotFolder(temporary, QStringLiteral("text-size-widgets"));
@@ -230,6 +263,17 @@ TEST_F(RightSidebarTextSize, Screenshots) {
                 test::saveAtScales(*window().splitView()->inspectorController(), shots,
                                    QStringLiteral("sidebar-%1-%2").arg(QString::fromLatin1(shot.name), look));
             EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+            // At the largest size the stack scrolls: its end, the focus timer whole.
+            auto* bar = widgets()->stack()->findChild<QScrollBar*>();
+            if (shot.scale != AppTextScale::huge || !bar || bar->maximum() == 0) continue;
+            bar->setValue(bar->maximum());
+            QApplication::processEvents();
+            const QString end = test::saveAtScales(*window().splitView()->inspectorController(), shots,
+                                                   QStringLiteral("sidebar-%1-scrolled-to-the-end-%2")
+                                                       .arg(QString::fromLatin1(shot.name), look));
+            EXPECT_TRUE(end.isEmpty()) << end.toStdString();
+            bar->setValue(0);
+            QApplication::processEvents();
         }
         release();
         timer.reset();

@@ -10,8 +10,7 @@ namespace {
 
 QStringList shortIDs(int count) {
     QStringList ids;
-    for (int i = 0; i < count; ++i)
-        ids.append(QStringLiteral("s%1").arg(i));
+    for (int i = 0; i < count; ++i) ids.append(QStringLiteral("s%1").arg(i));
     return ids;
 }
 
@@ -38,8 +37,7 @@ TEST(RoutineSeriesSet, SanitisingKeepsWithinCountLengthAndByteBudgets) {
     // two-byte frame, a 22nd does not, but a short one after it still does.
     const QString wide(127, QChar(0x20AC));
     QStringList ids;
-    for (int i = 0; i < 22; ++i)
-        ids.append(wide + QChar(0x4E00 + i));
+    for (int i = 0; i < 22; ++i) ids.append(wide + QChar(0x4E00 + i));
     EXPECT_EQ(RoutineSeriesSet(ids).ids().size(), 21);
     ids.append(QStringLiteral("tiny"));
     const RoutineSeriesSet mixed(ids);
@@ -70,6 +68,14 @@ TEST(RoutineSeriesSet, SeriesIdentifierOfAnEvent) {
         {QString(), QStringLiteral("orvu-temp-1"), true, std::nullopt},
         {std::nullopt, QStringLiteral("master"), false, std::nullopt},
         {std::nullopt, QString(), true, std::nullopt},
+        // A row of a series kept a row per day stands for its series; an
+        // ordinary event named so does not, nor a key that is not a day's.
+        {std::nullopt, QStringLiteral("wren-focus-weekly-review-20270402"), true,
+         QStringLiteral("wren-focus-weekly-review")},
+        {std::nullopt, QStringLiteral("wren-primary-inbox-20270402"), false, std::nullopt},
+        {std::nullopt, QStringLiteral("weekly-review-2027040"), true,
+         QStringLiteral("weekly-review-2027040")},
+        {std::nullopt, QStringLiteral("-20270402"), true, QStringLiteral("-20270402")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RoutineSeriesSet::seriesID(c.recurring, c.google, c.isRecurring), c.expected)
@@ -77,13 +83,17 @@ TEST(RoutineSeriesSet, SeriesIdentifierOfAnEvent) {
 }
 
 TEST(StoredIDSet, SettingWritesSortedLinesWhateverTheInputOrder) {
-    EXPECT_EQ(StoredIDSet::setting(true, QStringLiteral("b"), QStringLiteral("c\na")), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(StoredIDSet::setting(true, QStringLiteral("b"), QStringLiteral("c\na")),
+              QStringLiteral("a\nb\nc"));
     EXPECT_EQ(StoredIDSet::ids(QStringLiteral("a\n\n b\na\n")), (QSet<QString>{"a", " b"}));
     EXPECT_EQ(StoredIDSet::toggling(QStringLiteral("a"), QStringLiteral("a\nb")), QStringLiteral("b"));
     EXPECT_TRUE(AgendaCalendarVisibility::isVisible(QStringLiteral("any"), QString()));
-    EXPECT_EQ(AgendaCalendarVisibility::setting(false, QStringLiteral("cal"), QString()), QStringLiteral("cal"));
-    EXPECT_EQ(MeetingActivityCalendars::setting(true, QStringLiteral("cal"), QStringLiteral("cal")), QString());
-    EXPECT_FALSE(SidebarSectionCollapse::isExpanded(QStringLiteral("jane#owned"), QStringLiteral("jane#owned")));
+    EXPECT_EQ(AgendaCalendarVisibility::setting(false, QStringLiteral("cal"), QString()),
+              QStringLiteral("cal"));
+    EXPECT_EQ(MeetingActivityCalendars::setting(true, QStringLiteral("cal"), QStringLiteral("cal")),
+              QString());
+    EXPECT_FALSE(
+        SidebarSectionCollapse::isExpanded(QStringLiteral("jane#owned"), QStringLiteral("jane#owned")));
     EXPECT_EQ(SidebarSectionCollapse::key(QString(), QStringLiteral("owned")), QStringLiteral("owned"));
     EXPECT_EQ(SidebarSectionCollapse::key(QStringLiteral("jane@x.com"), QStringLiteral("owned")),
               QStringLiteral("jane@x.com#owned"));
