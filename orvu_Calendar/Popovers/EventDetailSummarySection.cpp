@@ -42,8 +42,6 @@ public:
         if (m_frames) m_clock->cancelTimer(*m_frames);
     }
 
-    bool isTurning() const { return m_frames.has_value(); }
-
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);

@@ -47,6 +47,8 @@ TEST_P(OwnNameSentenceWindow, TheWindowsQuickAddNamesTheUsersSideByTheirFirstNam
                                                          EventEditorEventType::event, QString()));
     EventEditorSheet* sheet = nullptr;
     ASSERT_TRUE(test::spinUntil([&] { return (sheet = shown.window().editorSheet()->sheet()) != nullptr; }));
+    // The sheet's calendars, whose account the name comes from, arrive after it opens.
+    ASSERT_TRUE(test::spinUntil([&] { return !sheet->model().calendars().isEmpty(); })) << "no calendars";
     QLineEdit* title = sheet->findChild<EventEditorSmartInputField*>()->lineEdit();
     ASSERT_NE(title, nullptr);
     title->setFocus();
