@@ -152,6 +152,10 @@ private:
     void toggleCompletion(const TaskChip& chip);
     void toggleFocus(const FocusTaskMerge::Item& item);
     void showMoreList(const MonthDayRefs& day, MonthWeekRowView& row, QRectF rect);
+    // The menus of a focus block serving a task and of a task chip, parented
+    // to `parent`; "Set time…" shows the picker at `rect` in `row`.
+    QMenu* focusTaskMenu(const FocusTaskMerge::Item& item, QWidget* parent) const;
+    QMenu* taskChipMenu(const TaskChip& chip, MonthWeekRowView& row, QRectF rect, QWidget* parent);
     void focusEvent(const Notification& notification);
     void editPresentedEvent();
     QColor calendarColor(const QString& calendarID) const;
