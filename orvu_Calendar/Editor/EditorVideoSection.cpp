@@ -9,6 +9,7 @@
 
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuUI/Editor/EventEditorConferenceOption.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -170,13 +171,9 @@ void EditorVideoSection::refresh() {
     const bool configured =
         isZoom ? static_cast<bool>(m_env.connectZoom) : static_cast<bool>(m_env.connectMicrosoft);
     m_connectButton->setEnabled(!busy && configured);
-    m_connectButton->setToolTip(
-        configured ? QString()
-        : isZoom
-            ? QStringLiteral("Zoom sign-in is not set up: give Orvu a Zoom client id and an OAuth broker "
-                             "(ORVU_ZOOM_CLIENT_ID and ORVU_OAUTH_BROKER_URL, or oauth-clients.json).")
-            : QStringLiteral("Microsoft sign-in is not set up: give Orvu a Microsoft client id "
-                             "(ORVU_MICROSOFT_CLIENT_ID, or oauth-clients.json)."));
+    m_connectButton->setToolTip(configured ? QString()
+                                : isZoom   ? AuthenticationService::zoomNotSetUpText()
+                                           : AuthenticationService::microsoftNotSetUpText());
 }
 
 void EditorVideoSection::showEvent(QShowEvent* event) {

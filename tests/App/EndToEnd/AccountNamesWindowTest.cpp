@@ -168,7 +168,7 @@ TEST_P(AccountNamesWindow, TheInspectorsCalendarMenuHeadsItsAccountsByTheirNames
         << "the calendar cannot be changed";
     QSet<QString> sections;
     for (QAction* action : popup->optionsMenu()->actions())
-        if (action->isSeparator() && !action->text().isEmpty()) sections.insert(action->text());
+        if (action->isSeparator() && !action->text().isEmpty()) sections.insert(action->iconText());
     std::vector<std::shared_ptr<Calendar>> offered;
     for (const auto& calendar : inspector->controller()->model().editableCalendars())
         offered.push_back(calendar);
