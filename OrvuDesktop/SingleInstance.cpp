@@ -114,8 +114,9 @@ QString SingleInstance::objectPath(const QString& applicationId) {
 }
 
 const QStringList& SingleInstance::exportedActions() {
-    static const QStringList actions{QStringLiteral("today"), QStringLiteral("start-focus"),
-                                     QStringLiteral("availability")};
+    static const QStringList actions{QStringLiteral("today"),        QStringLiteral("start-focus"),
+                                     QStringLiteral("availability"), QStringLiteral("new-event"),
+                                     QStringLiteral("sync-now"),     QStringLiteral("settings")};
     return actions;
 }
 
@@ -123,7 +124,14 @@ void SingleInstance::setSenderUidForTesting(SenderUid senderUid) {
     m_senderUid = std::move(senderUid);
 }
 
-SingleInstance::Role SingleInstance::start(const QList<QUrl>& uris, const QVariantMap& platformData) {
+bool SingleInstance::runAction(const QString& action, const QVariantMap& platformData) {
+    if (!exportedActions().contains(action)) return false;
+    Q_EMIT actionRequested(action, QVariantList(), platformData);
+    return true;
+}
+
+SingleInstance::Role SingleInstance::start(const QList<QUrl>& uris, const QVariantMap& platformData,
+                                           const std::optional<QString>& action) {
     if (!m_hasBus || !m_bus.interface()) {
         qCWarning(lcInstance()) << "No session bus; Orvu runs without the single-instance check";
         m_role = Role::Alone;
@@ -153,7 +161,7 @@ SingleInstance::Role SingleInstance::start(const QList<QUrl>& uris, const QVaria
     m_bus.unregisterObject(objectPath(m_applicationId));
     m_objectRegistered = false;
     m_busObject.reset();
-    const ForwardOutcome outcome = forward(uris, platformData);
+    const ForwardOutcome outcome = forward(uris, platformData, action);
     if (outcome != ForwardOutcome::Unreachable) {
         m_forwardRefused = outcome == ForwardOutcome::Refused;
         m_role = Role::Forwarded;
@@ -164,13 +172,19 @@ SingleInstance::Role SingleInstance::start(const QList<QUrl>& uris, const QVaria
     return m_role;
 }
 
-SingleInstance::ForwardOutcome SingleInstance::forward(const QList<QUrl>& uris, QVariantMap platformData) {
+SingleInstance::ForwardOutcome SingleInstance::forward(const QList<QUrl>& uris, QVariantMap platformData,
+                                                       const std::optional<QString>& action) {
     const QString token =
         QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_ACTIVATION_TOKEN"));
     if (!token.isEmpty()) platformData.insert(QStringLiteral("activation-token"), token);
 
     QDBusMessage call;
-    if (uris.isEmpty()) {
+    if (action) {
+        call =
+            QDBusMessage::createMethodCall(m_applicationId, objectPath(m_applicationId),
+                                           QString::fromLatin1(kInterface), QStringLiteral("ActivateAction"));
+        call << *action << QVariantList() << platformData;
+    } else if (uris.isEmpty()) {
         call = QDBusMessage::createMethodCall(m_applicationId, objectPath(m_applicationId),
                                               QString::fromLatin1(kInterface), QStringLiteral("Activate"));
         call << platformData;

@@ -53,8 +53,14 @@ public:
 
     // Claims the name, or forwards `uris` (URLs and file URLs of this launch,
     // in order) to the process that holds it, with `platformData` beside the
-    // desktop's activation token. Call once.
-    Role start(const QList<QUrl>& uris, const QVariantMap& platformData = {});
+    // desktop's activation token; with `action` (one of exportedActions(), a
+    // launch by the desktop entry's action) that action instead, as the
+    // desktop's ActivateAction would. Call once.
+    Role start(const QList<QUrl>& uris, const QVariantMap& platformData = {},
+               const std::optional<QString>& action = std::nullopt);
+    // This process's own launch asked for `action`: emits actionRequested as
+    // an ActivateAction from the desktop does. False for any other text.
+    bool runAction(const QString& action, const QVariantMap& platformData = {});
 
     Role role() const { return m_role; }
     // True when this launch reached the running Orvu but it refused the
@@ -65,7 +71,9 @@ public:
     static QString objectPath(const QString& applicationId);
 
     // The action ids of the desktop entry's Actions= line, which ActivateAction
-    // accepts: today's events, start focus, availability for 30 minutes.
+    // accepts: today's events, start focus, availability for 30 minutes (the
+    // ready-made actions, answered as a notification), and the launcher
+    // menu's new event, sync now and settings (the running window's).
     static const QStringList& exportedActions();
 
     void setSenderUidForTesting(SenderUid senderUid);
@@ -82,7 +90,8 @@ Q_SIGNALS:
 
 private:
     enum class ForwardOutcome { Delivered, Refused, Unreachable };
-    ForwardOutcome forward(const QList<QUrl>& uris, QVariantMap platformData);
+    ForwardOutcome forward(const QList<QUrl>& uris, QVariantMap platformData,
+                           const std::optional<QString>& action);
 
     QString m_applicationId;
     QDBusConnection m_bus;

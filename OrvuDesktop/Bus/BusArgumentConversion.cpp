@@ -300,7 +300,7 @@ private:
                 if (value.typeId() != QMetaType::QString) return wrongType(path, "a text");
                 const QString text = spec.keepsText ? value.toString() : value.toString().trimmed();
                 if (auto error = checkText(spec, text, path)) return error;
-                if (!text.isEmpty() || spec.keepsText) output.set(spec.name, text);
+                if (!text.isEmpty() || spec.keepsText || spec.keepsBlank) output.set(spec.name, text);
                 return std::nullopt;
             }
             case BusKeyKind::Flag:

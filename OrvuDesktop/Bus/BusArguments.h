@@ -16,7 +16,8 @@ namespace orvu {
 // (BusInterfaceSpec): what convertBusArguments makes of the call's a{sv} and
 // hands to the method's handler. Only keys the table names appear, each with
 // the kind the table gives it; absent keys are absent (a text that was blank
-// after trimming included), keys with a default carry it. Forms (a guest, a
+// after trimming included, except a title, which is the empty text), keys
+// with a default carry it. Forms (a guest, a
 // repeat rule, a place) are BusArguments of their own.
 //
 //   const std::optional<QString> calendarName = arguments.text("calendarName");

@@ -49,6 +49,10 @@ struct BusKeySpec {
     // Texts are kept as given, not trimmed, and an empty text is present (a
     // note that an update clears).
     bool keepsText = false;
+    // A text blank after trimming is present as the empty text, not absent:
+    // a title, whose operation refuses an empty one ("The event needs a
+    // title.") rather than reading it as not given.
+    bool keepsBlank = false;
     // Given in place of an absent value (a flag, an integer or a choice).
     QVariant defaultValue;
 

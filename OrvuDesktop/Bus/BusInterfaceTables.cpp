@@ -26,6 +26,13 @@ BusKeySpec text(const char* name, const char* summary) {
     return key(name, Kind::Text, summary);
 }
 
+// A title: given blank, it reaches the operation, which refuses it.
+BusKeySpec title(const char* name, const char* summary) {
+    BusKeySpec spec = key(name, Kind::Text, summary);
+    spec.keepsBlank = true;
+    return spec;
+}
+
 BusKeySpec sentence(const char* name, const char* summary) {
     BusKeySpec spec = key(name, Kind::Text, summary);
     spec.maxCharacters = BusKeySpec::kMaxSentenceCharacters;
@@ -152,11 +159,12 @@ BusInterfaceSpec makeIntents() {
     spec.name = QStringLiteral("app.quillet.orvu.Intents1");
     spec.objectPath = QStringLiteral("/app/quillet/orvu/Intents");
     spec.methods = {
-        method("CreateEvent",
-               {text("eventTitle", "the event's title"), required(date("startDate", "when the event starts")),
-                defaulted(integer("durationMinutes", 5, 1440, "length of the event in minutes"), 60),
-                calendar("calendar", "the calendar to add the event to (defaults to your primary)")},
-               "Creates a new event in Orvu"),
+        method(
+            "CreateEvent",
+            {title("eventTitle", "the event's title"), required(date("startDate", "when the event starts")),
+             defaulted(integer("durationMinutes", 5, 1440, "length of the event in minutes"), 60),
+             calendar("calendar", "the calendar to add the event to (defaults to your primary)")},
+            "Creates a new event in Orvu"),
         method("OpenEvent",
                {required(text("eventID", "the Google Calendar event ID")),
                 date("eventDate", "the event's start date, for faster navigation")},
@@ -189,7 +197,7 @@ BusInterfaceSpec makeAutomation() {
                 text("calendarName", "the writable calendar to add it to")},
                "Creates an event from a typed sentence"),
         method("AddTask",
-               {text("title", "the task's title"), date("dueDate", "the day the task is due"),
+               {title("title", "the task's title"), date("dueDate", "the day the task is due"),
                 text("listName", "the task list, by name"), text("listID", "the task list, by identifier"),
                 text("accountEmail", "the account of the task list"), notes("notes", "the task's notes")},
                "Adds a Google task"),
@@ -253,7 +261,7 @@ BusInterfaceSpec makeAssistant() {
         query("QueryTasks", "Finds tasks by identifiers (a search or the suggestions offer none)"),
         query("QueryTaskLists", "Finds task lists: by identifiers, by name, or all"),
         confirming(method("CreateEvent",
-                          {text("title", "the event's title"), required(date("startDate", "start")),
+                          {title("title", "the event's title"), required(date("startDate", "start")),
                            date("endDate", "end"), form("location", locationForm(), "a place or an address"),
                            calendar("calendar", "the calendar to add the event to"),
                            required(flag("isAllDay", "an all-day event")),
@@ -265,7 +273,7 @@ BusInterfaceSpec makeAssistant() {
         method("OpenEvent", {required(text("target", "the event"))}, "Opens an event in Orvu"),
         confirming(
             method("UpdateEvent",
-                   {required(text("event", "the event to change")), text("title", "the new title"),
+                   {required(text("event", "the event to change")), title("title", "the new title"),
                     formList("attendees", attendeeForm(), "the new guest list; empty removes every guest"),
                     date("startDate", "the new start"), date("endDate", "the new end"),
                     flag("isAllDay", "the new all-day state"),
@@ -298,13 +306,13 @@ BusInterfaceSpec makeAssistant() {
                                 "calendars or taskLists"))},
                "List in Orvu"),
         method("AddTask",
-               {required(text("taskTitle", "the task's title")), date("dueDate", "the day the task is due"),
+               {required(title("taskTitle", "the task's title")), date("dueDate", "the day the task is due"),
                 text("listName", "the task list, by name"), text("listID", "the task list, by identifier"),
                 text("accountEmail", "the account of the task list"), notes("notes", "the task's notes")},
                "Add Google Task in Orvu"),
         method(
             "CreateTask",
-            {required(text("title", "the task's title")), text("list", "the task list"),
+            {required(title("title", "the task's title")), text("list", "the task list"),
              notes("note", "the task's notes"), flag("isFlagged", "not supported: only false"),
              textList("images", "not supported: only empty"), textList("tags", "not supported: only empty"),
              textList("urls", "not supported: only empty"), date("dueDate", "the day the task is due"),

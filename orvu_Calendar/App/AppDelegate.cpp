@@ -159,6 +159,16 @@ void AppDelegate::attach(SingleInstance& instance) {
     connect(&instance, &SingleInstance::activateRequested, this, [this](const QVariantMap&) { reopen(); });
     connect(&instance, &SingleInstance::openRequested, this,
             [this](const QList<QUrl>& uris, const QVariantMap&) { handleOpenedURLs(uris); });
+    // The launcher menu's commands; the ready-made actions are the automation's.
+    connect(&instance, &SingleInstance::actionRequested, this,
+            [this](const QString& action, const QVariantList&, const QVariantMap&) {
+                if (action == QLatin1String("new-event"))
+                    launcherNewEvent();
+                else if (action == QLatin1String("sync-now"))
+                    launcherSyncNow();
+                else if (action == QLatin1String("settings"))
+                    launcherOpenSettings();
+            });
 }
 
 // --- Edit actions ---
@@ -243,8 +253,9 @@ void AppDelegate::handleAppURL(const QUrl& url) {
                           : conference->url;
         if (target.isEmpty()) target = conference->url;
         if (!isHttpURL(target) && !isMeetingAppLink(target)) {
-            qCWarning(lifecycleLog()) << "Refusing to open a conference link that is neither http(s) nor a meeting "
-                                         "application's join link";
+            qCWarning(lifecycleLog())
+                << "Refusing to open a conference link that is neither http(s) nor a meeting "
+                   "application's join link";
             return;
         }
         if (m_hooks.openExternalURL) {
@@ -388,7 +399,8 @@ AppDelegate::LauncherSyncItemState AppDelegate::launcherSyncItemState() const {
 }
 
 void AppDelegate::launcherNewEvent() {
-    if (auto* window = QApplication::activeWindow()) window->activateWindow();
+    // The application comes forward (its main window: the new event's sheet is the window's).
+    bringMainWindowToFront();
     postLater(0.2, [this] { m_center.post(AppCommandNames::newEvent); });
 }
 

@@ -12,6 +12,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuDesktop/DesktopColorScheme.h"
+#include "OrvuDesktop/DesktopReduceMotion.h"
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/SystemClockWatcher.h"
@@ -30,6 +31,7 @@
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/App/AutostartEntry.h"
+#include "orvu_Calendar/App/DesktopMotionSetting.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/InterfaceLanguageStep.h"
 #include "orvu_Calendar/App/SceneBackgroundMonitor.h"
@@ -284,6 +286,11 @@ ApplicationLaunch::Ending ApplicationLaunch::readCommandLine() {
         return 0;
     }
     if (m_options.hasAccountsQuery) return hasAccountsExitStatus(*UserDefaults::standard());
+    if (m_options.action && !SingleInstance::exportedActions().contains(*m_options.action)) {
+        print(stderr, QStringLiteral("orvu: unknown action %1\n").arg(m_options.action->left(64)) +
+                          commandLineUsage());
+        return kUsageExitStatus;
+    }
     return std::nullopt;
 }
 
@@ -345,7 +352,7 @@ void ApplicationLaunch::makeApplicationObject() {
 // URLs and files to the running one and ends.
 ApplicationLaunch::Ending ApplicationLaunch::becomeTheOneOrvu() {
     m_instance = std::make_unique<SingleInstance>(QString::fromLatin1(app_build::applicationID));
-    switch (m_instance->start(m_options.targets)) {
+    switch (m_instance->start(m_options.targets, {}, m_options.action)) {
         case SingleInstance::Role::Forwarded:
             if (m_instance->forwardRefused()) {
                 print(stderr, QStringLiteral("orvu: the running Orvu refused the request\n"));
@@ -388,6 +395,7 @@ void ApplicationLaunch::runLaunchSetUp() {
     launch.demoBackup = DemoMode::demoDefaults(m_defaults);
     launch.demoModeEnabled = m_demo;
     launch.applicationId = QString::fromLatin1(app_build::applicationID);
+    launch.demoSharedFiles = DemoMode::SharedFiles::application();
     launch.onQuit = [application = m_application](std::function<void()> onQuit) {
         QObject::connect(application, &QCoreApplication::aboutToQuit, application,
                          [onQuit = std::move(onQuit)] { onQuit(); });
@@ -399,14 +407,17 @@ void ApplicationLaunch::runLaunchSetUp() {
     InterfaceLanguageStep::run(*m_defaults);
 }
 
-// The desktop's light/dark preference, one reader for every window, and the
-// settings window, made on its first open.
+// The desktop's light/dark preference and its reduce-motion choice, one
+// reader each for every window, and the settings window, made on its first
+// open.
 void ApplicationLaunch::makeColorSchemeAndSettings() {
     m_desktopScheme = m_services.colorScheme ? m_services.colorScheme() : nullptr;
     if (!m_desktopScheme) {
         m_ownColorScheme = std::make_unique<DesktopColorScheme>();
         m_desktopScheme = m_ownColorScheme.get();
     }
+    m_desktopMotion = std::make_unique<DesktopReduceMotion>();
+    m_motion = std::make_unique<DesktopMotionSetting>(*m_desktopMotion);
     m_settings = std::make_unique<SettingsScene>(m_services.settings);
 }
 
@@ -602,6 +613,12 @@ int ApplicationLaunch::runEventLoop() {
     if (!m_options.targets.isEmpty()) {
         const QList<QUrl> targets = m_options.targets;
         QTimer::singleShot(0, delegate, [delegate, targets] { delegate->handleOpenedURLs(targets); });
+    }
+    // The desktop entry's action that started this Orvu: run as the running one runs it.
+    if (m_options.action) {
+        SingleInstance* instance = m_instance.get();
+        const QString action = *m_options.action;
+        QTimer::singleShot(0, instance, [instance, action] { instance->runAction(action); });
     }
     static_cast<void>(m_bootstrap->start());
 

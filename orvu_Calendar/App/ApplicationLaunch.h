@@ -21,6 +21,8 @@ class AppNotifications;
 class AutomationService;
 class CalendarRepository;
 class DesktopDoNotDisturb;
+class DesktopMotionSetting;
+class DesktopReduceMotion;
 class FocusHooksRunner;
 class FocusPresenceSink;
 class FocusSyncRunner;
@@ -158,9 +160,11 @@ private:
     PopoverRegistry m_popovers;
     std::unique_ptr<ShortcutKeyMonitor> m_keyMonitor;
 
-    // The colour scheme, the settings window and the delegate.
+    // The colour scheme, the reduce-motion choice, the settings window and the delegate.
     std::unique_ptr<DesktopColorScheme> m_ownColorScheme;
     DesktopColorScheme* m_desktopScheme = nullptr;
+    std::unique_ptr<DesktopReduceMotion> m_desktopMotion;
+    std::unique_ptr<DesktopMotionSetting> m_motion;
     std::unique_ptr<SettingsScene> m_settings;
     std::unique_ptr<AppDelegate> m_delegate;
 

@@ -472,6 +472,13 @@ void ApplicationLaunch::makeTrayPanel(const GregorianCalendar& calendar) {
     panelEnvironment.updateLabel = [menuBar](Date now) { menuBar->updateLabel(now); };
     panelEnvironment.bringMainWindowToFront = [this] { m_delegate->bringMainWindowToFront(); };
     panelEnvironment.openSettingsWindow = [this](const QString& tab) { m_delegate->openSettingsWindow(tab); };
+    // The launcher's sync command with its live title, which the desktop
+    // entry's fixed action names cannot show.
+    panelEnvironment.syncItem = [this] {
+        const AppDelegate::LauncherSyncItemState state = m_delegate->launcherSyncItemState();
+        return std::pair<QString, bool>(state.title, state.enabled);
+    };
+    panelEnvironment.syncNow = [this] { m_delegate->launcherSyncNow(); };
     panelEnvironment.quit = [this] { m_delegate->requestQuit(); };
     panelEnvironment.recordActiveDay = m_services.delegate.recordActiveDay;
     panelEnvironment.hasMeetingApplication = &hasMeetingApplication;

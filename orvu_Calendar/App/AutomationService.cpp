@@ -462,7 +462,9 @@ QCoro::Task<IntentOutcome> desktopActionOutcome(std::shared_ptr<State> state, QS
 
 QCoro::Task<bool> runDesktopActionOf(std::shared_ptr<State> state, QString action) {
     const CatalogueEntry* entry = AutomationCatalogue::entryForDesktopAction(action);
-    if (!entry || !SingleInstance::exportedActions().contains(action)) co_return false;
+    // The launcher menu's own commands (new event, sync, settings) are the window's.
+    if (!entry || entry->command.isEmpty() || !SingleInstance::exportedActions().contains(action))
+        co_return false;
     QCoro::Task<IntentOutcome> answered = desktopActionOutcome(state, action);
     const IntentOutcome outcome = co_await std::move(answered);
     if (!state->environment.notifications) {

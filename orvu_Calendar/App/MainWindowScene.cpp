@@ -144,6 +144,10 @@ void MainWindowScene::makeWindow() {
             const auto held = service.lock();
             return held && held->isWorkspaceAccount(account);
         };
+        environment.accountDisplayName = [service](const QString& account) {
+            const auto held = service.lock();
+            return held ? held->displayName(account) : account;
+        };
     } else {
         const bool demo = m_context.demoModeEnabled;
         environment.accounts = [defaults, demo] {
@@ -162,6 +166,17 @@ void MainWindowScene::makeWindow() {
             GoogleAccountRegistry registry;
             registry.loadMap(*defaults, GoogleAccountRegistry::Map::workspaceDomains);
             return !registry.workspaceDomains.value(account).trimmed().isEmpty();
+        };
+        environment.accountDisplayName = [defaults, demo](const QString& account) {
+            if (demo) {
+                for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles())
+                    if (profile.email == account) return profile.displayName;
+                return account;
+            }
+            const auto names =
+                GoogleAccountRegistry::readMap(*defaults, GoogleAccountRegistry::Map::displayNames);
+            const QString name = names ? names->value(account) : QString();
+            return name.isEmpty() ? account : name;
         };
     }
     // The About window: the plain icon of the stored style, in its light or dark drawing.

@@ -1,5 +1,7 @@
 #include "orvu_Calendar/Demo/DemoMode.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QTemporaryFile>
@@ -234,17 +236,17 @@ void DemoMode::applyPresentationSettings(const QVariantMap& settings,
         QStringList keys = presentationSettings().keys();
         for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
             if (!keys.contains(it.key())) keys.append(it.key());
+        // The whole domain as the run found it: a setting the user changes
+        // in the demo (an alias, a sidebar order, any choice) goes back too.
         const QVariantMap domain = applicationId ? target->snapshot() : QVariantMap();
         QVariantMap present;
         QVariantList absent;
-        for (const QString& presentationKey : keys) {
-            const auto found = domain.constFind(presentationKey);
-            if (found != domain.constEnd())
-                present.insert(presentationKey, *found);
-            else
-                absent.append(presentationKey);
-        }
-        const QVariantMap entry{{QStringLiteral("present"), present}, {QStringLiteral("absent"), absent}};
+        for (auto it = domain.constBegin(); it != domain.constEnd(); ++it)
+            if (it.key() != key) present.insert(it.key(), it.value());
+        for (const QString& presentationKey : keys)
+            if (!domain.contains(presentationKey)) absent.append(presentationKey);
+        QVariantMap entry{{QStringLiteral("present"), present}, {QStringLiteral("absent"), absent}};
+        if (applicationId) entry.insert(QString::fromLatin1(kWholeDomainKey), true);
         if (!backup->set(key, entry)) {
             qCWarning(logCategory)
                 << "the presentation backup cannot be stored; the demo preferences are not applied";
@@ -261,6 +263,14 @@ void DemoMode::restorePresentationSettings(const std::shared_ptr<UserDefaults>& 
     const auto entry = backup->dictionary(key);
     if (!entry) return;
     const QVariant present = entry->value(QStringLiteral("present"));
+    // A whole-domain backup: every key the demo run added goes (the backup's own stays until last).
+    if (entry->value(QString::fromLatin1(kWholeDomainKey)).toBool() &&
+        present.metaType().id() == QMetaType::QVariantMap) {
+        const QVariantMap kept = present.toMap();
+        const QVariantMap now = target->snapshot();
+        for (auto it = now.constBegin(); it != now.constEnd(); ++it)
+            if (!kept.contains(it.key()) && !(target == backup && it.key() == key)) target->remove(it.key());
+    }
     if (present.metaType().id() == QMetaType::QVariantMap) {
         const QVariantMap values = present.toMap();
         for (auto it = values.constBegin(); it != values.constEnd(); ++it) target->set(it.key(), it.value());
@@ -273,22 +283,94 @@ void DemoMode::restorePresentationSettings(const std::shared_ptr<UserDefaults>& 
     backup->remove(key);
 }
 
+DemoMode::SharedFiles DemoMode::SharedFiles::application() {
+    return {XdgPaths::appGroupDir(), XdgPaths::orvuDataDir() + QStringLiteral("/demo-backup/shared")};
+}
+
+namespace {
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// `from` copied to `to` as a whole: written aside, then renamed over it.
+bool copyInPlace(const QString& from, const QString& to) {
+    const QString aside = to + QStringLiteral(".demo-restore");
+    QFile::remove(aside);
+    if (!QFile::copy(from, aside)) return false;
+    QFile::remove(to);
+    return QFile::rename(aside, to);
+}
+
+}  // namespace
+
+void DemoMode::backUpSharedFiles(const SharedFiles& files) {
+    if (files.folder.isEmpty() || files.backupFolder.isEmpty()) return;
+    QDir backup(files.backupFolder);
+    if (QFileInfo::exists(backup.filePath(QString::fromLatin1(kSharedBackupCompleteFile)))) return;
+    backup.removeRecursively();
+    if (!QDir().mkpath(files.backupFolder)) {
+        qCWarning(logCategory) << "the widgets' files cannot be backed up for the demo run";
+        return;
+    }
+    for (const QString& name : filesIn(files.folder)) {
+        if (!QFile::copy(QDir(files.folder).filePath(name), backup.filePath(name))) {
+            qCWarning(logCategory) << "the widgets' files cannot be backed up for the demo run";
+            backup.removeRecursively();
+            return;
+        }
+    }
+    QFile marker(backup.filePath(QString::fromLatin1(kSharedBackupCompleteFile)));
+    if (!marker.open(QIODevice::WriteOnly) || !marker.flush()) {
+        backup.removeRecursively();
+        return;
+    }
+}
+
+void DemoMode::restoreSharedFiles(const SharedFiles& files) {
+    if (files.folder.isEmpty() || files.backupFolder.isEmpty()) return;
+    QDir backup(files.backupFolder);
+    if (!backup.exists()) return;
+    const QString marker = QString::fromLatin1(kSharedBackupCompleteFile);
+    if (!QFileInfo::exists(backup.filePath(marker))) {
+        backup.removeRecursively();
+        return;
+    }
+    const QDir folder(files.folder);
+    const QStringList kept = filesIn(files.backupFolder);
+    for (const QString& name : filesIn(files.folder))
+        if (!kept.contains(name)) QFile::remove(folder.filePath(name));
+    bool restored = QDir().mkpath(files.folder);
+    for (const QString& name : kept)
+        if (name != marker) restored = copyInPlace(backup.filePath(name), folder.filePath(name)) && restored;
+    // A restore cut short runs again at the next launch.
+    if (restored)
+        backup.removeRecursively();
+    else
+        qCWarning(logCategory) << "the widgets' files of before the demo run could not all be put back";
+}
+
 void DemoMode::configureAtLaunch(const std::shared_ptr<UserDefaults>& defaults,
                                  const std::shared_ptr<UserDefaults>& backup,
-                                 const std::optional<QString>& applicationId, const QuitHook& onQuit) {
-    configureAtLaunch(isEnabled(), defaults, backup, applicationId, onQuit);
+                                 const std::optional<QString>& applicationId, const QuitHook& onQuit,
+                                 const SharedFiles& sharedFiles) {
+    configureAtLaunch(isEnabled(), defaults, backup, applicationId, onQuit, sharedFiles);
 }
 
 void DemoMode::configureAtLaunch(bool demoEnabled, const std::shared_ptr<UserDefaults>& defaults,
                                  const std::shared_ptr<UserDefaults>& backup,
-                                 const std::optional<QString>& applicationId, const QuitHook& onQuit) {
+                                 const std::optional<QString>& applicationId, const QuitHook& onQuit,
+                                 const SharedFiles& sharedFiles) {
     if (!demoEnabled) {
+        restoreSharedFiles(sharedFiles);
         restorePresentationSettings(defaults, applicationId, backup);
         return;
     }
+    backUpSharedFiles(sharedFiles);
     applyPresentationSettings(presentationSettings(), defaults, applicationId, backup);
     if (onQuit)
-        onQuit([defaults, backup, applicationId] {
+        onQuit([defaults, backup, applicationId, sharedFiles] {
+            restoreSharedFiles(sharedFiles);
             restorePresentationSettings(defaults, applicationId, backup);
         });
 }

@@ -66,6 +66,8 @@ public:
     // The preferences suite that holds the presentation backup.
     static constexpr const char* kDemoSuiteName = "app.quillet.orvu.demo";
     static constexpr const char* kBackupKeyPrefix = "presentationBackup.";
+    // In a backup entry: it holds the whole domain, not only the presentation keys.
+    static constexpr const char* kWholeDomainKey = "wholeDomain";
     // The obsolete standard-defaults key that removeLegacyFlag() clears.
     static constexpr const char* kLegacyFlagKey = "demoMode";
     // In-process notifications (NotificationCenter::defaultCenter(), any
@@ -137,11 +139,13 @@ public:
     // `standard`, which then holds the backup under the same key.
     static std::shared_ptr<UserDefaults> demoDefaults(std::shared_ptr<UserDefaults> standard);
 
-    // Backs up the presentation keys of `target` into `backup` under
-    // backupKey(applicationId) (values that are set under "present", keys
-    // without a value under "absent"; without an application id nothing can
-    // be read, so every key is "absent"), then writes `settings` into
-    // `target`. A backup already stored under that key is an earlier demo
+    // Backs up `target` into `backup` under backupKey(applicationId): every
+    // key that is set, with its value, under "present" (the whole domain, so
+    // that whatever the demo run writes goes back: the presentation keys, an
+    // alias, any setting the user changes), the presentation keys without a
+    // value under "absent", and "wholeDomain" true; without an application id
+    // nothing can be read, so every presentation key is "absent". Then writes
+    // `settings` into `target`. A backup already stored under that key is an earlier demo
     // run's that never restored: it holds the user's real values and is kept
     // as it is. Every write is on disk before the next begins, so a process
     // killed part way leaves the backup in place of anything it overwrote.
@@ -150,27 +154,55 @@ public:
                                           const std::optional<QString>& applicationId,
                                           const std::shared_ptr<UserDefaults>& backup);
     // Puts the backed-up values back into `target` and removes the keys that
-    // had none, then removes the backup entry (last, so a restore cut short
-    // runs again at the next launch). No backup: nothing happens.
+    // had none (with a whole-domain backup, every key not in it), then
+    // removes the backup entry (last, so a restore cut short runs again at
+    // the next launch). No backup: nothing happens.
     static void restorePresentationSettings(const std::shared_ptr<UserDefaults>& target,
                                             const std::optional<QString>& applicationId,
                                             const std::shared_ptr<UserDefaults>& backup);
+
+    // The widgets' files a demo run writes its own into (the app-group
+    // folder, which the desktop widgets and orvu-cli read) and where the
+    // user's files wait meanwhile. Empty folders: no file is touched.
+    struct SharedFiles {
+        QString folder;
+        QString backupFolder;
+        // The application's: XdgPaths::appGroupDir() and <orvuDataDir>/demo-backup/shared.
+        static SharedFiles application();
+    };
+    static constexpr const char* kSharedBackupCompleteFile = ".complete";
+
+    // Copies every file of `files.folder` into `files.backupFolder`, the
+    // marker kSharedBackupCompleteFile last. A complete backup already there
+    // is an earlier demo run's that never restored, holding the user's
+    // files: it is kept. A copy that fails leaves no backup (and the run
+    // writes over the user's files only as it always did).
+    static void backUpSharedFiles(const SharedFiles& files);
+    // With a complete backup: removes every file of the folder, puts the
+    // backed-up ones back (each written aside and renamed into place) and
+    // removes the backup, last. A backup cut short is removed (the run had
+    // not written yet). No backup: nothing happens.
+    static void restoreSharedFiles(const SharedFiles& files);
 
     // Receives the restore that must run when the application quits normally;
     // the application connects it to QCoreApplication::aboutToQuit.
     using QuitHook = std::function<void(std::function<void()> onQuit)>;
 
     // Called once by the application's start-up, on the main thread, before
-    // anything reads a preference. Not in demo mode: restores what a demo
-    // run left behind (nothing when there is no backup). In demo mode:
-    // applies the presentation settings and hands the matching restore to
-    // `onQuit`. The first form decides with isEnabled().
+    // anything reads a preference or writes a widget file. Not in demo mode:
+    // restores what a demo run left behind, its preferences and the widgets'
+    // files (nothing when there is no backup). In demo mode: backs up the
+    // widgets' files, applies the presentation settings and hands the
+    // matching restore of both to `onQuit`. The first form decides with
+    // isEnabled().
     static void configureAtLaunch(const std::shared_ptr<UserDefaults>& defaults,
                                   const std::shared_ptr<UserDefaults>& backup,
-                                  const std::optional<QString>& applicationId, const QuitHook& onQuit);
+                                  const std::optional<QString>& applicationId, const QuitHook& onQuit,
+                                  const SharedFiles& sharedFiles = {});
     static void configureAtLaunch(bool demoEnabled, const std::shared_ptr<UserDefaults>& defaults,
                                   const std::shared_ptr<UserDefaults>& backup,
-                                  const std::optional<QString>& applicationId, const QuitHook& onQuit);
+                                  const std::optional<QString>& applicationId, const QuitHook& onQuit,
+                                  const SharedFiles& sharedFiles = {});
 
     // Removes the obsolete "demoMode" key from `defaults` when it holds a value.
     static void removeLegacyFlag(const std::shared_ptr<UserDefaults>& defaults);

@@ -514,6 +514,9 @@ public:
     bool smartInputEnabled() const;
     std::optional<std::pair<EventDraft, EventEditorSmartInputPatch>> parseSmartInput(
         const QString& text) const;
+    // The word for the user's own side of a sentence: the owner's first name
+    // of the selected calendar's account (the rule every sentence reader uses).
+    QString smartInputOwnName() const;
     void refreshSmartInputCanApply(const QString& text);
     void applyInitialTitleAsSmartInput();
     // Return in the title field: true when a sentence was applied (else the caller saves).

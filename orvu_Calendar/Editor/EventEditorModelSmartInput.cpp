@@ -12,17 +12,18 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Contacts/AttendeeResolver.h"
+#include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
-#include "orvu_Calendar/Contacts/Local/AddressBookQueries.h"
-#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
+#include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
 #include "orvu_Calendar/QuickAdd/OnDeviceModel/FMModelAccess.h"
-#include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
-#include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
+#include "orvu_Calendar/QuickAdd/OwnerFirstName.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/QuickAdd/SentenceParser.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 
 namespace orvu {
 
@@ -65,9 +66,9 @@ QuickAddFactsEngine& EventEditorModel::smartInputFacts() {
         auto travel = std::make_shared<TravelTimeService>(m_environment.clock);
         std::shared_ptr<ContactsService> contacts =
             m_environment.contacts ? m_environment.contacts : std::make_shared<ContactsService>();
-        QuickAddFactsEngine::Services services =
-            makeQuickAddFactsServices(m_environment.clock, {}, std::move(travel),
-                                      contactsPersonResolver(std::move(contacts)), modelCandidates(FMModelAccess()));
+        QuickAddFactsEngine::Services services = makeQuickAddFactsServices(
+            m_environment.clock, {}, std::move(travel), contactsPersonResolver(std::move(contacts)),
+            modelCandidates(FMModelAccess()));
         services.history = m_environment.smartInputHistory;
         m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(std::move(services));
         m_smartInputFacts->setHost(this);
@@ -115,14 +116,15 @@ struct SentenceReading {
 
 std::optional<SentenceReading> readSentence(const QString& text, Date now, const TimeZone& zone,
                                             const QList<std::shared_ptr<Calendar>>& calendars,
-                                            const DateDetector* detector, const QuickAddService::Parser& parser) {
+                                            const QString& ownName, const DateDetector* detector,
+                                            const QuickAddService::Parser& parser) {
     if (text.trimmed().isEmpty()) return std::nullopt;
     SentenceParseContext context;
     context.now = now;
     context.currentMoment = now;
     context.zone = zone;
     for (const auto& calendar : calendars) context.calendarNames.append(calendar->name());
-    context.userFirstName = QStringLiteral("Me");
+    context.userFirstName = ownName;
     context.patterns = &QuickAddPatterns::shared();
     context.detector = detector;
     std::optional<PartialDraft> partial;
@@ -140,12 +142,24 @@ std::optional<SentenceReading> readSentence(const QString& text, Date now, const
 
 }  // namespace
 
+QString EventEditorModel::smartInputOwnName() const {
+    std::optional<QString> calendarID;
+    for (const auto& calendar : m_calendars)
+        if (calendar->googleID() == m_selectedCalendarID) calendarID = calendar->id();
+    // The card only while the address book may be used at all.
+    const bool addressBook =
+        m_environment.defaults && AddressBookQueries::localContactsEnabled(*m_environment.defaults);
+    return ownerFirstName(
+        std::vector<std::shared_ptr<Calendar>>(m_calendars.begin(), m_calendars.end()), calendarID,
+        addressBook ? grantedCardGivenName(m_environment.localContacts.get()) : std::nullopt);
+}
+
 std::optional<std::pair<EventDraft, EventEditorSmartInputPatch>> EventEditorModel::parseSmartInput(
     const QString& text) const {
     if (text.trimmed().isEmpty()) return std::nullopt;
     if (!m_sentenceDetector) m_sentenceDetector = sharedSentenceDetector();
     auto reading = readSentence(text, m_environment.clock->now(), selectedZone(), m_calendars,
-                                m_sentenceDetector.get(), m_environment.sentenceParser);
+                                smartInputOwnName(), m_sentenceDetector.get(), m_environment.sentenceParser);
     if (!reading) return std::nullopt;
     return std::pair<EventDraft, EventEditorSmartInputPatch>(std::move(*reading->partial.draft),
                                                              std::move(reading->patch));
@@ -168,14 +182,13 @@ bool EventEditorModel::applySmartInput() {
     const QString text = m_title;
     if (!m_sentenceDetector) m_sentenceDetector = sharedSentenceDetector();
     auto reading = readSentence(text, m_environment.clock->now(), selectedZone(), m_calendars,
-                                m_sentenceDetector.get(), m_environment.sentenceParser);
+                                smartInputOwnName(), m_sentenceDetector.get(), m_environment.sentenceParser);
     if (!reading) return false;
     // The quick-add service publishes this reading rather than parsing the sentence again.
     const EventDraft draft = *reading->partial.draft;
     applySmartInputPatch(reading->patch, draft, text, std::move(reading->partial));
     return true;
 }
-
 
 // ---- Applying ----
 

@@ -54,12 +54,18 @@ EventEditorSmartInputState EventEditorSmartInputState::of(EventEditorModel& mode
 EditorShimmerLabel::EditorShimmerLabel(QWidget* parent) : QLabel(parent), m_frames(new QTimer(this)) {
     m_frames->setInterval(kFrameMilliseconds);
     connect(m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    // The desktop's reduce-motion choice stops or restarts the sweep at once.
+    connect(&ReduceMotionSetting::desktop(), &ReduceMotionSetting::reduceMotionChanged, this, [this] {
+        const bool active = m_active;
+        m_active = !active;
+        setShimmering(active);
+    });
 }
 
 void EditorShimmerLabel::setShimmering(bool active) {
     if (m_active == active) return;
     m_active = active;
-    if (IntelligenceShimmer::isRunning(active, ReduceMotionSetting::off()))
+    if (IntelligenceShimmer::isRunning(active, ReduceMotionSetting::desktop()))
         m_frames->start();
     else
         m_frames->stop();
@@ -67,7 +73,7 @@ void EditorShimmerLabel::setShimmering(bool active) {
 }
 
 void EditorShimmerLabel::paintEvent(QPaintEvent* event) {
-    if (!IntelligenceShimmer::isRunning(m_active, ReduceMotionSetting::off())) {
+    if (!IntelligenceShimmer::isRunning(m_active, ReduceMotionSetting::desktop())) {
         QLabel::paintEvent(event);
         return;
     }
@@ -83,7 +89,7 @@ void EditorShimmerLabel::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     IntelligenceShimmer::paint(painter, QRectF(rect()), content, IntelligenceBadgeView::phaseTime(), true,
-                               ReduceMotionSetting::off());
+                               ReduceMotionSetting::desktop());
 }
 
 // ---- EventEditorSmartInputHint ----

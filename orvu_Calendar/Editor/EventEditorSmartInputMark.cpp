@@ -31,6 +31,11 @@ IntelligenceBadgeView::IntelligenceBadgeView(double size, bool isWorking, QWidge
     setAccessibleName(m_badge.accessibilityLabel());
     m_frames->setInterval(kFrameMilliseconds);
     connect(m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    // The desktop's reduce-motion choice stops or restarts the turn at once.
+    connect(&ReduceMotionSetting::desktop(), &ReduceMotionSetting::reduceMotionChanged, this, [this] {
+        setWorking(m_badge.isWorking());
+        update();
+    });
     setWorking(isWorking);
 }
 
@@ -46,7 +51,7 @@ void IntelligenceBadgeView::setWorking(bool working) {
 }
 
 bool IntelligenceBadgeView::isAnimating() const {
-    return m_badge.needsFrames(ReduceMotionSetting::off());
+    return m_badge.needsFrames(ReduceMotionSetting::desktop());
 }
 
 QSize IntelligenceBadgeView::sizeHint() const {
@@ -58,7 +63,7 @@ void IntelligenceBadgeView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const double side = m_badge.layoutSide();
     m_badge.paint(painter, QPointF((width() - side) / 2, (height() - side) / 2), phaseTime(),
-                  ReduceMotionSetting::off());
+                  ReduceMotionSetting::desktop());
 }
 
 EventEditorSmartInputMark::EventEditorSmartInputMark(QWidget* parent)

@@ -5,10 +5,10 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuSync/EventClipboard.h"
-#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 
@@ -58,6 +58,7 @@ std::optional<EventContextMenuContent> GridMenuFactory::eventMenuContent(const Q
     content.omitsPrimaryActions = false;
     content.clipboard = clipboard;
     content.defaults = defaults;
+    content.accountDisplayName = accountDisplayName;
     return content;
 }
 

@@ -44,6 +44,8 @@ struct GridMenuFactory {
     QSet<QString> blockedEventIDs;  // events already blocked onto another calendar
     EventClipboard* clipboard = nullptr;
     std::shared_ptr<UserDefaults> defaults;  // "routineSeriesIDs"
+    // The accounts' headings of the calendar submenus (absent: the addresses).
+    std::function<QString(const QString& account)> accountDisplayName;
 
     // The event menu's entries for the stored event `eventID` (render ids
     // name stored events); none when it is gone (deleted since the snapshot,

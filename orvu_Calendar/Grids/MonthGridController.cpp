@@ -365,7 +365,8 @@ void MonthGridController::showMoreList(const MonthDayRefs& day, MonthWeekRowView
                                                                  self->m_context->calendars.end()),
                                 self->m_context->blockedEventIDs,
                                 self->m_deps.clipboard,
-                                self->m_deps.defaults};
+                                self->m_deps.defaults,
+                                self->m_deps.accountDisplayName};
         return factory.eventMenu(eventID, parent);
     };
     callbacks.onToggleTaskChip = [self](const TaskChip& chip) {
@@ -416,7 +417,8 @@ QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, Month
         QList<std::shared_ptr<Calendar>>(m_context->calendars.begin(), m_context->calendars.end()),
         m_context->blockedEventIDs,
         m_deps.clipboard,
-        m_deps.defaults};
+        m_deps.defaults,
+        m_deps.accountDisplayName};
     const QPointer<MonthGridController> self(this);
     switch (target->kind) {
         case MonthTarget::Kind::event: {

@@ -83,6 +83,8 @@ public:
         std::shared_ptr<UserDefaults> defaults;  // the standard defaults when null
         NotificationCenter* center = nullptr;    // the default centre when null
         EventClipboard* clipboard = nullptr;
+        // The name the user gave an account, else its address (absent: the address).
+        std::function<QString(const QString& account)> accountDisplayName;
         TaskChipActions* taskActions = nullptr;
         GregorianCalendar calendar = GregorianCalendar::current();
         GridPopoverPresenter::EventDetailFactory eventDetailFactory;

@@ -15,17 +15,17 @@
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipMenu.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
-#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
-#include "orvu_Calendar/ViewData/WeekBandInputs.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/EventPopoverController.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
+#include "orvu_Calendar/ViewData/WeekBandInputs.h"
 
 namespace orvu {
 
@@ -71,9 +71,12 @@ AllDayBandRoutes::AllDayBandRoutes(Environment environment, WeekLocationView* lo
 
 AllDayBandRoutes::~AllDayBandRoutes() = default;
 
-void AllDayBandRoutes::setEventCardFactory(std::function<QWidget*(const EventPopoverContentInputs&)> factory) {
+void AllDayBandRoutes::setEventCardFactory(
+    std::function<QWidget*(const EventPopoverContentInputs&)> factory) {
     if (!factory)
-        factory = [](const EventPopoverContentInputs& in) { return MainWindowPopovers::defaultEventCard(in, {}); };
+        factory = [](const EventPopoverContentInputs& in) {
+            return MainWindowPopovers::defaultEventCard(in, {});
+        };
     m_env.eventCard = factory;
     m_presenter->setEventDetailFactory(std::move(factory));
 }
@@ -263,8 +266,8 @@ void AllDayBandRoutes::openTask(const TaskChip& chip, int clickCount, std::optio
     presentTaskCard(std::move(inputs), GridPopoverPresenter::Presented::task(taskID), at);
 }
 
-void AllDayBandRoutes::presentTaskCard(TaskChipPopover::Inputs inputs, GridPopoverPresenter::Presented presented,
-                                       const QRectF& anchor) {
+void AllDayBandRoutes::presentTaskCard(TaskChipPopover::Inputs inputs,
+                                       GridPopoverPresenter::Presented presented, const QRectF& anchor) {
     TaskChipPopover::Dependencies dependencies;
     dependencies.context = m_env.modelContext;
     dependencies.actions = m_env.taskActions;
@@ -459,6 +462,7 @@ QMenu* AllDayBandRoutes::eventMenu(const CalendarRenderEvent& event, QWidget* pa
     factory.blockedEventIDs = m_inputs.blockedEventIDs;
     factory.clipboard = m_env.clipboard;
     factory.defaults = m_env.defaults;
+    factory.accountDisplayName = m_env.accountDisplayName;
     return factory.eventMenu(event.id, parent);
 }
 

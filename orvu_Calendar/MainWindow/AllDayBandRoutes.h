@@ -17,11 +17,11 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Grids/AllDayOverflowList.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/ViewData/FocusTaskMerge.h"
-#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
-#include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/ViewData/WeekAllDayData.h"
 #include "orvu_Calendar/ViewData/WeekLocationData.h"
@@ -94,6 +94,8 @@ public:
         ModelContext* modelContext = nullptr;
         TaskChipActions* taskActions = nullptr;
         EventClipboard* clipboard = nullptr;
+        // The name the user gave an account, else its address (absent: the address).
+        std::function<QString(const QString& account)> accountDisplayName;
         PopoverRegistry* popovers = nullptr;
         // The event card's content; none: a small card with title and time.
         std::function<QWidget*(const EventPopoverContentInputs&)> eventCard;
@@ -149,7 +151,8 @@ public:
     void showTimePicker(const TaskChip& chip, const QRectF& anchor);
     // A focus block's task card at `anchor` (in the all-day row), or the
     // inspector with "rightSidebar.inspectorEditor" on.
-    void openFocusTask(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block, const QRectF& anchor);
+    void openFocusTask(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block,
+                       const QRectF& anchor);
     void createAllDay(const GridAllDayDay& day);
     // Moves the event by the days from the shown day `fromIndex` (where its
     // pill was pressed) to the shown day `dayIndex`.

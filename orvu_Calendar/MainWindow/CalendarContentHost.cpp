@@ -179,6 +179,7 @@ QWidget* CalendarContentHost::makeDayPage() {
     deps.center = m_env.notifications;
     deps.actions = &m_model.actions();
     deps.clipboard = m_env.clipboard;
+    deps.accountDisplayName = m_env.accountDisplayName;
     deps.menuRegistry = m_env.menuRegistry;
     deps.modelContext = m_env.modelContext.get();
     deps.taskActions = m_taskActions.get();
@@ -229,6 +230,7 @@ void CalendarContentHost::fillPageEnvironment(PageEnvironment& environment) {
     environment.notifications = m_env.notifications;
     environment.actions = &m_model.actions();
     environment.clipboard = m_env.clipboard;
+    environment.accountDisplayName = m_env.accountDisplayName;
     environment.modelContext = m_env.modelContext;
     environment.menuRegistry = m_env.menuRegistry;
     environment.taskActions = m_taskActions;

@@ -77,6 +77,8 @@ public:
         std::shared_ptr<ModelContainer> container;
         std::shared_ptr<ModelContext> modelContext;
         EventClipboard* clipboard = nullptr;
+        // The name the user gave an account, else its address (absent: the address).
+        std::function<QString(const QString& account)> accountDisplayName;
         CalendarSelectionMenuState* menuRegistry = nullptr;  // the shared registry when null
         GregorianCalendar calendar;
         // Whether an account belongs to a Google Workspace domain (absent: none does).

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "OrvuCore/Preferences/CalendarDates.h"
+#include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "orvu_Calendar/Grids/MonthOutlineView.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 
@@ -172,7 +173,7 @@ void ContinuousMonthGrid::scrollToWeek(int week) {
     setPending(Pending{target, distance <= kAnimatedRows});
     const double y = target * rowHeight();
     stopAnimation();
-    if (distance > kAnimatedRows || !m_clock) {
+    if (distance > kAnimatedRows || !m_clock || ReduceMotionSetting::desktop().isReduceMotionOn()) {
         setOffset(y);
         return;
     }

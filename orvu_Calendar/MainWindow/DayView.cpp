@@ -18,6 +18,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuSync/TaskChipCompletion.h"
+#include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
@@ -190,6 +191,7 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     bandEnv.modelContext = m_deps.modelContext;
     bandEnv.taskActions = m_deps.taskActions;
     bandEnv.clipboard = m_deps.clipboard;
+    bandEnv.accountDisplayName = m_deps.accountDisplayName;
     m_bandRoutes = new AllDayBandRoutes(std::move(bandEnv), m_locationRow, m_allDayRow, this);
     connect(m_timedGrid, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (m_host.requestedFocusID() != eventID) return;
@@ -425,6 +427,12 @@ void DayView::handleMagnification(double magnification) {
 
 void DayView::slidePage(bool forward) {
     m_slide->stop();
+    // With the desktop's reduce motion on, the new day simply shows.
+    if (ReduceMotionSetting::desktop().isReduceMotionOn()) {
+        m_slideOffset = 0.0;
+        layoutContent();
+        return;
+    }
     m_slide->setStartValue(forward ? kSlideDistance : -kSlideDistance);
     m_slideOffset = forward ? kSlideDistance : -kSlideDistance;
     layoutContent();
@@ -511,8 +519,8 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
     };
     routes.dropTask = [this](const QString& taskID, Date start) { return dropTask(taskID, start); };
     routes.menuFactory = [this] {
-        GridMenuFactory factory{m_deps.actions,   m_deps.modelContext, AppTheme::fallback(), {}, {},
-                                m_deps.clipboard, m_deps.defaults};
+        GridMenuFactory factory{m_deps.actions,   m_deps.modelContext, AppTheme::fallback(),     {}, {},
+                                m_deps.clipboard, m_deps.defaults,     m_deps.accountDisplayName};
         for (const std::shared_ptr<Calendar>& calendar : m_pageContent.calendars)
             if (calendar) factory.calendars.append(calendar);
         return factory;

@@ -10,16 +10,16 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
-#include "orvu_Calendar/ViewData/CalendarRenderData.h"
-#include "orvu_Calendar/ViewData/TaskChipLoad.h"
-#include "orvu_Calendar/ViewData/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
-#include "orvu_Calendar/ViewData/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayPageModel.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/TaskChipLoad.h"
+#include "orvu_Calendar/ViewData/TaskChipLoader.h"
+#include "orvu_Calendar/ViewData/WeekSceneInputs.h"
 
 class QScrollArea;
 class QVariantAnimation;
@@ -99,7 +99,8 @@ public:
         // the focus-task merge (a task drawn by one of its focus blocks on a
         // day is left out of that day's chips). Used in place of
         // `loadTaskChips` when given.
-        std::function<void(orvu::TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> loadTaskChipsAndMerge;
+        std::function<void(orvu::TaskChipLoader::Request, std::function<void(TaskChipLoad)>)>
+            loadTaskChipsAndMerge;
         // Chip edits: all three are needed for a chip to change; the undo
         // manager may be null (no undo step).
         TaskChipActions* taskActions = nullptr;
@@ -110,6 +111,8 @@ public:
         CalendarSelectionMenuState* menuRegistry = nullptr;
         // Takes the selected event on "orvu.copySelectedEvent" and "orvu.cutSelectedEvent".
         EventClipboard* clipboard = nullptr;
+        // The name the user gave an account, else its address (absent: the address).
+        std::function<QString(const QString& account)> accountDisplayName;
         // "Today" on the page's header: the host's today (the demo reference
         // date in demo mode). Without it the page moves to now().
         std::function<void()> goToToday;

@@ -62,39 +62,43 @@ EditorSectionFactories editorSectionFactories(EditorSheetSectionServices service
                          environment.accountMaps = shared->meetingAccounts;
                          environment.connectZoom = shared->connectZoom;
                          environment.connectMicrosoft = shared->connectMicrosoft;
+                         environment.displayName = shared->accountDisplayName;
                          return new EditorVideoSection(model, std::move(environment), parent);
                      });
-    factories.insert(EditorSectionID::location, [shared](EventEditorModel& model, QWidget* parent) -> QWidget* {
-        return new EditorLocationSection(
-            model, EditorLocationSection::Environment{shared->theme(), shared->clock, shared->makeMapPreview}, parent);
-    });
+    factories.insert(
+        EditorSectionID::location, [shared](EventEditorModel& model, QWidget* parent) -> QWidget* {
+            return new EditorLocationSection(
+                model,
+                EditorLocationSection::Environment{shared->theme(), shared->clock, shared->makeMapPreview},
+                parent);
+        });
     factories.insert(EditorSectionID::description, [theme](EventEditorModel& model, QWidget* parent) {
         return static_cast<QWidget*>(new EditorDescriptionSection(model, theme(), parent));
     });
     factories.insert(EditorSectionID::statusAndVisibility, [theme](EventEditorModel& model, QWidget* parent) {
         return static_cast<QWidget*>(new EditorStatusSection(model, theme(), parent));
     });
-    factories.insert(EditorSectionID::notification,
-                     [shared](EventEditorModel& model, QWidget* parent) -> QWidget* {
-                         // The sheet makes each section once, so this dialog is the sheet's only one.
-                         auto dialog = std::make_shared<QPointer<EditorCustomAlert>>();
-                         auto section = std::make_shared<QPointer<QWidget>>();
-                         EditorAlertsSection::Environment environment;
-                         environment.theme = shared->theme();
-                         environment.defaults = shared->defaults;
-                         environment.showCustomReminder = [dialog, section,
-                                                           model = QPointer<EventEditorModel>(&model)] {
-                             if (!model || !*section) return;
-                             if (!*dialog) *dialog = new EditorCustomAlert(*model, (*section)->window());
-                             (*dialog)->open();
-                         };
-                         auto* alerts = new EditorAlertsSection(model, std::move(environment), parent);
-                         *section = alerts;
-                         return alerts;
-                     });
-    factories.insert(EditorSectionID::workingLocationPlace, [theme](EventEditorModel& model, QWidget* parent) {
-        return static_cast<QWidget*>(new EditorWorkingLocationSection(model, theme(), parent));
-    });
+    factories.insert(
+        EditorSectionID::notification, [shared](EventEditorModel& model, QWidget* parent) -> QWidget* {
+            // The sheet makes each section once, so this dialog is the sheet's only one.
+            auto dialog = std::make_shared<QPointer<EditorCustomAlert>>();
+            auto section = std::make_shared<QPointer<QWidget>>();
+            EditorAlertsSection::Environment environment;
+            environment.theme = shared->theme();
+            environment.defaults = shared->defaults;
+            environment.showCustomReminder = [dialog, section, model = QPointer<EventEditorModel>(&model)] {
+                if (!model || !*section) return;
+                if (!*dialog) *dialog = new EditorCustomAlert(*model, (*section)->window());
+                (*dialog)->open();
+            };
+            auto* alerts = new EditorAlertsSection(model, std::move(environment), parent);
+            *section = alerts;
+            return alerts;
+        });
+    factories.insert(
+        EditorSectionID::workingLocationPlace, [theme](EventEditorModel& model, QWidget* parent) {
+            return static_cast<QWidget*>(new EditorWorkingLocationSection(model, theme(), parent));
+        });
     factories.insert(EditorSectionID::focusTimeAutoDecline,
                      autoDecline(theme, EditorAutoDeclineSection::Kind::focusTime));
     factories.insert(EditorSectionID::outOfOfficeAutoDecline,

@@ -34,6 +34,8 @@ struct EditorSheetSectionServices {
     std::shared_ptr<MeetingAccountLinks::Maps> meetingAccounts;
     EditorVideoSection::Connect connectZoom;
     EditorVideoSection::Connect connectMicrosoft;
+    // The name the user gave an account, else its address (absent: the address).
+    std::function<QString(const QString& account)> accountDisplayName;
     // The location's place card (none: no card).
     std::function<EventLocationMapPreview*(const QString& location, QWidget* parent)> makeMapPreview;
 };

@@ -205,6 +205,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     newCalendar.center = m_notifications;
     newCalendar.window = this;
     newCalendar.accounts = m_env.accounts;
+    newCalendar.displayName = m_env.accountDisplayName;
     newCalendar.demoMode = m_env.demoModeActive;
     newCalendar.clock = m_env.clock;
     m_newCalendar = new NewCalendarSheetPresenter(std::move(newCalendar), this);
@@ -518,6 +519,7 @@ void MainWindow::makeEventActions() {
     sections.photos = m_photos;
     sections.connectZoom = m_env.hooks.connectZoom;
     sections.connectMicrosoft = m_env.hooks.connectMicrosoft;
+    sections.accountDisplayName = m_env.accountDisplayName;
     editor.factories = editorSectionFactories(std::move(sections));
     editor.repeatControls = [theme = editor.theme](EventEditorModel& model, QWidget* parent) -> QWidget* {
         return new EditorRepeatSection(model, theme(), parent);
@@ -617,11 +619,7 @@ CalendarListSidebar::Dependencies MainWindow::calendarListDependencies() {
     list.calendar = m_env.calendar;
     list.demoModeActive = m_env.demoModeActive;
     list.accounts = m_env.accounts;
-    list.displayName = [defaults = m_env.defaults](const QString& account) {
-        const auto names =
-            defaults ? defaults->dictionary(QStringLiteral("accountDisplayNames")) : std::nullopt;
-        return names ? names->value(account).toString() : QString();
-    };
+    list.displayName = m_env.accountDisplayName;
     list.connectAccount = [this] {
         if (m_env.hooks.connectAccount) m_env.hooks.connectAccount();
     };
@@ -658,6 +656,7 @@ QVBoxLayout* MainWindow::makeContentHost() {
     content.container = m_store.container;
     content.modelContext = m_store.mainContext;
     content.clipboard = m_env.clipboard;
+    content.accountDisplayName = m_env.accountDisplayName;
     content.calendar = m_env.calendar;
     content.isWorkspaceAccount = m_env.isWorkspaceAccount;
     content.demoMode = m_env.demoModeActive;
@@ -677,6 +676,7 @@ QVBoxLayout* MainWindow::makeContentHost() {
         planning.demoFocusPlan = m_env.demoFocusPlan;
         planning.accounts = m_env.accounts;
         planning.isWorkspaceAccount = m_env.isWorkspaceAccount;
+        planning.accountDisplayName = m_env.accountDisplayName;
         planning.theme = [this] { return m_theme->theme(); };
         planning.window = this;
         m_focusPlanning = new MainWindowFocusPlanning(std::move(planning), this);
@@ -837,6 +837,7 @@ void MainWindow::installRightSidebarInspector(RightSidebarPanes& panes) {
     inspector.controllerEnvironment = [this] {
         EventInspectorController::Environment environment;
         if (m_editorModelEnvironment) environment.editor = m_editorModelEnvironment();
+        environment.accountDisplayName = m_env.accountDisplayName;
         return environment;
     };
     inspector.sections = [this] {
@@ -997,6 +998,7 @@ void MainWindow::makeOverlaysAndPopovers() {
     popovers.clock = m_env.clock;
     popovers.center = m_notifications;
     popovers.clipboard = m_env.clipboard;
+    popovers.accountDisplayName = m_env.accountDisplayName;
     popovers.popovers = m_env.popovers;
     popovers.availabilityLoader = MainWindowAvailability::popoverLoader(availability);
     popovers.recordAction = m_env.hooks.recordAction;

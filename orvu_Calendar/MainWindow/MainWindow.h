@@ -204,6 +204,11 @@ public:
         // Whether an account belongs to a Google Workspace domain (absent: none
         // does); the pages offer the working-location row for such accounts.
         std::function<bool(const QString& account)> isWorkspaceAccount;
+        // The name the user gave an account, else its address: the one reader
+        // of the account names for every place that shows an account (the
+        // calendar list's groups, the menus' and pickers' account headings;
+        // absent: the address).
+        std::function<QString(const QString& account)> accountDisplayName;
         // The open popovers, asked first on Escape by the shortcut key
         // monitor; it outlives the window (absent: one of the process's own).
         PopoverRegistry* popovers = nullptr;

@@ -55,12 +55,7 @@ FocusPlanFormFactory MainWindowFocusPlanning::formFactory() const {
         deps.demoPrimaryAccount = DemoMode::primaryAccountEmail();
         deps.accounts = env.accounts;
         // The names the accounts go by, as the calendar list shows them.
-        deps.displayName = [defaults = env.defaults](const QString& account) {
-            const auto names =
-                defaults ? defaults->dictionary(QStringLiteral("accountDisplayNames")) : std::nullopt;
-            const QString name = names ? names->value(account).toString() : QString();
-            return name.isEmpty() ? account : name;
-        };
+        deps.displayName = env.accountDisplayName;
         deps.isWorkspace = env.isWorkspaceAccount;
         deps.center = env.notifications;
         auto formModel = std::make_shared<FocusPlanFormModel>(std::move(deps));

@@ -44,6 +44,8 @@ public:
         bool demoFocusPlan = false;
         std::function<QStringList()> accounts;
         std::function<bool(const QString& account)> isWorkspaceAccount;
+        // The name the user gave an account, else its address (absent: the address).
+        std::function<QString(const QString& account)> accountDisplayName;
         std::function<AppTheme()> theme;
         QWidget* window = nullptr;
     };

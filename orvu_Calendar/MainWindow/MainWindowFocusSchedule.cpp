@@ -34,11 +34,7 @@ FocusSchedulePresentation* MainWindow::focusSchedule() {
             QLatin1String(LargeDatasetSeeder::kLargeStoreFileName))
             environment.planningAccounts = [] { return LargeDatasetSeeder::accountEmails(); };
         environment.isWorkspaceAccount = window.isWorkspaceAccount;
-        environment.accountDisplayName = [defaults = window.defaults](const QString& account) {
-            const auto names =
-                defaults ? defaults->dictionary(QStringLiteral("accountDisplayNames")) : std::nullopt;
-            return names ? names->value(account).toString() : QString();
-        };
+        environment.accountDisplayName = window.accountDisplayName;
         environment.demoMode = window.demoModeActive;
         environment.notifications = self->m_notifications;
         return environment;

@@ -49,6 +49,7 @@ EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
     // Ctrl+V on a card is Edit › Paste of this window, once the card has closed.
     if (MainWindowDelegate* delegate = m_env.delegate) card.paste = [delegate] { delegate->paste(); };
     card.accounts = m_env.accounts;
+    card.accountDisplayName = m_env.accountDisplayName;
     card.photoSources = m_photos;
     card.theme = [self = QPointer<MainWindow>(this)] {
         return self ? self->m_theme->theme() : AppTheme::fallback();

@@ -74,7 +74,8 @@ void MainWindowPopovers::setTheme(const AppTheme& theme) {
     m_theme = theme;
     if (m_cardController) m_cardController->setTheme(theme);
     if (m_env.model)
-        m_presenter->setContext(GridPopoverPresenter::Context{&m_env.model->actions(), m_env.context.get(), theme});
+        m_presenter->setContext(
+            GridPopoverPresenter::Context{&m_env.model->actions(), m_env.context.get(), theme});
 }
 
 void MainWindowPopovers::watchPage(QWidget* page) {
@@ -215,7 +216,8 @@ void MainWindowPopovers::openEventCard(const QString& tileID, const QRect& ancho
     };
 
     EventPopoverController::Options options;
-    if (const std::shared_ptr<Calendar> calendar = calendarOf(*event)) options.calendarColor = calendar->color();
+    if (const std::shared_ptr<Calendar> calendar = calendarOf(*event))
+        options.calendarColor = calendar->color();
     options.arrowEdge = PopoverEdge::leading;
     const QPointer<EventActionHandler> handler(&actions);
     options.onEdit = [handler](Event& edited) {
@@ -239,7 +241,8 @@ void MainWindowPopovers::openEventCard(const QString& tileID, const QRect& ancho
     options.onSelect = [page = QPointer<QWidget>(tileView), tileID, seriesID](Event& selected) {
         const QString selectedID = seriesID ? tileID : selected.id();
         for (QWidget* widget = page; widget; widget = widget->parentWidget()) {
-            if (auto* week = qobject_cast<WeekView*>(widget)) return week->host().setSelectedEventID(selectedID);
+            if (auto* week = qobject_cast<WeekView*>(widget))
+                return week->host().setSelectedEventID(selectedID);
             if (auto* day = qobject_cast<DayView*>(widget)) return day->host().setSelectedEventID(selectedID);
         }
     };
@@ -266,6 +269,7 @@ QMenu* MainWindowPopovers::openContextMenu(const QString& eventID, const QPoint&
         factory.blockedEventIDs.insert(eventID);
     factory.clipboard = m_env.clipboard;
     factory.defaults = m_env.defaults;
+    factory.accountDisplayName = m_env.accountDisplayName;
     QMenu* menu = factory.eventMenu(eventID, parent ? parent : m_window.data());
     if (!menu) return nullptr;
     m_menu = menu;
@@ -305,7 +309,8 @@ void MainWindowPopovers::openFindATime(const QString& eventID, const QRect& anch
     // Through the presenter, which closes whatever grid popover is open.
     QWidget* view = m_window->window();
     m_presenter->present(popover, GridPopoverPresenter::Presented::other(),
-                         QRect(view->mapFromGlobal(anchor.topLeft()), anchor.size()), view, PopoverEdge::leading);
+                         QRect(view->mapFromGlobal(anchor.topLeft()), anchor.size()), view,
+                         PopoverEdge::leading);
     m_availability = m_presenter->popover();
     *closing = m_availability;
     if (m_availability) {

@@ -68,6 +68,8 @@ public:
         std::shared_ptr<Clock> clock;
         NotificationCenter* center = nullptr;
         EventClipboard* clipboard = nullptr;
+        // The name the user gave an account, else its address (absent: the address).
+        std::function<QString(const QString& account)> accountDisplayName;
         // The registry the key monitor asks on Escape; it outlives every
         // popover (none: one of the process's own that lives until exit).
         PopoverRegistry* popovers = nullptr;
@@ -88,7 +90,8 @@ public:
     void setEventCardFactory(ContentFactory factory);
     // The small card: the event's title and time, and "Find a Time" (calling
     // `findATime`) when the event has guests.
-    static QWidget* defaultEventCard(const EventPopoverContentInputs& inputs, std::function<void()> findATime);
+    static QWidget* defaultEventCard(const EventPopoverContentInputs& inputs,
+                                     std::function<void()> findATime);
 
     void setTheme(const AppTheme& theme);
 

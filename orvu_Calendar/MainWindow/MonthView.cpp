@@ -51,6 +51,7 @@ MonthView::MonthView(Environment environment, Date selectedDate, QWidget* parent
     deps.defaults = m_env.defaults;
     deps.center = m_notifications;
     deps.clipboard = m_env.clipboard;
+    deps.accountDisplayName = m_env.accountDisplayName;
     deps.taskActions = m_env.taskActions.get();
     deps.calendar = m_env.calendar;
     deps.eventDetailFactory = [](const EventPopoverContentInputs& inputs) {

@@ -62,6 +62,8 @@ public:
         NotificationCenter* notifications = nullptr;  // the default centre when null
         EventActionHandler* actions = nullptr;
         EventClipboard* clipboard = nullptr;
+        // The name the user gave an account, else its address (absent: the address).
+        std::function<QString(const QString& account)> accountDisplayName;
         std::shared_ptr<ModelContext> modelContext;
         std::shared_ptr<TaskChipActions> taskActions;
         std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> loadTaskChips;

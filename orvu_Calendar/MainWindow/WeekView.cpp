@@ -19,6 +19,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
 #include "OrvuSync/EventClipboard.h"
+#include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
@@ -210,6 +211,7 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
     bandEnv.modelContext = m_env.modelContext.get();
     bandEnv.taskActions = m_env.taskActions.get();
     bandEnv.clipboard = m_env.clipboard;
+    bandEnv.accountDisplayName = m_env.accountDisplayName;
     m_bandRoutes = new AllDayBandRoutes(std::move(bandEnv), m_location, m_allDay, this);
     connect(m_timed, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (requestedFocusID() != eventID) return;
@@ -258,8 +260,9 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
     };
     routes.dropTask = [this](const QString& taskID, Date start) { return dropTask(taskID, start); };
     routes.menuFactory = [this] {
-        GridMenuFactory factory{m_env.actions, m_env.modelContext.get(), m_env.theme, {}, {}, m_env.clipboard,
-                                m_env.defaults};
+        GridMenuFactory factory{
+            m_env.actions,  m_env.modelContext.get(), m_env.theme, {}, {}, m_env.clipboard,
+            m_env.defaults, m_env.accountDisplayName};
         for (const std::shared_ptr<Calendar>& calendar : m_content.calendars)
             if (calendar) factory.calendars.append(calendar);
         return factory;
@@ -756,6 +759,13 @@ void WeekView::handleScrollWheel(const ScrollWheelDelta& delta) {
 
 void WeekView::slidePage(bool forward) {
     if (m_slideTimer) m_env.clock->cancelTimer(*m_slideTimer);
+    m_slideTimer.reset();
+    // With the desktop's reduce motion on, the new week simply shows.
+    if (ReduceMotionSetting::desktop().isReduceMotionOn()) {
+        m_slideOffset = 0.0;
+        placeContent();
+        return;
+    }
     m_slide->setStartValue(forward ? kSlideDistance : -kSlideDistance);
     m_slide->setCurrentTime(0);
     m_slideStart = m_env.clock->monotonicNow();

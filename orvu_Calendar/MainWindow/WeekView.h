@@ -16,18 +16,18 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/ViewData/CalendarRenderData.h"
-#include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
-#include "orvu_Calendar/ViewData/TaskChipLoad.h"
-#include "orvu_Calendar/ViewData/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
-#include "orvu_Calendar/ViewData/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
 #include "orvu_Calendar/MainWindow/MonthScrollPagingState.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
+#include "orvu_Calendar/ViewData/TaskChipLoad.h"
+#include "orvu_Calendar/ViewData/TaskChipLoader.h"
+#include "orvu_Calendar/ViewData/WeekSceneInputs.h"
 
 class QFrame;
 class QScrollArea;
@@ -106,6 +106,8 @@ public:
         NotificationCenter* notifications = nullptr;  // the default center when none
         EventActionHandler* actions = nullptr;
         EventClipboard* clipboard = nullptr;
+        // The name the user gave an account, else its address (absent: the address).
+        std::function<QString(const QString& account)> accountDisplayName;
         // The main-thread context the selected event's stored record is read from.
         std::shared_ptr<ModelContext> modelContext;
         CalendarSelectionMenuState* menuRegistry = nullptr;  // the shared registry when none
@@ -242,8 +244,8 @@ private:
     // holds the day entries they read.
     WeekSceneInputs weekInputs(Date selected, const std::vector<Date>& days,
                                std::vector<CalendarRenderData::Day>& shown) const;
-    WeekTimedGridData timedData(const WeekSceneInputs& week, Date selected, const GridStyle& style, double width,
-                                double gutter) const;
+    WeekTimedGridData timedData(const WeekSceneInputs& week, Date selected, const GridStyle& style,
+                                double width, double gutter) const;
     void prepareNeighbours();
     void placeContent();
     void slidePage(bool forward);

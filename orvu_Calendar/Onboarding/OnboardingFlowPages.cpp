@@ -3,6 +3,7 @@
 #include "OrvuFoundation/Async/OneShotCompletion.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
+#include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
 #include "orvu_Calendar/Onboarding/OnboardingAdapters.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
@@ -85,6 +86,7 @@ struct PageRoles {
         environment.dark = environment.theme.scheme == ColorScheme::dark;
         environment.defaults = services.defaults;
         environment.clock = services.clock;
+        environment.reduceMotion = ReduceMotionSetting::desktop().isReduceMotionOn();
         return environment;
     }
 };
@@ -156,9 +158,13 @@ OnboardingFlowView::Pages makeOnboardingFlowPages(OnboardingFlowPageServices ser
     pages.ready = [roles](const OnboardingFlowView::Actions& actions, QWidget* parent) -> QWidget* {
         // After "Skip for now" (also when the page shows again after a
         // restart) no account is connected, and the page says so.
-        return new FirstRunPreferencesSheet(&roles->notifications, OnboardingPermissionSettings::system(),
-                                            roles->services.consents, actions.finish, roles->environment(),
-                                            parent, {}, roles->accounts->hasConnectedAccount());
+        auto* sheet = new FirstRunPreferencesSheet(
+            &roles->notifications, OnboardingPermissionSettings::system(), roles->services.consents,
+            actions.finish, roles->environment(), parent, {}, roles->accounts->hasConnectedAccount());
+        // The celebration follows the desktop's reduce-motion choice as it changes.
+        QObject::connect(&ReduceMotionSetting::desktop(), &ReduceMotionSetting::reduceMotionChanged, sheet,
+                         &FirstRunPreferencesSheet::setReduceMotion);
+        return sheet;
     };
     pages.scene = [roles](QWidget* page, QWidget* parent) -> QWidget* {
         return new OrvuOnboardingScene(kContentHeight, page, roles->environment(), parent);

@@ -31,9 +31,12 @@ public:
         setObjectName(QStringLiteral("eventDetailSummaryBadge"));
         setFixedSize(static_cast<int>(width), static_cast<int>(std::ceil(m_badge.layoutSide())));
         setAccessibleName(m_badge.accessibilityLabel());
-        // A working badge turns: redraw it about 30 times a second on the clock.
-        if (m_clock && m_badge.needsFrames(ReduceMotionSetting::off()))
-            m_frames = m_clock->startTimer(std::chrono::milliseconds(33), true, [this] { update(); });
+        refreshFrames();
+        // The desktop's reduce-motion choice stops or restarts the turn at once.
+        connect(&ReduceMotionSetting::desktop(), &ReduceMotionSetting::reduceMotionChanged, this, [this] {
+            refreshFrames();
+            update();
+        });
     }
     ~BadgeCell() override {
         if (m_frames) m_clock->cancelTimer(*m_frames);
@@ -45,10 +48,27 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const double side = m_badge.layoutSide();
         const QPointF origin((width() - side) / 2, (height() - side) / 2);
-        m_badge.paint(painter, origin, m_clock ? m_clock->now() : Date(), ReduceMotionSetting::off());
+        m_badge.paint(painter, origin, phaseTime(), ReduceMotionSetting::desktop());
     }
 
 private:
+    // A working badge turns: redraw it about 30 times a second on the clock.
+    void refreshFrames() {
+        const bool turning = m_clock && m_badge.needsFrames(ReduceMotionSetting::desktop());
+        if (turning && !m_frames)
+            m_frames = m_clock->startTimer(std::chrono::milliseconds(33), true, [this] { update(); });
+        if (!turning && m_frames) {
+            m_clock->cancelTimer(*m_frames);
+            m_frames.reset();
+        }
+    }
+    // The turn's phase is time going by, not the calendar's clock: the demo's
+    // frozen day must not stop it.
+    Date phaseTime() const {
+        if (!m_clock) return Date();
+        return Date(std::chrono::duration<double>(m_clock->monotonicNow()).count());
+    }
+
     IntelligenceBadge m_badge;
     std::shared_ptr<Clock> m_clock;
     std::optional<Clock::TimerId> m_frames;

@@ -49,22 +49,37 @@ std::optional<QString> meCardGivenName(const LocalContactsProvider& contacts) {
     return given;
 }
 
+QString ownerFirstName(const std::vector<std::shared_ptr<Calendar>>& calendars,
+                       const std::optional<QString>& preferredCalendarID,
+                       const std::optional<QString>& cardGivenName) {
+    if (cardGivenName && !cardGivenName->isEmpty()) return *cardGivenName;
+    if (const auto calendar = preferredCalendar(calendars, preferredCalendarID))
+        if (auto name = ownerNameFromEmail(calendar->accountEmail())) return *name;
+    return QStringLiteral("Me");
+}
+
+std::optional<QString> grantedCardGivenName(const LocalContactsProvider* contacts) {
+    if (!contacts || contacts->status() != LocalContactsStatus::authorized) return std::nullopt;
+    try {
+        return meCardGivenName(*contacts);
+    } catch (const std::exception&) {
+        return std::nullopt;  // an unreadable card gives no name
+    }
+}
+
 QCoro::Task<QString> resolveOwnerFirstName(std::vector<std::shared_ptr<Calendar>> calendars,
                                            std::optional<QString> preferredCalendarID,
                                            std::shared_ptr<LocalContactsProvider> contacts,
                                            std::shared_ptr<SerialQueue> reader) {
+    std::optional<QString> given;
     if (contacts && reader && contacts->status() == LocalContactsStatus::authorized) {
-        std::optional<QString> given;
         try {
             given = co_await reader->run([provider = contacts.get()] { return meCardGivenName(*provider); });
         } catch (const std::exception&) {
             given.reset();  // an unreadable card gives no name
         }
-        if (given) co_return *given;
     }
-    if (const auto calendar = preferredCalendar(calendars, preferredCalendarID))
-        if (auto name = ownerNameFromEmail(calendar->accountEmail())) co_return *name;
-    co_return QStringLiteral("Me");
+    co_return ownerFirstName(calendars, preferredCalendarID, given);
 }
 
 }  // namespace orvu

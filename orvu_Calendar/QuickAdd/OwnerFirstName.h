@@ -12,12 +12,25 @@ class Calendar;
 class LocalContactsProvider;
 class SerialQueue;
 
-// The user's first name for quick add and the sentence command: the given
-// name on the user's own card in the local address book when Orvu may read
-// it, else the first part of a calendar's account address, capitalised, else
-// "Me". Nothing is cached: every call asks the address book again.
+// The user's first name, the one word for the user's own side of a typed
+// sentence ("Coffee: Wren <> Anna") wherever a sentence is read (the
+// window's quick add, the tray's, the sentence command): the given name on
+// the user's own card in the local address book when Orvu may read it, else
+// the first part of a calendar's account address, capitalised, else "Me".
+// Nothing is cached: every call asks the address book again.
 //
 //   const QString name = co_await resolveOwnerFirstName(calendars, primaryID, contacts, reader);
+//   const QString now = ownerFirstName(calendars, primaryID, grantedCardGivenName(contacts.get()));
+
+// The rule itself, with the card's given name already read (none: no card,
+// no access, a blank name). Pure; never empty.
+QString ownerFirstName(const std::vector<std::shared_ptr<Calendar>>& calendars,
+                       const std::optional<QString>& preferredCalendarID,
+                       const std::optional<QString>& cardGivenName);
+
+// The card's given name read at once on the calling thread, the provider's
+// (the main thread): none without contacts or without access granted.
+std::optional<QString> grantedCardGivenName(const LocalContactsProvider* contacts);
 
 // Reads the own card's given name on `reader` (off the calling thread) when
 // `contacts` reports access granted; the status is read on the calling

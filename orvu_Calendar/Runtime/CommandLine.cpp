@@ -54,6 +54,10 @@ CommandLineParse parseCommandLine(const QStringList& arguments, const QString& w
                 options.hasAccountsQuery = true;
             } else if (argument == QLatin1String("--background")) {
                 options.background = true;
+            } else if (argument == QLatin1String("--action")) {
+                if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
+                    return {std::nullopt, QStringLiteral("option %1 needs a value").arg(argument)};
+                options.action = arguments.at(++i);
             } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
                 options.showHelp = true;
             } else if (argument == QLatin1String("--orvu-demo")) {
@@ -91,6 +95,8 @@ CommandLineParse parseCommandLine(const QStringList& arguments, const QString& w
             options.targets.append(QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(argument))));
         }
     }
+    if (options.action && !options.targets.isEmpty())
+        return {std::nullopt, QStringLiteral("option --action takes no URL or file")};
     return {options, QString()};
 }
 
@@ -103,6 +109,8 @@ QString commandLineUsage() {
         "Options:\n"
         "  --has-accounts     exit 0 when a Google account is connected, else 1\n"
         "  --background       start without a window; reminders still arrive\n"
+        "  --action ACTION    run one of the launcher's actions: new-event,\n"
+        "                     sync-now or settings\n"
         "  --orvu-demo        run with made-up demo data\n"
         "  --help             show this text\n");
 }

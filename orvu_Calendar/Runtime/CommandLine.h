@@ -14,7 +14,7 @@ class UserDefaults;
 //
 //   orvu [options] [URL | FILE]...
 //
-// Options: --has-accounts, --background, --orvu-demo, --orvu-large-debug-store,
+// Options: --has-accounts, --background, --action ID, --orvu-demo, --orvu-large-debug-store,
 // --orvu-demo-focus-plan, -uiTesting / --uitesting,
 // --disable-telemetry-for-testing, --orvu-probe-drive, --orvu-probe-store FILE,
 // --help, and the Qt platform options
@@ -31,6 +31,9 @@ struct CommandLineOptions {
     // Start without a window (the login's autostart): reminders still come,
     // and a later launch shows the window.
     bool background = false;
+    // One of the desktop entry's actions, run by the running Orvu (handed to
+    // it over the session bus) or by this launch once its window is up.
+    std::optional<QString> action;
     bool demo = false;
     bool largeDebugStore = false;
     bool demoFocusPlan = false;

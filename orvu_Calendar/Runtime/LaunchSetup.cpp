@@ -34,7 +34,7 @@ void runLaunchSetup(const LaunchSetupEnvironment& environment) {
     step("demoMode");
     DemoMode::configureAtLaunch(environment.demoModeEnabled, environment.defaults,
                                 environment.demoBackup ? environment.demoBackup : environment.defaults,
-                                environment.applicationId, environment.onQuit);
+                                environment.applicationId, environment.onQuit, environment.demoSharedFiles);
     step("liveUpdatesConsent");
     migrateLiveUpdatesConsent(defaults);
     step("usageCounters", hooks.startUsageCounters);

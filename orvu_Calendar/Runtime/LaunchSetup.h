@@ -57,6 +57,8 @@ struct LaunchSetupEnvironment {
     QString applicationId;
     // Receives the demo restore that must run when the application quits.
     DemoMode::QuitHook onQuit;
+    // The widgets' files a demo run replaces while it runs (none: untouched).
+    DemoMode::SharedFiles demoSharedFiles;
     PushChannel* push = nullptr;
     std::function<void(const QString&)> trace;
     LaunchSetupHooks hooks;

@@ -564,12 +564,15 @@ TEST_F(AppDelegateTest, LauncherSyncNowShowsOneAlertOnlyWhenItFails) {
     EXPECT_EQ(alerts.size(), 1);
 }
 
-TEST_F(AppDelegateTest, LauncherNewEventPostsAfterTwoTenths) {
+// The launcher's New Event brings the main window forward at once (here,
+// with no window yet, by asking for it) and posts the command two tenths later.
+TEST_F(AppDelegateTest, LauncherNewEventBringsTheWindowForwardAndPostsAfterTwoTenths) {
     m_delegate->launcherNewEvent();
+    EXPECT_EQ(names(), QStringList{AppNotificationNames::showMainWindow});
     m_clock->advance(199ms);
-    EXPECT_TRUE(m_posted.empty());
+    EXPECT_EQ(names(), QStringList{AppNotificationNames::showMainWindow});
     m_clock->advance(1ms);
-    EXPECT_EQ(names(), QStringList{AppCommandNames::newEvent});
+    EXPECT_EQ(names(), (QStringList{AppNotificationNames::showMainWindow, AppCommandNames::newEvent}));
 }
 
 TEST_F(AppDelegateTest, SearchResultOpensTheEventWithItsStartWhenTheStoreHasIt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
@@ -7,6 +8,7 @@
 #include <QtWidgets/QMenu>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Accounts/GoogleAuthHarness.h"
 #include "App/AppComposition.h"
@@ -64,7 +66,16 @@ struct ProfileWindow {
     static constexpr const char* kDemoEventID = "wren-primary-marketing-sync-20270401";
     static constexpr const char* kGoogleEventID = "keys-design-review";
 
-    explicit ProfileWindow(WindowProfile shown) : profile(shown) {
+    // Signed in only: more accounts beside user(), each with the fake's
+    // calendars, and the names the user gave the accounts (through the
+    // account service, as the accounts settings give them) before the window
+    // shows.
+    struct Accounts {
+        std::vector<FakeGoogleOAuth::User> more;
+        QMap<QString, QString> names;
+    };
+
+    explicit ProfileWindow(WindowProfile shown, const Accounts& accounts = {}) : profile(shown) {
         namespace demo = CalendarDemoFixtures;
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
         clock->setNow(demo::demoAnchor());
@@ -96,8 +107,15 @@ struct ProfileWindow {
                                   {{"summary", "Family"}, {"selected", true}, {"accessRole", "writer"}});
             putHourEvent(calendars, account.email, kGoogleEventID, "Design review",
                          *demo::demoCalendar().dateBySettingHour(11, 0, 0, demo::demoAnchor()));
+            for (const FakeGoogleOAuth::User& other : accounts.more) {
+                auth.seedAccount(other, 3600);
+                GrantedScopeStore(defaults).save(OAuthConfiguration::googleScope(),
+                                                 QString::fromStdString(other.email));
+            }
             authentication = auth.makeService();
             run(authentication->restoreAccountsFromKeychain());
+            for (auto name = accounts.names.cbegin(); name != accounts.names.cend(); ++name)
+                authentication->setDisplayName(name.value(), name.key());
             composeOverFakeGoogle(app, auth, defaults, folder.filePath(QStringLiteral("orvu/default.store")),
                                   authentication);
         }

@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
+#include "OrvuCore/Preferences/AccountAliasStore.h"
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -319,14 +320,83 @@ TEST(DemoModePresentation, DemoRunStoresTheDemoValuesAndANormalQuitPutsTheUsersB
     EXPECT_EQ(presentationValuesIn(readFile(xdg.standardPath())), DemoMode::presentationSettings());
     const QVariantMap backupEntry =
         readFile(xdg.demoSuitePath()).value(DemoMode::backupKey(kApplicationId)).toMap();
-    EXPECT_EQ(backupEntry.value(QStringLiteral("present")).toMap(),
-              (QVariantMap{{QStringLiteral("calendarViewMode"), QStringLiteral("Month")},
-                           {QStringLiteral("weekStartDay"), qint64(1)}}));
+    EXPECT_EQ(
+        backupEntry.value(QStringLiteral("present")).toMap(),
+        (QVariantMap{{QStringLiteral("calendarViewMode"), QStringLiteral("Month")},
+                     {QStringLiteral("weekStartDay"), qint64(1)},
+                     {QStringLiteral("accounts.order"), QVariantList{QStringLiteral("me@home.example")}}}));
     EXPECT_EQ(backupEntry.value(QStringLiteral("absent")).toList().size(), 26);
 
     restoreOnQuit();
     expectUserPreferencesBack(readFile(xdg.standardPath()));
     EXPECT_FALSE(readFile(xdg.demoSuitePath()).contains(DemoMode::backupKey(kApplicationId)));
+}
+
+// Whatever the demo run writes into the user's preferences goes back when it
+// quits, not only the presentation keys: an alias typed in the demo's
+// accounts settings, a changed order, a new key, a removed one.
+TEST(DemoModePresentation, EveryPreferenceTheDemoRunWritesGoesBackWhenItQuits) {
+    TemporaryXdgTree xdg;
+    const auto standard = UserDefaults::atPath(xdg.standardPath());
+    seedUserPreferences(*standard);
+    standard->set(QStringLiteral("accountDisplayNames"), QByteArray(R"({"me@home.example":"Home"})"));
+    const QVariantMap before = standard->snapshot();
+    std::function<void()> restoreOnQuit;
+    DemoMode::configureAtLaunch(true, standard, DemoMode::demoDefaults(standard), kApplicationId,
+                                [&](std::function<void()> onQuit) { restoreOnQuit = std::move(onQuit); });
+    AccountAliasStore::setAliases({QStringLiteral("wren@old.example")},
+                                  QStringLiteral("wren@orvu-demo.example"), *standard);
+    standard->set(QStringLiteral("accounts.order"), QStringList{QStringLiteral("wren@orvu-demo.example")});
+    standard->remove(QStringLiteral("accountDisplayNames"));
+    standard->set(QStringLiteral("pomodoro.session"), QStringLiteral("{}"));
+    ASSERT_TRUE(restoreOnQuit);
+    restoreOnQuit();
+    EXPECT_EQ(readFile(xdg.standardPath()), before);
+}
+
+// The widgets' files: the demo's own while it runs; the user's back, and the
+// demo's gone, when it quits, or at the next launch after a run that was killed.
+TEST(DemoModeSharedFiles, TheWidgetsFilesAreTheDemosOnlyWhileItRuns) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        TemporaryXdgTree xdg;
+        const DemoMode::SharedFiles files{xdg.root() + QStringLiteral("/data/orvu/shared"),
+                                          xdg.root() + QStringLiteral("/data/orvu/demo-backup/shared")};
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QDir().mkpath(files.folder);
+            QFile file(QDir(files.folder).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        const auto folder = [&] {
+            QMap<QString, QByteArray> held;
+            const QDir dir(files.folder);
+            for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+                QFile file(dir.filePath(name));
+                if (file.open(QIODevice::ReadOnly)) held.insert(name, file.readAll());
+            }
+            return held;
+        };
+        write(QStringLiteral("widget-events.json"), "user's events");
+        write(QStringLiteral("group.json"), "user's group");
+        const QMap<QString, QByteArray> before = folder();
+        const auto standard = UserDefaults::atPath(xdg.standardPath());
+        std::function<void()> restoreOnQuit;
+        DemoMode::configureAtLaunch(
+            true, standard, DemoMode::demoDefaults(standard), kApplicationId,
+            [&](std::function<void()> onQuit) { restoreOnQuit = std::move(onQuit); }, files);
+        write(QStringLiteral("widget-events.json"), "demo events");
+        write(QStringLiteral("widget-focus.json"), "demo focus");
+        QFile::remove(QDir(files.folder).filePath(QStringLiteral("group.json")));
+        EXPECT_NE(folder(), before);
+        if (killed)
+            DemoMode::configureAtLaunch(false, standard, DemoMode::demoDefaults(standard), kApplicationId, {},
+                                        files);
+        else
+            restoreOnQuit();
+        EXPECT_EQ(folder(), before);
+        EXPECT_FALSE(QDir(files.backupFolder).exists());
+    }
 }
 
 TEST(DemoModePresentation, ANormalLaunchWithoutBackupChangesNothing) {

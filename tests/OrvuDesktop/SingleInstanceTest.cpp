@@ -211,6 +211,9 @@ TEST_F(SingleInstanceTest, ActivateActionRunsOnlyTheDesktopEntrysActions) {
         {QStringLiteral("today"), {}, nullptr},
         {QStringLiteral("start-focus"), {}, nullptr},
         {QStringLiteral("availability"), {}, nullptr},
+        {QStringLiteral("new-event"), {}, nullptr},
+        {QStringLiteral("sync-now"), {}, nullptr},
+        {QStringLiteral("settings"), {}, nullptr},
         {QStringLiteral("quit"), {}, "org.freedesktop.DBus.Error.NotSupported"},
         {QStringLiteral("Today"), {}, "org.freedesktop.DBus.Error.NotSupported"},
         {QString(), {}, "org.freedesktop.DBus.Error.NotSupported"},
@@ -237,9 +240,10 @@ TEST_F(SingleInstanceTest, ActivateActionRunsOnlyTheDesktopEntrysActions) {
             EXPECT_EQ(actions.count(), 0) << name;
         }
     }
-    EXPECT_EQ(SingleInstance::exportedActions(),
-              (QStringList{QStringLiteral("today"), QStringLiteral("start-focus"),
-                           QStringLiteral("availability")}));
+    EXPECT_EQ(
+        SingleInstance::exportedActions(),
+        (QStringList{QStringLiteral("today"), QStringLiteral("start-focus"), QStringLiteral("availability"),
+                     QStringLiteral("new-event"), QStringLiteral("sync-now"), QStringLiteral("settings")}));
 }
 
 TEST_F(SingleInstanceTest, WithoutABusTheProcessRunsAlone) {

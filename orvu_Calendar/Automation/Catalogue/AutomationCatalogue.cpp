@@ -35,7 +35,7 @@ QList<CatalogueEntry> buildEntries() {
           nameLast("Make a new event in "), nameLast("Book time in ")},
          QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuAutomation", "Create Event")),
          QStringLiteral("calendar.badge.plus"),
-         {},
+         QStringLiteral("new-event"),
          {}},
         {QStringLiteral("FindFreeTimeIntent"),
          {nameFirst(" my availability"), nameFirst(" show my availability"),

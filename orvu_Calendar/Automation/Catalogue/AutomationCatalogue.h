@@ -8,10 +8,12 @@ namespace orvu {
 
 // One ready-made action Orvu offers the desktop's launchers and assistants:
 // the intent it runs with every parameter at its default, the phrases that
-// start it, its short title and its symbol. Three entries are also actions of
-// the desktop entry, run by `orvu-cli <command> --notify` or, where the
+// start it, its short title and its symbol. Four entries are also actions of
+// the desktop entry: three run by `orvu-cli <command> --notify` or, where the
 // launcher activates over D-Bus, by SingleInstance's ActivateAction with the
-// action's id.
+// action's id; "Create Event" is the launcher's New Event, which opens the
+// window's new event (where the title and start that the intent asks for
+// are given), run by `orvu --action new-event` or the same ActivateAction.
 struct CatalogueEntry {
     // The intent's type name.
     QString intent;
@@ -22,8 +24,8 @@ struct CatalogueEntry {
     QString shortTitle;
     QString symbol;
     // The desktop entry's action id (one of SingleInstance's exported
-    // actions) and the orvu-cli arguments it runs; both empty for an entry
-    // the desktop entry does not offer.
+    // actions) and the orvu-cli arguments it runs (none for the window's own
+    // New Event); both empty for an entry the desktop entry does not offer.
     QString desktopAction;
     QStringList command;
 

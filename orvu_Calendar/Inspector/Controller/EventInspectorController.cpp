@@ -372,6 +372,12 @@ QString EventInspectorController::selfName() const {
     return QCoreApplication::translate("Inspector", "You");
 }
 
+QString EventInspectorController::accountDisplayName(const QString& account) const {
+    const QString name =
+        m_environment.accountDisplayName ? m_environment.accountDisplayName(account) : QString();
+    return name.isEmpty() ? account : name;
+}
+
 std::optional<EventAttendee> EventInspectorController::selfAttendee() const {
     const auto calendar = selectedCalendar();
     std::optional<QString> account;

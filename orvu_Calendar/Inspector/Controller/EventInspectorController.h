@@ -185,6 +185,8 @@ public:
     bool isEventGone() const;
     QSet<QString> selfEmails() const;
     QString selfName() const;
+    // The name the user gave `account`, else the address.
+    QString accountDisplayName(const QString& account) const;
     std::optional<EventAttendee> selfAttendee() const;
     // The question the shell should show now, if any.
     std::optional<InspectorQuestion> question() const;

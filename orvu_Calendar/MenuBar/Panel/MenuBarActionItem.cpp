@@ -15,6 +15,12 @@ public:
         setFixedHeight(MenuBarActionItem::kHeight);
         setAccessibleName(m_title);
     }
+    void setTitle(const QString& title) {
+        if (title == m_title) return;
+        m_title = title;
+        setAccessibleName(m_title);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -23,7 +29,9 @@ protected:
         const ColorScheme scheme = menuScheme(this);
         const QRect text = rect().adjusted(16, 0, -16, 0);
         painter.setFont(menuFont(13, QFont::Normal));
-        painter.setPen(isHighlighted() ? MenuBarColors::selectedText() : MenuBarColors::label(scheme));
+        painter.setPen(isHighlighted() ? MenuBarColors::selectedText()
+                       : isEnabled()   ? MenuBarColors::label(scheme)
+                                       : MenuBarColors::secondaryLabel(scheme));
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_title);
         QColor keyColor =
             isHighlighted() ? MenuBarColors::selectedText() : MenuBarColors::secondaryLabel(scheme);
@@ -45,5 +53,21 @@ MenuBarActionItem::MenuBarActionItem(const QString& title, const QKeySequence& k
                      parent),
       m_title(title),
       m_key(key) {}
+
+void MenuBarActionItem::setTitle(const QString& title) {
+    m_title = title;
+    if (auto* view = static_cast<ActionRowView*>(rowView())) view->setTitle(title);
+}
+
+void MenuBarActionItem::setEnabled(bool enabled) {
+    if (MenuBarRowView* view = rowView()) {
+        view->setEnabled(enabled);
+        if (!enabled) view->setHighlighted(false);
+    }
+}
+
+bool MenuBarActionItem::isEnabled() const {
+    return rowView() && rowView()->isEnabled();
+}
 
 }  // namespace orvu

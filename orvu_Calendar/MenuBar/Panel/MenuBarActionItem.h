@@ -21,6 +21,11 @@ public:
 
     const QString& title() const { return m_title; }
     const QKeySequence& key() const { return m_key; }
+    // A title that follows what the command does now ("Syncing…").
+    void setTitle(const QString& title);
+    // A disabled row is drawn dimmed and chooses nothing.
+    void setEnabled(bool enabled);
+    bool isEnabled() const;
 
 private:
     QString m_title;

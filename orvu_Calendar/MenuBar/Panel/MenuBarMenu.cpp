@@ -192,6 +192,14 @@ void MenuBarMenu::rebuild() {
     addRowItem(new MenuBarActionItem(tr("Orvu"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
         if (m_env.bringMainWindowToFront) m_env.bringMainWindowToFront();
     }));
+    if (m_env.syncItem && m_env.syncNow) {
+        auto* sync = new MenuBarActionItem(QString(), QKeySequence(), [this] {
+            if (m_env.syncNow) m_env.syncNow();
+        });
+        m_syncItem = sync;
+        refreshSyncItem();
+        addRowItem(sync);
+    }
     addRowItem(new MenuBarActionItem(tr("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] {
         if (m_env.openSettingsWindow) m_env.openSettingsWindow(QString());
     }));
@@ -349,6 +357,17 @@ void MenuBarMenu::scheduleTick() {
         Qt::QueuedConnection);
 }
 
+MenuBarActionItem* MenuBarMenu::syncItem() const {
+    return m_syncItem;
+}
+
+void MenuBarMenu::refreshSyncItem() {
+    if (!m_syncItem || !m_env.syncItem) return;
+    const auto [title, enabled] = m_env.syncItem();
+    m_syncItem->setTitle(title);
+    m_syncItem->setEnabled(enabled);
+}
+
 QString MenuBarMenu::currentUpcomingTitle() const {
     const bool active = m_env.pomodoro && m_env.pomodoro->state().isActive();
     return upcomingTitle(m_env.statusText ? m_env.statusText() : QString(), active);
@@ -363,6 +382,7 @@ void MenuBarMenu::tick() {
         if (m_env.updateLabel) m_env.updateLabel(m_env.clock->now());
         m_headerView->setTitle(currentUpcomingTitle());
     }
+    refreshSyncItem();
     if (m_focusItem && m_env.pomodoro) {
         const MenuBarPomodoroState state = m_env.pomodoro->state();
         if (state.signature() != m_focusSignature) {
@@ -470,6 +490,8 @@ bool MenuBarMenu::handleKey(int key, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_Enter: {
             MenuBarRowItem* current = highlightedItem();
             if (!current) return false;
+            // A disabled command chooses nothing and the panel stays.
+            if (current->rowView() && !current->rowView()->isEnabled()) return true;
             std::function<void()> handler = current->handler();
             close();
             if (handler) handler();

@@ -36,8 +36,9 @@ class NotificationCenter;
 // the quick-add field (one view kept across openings, emptied when the panel
 // closes), the rest of today's events under "Upcoming" and the status text,
 // tomorrow's under "Tomorrow" (or "No upcoming events"), the focus-timer row,
-// and the fixed commands "Orvu" (Ctrl+0, as the Window menu), "Settings…" (Ctrl+,)
-// and "Quit Orvu" (Ctrl+Q). Before the store is open the events and the focus
+// and the fixed commands "Orvu" (Ctrl+0, as the Window menu), the sync
+// command ("Sync Now", or what runs, as the application's launcher names it),
+// "Settings…" (Ctrl+,) and "Quit Orvu" (Ctrl+Q). Before the store is open the events and the focus
 // row give way to "Starting Orvu…".
 //
 // While the panel is shown a 0.5 s tick on the injected clock keeps the
@@ -77,6 +78,11 @@ public:
         std::function<void(Date now)> updateLabel;
         // The focus timer (null: no focus row).
         MenuBarPomodoroControl* pomodoro = nullptr;
+        // The sync command's row: its title ("Sync Now", "Syncing…" while a
+        // sync runs) and whether it can run now, read at each opening and
+        // tick, and running it (either absent: no row).
+        std::function<std::pair<QString, bool>()> syncItem;
+        std::function<void()> syncNow;
         std::function<void()> bringMainWindowToFront;
         // Opens the settings window on a tab's raw value (empty: the tab it
         // showed last); the panel's "Settings…" gives none.
@@ -131,6 +137,8 @@ public:
     const std::vector<MenuBarRowItem*>& items() const { return m_items; }
     MenuBarHeaderView* headerView() const { return m_headerView; }
     MenuBarFocusView* focusView() const { return m_focusView; }
+    // The sync command's row while the panel shows it (null otherwise).
+    MenuBarActionItem* syncItem() const;
     const QString& focusSignature() const { return m_focusSignature; }
 
     // --- The rules, pure --------------------------------------------------
@@ -169,6 +177,7 @@ private:
     void stopTick();
     void panelDidClose();
     void scheduleTick();
+    void refreshSyncItem();
     QString currentUpcomingTitle() const;
     TimeDisplayMode timeMode() const;
 
@@ -179,6 +188,7 @@ private:
     MenuBarQuickAddView* m_quickAdd;
     std::vector<MenuBarRowItem*> m_items;
     QPointer<QWidget> m_focusItem;
+    QPointer<MenuBarActionItem> m_syncItem;
     QPointer<MenuBarFocusView> m_focusView;
     QString m_focusSignature;
     QPointer<MenuBarHeaderView> m_headerView;

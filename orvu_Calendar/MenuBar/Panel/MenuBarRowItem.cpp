@@ -14,6 +14,7 @@ MenuBarRowItem::MenuBarRowItem(MenuBarRowView* rowView, std::function<void()> ha
 MenuBarRowItem::~MenuBarRowItem() = default;
 
 void MenuBarRowItem::fire() {
+    if (m_rowView && !m_rowView->isEnabled()) return;
     if (m_handler) m_handler();
 }
 
@@ -26,6 +27,7 @@ void MenuBarRowItem::closePanel() const {
 }
 
 void MenuBarRowItem::activate() {
+    if (m_rowView && !m_rowView->isEnabled()) return;
     // Closing may rebuild or drop this item: the handler goes by copy.
     std::function<void()> handler = m_handler;
     closePanel();

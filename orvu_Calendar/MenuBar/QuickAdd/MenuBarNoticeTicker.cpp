@@ -14,11 +14,13 @@ MenuBarNoticeTicker::MenuBarNoticeTicker(std::shared_ptr<Clock> clock,
                                          const ReduceMotionSetting* reduceMotion, QWidget* parent)
     : QWidget(parent),
       m_clock(std::move(clock)),
-      m_reduceMotion(reduceMotion ? reduceMotion : &ReduceMotionSetting::off()),
+      m_reduceMotion(reduceMotion ? reduceMotion : &ReduceMotionSetting::desktop()),
       m_content(new QWidget(this)) {
     setObjectName(QStringLiteral("menuBarNoticeTicker"));
     setAccessibleName(QString());
     m_content->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A change of the desktop's choice starts or stops the scrolling at once.
+    connect(m_reduceMotion, &ReduceMotionSetting::reduceMotionChanged, this, [this] { layoutStrip(); });
 }
 
 MenuBarNoticeTicker::~MenuBarNoticeTicker() {

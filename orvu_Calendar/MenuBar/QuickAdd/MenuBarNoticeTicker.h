@@ -32,7 +32,7 @@ public:
     static constexpr double kFadeWidth = 12;
     static constexpr std::chrono::milliseconds kFrameInterval{16};
 
-    // `reduceMotion` (none: motion allowed) must outlive the ticker.
+    // `reduceMotion` (none: the desktop's, ReduceMotionSetting::desktop()) must outlive the ticker.
     MenuBarNoticeTicker(std::shared_ptr<Clock> clock, const ReduceMotionSetting* reduceMotion,
                         QWidget* parent = nullptr);
     ~MenuBarNoticeTicker() override;

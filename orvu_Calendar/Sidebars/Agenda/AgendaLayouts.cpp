@@ -50,7 +50,7 @@ AgendaLargeLayout::AgendaLargeLayout(AgendaRowItems rows, TimeDisplayMode timeMo
     inner->addWidget(m_tomorrow);
     inner->addStretch(1);
     m_scroll =
-        new SidebarOverflowScroll(content, theme, theme.palette.canvas, ReduceMotionSetting::off(), this);
+        new SidebarOverflowScroll(content, theme, theme.palette.canvas, ReduceMotionSetting::desktop(), this);
     outer->addWidget(m_scroll, 1);
 }
 

@@ -47,7 +47,7 @@ public:
     static constexpr int kScrollDurationMs = 250;
 
     SidebarOverflowScroll(QWidget* content, const AppTheme& theme, const QColor& background,
-                          const ReduceMotionSetting& reduceMotion = ReduceMotionSetting::off(),
+                          const ReduceMotionSetting& reduceMotion = ReduceMotionSetting::desktop(),
                           QWidget* parent = nullptr);
     ~SidebarOverflowScroll() override;
 

@@ -75,7 +75,7 @@ PomodoroTimerLayout::PomodoroTimerLayout(Dependencies dependencies, PomodoroActi
     setFocusPolicy(Qt::StrongFocus);
     if (!m_deps.defaults) m_deps.defaults = UserDefaults::standard();
     const ReduceMotionSetting& reduceMotion =
-        m_deps.reduceMotion ? *m_deps.reduceMotion : ReduceMotionSetting::off();
+        m_deps.reduceMotion ? *m_deps.reduceMotion : ReduceMotionSetting::desktop();
 
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -94,6 +94,8 @@ PomodoroTimerLayout::PomodoroTimerLayout(Dependencies dependencies, PomodoroActi
     connect(m_deps.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
         if (key == QLatin1String(kShowsExactTimeKey)) rebuildModel();
     });
+    // The tick cadence follows the desktop's choice as it changes.
+    connect(&reduceMotion, &ReduceMotionSetting::reduceMotionChanged, this, [this] { rebuildModel(); });
     rebuildModel();
 }
 
@@ -152,7 +154,8 @@ void PomodoroTimerLayout::rebuildModel() {
     model.actions = m_actions;
     model.showsExactTime = m_deps.defaults->boolValue(QString::fromLatin1(kShowsExactTimeKey));
     model.extensionConflict = m_inputs.extensionConflict;
-    model.reduceMotion = m_deps.reduceMotion && m_deps.reduceMotion->isReduceMotionOn();
+    model.reduceMotion =
+        (m_deps.reduceMotion ? *m_deps.reduceMotion : ReduceMotionSetting::desktop()).isReduceMotionOn();
     model.calendar = m_deps.calendar ? m_deps.calendar() : GregorianCalendar::current();
     model.timeMode = TimeDisplayModes::current(*m_deps.defaults);
     model.secondaryColor = m_theme.palette.textSecondary;

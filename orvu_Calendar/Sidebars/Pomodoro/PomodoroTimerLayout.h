@@ -54,7 +54,7 @@ public:
     struct Dependencies {
         std::shared_ptr<Clock> clock;                       // required: "now" and the minute refresh
         std::shared_ptr<UserDefaults> defaults;             // the standard suite when none
-        const ReduceMotionSetting* reduceMotion = nullptr;  // off when none
+        const ReduceMotionSetting* reduceMotion = nullptr;  // the desktop's when none
         // The zone and locale of the texts (the user's current calendar when empty).
         std::function<GregorianCalendar()> calendar;
     };

@@ -157,7 +157,7 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
     m_sectionsLayout->setContentsMargins(0, 0, 2, 0);
     m_sectionsLayout->setSpacing(2);
     const ReduceMotionSetting& reduceMotion =
-        m_dependencies.reduceMotion ? *m_dependencies.reduceMotion : ReduceMotionSetting::off();
+        m_dependencies.reduceMotion ? *m_dependencies.reduceMotion : ReduceMotionSetting::desktop();
     m_scroll = new SidebarOverflowScroll(m_sections, m_environment.theme, m_environment.theme.palette.canvas,
                                          reduceMotion, m_body);
     // "More below" and the fade tell of hidden rows; the wheel scrolls.
@@ -363,7 +363,8 @@ std::shared_ptr<TaskRowView::Actions> TasksWidget::makeActions() {
         if (self && self->m_model.context())
             self->m_taskActions->openTaskChipInGoogleTasks(row.chip, *self->m_model.context());
     };
-    actions->openInGoogleTasksRefusal = [self](const TasksWidgetModel::TaskRow& row) -> std::optional<QString> {
+    actions->openInGoogleTasksRefusal =
+        [self](const TasksWidgetModel::TaskRow& row) -> std::optional<QString> {
         if (!self) return std::nullopt;
         return self->m_model.context()
                    ? self->m_taskActions->openInGoogleTasksRefusal(row.chip, *self->m_model.context())

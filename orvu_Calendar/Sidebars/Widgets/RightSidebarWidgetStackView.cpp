@@ -236,7 +236,7 @@ void RightSidebarWidgetStackView::rebuildSlots() {
 }
 
 bool RightSidebarWidgetStackView::reducesMotion() const {
-    return m_deps.reduceMotion && m_deps.reduceMotion->isReduceMotionOn();
+    return (m_deps.reduceMotion ? *m_deps.reduceMotion : ReduceMotionSetting::desktop()).isReduceMotionOn();
 }
 
 void RightSidebarWidgetStackView::relayout(bool animated) {

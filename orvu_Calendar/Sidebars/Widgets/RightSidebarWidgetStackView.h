@@ -55,7 +55,8 @@ public:
         std::shared_ptr<UserDefaults> defaults;
         // The view of one widget; null leaves its slot empty.
         WidgetFactory makeWidget;
-        const ReduceMotionSetting* reduceMotion = nullptr;  // null: off
+        const ReduceMotionSetting* reduceMotion =
+            nullptr;  // null: the desktop's (ReduceMotionSetting::desktop())
         // "Customize in Settings…" of the empty state (absent: does nothing).
         std::function<void()> openSettings;
         // The focus timer's services: with a service, the timer's slot shows

@@ -72,7 +72,8 @@ RightSidebarWidgetsView::RightSidebarWidgetsView(Dependencies dependencies, QWid
 RightSidebarWidgetsView::~RightSidebarWidgetsView() = default;
 
 bool RightSidebarWidgetsView::reducesMotion() const {
-    return m_deps.stack.reduceMotion && m_deps.stack.reduceMotion->isReduceMotionOn();
+    return (m_deps.stack.reduceMotion ? *m_deps.stack.reduceMotion : ReduceMotionSetting::desktop())
+        .isReduceMotionOn();
 }
 
 void RightSidebarWidgetsView::setEnvironment(const RightSidebarEnvironment& environment) {

@@ -48,14 +48,19 @@ protected:
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.remove(QStringLiteral("ORVU_UNIT_TESTING"));
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
-        orvu.setProcessEnvironment(environment);
         orvuEnvironment = environment;
+        client = bus.connect();
+        if (startsDemoInSetUp()) startOrvu({QStringLiteral("--orvu-demo"), QStringLiteral("--background")});
+    }
+    virtual bool startsDemoInSetUp() const { return true; }
+
+    // orvu with `arguments`, until it has taken its bus name.
+    void startOrvu(const QStringList& arguments) {
+        orvu.setProcessEnvironment(orvuEnvironment);
         orvu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         test::endWithThisProgram(orvu);
-        orvu.start(QStringLiteral(ORVU_PROGRAM_PATH),
-                   {QStringLiteral("--orvu-demo"), QStringLiteral("--background")});
+        orvu.start(QStringLiteral(ORVU_PROGRAM_PATH), arguments);
         ASSERT_TRUE(orvu.waitForStarted(test::scaledMs(10000)));
-        client = bus.connect();
         // The bus tells when orvu takes its name; a start that fails ends
         // the wait at once. The limit is only a net for a start that hangs.
         QDBusServiceWatcher named(bus::kServiceName, client, QDBusServiceWatcher::WatchForRegistration);
@@ -65,6 +70,14 @@ protected:
         ASSERT_TRUE(spinUntil([&] { return taken || orvu.state() == QProcess::NotRunning; }, 120s))
             << "orvu neither took its bus name nor ended";
         ASSERT_TRUE(taken) << "orvu ended before it took its bus name: exit " << orvu.exitCode();
+    }
+    // Asks orvu to quit (the session's end, a signal) and waits until it has.
+    void quitOrvu() {
+        orvu.terminate();
+        ASSERT_TRUE(orvu.waitForFinished(test::scaledMs(60000)));
+        ASSERT_EQ(orvu.exitStatus(), QProcess::NormalExit);
+        ASSERT_TRUE(
+            spinUntil([&] { return !client.interface()->isServiceRegistered(bus::kServiceName).value(); }));
     }
     void TearDown() override {
         if (orvu.state() == QProcess::NotRunning) return;
@@ -95,6 +108,39 @@ protected:
     CliRun demoCli(const QStringList& arguments) const {
         return runCli(QStringLiteral(ORVU_CLI_PATH), demoCliEnvironment(), arguments);
     }
+    // The widgets' files and their bytes, and the standard preferences as values.
+    struct Profile {
+        QMap<QString, QByteArray> sharedFiles;
+        QVariantMap standard;
+        bool operator==(const Profile&) const = default;
+    };
+    Profile profile() const {
+        Profile found;
+        const QDir shared(QDir(root.path()).filePath(QStringLiteral("XDG_DATA_HOME/orvu/shared")));
+        for (const QString& name : shared.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            QFile file(shared.filePath(name));
+            if (file.open(QIODevice::ReadOnly)) found.sharedFiles.insert(name, file.readAll());
+        }
+        QFile standard(QDir(root.path()).filePath(QStringLiteral("XDG_CONFIG_HOME/orvu/standard.json")));
+        if (standard.open(QIODevice::ReadOnly))
+            found.standard = QJsonDocument::fromJson(standard.readAll()).object().toVariantMap();
+        return found;
+    }
+    static std::string describe(const Profile& profile) {
+        QStringList lines;
+        for (auto it = profile.sharedFiles.cbegin(); it != profile.sharedFiles.cend(); ++it)
+            lines << it.key() + QStringLiteral(": ") + QString::fromUtf8(it.value().left(120));
+        lines << QString::fromUtf8(
+            QJsonDocument(QJsonObject::fromVariantMap(profile.standard)).toJson(QJsonDocument::Compact));
+        return lines.join(u'\n').toStdString();
+    }
+    // The plain command line's answer, beside no demo run.
+    CliRun plainCli(const QStringList& arguments) const {
+        QProcessEnvironment plain = orvuEnvironment;
+        plain.remove(QStringLiteral("TZ"));
+        return runCli(QStringLiteral(ORVU_CLI_PATH), plain, arguments);
+    }
+
     // The text of one of the widgets' files the run exports ("" while there is none).
     QString widgetFile(const char* name) const {
         QFile file(QDir(root.path()).filePath(QStringLiteral("XDG_DATA_HOME/orvu/shared/")) +
@@ -335,6 +381,65 @@ TEST_F(AutomationProcessTest, QuittingRightAfterABusWriteEndsCleanly) {
     ASSERT_TRUE(orvu.waitForFinished(test::scaledMs(60000)));
     EXPECT_EQ(orvu.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(orvu.exitCode(), 0);
+}
+
+// A demo run leaves the user's profile as it found it: the widgets' files
+// are the demo's only while it runs (the desktop widgets and the command line
+// show the made-up day meanwhile), and every preference it wrote (the
+// presentation settings, the focus timer started over the command line) goes
+// back when it quits; after a demo run that was killed, the next launch puts
+// them back.
+class DemoRunProfileTest : public AutomationProcessTest {
+protected:
+    bool startsDemoInSetUp() const override { return false; }
+};
+
+TEST_F(DemoRunProfileTest, ADemoRunLeavesTheProfilesFilesAndSettingsAsItFoundThem) {
+    // The user's own Orvu first, signed out: its preferences and widget files.
+    startOrvu({QStringLiteral("--background")});
+    ASSERT_TRUE(spinUntil([&] { return !widgetFile("widget-events.json").isEmpty(); }, 60s))
+        << "the user's run wrote no widget files";
+    quitOrvu();
+    const Profile before = profile();
+    ASSERT_FALSE(before.sharedFiles.isEmpty());
+    ASSERT_FALSE(widgetFile("widget-events.json").contains(u"\"demo\":true"));
+    const CliRun todayBefore = plainCli({"today"});
+    ASSERT_EQ(todayBefore.exitCode, 0) << todayBefore.err.toStdString();
+
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "demo run killed" : "demo run quit");
+        startOrvu({QStringLiteral("--orvu-demo"), QStringLiteral("--background")});
+        ASSERT_TRUE(
+            spinUntil([&] { return widgetFile("widget-events.json").contains(u"\"demo\":true"); }, 60s))
+            << "the demo run's events file does not say it is a demo run's";
+        EXPECT_TRUE(plainCli({"today"}).out.startsWith(QStringLiteral("8 events today")))
+            << "while it runs, the command line shows the demo's day";
+        const CliRun focus = demoCli({"start-focus"});
+        EXPECT_EQ(focus.exitCode, 0) << focus.err.toStdString();
+        ASSERT_NE(profile(), before) << "the demo run wrote nothing of its own";
+        if (!killed) {
+            quitOrvu();
+        } else {
+            orvu.kill();
+            ASSERT_TRUE(orvu.waitForFinished(test::scaledMs(60000)));
+            ASSERT_TRUE(spinUntil(
+                [&] { return !client.interface()->isServiceRegistered(bus::kServiceName).value(); }));
+            // The next launch, the user's own, puts the profile back before it starts.
+            startOrvu({QStringLiteral("--background")});
+            quitOrvu();
+        }
+        const Profile after = profile();
+        if (!killed) {
+            EXPECT_EQ(after, before) << "now:\n" << describe(after) << "\nbefore:\n" << describe(before);
+        } else {
+            // The user's run exported its own files again since.
+            EXPECT_EQ(after.sharedFiles.keys(), before.sharedFiles.keys()) << describe(after);
+            EXPECT_FALSE(widgetFile("widget-events.json").contains(u"\"demo\":true"));
+            EXPECT_EQ(after.standard, before.standard) << describe(after);
+        }
+        const CliRun todayAfter = plainCli({"today"});
+        EXPECT_EQ(todayAfter.out, todayBefore.out);
+    }
 }
 
 }  // namespace

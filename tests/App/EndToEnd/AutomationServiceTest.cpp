@@ -598,6 +598,78 @@ TEST_F(AutomationServiceTest, AnEntitysCalendarIsTheStoredOneAndGoesBackIntoAnUp
     EXPECT_TRUE(google.server().requests("POST", "/calendar/v3/calendars/primary/events/abc/move").empty());
 }
 
+// A title of blanks is a title given empty, not one left out: every operation
+// that takes a title refuses it before anything changes, the update that
+// would otherwise keep the old title included, on the bus and the command line.
+TEST_F(AutomationServiceTest, ABlankTitleIsRefusedByEveryOperationThatTakesOne) {
+    calendars.putEvent("primary", {{"id", "abc"}, {"summary", "Standup"}});
+    const QByteArray before = storeDigest();
+    const QString blank = QStringLiteral("  \t ");
+    const QString start = QStringLiteral("2026-03-30T10:00:00+02:00");
+    struct Case {
+        const BusInterfaceSpec& interface;
+        const char* method;
+        QVariantMap arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {bus::assistantInterface(),
+         "UpdateEvent",
+         {{QStringLiteral("event"), QStringLiteral("abc")}, {QStringLiteral("title"), blank}},
+         "app.quillet.orvu.Error.EmptyTitle"},
+        {bus::assistantInterface(),
+         "CreateEvent",
+         {{QStringLiteral("title"), blank},
+          {QStringLiteral("startDate"), start},
+          {QStringLiteral("isAllDay"), false}},
+         "app.quillet.orvu.Error.EmptyTitle"},
+        {bus::intentsInterface(),
+         "CreateEvent",
+         {{QStringLiteral("eventTitle"), blank}, {QStringLiteral("startDate"), start}},
+         "app.quillet.orvu.Error.NeedsValue"},
+        {bus::automationInterface(),
+         "AddTask",
+         {{QStringLiteral("title"), blank}},
+         "app.quillet.orvu.Error.Unparseable"},
+        {bus::assistantInterface(),
+         "AddTask",
+         {{QStringLiteral("taskTitle"), blank}},
+         "app.quillet.orvu.Error.Unparseable"},
+        {bus::assistantInterface(),
+         "CreateTask",
+         {{QStringLiteral("title"), blank}},
+         "app.quillet.orvu.Error.Unparseable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " on " + c.interface.name.toStdString());
+        const QDBusMessage reply = call(c.interface, QString::fromLatin1(c.method), {c.arguments});
+        EXPECT_EQ(answerOf(reply), QString::fromLatin1(c.error)) << reply.errorMessage().toStdString();
+    }
+    const CliRunResult cli = runCli({QStringLiteral("schedule-event"), QStringLiteral("--title"), blank,
+                                     QStringLiteral("--start"), start});
+    EXPECT_EQ(cli.exitCode, 1);
+    EXPECT_TRUE(cli.err.contains(QStringLiteral("The event needs a title."))) << cli.err.toStdString();
+    settleWrites();
+    EXPECT_EQ(storeDigest(), before);
+    EXPECT_EQ(pendingRows(), 0u);
+    EXPECT_TRUE(google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/abc").empty());
+    EXPECT_TRUE(buffer.isEmpty());
+}
+
+// The sentence command names the user's own side by the user's first name,
+// the first part of the account's address here, as the window's quick add
+// does (OwnNameSentenceWindow).
+TEST_F(AutomationServiceTest, TheSentenceCommandNamesTheUsersSideByTheirFirstName) {
+    const CliRunResult added = runCli({QStringLiteral("parse-sentence"),
+                                       QStringLiteral("Coffee with Anna on Monday at 10"),
+                                       QStringLiteral("--add-immediately")});
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    settleWrites();
+    const auto inserts = google.server().requests("POST", "/calendar/v3/calendars/primary/events");
+    ASSERT_EQ(inserts.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(inserts.front().body)["summary"], "Coffee: A <> Anna");
+}
+
 // Without a connected account an event could never reach Google: each create
 // says so before anything is stored or queued, also for a named calendar
 // (whose account is no longer connected).

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
+
 #include "EventDetailContentColumnTestSupport.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/EventDescriptionSummary.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "orvu_Calendar/Popovers/EventDetailSummarySection.h"
 
 namespace orvu {
@@ -128,6 +131,32 @@ TEST_F(EventDetailSummarySectionTest, StaleSummaryHiddenLoadingShown) {
     EXPECT_EQ(event->eventDescriptionSummary(), QStringLiteral("Launch review."));
 }
 
+// The working badge turns on the clock's frames only while the desktop lets
+// things move, and follows a change of the desktop's choice while it shows.
+TEST_F(EventDetailSummarySectionTest, TheWorkingBadgeTurnsOnlyWhileTheDesktopAllowsMotion) {
+    StoredReduceMotionSetting desktop(true);
+    ReduceMotionSetting::setDesktop(&desktop);
+    const auto uninstall = qScopeGuard([] { ReduceMotionSetting::setDesktop(nullptr); });
+    auto event = makeEvent();
+    auto inputs = inputsFor(event);
+    inputs.context = context.get();
+    inputs.isLoadingDescriptionSummary = true;
+    auto clock = std::make_shared<ManualClock>();
+    inputs.clock = clock;
+    event->setValue(Event::kEventDescription, std::optional(QStringLiteral("short")));
+    context->save();
+    show(inputs);
+    ASSERT_NE(column().findChild<EventDescriptionTLDRSection*>(QStringLiteral("eventDetailSummary")),
+              nullptr);
+    const std::size_t still = clock->pendingTimerCount();
+    desktop.setReduceMotionOn(false);
+    EXPECT_EQ(clock->pendingTimerCount(), still + 1) << "the badge did not start turning";
+    desktop.setReduceMotionOn(true);
+    EXPECT_EQ(clock->pendingTimerCount(), still) << "the badge kept turning";
+    column().setLoadingDescriptionSummary(false);
+    settle();
+}
+
 // A fresh summary is kept as it is: nothing is written.
 TEST_F(EventDetailSummarySectionTest, FreshSummaryIsNotRewritten) {
     auto event = makeEvent();
@@ -135,7 +164,8 @@ TEST_F(EventDetailSummarySectionTest, FreshSummaryIsNotRewritten) {
     event->cacheEventDescriptionSummary(QStringLiteral("Launch review."));
     context->save();
     EXPECT_FALSE(EventDescriptionTLDRSection::needsRefresh(*event));
-    EXPECT_FALSE(EventDescriptionTLDRSection::refreshSummary(*event, *store.container, std::nullopt).has_value());
+    EXPECT_FALSE(
+        EventDescriptionTLDRSection::refreshSummary(*event, *store.container, std::nullopt).has_value());
     EXPECT_EQ(stored(event->id())->eventDescriptionSummary(), QStringLiteral("Launch review."));
 }
 

@@ -71,8 +71,9 @@ TEST(CommandLine, EachKnownSwitchSetsItsFlag) {
 
 TEST(CommandLine, RejectsWhatNoOneReads) {
     const QStringList bad[] = {
-        {"orvu", "--bogus"}, {"orvu", "-x"},          {"orvu", "--orvu-demo=1"},
-        {"orvu", "-style"},  {"orvu", "http://[::1"}, {"orvu", ""},
+        {"orvu", "--bogus"},  {"orvu", "-x"},           {"orvu", "--orvu-demo=1"},
+        {"orvu", "-style"},   {"orvu", "http://[::1"},  {"orvu", ""},
+        {"orvu", "--action"}, {"orvu", "--action", ""}, {"orvu", "--action", "new-event", "orvu://today"},
     };
     for (const QStringList& arguments : bad) {
         const CommandLineParse parse = parseCommandLine(arguments, kHere);
@@ -80,6 +81,15 @@ TEST(CommandLine, RejectsWhatNoOneReads) {
         EXPECT_FALSE(parse.error.isEmpty()) << arguments.join(' ').toStdString();
     }
     EXPECT_TRUE(commandLineUsage().startsWith(QStringLiteral("Usage: orvu")));
+}
+
+// The desktop entry's window actions start `orvu --action <id>`.
+TEST(CommandLine, ActionTakesTheLaunchersActionName) {
+    const CommandLineParse parse = parseCommandLine({"orvu", "--action", "sync-now"}, kHere);
+    ASSERT_TRUE(parse.options) << parse.error.toStdString();
+    EXPECT_EQ(parse.options->action, QStringLiteral("sync-now"));
+    EXPECT_TRUE(parse.options->targets.isEmpty());
+    EXPECT_FALSE(parseCommandLine({"orvu"}, kHere).options->action.has_value());
 }
 
 TEST(CommandLine, HasAccountsAnswersFromTheStoredAccountList) {

@@ -71,6 +71,38 @@ TEST(BusArgumentConversion, TrimsTextsDropsBlankOnesAndTakesOnlyBooleansAsFlags)
     EXPECT_EQ(clearing.arguments.text("note"), QString(""));
 }
 
+// A title given blank is not a title left out: it reaches the operation as the
+// empty text, and the operation refuses it, also where leaving it out means
+// "keep the old one" (an update) and where the key is required.
+TEST(BusArgumentConversion, ABlankTitleIsGivenAsTheEmptyText) {
+    struct Case {
+        const BusInterfaceSpec& interface;
+        const char* method;
+        const char* key;
+        QVariantMap others;
+    };
+    const QString startText = kNow.iso8601();
+    const Case cases[] = {
+        {bus::intentsInterface(), "CreateEvent", "eventTitle", {{"startDate", startText}}},
+        {bus::automationInterface(), "AddTask", "title", {}},
+        {bus::assistantInterface(), "CreateEvent", "title", {{"startDate", startText}, {"isAllDay", false}}},
+        {bus::assistantInterface(), "UpdateEvent", "title", {{"event", "e1"}}},
+        {bus::assistantInterface(), "AddTask", "taskTitle", {}},
+        {bus::assistantInterface(), "CreateTask", "title", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + "." + c.key);
+        QVariantMap arguments = c.others;
+        arguments.insert(QString::fromLatin1(c.key), QStringLiteral(" \t\n "));
+        const BusConversion blank = convert(c.interface, c.method, arguments);
+        ASSERT_FALSE(blank.error) << blank.error->message.toStdString();
+        EXPECT_EQ(blank.arguments.text(QString::fromLatin1(c.key)), QString(""));
+        arguments.insert(QString::fromLatin1(c.key), QStringLiteral("  Standup "));
+        EXPECT_EQ(convert(c.interface, c.method, arguments).arguments.text(QString::fromLatin1(c.key)),
+                  QStringLiteral("Standup"));
+    }
+}
+
 TEST(BusArgumentConversion, DatesNeedAZoneAndLieWithinACenturyOfNow) {
     struct Case {
         const char* text;

@@ -282,7 +282,8 @@ void InspectorCalendarSection::refreshEventCalendar() {
         byAccount[calendar->accountEmail()].append(calendar);
     m_calendar->clearOptions();
     for (const auto& [account, calendars] : byAccount) {
-        if (byAccount.size() >= 2) m_calendar->optionsMenu()->addSection(menuTitle(account));
+        if (byAccount.size() >= 2)
+            m_calendar->optionsMenu()->addSection(menuTitle(controller->accountDisplayName(account)));
         for (const auto& calendar : calendars)
             m_calendar->addOption(calendar->name(), calendar->googleID(), true,
                                   inspectorColorDotIcon(calendar->color()));

@@ -63,15 +63,26 @@ TEST(AutomationCatalogue, EveryPhraseHoldsTheNameOnceAtItsStartOrItsEnd) {
               QStringLiteral("Orvu today"));
 }
 
+// The desktop entry offers the ready-made actions that answer with a
+// notification (orvu-cli), and the launcher menu's commands of the window
+// (orvu with the action's argument), the Create Event shortcut among them
+// as New Event; the bus accepts exactly those.
 TEST(AutomationCatalogue, ItsDesktopActionsAreTheDesktopEntrysAndTheBusAcceptsExactlyThem) {
     QStringList actions;
     for (const CatalogueEntry& entry : AutomationCatalogue::entries()) {
-        EXPECT_EQ(entry.desktopAction.isEmpty(), entry.command.isEmpty()) << entry.intent.toStdString();
+        EXPECT_TRUE(entry.desktopAction.isEmpty() <= entry.command.isEmpty()) << entry.intent.toStdString();
         if (!entry.desktopAction.isEmpty()) actions.append(entry.desktopAction);
     }
+    const QStringList windowActions{QStringLiteral("new-event"), QStringLiteral("sync-now"),
+                                    QStringLiteral("settings")};
+    QStringList all = actions;
+    for (const QString& action : windowActions)
+        if (!all.contains(action)) all.append(action);
     const QStringList& exported = SingleInstance::exportedActions();
-    EXPECT_EQ(QSet<QString>(actions.begin(), actions.end()), QSet<QString>(exported.begin(), exported.end()));
-    EXPECT_EQ(actions.size(), exported.size());
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()), QSet<QString>(exported.begin(), exported.end()));
+    EXPECT_EQ(all.size(), exported.size());
+    EXPECT_EQ(AutomationCatalogue::entryForDesktopAction(QStringLiteral("new-event"))->shortTitle,
+              QStringLiteral("Create Event"));
 
     const auto groups = desktopEntryGroups();
     EXPECT_EQ(groups.value(QStringLiteral("Desktop Entry")).value(QStringLiteral("Actions")),
@@ -81,10 +92,19 @@ TEST(AutomationCatalogue, ItsDesktopActionsAreTheDesktopEntrysAndTheBusAcceptsEx
     for (const QString& action : actions) {
         const CatalogueEntry* entry = AutomationCatalogue::entryForDesktopAction(action);
         ASSERT_NE(entry, nullptr) << action.toStdString();
+        if (entry->command.isEmpty()) continue;
         const auto group = groups.value(QStringLiteral("Desktop Action ") + action);
         EXPECT_EQ(group.value(QStringLiteral("Name")), entry->shortTitle) << action.toStdString();
         EXPECT_EQ(group.value(QStringLiteral("Exec")),
                   QStringLiteral("orvu-cli ") + entry->command.join(u' ') + QStringLiteral(" --notify"));
+    }
+    const QMap<QString, QString> names{{QStringLiteral("new-event"), QStringLiteral("New Event")},
+                                       {QStringLiteral("sync-now"), QStringLiteral("Sync Now")},
+                                       {QStringLiteral("settings"), QStringLiteral("Settings…")}};
+    for (const QString& action : windowActions) {
+        const auto group = groups.value(QStringLiteral("Desktop Action ") + action);
+        EXPECT_EQ(group.value(QStringLiteral("Name")), names.value(action)) << action.toStdString();
+        EXPECT_EQ(group.value(QStringLiteral("Exec")), QStringLiteral("orvu --action ") + action);
     }
     EXPECT_EQ(
         AutomationCatalogue::entryForDesktopAction(QStringLiteral("availability"))->command,
