@@ -17,6 +17,8 @@
 #include "OrvuCli/CliEnvironment.h"
 #include "OrvuCli/CliRunner.h"
 #include "OrvuCli/OrvuCliCommands.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Text/InterfaceLanguage.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 
 namespace {
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("orvu-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVU_CLI_VERSION));
+    // The interface language chosen in Orvu's settings, as Orvu applies it.
+    orvu::InterfaceLanguage::apply(*orvu::UserDefaults::standard(),
+                                   orvu::InterfaceLanguage::translationsDirectory());
     const orvu::CliRunner runner(orvu::orvuCliCommands(), QStringLiteral(ORVU_CLI_VERSION));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     // The demo switch is the launch decision's (DemoMode::isEnabled), no command's.

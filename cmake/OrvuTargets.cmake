@@ -155,3 +155,15 @@ function(orvu_bench target)
         add_dependencies(orvu_benchmarks ${target})
     endif()
 endfunction()
+
+# A program that shows the interface's texts in the chosen language: the
+# translation tables are built before it and, in the build tree, reachable as
+# "translations" beside it, where InterfaceLanguage::translationsDirectory()
+# looks (an install puts them in <datadir>/orvu/translations).
+function(orvu_translated_program target)
+    set(tables "${PROJECT_BINARY_DIR}/orvu_Calendar/translations")
+    add_dependencies(${target} orvu_translations)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND "${CMAKE_COMMAND}" -E create_symlink "${tables}" "$<TARGET_FILE_DIR:${target}>/translations"
+        VERBATIM)
+endfunction()

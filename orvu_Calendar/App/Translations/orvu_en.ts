@@ -44,10 +44,10 @@
 <context>
     <name>PomodoroWidgetModel</name>
     <message numerus="yes">
-        <source>%n minutes ago</source>
+        <source>%n days ago</source>
         <translation>
-            <numerusform>%n minute ago</numerusform>
-            <numerusform>%n minutes ago</numerusform>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -58,10 +58,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n days ago</source>
+        <source>%n minutes ago</source>
         <translation>
-            <numerusform>%n day ago</numerusform>
-            <numerusform>%n days ago</numerusform>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
         </translation>
     </message>
 </context>
@@ -72,6 +72,16 @@
         <translation>
             <numerusform>%n task without a date</numerusform>
             <numerusform>%n tasks without a date</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAgenda</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n more</numerusform>
+            <numerusform>+%n more</numerusform>
         </translation>
     </message>
 </context>
@@ -118,10 +128,10 @@
 <context>
     <name>orvu::SyncDiagnosticsTableModel</name>
     <message numerus="yes">
-        <source>%n minutes ago</source>
+        <source>%n days ago</source>
         <translation>
-            <numerusform>%n minute ago</numerusform>
-            <numerusform>%n minutes ago</numerusform>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -132,10 +142,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n days ago</source>
+        <source>%n minutes ago</source>
         <translation>
-            <numerusform>%n day ago</numerusform>
-            <numerusform>%n days ago</numerusform>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
         </translation>
     </message>
 </context>
