@@ -34,14 +34,13 @@ QString CliRunner::usage() const {
     for (const CliCommand& command : m_commands) commands.append({command.name, command.summary});
     QString text = QStringLiteral("Usage: orvu-cli [--json] COMMAND [OPTIONS]\n\n");
     if (!commands.isEmpty()) text += QStringLiteral("Commands:\n") + table(commands) + u'\n';
-    text += QStringLiteral("Options:\n") +
-            table({{QStringLiteral("--json"),
-                    QStringLiteral("Print results as JSON, failures as a JSON error object")},
-                   {QStringLiteral("-h, --help"),
-                    QStringLiteral("Show this help; COMMAND --help shows a command's")},
-                   {QStringLiteral("--version"), QStringLiteral("Show the version")},
-                   {QStringLiteral("--"), QStringLiteral("End the options")}}) +
-            QStringLiteral("\nExit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.\n");
+    text +=
+        QStringLiteral("Options:\n") +
+        table({{QStringLiteral("--json"), cliText("Print results as JSON, failures as a JSON error object")},
+               {QStringLiteral("-h, --help"), cliText("Show this help; COMMAND --help shows a command's")},
+               {QStringLiteral("--version"), cliText("Show the version")},
+               {QStringLiteral("--"), cliText("End the options")}}) +
+        QStringLiteral("\nExit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.\n");
     return text;
 }
 
@@ -64,7 +63,7 @@ QString CliRunner::usage(const CliCommand& command) const {
     }
     for (auto it = command.localFlags.cbegin(); it != command.localFlags.cend(); ++it)
         options.append({QStringLiteral("--") + it.key(), it.value()});
-    options.append({QStringLiteral("-h, --help"), QStringLiteral("Show this help")});
+    options.append({QStringLiteral("-h, --help"), cliText("Show this help")});
     return synopsis + u'\n' + command.summary + QStringLiteral("\n\nOptions:\n") + table(options);
 }
 

@@ -11,6 +11,7 @@
 // Exit status: 0 done, 1 failed (also "orvu is not running."), 2 bad usage.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLoggingCategory>
 #include <QtGui/QGuiApplication>
 #include <memory>
 
@@ -47,7 +48,10 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("orvu-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVU_CLI_VERSION));
-    // The interface language chosen in Orvu's settings, as Orvu applies it.
+    // The interface language chosen in Orvu's settings, as Orvu applies it;
+    // its notes (no table for the desktop's language) stay out of the
+    // standard error, which carries the commands' own messages.
+    QLoggingCategory::setFilterRules(QStringLiteral("app.quillet.orvu.InterfaceLanguage.info=false"));
     orvu::InterfaceLanguage::apply(*orvu::UserDefaults::standard(),
                                    orvu::InterfaceLanguage::translationsDirectory());
     const orvu::CliRunner runner(orvu::orvuCliCommands(), QStringLiteral(ORVU_CLI_VERSION));

@@ -50,9 +50,10 @@ _TOKEN = re.compile(r'''
   | (?P<op>::|->|.)
 ''', re.S | re.X)
 
-# Files that mark no message and declare no class with a context of its own
-# are not read twice.
-_MARKS = re.compile(r'\btr\(|translate|localized|NOOP|Q_OBJECT|Q_GADGET|Q_DECLARE_TR_FUNCTIONS')
+# Files that mark no message, declare no class with a context of its own and
+# name no text constant are read only for calls of helpers they see.
+_MARKS = re.compile(r'\btr\(|translate|localized|NOOP|Q_OBJECT|Q_GADGET|Q_DECLARE_TR_FUNCTIONS|'
+                    r'\bk[A-Z]\w*\s*(?:\[\s*\])?\s*=\s*"')
 _INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
 
 _TRANSLATE_CALLS = {'translate'}
@@ -74,10 +75,10 @@ _MACRO = re.compile(r'^Q_[A-Z0-9_]+$')
 
 
 class Token:
-    __slots__ = ('kind', 'text', 'line')
+    __slots__ = ('kind', 'text', 'line', 'start')
 
-    def __init__(self, kind, text, line):
-        self.kind, self.text, self.line = kind, text, line
+    def __init__(self, kind, text, line, start):
+        self.kind, self.text, self.line, self.start = kind, text, line, start
 
     def __repr__(self):
         return self.text
@@ -91,10 +92,8 @@ def _tokens(code):
         text = match.group(kind)
         if kind == 'delim':
             kind, text = 'raw', match.group('raw')
-        if kind not in ('ws', 'comment', 'pp'):
-            out.append(Token(kind, text, line))
-        elif kind == 'pp':
-            out.append(Token('pp', text, line))
+        if kind not in ('ws', 'comment'):
+            out.append(Token(kind, text, line, match.start()))
         line += text.count('\n')
     return out
 
@@ -173,6 +172,19 @@ def _arguments(tokens, start):
     return arguments, i + 1
 
 
+class _Tokens(dict):
+    """Each file's tokens, read when first asked for."""
+
+    def __init__(self, files):
+        super().__init__()
+        self.files = files
+
+    def __missing__(self, path):
+        tokens = _tokens(self.files[path])
+        self[path] = tokens
+        return tokens
+
+
 class Scope:
     __slots__ = ('kind', 'name', 'cls', 'parameters', 'function', 'saved_head', 'start', 'lambda_of')
 
@@ -232,20 +244,19 @@ class Helper:
 class Reader:
     def __init__(self, folders):
         self.files = {}
+        self.by_name = {}
         for folder in folders:
             for root, _, names in os.walk(folder):
                 for name in sorted(names):
                     if name.endswith(('.cpp', '.h')):
                         path = os.path.join(root, name)
+                        self.by_name.setdefault(name, []).append(path)
                         with open(path, encoding='utf-8') as source:
                             code = source.read()
-                        if _MARKS.search(code):
-                            self.files[path] = code
-        self.tokens = {path: _tokens(code) for path, code in self.files.items()}
+                        self.files[path] = code
+        self.marked = [path for path, code in self.files.items() if _MARKS.search(code)]
+        self.tokens = _Tokens(self.files)
         self.includes = {path: _INCLUDE.findall(code) for path, code in self.files.items()}
-        self.by_name = {}
-        for path in self.files:
-            self.by_name.setdefault(os.path.basename(path), []).append(path)
         self.included = {}
         self.classes = {}
         self.constants = {}  # qualified name -> text
@@ -562,16 +573,27 @@ class Reader:
                 return text
         return None
 
+    def _direct_includes(self, path):
+        found = []
+        for included in self.includes.get(path, []):
+            name = included.rsplit('/', 1)[-1]
+            for candidate in self.by_name.get(name, []):
+                if candidate.endswith('/' + included) or candidate == included:
+                    found.append(candidate)
+        return found
+
     def _included(self, path):
-        """The read files that `path` includes."""
+        """The read files that `path` includes, directly or through others."""
         if path not in self.included:
-            found = []
-            for included in self.includes.get(path, []):
-                name = included.rsplit('/', 1)[-1]
-                for candidate in self.by_name.get(name, []):
-                    if candidate.endswith('/' + included) or candidate == included:
-                        found.append(candidate)
-            self.included[path] = found
+            seen = []
+            pending = self._direct_includes(path)
+            while pending:
+                header = pending.pop()
+                if header in seen or header == path:
+                    continue
+                seen.append(header)
+                pending.extend(self._direct_includes(header))
+            self.included[path] = seen
         return self.included[path]
 
     @staticmethod
@@ -669,6 +691,10 @@ class Reader:
                 keys = [('local', path, function.lambda_of, function.name)]
             else:
                 keys = [(path, function.name)]
+                # A helper a .cpp defines is seen by the files that include
+                # its header, where it is declared.
+                if path.endswith('.cpp'):
+                    keys.append((path[:-len('.cpp')] + '.h', function.name))
                 if owner:
                     keys.append((None, owner + '::' + function.name))
             for key in keys:
@@ -744,19 +770,35 @@ class Reader:
 
     # ---- the whole ---------------------------------------------------------
 
+    def _calls_a_helper(self, path):
+        """Whether a file that marks nothing itself may call a helper it sees."""
+        code = self.files[path]
+        for (owner, *rest), helper in self.helpers.items():
+            if owner == 'local':
+                continue
+            if owner is None:
+                if '::'.join(rest[0].split('::')[-2:]) + '(' in code:
+                    return True
+            elif (owner == path or owner in self._included(path)) and re.search(r'\b' + rest[0] + r'\s*\(', code):
+                return True
+        return False
+
     def read(self):
-        # First the classes, their contexts and the named constants.
-        for path in self.files:
+        # First the classes, their contexts and the named constants, from
+        # the files that mark a message or declare a context.
+        for path in self.marked:
             self._walk(path, lambda *args: None)
         # Then the helpers, until no new one appears (a helper may call another).
         for _ in range(4):
             self.changed = False
-            for path in self.files:
+            for path in self.marked:
                 self._walk(path, lambda p, t, i, s: self._call(p, t, i, s, False))
             if not self.changed:
                 break
+        marked = set(self.marked)
         for path in self.files:
-            self._walk(path, lambda p, t, i, s: self._call(p, t, i, s, True))
+            if path in marked or self._calls_a_helper(path):
+                self._walk(path, lambda p, t, i, s: self._call(p, t, i, s, True))
         return self.found
 
 
@@ -804,11 +846,12 @@ def table_key(message):
     return message.source + ('|' + message.comment if message.comment else '')
 
 
-_PLACEHOLDER = re.compile(r'%L?(\d+)|%(n)|%(lld|ld|d|@|s)')
+_PLACEHOLDER = re.compile(r'%L?(\d+)|%L?(n)|%(lld|ld|d|@|s)')
 
 
 def placeholders(text):
-    """The placeholders of a text: {"%1", "%2", "%n", "%lld", ...}; "%L1" counts as "%1"."""
+    """The placeholders of a text: {"%1", "%2", "%n", "%lld", ...}; "%L1" counts as
+    "%1", "%Ln" as "%n"."""
     found = set()
     for number, count, c_style in _PLACEHOLDER.findall(text):
         found.add('%' + (number or count or c_style))

@@ -19,8 +19,9 @@ const QLoggingCategory& languageLog() {
     return log::category("InterfaceLanguage");
 }
 
+// English, or the C locale, whose texts are English.
 bool isEnglish(const QLocale& locale) {
-    return locale.language() == QLocale::English;
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
 
 // The stored list of languages: its first code is the interface's.

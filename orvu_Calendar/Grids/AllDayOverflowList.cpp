@@ -16,8 +16,8 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 #include "orvu_Calendar/Grids/AllDayTaskPill.h"
-#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/ViewData/WeekBandInputs.h"
 
 namespace orvu {
@@ -31,7 +31,8 @@ constexpr int kPillWidth = AllDayOverflowList::kWidth - 2 * AllDayOverflowList::
 std::optional<QSizeF> shownPillSize(const AllDayOverflowList::Inputs& inputs) {
     if (!inputs.style) return std::nullopt;
     GridAllDayDay day;
-    day.tasks.append(GridTaskPillInput{QStringLiteral("task:width"), {}, false, {}, std::nullopt, std::nullopt});
+    day.tasks.append(
+        GridTaskPillInput{QStringLiteral("task:width"), {}, false, {}, std::nullopt, std::nullopt});
     const GridScene scene = GridAllDayBuilder::build(GridAllDayInputs{{day}, double(kPillWidth), 0},
                                                      *inputs.style, GregorianCalendar::current());
     for (const GridElement& element : scene.elements)
@@ -103,8 +104,8 @@ private:
 // opens the task and whose context click asks for its menu.
 class OverflowTaskRow : public AllDayTaskPill {
 public:
-    OverflowTaskRow(Inputs inputs, const AllDayOverflowList::Inputs& list, std::function<QMenu*(QWidget*)> menu,
-                    QWidget* parent)
+    OverflowTaskRow(Inputs inputs, const AllDayOverflowList::Inputs& list,
+                    std::function<QMenu*(QWidget*)> menu, QWidget* parent)
         : AllDayTaskPill(std::move(inputs), list.defaults, list.theme, list.calendar, parent),
           m_menu(std::move(menu)) {
         setObjectName(QStringLiteral("allDayOverflowTaskRow"));
@@ -213,7 +214,8 @@ AllDayOverflowList::AllDayOverflowList(Inputs inputs, Hooks hooks, QWidget* pare
         AllDayTaskPill::Inputs pill{chip, m_inputs.timeMode, {}};
         if (m_hooks.toggleTask) pill.onToggle = [hook = m_hooks.toggleTask, chip] { hook(chip); };
         std::function<QMenu*(QWidget*)> menu;
-        if (m_hooks.taskMenu) menu = [hook = m_hooks.taskMenu, chip](QWidget* row) { return hook(chip, row); };
+        if (m_hooks.taskMenu)
+            menu = [hook = m_hooks.taskMenu, chip](QWidget* row) { return hook(chip, row); };
         auto* row = new OverflowTaskRow(std::move(pill), m_inputs, std::move(menu), content);
         if (m_hooks.openTask) row->setOpen([hook = m_hooks.openTask, chip, row] { hook(chip, row); });
         // Left-aligned, as the event rows draw their pills.
@@ -231,7 +233,7 @@ AllDayOverflowList::AllDayOverflowList(Inputs inputs, Hooks hooks, QWidget* pare
 AllDayOverflowList::~AllDayOverflowList() = default;
 
 QString AllDayOverflowList::accessibleText(qsizetype count) {
-    return QCoreApplication::translate("Grids", "%1 more all-day events").arg(count);
+    return QCoreApplication::translate("Grids", "%n more all-day events", nullptr, int(count));
 }
 
 QWidget* AllDayOverflowList::row(qsizetype index) const {

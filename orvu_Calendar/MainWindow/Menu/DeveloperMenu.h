@@ -26,7 +26,7 @@ class NotificationCenter;
 class DeveloperMenu : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* kMenuTitle = "Developer";
+    static constexpr const char* kMenuTitle = QT_TRANSLATE_NOOP("DeveloperMenu", "Developer");
 
     struct Environment {
         DeveloperMenuController* controller = nullptr;  // required; outlives the menu

@@ -16,10 +16,10 @@
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Editor/EditorStatusSection.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
-#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSwatchTitle.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
@@ -28,10 +28,9 @@ namespace {
 
 using Field = EventEditorModel::Field;
 
-
 QString choiceLabel(const QList<std::pair<QString, QString>>& choices, const QString& value) {
     for (const auto& [label, stored] : choices)
-        if (stored == value) return InspectorCalendarSection::tr(label.toUtf8().constData());
+        if (stored == value) return label;
     return {};
 }
 
@@ -76,8 +75,7 @@ InspectorCalendarSection::InspectorCalendarSection(ScheduleSectionContext contex
 
     m_showAs = new InspectorPopup(tr("Show as"), this);
     m_showAs->setObjectName(QStringLiteral("showAsPopup"));
-    for (const auto& [label, value] : EditorStatusSection::statusChoices())
-        m_showAs->addOption(tr(label.toUtf8().constData()), value);
+    for (const auto& [label, value] : EditorStatusSection::statusChoices()) m_showAs->addOption(label, value);
     connect(m_showAs, &InspectorPopup::chosen, this, [this](const QVariant& value) {
         if (!m_context.controller) return;
         m_context.controller->model().setTransparency(value.toString());
@@ -136,7 +134,8 @@ InspectorCalendarSection::InspectorCalendarSection(ScheduleSectionContext contex
                     break;
             }
         });
-        connect(controller, &EventInspectorController::canEditChanged, this, &InspectorCalendarSection::refresh);
+        connect(controller, &EventInspectorController::canEditChanged, this,
+                &InspectorCalendarSection::refresh);
         connect(controller, &EventInspectorController::changed, this,
                 [this](EventInspectorController::Property property) {
                     if (property == EventInspectorController::Property::event ||
@@ -238,8 +237,9 @@ void InspectorCalendarSection::refreshStatusCalendar() {
     const auto calendars = model.statusCalendars();
     m_statusWarning->setVisible(calendars.isEmpty());
     m_statusRow->setVisible(!calendars.isEmpty());
-    m_statusWarning->setText(QStringLiteral("\u26A0 ") + model.defaultStatusTitle() +
-                             tr(" requires an editable primary Google Calendar."));
+    m_statusWarning->setText(
+        QStringLiteral("\u26A0 ") +
+        tr("%1 requires an editable primary Google Calendar.").arg(model.defaultStatusTitle()));
     m_status->clearOptions();
     QString face;
     QColor faceColor = calendarColor(nullptr);
@@ -277,7 +277,8 @@ void InspectorCalendarSection::refreshEventCalendar() {
 
     // By account, accounts in order of their address, each one's calendars in the model's order.
     std::map<QString, QList<std::shared_ptr<Calendar>>> byAccount;
-    for (const auto& calendar : model.editableCalendars()) byAccount[calendar->accountEmail()].append(calendar);
+    for (const auto& calendar : model.editableCalendars())
+        byAccount[calendar->accountEmail()].append(calendar);
     m_calendar->clearOptions();
     for (const auto& [account, calendars] : byAccount) {
         if (byAccount.size() >= 2) m_calendar->optionsMenu()->addSection(account);
@@ -299,8 +300,9 @@ void InspectorCalendarSection::refreshOptions() {
     const bool workingLocation = model.isWorkingLocation();
     const bool statusKind = birthday || model.isFocusTime() || model.isOutOfOffice() || workingLocation;
 
-    const QString transparency =
-        model.transparency() == QLatin1String("transparent") ? QStringLiteral("transparent") : QStringLiteral("opaque");
+    const QString transparency = model.transparency() == QLatin1String("transparent")
+                                     ? QStringLiteral("transparent")
+                                     : QStringLiteral("opaque");
     const QString showAsText = choiceLabel(EditorStatusSection::statusChoices(), transparency);
     m_showAsRow->setVisible(!statusKind && canEdit);
     m_showAsValueRow->setVisible(!statusKind && !canEdit);
@@ -308,13 +310,14 @@ void InspectorCalendarSection::refreshOptions() {
     m_showAs->setFace(showAsText);
     m_showAsValue->setText(showAsText);
 
-    const std::optional<QString> series = event && !controller->isDraft() ? event->routineSeriesID() : std::nullopt;
+    const std::optional<QString> series =
+        event && !controller->isDraft() ? event->routineSeriesID() : std::nullopt;
     m_routineRow->setVisible(series.has_value() && !workingLocation);
     if (series) {
         const RoutineSeriesSet set = RoutineSeriesSet::fromStored(
-            m_context.defaults
-                ? m_context.defaults->string(QString::fromLatin1(RoutineSeriesSet::storageKey)).value_or(QString())
-                : QString());
+            m_context.defaults ? m_context.defaults->string(QString::fromLatin1(RoutineSeriesSet::storageKey))
+                                     .value_or(QString())
+                               : QString());
         const bool isRoutine = set.contains(series);
         const QSignalBlocker blocker(m_routine);
         m_routine->setChecked(isRoutine);

@@ -20,6 +20,7 @@
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Shared/SpinBoxWords.h"
 
 namespace orvu {
 
@@ -164,7 +165,7 @@ void InspectorRepeatRows::makeRuleRows() {
     m_count->setObjectName(QStringLiteral("repeatEndCount"));
     m_count->setRange(1, 365);
     m_count->setSingleStep(1);
-    m_count->setSuffix(tr(" occurrences"));
+    showWordsAround(*m_count, [](int count) { return tr("%n occurrences", nullptr, count); });
     m_count->setAccessibleName(tr("Occurrences"));
     connect(m_count, &QSpinBox::valueChanged, this, &InspectorRepeatRows::countChanged);
     m_countRow = scheduleRow(QString(), m_count, this);
