@@ -541,12 +541,14 @@
         <translation>選択したカレンダーは、接続されていないアカウントのものです。再接続してからもう一度お試しください。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t access %1 calendars in %2. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation>%2 の %1 個のカレンダーにアクセスできませんでした。この Google アカウントを再接続するか、サイドバーでそれらのカレンダーをオフにしてください。</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t access %1. Reconnect %2 or turn this calendar off in the sidebar.</source>
         <translation>%1 にアクセスできませんでした。%2 を再接続するか、サイドバーでこのカレンダーをオフにしてください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -737,6 +739,10 @@
 </context>
 <context>
     <name>DeveloperMenu</name>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>大規模ストア: カレンダー %1 個、イベント %2 件、参加者あり %3 件、繰り返し %4 件</translation>
@@ -936,9 +942,11 @@
 </context>
 <context>
     <name>EventContextMenu</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 分</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All Events</source>
@@ -1061,6 +1069,26 @@
     <message>
         <source>Office</source>
         <translation>オフィス</translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1230,12 +1258,18 @@
         <translation>（タイトルなし）</translation>
     </message>
     <message>
+        <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
-    <message>
-        <source>Delete %1 upcoming blocks too?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Delete %n upcoming blocks too?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
@@ -1253,9 +1287,11 @@
         <source>Remove</source>
         <translation>削除</translation>
     </message>
-    <message>
-        <source>Remove %1 upcoming blocks?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Remove %n upcoming blocks?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
@@ -1334,12 +1370,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedule </source>
+        <source>Schedule %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Schedule %1 Blocks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Schedule %n Blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Skips </source>
@@ -1430,9 +1468,11 @@
 </context>
 <context>
     <name>Grids</name>
-    <message>
-        <source>%1 more all-day events</source>
-        <translation>ほか %1 件の終日イベント</translation>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -1535,6 +1575,10 @@
 </context>
 <context>
     <name>InspectorLengthPopup</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
     <message>
         <source>1 hour</source>
         <translation>1 時間</translation>
@@ -1711,8 +1755,16 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Calendar could not refresh. Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Connect a Google account to add a calendar.</source>
         <translation>カレンダーを追加するには Google アカウントを接続してください。</translation>
+    </message>
+    <message>
+        <source>Import .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1764,9 +1816,11 @@
 </context>
 <context>
     <name>MainWindowBlocking</name>
-    <message>
-        <source>Block %1 events?</source>
-        <translation>%1 件のイベントをブロックしますか？</translation>
+    <message numerus="yes">
+        <source>Block %n events?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Block All</source>
@@ -1784,9 +1838,11 @@
         <source>The blocking events in “%1” (%2) will show the title, location and notes. Anyone who can see that calendar can read them.</source>
         <translation>「%1」（%2）のブロック用イベントにはタイトル、場所、メモが表示されます。そのカレンダーを閲覧できる人は誰でもそれらを読めます。</translation>
     </message>
-    <message>
-        <source>This creates %1 new events in “%2”.</source>
-        <translation>「%2」に %1 件の新しいイベントが作成されます。</translation>
+    <message numerus="yes">
+        <source>This creates %n new events in “%1”.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2010,18 @@
         <translation>%1 / %2</translation>
     </message>
     <message numerus="yes">
+        <source>%1 of %n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n steps remaining</source>
         <translation>
             <numerusform>残り %n ステップ</numerusform>
@@ -1964,7 +2032,27 @@
         <translation>いくつかの匿名の集計値（IP、アカウント、カレンダーデータは含みません）。既定ではオフです。</translation>
     </message>
     <message>
+        <source>Add your calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>By continuing, you agree to our</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking invitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how Orvu helps you. You can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect once to see your events and get started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1972,15 +2060,87 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connecting to Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>連絡先</translation>
+    </message>
+    <message>
+        <source>Contacts access is off</source>
+        <translation>連絡先へのアクセスがオフです</translation>
+    </message>
+    <message>
+        <source>Continue as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue as Google account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue with Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
         <translation>アカウント、デバイス名、カレンダーデータを含まないクラッシュおよびハングのレポート。既定ではオフです。</translation>
+    </message>
+    <message>
+        <source>Don&apos;t miss upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Downloading your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Contacts access in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable notifications for Orvu in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Faster calendar updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find people in your Contacts app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get changes from Google right away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1990,6 +2150,38 @@
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
         <translation>Google のサインイントークンはデバイスに保存されます。</translation>
+    </message>
+    <message>
+        <source>Looking for your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IP, account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calendar is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Notifications are off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
     </message>
     <message>
         <source>Privacy Policy.</source>
@@ -2008,11 +2200,43 @@
         <translation>匿名の利用統計を共有</translation>
     </message>
     <message>
+        <source>Show reminders and invitation updates on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Terms of Service</source>
         <translation>利用規約</translation>
     </message>
     <message>
+        <source>The calendar refresh did not finish. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and manage your calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Welcome to Orvu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also skip this step and use Orvu without an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change these settings later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2025,15 +2249,12 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and</source>
+        <source>Your calendar is ready</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Orvu</name>
     <message>
-        <source>Travel to </source>
-        <translation>移動: </translation>
+        <source>and</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2337,10 @@ At home on your desktop.</source>
     <message>
         <source>Create Event</source>
         <translation>イベントを作成</translation>
+    </message>
+    <message>
+        <source>Create this event and invite its guests?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2322,6 +2547,10 @@ At home on your desktop.</source>
         <translation>今後のイベント</translation>
     </message>
     <message>
+        <source>Update this event and notify its guests?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
         <translation>このイベントは変更できません。編集できるのは主催者だけです。</translation>
     </message>
@@ -2331,19 +2560,270 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
+    <name>OrvuCli</name>
+    <message>
+        <source>%1 (invitation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Task</source>
+        <translation>タスクを追加</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>終日</translation>
+    </message>
+    <message>
+        <source>Also draw the answer’s snippet into the PNG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the answer as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the day’s sentence as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show the event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Create Calendar Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>イベントを削除</translation>
+    </message>
+    <message>
+        <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the PNG in dark colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the snippet’s buttons in the PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>Free Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go ahead without asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>会議に参加</translation>
+    </message>
+    <message>
+        <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No event matches ‘%1’.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No saved events have the ids %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Orvu</source>
+        <translation>Orvu を開く</translation>
+    </message>
+    <message>
+        <source>Orvu did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu gave an answer this orvu-cli cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print results as JSON, failures as a JSON error object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>クイック追加</translation>
+    </message>
+    <message>
+        <source>Respond to Event</source>
+        <translation>イベントに返答</translation>
+    </message>
+    <message>
+        <source>Schedule Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show My Availability</source>
+        <translation>自分の空き状況を表示</translation>
+    </message>
+    <message>
+        <source>Show the free slots of the coming days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help; COMMAND --help shows a command&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Focus</source>
+        <translation>フォーカスを開始</translation>
+    </message>
+    <message>
+        <source>Start a focus session on the pomodoro timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Lists</source>
+        <translation>タスクリスト</translation>
+    </message>
+    <message>
+        <source>The answer could not be shown as a notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written to ‘%1’ (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet this orvu-cli can draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This orvu-cli cannot draw pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upcoming Events</source>
+        <translation>今後のイベント</translation>
+    </message>
+    <message>
+        <source>end after N events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end on this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>events takes --search or ids, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every N days, weeks, months or years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeat the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weekdays a weekly event falls on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where the event takes place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OrvuCore</name>
-    <message>
-        <source>%lld days before</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld guests</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld hours before</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>%lld min before</source>
         <translation type="unfinished"></translation>
@@ -2372,16 +2852,52 @@ At home on your desktop.</source>
         <source>%lldmin</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n 日前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n 人のゲスト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>1 day before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 guest</source>
+        <source>1 hour before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 hour before</source>
+        <source>1 minute before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2390,6 +2906,10 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>2 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 hours before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2413,6 +2933,26 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Banana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blueberry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>予定あり</translation>
+    </message>
+    <message>
+        <source>Calendar color</source>
+        <translation>カレンダーの色</translation>
+    </message>
+    <message>
         <source>Check your internet connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2421,8 +2961,44 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Time</source>
+        <translation>フォーカス時間</translation>
+    </message>
+    <message>
+        <source>Grape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>自宅</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間帯</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Maybe</source>
         <translation>未定</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network error: %@</source>
@@ -2433,12 +3009,44 @@ At home on your desktop.</source>
         <translation>いいえ</translation>
     </message>
     <message>
+        <source>Office</source>
+        <translation>オフィス</translation>
+    </message>
+    <message>
+        <source>Out of office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peacock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tangerine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明日</translation>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
@@ -2457,8 +3065,16 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working location</source>
+        <translation>勤務場所</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>はい</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2483,52 +3099,68 @@ At home on your desktop.</source>
         <translation> · %1</translation>
     </message>
     <message>
-        <source>%1 calendars</source>
-        <translation>%1 個のカレンダー</translation>
-    </message>
-    <message>
         <source>%1 earlier</source>
         <translation>以前の %1 件</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. Next is %3 at %4.</source>
-        <translation>今日のイベントは %1 件、残り %2 件です。次は %4 の %3 です。</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. You&apos;re in %3 until %4.</source>
-        <translation>今日のイベントは %1 件、残り %2 件です。%4 まで %3 の最中です。</translation>
-    </message>
-    <message>
-        <source>%1 events · %2 left</source>
-        <translation>%1 件のイベント · 残り %2 件</translation>
     </message>
     <message>
         <source>%1 left</source>
         <translation>残り %1</translation>
     </message>
     <message>
-        <source>%1 slots</source>
-        <translation>%1 枠</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 tasks due today</source>
-        <translation>今日が期限のタスク %1 件</translation>
+        <source>%1, %2. Next is %3 at %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2. You&apos;re in %3 until %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1–%2</source>
         <translation>%1–%2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slots</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>+%1 more</source>
         <translation>ほか %1 件</translation>
-    </message>
-    <message>
-        <source>1 event</source>
-        <translation>1 件のイベント</translation>
-    </message>
-    <message>
-        <source>1 slot</source>
-        <translation>1 枠</translation>
     </message>
     <message>
         <source>Added to Orvu: %1</source>
@@ -2594,9 +3226,11 @@ At home on your desktop.</source>
         <source>Focus started</source>
         <translation>フォーカスを開始しました</translation>
     </message>
-    <message>
-        <source>Focus started for %1 minutes.</source>
-        <translation>%1 分間のフォーカスを開始しました。</translation>
+    <message numerus="yes">
+        <source>Focus started for %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Focus until %1</source>
@@ -2622,9 +3256,11 @@ At home on your desktop.</source>
         <source>Next free slot: %1, %2 to %3.</source>
         <translation>次の空き枠: %1、%2～%3。</translation>
     </message>
-    <message>
-        <source>No %1-minute slots found in the next %2 days.</source>
-        <translation>今後 %2 日間に %1 分の空き枠は見つかりませんでした。</translation>
+    <message numerus="yes">
+        <source>No %1-minute slots found in the next %n days.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No Google account connected. Open Orvu to sign in.</source>
@@ -2677,6 +3313,10 @@ At home on your desktop.</source>
     <message>
         <source>Orvu couldn’t save the event.</source>
         <translation>Orvu はイベントを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Orvu has no writable calendar to add this to.</source>
+        <translation>Orvu にはこれを追加できる書き込み可能なカレンダーがありません。</translation>
     </message>
     <message>
         <source>Orvu hasn&apos;t loaded your calendar yet. Open it once to sync.</source>
@@ -2750,6 +3390,22 @@ At home on your desktop.</source>
 <context>
     <name>OrvuSync</name>
     <message>
+        <source>Another data operation is already in progress.</source>
+        <translation>別のデータ操作がすでに実行中です。</translation>
+    </message>
+    <message>
+        <source>Calendar data is not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect a calendar account before running this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to the internet and try again.</source>
+        <translation>インターネットに接続してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>一部のカレンダーを更新できませんでした（%1）。</translation>
     </message>
@@ -2757,16 +3413,20 @@ At home on your desktop.</source>
 <context>
     <name>OrvuUI</name>
     <message>
-        <source>%1 more all-day events</source>
-        <translation>ほか %1 件の終日イベント</translation>
-    </message>
-    <message>
-        <source>%1 more tasks</source>
-        <translation>ほか %1 件のタスク</translation>
-    </message>
-    <message>
         <source>%lld min left</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more tasks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -2812,9 +3472,11 @@ At home on your desktop.</source>
         <source>Huge</source>
         <translation>最大</translation>
     </message>
-    <message>
-        <source>I&apos;m running ~%lld minutes late.</source>
-        <translation>約 %lld 分遅れます。</translation>
+    <message numerus="yes">
+        <source>I&apos;m running ~%n minutes late.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Join</source>
@@ -2851,6 +3513,14 @@ At home on your desktop.</source>
     <message>
         <source>Paste meeting link</source>
         <translation>会議リンクを貼り付け</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>System Font</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3496,6 +4166,10 @@ At home on your desktop.</source>
         <translation>接続したカレンダーがここに表示されます。</translation>
     </message>
     <message>
+        <source>Could Not Connect Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
         <translation>ブラウザーで Google へのサインインを完了してください。完了すると Orvu はここから続行します。</translation>
     </message>
@@ -3518,12 +4192,112 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
         <source>(No title)</source>
         <translation>（タイトルなし）</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Change time…</source>
+        <translation>時刻を変更…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete task</source>
+        <translation>タスクを削除</translation>
+    </message>
+    <message>
+        <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Focus block</source>
+        <translation>フォーカスブロック</translation>
+    </message>
+    <message>
+        <source>Google hasn’t given this task a page in Google Tasks yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Mark Done</source>
+        <translation>完了にする</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>未完了にする</translation>
+    </message>
+    <message>
+        <source>Mark completed</source>
+        <translation>完了にする</translation>
+    </message>
+    <message>
         <source>Move Task</source>
         <translation>タスクを移動</translation>
+    </message>
+    <message>
+        <source>Open Block</source>
+        <translation>ブロックを開く</translation>
+    </message>
+    <message>
+        <source>Open Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Google Tasks</source>
+        <translation>Google Tasks で開く</translation>
+    </message>
+    <message>
+        <source>Remove Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove time</source>
+        <translation>時刻を削除</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set time…</source>
+        <translation>時刻を設定…</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Task time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of “%1” could not be saved.</source>
+        <translation>「%1」の時刻を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>This time is kept in Orvu. Google Tasks stores dates only.</source>
+        <translation>この時刻は Orvu に保持されます。Google Tasks には日付しか保存されません。</translation>
+    </message>
+    <message>
+        <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -3562,14 +4336,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 due today</source>
-        <translation>今日が期限: %1 件</translation>
-    </message>
-    <message>
-        <source>%1 due today · %2 to catch up</source>
-        <translation>今日が期限: %1 件 · 期限切れ: %2 件</translation>
-    </message>
-    <message>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
@@ -3578,13 +4344,25 @@ At home on your desktop.</source>
         <translation>ほか %1 件</translation>
     </message>
     <message>
-        <source>%1 to catch up</source>
-        <translation>期限切れ: %1 件</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks without a date</source>
         <translation>
             <numerusform>日付のないタスク %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to catch up</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3602,6 +4380,10 @@ At home on your desktop.</source>
     <message>
         <source>Change time…</source>
         <translation>時刻を変更…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the task.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -4571,9 +5353,11 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::CalendarsSettingsTab</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 分</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>12-hour (AM/PM)</source>
@@ -4993,10 +5777,200 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
-    <name>orvu::EditorRepeatSection</name>
+    <name>orvu::DeveloperMenuController</name>
     <message>
-        <source> occurrences</source>
-        <translation> 回</translation>
+        <source>Diagnostics disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test crash starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang completed; check %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAlertsSection</name>
+    <message>
+        <source>Add alert</source>
+        <translation>アラートを追加</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>カスタム…</translation>
+    </message>
+    <message>
+        <source>Remove alert</source>
+        <translation>アラートを削除</translation>
+    </message>
+    <message>
+        <source>Use calendar default</source>
+        <translation>カレンダーの既定を使用</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAutoDeclineSection</name>
+    <message>
+        <source>Automatically decline meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>辞退</translation>
+    </message>
+    <message>
+        <source>Decline message</source>
+        <translation>辞退のメッセージ</translation>
+    </message>
+    <message>
+        <source>Do Not Disturb in Google Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New and existing meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only new meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorCustomAlert</name>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Choose any time up to four weeks before the event.</source>
+        <translation>イベントの 4 週間前までの任意の時刻を選択してください。</translation>
+    </message>
+    <message>
+        <source>Custom alert</source>
+        <translation>カスタムアラート</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorDescriptionSection</name>
+    <message>
+        <source>Add description</source>
+        <translation>説明を追加</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>説明を編集</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorGuestPermissionsSection</name>
+    <message>
+        <source>Edit guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite others</source>
+        <translation>他のユーザーを招待</translation>
+    </message>
+    <message>
+        <source>Invite others · See guest list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify event</source>
+        <translation>イベントを変更</translation>
+    </message>
+    <message>
+        <source>See guest list</source>
+        <translation>ゲストリストを表示</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorLocationSection</name>
+    <message>
+        <source>Add location</source>
+        <translation>場所を追加</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorPeopleSection</name>
+    <message>
+        <source>Add people or a room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional attendee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participants &amp; Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorRepeatSection</name>
+    <message numerus="yes">
+        <source>%n occurrences</source>
+        <translation>
+            <numerusform>%n 回</numerusform>
+        </translation>
     </message>
     <message>
         <source>After…</source>
@@ -5053,6 +6027,76 @@ At home on your desktop.</source>
     <message>
         <source>Repeat on</source>
         <translation>繰り返す曜日</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorStatusSection</name>
+    <message>
+        <source>Busy</source>
+        <translation>予定あり</translation>
+    </message>
+    <message>
+        <source>Default visibility</source>
+        <translation>既定の公開設定</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>非公開</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>公開設定</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorVideoSection</name>
+    <message>
+        <source>Add video conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft</source>
+        <translation>職場/学校の Microsoft に接続</translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Zoom</source>
+        <translation>Zoom に接続</translation>
+    </message>
+    <message>
+        <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5459,6 +6503,10 @@ At home on your desktop.</source>
         <translation>開始</translation>
     </message>
     <message>
+        <source>Task</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
         <source>This event only</source>
         <translation>このイベントのみ</translation>
     </message>
@@ -5494,8 +6542,8 @@ At home on your desktop.</source>
         <translation>元に戻す</translation>
     </message>
     <message>
-        <source>Undo </source>
-        <translation>元に戻す: </translation>
+        <source>Undo %1</source>
+        <translation>%1 を元に戻す</translation>
     </message>
 </context>
 <context>
@@ -5687,28 +6735,28 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusReportModel</name>
     <message>
-        <source> of break</source>
-        <translation> の休憩</translation>
+        <source>%1 of break</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> of focus</source>
-        <translation> のフォーカス</translation>
+        <source>%1 of focus</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% above your 7-day average</source>
-        <translation>% 増（7 日間の平均比）</translation>
+        <source>%1% above your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% below your 7-day average</source>
-        <translation>% 減（7 日間の平均比）</translation>
+        <source>%1% below your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Breaks</source>
         <translation>休憩</translation>
     </message>
     <message>
-        <source>Came back </source>
-        <translation>復帰 </translation>
+        <source>Came back %1×</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -5781,8 +6829,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusSettingsTab</name>
     <message>
-        <source> min</source>
-        <translation> 分</translation>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
     </message>
     <message>
         <source>A hook is not yours or is writable by others</source>
@@ -6313,33 +7361,53 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImport</name>
-    <message>
-        <source>%1 and %L2 more</source>
-        <translation>%1 ほか %L2 件</translation>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>%L1 entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation>%L1 件の項目は、このインポートに含まれていない繰り返しイベントの回をキャンセルするものです。これらについては何も追加されませんでした。</translation>
+        <source>A file ends in the middle of an entry, which was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%L1 entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation>%L1 件の項目は、このインポートに含まれていない繰り返しイベントの回を変更するものです。これらは単独のイベントとして追加されました。</translation>
+        <source>A file that could not be read was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Added %L1 event to %2.</source>
-        <translation>%2 に %L1 件のイベントを追加しました。</translation>
+        <source>A file with an entry larger than 1 MB was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Added %L1 events to %2.</source>
-        <translation>%2 に %L1 件のイベントを追加しました。</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3 before the import stopped.</source>
-        <translation>インポートが停止する前に、%L2 件中 %L1 件のイベントを %3 に追加しました。</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3; the import was cancelled.</source>
-        <translation>%L2 件中 %L1 件のイベントを %3 に追加しました。インポートはキャンセルされました。</translation>
+    <message numerus="yes">
+        <source>Added %Ln events to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -6350,8 +7418,28 @@ At home on your desktop.</source>
         <translation>カレンダーファイル (*.ics)</translation>
     </message>
     <message>
+        <source>Choose a calendar that Orvu can edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t import .ics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events marked as cancelled were not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Import .ics File</source>
         <translation>.ics ファイルをインポート</translation>
+    </message>
+    <message>
+        <source>Imported .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -6362,8 +7450,44 @@ At home on your desktop.</source>
         <translation>1 件の項目は、このインポートに含まれていない繰り返しイベントの回を変更するものです。これは単独のイベントとして追加されました。</translation>
     </message>
     <message>
+        <source>Only the first 10,000 events were imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu could not save the imported events. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some events come more than once; only the latest copy of each was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some repeat rules, reminders or guests could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
         <translation>これらの繰り返しイベントは、タイムゾーンが Google Calendar で認識されるどれにも一致しないため、インポートされませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file doesn’t contain any supported calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file holds only cancelled events, which are not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is larger than 10 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -6399,9 +7523,11 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImportProgressSheet</name>
-    <message>
-        <source>Added %L1 of %L2 events</source>
-        <translation>%L2 件中 %L1 件のイベントを追加しました</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6499,8 +7625,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::InspectorCalendarSection</name>
     <message>
-        <source> requires an editable primary Google Calendar.</source>
-        <translation>には編集可能なメインの Google Calendar が必要です。</translation>
+        <source>%1 requires an editable primary Google Calendar.</source>
+        <translation>%1 には編集可能なメインの Google Calendar が必要です。</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -6543,7 +7669,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Ends in</source>
-        <translation>終了タイムゾーン</translation>
+        <comment>label of the time zone the event ends in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Starts</source>
@@ -6551,7 +7678,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Starts in</source>
-        <translation>開始タイムゾーン</translation>
+        <comment>label of the time zone the event starts in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time</source>
@@ -6713,10 +7841,6 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::InspectorRepeatRows</name>
-    <message>
-        <source> occurrences</source>
-        <translation> 回</translation>
-    </message>
     <message numerus="yes">
         <source>%n occurrences</source>
         <translation>
@@ -7238,9 +8362,11 @@ At home on your desktop.</source>
         <source>+%1 min</source>
         <translation>+%1 分</translation>
     </message>
-    <message>
-        <source>Add %1 minutes</source>
-        <translation>%1 分追加</translation>
+    <message numerus="yes">
+        <source>Add %n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7272,7 +8398,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free</source>
-        <translation>空き</translation>
+        <comment>button: release the rest of the block</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -7305,13 +8432,17 @@ At home on your desktop.</source>
         <source>Choose one of the lengths 5/1, 15/3, 25/5 or 45/15.</source>
         <translation>長さは 5/1、15/3、25/5、45/15 のいずれかを選択してください。</translation>
     </message>
-    <message>
-        <source>Extend by %1 to %2 minutes.</source>
-        <translation>%1～%2 分の範囲で延長してください。</translation>
+    <message numerus="yes">
+        <source>Extend by %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Focus for %1 to %2 minutes.</source>
-        <translation>フォーカスは %1～%2 分の範囲で設定してください。</translation>
+    <message numerus="yes">
+        <source>Focus for %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The length changes only while the timer is at rest.</source>
@@ -7377,6 +8508,13 @@ At home on your desktop.</source>
     <message>
         <source>Sync paused by Google rate limit. Resuming in %1s.</source>
         <translation>Google のレート制限により同期を一時停止しました。%1 秒後に再開します。</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::ResponsivenessReportWindow</name>
+    <message>
+        <source>Orvu — Responsiveness Report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7478,8 +8616,20 @@ At home on your desktop.</source>
 <context>
     <name>orvu::SearchResultsListModel</name>
     <message>
-        <source>%1 upcoming · %2 past</source>
-        <translation>今後 %1 件 · 過去 %2 件</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n upcoming</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Past · %1</source>

@@ -541,12 +541,14 @@
         <translation>선택한 캘린더가 더 이상 연결되어 있지 않은 계정에 속해 있습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t access %1 calendars in %2. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation>%2의 캘린더 %1개에 접근할 수 없습니다. 이 Google 계정을 다시 연결하거나 사이드바에서 해당 캘린더를 끄세요.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t access %1. Reconnect %2 or turn this calendar off in the sidebar.</source>
         <translation>%1에 접근할 수 없습니다. %2을(를) 다시 연결하거나 사이드바에서 이 캘린더를 끄세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -737,6 +739,10 @@
 </context>
 <context>
     <name>DeveloperMenu</name>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>대형 저장소: 캘린더 %1개, 일정 %2개, 참석자 있음 %3개, 반복 %4개</translation>
@@ -936,9 +942,11 @@
 </context>
 <context>
     <name>EventContextMenu</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1분</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All Events</source>
@@ -1061,6 +1069,26 @@
     <message>
         <source>Office</source>
         <translation>사무실</translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1230,12 +1258,18 @@
         <translation>(제목 없음)</translation>
     </message>
     <message>
+        <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
-    <message>
-        <source>Delete %1 upcoming blocks too?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Delete %n upcoming blocks too?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
@@ -1253,9 +1287,11 @@
         <source>Remove</source>
         <translation>제거</translation>
     </message>
-    <message>
-        <source>Remove %1 upcoming blocks?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Remove %n upcoming blocks?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
@@ -1334,12 +1370,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedule </source>
+        <source>Schedule %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Schedule %1 Blocks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Schedule %n Blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Skips </source>
@@ -1430,9 +1468,11 @@
 </context>
 <context>
     <name>Grids</name>
-    <message>
-        <source>%1 more all-day events</source>
-        <translation>종일 일정 %1개 더</translation>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -1535,6 +1575,10 @@
 </context>
 <context>
     <name>InspectorLengthPopup</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1분</translation>
+    </message>
     <message>
         <source>1 hour</source>
         <translation>1시간</translation>
@@ -1711,8 +1755,16 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Calendar could not refresh. Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Connect a Google account to add a calendar.</source>
         <translation>캘린더를 추가하려면 Google 계정을 연결하세요.</translation>
+    </message>
+    <message>
+        <source>Import .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1764,9 +1816,11 @@
 </context>
 <context>
     <name>MainWindowBlocking</name>
-    <message>
-        <source>Block %1 events?</source>
-        <translation>일정 %1개를 차단할까요?</translation>
+    <message numerus="yes">
+        <source>Block %n events?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Block All</source>
@@ -1784,9 +1838,11 @@
         <source>The blocking events in “%1” (%2) will show the title, location and notes. Anyone who can see that calendar can read them.</source>
         <translation>“%1”(%2)의 차단 일정에 제목, 위치, 메모가 표시됩니다. 해당 캘린더를 볼 수 있는 사람은 누구나 이를 읽을 수 있습니다.</translation>
     </message>
-    <message>
-        <source>This creates %1 new events in “%2”.</source>
-        <translation>“%2”에 새 일정 %1개가 만들어집니다.</translation>
+    <message numerus="yes">
+        <source>This creates %n new events in “%1”.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2010,18 @@
         <translation>%1/%2</translation>
     </message>
     <message numerus="yes">
+        <source>%1 of %n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n steps remaining</source>
         <translation>
             <numerusform>%n단계 남음</numerusform>
@@ -1964,7 +2032,27 @@
         <translation>몇 가지 익명 집계(IP, 계정, 캘린더 데이터 제외). 기본적으로 꺼져 있습니다.</translation>
     </message>
     <message>
+        <source>Add your calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>By continuing, you agree to our</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking invitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how Orvu helps you. You can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect once to see your events and get started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1972,15 +2060,87 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connecting to Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>연락처</translation>
+    </message>
+    <message>
+        <source>Contacts access is off</source>
+        <translation>연락처 접근이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>Continue as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue as Google account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue with Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
         <translation>계정, 기기 이름, 캘린더 데이터가 포함되지 않은 충돌 및 멈춤 보고서. 기본적으로 꺼져 있습니다.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t miss upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Downloading your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Contacts access in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable notifications for Orvu in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Faster calendar updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find people in your Contacts app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get changes from Google right away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1990,6 +2150,38 @@
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
         <translation>Google 로그인 토큰은 기기에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Looking for your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IP, account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calendar is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Notifications are off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>설정 열기</translation>
     </message>
     <message>
         <source>Privacy Policy.</source>
@@ -2008,11 +2200,43 @@
         <translation>익명 사용 통계 공유</translation>
     </message>
     <message>
+        <source>Show reminders and invitation updates on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Terms of Service</source>
         <translation>서비스 약관</translation>
     </message>
     <message>
+        <source>The calendar refresh did not finish. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and manage your calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Welcome to Orvu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also skip this step and use Orvu without an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change these settings later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2025,15 +2249,12 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and</source>
+        <source>Your calendar is ready</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Orvu</name>
     <message>
-        <source>Travel to </source>
-        <translation>이동: </translation>
+        <source>and</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2337,10 @@ At home on your desktop.</source>
     <message>
         <source>Create Event</source>
         <translation>일정 만들기</translation>
+    </message>
+    <message>
+        <source>Create this event and invite its guests?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2322,6 +2547,10 @@ At home on your desktop.</source>
         <translation>다가오는 일정</translation>
     </message>
     <message>
+        <source>Update this event and notify its guests?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
         <translation>이 일정은 변경할 수 없습니다. 주최자만 편집할 수 있습니다.</translation>
     </message>
@@ -2331,19 +2560,270 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
+    <name>OrvuCli</name>
+    <message>
+        <source>%1 (invitation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Task</source>
+        <translation>할 일 추가</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>종일</translation>
+    </message>
+    <message>
+        <source>Also draw the answer’s snippet into the PNG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the answer as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the day’s sentence as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show the event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>캘린더</translation>
+    </message>
+    <message>
+        <source>Create Calendar Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>일정 삭제</translation>
+    </message>
+    <message>
+        <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the PNG in dark colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the snippet’s buttons in the PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>집중</translation>
+    </message>
+    <message>
+        <source>Free Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go ahead without asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>회의 참가</translation>
+    </message>
+    <message>
+        <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No event matches ‘%1’.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No saved events have the ids %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Orvu</source>
+        <translation>Orvu 열기</translation>
+    </message>
+    <message>
+        <source>Orvu did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu gave an answer this orvu-cli cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print results as JSON, failures as a JSON error object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>빠른 추가</translation>
+    </message>
+    <message>
+        <source>Respond to Event</source>
+        <translation>일정에 응답</translation>
+    </message>
+    <message>
+        <source>Schedule Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show My Availability</source>
+        <translation>내 가능한 시간 표시</translation>
+    </message>
+    <message>
+        <source>Show the free slots of the coming days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help; COMMAND --help shows a command&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Focus</source>
+        <translation>집중 시작</translation>
+    </message>
+    <message>
+        <source>Start a focus session on the pomodoro timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Lists</source>
+        <translation>할 일 목록</translation>
+    </message>
+    <message>
+        <source>The answer could not be shown as a notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written to ‘%1’ (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet this orvu-cli can draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This orvu-cli cannot draw pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upcoming Events</source>
+        <translation>다가오는 일정</translation>
+    </message>
+    <message>
+        <source>end after N events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end on this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>events takes --search or ids, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every N days, weeks, months or years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeat the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weekdays a weekly event falls on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where the event takes place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OrvuCore</name>
-    <message>
-        <source>%lld days before</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld guests</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld hours before</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>%lld min before</source>
         <translation type="unfinished"></translation>
@@ -2372,16 +2852,52 @@ At home on your desktop.</source>
         <source>%lldmin</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n일 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>게스트 %n명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>1 day before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 guest</source>
+        <source>1 hour before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 hour before</source>
+        <source>1 minute before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2390,6 +2906,10 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>2 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 hours before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2413,6 +2933,26 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Banana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blueberry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>바쁨</translation>
+    </message>
+    <message>
+        <source>Calendar color</source>
+        <translation>캘린더 색상</translation>
+    </message>
+    <message>
         <source>Check your internet connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2421,8 +2961,44 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Time</source>
+        <translation>집중 시간</translation>
+    </message>
+    <message>
+        <source>Grape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>집</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>시간 범위</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Maybe</source>
         <translation>미정</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network error: %@</source>
@@ -2433,12 +3009,44 @@ At home on your desktop.</source>
         <translation>아니요</translation>
     </message>
     <message>
+        <source>Office</source>
+        <translation>사무실</translation>
+    </message>
+    <message>
+        <source>Out of office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peacock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tangerine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>내일</translation>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
@@ -2457,8 +3065,16 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working location</source>
+        <translation>근무 위치</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>예</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2483,52 +3099,68 @@ At home on your desktop.</source>
         <translation> · %1</translation>
     </message>
     <message>
-        <source>%1 calendars</source>
-        <translation>캘린더 %1개</translation>
-    </message>
-    <message>
         <source>%1 earlier</source>
         <translation>이전 %1개</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. Next is %3 at %4.</source>
-        <translation>오늘 일정 %1개 중 %2개 남았습니다. 다음 일정은 %4의 %3입니다.</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. You&apos;re in %3 until %4.</source>
-        <translation>오늘 일정 %1개 중 %2개 남았습니다. %4까지 %3 중입니다.</translation>
-    </message>
-    <message>
-        <source>%1 events · %2 left</source>
-        <translation>일정 %1개 · %2개 남음</translation>
     </message>
     <message>
         <source>%1 left</source>
         <translation>%1 남음</translation>
     </message>
     <message>
-        <source>%1 slots</source>
-        <translation>%1개 슬롯</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 tasks due today</source>
-        <translation>오늘 마감인 할 일 %1개</translation>
+        <source>%1, %2. Next is %3 at %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2. You&apos;re in %3 until %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1–%2</source>
         <translation>%1–%2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slots</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>+%1 more</source>
         <translation>외 %1개</translation>
-    </message>
-    <message>
-        <source>1 event</source>
-        <translation>일정 1개</translation>
-    </message>
-    <message>
-        <source>1 slot</source>
-        <translation>1개 슬롯</translation>
     </message>
     <message>
         <source>Added to Orvu: %1</source>
@@ -2594,9 +3226,11 @@ At home on your desktop.</source>
         <source>Focus started</source>
         <translation>집중 시작됨</translation>
     </message>
-    <message>
-        <source>Focus started for %1 minutes.</source>
-        <translation>%1분 동안 집중을 시작했습니다.</translation>
+    <message numerus="yes">
+        <source>Focus started for %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Focus until %1</source>
@@ -2622,9 +3256,11 @@ At home on your desktop.</source>
         <source>Next free slot: %1, %2 to %3.</source>
         <translation>다음 빈 슬롯: %1, %2~%3.</translation>
     </message>
-    <message>
-        <source>No %1-minute slots found in the next %2 days.</source>
-        <translation>앞으로 %2일 동안 %1분짜리 슬롯을 찾지 못했습니다.</translation>
+    <message numerus="yes">
+        <source>No %1-minute slots found in the next %n days.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No Google account connected. Open Orvu to sign in.</source>
@@ -2677,6 +3313,10 @@ At home on your desktop.</source>
     <message>
         <source>Orvu couldn’t save the event.</source>
         <translation>Orvu가 일정을 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Orvu has no writable calendar to add this to.</source>
+        <translation>Orvu에 이것을 추가할 쓰기 가능한 캘린더가 없습니다.</translation>
     </message>
     <message>
         <source>Orvu hasn&apos;t loaded your calendar yet. Open it once to sync.</source>
@@ -2750,6 +3390,22 @@ At home on your desktop.</source>
 <context>
     <name>OrvuSync</name>
     <message>
+        <source>Another data operation is already in progress.</source>
+        <translation>다른 데이터 작업이 이미 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Calendar data is not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect a calendar account before running this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to the internet and try again.</source>
+        <translation>인터넷에 연결한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>일부 캘린더를 새로 고치지 못했습니다(%1).</translation>
     </message>
@@ -2757,16 +3413,20 @@ At home on your desktop.</source>
 <context>
     <name>OrvuUI</name>
     <message>
-        <source>%1 more all-day events</source>
-        <translation>종일 일정 %1개 더</translation>
-    </message>
-    <message>
-        <source>%1 more tasks</source>
-        <translation>할 일 %1개 더</translation>
-    </message>
-    <message>
         <source>%lld min left</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more tasks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -2812,9 +3472,11 @@ At home on your desktop.</source>
         <source>Huge</source>
         <translation>최대</translation>
     </message>
-    <message>
-        <source>I&apos;m running ~%lld minutes late.</source>
-        <translation>약 %lld분 늦을 것 같습니다.</translation>
+    <message numerus="yes">
+        <source>I&apos;m running ~%n minutes late.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Join</source>
@@ -2851,6 +3513,14 @@ At home on your desktop.</source>
     <message>
         <source>Paste meeting link</source>
         <translation>회의 링크 붙여넣기</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>System Font</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3496,6 +4166,10 @@ At home on your desktop.</source>
         <translation>연결된 캘린더가 여기에 표시됩니다.</translation>
     </message>
     <message>
+        <source>Could Not Connect Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
         <translation>브라우저에서 Google 로그인을 완료하세요. 완료되면 Orvu가 여기에서 계속 진행합니다.</translation>
     </message>
@@ -3518,12 +4192,112 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
+        <source>%1 min</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
         <source>(No title)</source>
         <translation>(제목 없음)</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Change time…</source>
+        <translation>시간 변경…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Delete task</source>
+        <translation>할 일 삭제</translation>
+    </message>
+    <message>
+        <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Focus block</source>
+        <translation>집중 블록</translation>
+    </message>
+    <message>
+        <source>Google hasn’t given this task a page in Google Tasks yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Mark Done</source>
+        <translation>완료로 표시</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>미완료로 표시</translation>
+    </message>
+    <message>
+        <source>Mark completed</source>
+        <translation>완료로 표시</translation>
+    </message>
+    <message>
         <source>Move Task</source>
         <translation>할 일 이동</translation>
+    </message>
+    <message>
+        <source>Open Block</source>
+        <translation>블록 열기</translation>
+    </message>
+    <message>
+        <source>Open Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Google Tasks</source>
+        <translation>Google Tasks에서 열기</translation>
+    </message>
+    <message>
+        <source>Remove Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove time</source>
+        <translation>시간 제거</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set time…</source>
+        <translation>시간 설정…</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Task time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of “%1” could not be saved.</source>
+        <translation>“%1”의 시간을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This time is kept in Orvu. Google Tasks stores dates only.</source>
+        <translation>이 시간은 Orvu에 보관됩니다. Google Tasks는 날짜만 저장합니다.</translation>
+    </message>
+    <message>
+        <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -3562,14 +4336,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 due today</source>
-        <translation>오늘 마감 %1개</translation>
-    </message>
-    <message>
-        <source>%1 due today · %2 to catch up</source>
-        <translation>오늘 마감 %1개 · 밀린 할 일 %2개</translation>
-    </message>
-    <message>
         <source>%1 min</source>
         <translation>%1분</translation>
     </message>
@@ -3578,13 +4344,25 @@ At home on your desktop.</source>
         <translation>외 %1개</translation>
     </message>
     <message>
-        <source>%1 to catch up</source>
-        <translation>밀린 할 일 %1개</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks without a date</source>
         <translation>
             <numerusform>날짜 없는 할 일 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to catch up</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3602,6 +4380,10 @@ At home on your desktop.</source>
     <message>
         <source>Change time…</source>
         <translation>시간 변경…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the task.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -4571,9 +5353,11 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::CalendarsSettingsTab</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1분</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>12-hour (AM/PM)</source>
@@ -4993,10 +5777,200 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
-    <name>orvu::EditorRepeatSection</name>
+    <name>orvu::DeveloperMenuController</name>
     <message>
-        <source> occurrences</source>
-        <translation>회</translation>
+        <source>Diagnostics disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test crash starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang completed; check %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAlertsSection</name>
+    <message>
+        <source>Add alert</source>
+        <translation>알림 추가</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>사용자 지정…</translation>
+    </message>
+    <message>
+        <source>Remove alert</source>
+        <translation>알림 제거</translation>
+    </message>
+    <message>
+        <source>Use calendar default</source>
+        <translation>캘린더 기본값 사용</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAutoDeclineSection</name>
+    <message>
+        <source>Automatically decline meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>거절</translation>
+    </message>
+    <message>
+        <source>Decline message</source>
+        <translation>거절 메시지</translation>
+    </message>
+    <message>
+        <source>Do Not Disturb in Google Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New and existing meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only new meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorCustomAlert</name>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Choose any time up to four weeks before the event.</source>
+        <translation>일정 4주 전까지의 아무 시간이나 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Custom alert</source>
+        <translation>사용자 지정 알림</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorDescriptionSection</name>
+    <message>
+        <source>Add description</source>
+        <translation>설명 추가</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>설명 편집</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorGuestPermissionsSection</name>
+    <message>
+        <source>Edit guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite others</source>
+        <translation>다른 사람 초대</translation>
+    </message>
+    <message>
+        <source>Invite others · See guest list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify event</source>
+        <translation>일정 수정</translation>
+    </message>
+    <message>
+        <source>See guest list</source>
+        <translation>게스트 목록 보기</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorLocationSection</name>
+    <message>
+        <source>Add location</source>
+        <translation>위치 추가</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorPeopleSection</name>
+    <message>
+        <source>Add people or a room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional attendee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participants &amp; Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorRepeatSection</name>
+    <message numerus="yes">
+        <source>%n occurrences</source>
+        <translation>
+            <numerusform>%n회</numerusform>
+        </translation>
     </message>
     <message>
         <source>After…</source>
@@ -5053,6 +6027,76 @@ At home on your desktop.</source>
     <message>
         <source>Repeat on</source>
         <translation>반복 요일</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorStatusSection</name>
+    <message>
+        <source>Busy</source>
+        <translation>바쁨</translation>
+    </message>
+    <message>
+        <source>Default visibility</source>
+        <translation>기본 공개 범위</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>한가함</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>비공개</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>공개</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>공개 범위</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorVideoSection</name>
+    <message>
+        <source>Add video conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft</source>
+        <translation>회사/학교 Microsoft 연결</translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Zoom</source>
+        <translation>Zoom 연결</translation>
+    </message>
+    <message>
+        <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5459,6 +6503,10 @@ At home on your desktop.</source>
         <translation>시작</translation>
     </message>
     <message>
+        <source>Task</source>
+        <translation>할 일</translation>
+    </message>
+    <message>
         <source>This event only</source>
         <translation>이 일정만</translation>
     </message>
@@ -5494,8 +6542,8 @@ At home on your desktop.</source>
         <translation>실행 취소</translation>
     </message>
     <message>
-        <source>Undo </source>
-        <translation>실행 취소: </translation>
+        <source>Undo %1</source>
+        <translation>%1 실행 취소</translation>
     </message>
 </context>
 <context>
@@ -5687,28 +6735,28 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusReportModel</name>
     <message>
-        <source> of break</source>
-        <translation> 휴식</translation>
+        <source>%1 of break</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> of focus</source>
-        <translation> 집중</translation>
+        <source>%1 of focus</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% above your 7-day average</source>
-        <translation>% 증가(7일 평균 대비)</translation>
+        <source>%1% above your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% below your 7-day average</source>
-        <translation>% 감소(7일 평균 대비)</translation>
+        <source>%1% below your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Breaks</source>
         <translation>휴식</translation>
     </message>
     <message>
-        <source>Came back </source>
-        <translation>복귀 </translation>
+        <source>Came back %1×</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -5781,8 +6829,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusSettingsTab</name>
     <message>
-        <source> min</source>
-        <translation>분</translation>
+        <source>%1 min</source>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>A hook is not yours or is writable by others</source>
@@ -6313,33 +7361,53 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImport</name>
-    <message>
-        <source>%1 and %L2 more</source>
-        <translation>%1 외 %L2개</translation>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>%L1 entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation>항목 %L1개는 이 가져오기에 포함되지 않은 반복 일정의 회차를 취소하는 항목입니다. 이 항목들에 대해서는 아무것도 추가되지 않았습니다.</translation>
+        <source>A file ends in the middle of an entry, which was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%L1 entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation>항목 %L1개는 이 가져오기에 포함되지 않은 반복 일정의 회차를 변경하는 항목입니다. 이 항목들은 별도의 일정으로 추가되었습니다.</translation>
+        <source>A file that could not be read was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Added %L1 event to %2.</source>
-        <translation>%2에 일정 %L1개를 추가했습니다.</translation>
+        <source>A file with an entry larger than 1 MB was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Added %L1 events to %2.</source>
-        <translation>%2에 일정 %L1개를 추가했습니다.</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3 before the import stopped.</source>
-        <translation>가져오기가 중단되기 전에 일정 %L2개 중 %L1개를 %3에 추가했습니다.</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3; the import was cancelled.</source>
-        <translation>일정 %L2개 중 %L1개를 %3에 추가했습니다. 가져오기가 취소되었습니다.</translation>
+    <message numerus="yes">
+        <source>Added %Ln events to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -6350,8 +7418,28 @@ At home on your desktop.</source>
         <translation>캘린더 파일 (*.ics)</translation>
     </message>
     <message>
+        <source>Choose a calendar that Orvu can edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t import .ics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events marked as cancelled were not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Import .ics File</source>
         <translation>.ics 파일 가져오기</translation>
+    </message>
+    <message>
+        <source>Imported .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -6362,8 +7450,44 @@ At home on your desktop.</source>
         <translation>항목 1개는 이 가져오기에 포함되지 않은 반복 일정의 회차를 변경하는 항목입니다. 이 항목은 별도의 일정으로 추가되었습니다.</translation>
     </message>
     <message>
+        <source>Only the first 10,000 events were imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu could not save the imported events. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some events come more than once; only the latest copy of each was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some repeat rules, reminders or guests could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
         <translation>이 반복 일정들은 시간대가 Google Calendar에서 인식하는 어떤 시간대와도 일치하지 않아 가져오지 않았습니다: %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file doesn’t contain any supported calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file holds only cancelled events, which are not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is larger than 10 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -6399,9 +7523,11 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImportProgressSheet</name>
-    <message>
-        <source>Added %L1 of %L2 events</source>
-        <translation>일정 %L2개 중 %L1개 추가됨</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6499,8 +7625,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::InspectorCalendarSection</name>
     <message>
-        <source> requires an editable primary Google Calendar.</source>
-        <translation>에는 편집 가능한 기본 Google Calendar가 필요합니다.</translation>
+        <source>%1 requires an editable primary Google Calendar.</source>
+        <translation>%1에는 편집 가능한 기본 Google Calendar가 필요합니다.</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -6543,7 +7669,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Ends in</source>
-        <translation>종료 시간대</translation>
+        <comment>label of the time zone the event ends in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Starts</source>
@@ -6551,7 +7678,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Starts in</source>
-        <translation>시작 시간대</translation>
+        <comment>label of the time zone the event starts in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time</source>
@@ -6713,10 +7841,6 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::InspectorRepeatRows</name>
-    <message>
-        <source> occurrences</source>
-        <translation>회</translation>
-    </message>
     <message numerus="yes">
         <source>%n occurrences</source>
         <translation>
@@ -7238,9 +8362,11 @@ At home on your desktop.</source>
         <source>+%1 min</source>
         <translation>+%1분</translation>
     </message>
-    <message>
-        <source>Add %1 minutes</source>
-        <translation>%1분 추가</translation>
+    <message numerus="yes">
+        <source>Add %n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7272,7 +8398,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free</source>
-        <translation>한가함</translation>
+        <comment>button: release the rest of the block</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -7305,13 +8432,17 @@ At home on your desktop.</source>
         <source>Choose one of the lengths 5/1, 15/3, 25/5 or 45/15.</source>
         <translation>5/1, 15/3, 25/5, 45/15 중 하나의 길이를 선택하세요.</translation>
     </message>
-    <message>
-        <source>Extend by %1 to %2 minutes.</source>
-        <translation>%1~%2분 범위에서 연장하세요.</translation>
+    <message numerus="yes">
+        <source>Extend by %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Focus for %1 to %2 minutes.</source>
-        <translation>집중 시간은 %1~%2분 범위로 설정하세요.</translation>
+    <message numerus="yes">
+        <source>Focus for %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The length changes only while the timer is at rest.</source>
@@ -7377,6 +8508,13 @@ At home on your desktop.</source>
     <message>
         <source>Sync paused by Google rate limit. Resuming in %1s.</source>
         <translation>Google 요청 한도로 동기화가 일시 정지되었습니다. %1초 후 다시 시작합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::ResponsivenessReportWindow</name>
+    <message>
+        <source>Orvu — Responsiveness Report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7478,8 +8616,20 @@ At home on your desktop.</source>
 <context>
     <name>orvu::SearchResultsListModel</name>
     <message>
-        <source>%1 upcoming · %2 past</source>
-        <translation>예정 %1개 · 지난 일정 %2개</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n upcoming</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Past · %1</source>

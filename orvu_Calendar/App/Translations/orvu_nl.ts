@@ -541,12 +541,15 @@
         <translation>Een geselecteerde agenda hoort bij een account dat niet meer verbonden is. Verbind het opnieuw en probeer het nogmaals.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t access %1 calendars in %2. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation>Geen toegang tot %1 agenda&apos;s in %2. Verbind dit Google-account opnieuw of schakel die agenda&apos;s uit in de zijbalk.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t access %1. Reconnect %2 or turn this calendar off in the sidebar.</source>
         <translation>Geen toegang tot %1. Verbind %2 opnieuw of schakel deze agenda uit in de zijbalk.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -737,6 +740,10 @@
 </context>
 <context>
     <name>DeveloperMenu</name>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>Grote opslag: %1 agenda&apos;s, %2 afspraken, %3 met deelnemers, %4 terugkerend</translation>
@@ -937,9 +944,12 @@
 </context>
 <context>
     <name>EventContextMenu</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minuten</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All Events</source>
@@ -1062,6 +1072,26 @@
     <message>
         <source>Office</source>
         <translation>Kantoor</translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1231,12 +1261,19 @@
         <translation>(Geen titel)</translation>
     </message>
     <message>
+        <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
-    <message>
-        <source>Delete %1 upcoming blocks too?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Delete %n upcoming blocks too?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
@@ -1254,9 +1291,12 @@
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
-    <message>
-        <source>Remove %1 upcoming blocks?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Remove %n upcoming blocks?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
@@ -1336,12 +1376,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedule </source>
+        <source>Schedule %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Schedule %1 Blocks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Schedule %n Blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Skips </source>
@@ -1432,9 +1475,12 @@
 </context>
 <context>
     <name>Grids</name>
-    <message>
-        <source>%1 more all-day events</source>
-        <translation>Nog %1 afspraken voor de hele dag</translation>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -1537,6 +1583,10 @@
 </context>
 <context>
     <name>InspectorLengthPopup</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
     <message>
         <source>1 hour</source>
         <translation>1 uur</translation>
@@ -1713,8 +1763,16 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Calendar could not refresh. Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Connect a Google account to add a calendar.</source>
         <translation>Verbind een Google-account om een agenda toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Import .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1766,9 +1824,12 @@
 </context>
 <context>
     <name>MainWindowBlocking</name>
-    <message>
-        <source>Block %1 events?</source>
-        <translation>%1 afspraken blokkeren?</translation>
+    <message numerus="yes">
+        <source>Block %n events?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Block All</source>
@@ -1786,9 +1847,12 @@
         <source>The blocking events in “%1” (%2) will show the title, location and notes. Anyone who can see that calendar can read them.</source>
         <translation>De blokkeerafspraken in ‘%1’ (%2) tonen de titel, locatie en notities. Iedereen die die agenda kan zien, kan ze lezen.</translation>
     </message>
-    <message>
-        <source>This creates %1 new events in “%2”.</source>
-        <translation>Hiermee worden %1 nieuwe afspraken aangemaakt in ‘%2’.</translation>
+    <message numerus="yes">
+        <source>This creates %n new events in “%1”.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1956,6 +2020,20 @@
         <translation>%1 van %2</translation>
     </message>
     <message numerus="yes">
+        <source>%1 of %n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n steps remaining</source>
         <translation>
             <numerusform>Nog %n stap</numerusform>
@@ -1967,7 +2045,27 @@
         <translation>Enkele anonieme tellingen (geen IP, geen account, geen agendagegevens). Standaard uit.</translation>
     </message>
     <message>
+        <source>Add your calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>By continuing, you agree to our</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking invitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how Orvu helps you. You can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect once to see your events and get started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1975,15 +2073,87 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connecting to Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacten</translation>
+    </message>
+    <message>
+        <source>Contacts access is off</source>
+        <translation>Toegang tot contacten staat uit</translation>
+    </message>
+    <message>
+        <source>Continue as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue as Google account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue with Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
         <translation>Crash- en vastloperrapporten zonder uw account, apparaatnaam of agendagegevens. Standaard uit.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t miss upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Downloading your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Contacts access in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable notifications for Orvu in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Faster calendar updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find people in your Contacts app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get changes from Google right away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1993,6 +2163,38 @@
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
         <translation>Google-inlogtokens worden op uw apparaat opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Looking for your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IP, account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calendar is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Notifications are off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Instellingen openen</translation>
     </message>
     <message>
         <source>Privacy Policy.</source>
@@ -2011,11 +2213,43 @@
         <translation>Anonieme gebruikstellingen delen</translation>
     </message>
     <message>
+        <source>Show reminders and invitation updates on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Terms of Service</source>
         <translation>Servicevoorwaarden</translation>
     </message>
     <message>
+        <source>The calendar refresh did not finish. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and manage your calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Welcome to Orvu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also skip this step and use Orvu without an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change these settings later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2028,15 +2262,12 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and</source>
+        <source>Your calendar is ready</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Orvu</name>
     <message>
-        <source>Travel to </source>
-        <translation>Reis naar </translation>
+        <source>and</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2350,10 @@ At home on your desktop.</source>
     <message>
         <source>Create Event</source>
         <translation>Afspraak aanmaken</translation>
+    </message>
+    <message>
+        <source>Create this event and invite its guests?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2325,6 +2560,10 @@ At home on your desktop.</source>
         <translation>Komende afspraken</translation>
     </message>
     <message>
+        <source>Update this event and notify its guests?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
         <translation>U kunt deze afspraak niet wijzigen. Alleen de organisator kan hem bewerken.</translation>
     </message>
@@ -2334,19 +2573,272 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
+    <name>OrvuCli</name>
+    <message>
+        <source>%1 (invitation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Task</source>
+        <translation>Taak toevoegen</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Hele dag</translation>
+    </message>
+    <message>
+        <source>Also draw the answer’s snippet into the PNG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the answer as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the day’s sentence as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show the event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Agenda&apos;s</translation>
+    </message>
+    <message>
+        <source>Create Calendar Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Afspraak verwijderen</translation>
+    </message>
+    <message>
+        <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the PNG in dark colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the snippet’s buttons in the PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Free Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go ahead without asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Deelnemen aan vergadering</translation>
+    </message>
+    <message>
+        <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No event matches ‘%1’.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No saved events have the ids %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Orvu</source>
+        <translation>Orvu openen</translation>
+    </message>
+    <message>
+        <source>Orvu did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu gave an answer this orvu-cli cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print results as JSON, failures as a JSON error object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Snel toevoegen</translation>
+    </message>
+    <message>
+        <source>Respond to Event</source>
+        <translation>Reageren op afspraak</translation>
+    </message>
+    <message>
+        <source>Schedule Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show My Availability</source>
+        <translation>Mijn beschikbaarheid tonen</translation>
+    </message>
+    <message>
+        <source>Show the free slots of the coming days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help; COMMAND --help shows a command&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Focus</source>
+        <translation>Focus starten</translation>
+    </message>
+    <message>
+        <source>Start a focus session on the pomodoro timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Lists</source>
+        <translation>Takenlijsten</translation>
+    </message>
+    <message>
+        <source>The answer could not be shown as a notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written to ‘%1’ (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet this orvu-cli can draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This orvu-cli cannot draw pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upcoming Events</source>
+        <translation>Komende afspraken</translation>
+    </message>
+    <message>
+        <source>end after N events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end on this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>events takes --search or ids, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every N days, weeks, months or years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeat the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weekdays a weekly event falls on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where the event takes place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OrvuCore</name>
-    <message>
-        <source>%lld days before</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld guests</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld hours before</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>%lld min before</source>
         <translation type="unfinished"></translation>
@@ -2375,16 +2867,58 @@ At home on your desktop.</source>
         <source>%lldmin</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n dag geleden</numerusform>
+            <numerusform>%n dagen geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n gast</numerusform>
+            <numerusform>%n gasten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>1 day before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 guest</source>
+        <source>1 hour before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 hour before</source>
+        <source>1 minute before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2393,6 +2927,10 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>2 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 hours before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2416,6 +2954,26 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Banana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blueberry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Bezet</translation>
+    </message>
+    <message>
+        <source>Calendar color</source>
+        <translation>Agendakleur</translation>
+    </message>
+    <message>
         <source>Check your internet connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2424,8 +2982,44 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Time</source>
+        <translation>Focustijd</translation>
+    </message>
+    <message>
+        <source>Grape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Thuis</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Uren</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Maybe</source>
         <translation>Misschien</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network error: %@</source>
@@ -2436,12 +3030,44 @@ At home on your desktop.</source>
         <translation>Nee</translation>
     </message>
     <message>
+        <source>Office</source>
+        <translation>Kantoor</translation>
+    </message>
+    <message>
+        <source>Out of office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peacock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tangerine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
@@ -2460,8 +3086,16 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working location</source>
+        <translation>Werklocatie</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2486,52 +3120,74 @@ At home on your desktop.</source>
         <translation> · %1</translation>
     </message>
     <message>
-        <source>%1 calendars</source>
-        <translation>%1 agenda&apos;s</translation>
-    </message>
-    <message>
         <source>%1 earlier</source>
         <translation>%1 eerder</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. Next is %3 at %4.</source>
-        <translation>Vandaag %1 afspraken, nog %2. Hierna %3 om %4.</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. You&apos;re in %3 until %4.</source>
-        <translation>Vandaag %1 afspraken, nog %2. U bent tot %4 in %3.</translation>
-    </message>
-    <message>
-        <source>%1 events · %2 left</source>
-        <translation>%1 afspraken · nog %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <translation>Nog %1</translation>
     </message>
     <message>
-        <source>%1 slots</source>
-        <translation>%1 tijdvakken</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 tasks due today</source>
-        <translation>%1 taken met deadline vandaag</translation>
+        <source>%1, %2. Next is %3 at %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2. You&apos;re in %3 until %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1–%2</source>
         <translation>%1–%2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slots</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>+%1 more</source>
         <translation>+%1 meer</translation>
-    </message>
-    <message>
-        <source>1 event</source>
-        <translation>1 afspraak</translation>
-    </message>
-    <message>
-        <source>1 slot</source>
-        <translation>1 tijdvak</translation>
     </message>
     <message>
         <source>Added to Orvu: %1</source>
@@ -2597,9 +3253,12 @@ At home on your desktop.</source>
         <source>Focus started</source>
         <translation>Focus gestart</translation>
     </message>
-    <message>
-        <source>Focus started for %1 minutes.</source>
-        <translation>Focus gestart voor %1 minuten.</translation>
+    <message numerus="yes">
+        <source>Focus started for %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Focus until %1</source>
@@ -2625,9 +3284,12 @@ At home on your desktop.</source>
         <source>Next free slot: %1, %2 to %3.</source>
         <translation>Volgend vrij tijdvak: %1, %2 tot %3.</translation>
     </message>
-    <message>
-        <source>No %1-minute slots found in the next %2 days.</source>
-        <translation>Geen tijdvakken van %1 minuten gevonden in de komende %2 dagen.</translation>
+    <message numerus="yes">
+        <source>No %1-minute slots found in the next %n days.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No Google account connected. Open Orvu to sign in.</source>
@@ -2680,6 +3342,10 @@ At home on your desktop.</source>
     <message>
         <source>Orvu couldn’t save the event.</source>
         <translation>Orvu kon de afspraak niet opslaan.</translation>
+    </message>
+    <message>
+        <source>Orvu has no writable calendar to add this to.</source>
+        <translation>Orvu heeft geen beschrijfbare agenda om dit aan toe te voegen.</translation>
     </message>
     <message>
         <source>Orvu hasn&apos;t loaded your calendar yet. Open it once to sync.</source>
@@ -2753,6 +3419,22 @@ At home on your desktop.</source>
 <context>
     <name>OrvuSync</name>
     <message>
+        <source>Another data operation is already in progress.</source>
+        <translation>Er loopt al een andere gegevensbewerking.</translation>
+    </message>
+    <message>
+        <source>Calendar data is not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect a calendar account before running this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to the internet and try again.</source>
+        <translation>Maak verbinding met internet en probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Sommige agenda&apos;s konden niet worden vernieuwd (%1).</translation>
     </message>
@@ -2760,16 +3442,22 @@ At home on your desktop.</source>
 <context>
     <name>OrvuUI</name>
     <message>
-        <source>%1 more all-day events</source>
-        <translation>Nog %1 afspraken voor de hele dag</translation>
-    </message>
-    <message>
-        <source>%1 more tasks</source>
-        <translation>Nog %1 taken</translation>
-    </message>
-    <message>
         <source>%lld min left</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more tasks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -2815,9 +3503,12 @@ At home on your desktop.</source>
         <source>Huge</source>
         <translation>Enorm</translation>
     </message>
-    <message>
-        <source>I&apos;m running ~%lld minutes late.</source>
-        <translation>Ik ben ~%lld minuten te laat.</translation>
+    <message numerus="yes">
+        <source>I&apos;m running ~%n minutes late.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Join</source>
@@ -2854,6 +3545,14 @@ At home on your desktop.</source>
     <message>
         <source>Paste meeting link</source>
         <translation>Vergaderlink plakken</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>System Font</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3503,6 +4202,10 @@ At home on your desktop.</source>
         <translation>Verbonden agenda&apos;s verschijnen hier.</translation>
     </message>
     <message>
+        <source>Could Not Connect Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
         <translation>Rond het inloggen bij Google af in uw browser. Orvu gaat hier verder zodra u klaar bent.</translation>
     </message>
@@ -3525,12 +4228,112 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
         <source>(No title)</source>
         <translation>(Geen titel)</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Change time…</source>
+        <translation>Tijd wijzigen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete task</source>
+        <translation>Taak verwijderen</translation>
+    </message>
+    <message>
+        <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Focus block</source>
+        <translation>Focusblok</translation>
+    </message>
+    <message>
+        <source>Google hasn’t given this task a page in Google Tasks yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Mark Done</source>
+        <translation>Markeren als klaar</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>Markeren als niet klaar</translation>
+    </message>
+    <message>
+        <source>Mark completed</source>
+        <translation>Markeren als afgerond</translation>
+    </message>
+    <message>
         <source>Move Task</source>
         <translation>Taak verplaatsen</translation>
+    </message>
+    <message>
+        <source>Open Block</source>
+        <translation>Blok openen</translation>
+    </message>
+    <message>
+        <source>Open Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Google Tasks</source>
+        <translation>Openen in Google Tasks</translation>
+    </message>
+    <message>
+        <source>Remove Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove time</source>
+        <translation>Tijd verwijderen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set time…</source>
+        <translation>Tijd instellen…</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Begint</translation>
+    </message>
+    <message>
+        <source>Task time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of “%1” could not be saved.</source>
+        <translation>De tijd van ‘%1’ kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>This time is kept in Orvu. Google Tasks stores dates only.</source>
+        <translation>Deze tijd wordt in Orvu bewaard. Google Tasks slaat alleen datums op.</translation>
+    </message>
+    <message>
+        <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -3569,14 +4372,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 due today</source>
-        <translation>%1 met deadline vandaag</translation>
-    </message>
-    <message>
-        <source>%1 due today · %2 to catch up</source>
-        <translation>%1 met deadline vandaag · %2 in te halen</translation>
-    </message>
-    <message>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -3585,14 +4380,28 @@ At home on your desktop.</source>
         <translation>Nog %1</translation>
     </message>
     <message>
-        <source>%1 to catch up</source>
-        <translation>%1 in te halen</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks without a date</source>
         <translation>
             <numerusform>%n taak zonder datum</numerusform>
             <numerusform>%n taken zonder datum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to catch up</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3610,6 +4419,10 @@ At home on your desktop.</source>
     <message>
         <source>Change time…</source>
         <translation>Tijd wijzigen…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the task.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -4581,9 +5394,12 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::CalendarsSettingsTab</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minuten</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>12-hour (AM/PM)</source>
@@ -5004,10 +5820,201 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
-    <name>orvu::EditorRepeatSection</name>
+    <name>orvu::DeveloperMenuController</name>
     <message>
-        <source> occurrences</source>
-        <translation> keer</translation>
+        <source>Diagnostics disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test crash starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang completed; check %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAlertsSection</name>
+    <message>
+        <source>Add alert</source>
+        <translation>Herinnering toevoegen</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Aangepast…</translation>
+    </message>
+    <message>
+        <source>Remove alert</source>
+        <translation>Herinnering verwijderen</translation>
+    </message>
+    <message>
+        <source>Use calendar default</source>
+        <translation>Agendastandaard gebruiken</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAutoDeclineSection</name>
+    <message>
+        <source>Automatically decline meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Weigeren</translation>
+    </message>
+    <message>
+        <source>Decline message</source>
+        <translation>Weigeringsbericht</translation>
+    </message>
+    <message>
+        <source>Do Not Disturb in Google Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New and existing meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only new meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorCustomAlert</name>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Choose any time up to four weeks before the event.</source>
+        <translation>Kies een willekeurig tijdstip tot vier weken voor de afspraak.</translation>
+    </message>
+    <message>
+        <source>Custom alert</source>
+        <translation>Eigen herinnering</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorDescriptionSection</name>
+    <message>
+        <source>Add description</source>
+        <translation>Beschrijving toevoegen</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Beschrijving bewerken</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorGuestPermissionsSection</name>
+    <message>
+        <source>Edit guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite others</source>
+        <translation>Anderen uitnodigen</translation>
+    </message>
+    <message>
+        <source>Invite others · See guest list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify event</source>
+        <translation>Afspraak wijzigen</translation>
+    </message>
+    <message>
+        <source>See guest list</source>
+        <translation>Gastenlijst bekijken</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorLocationSection</name>
+    <message>
+        <source>Add location</source>
+        <translation>Locatie toevoegen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorPeopleSection</name>
+    <message>
+        <source>Add people or a room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional attendee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participants &amp; Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorRepeatSection</name>
+    <message numerus="yes">
+        <source>%n occurrences</source>
+        <translation>
+            <numerusform>%n keer</numerusform>
+            <numerusform>%n keer</numerusform>
+        </translation>
     </message>
     <message>
         <source>After…</source>
@@ -5064,6 +6071,76 @@ At home on your desktop.</source>
     <message>
         <source>Repeat on</source>
         <translation>Herhalen op</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorStatusSection</name>
+    <message>
+        <source>Busy</source>
+        <translation>Bezet</translation>
+    </message>
+    <message>
+        <source>Default visibility</source>
+        <translation>Standaardzichtbaarheid</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Vrij</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privé</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Openbaar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Zichtbaarheid</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorVideoSection</name>
+    <message>
+        <source>Add video conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft</source>
+        <translation>Microsoft (werk/school) verbinden</translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Zoom</source>
+        <translation>Zoom verbinden</translation>
+    </message>
+    <message>
+        <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5470,6 +6547,10 @@ At home on your desktop.</source>
         <translation>Begint</translation>
     </message>
     <message>
+        <source>Task</source>
+        <translation>Taak</translation>
+    </message>
+    <message>
         <source>This event only</source>
         <translation>Alleen deze afspraak</translation>
     </message>
@@ -5505,8 +6586,8 @@ At home on your desktop.</source>
         <translation>Ongedaan maken</translation>
     </message>
     <message>
-        <source>Undo </source>
-        <translation>Ongedaan maken: </translation>
+        <source>Undo %1</source>
+        <translation>Ongedaan maken: %1</translation>
     </message>
 </context>
 <context>
@@ -5698,28 +6779,28 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusReportModel</name>
     <message>
-        <source> of break</source>
-        <translation> pauze</translation>
+        <source>%1 of break</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> of focus</source>
-        <translation> focus</translation>
+        <source>%1 of focus</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% above your 7-day average</source>
-        <translation>% boven uw 7-daagse gemiddelde</translation>
+        <source>%1% above your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% below your 7-day average</source>
-        <translation>% onder uw 7-daagse gemiddelde</translation>
+        <source>%1% below your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Breaks</source>
         <translation>Pauzes</translation>
     </message>
     <message>
-        <source>Came back </source>
-        <translation>Terug </translation>
+        <source>Came back %1×</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -5792,8 +6873,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusSettingsTab</name>
     <message>
-        <source> min</source>
-        <translation> min</translation>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>A hook is not yours or is writable by others</source>
@@ -6325,33 +7406,59 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImport</name>
-    <message>
-        <source>%1 and %L2 more</source>
-        <translation>%1 en nog %L2</translation>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>%L1 entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation>%L1 items annuleren exemplaren van terugkerende afspraken die deze import niet bevat; daarvoor is niets toegevoegd.</translation>
+        <source>A file ends in the middle of an entry, which was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%L1 entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation>%L1 items wijzigen exemplaren van terugkerende afspraken die deze import niet bevat; ze zijn als losse afspraken toegevoegd.</translation>
+        <source>A file that could not be read was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Added %L1 event to %2.</source>
-        <translation>%L1 afspraak toegevoegd aan %2.</translation>
+        <source>A file with an entry larger than 1 MB was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Added %L1 events to %2.</source>
-        <translation>%L1 afspraken toegevoegd aan %2.</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3 before the import stopped.</source>
-        <translation>%L1 van %L2 afspraken toegevoegd aan %3 voordat de import stopte.</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3; the import was cancelled.</source>
-        <translation>%L1 van %L2 afspraken toegevoegd aan %3; de import is geannuleerd.</translation>
+    <message numerus="yes">
+        <source>Added %Ln events to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -6362,8 +7469,28 @@ At home on your desktop.</source>
         <translation>Agendabestanden (*.ics)</translation>
     </message>
     <message>
+        <source>Choose a calendar that Orvu can edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t import .ics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events marked as cancelled were not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Import .ics File</source>
         <translation>.ics-bestand importeren</translation>
+    </message>
+    <message>
+        <source>Imported .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -6374,8 +7501,44 @@ At home on your desktop.</source>
         <translation>Eén item wijzigt een exemplaar van een terugkerende afspraak die deze import niet bevat; het is als losse afspraak toegevoegd.</translation>
     </message>
     <message>
+        <source>Only the first 10,000 events were imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu could not save the imported events. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some events come more than once; only the latest copy of each was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some repeat rules, reminders or guests could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
         <translation>Deze terugkerende afspraken zijn niet geïmporteerd, omdat hun tijdzone met geen enkele tijdzone overeenkomt die Google Calendar kent: %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file doesn’t contain any supported calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file holds only cancelled events, which are not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is larger than 10 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -6411,9 +7574,12 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImportProgressSheet</name>
-    <message>
-        <source>Added %L1 of %L2 events</source>
-        <translation>%L1 van %L2 afspraken toegevoegd</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6511,8 +7677,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::InspectorCalendarSection</name>
     <message>
-        <source> requires an editable primary Google Calendar.</source>
-        <translation> vereist een bewerkbare primaire agenda in Google Calendar.</translation>
+        <source>%1 requires an editable primary Google Calendar.</source>
+        <translation>%1 vereist een bewerkbare primaire agenda in Google Calendar.</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -6555,7 +7721,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Ends in</source>
-        <translation>Eindigt over</translation>
+        <comment>label of the time zone the event ends in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Starts</source>
@@ -6563,7 +7730,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Starts in</source>
-        <translation>Begint over</translation>
+        <comment>label of the time zone the event starts in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time</source>
@@ -6725,10 +7893,6 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::InspectorRepeatRows</name>
-    <message>
-        <source> occurrences</source>
-        <translation> keer</translation>
-    </message>
     <message numerus="yes">
         <source>%n occurrences</source>
         <translation>
@@ -7251,9 +8415,12 @@ At home on your desktop.</source>
         <source>+%1 min</source>
         <translation>+%1 min</translation>
     </message>
-    <message>
-        <source>Add %1 minutes</source>
-        <translation>%1 minuten toevoegen</translation>
+    <message numerus="yes">
+        <source>Add %n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7285,7 +8452,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free</source>
-        <translation>Vrij</translation>
+        <comment>button: release the rest of the block</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -7318,13 +8486,19 @@ At home on your desktop.</source>
         <source>Choose one of the lengths 5/1, 15/3, 25/5 or 45/15.</source>
         <translation>Kies een van de lengtes 5/1, 15/3, 25/5 of 45/15.</translation>
     </message>
-    <message>
-        <source>Extend by %1 to %2 minutes.</source>
-        <translation>Verleng met %1 tot %2 minuten.</translation>
+    <message numerus="yes">
+        <source>Extend by %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Focus for %1 to %2 minutes.</source>
-        <translation>Focus voor %1 tot %2 minuten.</translation>
+    <message numerus="yes">
+        <source>Focus for %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The length changes only while the timer is at rest.</source>
@@ -7390,6 +8564,13 @@ At home on your desktop.</source>
     <message>
         <source>Sync paused by Google rate limit. Resuming in %1s.</source>
         <translation>Synchronisatie gepauzeerd door snelheidslimiet van Google. Hervat over %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::ResponsivenessReportWindow</name>
+    <message>
+        <source>Orvu — Responsiveness Report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7491,8 +8672,22 @@ At home on your desktop.</source>
 <context>
     <name>orvu::SearchResultsListModel</name>
     <message>
-        <source>%1 upcoming · %2 past</source>
-        <translation>%1 komend · %2 voorbij</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n upcoming</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Past · %1</source>

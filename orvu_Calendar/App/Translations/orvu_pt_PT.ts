@@ -541,12 +541,15 @@
         <translation>Um calendário selecionado pertence a uma conta que já não está ligada. Volte a ligá-la e tente novamente.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t access %1 calendars in %2. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation>Não foi possível aceder a %1 calendários em %2. Volte a ligar esta conta Google ou desative esses calendários na barra lateral.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t access %1. Reconnect %2 or turn this calendar off in the sidebar.</source>
         <translation>Não foi possível aceder a %1. Volte a ligar %2 ou desative este calendário na barra lateral.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -737,6 +740,10 @@
 </context>
 <context>
     <name>DeveloperMenu</name>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>Armazenamento grande: %1 calendários, %2 eventos, %3 com participantes, %4 periódicos</translation>
@@ -937,9 +944,12 @@
 </context>
 <context>
     <name>EventContextMenu</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All Events</source>
@@ -1062,6 +1072,26 @@
     <message>
         <source>Office</source>
         <translation>Escritório</translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1231,12 +1261,19 @@
         <translation>(Sem título)</translation>
     </message>
     <message>
+        <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
-    <message>
-        <source>Delete %1 upcoming blocks too?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Delete %n upcoming blocks too?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
@@ -1254,9 +1291,12 @@
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
-    <message>
-        <source>Remove %1 upcoming blocks?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Remove %n upcoming blocks?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
@@ -1336,12 +1376,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedule </source>
+        <source>Schedule %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Schedule %1 Blocks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Schedule %n Blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Skips </source>
@@ -1432,9 +1475,12 @@
 </context>
 <context>
     <name>Grids</name>
-    <message>
-        <source>%1 more all-day events</source>
-        <translation>Mais %1 eventos de dia inteiro</translation>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -1537,6 +1583,10 @@
 </context>
 <context>
     <name>InspectorLengthPopup</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
     <message>
         <source>1 hour</source>
         <translation>1 hora</translation>
@@ -1713,8 +1763,16 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Calendar could not refresh. Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Connect a Google account to add a calendar.</source>
         <translation>Ligue uma conta Google para adicionar um calendário.</translation>
+    </message>
+    <message>
+        <source>Import .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1766,9 +1824,12 @@
 </context>
 <context>
     <name>MainWindowBlocking</name>
-    <message>
-        <source>Block %1 events?</source>
-        <translation>Bloquear %1 eventos?</translation>
+    <message numerus="yes">
+        <source>Block %n events?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Block All</source>
@@ -1786,9 +1847,12 @@
         <source>The blocking events in “%1” (%2) will show the title, location and notes. Anyone who can see that calendar can read them.</source>
         <translation>Os eventos de bloqueio em «%1» (%2) vão mostrar o título, o local e as notas. Qualquer pessoa que possa ver esse calendário poderá lê-los.</translation>
     </message>
-    <message>
-        <source>This creates %1 new events in “%2”.</source>
-        <translation>Isto cria %1 novos eventos em «%2».</translation>
+    <message numerus="yes">
+        <source>This creates %n new events in “%1”.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1956,6 +2020,20 @@
         <translation>%1 de %2</translation>
     </message>
     <message numerus="yes">
+        <source>%1 of %n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n steps remaining</source>
         <translation>
             <numerusform>Falta %n passo</numerusform>
@@ -1967,7 +2045,27 @@
         <translation>Algumas contagens anónimas (sem IP, sem conta, sem dados de calendário). Desativado por predefinição.</translation>
     </message>
     <message>
+        <source>Add your calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>By continuing, you agree to our</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking invitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how Orvu helps you. You can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect once to see your events and get started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1975,15 +2073,87 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connecting to Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>Contacts access is off</source>
+        <translation>O acesso aos contactos está desativado</translation>
+    </message>
+    <message>
+        <source>Continue as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue as Google account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue with Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
         <translation>Relatórios de falhas e bloqueios sem a sua conta, o nome do dispositivo ou dados de calendário. Desativado por predefinição.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t miss upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Downloading your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Contacts access in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable notifications for Orvu in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Faster calendar updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find people in your Contacts app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get changes from Google right away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1993,6 +2163,38 @@
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
         <translation>Os tokens de início de sessão do Google são guardados no seu dispositivo.</translation>
+    </message>
+    <message>
+        <source>Looking for your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IP, account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calendar is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Notifications are off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir definições</translation>
     </message>
     <message>
         <source>Privacy Policy.</source>
@@ -2011,11 +2213,43 @@
         <translation>Partilhar contagens de utilização anónimas</translation>
     </message>
     <message>
+        <source>Show reminders and invitation updates on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Terms of Service</source>
         <translation>Termos de serviço</translation>
     </message>
     <message>
+        <source>The calendar refresh did not finish. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and manage your calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Welcome to Orvu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also skip this step and use Orvu without an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change these settings later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2028,15 +2262,12 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and</source>
+        <source>Your calendar is ready</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Orvu</name>
     <message>
-        <source>Travel to </source>
-        <translation>Deslocação para </translation>
+        <source>and</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2350,10 @@ At home on your desktop.</source>
     <message>
         <source>Create Event</source>
         <translation>Criar evento</translation>
+    </message>
+    <message>
+        <source>Create this event and invite its guests?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2325,6 +2560,10 @@ At home on your desktop.</source>
         <translation>Próximos eventos</translation>
     </message>
     <message>
+        <source>Update this event and notify its guests?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
         <translation>Não pode alterar este evento. Só o organizador o pode editar.</translation>
     </message>
@@ -2334,19 +2573,272 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
+    <name>OrvuCli</name>
+    <message>
+        <source>%1 (invitation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Task</source>
+        <translation>Adicionar tarefa</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Dia inteiro</translation>
+    </message>
+    <message>
+        <source>Also draw the answer’s snippet into the PNG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the answer as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the day’s sentence as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show the event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendários</translation>
+    </message>
+    <message>
+        <source>Create Calendar Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Eliminar evento</translation>
+    </message>
+    <message>
+        <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the PNG in dark colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the snippet’s buttons in the PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>Free Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go ahead without asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Participar na reunião</translation>
+    </message>
+    <message>
+        <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No event matches ‘%1’.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No saved events have the ids %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Orvu</source>
+        <translation>Abrir o Orvu</translation>
+    </message>
+    <message>
+        <source>Orvu did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu gave an answer this orvu-cli cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print results as JSON, failures as a JSON error object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Adição rápida</translation>
+    </message>
+    <message>
+        <source>Respond to Event</source>
+        <translation>Responder ao evento</translation>
+    </message>
+    <message>
+        <source>Schedule Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show My Availability</source>
+        <translation>Mostrar a minha disponibilidade</translation>
+    </message>
+    <message>
+        <source>Show the free slots of the coming days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help; COMMAND --help shows a command&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Focus</source>
+        <translation>Iniciar foco</translation>
+    </message>
+    <message>
+        <source>Start a focus session on the pomodoro timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Lists</source>
+        <translation>Listas de tarefas</translation>
+    </message>
+    <message>
+        <source>The answer could not be shown as a notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written to ‘%1’ (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet this orvu-cli can draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This orvu-cli cannot draw pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upcoming Events</source>
+        <translation>Próximos eventos</translation>
+    </message>
+    <message>
+        <source>end after N events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end on this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>events takes --search or ids, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every N days, weeks, months or years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeat the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weekdays a weekly event falls on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where the event takes place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OrvuCore</name>
-    <message>
-        <source>%lld days before</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld guests</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld hours before</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>%lld min before</source>
         <translation type="unfinished"></translation>
@@ -2375,16 +2867,58 @@ At home on your desktop.</source>
         <source>%lldmin</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n convidado</numerusform>
+            <numerusform>%n convidados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>1 day before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 guest</source>
+        <source>1 hour before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 hour before</source>
+        <source>1 minute before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2393,6 +2927,10 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>2 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 hours before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2416,6 +2954,26 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Banana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blueberry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <source>Calendar color</source>
+        <translation>Cor do calendário</translation>
+    </message>
+    <message>
         <source>Check your internet connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2424,8 +2982,44 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Time</source>
+        <translation>Tempo de foco</translation>
+    </message>
+    <message>
+        <source>Grape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Maybe</source>
         <translation>Talvez</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network error: %@</source>
@@ -2436,12 +3030,44 @@ At home on your desktop.</source>
         <translation>Não</translation>
     </message>
     <message>
+        <source>Office</source>
+        <translation>Escritório</translation>
+    </message>
+    <message>
+        <source>Out of office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peacock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tangerine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Amanhã</translation>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
@@ -2460,8 +3086,16 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working location</source>
+        <translation>Local de trabalho</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2486,52 +3120,74 @@ At home on your desktop.</source>
         <translation> · %1</translation>
     </message>
     <message>
-        <source>%1 calendars</source>
-        <translation>%1 calendários</translation>
-    </message>
-    <message>
         <source>%1 earlier</source>
         <translation>%1 anteriores</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. Next is %3 at %4.</source>
-        <translation>%1 eventos hoje, faltam %2. O próximo é %3 às %4.</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. You&apos;re in %3 until %4.</source>
-        <translation>%1 eventos hoje, faltam %2. Está em %3 até às %4.</translation>
-    </message>
-    <message>
-        <source>%1 events · %2 left</source>
-        <translation>%1 eventos · faltam %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <translation>Faltam %1</translation>
     </message>
     <message>
-        <source>%1 slots</source>
-        <translation>%1 horários</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 tasks due today</source>
-        <translation>%1 tarefas para hoje</translation>
+        <source>%1, %2. Next is %3 at %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2. You&apos;re in %3 until %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1–%2</source>
         <translation>%1–%2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slots</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>+%1 more</source>
         <translation>Mais %1</translation>
-    </message>
-    <message>
-        <source>1 event</source>
-        <translation>1 evento</translation>
-    </message>
-    <message>
-        <source>1 slot</source>
-        <translation>1 horário</translation>
     </message>
     <message>
         <source>Added to Orvu: %1</source>
@@ -2597,9 +3253,12 @@ At home on your desktop.</source>
         <source>Focus started</source>
         <translation>Foco iniciado</translation>
     </message>
-    <message>
-        <source>Focus started for %1 minutes.</source>
-        <translation>Foco iniciado durante %1 minutos.</translation>
+    <message numerus="yes">
+        <source>Focus started for %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Focus until %1</source>
@@ -2625,9 +3284,12 @@ At home on your desktop.</source>
         <source>Next free slot: %1, %2 to %3.</source>
         <translation>Próximo horário livre: %1, das %2 às %3.</translation>
     </message>
-    <message>
-        <source>No %1-minute slots found in the next %2 days.</source>
-        <translation>Não foram encontrados horários de %1 minutos nos próximos %2 dias.</translation>
+    <message numerus="yes">
+        <source>No %1-minute slots found in the next %n days.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No Google account connected. Open Orvu to sign in.</source>
@@ -2680,6 +3342,10 @@ At home on your desktop.</source>
     <message>
         <source>Orvu couldn’t save the event.</source>
         <translation>O Orvu não conseguiu guardar o evento.</translation>
+    </message>
+    <message>
+        <source>Orvu has no writable calendar to add this to.</source>
+        <translation>O Orvu não tem nenhum calendário editável onde adicionar isto.</translation>
     </message>
     <message>
         <source>Orvu hasn&apos;t loaded your calendar yet. Open it once to sync.</source>
@@ -2753,6 +3419,22 @@ At home on your desktop.</source>
 <context>
     <name>OrvuSync</name>
     <message>
+        <source>Another data operation is already in progress.</source>
+        <translation>Já está em curso outra operação de dados.</translation>
+    </message>
+    <message>
+        <source>Calendar data is not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect a calendar account before running this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to the internet and try again.</source>
+        <translation>Ligue-se à Internet e tente novamente.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Não foi possível atualizar alguns calendários (%1).</translation>
     </message>
@@ -2760,16 +3442,22 @@ At home on your desktop.</source>
 <context>
     <name>OrvuUI</name>
     <message>
-        <source>%1 more all-day events</source>
-        <translation>Mais %1 eventos de dia inteiro</translation>
-    </message>
-    <message>
-        <source>%1 more tasks</source>
-        <translation>Mais %1 tarefas</translation>
-    </message>
-    <message>
         <source>%lld min left</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more tasks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -2815,9 +3503,12 @@ At home on your desktop.</source>
         <source>Huge</source>
         <translation>Enorme</translation>
     </message>
-    <message>
-        <source>I&apos;m running ~%lld minutes late.</source>
-        <translation>Vou chegar cerca de %lld minutos atrasado.</translation>
+    <message numerus="yes">
+        <source>I&apos;m running ~%n minutes late.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Join</source>
@@ -2854,6 +3545,14 @@ At home on your desktop.</source>
     <message>
         <source>Paste meeting link</source>
         <translation>Colar ligação da reunião</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>System Font</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3503,6 +4202,10 @@ At home on your desktop.</source>
         <translation>Os calendários ligados aparecem aqui.</translation>
     </message>
     <message>
+        <source>Could Not Connect Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
         <translation>Termine o início de sessão no Google no seu navegador. O Orvu continua aqui quando terminar.</translation>
     </message>
@@ -3525,12 +4228,112 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
         <source>(No title)</source>
         <translation>(Sem título)</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Change time…</source>
+        <translation>Alterar hora…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete task</source>
+        <translation>Eliminar tarefa</translation>
+    </message>
+    <message>
+        <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Focus block</source>
+        <translation>Bloco de foco</translation>
+    </message>
+    <message>
+        <source>Google hasn’t given this task a page in Google Tasks yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Mark Done</source>
+        <translation>Marcar como concluída</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>Marcar como não concluída</translation>
+    </message>
+    <message>
+        <source>Mark completed</source>
+        <translation>Marcar como concluída</translation>
+    </message>
+    <message>
         <source>Move Task</source>
         <translation>Mover tarefa</translation>
+    </message>
+    <message>
+        <source>Open Block</source>
+        <translation>Abrir bloco</translation>
+    </message>
+    <message>
+        <source>Open Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Google Tasks</source>
+        <translation>Abrir no Google Tasks</translation>
+    </message>
+    <message>
+        <source>Remove Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove time</source>
+        <translation>Remover hora</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set time…</source>
+        <translation>Definir hora…</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Começa</translation>
+    </message>
+    <message>
+        <source>Task time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of “%1” could not be saved.</source>
+        <translation>Não foi possível guardar a hora de «%1».</translation>
+    </message>
+    <message>
+        <source>This time is kept in Orvu. Google Tasks stores dates only.</source>
+        <translation>Esta hora é guardada no Orvu. O Google Tasks guarda apenas datas.</translation>
+    </message>
+    <message>
+        <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -3569,14 +4372,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 due today</source>
-        <translation>%1 para hoje</translation>
-    </message>
-    <message>
-        <source>%1 due today · %2 to catch up</source>
-        <translation>%1 para hoje · %2 em atraso</translation>
-    </message>
-    <message>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -3585,14 +4380,28 @@ At home on your desktop.</source>
         <translation>Mais %1</translation>
     </message>
     <message>
-        <source>%1 to catch up</source>
-        <translation>%1 em atraso</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks without a date</source>
         <translation>
             <numerusform>%n tarefa sem data</numerusform>
             <numerusform>%n tarefas sem data</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to catch up</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3610,6 +4419,10 @@ At home on your desktop.</source>
     <message>
         <source>Change time…</source>
         <translation>Alterar hora…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the task.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -4581,9 +5394,12 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::CalendarsSettingsTab</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>12-hour (AM/PM)</source>
@@ -5004,10 +5820,201 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
-    <name>orvu::EditorRepeatSection</name>
+    <name>orvu::DeveloperMenuController</name>
     <message>
-        <source> occurrences</source>
-        <translation> ocorrências</translation>
+        <source>Diagnostics disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test crash starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang completed; check %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAlertsSection</name>
+    <message>
+        <source>Add alert</source>
+        <translation>Adicionar alerta</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizado…</translation>
+    </message>
+    <message>
+        <source>Remove alert</source>
+        <translation>Remover alerta</translation>
+    </message>
+    <message>
+        <source>Use calendar default</source>
+        <translation>Utilizar a predefinição do calendário</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAutoDeclineSection</name>
+    <message>
+        <source>Automatically decline meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Decline message</source>
+        <translation>Mensagem de recusa</translation>
+    </message>
+    <message>
+        <source>Do Not Disturb in Google Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New and existing meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only new meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorCustomAlert</name>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose any time up to four weeks before the event.</source>
+        <translation>Escolha qualquer momento até quatro semanas antes do evento.</translation>
+    </message>
+    <message>
+        <source>Custom alert</source>
+        <translation>Alerta personalizado</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorDescriptionSection</name>
+    <message>
+        <source>Add description</source>
+        <translation>Adicionar descrição</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Editar descrição</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorGuestPermissionsSection</name>
+    <message>
+        <source>Edit guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite others</source>
+        <translation>Convidar outras pessoas</translation>
+    </message>
+    <message>
+        <source>Invite others · See guest list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify event</source>
+        <translation>Modificar evento</translation>
+    </message>
+    <message>
+        <source>See guest list</source>
+        <translation>Ver lista de convidados</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorLocationSection</name>
+    <message>
+        <source>Add location</source>
+        <translation>Adicionar local</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorPeopleSection</name>
+    <message>
+        <source>Add people or a room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional attendee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participants &amp; Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorRepeatSection</name>
+    <message numerus="yes">
+        <source>%n occurrences</source>
+        <translation>
+            <numerusform>%n ocorrência</numerusform>
+            <numerusform>%n ocorrências</numerusform>
+        </translation>
     </message>
     <message>
         <source>After…</source>
@@ -5064,6 +6071,76 @@ At home on your desktop.</source>
     <message>
         <source>Repeat on</source>
         <translation>Repetir em</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorStatusSection</name>
+    <message>
+        <source>Busy</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <source>Default visibility</source>
+        <translation>Visibilidade predefinida</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibilidade</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorVideoSection</name>
+    <message>
+        <source>Add video conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft</source>
+        <translation>Ligar Microsoft (trabalho ou escola)</translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Zoom</source>
+        <translation>Ligar o Zoom</translation>
+    </message>
+    <message>
+        <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5470,6 +6547,10 @@ At home on your desktop.</source>
         <translation>Começa</translation>
     </message>
     <message>
+        <source>Task</source>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
         <source>This event only</source>
         <translation>Apenas este evento</translation>
     </message>
@@ -5505,8 +6586,8 @@ At home on your desktop.</source>
         <translation>Anular</translation>
     </message>
     <message>
-        <source>Undo </source>
-        <translation>Anular </translation>
+        <source>Undo %1</source>
+        <translation>Anular %1</translation>
     </message>
 </context>
 <context>
@@ -5698,28 +6779,28 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusReportModel</name>
     <message>
-        <source> of break</source>
-        <translation> de intervalo</translation>
+        <source>%1 of break</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> of focus</source>
-        <translation> de foco</translation>
+        <source>%1 of focus</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% above your 7-day average</source>
-        <translation>% acima da sua média de 7 dias</translation>
+        <source>%1% above your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% below your 7-day average</source>
-        <translation>% abaixo da sua média de 7 dias</translation>
+        <source>%1% below your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Breaks</source>
         <translation>Intervalos</translation>
     </message>
     <message>
-        <source>Came back </source>
-        <translation>Voltou </translation>
+        <source>Came back %1×</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -5792,8 +6873,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusSettingsTab</name>
     <message>
-        <source> min</source>
-        <translation> min</translation>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>A hook is not yours or is writable by others</source>
@@ -6325,33 +7406,59 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImport</name>
-    <message>
-        <source>%1 and %L2 more</source>
-        <translation>%1 e mais %L2</translation>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>%L1 entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation>%L1 entradas cancelam ocorrências de eventos periódicos que esta importação não contém; não foi adicionado nada para elas.</translation>
+        <source>A file ends in the middle of an entry, which was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%L1 entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation>%L1 entradas alteram ocorrências de eventos periódicos que esta importação não contém; foram adicionadas como eventos independentes.</translation>
+        <source>A file that could not be read was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Added %L1 event to %2.</source>
-        <translation>%L1 evento adicionado a %2.</translation>
+        <source>A file with an entry larger than 1 MB was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Added %L1 events to %2.</source>
-        <translation>%L1 eventos adicionados a %2.</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3 before the import stopped.</source>
-        <translation>%L1 de %L2 eventos adicionados a %3 antes de a importação parar.</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3; the import was cancelled.</source>
-        <translation>%L1 de %L2 eventos adicionados a %3; a importação foi cancelada.</translation>
+    <message numerus="yes">
+        <source>Added %Ln events to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -6362,8 +7469,28 @@ At home on your desktop.</source>
         <translation>Ficheiros de calendário (*.ics)</translation>
     </message>
     <message>
+        <source>Choose a calendar that Orvu can edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t import .ics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events marked as cancelled were not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Import .ics File</source>
         <translation>Importar ficheiro .ics</translation>
+    </message>
+    <message>
+        <source>Imported .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -6374,8 +7501,44 @@ At home on your desktop.</source>
         <translation>Uma entrada altera uma ocorrência de um evento periódico que esta importação não contém; foi adicionada como evento independente.</translation>
     </message>
     <message>
+        <source>Only the first 10,000 events were imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu could not save the imported events. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some events come more than once; only the latest copy of each was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some repeat rules, reminders or guests could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
         <translation>Estes eventos periódicos não foram importados, pois o respetivo fuso horário não corresponde a nenhum que o Google Calendar conheça: %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file doesn’t contain any supported calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file holds only cancelled events, which are not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is larger than 10 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -6411,9 +7574,12 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImportProgressSheet</name>
-    <message>
-        <source>Added %L1 of %L2 events</source>
-        <translation>%L1 de %L2 eventos adicionados</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6511,8 +7677,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::InspectorCalendarSection</name>
     <message>
-        <source> requires an editable primary Google Calendar.</source>
-        <translation> requer um calendário principal do Google editável.</translation>
+        <source>%1 requires an editable primary Google Calendar.</source>
+        <translation>%1 requer um calendário principal do Google editável.</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -6555,7 +7721,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Ends in</source>
-        <translation>Termina em</translation>
+        <comment>label of the time zone the event ends in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Starts</source>
@@ -6563,7 +7730,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Starts in</source>
-        <translation>Começa em</translation>
+        <comment>label of the time zone the event starts in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time</source>
@@ -6725,10 +7893,6 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::InspectorRepeatRows</name>
-    <message>
-        <source> occurrences</source>
-        <translation> ocorrências</translation>
-    </message>
     <message numerus="yes">
         <source>%n occurrences</source>
         <translation>
@@ -7251,9 +8415,12 @@ At home on your desktop.</source>
         <source>+%1 min</source>
         <translation>+%1 min</translation>
     </message>
-    <message>
-        <source>Add %1 minutes</source>
-        <translation>Adicionar %1 minutos</translation>
+    <message numerus="yes">
+        <source>Add %n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7285,7 +8452,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free</source>
-        <translation>Disponível</translation>
+        <comment>button: release the rest of the block</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -7318,13 +8486,19 @@ At home on your desktop.</source>
         <source>Choose one of the lengths 5/1, 15/3, 25/5 or 45/15.</source>
         <translation>Escolha uma das durações 5/1, 15/3, 25/5 ou 45/15.</translation>
     </message>
-    <message>
-        <source>Extend by %1 to %2 minutes.</source>
-        <translation>Prolongue entre %1 e %2 minutos.</translation>
+    <message numerus="yes">
+        <source>Extend by %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Focus for %1 to %2 minutes.</source>
-        <translation>Foque-se entre %1 e %2 minutos.</translation>
+    <message numerus="yes">
+        <source>Focus for %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The length changes only while the timer is at rest.</source>
@@ -7390,6 +8564,13 @@ At home on your desktop.</source>
     <message>
         <source>Sync paused by Google rate limit. Resuming in %1s.</source>
         <translation>Sincronização em pausa devido ao limite de pedidos do Google. A retomar dentro de %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::ResponsivenessReportWindow</name>
+    <message>
+        <source>Orvu — Responsiveness Report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7491,8 +8672,22 @@ At home on your desktop.</source>
 <context>
     <name>orvu::SearchResultsListModel</name>
     <message>
-        <source>%1 upcoming · %2 past</source>
-        <translation>%1 próximos · %2 passados</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n upcoming</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Past · %1</source>

@@ -541,12 +541,16 @@
         <translation>Выбранный календарь принадлежит учётной записи, которая больше не подключена. Подключите её снова и повторите попытку.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t access %1 calendars in %2. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation>Нет доступа к календарям (%1) в %2. Снова подключите эту учётную запись Google или отключите эти календари на боковой панели.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t access %1. Reconnect %2 or turn this calendar off in the sidebar.</source>
         <translation>Нет доступа к %1. Снова подключите %2 или отключите этот календарь на боковой панели.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -737,6 +741,10 @@
 </context>
 <context>
     <name>DeveloperMenu</name>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>Большое хранилище: календарей: %1, событий: %2, с участниками: %3, повторяющихся: %4</translation>
@@ -938,9 +946,13 @@
 </context>
 <context>
     <name>EventContextMenu</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 мин</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All Events</source>
@@ -1063,6 +1075,26 @@
     <message>
         <source>Office</source>
         <translation>Офис</translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1232,12 +1264,20 @@
         <translation>(Без названия)</translation>
     </message>
     <message>
+        <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
-    <message>
-        <source>Delete %1 upcoming blocks too?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Delete %n upcoming blocks too?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
@@ -1255,9 +1295,13 @@
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
-    <message>
-        <source>Remove %1 upcoming blocks?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Remove %n upcoming blocks?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
@@ -1338,12 +1382,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedule </source>
+        <source>Schedule %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Schedule %1 Blocks</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Schedule %n Blocks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Skips </source>
@@ -1434,9 +1482,13 @@
 </context>
 <context>
     <name>Grids</name>
-    <message>
-        <source>%1 more all-day events</source>
-        <translation>Ещё событий на весь день: %1</translation>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -1539,6 +1591,10 @@
 </context>
 <context>
     <name>InspectorLengthPopup</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
     <message>
         <source>1 hour</source>
         <translation>1 час</translation>
@@ -1715,8 +1771,16 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Calendar could not refresh. Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Connect a Google account to add a calendar.</source>
         <translation>Подключите учётную запись Google, чтобы добавить календарь.</translation>
+    </message>
+    <message>
+        <source>Import .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1768,9 +1832,13 @@
 </context>
 <context>
     <name>MainWindowBlocking</name>
-    <message>
-        <source>Block %1 events?</source>
-        <translation>Заблокировать события (%1)?</translation>
+    <message numerus="yes">
+        <source>Block %n events?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Block All</source>
@@ -1788,9 +1856,13 @@
         <source>The blocking events in “%1” (%2) will show the title, location and notes. Anyone who can see that calendar can read them.</source>
         <translation>Блокирующие события в «%1» (%2) будут показывать название, место и заметки. Их сможет прочитать любой, кто видит этот календарь.</translation>
     </message>
-    <message>
-        <source>This creates %1 new events in “%2”.</source>
-        <translation>Будут созданы новые события в «%2»: %1.</translation>
+    <message numerus="yes">
+        <source>This creates %n new events in “%1”.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1958,6 +2030,22 @@
         <translation>%1 из %2</translation>
     </message>
     <message numerus="yes">
+        <source>%1 of %n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n steps remaining</source>
         <translation>
             <numerusform>Остался %n шаг</numerusform>
@@ -1970,7 +2058,27 @@
         <translation>Несколько анонимных счётчиков (без IP-адреса, учётной записи и данных календаря). По умолчанию выключено.</translation>
     </message>
     <message>
+        <source>Add your calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>By continuing, you agree to our</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking invitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how Orvu helps you. You can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect once to see your events and get started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1978,15 +2086,87 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connecting to Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>Contacts access is off</source>
+        <translation>Доступ к контактам выключен</translation>
+    </message>
+    <message>
+        <source>Continue as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue as Google account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue with Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
         <translation>Отчёты о сбоях и зависаниях без учётной записи, имени устройства и данных календаря. По умолчанию выключено.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t miss upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Downloading your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Contacts access in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable notifications for Orvu in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Faster calendar updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find people in your Contacts app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get changes from Google right away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1996,6 +2176,38 @@
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
         <translation>Токены входа Google хранятся на вашем устройстве.</translation>
+    </message>
+    <message>
+        <source>Looking for your calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IP, account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account or calendar data. Off by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calendar is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Notifications are off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть параметры</translation>
     </message>
     <message>
         <source>Privacy Policy.</source>
@@ -2014,11 +2226,43 @@
         <translation>Отправлять анонимную статистику использования</translation>
     </message>
     <message>
+        <source>Show reminders and invitation updates on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Terms of Service</source>
         <translation>Условия использования</translation>
     </message>
     <message>
+        <source>The calendar refresh did not finish. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and manage your calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Welcome to Orvu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also skip this step and use Orvu without an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change these settings later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2031,15 +2275,12 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and</source>
+        <source>Your calendar is ready</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Orvu</name>
     <message>
-        <source>Travel to </source>
-        <translation>Дорога до </translation>
+        <source>and</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2363,10 @@ At home on your desktop.</source>
     <message>
         <source>Create Event</source>
         <translation>Создать событие</translation>
+    </message>
+    <message>
+        <source>Create this event and invite its guests?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2328,6 +2573,10 @@ At home on your desktop.</source>
         <translation>Предстоящие события</translation>
     </message>
     <message>
+        <source>Update this event and notify its guests?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
         <translation>Вы не можете изменить это событие. Изменять его может только организатор.</translation>
     </message>
@@ -2337,19 +2586,274 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
+    <name>OrvuCli</name>
+    <message>
+        <source>%1 (invitation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Task</source>
+        <translation>Добавить задачу</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Весь день</translation>
+    </message>
+    <message>
+        <source>Also draw the answer’s snippet into the PNG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the answer as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also show the day’s sentence as a desktop notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked Orvu to show the event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Календари</translation>
+    </message>
+    <message>
+        <source>Create Calendar Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Удалить событие</translation>
+    </message>
+    <message>
+        <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the PNG in dark colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the snippet’s buttons in the PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Фокусировка</translation>
+    </message>
+    <message>
+        <source>Free Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go ahead without asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Подключиться к встрече</translation>
+    </message>
+    <message>
+        <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No event matches ‘%1’.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No saved events have the ids %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Orvu</source>
+        <translation>Открыть Orvu</translation>
+    </message>
+    <message>
+        <source>Orvu did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu gave an answer this orvu-cli cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print results as JSON, failures as a JSON error object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Быстрое добавление</translation>
+    </message>
+    <message>
+        <source>Respond to Event</source>
+        <translation>Ответить на приглашение</translation>
+    </message>
+    <message>
+        <source>Schedule Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show My Availability</source>
+        <translation>Показать моё свободное время</translation>
+    </message>
+    <message>
+        <source>Show the free slots of the coming days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help; COMMAND --help shows a command&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Focus</source>
+        <translation>Начать фокусировку</translation>
+    </message>
+    <message>
+        <source>Start a focus session on the pomodoro timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Lists</source>
+        <translation>Списки задач</translation>
+    </message>
+    <message>
+        <source>The answer could not be shown as a notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written to ‘%1’ (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet this orvu-cli can draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer has no snippet to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This orvu-cli cannot draw pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upcoming Events</source>
+        <translation>Предстоящие события</translation>
+    </message>
+    <message>
+        <source>end after N events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end on this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>events takes --search or ids, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every N days, weeks, months or years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeat the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weekdays a weekly event falls on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option ‘%1’</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where the event takes place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OrvuCore</name>
-    <message>
-        <source>%lld days before</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld guests</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld hours before</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>%lld min before</source>
         <translation type="unfinished"></translation>
@@ -2378,16 +2882,64 @@ At home on your desktop.</source>
         <source>%lldmin</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n день назад</numerusform>
+            <numerusform>%n дня назад</numerusform>
+            <numerusform>%n дней назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n гость</numerusform>
+            <numerusform>%n гостя</numerusform>
+            <numerusform>%n гостей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>1 day before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 guest</source>
+        <source>1 hour before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 hour before</source>
+        <source>1 minute before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2396,6 +2948,10 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>2 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 hours before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2419,6 +2975,26 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Banana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blueberry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Занят</translation>
+    </message>
+    <message>
+        <source>Calendar color</source>
+        <translation>Цвет календаря</translation>
+    </message>
+    <message>
         <source>Check your internet connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2427,8 +3003,44 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Time</source>
+        <translation>Время фокусировки</translation>
+    </message>
+    <message>
+        <source>Grape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Дом</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Maybe</source>
         <translation>Возможно</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network error: %@</source>
@@ -2439,12 +3051,44 @@ At home on your desktop.</source>
         <translation>Нет</translation>
     </message>
     <message>
+        <source>Office</source>
+        <translation>Офис</translation>
+    </message>
+    <message>
+        <source>Out of office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peacock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tangerine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Завтра</translation>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
@@ -2463,8 +3107,16 @@ At home on your desktop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working location</source>
+        <translation>Место работы</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Да</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2489,52 +3141,80 @@ At home on your desktop.</source>
         <translation> · %1</translation>
     </message>
     <message>
-        <source>%1 calendars</source>
-        <translation>Календарей: %1</translation>
-    </message>
-    <message>
         <source>%1 earlier</source>
         <translation>Ранее: %1</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. Next is %3 at %4.</source>
-        <translation>Событий сегодня: %1, осталось: %2. Далее: %3 в %4.</translation>
-    </message>
-    <message>
-        <source>%1 events today, %2 left. You&apos;re in %3 until %4.</source>
-        <translation>Событий сегодня: %1, осталось: %2. Сейчас: %3 до %4.</translation>
-    </message>
-    <message>
-        <source>%1 events · %2 left</source>
-        <translation>Событий: %1 · осталось: %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <translation>Осталось: %1</translation>
     </message>
     <message>
-        <source>%1 slots</source>
-        <translation>Окон: %1</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 tasks due today</source>
-        <translation>Задач на сегодня: %1</translation>
+        <source>%1, %2. Next is %3 at %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2. You&apos;re in %3 until %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1–%2</source>
         <translation>%1–%2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n calendars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slots</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>+%1 more</source>
         <translation>ещё +%1</translation>
-    </message>
-    <message>
-        <source>1 event</source>
-        <translation>1 событие</translation>
-    </message>
-    <message>
-        <source>1 slot</source>
-        <translation>1 окно</translation>
     </message>
     <message>
         <source>Added to Orvu: %1</source>
@@ -2600,9 +3280,13 @@ At home on your desktop.</source>
         <source>Focus started</source>
         <translation>Фокусировка начата</translation>
     </message>
-    <message>
-        <source>Focus started for %1 minutes.</source>
-        <translation>Фокусировка начата на %1 мин.</translation>
+    <message numerus="yes">
+        <source>Focus started for %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Focus until %1</source>
@@ -2628,9 +3312,13 @@ At home on your desktop.</source>
         <source>Next free slot: %1, %2 to %3.</source>
         <translation>Ближайшее свободное окно: %1, с %2 до %3.</translation>
     </message>
-    <message>
-        <source>No %1-minute slots found in the next %2 days.</source>
-        <translation>Свободных окон по %1 мин на ближайшие %2 дн. не найдено.</translation>
+    <message numerus="yes">
+        <source>No %1-minute slots found in the next %n days.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No Google account connected. Open Orvu to sign in.</source>
@@ -2683,6 +3371,10 @@ At home on your desktop.</source>
     <message>
         <source>Orvu couldn’t save the event.</source>
         <translation>Orvu не удалось сохранить событие.</translation>
+    </message>
+    <message>
+        <source>Orvu has no writable calendar to add this to.</source>
+        <translation>В Orvu нет доступного для записи календаря, в который можно это добавить.</translation>
     </message>
     <message>
         <source>Orvu hasn&apos;t loaded your calendar yet. Open it once to sync.</source>
@@ -2756,6 +3448,22 @@ At home on your desktop.</source>
 <context>
     <name>OrvuSync</name>
     <message>
+        <source>Another data operation is already in progress.</source>
+        <translation>Уже выполняется другая операция с данными.</translation>
+    </message>
+    <message>
+        <source>Calendar data is not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect a calendar account before running this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to the internet and try again.</source>
+        <translation>Подключитесь к интернету и повторите попытку.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Не удалось обновить некоторые календари (%1).</translation>
     </message>
@@ -2763,16 +3471,24 @@ At home on your desktop.</source>
 <context>
     <name>OrvuUI</name>
     <message>
-        <source>%1 more all-day events</source>
-        <translation>Ещё событий на весь день: %1</translation>
-    </message>
-    <message>
-        <source>%1 more tasks</source>
-        <translation>Ещё задач: %1</translation>
-    </message>
-    <message>
         <source>%lld min left</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more all-day events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more tasks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>(No title)</source>
@@ -2818,9 +3534,13 @@ At home on your desktop.</source>
         <source>Huge</source>
         <translation>Огромный</translation>
     </message>
-    <message>
-        <source>I&apos;m running ~%lld minutes late.</source>
-        <translation>Опаздываю примерно на %lld мин.</translation>
+    <message numerus="yes">
+        <source>I&apos;m running ~%n minutes late.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Join</source>
@@ -2857,6 +3577,14 @@ At home on your desktop.</source>
     <message>
         <source>Paste meeting link</source>
         <translation>Вставить ссылку на встречу</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Системный</translation>
+    </message>
+    <message>
+        <source>System Font</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3510,6 +4238,10 @@ At home on your desktop.</source>
         <translation>Здесь появятся подключённые календари.</translation>
     </message>
     <message>
+        <source>Could Not Connect Google Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
         <translation>Завершите вход в Google в браузере. Когда закончите, Orvu продолжит здесь.</translation>
     </message>
@@ -3532,12 +4264,112 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
         <source>(No title)</source>
         <translation>(Без названия)</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Change time…</source>
+        <translation>Изменить время…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete task</source>
+        <translation>Удалить задачу</translation>
+    </message>
+    <message>
+        <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Focus block</source>
+        <translation>Блок фокусировки</translation>
+    </message>
+    <message>
+        <source>Google hasn’t given this task a page in Google Tasks yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Mark Done</source>
+        <translation>Отметить как выполненное</translation>
+    </message>
+    <message>
+        <source>Mark as not done</source>
+        <translation>Отметить как невыполненное</translation>
+    </message>
+    <message>
+        <source>Mark completed</source>
+        <translation>Отметить как завершённое</translation>
+    </message>
+    <message>
         <source>Move Task</source>
         <translation>Переместить задачу</translation>
+    </message>
+    <message>
+        <source>Open Block</source>
+        <translation>Открыть блок</translation>
+    </message>
+    <message>
+        <source>Open Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Google Tasks</source>
+        <translation>Открыть в Google Tasks</translation>
+    </message>
+    <message>
+        <source>Remove Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove time</source>
+        <translation>Удалить время</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set time…</source>
+        <translation>Задать время…</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Task time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of “%1” could not be saved.</source>
+        <translation>Не удалось сохранить время «%1».</translation>
+    </message>
+    <message>
+        <source>This time is kept in Orvu. Google Tasks stores dates only.</source>
+        <translation>Это время хранится в Orvu. Google Tasks хранит только даты.</translation>
+    </message>
+    <message>
+        <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -3576,14 +4408,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 due today</source>
-        <translation>На сегодня: %1</translation>
-    </message>
-    <message>
-        <source>%1 due today · %2 to catch up</source>
-        <translation>На сегодня: %1 · наверстать: %2</translation>
-    </message>
-    <message>
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
@@ -3592,8 +4416,16 @@ At home on your desktop.</source>
         <translation>Ещё %1</translation>
     </message>
     <message>
-        <source>%1 to catch up</source>
-        <translation>Наверстать: %1</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks without a date</source>
@@ -3601,6 +4433,14 @@ At home on your desktop.</source>
             <numerusform>%n задача без даты</numerusform>
             <numerusform>%n задачи без даты</numerusform>
             <numerusform>%n задач без даты</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to catch up</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3618,6 +4458,10 @@ At home on your desktop.</source>
     <message>
         <source>Change time…</source>
         <translation>Изменить время…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t add the task.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -4591,9 +5435,13 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::CalendarsSettingsTab</name>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 мин</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>12-hour (AM/PM)</source>
@@ -5015,10 +5863,202 @@ At home on your desktop.</source>
     </message>
 </context>
 <context>
-    <name>orvu::EditorRepeatSection</name>
+    <name>orvu::DeveloperMenuController</name>
     <message>
-        <source> occurrences</source>
-        <translation> повт.</translation>
+        <source>Diagnostics disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test crash starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang completed; check %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics test hang starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAlertsSection</name>
+    <message>
+        <source>Add alert</source>
+        <translation>Добавить напоминание</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Другое…</translation>
+    </message>
+    <message>
+        <source>Remove alert</source>
+        <translation>Удалить напоминание</translation>
+    </message>
+    <message>
+        <source>Use calendar default</source>
+        <translation>Как в календаре</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorAutoDeclineSection</name>
+    <message>
+        <source>Automatically decline meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>Decline message</source>
+        <translation>Сообщение об отказе</translation>
+    </message>
+    <message>
+        <source>Do Not Disturb in Google Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New and existing meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only new meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorCustomAlert</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Choose any time up to four weeks before the event.</source>
+        <translation>Выберите любое время не ранее чем за четыре недели до события.</translation>
+    </message>
+    <message>
+        <source>Custom alert</source>
+        <translation>Своё напоминание</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorDescriptionSection</name>
+    <message>
+        <source>Add description</source>
+        <translation>Добавить описание</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Изменить описание</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorGuestPermissionsSection</name>
+    <message>
+        <source>Edit guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite others</source>
+        <translation>Приглашать других</translation>
+    </message>
+    <message>
+        <source>Invite others · See guest list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify event</source>
+        <translation>Изменить событие</translation>
+    </message>
+    <message>
+        <source>See guest list</source>
+        <translation>Список гостей</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorLocationSection</name>
+    <message>
+        <source>Add location</source>
+        <translation>Добавить место</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorPeopleSection</name>
+    <message>
+        <source>Add people or a room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional attendee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participants &amp; Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorRepeatSection</name>
+    <message numerus="yes">
+        <source>%n occurrences</source>
+        <translation>
+            <numerusform>%n повторение</numerusform>
+            <numerusform>%n повторения</numerusform>
+            <numerusform>%n повторений</numerusform>
+        </translation>
     </message>
     <message>
         <source>After…</source>
@@ -5075,6 +6115,76 @@ At home on your desktop.</source>
     <message>
         <source>Repeat on</source>
         <translation>Дни повторения</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorStatusSection</name>
+    <message>
+        <source>Busy</source>
+        <translation>Занят</translation>
+    </message>
+    <message>
+        <source>Default visibility</source>
+        <translation>Видимость по умолчанию</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Свободен</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Закрытое</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Открытое</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Видимость</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::EditorVideoSection</name>
+    <message>
+        <source>Add video conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft</source>
+        <translation>Подключить Microsoft (работа/учёба)</translation>
+    </message>
+    <message>
+        <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Zoom</source>
+        <translation>Подключить Zoom</translation>
+    </message>
+    <message>
+        <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom sign-in is not set up in this copy of Orvu.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5481,6 +6591,10 @@ At home on your desktop.</source>
         <translation>Начало</translation>
     </message>
     <message>
+        <source>Task</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
         <source>This event only</source>
         <translation>Только это событие</translation>
     </message>
@@ -5516,8 +6630,8 @@ At home on your desktop.</source>
         <translation>Отменить</translation>
     </message>
     <message>
-        <source>Undo </source>
-        <translation>Отменить </translation>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
     </message>
 </context>
 <context>
@@ -5709,28 +6823,28 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusReportModel</name>
     <message>
-        <source> of break</source>
-        <translation> перерыва</translation>
+        <source>%1 of break</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> of focus</source>
-        <translation> фокусировки</translation>
+        <source>%1 of focus</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% above your 7-day average</source>
-        <translation>% выше среднего за 7 дней</translation>
+        <source>%1% above your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>% below your 7-day average</source>
-        <translation>% ниже среднего за 7 дней</translation>
+        <source>%1% below your 7-day average</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Breaks</source>
         <translation>Перерывы</translation>
     </message>
     <message>
-        <source>Came back </source>
-        <translation>Возврат </translation>
+        <source>Came back %1×</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -5803,8 +6917,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::FocusSettingsTab</name>
     <message>
-        <source> min</source>
-        <translation> мин</translation>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>A hook is not yours or is writable by others</source>
@@ -6337,33 +7451,65 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImport</name>
-    <message>
-        <source>%1 and %L2 more</source>
-        <translation>%1 и ещё %L2</translation>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>%L1 entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation>Записей, отменяющих повторения повторяющихся событий, которых нет в этом импорте: %L1; для них ничего не добавлено.</translation>
+        <source>A file ends in the middle of an entry, which was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%L1 entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation>Записей, изменяющих повторения повторяющихся событий, которых нет в этом импорте: %L1; они добавлены как отдельные события.</translation>
+        <source>A file that could not be read was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Added %L1 event to %2.</source>
-        <translation>Добавлено %L1 событие в календарь %2.</translation>
+        <source>A file with an entry larger than 1 MB was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Added %L1 events to %2.</source>
-        <translation>Добавлено событий в календарь %2: %L1.</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3 before the import stopped.</source>
-        <translation>Добавлено событий в календарь %3: %L1 из %L2, после чего импорт остановился.</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %L1 of %L2 events to %3; the import was cancelled.</source>
-        <translation>Добавлено событий в календарь %3: %L1 из %L2; импорт отменён.</translation>
+    <message numerus="yes">
+        <source>Added %Ln events to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -6374,8 +7520,28 @@ At home on your desktop.</source>
         <translation>Файлы календаря (*.ics)</translation>
     </message>
     <message>
+        <source>Choose a calendar that Orvu can edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t import .ics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events marked as cancelled were not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Import .ics File</source>
         <translation>Импортировать файл .ics</translation>
+    </message>
+    <message>
+        <source>Imported .ics</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -6386,8 +7552,44 @@ At home on your desktop.</source>
         <translation>Одна запись изменяет повторение повторяющегося события, которого нет в этом импорте; она добавлена как отдельное событие.</translation>
     </message>
     <message>
+        <source>Only the first 10,000 events were imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvu could not save the imported events. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some events come more than once; only the latest copy of each was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some repeat rules, reminders or guests could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
         <translation>Эти повторяющиеся события не импортированы, так как их часовой пояс не совпадает ни с одним из известных Google Calendar: %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file doesn’t contain any supported calendar events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file holds only cancelled events, which are not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is larger than 10 MB, more than Orvu imports.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -6423,9 +7625,13 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::ICSImportProgressSheet</name>
-    <message>
-        <source>Added %L1 of %L2 events</source>
-        <translation>Добавлено событий: %L1 из %L2</translation>
+    <message numerus="yes">
+        <source>Added %L1 of %Ln events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6523,8 +7729,8 @@ At home on your desktop.</source>
 <context>
     <name>orvu::InspectorCalendarSection</name>
     <message>
-        <source> requires an editable primary Google Calendar.</source>
-        <translation> требует основного календаря Google Calendar с правом изменения.</translation>
+        <source>%1 requires an editable primary Google Calendar.</source>
+        <translation>%1 требует основного календаря Google Calendar с правом изменения.</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -6567,7 +7773,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Ends in</source>
-        <translation>Окончание через</translation>
+        <comment>label of the time zone the event ends in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Starts</source>
@@ -6575,7 +7782,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Starts in</source>
-        <translation>Начало через</translation>
+        <comment>label of the time zone the event starts in</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time</source>
@@ -6737,10 +7945,6 @@ At home on your desktop.</source>
 </context>
 <context>
     <name>orvu::InspectorRepeatRows</name>
-    <message>
-        <source> occurrences</source>
-        <translation> повт.</translation>
-    </message>
     <message numerus="yes">
         <source>%n occurrences</source>
         <translation>
@@ -7264,9 +8468,13 @@ At home on your desktop.</source>
         <source>+%1 min</source>
         <translation>+%1 мин</translation>
     </message>
-    <message>
-        <source>Add %1 minutes</source>
-        <translation>Добавить %1 мин</translation>
+    <message numerus="yes">
+        <source>Add %n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7298,7 +8506,8 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free</source>
-        <translation>Свободен</translation>
+        <comment>button: release the rest of the block</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -7331,13 +8540,21 @@ At home on your desktop.</source>
         <source>Choose one of the lengths 5/1, 15/3, 25/5 or 45/15.</source>
         <translation>Выберите одну из длительностей: 5/1, 15/3, 25/5 или 45/15.</translation>
     </message>
-    <message>
-        <source>Extend by %1 to %2 minutes.</source>
-        <translation>Продлить можно на %1–%2 мин.</translation>
+    <message numerus="yes">
+        <source>Extend by %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Focus for %1 to %2 minutes.</source>
-        <translation>Фокусировка может длиться от %1 до %2 мин.</translation>
+    <message numerus="yes">
+        <source>Focus for %1 to %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The length changes only while the timer is at rest.</source>
@@ -7403,6 +8620,13 @@ At home on your desktop.</source>
     <message>
         <source>Sync paused by Google rate limit. Resuming in %1s.</source>
         <translation>Синхронизация приостановлена из-за ограничения частоты запросов Google. Возобновление через %1 с.</translation>
+    </message>
+</context>
+<context>
+    <name>orvu::ResponsivenessReportWindow</name>
+    <message>
+        <source>Orvu — Responsiveness Report</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7504,8 +8728,24 @@ At home on your desktop.</source>
 <context>
     <name>orvu::SearchResultsListModel</name>
     <message>
-        <source>%1 upcoming · %2 past</source>
-        <translation>Предстоящих: %1 · прошедших: %2</translation>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n upcoming</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Past · %1</source>
