@@ -218,10 +218,7 @@ void EditorRepeatSection::refresh() {
             CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, draft.endDate());
         m_endDate->setDate(QDate(day.year.value_or(1970), day.month.value_or(1), day.day.value_or(1)));
     }
-    {
-        const QSignalBlocker blockCount(m_endCount);
-        m_endCount->setValue(static_cast<int>(std::clamp<qint64>(draft.endCount(), 1, 365)));
-    }
+    setValueQuietly(*m_endCount, static_cast<int>(std::clamp<qint64>(draft.endCount(), 1, 365)));
 }
 
 void EditorRepeatSection::styleChip(QPushButton& chip, bool selected) const {

@@ -1,10 +1,22 @@
 #include "orvu_Calendar/Shared/SpinBoxWords.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QSpinBox>
 
 namespace orvu {
 
 namespace {
+
+constexpr const char* kWordsName = "orvu-spin-box-words";
+
+// The message a box's words come from, kept with the box.
+class Words : public QObject {
+public:
+    Words(std::function<QString(int)> words, QSpinBox* box) : QObject(box), text(std::move(words)) {
+        setObjectName(QString::fromLatin1(kWordsName));
+    }
+    const std::function<QString(int)> text;
+};
 
 void place(QSpinBox& box, const std::function<QString(int)>& text, int value) {
     const QString whole = text(value);
@@ -27,8 +39,16 @@ void place(QSpinBox& box, const std::function<QString(int)>& text, int value) {
 
 void showWordsAround(QSpinBox& box, std::function<QString(int)> text) {
     place(box, text, box.value());
-    QObject::connect(&box, &QSpinBox::valueChanged, &box,
-                     [&box, text = std::move(text)](int value) { place(box, text, value); });
+    auto* words = new Words(std::move(text), &box);
+    QObject::connect(&box, &QSpinBox::valueChanged, words,
+                     [&box, words](int value) { place(box, words->text, value); });
+}
+
+void setValueQuietly(QSpinBox& box, int value) {
+    const QSignalBlocker quiet(box);
+    box.setValue(value);
+    if (auto* words = box.findChild<QObject*>(QString::fromLatin1(kWordsName), Qt::FindDirectChildrenOnly))
+        place(box, static_cast<Words*>(words)->text, box.value());
 }
 
 }  // namespace orvu

@@ -17,5 +17,7 @@ namespace orvu {
 //
 //   showWordsAround(*box, [](int n) { return tr("%n occurrences", nullptr, n); });
 void showWordsAround(QSpinBox& box, std::function<QString(int)> text);
+// Sets the value of `box` without its signals, and its words for it.
+void setValueQuietly(QSpinBox& box, int value);
 
 }  // namespace orvu

@@ -248,8 +248,7 @@ void FocusSettingsTab::followTimer() {
 }
 
 void FocusSettingsTab::showGoal(int minutes) {
-    const QSignalBlocker quiet(m_goal);
-    m_goal->setValue(minutes);
+    setValueQuietly(*m_goal, minutes);
     // A stored goal outside the range shows as the nearest end, not written.
     m_goalText->setText(FocusDurationFormat::shortText(qint64(m_goal->value()) * 60));
 }

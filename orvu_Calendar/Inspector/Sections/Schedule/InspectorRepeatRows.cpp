@@ -372,10 +372,7 @@ void InspectorRepeatRows::refreshRuleRows(const EventEditorRecurrenceDraft& draf
     m_end->setFace(endTypeLabel(draft.endType()));
     m_endDate->setText(DateFormat::fromTemplate(QStringLiteral("yMMMEd"), QString(), TimeZone::current())
                            .format(draft.endDate()));
-    {
-        const QSignalBlocker blocker(m_count);
-        m_count->setValue(static_cast<int>(std::clamp<qint64>(draft.endCount(), 1, 365)));
-    }
+    setValueQuietly(*m_count, static_cast<int>(std::clamp<qint64>(draft.endCount(), 1, 365)));
 }
 
 PopoverHost* InspectorRepeatRows::endDatePicker() const {
