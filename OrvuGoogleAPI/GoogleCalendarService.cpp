@@ -1,5 +1,6 @@
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -140,15 +141,31 @@ QCoro::Task<Body> executeOnce(SharedState shared, Prepared query, bool allowsEmp
     co_return std::move(response.body);
 }
 
+// The writes of an event, which the durable queue of changes sends and
+// sends again: Google acts on one as it receives it and may answer later
+// than the request timeout, so its answer is awaited for all the time the
+// deadline leaves. A second send while the first is still being answered
+// would only meet its outcome again; when the deadline ends the call, the
+// queue's next send of the change is the retry.
+bool awaitsItsWholeAnswer(const QString& endpoint) {
+    static const QStringList kEventWrites = {QStringLiteral("events.insert"), QStringLiteral("events.patch"),
+                                             QStringLiteral("events.update"), QStringLiteral("events.delete"),
+                                             QStringLiteral("events.move")};
+    return kEventWrites.contains(endpoint);
+}
+
 // One attempt under a hard deadline of the time the total deadline leaves
-// it, counted from when the attempt is made.
+// it, counted from when the attempt is made. Its connection may stay idle
+// for `idleLimit` (the request timeout, or all that is left for an event
+// write).
 QCoro::Task<Body> attemptWithinDeadline(SharedState shared, Prepared query, bool allowsEmptyResponse,
-                                        GoogleRequestTimeoutPolicy policy, Clock::Duration start,
-                                        std::shared_ptr<SendMark> mark, CancellationToken cancellation) {
+                                        GoogleRequestTimeoutPolicy policy, bool awaitsWholeAnswer,
+                                        Clock::Duration start, std::shared_ptr<SendMark> mark,
+                                        CancellationToken cancellation) {
     const double elapsed = std::chrono::duration<double>(shared->clock->monotonicNow() - start).count();
     const double remaining = policy.totalDeadline - elapsed;
-    const auto requestTimeout =
-        std::chrono::milliseconds(static_cast<qint64>(std::ceil(policy.requestTimeout * 1000.0)));
+    const double idleLimit = awaitsWholeAnswer ? std::max(remaining, 0.0) : policy.requestTimeout;
+    const auto requestTimeout = std::chrono::milliseconds(static_cast<qint64>(std::ceil(idleLimit * 1000.0)));
     // The operation is a named local: a temporary in a co_await expression
     // is not destroyed reliably by the compilers we build with.
     std::function<QCoro::Task<Body>(CancellationToken)> operation = [shared, query = std::move(query),
@@ -291,8 +308,9 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
     if (!shared->originReceivesToken)
         throw AppError::refusal(query.apiMethod + QStringLiteral(" refused: the configured host may not "
                                                                  "receive the account's access token"));
-    const GoogleRequestTimeoutPolicy policy =
-        effectivePolicy(shared->timeoutPolicy, endpointName(query, fallbackEndpoint));
+    const QString endpoint = endpointName(query, fallbackEndpoint);
+    const GoogleRequestTimeoutPolicy policy = effectivePolicy(shared->timeoutPolicy, endpoint);
+    const bool awaitsWholeAnswer = awaitsItsWholeAnswer(endpoint);
     const Clock::Duration start = shared->clock->monotonicNow();
     const auto mark = std::make_shared<SendMark>();
     if (replay == Replay::NotAfterSending) retryPolicies = notAfterSending(std::move(retryPolicies), mark);
@@ -309,10 +327,10 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
     for (;;) {
         std::exception_ptr failure;
         std::optional<Body> body;
-        std::function<QCoro::Task<Body>()> attempt = [shared, prepared, allowsEmptyResponse, policy, start,
-                                                      mark, cancellation] {
-            return attemptWithinDeadline(shared, prepared, allowsEmptyResponse, policy, start, mark,
-                                         cancellation);
+        std::function<QCoro::Task<Body>()> attempt = [shared, prepared, allowsEmptyResponse, policy,
+                                                      awaitsWholeAnswer, start, mark, cancellation] {
+            return attemptWithinDeadline(shared, prepared, allowsEmptyResponse, policy, awaitsWholeAnswer,
+                                         start, mark, cancellation);
         };
         std::function<void(const RetryAttemptInfo&)> noObserver;
         try {

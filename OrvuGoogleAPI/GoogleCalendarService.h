@@ -39,8 +39,13 @@ class UserDefaults;
 // client made with GoogleRequestTimeoutPolicy::defaultPolicy gets each
 // method's own limits, any other policy applies to every call); a retry loop
 // with the caller's policies runs under the total deadline, each attempt
-// under a hard deadline of the time that is left and ended sooner only when
-// its connection stays idle for the request timeout; an attempt takes the
+// under a hard deadline of the time that is left, and ended sooner when its
+// connection stays idle for the request timeout, except for an event write
+// (events.insert, patch, update, delete, move), whose answer is awaited as
+// long as the deadline lets it: Google acts on a write as it receives it
+// and may answer late, so it is not sent again while its answer may still
+// come, and when the deadline ends the call the durable queue's next send
+// of the change is the retry; an attempt takes the
 // cached access token (asking the provider only when none is cached), waits
 // for the account's rate-limiter permit, and sends the request with
 // "Authorization: Bearer <token>". A failure is mapped by mapGoogleAPIError.

@@ -341,8 +341,10 @@ public:
     // true. It looks again each time a send of a new event ends (Google
     // answered it, or the send gave up), so the write that waits goes after
     // its create's send has done all it does. False when `timeout` on the
-    // clock (pendingEventResolutionTimeout when absent) runs out first, and
-    // at once when the repository goes. Changes nothing; never throws.
+    // clock (pendingEventResolutionTimeout when absent) runs out first while
+    // no send of the event's create is under way (one that is awaits its
+    // answer, which may come later than the timeout), and at once when the
+    // repository goes. Changes nothing; never throws.
     QCoro::Task<bool> waitForRealGoogleEventID(
         std::shared_ptr<Event> event, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
@@ -527,27 +529,32 @@ public:
     // rows keep the old one). Not saved.
     void rekeyPendingMutations(const QString& fromEventID, const QString& toEventID);
     // Writes the answer of a Google insert into the local event (new id, rows
-    // and focus links re-pointed, Google's fields taken over). Not saved.
+    // and focus links re-pointed, Google's fields taken over). A row the store
+    // holds under the new id already (Google's copy of the insert, stored by
+    // a fetch) is folded into the event: its unsent edits come over (where no
+    // later edit of the event names the field), its rows join the event's,
+    // and it goes. Not saved.
     void adoptInsertedGoogleEvent(const GoogleEvent& googleEvent, Event& event);
+    void foldStoredCopy(Event& event, const QString& rowID);
 
     // One pass over the queue: every due row (queued or left "inFlight" by
-    // an interrupted send; back-off respected unless `waiting` includes the
-    // rows still in theirs), oldest first, each sent by the sender of its
+    // an interrupted send; back-off respected, except for the rows whose last
+    // change came no later than `backOffWaivedThrough`, see
+    // PendingChangeQueue::isSendable), oldest first, each sent by the sender of its
     // operation and awaited before the next, at most `maxSends` of them when
     // given. Rows another sender holds are skipped, and so are the event
     // rows of an account Google rate-limited until that hold ends (a hold
     // lasts until the refused row is due again, so the queue backs off as a
     // whole, not row by row). Never throws; cancellation stops before the
     // next row.
-    QCoro::Task<void> replayPendingMutations(
-        CancellationToken cancellation = {},
-        PendingChangeQueue::Waiting waiting = PendingChangeQueue::Waiting::held,
-        std::optional<size_t> maxSends = std::nullopt);
+    QCoro::Task<void> replayPendingMutations(CancellationToken cancellation = {},
+                                             std::optional<Date> backOffWaivedThrough = std::nullopt,
+                                             std::optional<size_t> maxSends = std::nullopt);
     // A pass of at most `share` sends (SyncManager::kReplaySendsPerCycle for
     // the sync loop's and the drain's): true when it stopped there with due
     // rows it did not come to, which the next pass sends.
     QCoro::Task<bool> replayPendingMutationShare(CancellationToken cancellation,
-                                                 PendingChangeQueue::Waiting waiting, size_t share);
+                                                 std::optional<Date> backOffWaivedThrough, size_t share);
     // Sends the one row, whatever its back-off, unless another sender holds
     // it or Google's rate limit holds its account: for a sender whose change
     // was recorded again while it was on its way, and no more.
@@ -571,6 +578,18 @@ public:
     // share. Installed by the SyncManager the repository is attached to
     // (SyncManager::attach), which outlives no call it starts.
     std::function<QCoro::Task<bool>()> replayShareInCycle;
+    // Puts back to the queue every row left "inFlight" that no sender of
+    // this repository holds (a quit or crash left it on its way), announcing
+    // the change when there was one. A launch and every cycle do it; never throws.
+    void releaseInterruptedSends();
+    // The changes waiting for Google: queued, not being sent now (their last
+    // send failed, or they wait for their turn). 0 when the store cannot be read.
+    qint64 waitingChangeCount();
+    // Whether any change of the event (by its id) is queued or on its way.
+    bool hasPendingChanges(const QString& eventID);
+    // Whether the event's "create" is still queued or on its way: a change of
+    // the event waits for it, kept, rather than failing.
+    bool isCreateQueued(const QString& eventID);
     // The instant before which no replay pass sends the account's event
     // rows, while Google's rate limit holds them; none when not held.
     std::optional<Date> replayHeldUntil(const QString& accountEmail) const;
@@ -856,7 +875,7 @@ Q_SIGNALS:
 private:
     // replayPendingMutations(), and whether it stopped at `maxSends` with
     // due rows it did not come to.
-    QCoro::Task<bool> replayPass(CancellationToken cancellation, PendingChangeQueue::Waiting waiting,
+    QCoro::Task<bool> replayPass(CancellationToken cancellation, std::optional<Date> backOffWaivedThrough,
                                  std::optional<size_t> maxSends);
     QCoro::Task<void> sendCalendarRename(QString key, quint64 generation, QString name, QString oldName,
                                          std::optional<QString> oldSummaryOverride,
@@ -1026,6 +1045,10 @@ private:
     // one save. False (nothing written) when the row changed meanwhile.
     bool completeCreate(const ClaimedChange& claimed, const std::shared_ptr<Event>& event,
                         const GoogleEvent& created);
+    // After Google took the event's insert: its other queued changes, which
+    // waited for its Google id, are sent now, once each (those their own
+    // sender holds are left to it).
+    QCoro::Task<void> sendChangesAfterCreate(std::shared_ptr<Event> event);
 
     // ---- Deleting events and answering invitations ----
     // What a deletion keeps of its event once the event left the store.

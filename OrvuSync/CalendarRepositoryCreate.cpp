@@ -410,7 +410,19 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
         auto refresh = refreshRecurringSeriesAfterMutation(send->calendarID, send->startDate,
                                                            send->accountEmail, event->googleEventID());
         co_await std::move(refresh);
+        if (!alive) co_return;
     }
+    auto later = sendChangesAfterCreate(event);
+    co_await std::move(later);
+}
+
+QCoro::Task<void> CalendarRepository::sendChangesAfterCreate(std::shared_ptr<Event> event) {
+    // The event's other changes waited for its Google id; the ones whose
+    // sender does not hold them now (queued while the create could not be
+    // sent, or left by a send that gave up) go now, once each.
+    if (event->isDeleted() || Event::isTemporaryGoogleID(event->googleEventID())) co_return;
+    auto sends = replayPendingMutationsOf({event->id()});
+    co_await std::move(sends);
 }
 
 QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) {
@@ -492,7 +504,10 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     if (SyncDelegate* delegate = syncDelegate) {
         auto reschedule = delegate->rescheduleNotifications(m_modelContext.get());
         co_await std::move(reschedule);
+        if (!alive) co_return;
     }
+    auto later = sendChangesAfterCreate(event);
+    co_await std::move(later);
 }
 
 }  // namespace orvu

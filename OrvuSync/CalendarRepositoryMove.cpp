@@ -4,6 +4,7 @@
 #include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AwaitedCall.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -28,6 +29,20 @@ QString crossMoveCopyID(const QString& sourceAccountEmail, const QString& source
         hash.addData(field);
     }
     return QLatin1String(Event::kTemporaryIDPrefix) + QString::fromLatin1(hash.result().toHex());
+}
+
+// A failure after which Google may have done the write: no answer came
+// (a time-out or a lost connection).
+bool isUnansweredFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.kind() == AppError::Case::network;
+    } catch (const HttpTransportError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -61,6 +76,7 @@ struct CalendarRepository::SingleEventMove : WatchedRun {
     QCoro::Task<void> insertCopy();
     QCoro::Task<void> insertCopyAgain();
     QCoro::Task<void> deleteSource();
+    QCoro::Task<void> confirmSourceDeletion();
     QCoro::Task<void> takeBackCopy();
     bool takeAnswer();
 
@@ -254,6 +270,27 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::deleteSource() {
     co_await std::move(call);
 }
 
+// A deletion of the source whose answer did not come (a time-out, a lost
+// connection) may have been carried out all the same: the source is read to
+// tell. When it is gone, the deletion went and the copy is the moved event;
+// taking the copy back then would lose the event on both sides.
+QCoro::Task<void> CalendarRepository::SingleEventMove::confirmSourceDeletion() {
+    if (!live()) co_return;
+    if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
+    // An event deleted here meanwhile wants no copy: the source may be gone by that deletion.
+    if (!failure || !copy || !isUnansweredFailure(failure) || event->isDeleted()) co_return;
+    const auto source = repository->calendarService(sourceAccountEmail);
+    std::exception_ptr readFailure;
+    const auto read = [&] { return source->fetchEvent(googleEventID, sourceCalendarID); };
+    auto call = awaitCall<GoogleEvent>(read, &readFailure);
+    const std::optional<GoogleEvent> fetched = co_await std::move(call);
+    if (!live() || event->isDeleted()) co_return;
+    const bool gone = fetched ? fetched->status == u"cancelled" : isGoneFromGoogle(readFailure);
+    if (!gone) co_return;
+    qCWarning(writes::log()) << "moveSingleEvent: the source's deletion went through unanswered";
+    failure = nullptr;
+}
+
 // The source is gone: the copy is the moved event. A copy whose source
 // could not go is taken back.
 QCoro::Task<void> CalendarRepository::SingleEventMove::takeBackCopy() {
@@ -351,6 +388,8 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
         co_await std::move(again);
         auto removing = move.deleteSource();
         co_await std::move(removing);
+        auto confirming = move.confirmSourceDeletion();
+        co_await std::move(confirming);
         auto takingBack = move.takeBackCopy();
         co_await std::move(takingBack);
     }

@@ -13,6 +13,7 @@
 #include "OrvuSync/ConferenceLinkPattern.h"
 #include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/GoogleEventFieldMapping.h"
+#include "OrvuSync/PendingEventFields.h"
 #include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SyncManager.h"
@@ -125,6 +126,15 @@ bool CalendarRepository::completePendingMutation(const ClaimedChange& claimed,
         completed = PendingChangeQueue::completeIfUnchanged(*m_modelContext, claimed.id(), claimed.version(),
                                                             alongside, m_pendingMutationClaims.get());
     });
+    if (!saved && !m_crashed) {
+        // Google's answer could not be kept: the row waits for its next send
+        // with one more failed attempt, backing off like any failed send,
+        // rather than being left on its way.
+        queueSave([&] {
+            PendingChangeQueue::failIfUnchanged(*m_modelContext, claimed.id(), claimed.version(), *m_clock,
+                                                {}, m_pendingMutationClaims.get());
+        });
+    }
     return saved && completed;
 }
 
@@ -161,11 +171,44 @@ void CalendarRepository::rekeyPendingMutations(const QString& fromEventID, const
     PendingChangeQueue::rekey(*m_modelContext, fromEventID, toEventID, *m_clock);
 }
 
+void CalendarRepository::foldStoredCopy(Event& event, const QString& rowID) {
+    std::shared_ptr<Event> copy;
+    for (const auto& stored : m_modelContext->fetch<Event>(FetchDescriptor{Predicate::field("id") == rowID}))
+        if (stored.get() != &event && !stored->isDeleted()) copy = stored;
+    if (!copy) return;
+    // Edits made to the copy and not sent yet stay the user's: they come
+    // over, unless an edit of the event itself named the field later.
+    std::optional<Date> ownEditAt;
+    std::optional<PendingEventFields> ownFields;
+    for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(FetchDescriptor{
+             Predicate::field("eventID") == event.id() &&
+             Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kUpdate)})) {
+        ownEditAt = row->updatedAt();
+        ownFields = PendingEventFields::fromJsonText(row->changedFieldsJSON());
+    }
+    for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(FetchDescriptor{
+             Predicate::field("eventID") == rowID &&
+             Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kUpdate)})) {
+        std::optional<PendingEventFields> unsent = PendingEventFields::fromJsonText(row->changedFieldsJSON());
+        if (!unsent) continue;
+        if (ownEditAt && ownFields && row->updatedAt() < *ownEditAt)
+            for (const QString& name : ownFields->names()) unsent->values.remove(name);
+        unsent->applyTo(event);
+    }
+    qCWarning(writes::log())
+        << "The store held Google's copy of a new event already; the copy joins its event";
+    m_modelContext->remove(copy);
+}
+
 void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent, Event& event) {
     static const ConferenceLinkPattern links;
     const QString temporaryID = event.id();
+    const QString rowID = Event::compoundID(event.calendarID(), googleEvent.id);
+    // A copy stored under Google's id meanwhile (a fetch met the event
+    // before this answer) is the same event: one row is left, not a refused save.
+    if (rowID != temporaryID) foldStoredCopy(event, rowID);
     event.setGoogleEventID(googleEvent.id);
-    event.setId(Event::compoundID(event.calendarID(), googleEvent.id));
+    event.setId(rowID);
     rekeyPendingMutations(temporaryID, event.id());
     FocusLinkStore::moveLinks(temporaryID, event.id(), *m_modelContext);
     event.hydrateGoogleEventTypeMetadata(googleEvent);
@@ -181,6 +224,40 @@ void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent
     }
 }
 
+void CalendarRepository::releaseInterruptedSends() {
+    if (m_crashed) return;
+    int released = 0;
+    try {
+        released = PendingChangeQueue::releaseInterruptedSends(*m_modelContext, *m_pendingMutationClaims);
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()) << "Pending changes left on their way could not be released" << error.what();
+        return;
+    }
+    if (released == 0) return;
+    m_store->publish(StoreChange::Reason::localMutation);
+    notifyDataChanged(RefreshSource::localMutation);
+}
+
+qint64 CalendarRepository::waitingChangeCount() {
+    try {
+        return PendingChangeQueue::waitingCount(*m_modelContext);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool CalendarRepository::hasPendingChanges(const QString& eventID) {
+    return writes::firstStored<PendingSyncMutation>(*m_modelContext,
+                                                    Predicate::field("eventID") == eventID) != nullptr;
+}
+
+bool CalendarRepository::isCreateQueued(const QString& eventID) {
+    return writes::firstStored<PendingSyncMutation>(
+               *m_modelContext, Predicate::field("eventID") == eventID &&
+                                    Predicate::field("operation") ==
+                                        QString::fromLatin1(PendingChangeQueue::kCreate)) != nullptr;
+}
+
 std::optional<Date> CalendarRepository::replayHeldUntil(const QString& accountEmail) const {
     const auto hold = m_replayHolds.constFind(AccountRateLimiter::accountKey(accountEmail));
     if (hold == m_replayHolds.constEnd() || !(m_clock->now() < *hold)) return std::nullopt;
@@ -188,21 +265,21 @@ std::optional<Date> CalendarRepository::replayHeldUntil(const QString& accountEm
 }
 
 QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation,
-                                                             PendingChangeQueue::Waiting waiting,
+                                                             std::optional<Date> backOffWaivedThrough,
                                                              std::optional<size_t> maxSends) {
-    auto pass = replayPass(std::move(cancellation), waiting, maxSends);
+    auto pass = replayPass(std::move(cancellation), backOffWaivedThrough, maxSends);
     co_await std::move(pass);
 }
 
 QCoro::Task<bool> CalendarRepository::replayPendingMutationShare(CancellationToken cancellation,
-                                                                 PendingChangeQueue::Waiting waiting,
+                                                                 std::optional<Date> backOffWaivedThrough,
                                                                  size_t share) {
-    auto pass = replayPass(std::move(cancellation), waiting, share);
+    auto pass = replayPass(std::move(cancellation), backOffWaivedThrough, share);
     co_return co_await std::move(pass);
 }
 
 QCoro::Task<bool> CalendarRepository::replayPass(CancellationToken cancellation,
-                                                 PendingChangeQueue::Waiting waiting,
+                                                 std::optional<Date> backOffWaivedThrough,
                                                  std::optional<size_t> maxSends) {
     if (m_crashed) co_return false;
     // The due rows are listed by id; their records are made a chunk at a
@@ -222,7 +299,8 @@ QCoro::Task<bool> CalendarRepository::replayPass(CancellationToken cancellation,
     try {
         // Sends a crash left "inFlight" are no one's now: they replay like queued ones.
         PendingChangeQueue::releaseInterruptedSends(*m_modelContext, *m_pendingMutationClaims);
-        due = PendingChangeQueue::dueRowIDs(*m_modelContext, *m_pendingMutationClaims, *m_clock, waiting);
+        due = PendingChangeQueue::dueRowIDs(*m_modelContext, *m_pendingMutationClaims, *m_clock,
+                                            backOffWaivedThrough);
     } catch (const std::exception& error) {
         qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
         co_return false;
@@ -251,6 +329,11 @@ QCoro::Task<bool> CalendarRepository::replayPass(CancellationToken cancellation,
         if (!row) continue;
         const PendingChange change = PendingChange::of(*row);
         if (!PendingTaskChanges::isTaskOperation(change.operation) && replayHeldUntil(change.accountEmail))
+            continue;
+        // A row that failed again since the pass listed it (a send of its
+        // event's rows after its create went, say) waits out its back-off.
+        if (!PendingChangeQueue::isSendable(change.retryCount, change.updatedAt, m_clock->now(),
+                                            backOffWaivedThrough))
             continue;
         ++sends;
         auto send = replayRow(change, rowID);
@@ -339,8 +422,8 @@ QCoro::Task<void> CalendarRepository::drainPendingMutations() {
             auto cycle = replayShareInCycle();
             moreDue = co_await std::move(cycle);
         } else {
-            auto pass = replayPendingMutationShare(cancellation, PendingChangeQueue::Waiting::held,
-                                                   SyncManager::kReplaySendsPerCycle);
+            auto pass =
+                replayPendingMutationShare(cancellation, std::nullopt, SyncManager::kReplaySendsPerCycle);
             moreDue = co_await std::move(pass);
         }
         if (!alive || cancellation.isCancelled() || m_crashed) co_return;

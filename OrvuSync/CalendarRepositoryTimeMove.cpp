@@ -246,6 +246,8 @@ bool CalendarRepository::TimeMoveSend::takeGoogleID() {
     if (resolved) return true;
     qCCritical(writes::log()) << "moveEventsInTime aborting — create never resolved";
     repository->requeuePendingMutation(*claimed, [&] { move.move.event->setSyncState(SyncState::failed); });
+    // Kept with its queued create, the move goes once Google has the event.
+    if (repository->isCreateQueued(move.move.event->id())) return false;
     repository->setLastSyncError(
         AppError::sync(QStringLiteral("Failed to move event: the pending Google event was not created.")));
     if (!firstFailure)

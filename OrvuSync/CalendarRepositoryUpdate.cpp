@@ -430,6 +430,9 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     if (!resolved) {
         qCCritical(writes::log()) << "updateEvent aborting — create never resolved";
         requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+        // While its create is queued the edit waits with it, kept, and goes
+        // once Google has the event: nothing failed that the user must hear of.
+        if (isCreateQueued(event->id())) co_return;
         setLastSyncError(AppError::sync(
             QStringLiteral("Failed to update event: the pending Google event was not created.")));
         postEventActionFailure(event->title(),

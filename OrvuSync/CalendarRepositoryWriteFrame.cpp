@@ -176,11 +176,17 @@ QCoro::Task<bool> CalendarRepository::waitForRealGoogleEventID(
     const std::shared_ptr<Clock> clock = m_clock;
     const auto deadline = clock->monotonicNow() + timeout.value_or(pendingEventResolutionTimeout);
     while (isTemporary()) {
-        const Clock::Duration left = deadline - clock->monotonicNow();
+        Clock::Duration left = deadline - clock->monotonicNow();
         if (left <= Clock::Duration::zero()) {
-            qCCritical(writes::log()).noquote() << "waitForRealGoogleEventID timeout still tempID="
-                                                << log::maskedHash(event->googleEventID());
-            co_return false;
+            // An insert on its way may be answered later than the timeout:
+            // the write waits for the end of that send, not beside it.
+            if (!isCreateBeingSent(event->id())) {
+                qCCritical(writes::log()).noquote() << "waitForRealGoogleEventID timeout still tempID="
+                                                    << log::maskedHash(event->googleEventID());
+                co_return false;
+            }
+            left =
+                std::chrono::duration_cast<Clock::Duration>(timeout.value_or(pendingEventResolutionTimeout));
         }
         // Ends when the next send of a new event ends, or with the repository.
         const Lifetime::Watch woken = m_createSendEnds.current();

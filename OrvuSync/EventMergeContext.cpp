@@ -50,6 +50,13 @@ std::optional<PendingEventFields> unsentFieldsOf(const Event& row, ModelContext&
     return unsent;
 }
 
+// Whether the row's "create" is still queued or on its way.
+bool hasQueuedCreate(const Event& row, ModelContext& context) {
+    return context.fetchCount<PendingSyncMutation>(Predicate::field("eventID") == row.id() &&
+                                                   Predicate::field("operation") ==
+                                                       QString::fromLatin1(PendingChangeQueue::kCreate)) > 0;
+}
+
 }  // namespace
 
 bool EventMergeContext::hasLiveTombstone(const GoogleEvent& googleEvent) const {
@@ -134,8 +141,10 @@ FetchedEventMerge mergeFetchedEvent(const GoogleEvent& googleEvent, const QStrin
         twin = merge.matcher->takeInsert(merge.calendarID, googleEvent.id);
         if (twin) {
             merge.takenCandidateIDs.insert(twin->id());
+            // The create is travelling or unanswered: its answer (or its
+            // replay, which meets the event with 409) gives the row its id.
             // Adopting here would leave the queued create without its row.
-            if (twin->syncState() != SyncState::synced) return FetchedEventMerge::heldBackForItsCreate;
+            if (hasQueuedCreate(*twin, context)) return FetchedEventMerge::heldBackForItsCreate;
         } else {
             twin = merge.matcher->match(merge.calendarID, googleEvent.resolvedTitle(), timing.start);
             if (twin) merge.takenCandidateIDs.insert(twin->id());

@@ -69,10 +69,11 @@ enum class FetchedEventMerge {
 // - with `existingRow` (the stored row whose id is `rowID`), applyGoogleEvent
 //   decides what is written;
 // - a temporary row whose create proposed the event's id as its insert id
-//   and still waits for Google keeps the event: the create's answer (or its
+//   (whatever the row's sync state and start) and whose create is still
+//   queued or on its way keeps the event: the create's answer (or its
 //   replay, answered with the event already inserted) gives the row its id,
-//   so nothing is written here; a temporary row that no longer waits is
-//   adopted as below;
+//   so nothing is written here and the store never holds the event twice;
+//   a temporary row without a queued create is adopted as below;
 // - otherwise the matcher is asked for a temporary twin (same calendar, exact
 //   title, start less than 60 s away; the candidate is taken whatever follows);
 //   with a live tombstone nothing is written and the twin stays as it is;

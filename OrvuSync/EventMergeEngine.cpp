@@ -275,23 +275,6 @@ void EventMergeEngine::readChunk(Run& run, const QList<GoogleEvent>& events, qsi
         run.merge.storedRows.insert(row->id(), std::move(row));
 }
 
-Predicate EventMergeEngine::candidateScope(const Run& run) const {
-    Predicate scope = P::field(QStringLiteral("calendarID")) == run.calendarID;
-    switch (run.mode) {
-        case Mode::fullList:
-            return scope && P::field(QStringLiteral("startDate")) >= run.candidateStart &&
-                   P::field(QStringLiteral("startDate")) <= run.candidateEnd;
-        case Mode::changePage:
-            return scope && P::field(QStringLiteral("syncState")) == syncStateRawValue(SyncState::pending);
-        case Mode::history:
-            return scope;
-        case Mode::dateRange:
-            return scope && P::field(QStringLiteral("startDate")) >= run.fetchedSpan->first &&
-                   P::field(QStringLiteral("startDate")) <= run.fetchedSpan->second;
-    }
-    return scope;
-}
-
 bool EventMergeEngine::inCandidateScope(const Run& run, const Event& row) const {
     if (row.calendarID() != run.calendarID) return false;
     switch (run.mode) {
@@ -315,12 +298,12 @@ void EventMergeEngine::prepareMatcher(Run& run) {
             // Temporary rows are few in any store: they are found through the
             // id's own index and their scope is tested here, so the read does
             // not walk every row of a large calendar.
+            // Every one of them may be the create whose insert a fetched
+            // event is; their scope decides only the match by title and start.
             rows = m_context.fetch<Event>(
                 {.predicate = P::field(QStringLiteral("id"))
                                   .beginsWith(Event::compoundID(run.calendarID,
                                                                 QLatin1String(Event::kTemporaryIDPrefix)))});
-            std::erase_if(rows,
-                          [&](const std::shared_ptr<Event>& row) { return !inCandidateScope(run, *row); });
             run.openCandidates.emplace();
             for (const auto& row : rows) run.openCandidates->append(row->id());
         } else {
@@ -328,8 +311,8 @@ void EventMergeEngine::prepareMatcher(Run& run) {
             open.removeIf([&](const QString& id) { return run.merge.takenCandidateIDs.contains(id); });
             if (!open.isEmpty()) {
                 rows = m_context.fetch<Event>(
-                    {.predicate =
-                         candidateScope(run) && P::field(QStringLiteral("id")).in(textValues(open))});
+                    {.predicate = P::field(QStringLiteral("calendarID")) == run.calendarID &&
+                                  P::field(QStringLiteral("id")).in(textValues(open))});
                 QHash<QString, qsizetype> order;
                 for (qsizetype i = 0; i < open.size(); ++i) order.insert(open[i], i);
                 std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
@@ -344,7 +327,8 @@ void EventMergeEngine::prepareMatcher(Run& run) {
                            << "could not be read; merging without matching them:" << error.what();
         rows.clear();
     }
-    run.merge.matcher.emplace(rows, &PendingEventMatcher::isTemporaryEvent);
+    run.merge.matcher.emplace(rows, &PendingEventMatcher::isTemporaryEvent,
+                              [&](const Event& row) { return inCandidateScope(run, row); });
 }
 
 std::shared_ptr<Event> EventMergeEngine::rekeyedOccurrence(Run& run, const GoogleEvent& googleEvent,
@@ -397,7 +381,10 @@ void EventMergeEngine::mergeEvent(Run& run, const GoogleEvent& googleEvent) {
     }
 
     if (existing && run.merge.hasLiveTombstone(googleEvent)) {
-        if (existing->syncState() != SyncState::pending) removeRow(existing, m_context);
+        // A row with a change still queued (its send pending, or failed and
+        // waiting for its retry) is the user's: a deletion whose save was
+        // lost left the tombstone behind it.
+        if (existing->syncState() == SyncState::synced) removeRow(existing, m_context);
         return;
     }
     if (isCancelled(googleEvent)) {

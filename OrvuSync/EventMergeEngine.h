@@ -55,8 +55,9 @@ struct GoogleEvent;
 // overwritten by an insert of the same id. A live deletion tombstone (loaded
 // once per merge) never lets the event create or adopt a row (a matching
 // temporary row is taken out of the matcher and left as it is), and removes
-// an existing row unless it is `pending`. The focus links of the fetched
-// events are re-derived before their rows are merged. A field is written
+// an existing row unless it waits for Google (`pending`, or `failed`: a
+// change of it is still queued). The focus links of the fetched events are
+// re-derived before their rows are merged. A field is written
 // only when its value changes, so a repeated merge of unchanged events writes
 // no Event row. An event without a Google id is skipped. An empty calendar id
 // or a range that ends before it starts throws std::invalid_argument before
@@ -120,8 +121,8 @@ private:
                         std::optional<std::pair<Date, Date>> fetchedSpan);
     void readOccurrences(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
     void readChunk(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
-    Predicate candidateScope(const Run& run) const;
-    // The same test on a row in memory.
+    // Whether a temporary row may be matched by title and start (a twin the
+    // create did not name): the mode's scope of candidates.
     bool inCandidateScope(const Run& run, const Event& row) const;
     void prepareMatcher(Run& run);
     std::shared_ptr<Event> rekeyedOccurrence(Run& run, const GoogleEvent& googleEvent, const QString& rowID);

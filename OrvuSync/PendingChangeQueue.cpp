@@ -109,6 +109,12 @@ Date PendingChangeQueue::nextAttemptAt(qint64 retryCount, Date updatedAt) {
     return updatedAt.addingSeconds(static_cast<double>(retryDelay(retryCount).count()));
 }
 
+bool PendingChangeQueue::isSendable(qint64 retryCount, Date updatedAt, Date now,
+                                    std::optional<Date> backOffWaivedThrough) {
+    if (backOffWaivedThrough && updatedAt <= *backOffWaivedThrough) return true;
+    return nextAttemptAt(retryCount, updatedAt) <= now;
+}
+
 std::shared_ptr<PendingSyncMutation> PendingChangeQueue::record(
     ModelContext& context, const Event& event, const QString& accountEmail, const QString& operation,
     PendingMutationPayload payload, const Clock& clock,
@@ -212,7 +218,7 @@ std::shared_ptr<PendingSyncMutation> PendingChangeQueue::row(ModelContext& conte
 
 std::vector<QString> PendingChangeQueue::dueRowIDs(ModelContext& context,
                                                    const PendingChangeQueueClaims& claims, const Clock& clock,
-                                                   Waiting waiting) {
+                                                   std::optional<Date> backOffWaivedThrough) {
     struct Due {
         QString id;
         Date createdAt;
@@ -228,8 +234,7 @@ std::vector<QString> PendingChangeQueue::dueRowIDs(ModelContext& context,
             [&](std::vector<Value>& row) {
                 QString id = row[0].toText();
                 if (claimed.contains(id)) return;
-                if (waiting == Waiting::held && nextAttemptAt(row[1].toInteger(), row[2].toDate()) > now)
-                    return;
+                if (!isSendable(row[1].toInteger(), row[2].toDate(), now, backOffWaivedThrough)) return;
                 due.push_back({std::move(id), row[3].toDate()});
             });
     });
@@ -262,8 +267,15 @@ std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::rows(
 }
 
 std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::dueRows(
-    ModelContext& context, const PendingChangeQueueClaims& claims, const Clock& clock, Waiting waiting) {
-    return rows(context, dueRowIDs(context, claims, clock, waiting), claims);
+    ModelContext& context, const PendingChangeQueueClaims& claims, const Clock& clock,
+    std::optional<Date> backOffWaivedThrough) {
+    return rows(context, dueRowIDs(context, claims, clock, backOffWaivedThrough), claims);
+}
+
+qint64 PendingChangeQueue::waitingCount(ModelContext& context) {
+    return rollingBackOnFailure(context, [&] {
+        return context.fetchCount<PendingSyncMutation>(P::field("state") == QString(kQueued));
+    });
 }
 
 std::vector<PendingChange> PendingChangeQueue::dueChanges(ModelContext& context,
@@ -359,15 +371,42 @@ void PendingChangeQueue::rekey(ModelContext& context, const QString& fromEventID
                                const Clock& clock) {
     if (fromEventID == toEventID) return;
     rollingBackOnFailure(context, [&] {
-        for (const auto& row :
-             context.fetch<PendingSyncMutation>(FetchDescriptor{P::field("eventID") == fromEventID})) {
+        const auto moving =
+            context.fetch<PendingSyncMutation>(FetchDescriptor{P::field("eventID") == fromEventID});
+        if (moving.empty()) return;
+        auto staying = context.fetch<PendingSyncMutation>(FetchDescriptor{P::field("eventID") == toEventID});
+        for (const auto& row : moving) {
             if (row->operation() == QLatin1String(kCreate)) continue;
+            const auto twin = std::find_if(staying.begin(), staying.end(), [&](const auto& other) {
+                return !other->isDeleted() && other->accountEmail() == row->accountEmail() &&
+                       other->operation() == row->operation();
+            });
+            if (twin != staying.end()) {
+                // The later row's values win where both name a field.
+                const bool rowIsLater = (*twin)->updatedAt() <= row->updatedAt();
+                const PendingSyncMutation& earlier = rowIsLater ? **twin : *row;
+                const PendingSyncMutation& later = rowIsLater ? *row : **twin;
+                std::optional<PendingEventFields> joined =
+                    PendingEventFields::fromJsonText(earlier.changedFieldsJSON());
+                const std::optional<PendingEventFields> added =
+                    PendingEventFields::fromJsonText(later.changedFieldsJSON());
+                if (joined && added)
+                    joined->add(*added);
+                else
+                    joined.reset();
+                row->setChangedFieldsJSON(joined ? joined->jsonText() : std::nullopt);
+                if (!rowIsLater) row->setPayloadJSON((*twin)->payloadJSON());
+                row->setCreatedAt(std::min(row->createdAt(), (*twin)->createdAt()));
+                context.remove(*twin);
+            }
             row->setEventID(toEventID);
             // A row on its way keeps its version: its sender waits for this
             // id and sends under it, so its answer completes the row. (A new
             // version would read as a newer edit and send the change again.)
-            if (row->state() != QLatin1String(kInFlight))
+            if (row->state() != QLatin1String(kInFlight)) {
                 row->setUpdatedAt(nextVersion(row->updatedAt(), clock));
+                row->setRetryCount(0);
+            }
         }
     });
 }

@@ -120,6 +120,14 @@ public:
     // The wait after the row's last failure before it is due again.
     static std::chrono::seconds retryDelay(qint64 retryCount);
     static Date nextAttemptAt(qint64 retryCount, Date updatedAt);
+    // Whether a pass sends a row now: it is due, or `backOffWaivedThrough`
+    // is given and the row's last change (its last failure or recording)
+    // came no later than that instant. A send the user, a launch or the
+    // network's return asks for waives the back-off of everything queued
+    // until then, since those failures say nothing of the connection now;
+    // a row that fails again afterwards waits out its back-off.
+    static bool isSendable(qint64 retryCount, Date updatedAt, Date now,
+                           std::optional<Date> backOffWaivedThrough);
 
     // Inserts or updates the row of (event id, account, operation): calendar
     // id, payload and base etag from the event and the payload, state
@@ -175,20 +183,20 @@ public:
                                                  const PendingChangeQueueClaims& claims, const Clock& clock);
     // The same rows as dueChanges(), in the same order, as the context's
     // records: a pass that holds them finds each again without a read of
-    // the store while nothing else wrote it.
-    // `waiting` decides whether rows still in their back-off count: a send
-    // at a fresh start (a launch, the network back) takes them too, since
-    // their failures said nothing about the connection now.
-    enum class Waiting { held, included };
-    static std::vector<std::shared_ptr<PendingSyncMutation>> dueRows(ModelContext& context,
-                                                                     const PendingChangeQueueClaims& claims,
-                                                                     const Clock& clock,
-                                                                     Waiting waiting = Waiting::held);
+    // the store while nothing else wrote it. With `backOffWaivedThrough`,
+    // the rows isSendable() takes for it count as due too.
+    static std::vector<std::shared_ptr<PendingSyncMutation>> dueRows(
+        ModelContext& context, const PendingChangeQueueClaims& claims, const Clock& clock,
+        std::optional<Date> backOffWaivedThrough = std::nullopt);
     // The ids of the rows dueRows() gives, in the same order, read without
     // making their records: a pass over many rows makes them a few at a time
     // (rows()) rather than all at once.
     static std::vector<QString> dueRowIDs(ModelContext& context, const PendingChangeQueueClaims& claims,
-                                          const Clock& clock, Waiting waiting = Waiting::held);
+                                          const Clock& clock,
+                                          std::optional<Date> backOffWaivedThrough = std::nullopt);
+    // The rows waiting for Google: queued, not being sent (their last send
+    // failed, or none has been made yet).
+    static qint64 waitingCount(ModelContext& context);
     // The rows of `rowIDs` as the context's records, in that order, with one
     // read of the store; null for a row that is gone. Remembers where each
     // lives in `claims`.
@@ -234,9 +242,15 @@ public:
                                                 const PendingChangeQueueClaims* known = nullptr);
 
     // Re-points the rows of an event whose id changed (a temporary event that
-    // received its Google id), each queued one with a new version (one on its
-    // way keeps its own: its sender sends under the new id); "create" rows
-    // keep the old id, as their own sender removes them. Not saved.
+    // received its Google id, an event found in the calendar Google moved it
+    // to), each queued one with a new version and no failed attempts (its
+    // failures came from the old id, which no send could reach), so it is due
+    // at once; one on its way keeps its version (its sender sends under the
+    // new id). "create" rows keep the old
+    // id, as their own sender removes them. A row of the same account and
+    // operation that the new id holds already (the rows of a copy of the
+    // event that a merge stored) joins the re-pointed one: the fields both
+    // say changed go together, and one row is left. Not saved.
     static void rekey(ModelContext& context, const QString& fromEventID, const QString& toEventID,
                       const Clock& clock);
 

@@ -19,10 +19,12 @@ size_t qHash(const PendingEventMatcher::Key& key, size_t seed) noexcept {
 }
 
 PendingEventMatcher::PendingEventMatcher(const std::vector<std::shared_ptr<Event>>& events,
-                                         const std::function<bool(const Event&)>& isCandidate) {
+                                         const std::function<bool(const Event&)>& isCandidate,
+                                         const std::function<bool(const Event&)>& matchesByTitle) {
     for (const auto& event : events) {
         if (!event || !isCandidate(*event)) continue;
-        m_candidatesByKey[Key{event->calendarID(), event->title()}].push_back(event);
+        if (!matchesByTitle || matchesByTitle(*event))
+            m_candidatesByKey[Key{event->calendarID(), event->title()}].push_back(event);
         if (const auto insertID = Event::durableGoogleInsertID(event->googleEventID()))
             m_candidatesByInsert.insert(Event::compoundID(event->calendarID(), *insertID), event);
     }

@@ -36,10 +36,14 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    // Every event that passes `isCandidate` joins the list of its (calendarID,
-    // title) key, in the order given; the others are ignored.
+    // Every event that passes `isCandidate` joins the matcher, in the order
+    // given; the others are ignored. Of those, the ones `matchesByTitle`
+    // accepts (all when it is empty) also join the list of their
+    // (calendarID, title) key; the rest answer takeInsert() only: a fetched
+    // event is a create's own insert whatever the row's state or start.
     PendingEventMatcher(const std::vector<std::shared_ptr<Event>>& events,
-                        const std::function<bool(const Event&)>& isCandidate);
+                        const std::function<bool(const Event&)>& isCandidate,
+                        const std::function<bool(const Event&)>& matchesByTitle = {});
 
     // The row's Google id begins with "orvu-temp-" (case-sensitive), as a
     // local create leaves it until Google answers; its sync state does not
@@ -61,7 +65,7 @@ public:
     const QHash<Key, std::vector<std::shared_ptr<Event>>>& candidatesByKey() const {
         return m_candidatesByKey;
     }
-    bool isEmpty() const { return m_candidatesByKey.isEmpty(); }
+    bool isEmpty() const { return m_candidatesByKey.isEmpty() && m_candidatesByInsert.isEmpty(); }
 
 private:
     void forgetInsert(const Event& event);

@@ -142,9 +142,12 @@ void SyncManager::setPushSyncDebounceTask(std::shared_ptr<TaskHandle> task) {
 void SyncManager::attach(std::shared_ptr<CalendarRepository> repository) {
     if (m_repository && m_repository != repository) m_repository->replayShareInCycle = {};
     m_repository = std::move(repository);
-    m_sendEveryQueuedChange = m_repository != nullptr;
+    m_backOffWaivedThrough.reset();
     Q_EMIT repositoryChanged();
     if (!m_repository) return;
+    // Sends an earlier run left on their way are no one's now.
+    m_repository->releaseInterruptedSends();
+    m_backOffWaivedThrough = m_clock->now();
     m_repository->syncDelegate = m_syncDelegate.lock().get();
     m_repository->replayShareInCycle = [self = Weak(m_self)] { return runReplayShare(self); };
 }
@@ -187,7 +190,7 @@ void SyncManager::restartSyncLoop() {
 
 void SyncManager::networkDidChange(bool connected) {
     if (!connected || !m_repository) return;
-    m_sendEveryQueuedChange = true;
+    m_backOffWaivedThrough = m_clock->now();
     static_cast<void>(requestSync());  // runs by itself; a busy manager sends at its next cycle
 }
 
@@ -267,6 +270,12 @@ QCoro::Task<void> SyncManager::requestSync() {
 
 QCoro::Task<void> SyncManager::forceSync() {
     auto cycle = runSyncCycle(SyncCycleTrigger::manual);
+    co_await std::move(cycle);
+}
+
+QCoro::Task<void> SyncManager::requestRefresh() {
+    if (m_repository) m_backOffWaivedThrough = m_clock->now();
+    auto cycle = runSyncCycle(SyncCycleTrigger::scheduled);
     co_await std::move(cycle);
 }
 

@@ -121,8 +121,10 @@ public:
 
     // ---- Configuration ----
     // Keeps the repository (none detaches) and gives it the current delegate.
-    // The first cycle over a repository sends every queued change, those in
-    // their back-off too: a launch sends what an earlier run left queued.
+    // The changes an earlier run left on their way are released to the queue
+    // at once, and the cycles over a repository send every change queued
+    // before it was attached, those in their back-off too, share after share:
+    // a launch sends what an earlier run left queued.
     // The repository's drain runs its shares as this manager's cycles
     // (CalendarRepository::replayShareInCycle) until it is detached.
     void attach(std::shared_ptr<CalendarRepository> repository);
@@ -151,7 +153,13 @@ public:
 
     // ---- Requests; each returns when the cycle it ran or joined ends ----
     QCoro::Task<void> requestSync();
+    // A `manual` cycle. Like every refresh the user asks for (requestRefresh()),
+    // it sends every queued change now, those in their back-off too.
     QCoro::Task<void> forceSync();
+    // The refresh the user asks for from the calendar (its key): a
+    // `scheduled` cycle that sends every queued change now, back-off or not,
+    // share after share.
+    QCoro::Task<void> requestRefresh();
     // Waits kPushSyncDebounceDuration for more pushes, then runs one `push`
     // cycle. A push during the wait joins it; one after its cycle began is
     // remembered for one rerun.
@@ -262,7 +270,7 @@ public:
     std::function<std::exception_ptr()> calendarFetchFaultForTesting;
 
 public Q_SLOTS:
-    // The network came back (or went): on its return the next cycle sends
+    // The network came back (or went): on its return the next cycles send
     // every queued change, back-off or not, and one is asked for at once.
     void networkDidChange(bool connected);
     // The machine woke from a suspend. The monotonic clock the loop sleeps on
@@ -353,8 +361,11 @@ private:
     bool m_pushSyncHasStarted = false;
     int m_consecutiveRateLimitFails = 0;
 
-    // The next cycle's replay takes the rows still in their back-off too.
-    bool m_sendEveryQueuedChange = false;
+    // Every change queued until this instant goes with the next replays,
+    // back-off or not, share after share until a replay leaves none of them
+    // (PendingChangeQueue::isSendable): set by a launch, the network's
+    // return and a refresh the user asked for.
+    std::optional<Date> m_backOffWaivedThrough;
 
     // The loop's current sleep, which a wake interrupts for a re-check.
     CancellationToken m_loopSleep;

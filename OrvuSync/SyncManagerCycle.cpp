@@ -37,6 +37,9 @@ AppError partialFailureError(const CalendarRepositorySyncSummary& summary) {
 
 QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, CancellationToken cancellation) {
     const Weak self = m_self;
+    // What the user asks for sends every queued change now (or with the next
+    // cycle, when one runs already).
+    if (trigger == SyncCycleTrigger::manual && m_repository) m_backOffWaivedThrough = m_clock->now();
     if (isBusy()) {
         if (trigger == SyncCycleTrigger::push || trigger == SyncCycleTrigger::pushRerun)
             setPendingPushSyncRerun(true);
@@ -48,6 +51,8 @@ QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, Cancellati
         setConsecutiveRateLimitFails(0);
     }
     if (!m_connectivity()) {
+        // Sends left on their way (their process ended) wait in the queue.
+        if (m_repository) m_repository->releaseInterruptedSends();
         setLastSyncError(offlineError());
         co_return;
     }
@@ -64,13 +69,17 @@ QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, Cancellati
     }
 
     {
-        const auto waiting = std::exchange(m_sendEveryQueuedChange, false)
-                                 ? PendingChangeQueue::Waiting::included
-                                 : PendingChangeQueue::Waiting::held;
-        auto replay = repository->replayPendingMutationShare(cancellation, waiting, kReplaySendsPerCycle);
+        // Stuck or failing rows ahead of others do not hold them back: each
+        // is sent once per pass, and a share that leaves sendable rows is
+        // followed by the next at once.
+        const std::optional<Date> waived = m_backOffWaivedThrough;
+        auto replay = repository->replayPendingMutationShare(cancellation, waived, kReplaySendsPerCycle);
         const bool leftDue = co_await std::move(replay);
         if (!lock(self)) co_return;
         m_replayLeftDue = leftDue;
+        // None of them left: later failures wait out their back-off. (A
+        // waiver given meanwhile stays for the next cycle.)
+        if (!leftDue && m_backOffWaivedThrough == waived) m_backOffWaivedThrough.reset();
     }
 
     QSet<QString> snapshot;

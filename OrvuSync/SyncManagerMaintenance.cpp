@@ -175,8 +175,7 @@ QCoro::Task<void> SyncManager::rebuildLocalCalendarCache(MaintenanceProgress pro
     // are sent later.
     std::exception_ptr failure;
     try {
-        auto replay =
-            repository->replayPendingMutations({}, PendingChangeQueue::Waiting::held, kReplaySendsPerCycle);
+        auto replay = repository->replayPendingMutations({}, std::nullopt, kReplaySendsPerCycle);
         co_await std::move(replay);
     } catch (...) {
         failure = std::current_exception();

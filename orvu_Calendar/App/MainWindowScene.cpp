@@ -188,6 +188,7 @@ void MainWindowScene::makeWindow() {
         environment.hooks.connectZoom = m_context.meetingSignIns->connectZoom();
         environment.hooks.connectMicrosoft = m_context.meetingSignIns->connectMicrosoft();
     }
+    environment.responsivenessRecorder = m_context.responsivenessRecorder;
     if (ResponsivenessRecorder* recorder = m_context.responsivenessRecorder) {
         environment.hooks.recordAction = [recorder](const QString& action) {
             recorder->recordAction(action);
@@ -236,6 +237,7 @@ void MainWindowScene::installDeveloperSurfaces() {
         menu.startResponsivenessRecording = [recorder] { recorder->start(); };
         menu.stopResponsivenessRecording = [recorder] { recorder->stop(true); };
         menu.showResponsivenessReport = [recorder] { recorder->showReport(); };
+        menu.responsivenessRecorder = recorder;
     }
     new DeveloperMenu(m_window->menuBar(), std::move(menu), m_window.get());
 }

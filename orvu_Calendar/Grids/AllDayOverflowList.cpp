@@ -100,39 +100,18 @@ private:
     std::function<QMenu*(QWidget*)> m_menu;
 };
 
-// A task of the day: the all-day task pill, whose press outside its tick
-// opens the task and whose context click asks for its menu.
+// A task of the day: the all-day task pill (its press beside the tick
+// opens the task, its context click asks for its menu), as big as the event
+// rows' pills.
 class OverflowTaskRow : public AllDayTaskPill {
 public:
-    OverflowTaskRow(Inputs inputs, const AllDayOverflowList::Inputs& list,
-                    std::function<QMenu*(QWidget*)> menu, QWidget* parent)
-        : AllDayTaskPill(std::move(inputs), list.defaults, list.theme, list.calendar, parent),
-          m_menu(std::move(menu)) {
+    OverflowTaskRow(Inputs inputs, const AllDayOverflowList::Inputs& list, QWidget* parent)
+        : AllDayTaskPill(std::move(inputs), list.defaults, list.theme, list.calendar, parent) {
         setObjectName(QStringLiteral("allDayOverflowTaskRow"));
-        // As big as the event rows' pills.
         const QSizeF pill = shownPillSize(list).value_or(QSizeF(kPillWidth, 0));
         setFixedSize(static_cast<int>(std::floor(pill.width())),
                      std::max(sizeHint().height(), static_cast<int>(std::ceil(pill.height()))));
     }
-    void setOpen(std::function<void()> open) { m_open = std::move(open); }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && m_open &&
-            !checkRect().adjusted(-2, -2, 2, 2).contains(event->position())) {
-            event->accept();
-            m_open();
-            return;
-        }
-        AllDayTaskPill::mousePressEvent(event);
-    }
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        if (m_menu) popUp(m_menu(this), event);
-    }
-
-private:
-    std::function<void()> m_open;
-    std::function<QMenu*(QWidget*)> m_menu;
 };
 
 // The pill the all-day row would draw for the event in a column of the
@@ -211,13 +190,13 @@ AllDayOverflowList::AllDayOverflowList(Inputs inputs, Hooks hooks, QWidget* pare
             row->open = [hook = m_hooks.openFocusTask, item, event, row] { hook(item, event, row); };
     }
     for (const TaskChip& chip : std::as_const(m_inputs.taskChips)) {
-        AllDayTaskPill::Inputs pill{chip, m_inputs.timeMode, {}};
+        AllDayTaskPill::Inputs pill{chip, m_inputs.timeMode, {}, {}, {}};
         if (m_hooks.toggleTask) pill.onToggle = [hook = m_hooks.toggleTask, chip] { hook(chip); };
-        std::function<QMenu*(QWidget*)> menu;
+        if (m_hooks.openTask)
+            pill.onOpen = [hook = m_hooks.openTask, chip](QWidget* row) { hook(chip, row); };
         if (m_hooks.taskMenu)
-            menu = [hook = m_hooks.taskMenu, chip](QWidget* row) { return hook(chip, row); };
-        auto* row = new OverflowTaskRow(std::move(pill), m_inputs, std::move(menu), content);
-        if (m_hooks.openTask) row->setOpen([hook = m_hooks.openTask, chip, row] { hook(chip, row); });
+            pill.menu = [hook = m_hooks.taskMenu, chip](QWidget* row) { return hook(chip, row); };
+        auto* row = new OverflowTaskRow(std::move(pill), m_inputs, content);
         // Left-aligned, as the event rows draw their pills.
         column->addWidget(row, 0, Qt::AlignLeft);
         m_rows.append(row);

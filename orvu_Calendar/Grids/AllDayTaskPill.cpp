@@ -1,9 +1,11 @@
 #include "orvu_Calendar/Grids/AllDayTaskPill.h"
 
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolTip>
 #include <cmath>
 
@@ -11,8 +13,8 @@
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Text/Localization.h"
-#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
 
@@ -106,7 +108,20 @@ void AllDayTaskPill::mousePressEvent(QMouseEvent* event) {
         if (m_inputs.onToggle) m_inputs.onToggle();
         return;
     }
+    if (event->button() == Qt::LeftButton && m_inputs.onOpen) {
+        event->accept();
+        m_inputs.onOpen(this);
+        return;
+    }
     QWidget::mousePressEvent(event);
+}
+
+void AllDayTaskPill::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = m_inputs.menu ? m_inputs.menu(this) : nullptr;
+    if (!menu) return QWidget::contextMenuEvent(event);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 bool AllDayTaskPill::event(QEvent* event) {

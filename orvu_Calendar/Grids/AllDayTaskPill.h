@@ -10,6 +10,8 @@
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/ViewData/TaskChip.h"
 
+class QMenu;
+
 namespace orvu {
 
 class UserDefaults;
@@ -18,8 +20,9 @@ class UserDefaults;
 // title (one line, cut at the tail) and, for a placed task, its start time,
 // which stays whole; tinted with the task list's colour (TaskListTint), at
 // 55 % opacity when completed (not struck through). A press on the check
-// runs `onToggle`; other presses are the opener's (TaskChipOpening, which
-// the owner attaches, together with the chip's menu and picker).
+// runs `onToggle`; a left press elsewhere runs `onOpen` when given (the
+// lists of a day's further items open the task's card so), else it is the
+// owner's opener's (TaskChipOpening); a context click shows `menu`'s menu.
 class AllDayTaskPill : public QWidget {
     Q_OBJECT
 
@@ -28,6 +31,11 @@ public:
         TaskChip chip;
         TimeDisplayMode timeMode = TimeDisplayMode::system;
         std::function<void()> onToggle;
+        // A left press beside the check; it gets this pill.
+        std::function<void(QWidget* pill)> onOpen;
+        // The task's menu, parented to this pill (null: none); the pill
+        // deletes it once closed.
+        std::function<QMenu*(QWidget* pill)> menu;
     };
 
     AllDayTaskPill(Inputs inputs, std::shared_ptr<UserDefaults> defaults, const AppTheme& theme,
@@ -45,6 +53,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Grids/CalendarLabWeekCanvas.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -8,6 +9,7 @@
 
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuUI/Theme/ThemedPalette.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Grids/CalendarLabDrawingView.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
@@ -34,7 +36,13 @@ CalendarLabWeekCanvas::CalendarLabWeekCanvas(QWidget* parent)
     m_scroll->setWidgetResizable(false);
     m_scroll->setWidget(m_grid);
     m_header->raise();
+    m_scroll->viewport()->installEventFilter(this);
     layoutViews();
+}
+
+bool CalendarLabWeekCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) layoutViews();
+    return QWidget::eventFilter(watched, event);
 }
 
 CalendarLabWeekCanvas::~CalendarLabWeekCanvas() = default;
@@ -88,20 +96,32 @@ void CalendarLabWeekCanvas::layoutViews() {
 }
 
 CalendarLabAppKitWeek::CalendarLabAppKitWeek(std::shared_ptr<const UserDefaults> defaults, QWidget* parent)
-    : QWidget(parent), m_defaults(std::move(defaults)), m_canvas(new CalendarLabWeekCanvas(this)) {
+    : QWidget(parent),
+      m_defaults(std::move(defaults)),
+      m_caption(new QLabel(CalendarLabWeekCanvas::caption(), this)),
+      m_canvas(new CalendarLabWeekCanvas(this)) {
+    setObjectName(QStringLiteral("labWeek"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* label = new QLabel(CalendarLabWeekCanvas::caption(), this);
-    label->setObjectName(QStringLiteral("labWeekCaption"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setContentsMargins(6, 6, 6, 6);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    label->setFont(small);
-    column->addWidget(label);
+    m_caption->setObjectName(QStringLiteral("labWeekCaption"));
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setContentsMargins(6, 6, 6, 6);
+    m_caption->setForegroundRole(QPalette::PlaceholderText);
+    column->addWidget(m_caption);
     column->addWidget(m_canvas, 1);
+    setTheme(AppTheme::fallback());
+}
+
+void CalendarLabAppKitWeek::setTheme(const AppTheme& theme) {
+    QPalette colours = themedPalette(palette(), theme, theme.palette.canvas);
+    colours.setColor(QPalette::Base, theme.palette.canvas);
+    colours.setColor(QPalette::Text, theme.palette.textPrimary);
+    colours.setColor(QPalette::PlaceholderText, theme.palette.textSecondary);
+    colours.setColor(QPalette::Mid, theme.palette.border);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    m_caption->setFont(theme.typography.font(11, QFont::Normal));
 }
 
 bool CalendarLabAppKitWeek::update(Date date, const std::vector<CalendarRenderEvent>& events,

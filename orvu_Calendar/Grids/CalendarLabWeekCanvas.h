@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/ViewData/CalendarLabWeekContent.h"
 
 class QLabel;
@@ -23,9 +24,11 @@ class UserDefaults;
 // The experimental read-only week renderer: a header strip over a
 // vertically scrolling 24-hour grid, painted straight from the events with
 // simplified tiles. No editing, popovers, menus, tasks or second time zone;
-// only keyboard scrolling. The main window shows it in place of the week
-// grid exactly when `shows(recorder)` (the recorder's renderer is experimental,
-// which it is not until someone chooses it).
+// only keyboard scrolling and the items it gives to assistive technology.
+// The main window shows it in place of the week grid exactly when
+// `shows(recorder)` (the recorder's renderer is experimental, which it is
+// not until someone chooses it in the Developer menu or the responsiveness
+// report).
 //
 // update() rebuilds the content only when the date, the revision, the set of
 // visible calendars, the settings or the calendars' colours differ from the
@@ -58,6 +61,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The scroll area's viewport settles its width once it shows: the strips follow it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutViews();
@@ -73,12 +78,17 @@ private:
     int m_buildCount = 0;
 };
 
-// The renderer as the main window places it: the caption above the canvas.
+// The renderer as the main window places it: the caption (the caption
+// font, the secondary text colour, 6 points around it) above the canvas.
 class CalendarLabAppKitWeek : public QWidget {
     Q_OBJECT
 
 public:
     explicit CalendarLabAppKitWeek(std::shared_ptr<const UserDefaults> defaults, QWidget* parent = nullptr);
+
+    // The theme's canvas, text and separator colours and its caption font.
+    void setTheme(const AppTheme& theme);
+    QLabel& caption() const { return *m_caption; }
 
     // Reads the settings from the defaults at each call.
     bool update(Date date, const std::vector<CalendarRenderEvent>& events,
@@ -89,6 +99,7 @@ public:
 
 private:
     std::shared_ptr<const UserDefaults> m_defaults;
+    QLabel* m_caption;
     CalendarLabWeekCanvas* m_canvas;
 };
 

@@ -23,8 +23,10 @@ class EventClipboard;
 class ModelContext;
 class UserDefaults;
 
-// Turns one item of a week grid into its context menu: the event menu of a
-// tile or pill, the empty-slot menu of a day. Every entry ends in the host's
+// Turns one item of a calendar grid or list into its context menu: the event
+// menu of a tile, pill or listed snapshot (the week's all-day overflow list,
+// a month day's more-events list), only while its event is stored; the
+// empty-slot menu of a day. Every entry ends in the host's
 // EventActionHandler and reads the handler's action when it is chosen, so an
 // action the window replaced while the menu was open is the one that runs.
 // A plain value: a host fills one from its inputs when a menu is asked for,

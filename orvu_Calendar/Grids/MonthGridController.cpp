@@ -1,4 +1,3 @@
-#include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 
 #include <QtWidgets/QMenu>
@@ -12,7 +11,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
+#include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
 #include "orvu_Calendar/Grids/MonthMoreList.h"
@@ -22,8 +21,9 @@
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
+#include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 
@@ -374,6 +374,32 @@ void MonthGridController::showMoreList(const MonthDayRefs& day, MonthWeekRowView
     callbacks.onToggleFocusTask = [self](const FocusTaskMerge::Item& item) {
         if (self) self->toggleFocus(item);
     };
+    // The task rows and the focus blocks serving a task open their task in
+    // place of the list and have their task's menu, as in the grid. A task
+    // is looked up again in the row: one gone since the list opened does nothing.
+    const auto liveChip = [anchor](const QString& chipID) -> std::optional<TaskChip> {
+        if (anchor)
+            for (const MonthDayRefs& refs : anchor->refs())
+                for (const TaskChip& chip : refs.taskChips)
+                    if (chip.id == chipID) return chip;
+        return std::nullopt;
+    };
+    callbacks.openTask = [self, anchor, anchorArea, liveChip](const TaskChip& chip, QWidget*) {
+        if (!self || !anchor || !self->m_context) return;
+        if (const auto live = liveChip(chip.id)) self->showTaskChip(*live, false, *anchor, anchorArea);
+    };
+    callbacks.taskMenu = [self, anchor, anchorArea, liveChip](const TaskChip& chip, QWidget* row) -> QMenu* {
+        if (!self || !anchor || !self->m_context) return nullptr;
+        const auto live = liveChip(chip.id);
+        return live ? self->taskChipMenu(*live, *anchor, anchorArea, row) : nullptr;
+    };
+    callbacks.openFocusTask = [self, anchor, anchorArea](const FocusTaskMerge::Item& item,
+                                                         const CalendarRenderEvent& block, QWidget*) {
+        if (self && anchor && self->m_context) self->showFocusTask(item, block, *anchor, anchorArea);
+    };
+    callbacks.focusTaskMenu = [self](const FocusTaskMerge::Item& item, QWidget* row) -> QMenu* {
+        return self && self->m_context ? self->focusTaskMenu(item, row) : nullptr;
+    };
     callbacks.defaults = m_deps.defaults;
     auto* list = new MonthMoreList(std::move(inputs), std::move(callbacks));
     m_presenter->present(list, GridPopoverPresenter::Presented::other(), anchorRect(rect), &row,
@@ -397,19 +423,7 @@ QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, Month
             const CalendarRenderEvent* event = row.event(target->column, target->id);
             if (!event) return nullptr;
             if (const auto item = day.focusTasks.find(target->id); item != day.focusTasks.end()) {
-                FocusTaskMenuContent content;
-                content.item = item->second;
-                content.actions = m_deps.taskActions;
-                content.context = m_context->modelContext;
-                const QPointer<EventActionHandler> actions = m_context->actions;
-                content.inspectTask = [actions](const QString& taskID, bool edit) {
-                    if (actions && actions->inspectTask()) actions->inspectTask()(taskID, edit);
-                };
-                content.inspectEvent = [actions](Event& event) {
-                    if (actions && actions->inspectEvent()) actions->inspectEvent()(event);
-                };
-                content.removeBlocks = FocusScheduling::blockRemover(actions, m_context->modelContext);
-                QMenu* menu = buildMenu(content.entries(), &row);
+                QMenu* menu = focusTaskMenu(item->second, &row);
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 return menu;
             }
@@ -419,12 +433,7 @@ QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, Month
             const auto chip = std::find_if(day.taskChips.begin(), day.taskChips.end(),
                                            [&](const TaskChip& c) { return c.id == target->id; });
             if (chip == day.taskChips.end() || !row.rect(*target)) return nullptr;
-            TaskChipMenuContent content;
-            content.chip = *chip;
-            content.actions = m_deps.taskActions;
-            content.context = m_context->modelContext;
-            content.onSetTime = timePickerOpener(*chip, row, *row.rect(*target));
-            QMenu* menu = buildMenu(content.entries(), &row);
+            QMenu* menu = taskChipMenu(*chip, row, *row.rect(*target), &row);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             return menu;
         }
@@ -449,6 +458,36 @@ QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, Month
         }
     }
     return nullptr;
+}
+
+QMenu* MonthGridController::focusTaskMenu(const FocusTaskMerge::Item& item, QWidget* parent) const {
+    FocusTaskMenuContent content;
+    content.item = item;
+    content.actions = m_deps.taskActions;
+    content.context = m_context ? m_context->modelContext : nullptr;
+    const QPointer<EventActionHandler> actions = m_context ? m_context->actions : nullptr;
+    content.inspectTask = [actions](const QString& taskID, bool edit) {
+        if (actions && actions->inspectTask()) actions->inspectTask()(taskID, edit);
+    };
+    content.inspectEvent = [actions](Event& event) {
+        if (actions && actions->inspectEvent()) actions->inspectEvent()(event);
+    };
+    content.removeBlocks = FocusScheduling::blockRemover(actions, content.context);
+    QMenu* menu = buildMenu(content.entries(), parent);
+    menu->setObjectName(QStringLiteral("focusTaskContextMenu"));
+    return menu;
+}
+
+QMenu* MonthGridController::taskChipMenu(const TaskChip& chip, MonthWeekRowView& row, QRectF rect,
+                                         QWidget* parent) {
+    TaskChipMenuContent content;
+    content.chip = chip;
+    content.actions = m_deps.taskActions;
+    content.context = m_context ? m_context->modelContext : nullptr;
+    content.onSetTime = timePickerOpener(chip, row, rect);
+    QMenu* menu = buildMenu(content.entries(), parent);
+    menu->setObjectName(QStringLiteral("taskChipContextMenu"));
+    return menu;
 }
 
 std::shared_ptr<Event> MonthGridController::movableEvent(const QString& text) const {

@@ -17,9 +17,9 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
-#include "orvu_Calendar/ViewData/MonthDayRefs.h"
 #include "orvu_Calendar/Grids/MonthTarget.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/MonthDayRefs.h"
 
 class QMenu;
 
@@ -150,6 +150,10 @@ private:
     void toggleCompletion(const TaskChip& chip);
     void toggleFocus(const FocusTaskMerge::Item& item);
     void showMoreList(const MonthDayRefs& day, MonthWeekRowView& row, QRectF rect);
+    // The menus of a focus block serving a task and of a task chip, parented
+    // to `parent`; "Set time…" shows the picker at `rect` in `row`.
+    QMenu* focusTaskMenu(const FocusTaskMerge::Item& item, QWidget* parent) const;
+    QMenu* taskChipMenu(const TaskChip& chip, MonthWeekRowView& row, QRectF rect, QWidget* parent);
     void focusEvent(const Notification& notification);
     void editPresentedEvent();
     QColor calendarColor(const QString& calendarID) const;

@@ -20,6 +20,7 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuUI/Grid/GridMonthTime.h"
 #include "orvu_Calendar/Grids/AllDayTaskPill.h"
+#include "orvu_Calendar/Grids/MonthMoreEventRow.h"
 #include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
@@ -27,106 +28,6 @@ namespace orvu {
 namespace {
 
 const QColor kFallbackBlue(66, 133, 244);
-
-// One event of the list: a pill for an all-day event, an accent bar, time
-// and title for a timed one; a focus block with a task shows a toggle.
-class EventRow : public QWidget {
-public:
-    struct Look {
-        QString title;
-        QString time;
-        EventTilePalette palette;
-        bool isAllDay = false;
-        bool struck = false;
-        bool dashed = false;
-        double opacity = 1;
-        std::optional<bool> focusDone;  // a focus block with a task
-        QColor titleColor;
-        QColor timeColor;
-    };
-
-    EventRow(Look look, const AppTheme& theme, std::function<void()> open, std::function<void()> toggle,
-             std::function<QMenu*(QWidget*)> menu, QWidget* parent)
-        : QWidget(parent),
-          m_look(std::move(look)),
-          m_theme(theme),
-          m_open(std::move(open)),
-          m_toggle(std::move(toggle)),
-          m_menu(std::move(menu)) {
-        setAccessibleName(m_look.title);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setOpacity(m_look.opacity);
-        const QRectF area = QRectF(rect()).adjusted(0, 1, 0, -1);
-        QFont titleFont = m_theme.typography.font(11, m_look.isAllDay ? QFont::Medium : QFont::Normal);
-        titleFont.setStrikeOut(m_look.struck);
-        if (m_look.isAllDay) {
-            const QRectF pill = area.adjusted(2, 0, -2, 0);
-            QPainterPath path;
-            path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-            p.fillPath(path, m_look.palette.bg);
-            QPen pen(m_look.palette.stroke, 1);
-            if (m_look.dashed) pen.setStyle(Qt::DashLine);
-            p.setPen(pen);
-            p.drawPath(path);
-            p.setFont(titleFont);
-            p.setPen(m_look.palette.fg);
-            p.drawText(pill.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       p.fontMetrics().elidedText(m_look.title, Qt::ElideRight,
-                                                  static_cast<int>(pill.width() - 16)));
-            return;
-        }
-        double x = 3;
-        if (m_look.focusDone) {
-            const QRectF box(x, area.center().y() - 5, 10, 10);
-            p.setPen(QPen(m_look.palette.accent, 1.2));
-            p.setBrush(*m_look.focusDone ? m_look.palette.accent : QColor(Qt::transparent));
-            p.drawEllipse(box);
-            m_tick = box.adjusted(-2, -2, 2, 2);
-            x += 14;
-        }
-        QPainterPath bar;
-        bar.addRoundedRect(QRectF(x, 2, 3, height() - 4), 1, 1);
-        p.fillPath(bar, m_look.palette.accent);
-        x += 7;
-        p.setFont(m_theme.typography.font(11, QFont::Normal));
-        p.setPen(m_look.timeColor);
-        // At least the empty placeholder's 31 points; a 12-hour time is wider.
-        const double timeWidth = std::max(31.0, p.fontMetrics().horizontalAdvance(m_look.time) + 1.0);
-        const QRectF timeBox(x, 0, timeWidth, height());
-        if (!m_look.time.isEmpty()) p.drawText(timeBox, Qt::AlignVCenter | Qt::AlignLeft, m_look.time);
-        x += timeWidth + 4;
-        p.setFont(titleFont);
-        p.setPen(m_look.titleColor);
-        p.drawText(
-            QRectF(x, 0, width() - x - 3, height()), Qt::AlignVCenter | Qt::AlignLeft,
-            p.fontMetrics().elidedText(m_look.title, Qt::ElideRight, static_cast<int>(width() - x - 3)));
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
-        if (m_look.focusDone) {
-            if (m_tick.contains(event->position()) && m_toggle) m_toggle();
-            return;
-        }
-        if (m_open) m_open();
-    }
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        if (m_look.focusDone || !m_menu) return;
-        if (QMenu* menu = m_menu(this)) menu->popup(event->globalPos());
-    }
-
-private:
-    Look m_look;
-    AppTheme m_theme;
-    std::function<void()> m_open;
-    std::function<void()> m_toggle;
-    std::function<QMenu*(QWidget*)> m_menu;
-    QRectF m_tick;
-};
 
 }  // namespace
 
@@ -232,6 +133,7 @@ QWidget* MonthMoreList::makeRow(qsizetype index) {
     const qsizetype eventCount = static_cast<qsizetype>(m_inputs.day.events.size());
     const AppTheme& theme = m_inputs.theme;
     if (index >= eventCount) {
+        // The task's own pill, which opens the task and has its menu.
         const TaskChip& chip = m_inputs.day.taskChips[index - eventCount];
         AllDayTaskPill::Inputs pill;
         pill.chip = chip;
@@ -239,81 +141,116 @@ QWidget* MonthMoreList::makeRow(qsizetype index) {
         pill.onToggle = [toggle = m_callbacks.onToggleTaskChip, chip] {
             if (toggle) toggle(chip);
         };
+        if (m_callbacks.openTask)
+            pill.onOpen = [open = m_callbacks.openTask, chip](QWidget* row) { open(chip, row); };
+        if (m_callbacks.taskMenu)
+            pill.menu = [menu = m_callbacks.taskMenu, chip](QWidget* row) { return menu(chip, row); };
         return new AllDayTaskPill(std::move(pill), m_callbacks.defaults, theme, m_inputs.calendar,
                                   m_rowsHost);
     }
     const CalendarRenderEvent& event = m_inputs.day.events[static_cast<std::size_t>(index)];
-    const auto item = m_inputs.day.focusTasks.find(event.id);
-    const bool hasItem = item != m_inputs.day.focusTasks.end();
+    const auto found = m_inputs.day.focusTasks.find(event.id);
+    const FocusTaskMerge::Item* item = found != m_inputs.day.focusTasks.end() ? &found->second : nullptr;
+    MonthMoreEventRow::Actions actions;
+    if (item) {
+        // A focus block serving a task acts as that task.
+        actions.toggle = [callback = m_callbacks.onToggleFocusTask, focus = *item] {
+            if (callback) callback(focus);
+        };
+        if (m_callbacks.openFocusTask)
+            actions.open = [callback = m_callbacks.openFocusTask, focus = *item, event](QWidget* row) {
+                callback(focus, event, row);
+            };
+        if (m_callbacks.focusTaskMenu)
+            actions.menu = [callback = m_callbacks.focusTaskMenu, focus = *item](QWidget* row) {
+                return callback(focus, row);
+            };
+    } else {
+        actions.open = [callback = m_callbacks.onOpenEvent, eventID = event.id](QWidget*) {
+            if (callback) callback(eventID);
+        };
+        actions.menu = [callback = m_callbacks.eventMenu, eventID = event.id](QWidget* row) -> QMenu* {
+            return callback ? callback(eventID, row) : nullptr;
+        };
+    }
+    return new MonthMoreEventRow(rowLook(event, item, m_inputs, m_callbacks.defaults.get()), theme,
+                                 std::move(actions), m_rowsHost);
+}
 
+MonthMoreEventRow::Look MonthMoreList::rowLook(const CalendarRenderEvent& event,
+                                               const FocusTaskMerge::Item* item, const Inputs& inputs,
+                                               const UserDefaults* defaults) {
+    const AppTheme& theme = inputs.theme;
     QColor brand;
-    if (hasItem) {
-        brand = m_callbacks.defaults ? TaskListTint::brand(item->second.listGoogleID, *m_callbacks.defaults)
-                                     : kFallbackBlue;
+    if (item) {
+        brand = defaults ? TaskListTint::brand(item->listGoogleID, *defaults) : kFallbackBlue;
     } else {
         // A colour id that names no colour draws in the calendar's colour.
         const std::optional<QColor> own = event.eventColor();
-        if (own && own->isValid() && own->alpha() > 0) {
-            brand = *own;
-        } else {
-            brand = m_inputs.calendarColors.value(event.calendarID, kFallbackBlue);
-        }
+        brand = own && own->isValid() && own->alpha() > 0
+                    ? *own
+                    : inputs.calendarColors.value(event.calendarID, kFallbackBlue);
     }
-    const TileState state = rowState(event, m_inputs.accountEmails, m_inputs.calendars);
-    EventRow::Look look;
+    CalendarEventTilePresentation presentation = event.tilePresentation();
+    if (item)
+        presentation.focusTask =
+            CalendarEventTilePresentation::FocusTask{item->displayTitle(), item->isCompleted, {}};
+    const TileState state = rowState(event, inputs.accountEmails, inputs.calendars);
+    MonthMoreEventRow::Look look;
     look.palette = EventTileColors::resolve(brand, theme.scheme, state);
     if (state == TileState::declined || state == TileState::cancelled) {
         look.palette.bg = Qt::transparent;
         QColor grey(Qt::gray);
         grey.setAlphaF(0.7f);
         look.palette.stroke = grey;
-        look.struck = true;
-        look.dashed = true;
+        look.palette.strikethrough = true;
+        look.palette.strokeIsDashed = true;
     }
-    look.struck = look.struck || look.palette.strikethrough;
-    look.dashed = look.dashed || look.palette.strokeIsDashed;
+    look.struck = look.palette.strikethrough;
+    look.dashed = look.palette.strokeIsDashed;
+    look.outlined = look.dashed || state == TileState::pending || state == TileState::free;
     look.isAllDay = event.presentsAsAllDay;
-    look.title = hasItem ? item->second.displayTitle() : event.displayTitle;
-    look.time = timeText(event, m_inputs.day.date, m_inputs.calendar, m_inputs.timeMode);
-    const bool dims = !m_callbacks.defaults ||
-                      !m_callbacks.defaults->object(QStringLiteral("dimPastEvents")).isValid() ||
-                      m_callbacks.defaults->boolValue(QStringLiteral("dimPastEvents"));
-    look.opacity = fades(event, m_inputs.day.date, m_inputs.now, dims, m_inputs.calendar) ? kPastOpacity : 1;
-    if (hasItem) {
-        look.focusDone = item->second.isCompleted;
-        if (item->second.isCompleted) look.opacity = look.palette.dimOpacity * kPastOpacity;
+    look.title = item ? item->displayTitle() : event.displayTitle;
+    if (!look.isAllDay) look.time = timeText(event, inputs.day.date, inputs.calendar, inputs.timeMode);
+
+    // The leading symbol: a focus block's task toggle, else the event's glyph.
+    if (item && !look.isAllDay) {
+        look.focusDone = item->isCompleted;
+        look.leadingSymbol =
+            item->isCompleted ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
+        look.leadingColor = item->isCompleted ? look.palette.accent : look.palette.fgSecondary;
+    } else if (const std::optional<TileGlyph> glyph = presentation.glyph(inputs.accountEmails)) {
+        look.leadingSymbol = glyph->symbolName();
+        look.leadingColor = look.isAllDay ? look.palette.fgSecondary : look.palette.accent;
     }
+    if (const std::optional<TileBadge> badge = presentation.badge()) {
+        look.badgeSymbol = tileBadgeRawValue(*badge);
+        look.badgeColor = look.isAllDay ? look.palette.fgSecondary : theme.palette.textSecondary;
+    }
+
+    // Colours: a muted row in its palette, others in the theme's text
+    // colours, faint outside the month in view.
+    const bool subdued =
+        state == TileState::declined || state == TileState::cancelled || state == TileState::pending;
     look.titleColor = look.palette.fg;
     look.timeColor = look.palette.fgSecondary;
-    if (!m_inputs.day.isCurrentMonth && !look.isAllDay) {
-        QColor title = theme.palette.textSecondary;
-        title.setAlphaF(0.35f);
-        QColor time = theme.palette.textSecondary;
-        time.setAlphaF(0.25f);
-        look.titleColor = title;
-        look.timeColor = time;
-    } else if (!look.isAllDay) {
-        look.titleColor = theme.palette.textPrimary;
+    if (!look.isAllDay && !subdued) {
+        look.titleColor = theme.palette.textSecondary;
         look.timeColor = theme.palette.textSecondary;
+        if (inputs.day.isCurrentMonth) {
+            look.titleColor = theme.palette.textPrimary;
+        } else {
+            look.titleColor.setAlphaF(0.35f);
+            look.timeColor.setAlphaF(0.25f);
+        }
     }
-    const QString eventID = event.id;
-    std::function<void()> toggle;
-    if (hasItem)
-        toggle = [callback = m_callbacks.onToggleFocusTask, focus = item->second] {
-            if (callback) callback(focus);
-        };
-    auto* row = new EventRow(
-        std::move(look), theme,
-        [callback = m_callbacks.onOpenEvent, eventID] {
-            if (callback) callback(eventID);
-        },
-        std::move(toggle),
-        [callback = m_callbacks.eventMenu, eventID](QWidget* parent) -> QMenu* {
-            return callback ? callback(eventID, parent) : nullptr;
-        },
-        m_rowsHost);
-    row->setObjectName(QStringLiteral("monthMoreEventRow"));
-    return row;
+
+    const bool dims = !defaults || !defaults->object(QStringLiteral("dimPastEvents")).isValid() ||
+                      defaults->boolValue(QStringLiteral("dimPastEvents"));
+    look.opacity = look.palette.dimOpacity;
+    if (fades(event, inputs.day.date, inputs.now, dims, inputs.calendar)) look.opacity *= kPastOpacity;
+    if (item && item->isCompleted && !look.isAllDay) look.opacity *= kPastOpacity;
+    return look;
 }
 
 }  // namespace orvu

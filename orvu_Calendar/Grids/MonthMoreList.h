@@ -13,6 +13,7 @@
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/MonthMoreEventRow.h"
 #include "orvu_Calendar/ViewData/MonthDayRefs.h"
 
 class QMenu;
@@ -29,11 +30,15 @@ class UserDefaults;
 // The list is at most kMaxScrollHeight high, its height computed from the
 // counts; rows are built only as they scroll into view.
 //
-// An event row opens its event (`onOpenEvent`) and has the event menu; a
-// focus block with a task has a completion toggle instead; a task row is
-// the all-day task pill with its own toggle. A finished event of today
-// fades while "dimPastEvents" is on; an accepted event of a calendar the
-// user cannot edit is drawn free. Main thread only.
+// An event row (MonthMoreEventRow) shows the event's leading symbol, its
+// badge and, at its end, its time; it opens its event (`onOpenEvent`) and
+// has the event menu. A focus block serving a task acts as that task: its
+// toggle completes the task, a click opens the task (`openFocusTask`), a
+// context click asks for the focus-task menu. A task row is the all-day
+// task pill, which opens its task (`openTask`) and has its menu, as in the
+// week's all-day overflow list. A finished event of today fades while
+// "dimPastEvents" is on; an accepted event of a calendar the user cannot
+// edit is drawn free. Main thread only.
 class MonthMoreList : public QWidget {
     Q_OBJECT
 
@@ -56,11 +61,17 @@ public:
         AppTheme theme = AppTheme::fallback();
         GregorianCalendar calendar = GregorianCalendar::current();
     };
+    // Menus are parented to the row that asks; the row deletes them once closed.
     struct Callbacks {
         std::function<void(const QString& eventID)> onOpenEvent;
         std::function<QMenu*(const QString& eventID, QWidget* parent)> eventMenu;
         std::function<void(const TaskChip& chip)> onToggleTaskChip;
+        std::function<void(const TaskChip& chip, QWidget* row)> openTask;
+        std::function<QMenu*(const TaskChip& chip, QWidget* row)> taskMenu;
         std::function<void(const FocusTaskMerge::Item& item)> onToggleFocusTask;
+        std::function<void(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block, QWidget* row)>
+            openFocusTask;
+        std::function<QMenu*(const FocusTaskMerge::Item& item, QWidget* row)> focusTaskMenu;
         std::shared_ptr<UserDefaults> defaults;  // "dimPastEvents", the task tints
     };
 
@@ -83,6 +94,11 @@ public:
     // the user cannot edit is drawn free.
     static TileState rowState(const CalendarRenderEvent& event, const QStringList& accountEmails,
                               const std::vector<std::shared_ptr<Calendar>>& calendars);
+
+    // What the row of `event` draws: its colours, symbols, title and time;
+    // `item` is the task a focus block serves (null for none).
+    static MonthMoreEventRow::Look rowLook(const CalendarRenderEvent& event, const FocusTaskMerge::Item* item,
+                                           const Inputs& inputs, const UserDefaults* defaults);
 
     QSize sizeHint() const override;
 

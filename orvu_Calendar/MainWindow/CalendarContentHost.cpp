@@ -13,6 +13,8 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/TaskCalendarQuery.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
+#include "orvu_Calendar/Grids/CalendarLabWeekCanvas.h"
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
@@ -70,6 +72,10 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
     connect(&m_model, &MainWindowModel::todayFlashTokenChanged, this, [this] {
         if (WeekView* week = weekView()) week->setTodayFlashToken(m_model.todayFlashToken());
     });
+    if (ResponsivenessRecorder* recorder = m_env.responsivenessRecorder)
+        connect(recorder, &ResponsivenessRecorder::rendererChanged, this, [this] {
+            if (m_shownMode == CalendarViewMode::week) showPage();
+        });
     NotificationCenter& center =
         m_env.notifications ? *m_env.notifications : NotificationCenter::defaultCenter();
     m_zoneObserver = center.addObserver(
@@ -113,6 +119,10 @@ WeekView* CalendarContentHost::weekView() const {
     return qobject_cast<WeekView*>(m_page.data());
 }
 
+CalendarLabAppKitWeek* CalendarContentHost::labWeek() const {
+    return qobject_cast<CalendarLabAppKitWeek*>(m_page.data());
+}
+
 void CalendarContentHost::setData(std::shared_ptr<const CalendarRenderData> data, quint64 revision) {
     m_data = std::move(data);
     m_revision = revision;
@@ -139,7 +149,9 @@ void CalendarContentHost::showPage() {
             next = makeDayPage();
             break;
         case CalendarViewMode::week:
-            next = makeWeekPage();
+            next = m_env.responsivenessRecorder && CalendarLabWeekCanvas::shows(*m_env.responsivenessRecorder)
+                       ? makeLabWeekPage()
+                       : makeWeekPage();
             break;
         case CalendarViewMode::month:
             next = makeMonthPage();
@@ -252,6 +264,12 @@ QWidget* CalendarContentHost::makeWeekPage() {
     return page;
 }
 
+QWidget* CalendarContentHost::makeLabWeekPage() {
+    auto* page = new CalendarLabAppKitWeek(m_env.defaults, this);
+    page->setTheme(m_theme);
+    return page;
+}
+
 QWidget* CalendarContentHost::makeMonthPage() {
     MonthView::Environment environment;
     fillPageEnvironment(environment);
@@ -353,6 +371,9 @@ void CalendarContentHost::pushData() {
     } else if (auto* month = qobject_cast<MonthView*>(m_page.data())) {
         month->setCalendars(content.calendars, content.accountEmails);
         if (m_data) month->setRenderData(m_data, m_revision);
+    } else if (CalendarLabAppKitWeek* lab = labWeek()) {
+        lab->update(m_model.selectedDate(), m_data ? m_data->events : std::vector<CalendarRenderEvent>{},
+                    content.calendars, m_revision);
     }
 }
 
@@ -360,6 +381,7 @@ void CalendarContentHost::selectedDateChanged() {
     const Date date = m_model.selectedDate();
     if (DayView* day = dayView()) day->setSelectedDate(date);
     if (WeekView* week = weekView()) week->setSelectedDate(date);
+    if (labWeek()) pushData();
     prepareOtherPages();
 }
 

@@ -18,6 +18,7 @@ class QStackedLayout;
 
 namespace orvu {
 
+class CalendarLabAppKitWeek;
 class CalendarSelectionMenuState;
 class Clock;
 class DayView;
@@ -25,6 +26,7 @@ class EventClipboard;
 class ModelContainer;
 class ModelContext;
 class PendingTaskChangeSender;
+class ResponsivenessRecorder;
 class TaskChipActions;
 class UserDefaults;
 class WeekView;
@@ -34,10 +36,14 @@ struct CalendarRenderData;
 // loaded events for the model's view mode. Day mode shows a DayView, week
 // mode a WeekView, both over the render data the window's event query
 // publishes and bound two-way to the model's selected date; week mode also
-// follows the model's today-flash token. Month mode shows a MonthView over
-// the month query's data, following the selected date, the today-flash
-// token and the model's month scroll target (consumed as it scrolls). Every page tells the main menu of its
-// selected event through `menuRegistry`.
+// follows the model's today-flash token. While the responsiveness
+// recorder's week renderer is the experimental one, week mode shows the
+// experimental read-only week (CalendarLabAppKitWeek, its caption above it)
+// instead, over the same events and calendars, following the selected date
+// without changing it; a change of the renderer replaces the week page at once. Month mode shows a MonthView
+// over the month query's data, following the selected date, the today-flash token and the model's month
+// scroll target (consumed as it scrolls). Every page tells the main menu of its selected event through
+// `menuRegistry`.
 //
 // followViewMode() replaces the page when the model's view mode changed (the
 // window's calendar column calls it once its query reads for the new mode);
@@ -85,6 +91,8 @@ public:
         // The responsiveness recorder's action log, handed to the pages'
         // grids (absent: nothing is logged).
         std::function<void(const QString& action)> recordAction;
+        // Whose week renderer week mode follows (absent: always the standard week).
+        ResponsivenessRecorder* responsivenessRecorder = nullptr;
         // The window's focus planning mode and its plan form, handed to the
         // day and week pages (absent: no planning).
         std::shared_ptr<FocusPlanModel> focusPlan;
@@ -113,6 +121,7 @@ public:
     QWidget* page() const { return m_page; }
     DayView* dayView() const;
     WeekView* weekView() const;
+    CalendarLabAppKitWeek* labWeek() const;
 
     // The month page's text.
     static QString monthPlaceholderText();
@@ -128,6 +137,7 @@ private:
     void showPage();
     QWidget* makeDayPage();
     QWidget* makeWeekPage();
+    QWidget* makeLabWeekPage();
     QWidget* makeMonthPage();
     // What the week and the month page take alike from the window: its
     // services, its theme and scale, the loader's kept task chips.

@@ -1,5 +1,7 @@
 #include "orvu_Calendar/MainWindow/CalendarStatusOverlay.h"
 
+#include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -8,12 +10,13 @@
 #include <algorithm>
 
 #include "OrvuCore/Preferences/NetworkMonitor.h"
+#include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/MainWindow/BusyIndicator.h"
 #include "orvu_Calendar/MainWindow/GlassSurface.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/SyncBanners.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 
@@ -140,15 +143,29 @@ CalendarStatusOverlay::CalendarStatusOverlay(Sources sources, std::function<void
     });
     m_offline = new CalendarStatusPill(QStringLiteral("wifi.slash"), kSystemRed, 1, m_sources.clock, this);
     m_offline->setText(tr("Offline"));
+    m_waitingChanges =
+        new CalendarStatusPill(QStringLiteral("clock"), std::nullopt, 1, m_sources.clock, this);
+    m_waitingChanges->setToolTip(
+        tr("Your changes are kept on this computer and go to Google when it "
+           "can be reached."));
     m_loadingHistory = new CalendarStatusPill(QString(), std::nullopt, 1, m_sources.clock, this);
     m_loadingHistory->setText(tr("Loading history..."));
     for (QWidget* pill : {static_cast<QWidget*>(m_syncFailed), static_cast<QWidget*>(m_actionError),
-                          static_cast<QWidget*>(m_offline), static_cast<QWidget*>(m_loadingHistory)})
+                          static_cast<QWidget*>(m_offline), static_cast<QWidget*>(m_waitingChanges),
+                          static_cast<QWidget*>(m_loadingHistory)})
         m_layout->addWidget(pill, 0, Qt::AlignHCenter);
 
     if (SyncManager* sync = m_sources.syncManager) {
         connect(sync, &SyncManager::lastSyncErrorChanged, this, &CalendarStatusOverlay::refresh);
         connect(sync, &SyncManager::isLoadingHistoryChanged, this, &CalendarStatusOverlay::refresh);
+        connect(sync, &SyncManager::isSyncingChanged, this, &CalendarStatusOverlay::refresh);
+    }
+    if (m_sources.notifications && m_sources.waitingChangeCount) {
+        QPointer<CalendarStatusOverlay> self(this);
+        m_storeChanges = m_sources.notifications->addObserver(
+            QString::fromLatin1(CalendarRepository::kCalendarDidMutate), [self](const Notification&) {
+                if (self) self->refresh();
+            });
     }
     if (NetworkMonitor* network = m_sources.network)
         connect(network, &NetworkMonitor::isConnectedChanged, this, &CalendarStatusOverlay::refresh);
@@ -172,8 +189,14 @@ void CalendarStatusOverlay::followActionError(MainWindowModel& model) {
 }
 
 void CalendarStatusOverlay::setTheme(const AppTheme& theme) {
-    for (CalendarStatusPill* pill : {m_syncFailed, m_actionError, m_offline, m_loadingHistory})
+    for (CalendarStatusPill* pill :
+         {m_syncFailed, m_actionError, m_offline, m_waitingChanges, m_loadingHistory})
         pill->setTheme(theme);
+}
+
+void CalendarStatusOverlay::stopCountingWaitingChanges() {
+    m_storeChanges.reset();
+    m_sources.waitingChangeCount = nullptr;
 }
 
 void CalendarStatusOverlay::refresh() {
@@ -186,6 +209,13 @@ void CalendarStatusOverlay::refresh() {
     if (m_actionErrorMessage) m_actionError->setText(*m_actionErrorMessage);
     m_actionError->setVisible(m_actionErrorMessage.has_value());
     m_offline->setVisible(!connected);
+    const qint64 waiting =
+        !m_sources.demoModeActive && m_sources.waitingChangeCount ? m_sources.waitingChangeCount() : 0;
+    if (waiting > 0)
+        m_waitingChanges->setText(waiting == 1
+                                      ? tr("1 change waits for Google")
+                                      : tr("%1 changes wait for Google").arg(QLocale().toString(waiting)));
+    m_waitingChanges->setVisible(waiting > 0);
     m_loadingHistory->setVisible(sync && sync->isLoadingHistory());
     place();
 }

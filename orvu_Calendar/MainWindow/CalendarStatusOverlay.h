@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuUI/Theme/AppTheme.h"
 
 class QLabel;
@@ -64,6 +65,10 @@ private:
 //   - the last action error (orange), verbatim, at most two lines; a click
 //     dismisses it;
 //   - "Offline" (red) while the network is down;
+//   - "1 change waits for Google" / "N changes wait for Google" (untinted)
+//     while changes are kept in the queue and not being sent (their send
+//     failed, or they wait for their turn): the user learns that what they
+//     did is kept and goes later; never in demo mode;
 //   - "Loading history..." (untinted, with a spinner) while history loads.
 // The overlay holds no state of its own: every pill follows the observed
 // values. It is a child of the calendar area it lies over and keeps itself
@@ -84,6 +89,11 @@ public:
         // Builds the scope-reconnect banner; empty: no banner. Never called
         // in demo mode.
         std::function<ScopeReconnectBanner*(QWidget* parent)> makeScopeReconnectBanner;
+        // How many changes wait for Google (CalendarRepository::waitingChangeCount);
+        // read again on every store change posted to `notifications` and at
+        // the end of every sync. Empty: no such pill.
+        std::function<qint64()> waitingChangeCount;
+        NotificationCenter* notifications = nullptr;
     };
 
     CalendarStatusOverlay(Sources sources, std::function<void()> dismissActionError, QWidget* calendarArea);
@@ -95,10 +105,14 @@ public:
     void followActionError(MainWindowModel& model);
     // The surfaces and texts take the theme's colours.
     void setTheme(const AppTheme& theme);
+    // Reads the waiting changes no more: for the window whose model the
+    // count reads, as it begins to go.
+    void stopCountingWaitingChanges();
 
     CalendarStatusPill* syncFailedPill() const { return m_syncFailed; }
     CalendarStatusPill* actionErrorPill() const { return m_actionError; }
     CalendarStatusPill* offlinePill() const { return m_offline; }
+    CalendarStatusPill* waitingChangesPill() const { return m_waitingChanges; }
     CalendarStatusPill* loadingHistoryPill() const { return m_loadingHistory; }
     ScopeReconnectBanner* scopeReconnectBanner() const { return m_scopeReconnect; }
 
@@ -119,7 +133,9 @@ private:
     CalendarStatusPill* m_syncFailed = nullptr;
     CalendarStatusPill* m_actionError = nullptr;
     CalendarStatusPill* m_offline = nullptr;
+    CalendarStatusPill* m_waitingChanges = nullptr;
     CalendarStatusPill* m_loadingHistory = nullptr;
+    NotificationCenter::Token m_storeChanges;
 };
 
 }  // namespace orvu

@@ -15,9 +15,8 @@ DayPageModel::~DayPageModel() {
 
 std::optional<int> DayPageModel::handleDaySwipe(const ScrollWheelDelta& delta) {
     if (!delta.isFinite() || std::abs(delta.x) <= std::abs(delta.y)) return std::nullopt;
-    const Date now = m_clock->now();
-    const std::chrono::duration<double> sinceLast(now.secondsSince(m_lastSwipeNav));
-    if (sinceLast <= kSwipeCooldown) return std::nullopt;
+    // Elapsed time, not the wall clock: a demo run's wall clock stands still.
+    if (m_lastSwipeNav && m_clock->monotonicNow() - *m_lastSwipeNav <= kSwipeCooldown) return std::nullopt;
     m_swipeAccumulator += delta.x;
     cancelDecay();
     m_decay = m_clock->startTimer(kSwipeDecay, false, [this] {
@@ -27,7 +26,7 @@ std::optional<int> DayPageModel::handleDaySwipe(const ScrollWheelDelta& delta) {
     if (m_swipeAccumulator > kSwipeThreshold || m_swipeAccumulator < -kSwipeThreshold) {
         const int step = m_swipeAccumulator > 0 ? -1 : 1;
         m_swipeAccumulator = 0;
-        m_lastSwipeNav = m_clock->now();
+        m_lastSwipeNav = m_clock->monotonicNow();
         return step;
     }
     return std::nullopt;

@@ -29,8 +29,9 @@ struct CalendarEventCacheRefreshKey {
 // The swipe gathers horizontal distance; past 12 points to the right it
 // goes back one day, past 12 to the left forward one. The gathered distance
 // is forgotten 0.2 s after the last horizontal delta, and for 0.3 s after a
-// day change every delta is ignored. All timing runs on the injected clock
-// (the real clock in the app, also in demo mode; a manual clock in tests).
+// day change every delta is ignored. All timing is elapsed (monotonic) time
+// of the injected clock, which keeps running in demo mode while the demo's
+// wall clock stands still (a manual clock in tests).
 //
 // Main thread only.
 class DayPageModel {
@@ -66,7 +67,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     GregorianCalendar m_calendar;
     double m_swipeAccumulator = 0;
-    Date m_lastSwipeNav = Date::distantPast();
+    std::optional<Clock::Duration> m_lastSwipeNav;  // monotonic time of the last day change
     std::optional<Clock::TimerId> m_decay;
 };
 

@@ -156,6 +156,7 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
         rebuild();
     });
     connect(&m_host, &DayWeekPageHost::taskChipsChanged, this, [this] { rebuild(); });
+    connect(&m_host, &DayWeekPageHost::newEventSlotChanged, this, [this] { rebuild(); });
     m_presenter = new GridPopoverPresenter(m_deps.clock, nullptr, this);
     m_presenter->setContext(GridPopoverPresenter::Context{m_deps.actions, m_deps.modelContext});
     m_presenter->setAnchorView(m_timedGrid);
@@ -178,6 +179,7 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
             return FocusScheduling::visibleCalendarIDs(m_pageContent.calendars);
         };
         focus.rebuild = [this] { rebuild(); };
+        focus.selection = &m_host;
         m_focusLink = new FocusPlanGridLink(std::move(focus), this);
     }
     AllDayBandRoutes::Environment bandEnv;
@@ -486,7 +488,11 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
         if (LocalRepeatRefusal::refuse(eventID, context, center) || !resolve) return nullptr;
         return resolve(eventID);
     };
-    routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
+    // The clicked day is the page's selected date already.
+    routes.selectSlot = [this](Date day, int hour) { m_host.selectEmptySlot(day, hour); };
+    routes.offerNewEventSlot = [this](Date day, int hour) {
+        m_host.offerNewEventSlot(day, hour, m_host.effectiveHourHeight(), m_deps.clock);
+    };
     routes.selectedSlot = [this]() -> std::optional<WeekGridLogic::SelectedSlot> {
         if (!m_host.selectedSlotDay() || !m_host.selectedSlotHour()) return std::nullopt;
         return WeekGridLogic::SelectedSlot{*m_host.selectedSlotDay(), *m_host.selectedSlotHour()};
@@ -703,6 +709,8 @@ void DayView::rebuild() {
     timed.zoneLabels = m_zoneLabels;
     timed.showsNowIndicator = isToday;
     timed.selectedEventID = m_host.selectedEventID();
+    timed.selectedSlot = m_host.selectedSlot();
+    timed.newEventSlot = m_host.newEventSlot();
     TimedGridFocusTasks::mark(timed, m_focusTasks, m_deps.defaults.get());
     WeekTimedGridData data;
     data.inputs = std::move(timed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridMetrics.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
@@ -25,7 +26,9 @@ DayWeekPageHost::DayWeekPageHost(std::shared_ptr<UserDefaults> defaults, Gregori
                                  QObject* parent)
     : QObject(parent), m_defaults(std::move(defaults)), m_calendar(std::move(calendar)) {}
 
-DayWeekPageHost::~DayWeekPageHost() = default;
+DayWeekPageHost::~DayWeekPageHost() {
+    if (m_newEventSlotTimer && m_newEventSlotClock) m_newEventSlotClock->cancelTimer(*m_newEventSlotTimer);
+}
 
 double DayWeekPageHost::storedHourHeight() const {
     const std::optional<double> stored = m_defaults->dbl(QString::fromLatin1(kHourHeightKey));
@@ -194,6 +197,37 @@ void DayWeekPageHost::setSelectedSlot(std::optional<Date> day, std::optional<int
     m_selectedSlotDay = day;
     m_selectedSlotHour = hour;
     Q_EMIT selectionChanged();
+}
+
+std::optional<GridTimedInputs::SelectedSlot> DayWeekPageHost::selectedSlot() const {
+    if (!m_selectedSlotDay || !m_selectedSlotHour) return std::nullopt;
+    return GridTimedInputs::SelectedSlot{*m_selectedSlotDay, *m_selectedSlotHour};
+}
+
+void DayWeekPageHost::selectEmptySlot(Date day, int hour) {
+    const bool changed = day != m_selectedSlotDay || hour != m_selectedSlotHour || m_selectedEventID;
+    m_selectedSlotDay = day;
+    m_selectedSlotHour = hour;
+    m_selectedEventID.reset();
+    if (changed) Q_EMIT selectionChanged();
+}
+
+void DayWeekPageHost::offerNewEventSlot(Date day, int hour, double hourHeight, std::shared_ptr<Clock> clock) {
+    if (m_newEventSlotTimer && m_newEventSlotClock) m_newEventSlotClock->cancelTimer(*m_newEventSlotTimer);
+    m_newEventSlotTimer.reset();
+    m_newEventSlotClock = std::move(clock);
+    setSelectedSlot(day, hour);
+    m_newEventSlot = GridTimedInputs::NewEventSlot{day, hour * hourHeight};
+    Q_EMIT newEventSlotChanged();
+    const auto clear = [this] {
+        m_newEventSlotTimer.reset();
+        if (!m_newEventSlot) return;
+        m_newEventSlot.reset();
+        Q_EMIT newEventSlotChanged();
+    };
+    if (!m_newEventSlotClock) return clear();
+    // The host cancels the timer when it goes first.
+    m_newEventSlotTimer = m_newEventSlotClock->startTimer(kNewEventSlotDuration, false, clear);
 }
 
 std::optional<QString> DayWeekPageHost::focusRequestID(const QVariantMap& userInfo) {

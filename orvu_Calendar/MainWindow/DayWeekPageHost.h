@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtCore/QVariantMap>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "OrvuSync/TaskCalendarQuery.h"
 #include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
+#include "OrvuUI/Grid/GridTimedInputs.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 
 namespace orvu {
 
+class Clock;
 class Event;
 class EventActionHandler;
 class ModelContext;
@@ -185,6 +188,22 @@ public:
     const std::optional<int>& selectedSlotHour() const { return m_selectedSlotHour; }
     const std::optional<Date>& selectedSlotDay() const { return m_selectedSlotDay; }
     void setSelectedSlot(std::optional<Date> day, std::optional<int> hour);
+    // The selected slot as the timed grid draws it; none unless both parts are set.
+    std::optional<GridTimedInputs::SelectedSlot> selectedSlot() const;
+    // A click on the empty hour `hour` of `day`: that hour becomes the
+    // selected slot and no event stays selected, so the commands on the
+    // selected event (Delete, Copy, Edit…) no longer act on one clicked before.
+    void selectEmptySlot(Date day, int hour);
+
+    // The hour a double click offered for a new event, drawn on the grid
+    // (`y` from the top of its day) until kNewEventSlotDuration passed.
+    static constexpr std::chrono::milliseconds kNewEventSlotDuration{500};
+    const std::optional<GridTimedInputs::NewEventSlot>& newEventSlot() const { return m_newEventSlot; }
+    // A double click on the empty hour `hour` of `day` (the day exactly as
+    // the grid's column holds it): marks it at `hour` × `hourHeight` and makes
+    // it the selected slot; the mark goes after kNewEventSlotDuration on
+    // `clock` (at once without a clock), unless a later double click renewed it.
+    void offerNewEventSlot(Date day, int hour, double hourHeight, std::shared_ptr<Clock> clock);
 
     const std::optional<QString>& requestedFocusID() const { return m_requestedFocusID; }
     // A focus request's user info: the text under "eventID", else none.
@@ -275,6 +294,7 @@ Q_SIGNALS:
     void selectionChanged();
     void requestedFocusChanged();
     void taskChipsChanged();
+    void newEventSlotChanged();
 
 private:
     std::shared_ptr<UserDefaults> m_defaults;
@@ -286,6 +306,9 @@ private:
     std::optional<QString> m_requestedFocusID;
     std::optional<int> m_selectedSlotHour;
     std::optional<Date> m_selectedSlotDay;
+    std::optional<GridTimedInputs::NewEventSlot> m_newEventSlot;
+    std::shared_ptr<Clock> m_newEventSlotClock;
+    std::optional<quint64> m_newEventSlotTimer;
     TaskChipsByDay m_taskChipsByDay;
     quint64 m_taskChipsGeneration = 0;
 };

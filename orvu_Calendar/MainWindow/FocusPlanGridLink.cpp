@@ -16,6 +16,7 @@
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/WeekTimedGridActions.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverPlacement.h"
 
@@ -92,6 +93,7 @@ FocusPlanGridLink::FocusPlanGridLink(Inputs inputs, QObject* parent)
     });
     connect(plan, &FocusPlanModel::flashingIDsChanged, this, rebuild);
     connect(plan, &FocusPlanModel::isConfirmingChanged, this, &FocusPlanGridLink::confirmingChanged);
+    connect(plan, &FocusPlanModel::scheduledChanged, this, &FocusPlanGridLink::scheduledChanged);
     if (m_in.view) m_hint = new FocusDragHint(plan, m_in.theme, m_in.view);
     if (m_in.presenter) m_in.presenter->setFocusPlanState(m_in.plan);
     // A page made while a selection waits (the view mode changed) shows the form.
@@ -170,6 +172,12 @@ void FocusPlanGridLink::refreshPlan() {
     m_in.plan->refreshPlan(m_in.candidates ? m_in.candidates() : std::vector<FocusTimeCandidate>{},
                            m_in.visibleCalendarIDs ? m_in.visibleCalendarIDs() : QSet<QString>{},
                            m_in.clock ? m_in.clock->now() : Date::distantPast());
+}
+
+void FocusPlanGridLink::scheduledChanged() {
+    if (!m_in.plan || !m_in.selection) return;
+    const auto& scheduled = m_in.plan->scheduled();
+    if (scheduled && !scheduled->ids.isEmpty()) m_in.selection->setSelectedEventID(scheduled->ids.first());
 }
 
 void FocusPlanGridLink::confirmingChanged() {

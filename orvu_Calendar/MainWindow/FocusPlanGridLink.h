@@ -20,6 +20,7 @@ class QWidget;
 namespace orvu {
 
 class Clock;
+class DayWeekPageHost;
 class FocusDragHint;
 class FocusPlanModel;
 class GridPopoverPresenter;
@@ -41,7 +42,8 @@ using FocusPlanFormFactory = std::function<QWidget*(FocusPlanForm::Style style, 
 // as the start of the next range.
 // The page asks for a new plan whenever its events change; the link does
 // when the ranges do, and tells the page to rebuild on every change the
-// grid draws.
+// grid draws. When the plan has scheduled blocks, the first of them becomes
+// the page's selected event.
 //
 // Main thread only. Owned by the page; the plan, view and presenter are
 // held weakly or shared.
@@ -62,6 +64,8 @@ public:
         std::function<QSet<QString>()> visibleCalendarIDs;
         // Rebuilds the page's grid data.
         std::function<void()> rebuild;
+        // The page's selection, which a scheduling moves to its first block.
+        QPointer<DayWeekPageHost> selection;
     };
 
     explicit FocusPlanGridLink(Inputs inputs, QObject* parent = nullptr);
@@ -83,6 +87,7 @@ public:
 
 private:
     void confirmingChanged();
+    void scheduledChanged();
 
     Inputs m_in;
     FocusDragHint* m_hint = nullptr;

@@ -191,7 +191,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     shortcuts.navigate = [this](int steps) { navigate(steps); };
     shortcuts.sync = [this] {
         if (m_env.quietLaunch || !m_env.syncManager) return;
-        static_cast<void>(m_env.syncManager->requestSync());
+        // The user's refresh: every queued change goes now, back-off or not.
+        static_cast<void>(m_env.syncManager->requestRefresh());
     };
     shortcuts.focusSearch = [this] {
         if (m_split && m_split->inspectorController()) m_split->inspectorController()->focusSearch();
@@ -316,6 +317,8 @@ MainWindow::~MainWindow() {
     if (m_env.clock)
         for (const Clock::TimerId timer : m_focusTimers) m_env.clock->cancelTimer(timer);
     m_tokens.clear();
+    // The overlay outlives the model it counts through (children go last).
+    if (m_statusOverlay) m_statusOverlay->stopCountingWaitingChanges();
 }
 
 void MainWindow::setTheme(const AppTheme& theme) {
@@ -658,6 +661,7 @@ QVBoxLayout* MainWindow::makeContentHost() {
     if (const auto repository = m_model->repository()) content.taskChanges = repository->taskChanges();
     content.openTaskEditor = taskEditorOpener();
     content.recordAction = m_env.hooks.recordAction;
+    content.responsivenessRecorder = m_env.responsivenessRecorder;
     if (!m_focusPlanning) {
         MainWindowFocusPlanning::Environment planning;
         planning.model = m_model.get();
@@ -714,6 +718,11 @@ void MainWindow::makeCalendarColumn() {
         sources.network = NetworkMonitor::shared();
         sources.demoModeActive = m_env.demoModeActive;
         sources.clock = m_env.clock;
+        sources.notifications = m_notifications;
+        sources.waitingChangeCount = [this]() -> qint64 {
+            const std::shared_ptr<CalendarRepository> repository = m_model ? m_model->repository() : nullptr;
+            return repository ? repository->waitingChangeCount() : 0;
+        };
         m_statusOverlay = new CalendarStatusOverlay(
             std::move(sources), [this] { dismissActionError(); }, parent);
         m_statusOverlay->followActionError(*m_model);

@@ -39,6 +39,7 @@ class PomodoroService;
 class FocusBlockCoordinator;
 class FocusSessionLog;
 class WindowOpener;
+class ResponsivenessRecorder;
 class CalendarColumn;
 class ContactsService;
 class LocalContactsProvider;
@@ -175,6 +176,9 @@ public:
         bool demoModeActive = false;
         // "--orvu-demo-focus-plan": in demo mode, planning opens with a plan.
         bool demoFocusPlan = false;
+        // The run's responsiveness recorder, whose week renderer week mode
+        // shows (absent: always the standard week).
+        ResponsivenessRecorder* responsivenessRecorder = nullptr;
         // Demo mode, unit tests or the large debug store: no sync work.
         bool quietLaunch = false;
         // Whether the tray icon can bring a hidden window back; closing the

@@ -189,8 +189,11 @@ MonthGridContext MonthView::gridContext() const {
     context.timeMode = TimeDisplayModes::explicitMode(TimeDisplayModes::current(*m_env.defaults));
     context.accountEmails = m_accountEmails;
     const QPointer<MonthView> self(const_cast<MonthView*>(this));
+    // A click on a day's empty part selects the day and drops the selected
+    // event, so the event commands no longer act on one clicked before.
     context.onDayTap = [self](Date day) {
         if (!self) return;
+        self->setSelectedEventID(std::nullopt);
         self->m_selectedDate = day;
         Q_EMIT self->selectedDateChanged(day);
         self->refresh();
@@ -370,6 +373,8 @@ void MonthView::observeCommands() {
     SelectedEventCommands commands;
     commands.selectedEvent = [this] { return resolveSelectedEvent(); };
     commands.pasteTarget = [this] { return m_env.calendar.startOfDay(m_selectedDate); };
+    // On the day's wall clock at the copied event's time, as the day's own "Paste event".
+    commands.pasteKeepsTimeOfDay = true;
     commands.clearSelection = [this] { setSelectedEventID(std::nullopt); };
     commands.actions = m_env.actions;
     commands.clipboard = m_env.clipboard;

@@ -30,7 +30,7 @@ std::vector<NotificationCenter::Token> SelectedEventCommands::observe(Notificati
     }));
     tokens.push_back(center.addObserver(AppCommandNames::pasteEvent, [commands](const Notification&) {
         if (commands.actions && commands.pasteTarget)
-            commands.actions->pasteEvent()(commands.pasteTarget(), false);
+            commands.actions->pasteEvent()(commands.pasteTarget(), commands.pasteKeepsTimeOfDay);
     }));
     return tokens;
 }

@@ -14,11 +14,13 @@ class EventActionHandler;
 class EventClipboard;
 
 // The commands a calendar page follows on its selected event, shared by the
-// day and the week page: "orvu.deleteSelectedEvent" deletes it through the
+// day, the week and the month page: "orvu.deleteSelectedEvent" deletes it through the
 // action handler and clears the selection, "orvu.editSelectedEvent" edits
 // it, "orvu.copySelectedEvent" and "orvu.cutSelectedEvent" put it on the
-// clipboard, and "orvu.pasteEvent" pastes at the page's paste target (not
-// all day). A command on a selected event that `selectedEvent` no longer
+// clipboard, and "orvu.pasteEvent" pastes at the page's paste target: at
+// that instant on the day and week pages, on that day at the copied event's
+// own time of day when `pasteKeepsTimeOfDay` (the month, whose target is a
+// day). A command on a selected event that `selectedEvent` no longer
 // finds does nothing; a missing handler or clipboard skips its commands.
 //
 // Main thread only; the callbacks are called on the notifying thread.
@@ -28,6 +30,8 @@ struct SelectedEventCommands {
     std::function<std::shared_ptr<Event>()> selectedEvent;
     // Where a paste lands now.
     std::function<Date()> pasteTarget;
+    // The paste keeps the copied time of day on the target's day.
+    bool pasteKeepsTimeOfDay = false;
     // Clears the page's selection after a delete.
     std::function<void()> clearSelection;
     EventActionHandler* actions = nullptr;

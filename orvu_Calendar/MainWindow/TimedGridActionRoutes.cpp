@@ -13,16 +13,16 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Focus/Planning/FocusScheduling.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
-#include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
-#include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
-#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipMenu.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
-#include "orvu_Calendar/Popovers/PopoverPlacement.h"
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/FocusPlanGridLink.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Popovers/PopoverPlacement.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
@@ -124,7 +124,8 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
         if (routes.selectSlot) routes.selectSlot(day, hour);
         if (routes.handler && routes.handler->clickEmptySlot()) routes.handler->clickEmptySlot()();
     };
-    actions.createInSlot = [routes](Date, int, Date slotStart) {
+    actions.createInSlot = [routes](Date day, int hour, Date slotStart) {
+        if (routes.offerNewEventSlot) routes.offerNewEventSlot(day, hour);
         if (routes.handler && routes.handler->createEvent()) routes.handler->createEvent()(slotStart);
     };
     actions.dragCreate = [routes](Date, const GridGeometry::DateRange& range) {
@@ -158,7 +159,8 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
         if (resize && resize->edge == WeekGridLogic::EventResize::Edge::newStart &&
             routes.handler->resizeEventStart())
             routes.handler->resizeEventStart()(*event, resize->date);
-        else if (resize && resize->edge == WeekGridLogic::EventResize::Edge::newEnd && routes.handler->resizeEvent())
+        else if (resize && resize->edge == WeekGridLogic::EventResize::Edge::newEnd &&
+                 routes.handler->resizeEvent())
             routes.handler->resizeEvent()(*event, resize->date);
         clearUnless(routes.view, *event, oldStart, oldEnd);
     };
@@ -205,7 +207,8 @@ std::optional<QString> TimedGridActionRoutes::toolTip(const GridElement& tile, b
         if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) completed = item->isCompleted;
     } else {
         const auto taskID = taskIDOf(tile.id);
-        if (const auto chip = taskID && taskChip ? taskChip(*taskID) : std::nullopt) completed = chip->isCompleted;
+        if (const auto chip = taskID && taskChip ? taskChip(*taskID) : std::nullopt)
+            completed = chip->isCompleted;
     }
     return completed ? taskChipText("Mark as not done") : taskChipText("Mark completed");
 }
@@ -216,57 +219,60 @@ QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const 
     if (!target.element) {
         if (!menuFactory) return nullptr;
         const Date now = clock ? clock->now() : view->now().value_or(view->data().inputs.now);
-        const Date start = WeekGridLogic::emptySlotStart(target.day, selectedSlot ? selectedSlot() : std::nullopt,
-                                                         now, view->calendar());
+        const Date start = WeekGridLogic::emptySlotStart(
+            target.day, selectedSlot ? selectedSlot() : std::nullopt, now, view->calendar());
         return menuFactory().emptySlotMenu(start, false, parent);
     }
     const GridElement& tile = *target.element;
     switch (tile.kind) {
-    case GridElementKind::focusTile:
-        if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) {
-            FocusTaskMenuContent content{*item,
-                                         taskActions,
-                                         modelContext,
-                                         taskInspector(*this),
-                                         eventInspector(*this),
-                                         FocusScheduling::blockRemover(handler, modelContext)};
+        case GridElementKind::focusTile:
+            if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) {
+                FocusTaskMenuContent content{*item,
+                                             taskActions,
+                                             modelContext,
+                                             taskInspector(*this),
+                                             eventInspector(*this),
+                                             FocusScheduling::blockRemover(handler, modelContext)};
+                QMenu* menu = buildMenu(content.entries(), parent);
+                menu->setObjectName(QStringLiteral("focusTaskContextMenu"));
+                return menu;
+            }
+            [[fallthrough]];
+        case GridElementKind::timedTile:
+            return menuFactory ? menuFactory().eventMenu(tile.id, parent) : nullptr;
+        case GridElementKind::taskBlock: {
+            const auto taskID = taskIDOf(tile.id);
+            const auto chip = taskID && taskChip ? taskChip(*taskID) : std::nullopt;
+            if (!chip) return nullptr;
+            TaskChipMenuContent content{*chip, taskActions, modelContext, {}};
+            if (setTaskTime)
+                content.onSetTime = [set = setTaskTime, shown = *chip, anchor = tile.frame] {
+                    set(shown, anchor);
+                };
+            else
+                content.onSetTime = [routes = *this, shown = *chip, anchor = tile.frame] {
+                    routes.showTimePicker(shown, anchor);
+                };
             QMenu* menu = buildMenu(content.entries(), parent);
-            menu->setObjectName(QStringLiteral("focusTaskContextMenu"));
+            menu->setObjectName(QStringLiteral("taskChipContextMenu"));
             return menu;
         }
-        [[fallthrough]];
-    case GridElementKind::timedTile:
-        return menuFactory ? menuFactory().eventMenu(tile.id, parent) : nullptr;
-    case GridElementKind::taskBlock: {
-        const auto taskID = taskIDOf(tile.id);
-        const auto chip = taskID && taskChip ? taskChip(*taskID) : std::nullopt;
-        if (!chip) return nullptr;
-        TaskChipMenuContent content{*chip, taskActions, modelContext, {}};
-        if (setTaskTime)
-            content.onSetTime = [set = setTaskTime, shown = *chip, anchor = tile.frame] { set(shown, anchor); };
-        else
-            content.onSetTime = [routes = *this, shown = *chip, anchor = tile.frame] {
-                routes.showTimePicker(shown, anchor);
-            };
-        QMenu* menu = buildMenu(content.entries(), parent);
-        menu->setObjectName(QStringLiteral("taskChipContextMenu"));
-        return menu;
-    }
-    default:
-        return nullptr;
+        default:
+            return nullptr;
     }
 }
 
 bool TimedGridActionRoutes::inspects() const {
-    return defaults && defaults->boolean(QString::fromLatin1(TaskChipOpening::kInspectorEditorKey)).value_or(false);
+    return defaults &&
+           defaults->boolean(QString::fromLatin1(TaskChipOpening::kInspectorEditorKey)).value_or(false);
 }
 
 namespace {
 
 // A task card in the presenter, in place of what it showed, pointing at
 // `anchor` in the view.
-void presentCard(const TimedGridActionRoutes& routes, GridPopoverPresenter& shown, TaskChipPopover::Inputs inputs,
-                 GridPopoverPresenter::Presented presented, QRectF anchor) {
+void presentCard(const TimedGridActionRoutes& routes, GridPopoverPresenter& shown,
+                 TaskChipPopover::Inputs inputs, GridPopoverPresenter::Presented presented, QRectF anchor) {
     if (routes.openTaskEditor)
         inputs.onEdit = [open = routes.openTaskEditor, id = inputs.chip.id] { open(id); };
     TaskChipPopover::Dependencies dependencies;
@@ -331,7 +337,7 @@ void TimedGridActionRoutes::editPresentedTask() const {
         return;
     const QString taskID = shown->presented()->id;
     if (inspects())
-        taskInspector(*this)(taskID, true);
+        taskInspector (*this)(taskID, true);
     else
         editTask(taskID);
 }

@@ -8,12 +8,12 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
-#include "orvu_Calendar/ViewData/FocusTaskMerge.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
-#include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 #include "orvu_Calendar/Grids/WeekTimedGridActions.h"
+#include "orvu_Calendar/ViewData/FocusTaskMerge.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 
 namespace orvu {
 
@@ -62,8 +62,12 @@ struct TimedGridActionRoutes {
     QPointer<EventActionHandler> handler;
     // The stored event of a rendered identifier; null when gone.
     std::function<std::shared_ptr<Event>(const QString& eventID)> resolveEvent;
-    // An empty slot was clicked: the page selects it.
+    // An empty slot was clicked: the page selects that slot (and its day on
+    // the week page) and drops the selected event.
     std::function<void(Date day, int hour)> selectSlot;
+    // An empty slot was double-clicked: the page selects it and marks it as
+    // the new event's hour for a moment (DayWeekPageHost::offerNewEventSlot).
+    std::function<void(Date day, int hour)> offerNewEventSlot;
     // The page's selected slot, none when none is selected.
     std::function<std::optional<WeekGridLogic::SelectedSlot>()> selectedSlot;
     // A task block moved to `start` (on `day` when that changed) or resized

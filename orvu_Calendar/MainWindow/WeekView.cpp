@@ -173,6 +173,7 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
         rebuild();
         Q_EMIT selectedEventIDChanged();
     });
+    connect(&m_host, &DayWeekPageHost::newEventSlotChanged, this, [this] { rebuild(); });
     m_presenter = new GridPopoverPresenter(m_env.clock, nullptr, this);
     m_presenter->setContext(
         GridPopoverPresenter::Context{m_env.actions, m_env.modelContext.get(), m_env.theme});
@@ -198,6 +199,7 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
             return FocusScheduling::visibleCalendarIDs(m_content.calendars);
         };
         focus.rebuild = [this] { rebuild(); };
+        focus.selection = &m_host;
         m_focusLink = new FocusPlanGridLink(std::move(focus), this);
     }
     AllDayBandRoutes::Environment bandEnv;
@@ -231,7 +233,13 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
         if (LocalRepeatRefusal::refuse(eventID, m_env.modelContext.get(), m_notifications)) return nullptr;
         return resolveEvent(eventID);
     };
-    routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
+    routes.selectSlot = [this](Date day, int hour) {
+        m_host.selectEmptySlot(day, hour);
+        setSelectedDate(day);
+    };
+    routes.offerNewEventSlot = [this](Date day, int hour) {
+        m_host.offerNewEventSlot(day, hour, m_host.effectiveHourHeight(), m_env.clock);
+    };
     routes.selectedSlot = [this]() -> std::optional<WeekGridLogic::SelectedSlot> {
         if (!m_host.selectedSlotDay() || !m_host.selectedSlotHour()) return std::nullopt;
         return WeekGridLogic::SelectedSlot{*m_host.selectedSlotDay(), *m_host.selectedSlotHour()};
@@ -442,6 +450,9 @@ WeekTimedGridData WeekView::timedData(const WeekSceneInputs& week, Date selected
     WeekTimedGridData timed;
     timed.inputs = week.timed(width, gutter, m_host.effectiveHourHeight());
     timed.inputs.zoneLabels = zoneLabels(extraZones(), selected, m_calendar, style.timeMode());
+    timed.inputs.selectedEventID = m_host.selectedEventID();
+    timed.inputs.selectedSlot = m_host.selectedSlot();
+    timed.inputs.newEventSlot = m_host.newEventSlot();
     timed.editableEventIDs = m_renderedIDs;
     TimedGridFocusTasks::mark(timed.inputs, m_focusTasks, m_env.defaults.get());
     FocusPlanGridLink::apply(timed, m_env.focusPlan.get(), m_calendar);

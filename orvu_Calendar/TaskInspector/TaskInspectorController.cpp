@@ -137,6 +137,7 @@ bool TaskInspectorController::needsTitle() const {
 InspectorSaveStatus TaskInspectorController::saveStatus() const {
     if (isLive() && needsTitle()) return InspectorSaveStatus::needsTitle;
     if (m_didFail) return InspectorSaveStatus::failed;
+    if (m_isWaiting) return InspectorSaveStatus::waiting;
     if (m_inFlight > 0) return InspectorSaveStatus::saving;
     if (m_hasCommitted) return InspectorSaveStatus::saved;
     return InspectorSaveStatus::idle;
@@ -355,6 +356,7 @@ bool TaskInspectorController::undo() {
 void TaskInspectorController::retry() {
     if (!isLive()) return;
     m_didFail = false;
+    m_isWaiting = false;
     if (m_failedListID) {
         m_fields.listID = *m_failedListID;
         m_committed.listID = *m_failedListID;
@@ -431,7 +433,9 @@ void TaskInspectorController::followPendingRow() {
         return;
     }
     const bool wasFailed = m_didFail;
+    const bool wasWaiting = m_isWaiting;
     const int wasInFlight = m_inFlight;
+    m_isWaiting = false;
     if (!row || row->operation() != QLatin1String(PendingTaskChanges::kPatch)) {
         m_inFlight = 0;
         m_didFail = false;
@@ -443,10 +447,14 @@ void TaskInspectorController::followPendingRow() {
         const PendingTaskChanges::Write write = PendingTaskChanges::Write::of(*row);
         if (write.confirmed) m_synced = fieldsOf(*write.confirmed);
         m_synced.listID = row->calendarID();
-        const bool failed =
-            row->state() == QLatin1String(PendingTaskChanges::kFailed) ||
-            (row->state() == QLatin1String(PendingChangeQueue::kQueued) && row->retryCount() > 0);
-        m_didFail = failed;
+        // Refused by Google, the edit is not sent again on its own; one whose
+        // send could not get through is kept in the queue and waits for Google.
+        const bool refused = row->state() == QLatin1String(PendingTaskChanges::kFailed);
+        const bool waiting =
+            row->state() == QLatin1String(PendingChangeQueue::kQueued) && row->retryCount() > 0;
+        const bool failed = refused || waiting;
+        m_didFail = refused;
+        m_isWaiting = waiting;
         m_inFlight = failed ? 0 : 1;
         // A move that did not go through is taken back in the form; retry()
         // tries it again.
@@ -458,7 +466,8 @@ void TaskInspectorController::followPendingRow() {
             Q_EMIT fieldsChanged();
         }
     }
-    if (wasFailed != m_didFail || wasInFlight != m_inFlight) Q_EMIT statusChanged();
+    if (wasFailed != m_didFail || wasWaiting != m_isWaiting || wasInFlight != m_inFlight)
+        Q_EMIT statusChanged();
 }
 
 }  // namespace orvu

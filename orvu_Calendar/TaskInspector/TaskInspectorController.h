@@ -165,6 +165,8 @@ private:
     Fields m_synced;
     bool m_hasCommitted = false;
     bool m_didFail = false;
+    // The last edit's send could not get through: it is kept and waits for Google.
+    bool m_isWaiting = false;
     bool m_isDeleted = false;
     int m_inFlight = 0;
     std::optional<QString> m_failedListID;

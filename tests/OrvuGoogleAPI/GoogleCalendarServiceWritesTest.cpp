@@ -9,6 +9,7 @@
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
 #include "OrvuGoogleAPI/OrganizerCopyRejection.h"
+#include "Support/HeldAnswers.h"
 
 namespace orvu {
 namespace {
@@ -63,6 +64,67 @@ TEST_F(GoogleCalendarServiceWritesTest, ARepeatedInsertMeetsAConflictAndReturnsT
     EXPECT_EQ(log.count("operation=create_event endpoint=events.insert outcome=success status_class=2xx "
                         "error_category=none duration_ms="),
               1);
+}
+
+// Google takes an insert as it arrives and may answer it later than the
+// request timeout (20 s without a byte): the client awaits that one answer for
+// as long as the call's deadline (45 s) lets it, and does not send the insert
+// again meanwhile; an answer that never comes within the deadline ends the
+// call timed out, and the next send of the change is the retry.
+TEST_F(GoogleCalendarServiceWritesTest, AnInsertAnsweredLateIsAwaitedOnceAndLoggedAsItEnded) {
+    struct Case {
+        const char* name;
+        std::chrono::seconds answerAfter;  // on the clock; past the deadline: never
+        bool succeeds;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"answered after 25 s", std::chrono::seconds(25), true,
+         "operation=create_event endpoint=events.insert outcome=success status_class=2xx error_category=none "
+         "duration_ms=25000.000000"},
+        {"not answered within the deadline", std::chrono::seconds(60), false,
+         "operation=create_event endpoint=events.insert outcome=failure status_class=network "
+         "error_category=network duration_ms=45000.000000"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        google.server().clearRequests();
+        const QString temporaryID = QStringLiteral("orvu-temp-late%1").arg(++number);
+        const std::string insertID = Event::durableGoogleInsertID(temporaryID)->toStdString();
+        const size_t loggedBefore = log.lines().size();
+        {
+            test::HeldAnswers held(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
+            auto service = makeService();
+            const auto startedAt = clock->monotonicNow();
+            test::Pending<GoogleEvent> call(service->createEvent(makeEvent(temporaryID), std::nullopt));
+            ASSERT_TRUE(test::spinUntil([&] { return held.served() == 1; }));
+            EXPECT_TRUE(fake.event("primary", insertID).has_value()) << "Google has it before it answers";
+            if (c.succeeds) {
+                // Google answers 25 s on, past the request timeout.
+                clock->advance(c.answerAfter);
+                held.open();
+            } else {
+                // The clock runs from deadline to deadline until the call ends.
+                while (!call.done() && clock->advanceToNextDeadline())
+                    test::spinUntil([&] { return call.done() || clock->pendingSleepCount() > 0; });
+                EXPECT_LE(clock->monotonicNow() - startedAt, c.answerAfter);
+            }
+            runToEnd(call);
+            EXPECT_EQ(!call.error(), c.succeeds) << test::describe(call.error());
+            if (!c.succeeds) {
+                EXPECT_TRUE(test::isTimedOut(call.error())) << test::describe(call.error());
+            }
+            if (call.value()) {
+                EXPECT_EQ(call.value()->id.toStdString(), insertID);
+            }
+        }
+        EXPECT_EQ(requestsTo("POST").size(), 1u) << "no second send while Google may still answer the first";
+        EXPECT_TRUE(requestsTo("GET").empty());
+        const auto logged = log.lines();
+        ASSERT_EQ(logged.size(), loggedBefore + 1);
+        EXPECT_NE(logged.back().find(c.logged), std::string::npos) << logged.back();
+    }
 }
 
 TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutACallerIdentifierCarriesAFreshOneGoogleAccepts) {

@@ -15,6 +15,7 @@
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 #include "RepositoryTest.h"
+#include "Support/HeldAnswers.h"
 #include "Support/WaitLimits.h"
 
 namespace orvu::test {
@@ -816,6 +817,124 @@ TEST_F(CalendarRepositoryCreateTest,
     EXPECT_EQ(calendars.event("primary", googleID.toStdString())->value("status", ""), "cancelled");
     EXPECT_TRUE(mainContext->fetch<Event>().empty());
     EXPECT_TRUE(rows().empty());
+}
+
+// Google takes the insert at once but its answer comes after the client's
+// own time-out, as on a slow network. Meanwhile the user renames the event
+// twice, and once the client gave up a fetch of the calendar meets Google's
+// copy. The store keeps one row, no second insert goes out while the first
+// is unanswered, the next send (the retry, under the same id) meets the
+// event with 409 and the row takes its identity, and the renames go once,
+// as the latest one stands. Nobody is told of a failure.
+TEST_F(CalendarRepositoryCreateTest, AnInsertAnsweredAfterTheClientGaveUpLeavesOneEventWithItsLatestEdits) {
+    drive(repository->syncAll());  // the calendars' changes are read incrementally from here on
+    std::atomic<bool> slow{true};
+    HeldAnswers inserts(google.server(), "POST", FakeGoogleCalendar::kEventsPath,
+                        [&](const RecordedRequest&) { return slow.load(); });
+    SyncDriver driver(clock, transport, repository->syncActor());
+    driver.heldRequests = [&] { return inserts.held(*transport); };
+
+    auto event = newEvent("Laggard one");
+    const QString temporaryID = event->id();
+    const std::string insertID = Event::durableGoogleInsertID(event->googleEventID())->toStdString();
+    const QString rowID = QString::fromStdString("primary__" + insertID);
+    const auto startedAt = clock->monotonicNow();
+    repository->createEvent(event);
+    driver.settle([&] { return inserts.served() == 1; }, "Google to take the insert");
+    ASSERT_TRUE(calendars.event("primary", insertID).has_value()) << "Google has it before it answers";
+    event->setTitle("Laggard one B");
+    repository->updateEvent(event, "none");
+    event->setTitle("Laggard one C");
+    repository->updateEvent(event, "none");
+
+    driver.settle([&] { return repository->backgroundWritesInFlight() == 0; }, "the create to give up");
+    EXPECT_GE(clock->monotonicNow() - startedAt, std::chrono::seconds(45)) << "its answer was awaited";
+    EXPECT_EQ(inserts.served(), 1) << "no second insert while the first was unanswered";
+    EXPECT_EQ(event->id(), temporaryID);
+    slow = false;
+
+    driver.run(repository->syncAll());
+    mainContext->processPendingChanges();
+    const auto stored = [&] {
+        return mainContext->fetch<Event>({.predicate = Predicate::field("calendarID") == "primary"});
+    };
+    ASSERT_EQ(stored().size(), 1u) << "Google's copy beside the travelling create";
+    EXPECT_EQ(stored().front()->id(), temporaryID);
+    EXPECT_EQ(stored().front()->title(), "Laggard one C");
+
+    clock->advance(std::chrono::minutes(1));
+    driver.run(repository->replayPendingMutations());
+    driver.settle([&] { return repository->backgroundWritesInFlight() == 0; });
+
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored().front()->id(), rowID);
+    EXPECT_EQ(stored().front()->title(), "Laggard one C");
+    EXPECT_EQ(stored().front()->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty()) << "nothing left to send, nothing left on its way";
+    for (const auto& insert : this->inserts()) EXPECT_EQ(Json::parse(insert.body).value("id", ""), insertID);
+    EXPECT_EQ(this->inserts().size(), 2u) << "the first send and its retry";
+    const auto patches =
+        google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/" + insertID);
+    ASSERT_EQ(patches.size(), 1u) << "the renames go once";
+    EXPECT_EQ(Json::parse(patches[0].body).value("summary", ""), "Laggard one C");
+    EXPECT_EQ(calendars.event("primary", insertID)->value("summary", ""), "Laggard one C");
+    EXPECT_EQ(calendars.liveEvents("primary").size(), 1u);
+    EXPECT_TRUE(failures.empty()) << failures.front().value("message").toString().toStdString();
+}
+
+// A store that a fetch left holding Google's copy of a create beside the
+// create's own row (an insert whose answer was lost, then read back): the
+// next send of the create meets the event with 409, and its answer folds the
+// copy into the row instead of failing on the copy's id. The rename made to
+// the row while it waited goes once, as it stands.
+TEST_F(CalendarRepositoryCreateTest, AConflictOnAnIdTheStoreHoldsFoldsTheCopyIntoTheCreatesRow) {
+    refuseInserts(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    auto event = newEvent("Slowpoke three");
+    const std::string insertID = Event::durableGoogleInsertID(event->googleEventID())->toStdString();
+    const QString rowID = QString::fromStdString("primary__" + insertID);
+    repository->createEvent(event);
+    settleWrites();
+    ASSERT_EQ(event->syncState(), SyncState::failed);
+    // The insert had reached Google after all, and a fetch stored its copy.
+    calendars.putEvent("primary", {{"id", insertID},
+                                   {"summary", "Slowpoke three"},
+                                   {"eventType", "default"},
+                                   {"start", {{"dateTime", FakeGoogle::rfc3339(event->startDate())}}},
+                                   {"end", {{"dateTime", FakeGoogle::rfc3339(event->endDate())}}}});
+    Event::Init copy;
+    copy.id = rowID;
+    copy.googleEventID = QString::fromStdString(insertID);
+    copy.calendarID = "primary";
+    copy.title = "Slowpoke three";
+    copy.startDate = event->startDate();
+    copy.endDate = event->endDate();
+    copy.syncState = SyncState::synced;
+    copy.lastModified = clock->now();
+    mainContext->insert(std::make_shared<Event>(copy));
+    ASSERT_TRUE(repository->saveChanges());
+    event->setTitle("Slowpoke three B");
+    repository->updateEvent(event, "none");
+    settleWrites();
+
+    // The next run over the same store file.
+    google.server().route("POST", FakeGoogleCalendar::kEventsPath).guard({});
+    makeRepository();
+    clock->advance(std::chrono::minutes(5));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+
+    const auto stored = mainContext->fetch<Event>();
+    ASSERT_EQ(stored.size(), 1u) << "the copy and the create's row are one event";
+    EXPECT_EQ(stored.front()->id(), rowID);
+    EXPECT_EQ(stored.front()->title(), "Slowpoke three B");
+    EXPECT_EQ(stored.front()->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+    const auto patches =
+        google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/" + insertID);
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(Json::parse(patches[0].body).value("summary", ""), "Slowpoke three B");
+    EXPECT_EQ(calendars.event("primary", insertID)->value("summary", ""), "Slowpoke three B");
+    EXPECT_EQ(repository->lastSyncError(), std::nullopt);
 }
 
 }  // namespace

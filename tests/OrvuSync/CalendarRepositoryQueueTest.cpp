@@ -203,6 +203,8 @@ TEST_F(CalendarRepositoryQueueTest, AQueuedEditGoesOutWithItsEventAsStoredWhenIt
     }
 }
 
+// A change queued for an event whose insert travels, with no sender of its
+// own: it follows the event to its Google id and goes once the create ended.
 TEST_F(CalendarRepositoryQueueTest, RowsRecordedForATemporaryEventFollowItToItsGoogleID) {
     HeldRoute hold(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
     auto event = newEvent("Lunch");
@@ -211,15 +213,15 @@ TEST_F(CalendarRepositoryQueueTest, RowsRecordedForATemporaryEventFollowItToItsG
     const QString temporaryID = event->id();
     PendingMutationPayload payload;
     payload.sendUpdates = QStringLiteral("none");
-    const QString updateID = repository->recordPendingMutation(*event, "a@x", "update", payload)->id();
+    repository->recordPendingMutation(*event, "a@x", "update", payload);
     ASSERT_TRUE(repository->saveChanges());
     hold.release();
     settleWrites();
     ASSERT_NE(event->id(), temporaryID);
-    const auto update = repository->pendingMutation(updateID);
-    ASSERT_NE(update, nullptr);
-    EXPECT_EQ(update->eventID(), event->id());
-    EXPECT_EQ(mainContext->fetch<PendingSyncMutation>().size(), 1u);
+    const auto patches = google.server().requests(
+        "PATCH", "/calendar/v3/calendars/primary/events/" + event->googleEventID().toStdString());
+    EXPECT_EQ(patches.size(), 1u);
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
 }
 
 TEST_F(CalendarRepositoryQueueTest, RowsOfAnUnknownOperationAreLeftUntouched) {

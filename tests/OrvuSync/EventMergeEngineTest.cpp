@@ -13,6 +13,7 @@
 #include "OrvuCore/Store/CalendarSyncCheckpoint.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
 #include "OrvuCore/Store/OrvuSchemaVersions.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -378,23 +379,46 @@ TEST_F(EventMergeEngineTest, ChangePagesAdoptOnlyPendingTwinsWhileOtherModesAdop
 // Google answers a create's insert with the id the create proposed: while the
 // create waits, only its answer (or its replay) may give the local row that id,
 // so a merge that meets the insert first neither copies nor adopts it.
+// The insert a local create proposed, met by any merge before the create's
+// answer: while the create is queued or on its way (travelling, failed,
+// waiting for its retry), whatever the row's state and start, the store
+// keeps its one row and Google's copy is neither inserted beside it nor
+// adopted; once no create is queued, the row takes the event's identity.
 TEST_F(EventMergeEngineTest, InsertOfALocalCreateStillWaitingIsNeitherCopiedNorAdoptedInAnyMode) {
     const QString insertID = *Event::durableGoogleInsertID("orvu-temp-1");
+    struct Case {
+        SyncState state;
+        bool createQueued;
+        int startDays;  // 200: beyond the full list's window for title matches
+    };
+    const Case cases[] = {
+        {SyncState::pending, true, 1},  {SyncState::failed, true, 1},  {SyncState::failed, true, 200},
+        {SyncState::pending, false, 1}, {SyncState::failed, false, 1}, {SyncState::synced, false, 1},
+    };
     for (const Mode mode : {Mode::fullList, Mode::changePage, Mode::history, Mode::dateRange}) {
-        for (const SyncState state : {SyncState::pending, SyncState::failed, SyncState::synced}) {
-            if (mode == Mode::changePage && state != SyncState::pending) continue;
+        for (const Case& c : cases) {
             SCOPED_TRACE(nameOf(mode));
-            SCOPED_TRACE(syncStateRawValue(state).toStdString());
+            SCOPED_TRACE(syncStateRawValue(c.state).toStdString() +
+                         (c.createQueued ? ", create queued" : "") + " in " + std::to_string(c.startDays) +
+                         " days");
             context().removeAll<Event>();
+            context().removeAll<PendingSyncMutation>();
             context().save();
             // Renamed here after the insert went out: the id alone pairs them.
-            storeRow(temporaryRowID(), daysFromNow(1), state, now(), "Renamed");
+            const Date start = daysFromNow(c.startDays);
+            storeRow(temporaryRowID(), start, c.state, now(), "Renamed");
+            if (c.createQueued) {
+                context().insert(std::make_shared<PendingSyncMutation>(
+                    "create-1", kWork, kMe, temporaryRowID(), "create", R"({"version":1})", std::nullopt,
+                    c.state == SyncState::failed ? "queued" : "inFlight",
+                    c.state == SyncState::failed ? 1 : 0, now(), now()));
+                context().save();
+            }
 
-            const QSet<QString> merged =
-                merge(mode, {timed(insertID, "Lunch", daysFromNow(1).addingSeconds(3600))});
+            const QSet<QString> merged = merge(mode, {timed(insertID, "Lunch", start.addingSeconds(3600))});
 
-            const bool waits = state != SyncState::synced;
-            EXPECT_EQ(fileRows().size(), 1u);
+            const bool waits = c.createQueued;
+            EXPECT_EQ(fileRows().size(), 1u) << "the event is stored once";
             EXPECT_EQ(fileRow(temporaryRowID()) != nullptr, waits);
             EXPECT_EQ(fileRow(rowID(insertID)) != nullptr, !waits);
             if (mode == Mode::dateRange) {
@@ -442,26 +466,32 @@ TEST_F(EventMergeEngineTest, LiveTombstoneHoldsATwinBackUntil900SecondsHavePasse
     EXPECT_EQ(fileRows().size(), 1u);
 }
 
-TEST_F(EventMergeEngineTest, LiveTombstoneRemovesAnExistingRowUnlessItIsPendingInEveryMode) {
+// A tombstone whose deletion's save was lost (the process died) stands
+// beside a row that still waits for Google: an edit pending, or failed and
+// queued for its retry. That row is the user's and stays.
+TEST_F(EventMergeEngineTest, LiveTombstoneRemovesAnExistingRowUnlessItWaitsForGoogleInEveryMode) {
     for (const Mode mode : {Mode::fullList, Mode::changePage, Mode::history, Mode::dateRange}) {
         SCOPED_TRACE(nameOf(mode));
         context().removeAll<Event>();
         context().save();
         storeRow(rowID("synced"), daysFromNow(100));  // outside the full list's removal window
         storeRow(rowID("pending"), daysFromNow(100), SyncState::pending);
+        storeRow(rowID("failed"), daysFromNow(100), SyncState::failed);
         storeLink(rowID("synced"));
         PendingDeletionTombstones tombstones(m_defaults, m_clock);
-        tombstones.recordPendingDeletionTombstone("synced", kWork);
-        tombstones.recordPendingDeletionTombstone("pending", kWork);
-        tombstones.recordPendingDeletionTombstone("absent", kWork);
+        for (const char* id : {"synced", "pending", "failed", "absent"})
+            tombstones.recordPendingDeletionTombstone(id, kWork);
 
         const QSet<QString> merged = merge(mode, {timed("synced", "Back", daysFromNow(100), "\"5\""),
                                                   timed("pending", "Back", daysFromNow(100), "\"5\""),
+                                                  timed("failed", "Back", daysFromNow(100), "\"5\""),
                                                   timed("absent", "Back", daysFromNow(100), "\"5\"")});
 
         EXPECT_EQ(fileRow(rowID("synced")), nullptr);
         EXPECT_EQ(fileLinkCount(rowID("synced")), 0);
         EXPECT_EQ(fileRow(rowID("pending"))->title(), "Stored");
+        ASSERT_NE(fileRow(rowID("failed")), nullptr);
+        EXPECT_EQ(fileRow(rowID("failed"))->title(), "Stored");
         EXPECT_EQ(fileRow(rowID("absent")), nullptr);
         if (mode == Mode::dateRange) {
             EXPECT_EQ(merged, QSet<QString>{});

@@ -4,12 +4,16 @@
 // (ORVU_SOAK=1) runs all 1,000.
 //
 // Random sequences of the user's writes with refusals, rate limits, server
-// errors, hangs, resets, offline spells, remote edits and crashes in between.
+// errors, hangs, resets, answers that come after the client's time-out or
+// are lost on their way (the write done at Google all the same, so that its
+// retry meets 409 when it is an insert), offline spells, fetches while writes
+// travel, remote edits and crashes in between.
 // Each write gets its fate when it is made: accepted (perhaps after a few
 // transient faults), refused for good, or lost to the network. Once the
 // faults stop and every send has ended, Google and the store must both hold
 // what a reference model of the script says: each thing's last accepted
-// edit, refusals undone, later remote edits kept, and no queued change left.
+// edit, refusals undone, later remote edits kept, each event once, and no
+// queued change left, none of them on its way.
 //
 // The user creates events (and changes or deletes one before Google answered
 // its insert), edits titles, moves events in time, to another calendar and
@@ -114,8 +118,12 @@ struct FaultScript {
         if (!fate.transient.empty()) {
             Reply reply = std::move(fate.transient.front());
             fate.transient.pop_front();
-            if (reply.action == Reply::Action::Hang) ++hangsPlayed;
-            log.push_back(key + " transient " + std::to_string(reply.status));
+            if (reply.action == Reply::Action::Hang || reply.action == Reply::Action::ServeThenHold)
+                ++hangsPlayed;
+            log.push_back(key + " transient " +
+                          (reply.action == Reply::Action::ServeThenHold    ? std::string("late answer")
+                           : reply.action == Reply::Action::ServeThenReset ? std::string("lost answer")
+                                                                           : std::to_string(reply.status)));
             return reply;
         }
         if (fate.refusal) {
@@ -390,11 +398,12 @@ public:
         return items[static_cast<size_t>(pick(static_cast<int>(items.size())))];
     }
 
-    // A hang only where the write is queued: a write sent once under the
-    // client's deadline may or may not outlive one, depending on the waits
-    // before it.
+    // A hang, and an answer that Google holds past the client's time-out or
+    // loses after doing the write, only where the write is queued: a write
+    // sent once under the client's deadline may or may not outlive one,
+    // depending on the waits before it.
     Reply transientFault(bool queued) {
-        switch (pick(queued ? 7 : 6)) {
+        switch (pick(queued ? 9 : 6)) {
             case 0:
                 return FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded");
             case 1:
@@ -405,6 +414,12 @@ public:
                 return FakeGoogle::googleError(503, "backendError", "Service Unavailable");
             case 4:
                 return resets ? Reply::reset() : FakeGoogle::googleError(502, "badGateway", "Bad Gateway");
+            case 7:
+                return hangs ? Reply::servedThenHeld()
+                             : FakeGoogle::googleError(502, "badGateway", "Bad Gateway");
+            case 8:
+                return resets ? Reply::servedThenReset()
+                              : FakeGoogle::googleError(502, "badGateway", "Bad Gateway");
             default:
                 return hangs ? Reply::hang() : FakeGoogle::googleError(502, "badGateway", "Bad Gateway");
         }
@@ -468,6 +483,13 @@ public:
     void syncPass() {
         drive(repository->syncAll());
         repository->notifyDataChanged(RefreshSource::sync);
+    }
+    // A sync pass while writes may still travel (an insert Google holds
+    // the answer of, say), as the sync loop's cycles come.
+    void fetch() {
+        if (*offline) return;
+        note("fetch");
+        syncPass();
     }
 
     std::shared_ptr<Calendar> storedCalendar(const std::string& googleID,
@@ -536,6 +558,13 @@ public:
         if (event.created || event.invitation) fate.refusal.reset();
         event.refused = !fate.accepted();
         faults.set("edit " + event.googleID, fate);
+        // A deletion Google carried out without its answer reaching the
+        // client cannot be told from one it never had: an undo of it would
+        // bring back what the script cannot say. Its answers are refused
+        // instead of lost.
+        for (Reply& reply : fate.transient)
+            if (reply.action == Reply::Action::ServeThenHold || reply.action == Reply::Action::ServeThenReset)
+                reply = FakeGoogle::googleError(502, "badGateway", "Bad Gateway");
         faults.set("delete " + event.googleID, fate);
     }
     // Arms a crash at one named point of the write about to be made, or none.
@@ -1161,6 +1190,10 @@ public:
         const std::vector<Seen> expected = modelSees();
         EXPECT_EQ(certain, expected) << "Google holds:" << describe(certain)
                                      << "\n  the script says:" << describe(expected);
+        EXPECT_EQ(mainContext->fetchCount<PendingSyncMutation>(Predicate::field("state") ==
+                                                               QStringLiteral("inFlight")),
+                  0)
+            << "changes left on their way";
         EXPECT_EQ(mainContext->fetchCount<PendingSyncMutation>(), 0) << "queued changes left";
     }
 
@@ -1215,7 +1248,7 @@ void runSequence(unsigned seed) {
         // the wire meanwhile gets its answer first.
         world.letRequestsLand();
         world.pass(std::chrono::seconds(20));
-        switch (world.pick(26)) {
+        switch (world.pick(28)) {
             case 0:
             case 1:
                 world.editTitle();
@@ -1275,6 +1308,10 @@ void runSequence(unsigned seed) {
                 break;
             case 23:
                 world.trim();
+                break;
+            case 24:
+            case 25:
+                world.fetch();
                 break;
             default:
                 world.settleWrites();

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <map>
 #include <optional>
 
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -362,6 +363,113 @@ TEST_F(SyncManagerTest, AQueueLongerThanAShareGoesOutShareAfterShareWithoutWaiti
         EXPECT_EQ(manager->nextScheduledCycle(), clock->now().addingSeconds(300)) << "then the interval";
         manager->stopSyncLoop();
         delegate->onSnapshot = nullptr;
+    }
+}
+
+// The queue as a run left it when it was killed while Google could not be
+// reached: three changes Google goes on refusing ahead of the rest, every
+// change in its back-off, all of them left on their way. After the restart
+// the shares go out back to back: the stuck changes are tried and do not
+// hold the others back, every other change goes once, and nothing is left
+// on its way; then the loop waits its interval.
+TEST_F(SyncManagerTest, AfterARestartChangesBehindStuckOnesGoShareAfterShareWithoutWaitingForTheInterval) {
+    addCalendar("work", true);
+    drive(repository->syncAll());
+    constexpr size_t kShare = SyncManager::kReplaySendsPerCycle;
+    constexpr size_t kImported = kShare + 30;
+    const auto queue = [&](const QString& prefix, size_t count) {
+        std::vector<NewEventValues> events;
+        for (size_t i = 0; i < count; ++i) {
+            NewEventValues values;
+            values.init.id = Event::makeTemporaryGoogleID();
+            values.init.calendarID = QStringLiteral("work");
+            values.init.title = QStringLiteral("%1 %2").arg(prefix).arg(i);
+            values.init.startDate = clock->now().addingSeconds(1800.0 * double(i + 1));
+            values.init.endDate = values.init.startDate.addingSeconds(1800);
+            events.push_back(std::move(values));
+        }
+        drive(repository->createEvents(std::move(events)));
+    };
+    queue(QStringLiteral("Stuck"), 3);
+    clock->advance(1s);
+    queue(QStringLiteral("Imported"), kImported);
+    executeOutside(
+        QStringLiteral(R"(UPDATE "PendingSyncMutation" SET "retryCount" = 1, "state" = 'inFlight')"));
+    google.server().route("POST", FakeGoogleCalendar::kEventsPath).guard([](const RecordedRequest& request) {
+        if (!nlohmann::json::parse(request.body).value("summary", "").starts_with("Stuck"))
+            return std::optional<Reply>();
+        return std::optional<Reply>(FakeGoogle::googleError(400, "invalid", "Invalid Value"));
+    });
+
+    reopen();
+    delegate->startedAt.clear();
+    delegate->finishedAt.clear();
+    google.server().clearRequests();
+    const Date launched = clock->now();
+    manager->startSyncLoop(true);
+    const auto imported = [&] {
+        return mainContext->fetchCount<PendingSyncMutation>(
+            Predicate::field("state") == QStringLiteral("queued") ||
+            Predicate::field("state") == QStringLiteral("inFlight"));
+    };
+    SyncDriver(clock, transport, repository->syncActor())
+        .settle([&] { return imported() <= 3 && !manager->isBusy() && manager->nextScheduledCycle(); },
+                "the queue to be sent and the loop to sleep");
+
+    std::map<std::string, int> inserted;
+    for (const auto& request : google.server().requests("POST", "/calendar/v3/calendars/work/events"))
+        ++inserted[nlohmann::json::parse(request.body).value("summary", "")];
+    for (size_t i = 0; i < kImported; ++i)
+        EXPECT_EQ(inserted["Imported " + std::to_string(i)], 1) << "Imported " << i;
+    EXPECT_LT(clock->now().secondsSince(launched), 300.0) << "no share waited for the interval";
+    ASSERT_GE(delegate->startedAt.size(), 2u);
+    EXPECT_EQ(delegate->startedAt[1], delegate->finishedAt[0]) << "the second share at once";
+    EXPECT_EQ(
+        mainContext->fetchCount<PendingSyncMutation>(Predicate::field("state") == QStringLiteral("inFlight")),
+        0)
+        << "no change is left on its way";
+    EXPECT_EQ(mainContext->fetchCount<PendingSyncMutation>(), 3) << "the stuck ones stay queued";
+    manager->stopSyncLoop();
+}
+
+// Changes in their back-off go at once when the user asks for a refresh, by
+// the menu, the toolbar or the sidebar: the Refresh does not wait for the
+// queue's next attempt.
+TEST_F(SyncManagerTest, ARefreshTheUserAsksForSendsTheChangesInTheirBackOffNow) {
+    addCalendar("work", true);
+    drive(manager->requestSync());  // the launch's cycle, which sends everything queued before it
+    clock->advance(1s);
+    struct Case {
+        const char* route;
+        std::function<QCoro::Task<void>()> refresh;
+    };
+    const Case cases[] = {
+        {"forceSync", [&] { return manager->forceSync(); }},
+        {"syncNow", [&] { return manager->syncNow(); }},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        std::vector<NewEventValues> events;
+        for (int i = 0; i < 2; ++i) {
+            NewEventValues values;
+            values.init.id = Event::makeTemporaryGoogleID();
+            values.init.calendarID = QStringLiteral("work");
+            values.init.title = QStringLiteral("Waiting %1").arg(++number);
+            values.init.startDate = clock->now().addingSeconds(3600.0 * number);
+            values.init.endDate = values.init.startDate.addingSeconds(1800);
+            events.push_back(std::move(values));
+        }
+        drive(repository->createEvents(std::move(events)));
+        // Their sends failed a moment ago: the next attempt is a minute away.
+        executeOutside(QStringLiteral(R"(UPDATE "PendingSyncMutation" SET "retryCount" = 1)"));
+        mainContext->processPendingChanges();
+        drive(manager->requestSync());
+        ASSERT_EQ(mainContext->fetchCount<PendingSyncMutation>(), 2)
+            << "an ordinary cycle leaves them waiting";
+
+        drive(c.refresh());
+        EXPECT_EQ(mainContext->fetchCount<PendingSyncMutation>(), 0) << "the refresh sent them";
     }
 }
 

@@ -12,8 +12,8 @@
 #include <QtCore/QUrlQuery>
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <condition_variable>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -188,6 +188,47 @@ Reply Reply::reset() {
     return reply;
 }
 
+Reply Reply::servedThenHeld(std::shared_ptr<AnswerGate> gate) {
+    Reply reply;
+    reply.action = Action::ServeThenHold;
+    reply.gate = gate ? std::move(gate) : std::make_shared<AnswerGate>();
+    return reply;
+}
+
+Reply Reply::servedThenReset() {
+    Reply reply;
+    reply.action = Action::ServeThenReset;
+    return reply;
+}
+
+void AnswerGate::open() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+    }
+    m_changed.notify_all();
+}
+
+bool AnswerGate::isOpen() const {
+    std::lock_guard lock(m_mutex);
+    return m_open;
+}
+
+int AnswerGate::held() const {
+    std::lock_guard lock(m_mutex);
+    return m_held;
+}
+
+int AnswerGate::served() const {
+    std::lock_guard lock(m_mutex);
+    return m_served;
+}
+
+bool AnswerGate::waitForHeldAtMost(int count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, scaled(limit), [&] { return m_held <= count; });
+}
+
 Reply& Reply::withHeader(std::string name, std::string value) {
     headers.emplace_back(std::move(name), std::move(value));
     return *this;
@@ -226,6 +267,11 @@ TestHttpServer::Route& TestHttpServer::Route::guard(RequestGuard guard) {
     std::lock_guard lock(m_server->m_mutex);
     m_guard = std::move(guard);
     return *this;
+}
+
+RequestGuard TestHttpServer::Route::currentGuard() const {
+    std::lock_guard lock(m_server->m_mutex);
+    return m_guard;
 }
 
 TestHttpServer::Route& TestHttpServer::Route::enqueue(std::vector<Reply> replies) {
@@ -357,6 +403,38 @@ bool TestHttpServer::holdConnection(int socket, std::chrono::milliseconds limit)
     }
 }
 
+bool TestHttpServer::holdAnswer(int socket, AnswerGate& gate) {
+    {
+        std::lock_guard lock(gate.m_mutex);
+        ++gate.m_served;
+        ++gate.m_held;
+    }
+    gate.m_changed.notify_all();
+    bool opened = false;
+    for (;;) {
+        if (m_stopping) break;
+        {
+            std::unique_lock lock(gate.m_mutex);
+            if (gate.m_changed.wait_for(lock, std::chrono::milliseconds(10), [&] { return gate.m_open; })) {
+                opened = true;
+                break;
+            }
+        }
+        if (socket < 0) continue;
+        pollfd watch{socket, POLLRDHUP, 0};
+        if (poll(&watch, 1, 10) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+            noteClientClosed();
+            break;
+        }
+    }
+    {
+        std::lock_guard lock(gate.m_mutex);
+        --gate.m_held;
+    }
+    gate.m_changed.notify_all();
+    return opened;
+}
+
 void TestHttpServer::serve(const httplib::Request& request, httplib::Response& response) {
     RecordedRequest recorded;
     recorded.method = request.method;
@@ -409,6 +487,13 @@ void TestHttpServer::serve(const httplib::Request& request, httplib::Response& r
     // The guard and the handler run outside the lock: they may read state
     // guarded elsewhere.
     if (!reply && guard) reply = guard(recorded);
+    // The route serves the request; only the fate of its answer is the guard's.
+    std::optional<Reply> fate;
+    if (reply &&
+        (reply->action == Reply::Action::ServeThenHold || reply->action == Reply::Action::ServeThenReset)) {
+        fate = std::move(reply);
+        reply.reset();
+    }
     if (!reply && isQuiet(this)) reply = Reply::text(503, "the test has ended");
     if (!reply && matched) {
         std::lock_guard lock(m_mutex);
@@ -422,6 +507,20 @@ void TestHttpServer::serve(const httplib::Request& request, httplib::Response& r
 
     if (!reply) reply = handler ? handler(recorded) : Reply::text(404, "no route for " + recorded.path);
     call.reset();  // a delay or a hang below reads nothing of the test's
+
+    if (fate && reply->action == Reply::Action::Respond) {
+        const int socket = findConnectionSocket(request.local_port, request.remote_port);
+        if (fate->action == Reply::Action::ServeThenReset) {
+            if (socket < 0)
+                throw std::runtime_error("TestHttpServer: connection socket not found for a reset");
+            resetConnection(socket);
+            return;
+        }
+        if (!holdAnswer(socket, *fate->gate)) {
+            response.status = 503;  // nobody is listening any more
+            return;
+        }
+    }
 
     const int socket = reply->action == Reply::Action::Respond && reply->delay.count() == 0
                            ? -1
@@ -437,6 +536,9 @@ void TestHttpServer::serve(const httplib::Request& request, httplib::Response& r
             resetConnection(socket);
             return;
         case Reply::Action::Respond:
+        // A guard's answers only: from a route's own replies they respond.
+        case Reply::Action::ServeThenHold:
+        case Reply::Action::ServeThenReset:
             break;
     }
     if (reply->delay.count() > 0 && !holdConnection(socket, reply->delay)) {

@@ -50,9 +50,40 @@ struct RecordedRequest {
     bool hasQueryItem(const std::string& name) const;
 };
 
+// Keeps back the answers of requests a route served (Reply::servedThenHeld)
+// until it opens, as a slow network or a slow Google does: the request has
+// been acted on, its answer is on its way. Shared by the test and the
+// server's threads; thread-safe.
+class AnswerGate {
+public:
+    // Every answer kept back now or later goes out (to a client still waiting).
+    void open();
+    bool isOpen() const;
+    // Answers kept back now: their client is still waiting, as far as the
+    // server has noticed.
+    int held() const;
+    // Requests served through the gate so far, whatever became of their answers.
+    int served() const;
+    // Blocks until held() is `count` or less (a client that went away reaches
+    // the server a moment later) or `limit` of real time passes (scaled, see
+    // WaitLimits.h); whether it got there.
+    bool waitForHeldAtMost(int count, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+
+private:
+    friend class TestHttpServer;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    bool m_open = false;
+    int m_held = 0;
+    int m_served = 0;
+};
+
 // What the server does with one request.
 struct Reply {
-    enum class Action { Respond, Hang, Reset };
+    // ServeThenHold and ServeThenReset are a guard's answers: the request
+    // goes on to the route's own replies (a write is applied as Google
+    // applies it), and only what becomes of the answer differs.
+    enum class Action { Respond, Hang, Reset, ServeThenHold, ServeThenReset };
 
     Action action = Action::Respond;
     int status = 200;
@@ -66,6 +97,8 @@ struct Reply {
     // A queued reply that is played even when the route's guard would refuse
     // the request (see Route::guard).
     bool bypassesGuard = false;
+    // ServeThenHold: where the answer waits.
+    std::shared_ptr<AnswerGate> gate;
 
     static Reply json(int status, std::string body);
     static Reply text(int status, std::string body);
@@ -75,6 +108,14 @@ struct Reply {
     static Reply hang();
     // Closes the connection with a TCP reset before any response byte.
     static Reply reset();
+    // For a guard: the route serves the request, then its answer is kept back
+    // until `gate` opens (it then goes out if the client still waits) or the
+    // client goes; without a gate, until the client goes. An answer held past
+    // the client's own time-out is a lost one.
+    static Reply servedThenHeld(std::shared_ptr<AnswerGate> gate = nullptr);
+    // For a guard: the route serves the request, then the connection is reset
+    // instead of answering: the answer is lost on its way.
+    static Reply servedThenReset();
 
     Reply& withHeader(std::string name, std::string value);
     Reply& after(std::chrono::milliseconds wait);
@@ -118,6 +159,7 @@ public:
         Route& enqueue(Reply reply);            // a one-off reply, played before the steady one
         Route& enqueue(std::vector<Reply> replies);
         Route& guard(RequestGuard guard);  // checked before queued and steady replies
+        RequestGuard currentGuard() const;
 
     private:
         friend class TestHttpServer;
@@ -163,6 +205,9 @@ public:
 private:
     void serve(const httplib::Request& request, httplib::Response& response);
     bool holdConnection(int socket, std::chrono::milliseconds limit);
+    // Keeps an answer back until the gate opens (true) or the client goes or
+    // the server stops (false).
+    bool holdAnswer(int socket, AnswerGate& gate);
     void noteClientClosed();
 
     std::unique_ptr<httplib::Server> m_server;

@@ -749,6 +749,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>مخزن كبير: %1 تقاويم، %2 أحداث، %3 بمشاركين، %4 متكررة</translation>
     </message>
@@ -765,6 +769,10 @@
         <translation>اعرض تقرير الاستجابة…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>قياسي</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>ابدأ تسجيل الاستجابة</translation>
     </message>
@@ -779,6 +787,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>أطلق تجمّدًا تجريبيًا…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4120,6 +4132,10 @@ At home on your desktop.</source>
         <translation>انسخ التقرير</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>صدّر التقرير</translation>
     </message>
@@ -4140,8 +4156,16 @@ At home on your desktop.</source>
         <translation>تسجيل الاستجابة</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>قياسي</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>تعذّر حفظ التقرير</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5525,6 +5549,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>يجري تحميل السجل...</translation>
     </message>
@@ -5539,6 +5571,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>انقر للصرف</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8033,6 +8069,10 @@ At home on your desktop.</source>
         <translation>أغلق</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>لم يُحفظ — أعد المحاولة</translation>
     </message>
@@ -8047,6 +8087,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>العنوان مطلوب</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

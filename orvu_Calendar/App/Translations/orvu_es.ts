@@ -745,6 +745,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>Almacén grande: %1 calendarios, %2 eventos, %3 con asistentes, %4 periódicos</translation>
     </message>
@@ -761,6 +765,10 @@
         <translation>Mostrar informe de capacidad de respuesta…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>Iniciar grabación de la capacidad de respuesta</translation>
     </message>
@@ -775,6 +783,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>Provocar bloqueo de prueba…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3988,10 @@ At home on your desktop.</source>
         <translation>Copiar informe</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>Exportar informe</translation>
     </message>
@@ -3996,8 +4012,16 @@ At home on your desktop.</source>
         <translation>Grabación de la capacidad de respuesta</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>No se ha podido guardar el informe</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5361,6 +5385,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>Cargando historial…</translation>
     </message>
@@ -5375,6 +5407,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>Toca para cerrar</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7825,6 +7861,10 @@ At home on your desktop.</source>
         <translation>Cerrar</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>No guardado — Reintentar</translation>
     </message>
@@ -7839,6 +7879,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>Título obligatorio</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

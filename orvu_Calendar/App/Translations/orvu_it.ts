@@ -745,6 +745,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>Archivio grande: %1 calendari, %2 eventi, %3 con partecipanti, %4 ricorrenti</translation>
     </message>
@@ -761,6 +765,10 @@
         <translation>Mostra rapporto sulla reattività…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>Avvia registrazione della reattività</translation>
     </message>
@@ -775,6 +783,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>Provoca blocco di prova…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3988,10 @@ At home on your desktop.</source>
         <translation>Copia rapporto</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>Esporta rapporto</translation>
     </message>
@@ -3996,8 +4012,16 @@ At home on your desktop.</source>
         <translation>Registrazione della reattività</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>Non è stato possibile salvare il rapporto</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5361,6 +5385,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>Caricamento della cronologia…</translation>
     </message>
@@ -5375,6 +5407,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>Tocca per chiudere</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7825,6 +7861,10 @@ At home on your desktop.</source>
         <translation>Chiudi</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>Non salvato — Riprova</translation>
     </message>
@@ -7839,6 +7879,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>Titolo obbligatorio</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

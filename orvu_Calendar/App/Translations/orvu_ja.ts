@@ -744,6 +744,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>大規模ストア: カレンダー %1 個、イベント %2 件、参加者あり %3 件、繰り返し %4 件</translation>
     </message>
@@ -760,6 +764,10 @@
         <translation>応答性レポートを表示…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>応答性の記録を開始</translation>
     </message>
@@ -774,6 +782,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>テストハングを発生…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3952,10 @@ At home on your desktop.</source>
         <translation>レポートをコピー</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>レポートをエクスポート</translation>
     </message>
@@ -3960,8 +3976,16 @@ At home on your desktop.</source>
         <translation>応答性の記録</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>レポートを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5320,6 +5344,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>履歴を読み込み中...</translation>
     </message>
@@ -5334,6 +5366,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>タップして閉じる</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7773,6 +7809,10 @@ At home on your desktop.</source>
         <translation>閉じる</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>未保存 — 再試行</translation>
     </message>
@@ -7787,6 +7827,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>タイトルが必要です</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

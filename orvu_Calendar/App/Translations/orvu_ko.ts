@@ -744,6 +744,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>대형 저장소: 캘린더 %1개, 일정 %2개, 참석자 있음 %3개, 반복 %4개</translation>
     </message>
@@ -760,6 +764,10 @@
         <translation>응답성 보고서 표시…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>응답성 기록 시작</translation>
     </message>
@@ -774,6 +782,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>테스트 멈춤 일으키기…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3952,10 @@ At home on your desktop.</source>
         <translation>보고서 복사</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>보고서 내보내기</translation>
     </message>
@@ -3960,8 +3976,16 @@ At home on your desktop.</source>
         <translation>응답성 기록</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>보고서를 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5320,6 +5344,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>기록을 불러오는 중...</translation>
     </message>
@@ -5334,6 +5366,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>탭하여 닫기</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7773,6 +7809,10 @@ At home on your desktop.</source>
         <translation>닫기</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>저장 안 됨 — 다시 시도</translation>
     </message>
@@ -7787,6 +7827,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>제목 필요</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

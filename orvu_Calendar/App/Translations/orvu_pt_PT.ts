@@ -745,6 +745,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>Armazenamento grande: %1 calendários, %2 eventos, %3 com participantes, %4 periódicos</translation>
     </message>
@@ -761,6 +765,10 @@
         <translation>Mostrar relatório de capacidade de resposta…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>Iniciar gravação da capacidade de resposta</translation>
     </message>
@@ -775,6 +783,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>Provocar bloqueio de teste…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3988,10 @@ At home on your desktop.</source>
         <translation>Copiar relatório</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>Exportar relatório</translation>
     </message>
@@ -3996,8 +4012,16 @@ At home on your desktop.</source>
         <translation>Gravação da capacidade de resposta</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>Não foi possível guardar o relatório</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5361,6 +5385,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>A carregar histórico…</translation>
     </message>
@@ -5375,6 +5407,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>Toque para dispensar</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7825,6 +7861,10 @@ At home on your desktop.</source>
         <translation>Fechar</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>Não guardado — Tentar novamente</translation>
     </message>
@@ -7839,6 +7879,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>Título obrigatório</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

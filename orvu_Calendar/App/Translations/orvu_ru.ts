@@ -746,6 +746,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>Большое хранилище: календарей: %1, событий: %2, с участниками: %3, повторяющихся: %4</translation>
     </message>
@@ -762,6 +766,10 @@
         <translation>Показать отчёт об отзывчивости…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Стандартные</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>Начать запись отзывчивости</translation>
     </message>
@@ -776,6 +784,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>Вызвать тестовое зависание…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4012,6 +4024,10 @@ At home on your desktop.</source>
         <translation>Копировать отчёт</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>Экспортировать отчёт</translation>
     </message>
@@ -4032,8 +4048,16 @@ At home on your desktop.</source>
         <translation>Запись отзывчивости</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Стандартные</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>Не удалось сохранить отчёт</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5402,6 +5426,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>Загрузка истории…</translation>
     </message>
@@ -5416,6 +5448,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>Нажмите, чтобы закрыть</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7877,6 +7913,10 @@ At home on your desktop.</source>
         <translation>Закрыть</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>Не сохранено — повторить попытку</translation>
     </message>
@@ -7891,6 +7931,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>Требуется название</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>Kho lớn: %1 lịch, %2 sự kiện, %3 có người tham dự, %4 định kỳ</translation>
     </message>
@@ -760,6 +764,10 @@
         <translation>Hiển thị báo cáo độ phản hồi…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Tiêu chuẩn</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>Bắt đầu ghi nhận độ phản hồi</translation>
     </message>
@@ -774,6 +782,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>Kích hoạt treo thử…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3952,10 @@ At home on your desktop.</source>
         <translation>Sao chép báo cáo</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>Xuất báo cáo</translation>
     </message>
@@ -3960,8 +3976,16 @@ At home on your desktop.</source>
         <translation>Ghi nhận độ phản hồi</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Tiêu chuẩn</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>Không thể lưu báo cáo</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5320,6 +5344,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>Đang tải lịch sử…</translation>
     </message>
@@ -5334,6 +5366,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>Chạm để đóng</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7773,6 +7809,10 @@ At home on your desktop.</source>
         <translation>Đóng</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>Chưa lưu — Thử lại</translation>
     </message>
@@ -7787,6 +7827,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>Cần có tiêu đề</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>大型存储：%1 个日历，%2 个事件，%3 个有参与者，%4 个重复</translation>
     </message>
@@ -760,6 +764,10 @@
         <translation>显示响应性报告…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>开始响应性记录</translation>
     </message>
@@ -774,6 +782,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>触发测试卡死…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3952,10 @@ At home on your desktop.</source>
         <translation>复制报告</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>导出报告</translation>
     </message>
@@ -3960,8 +3976,16 @@ At home on your desktop.</source>
         <translation>响应性记录</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>无法保存报告</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5320,6 +5344,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>正在加载历史记录…</translation>
     </message>
@@ -5334,6 +5366,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>点按以关闭</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7773,6 +7809,10 @@ At home on your desktop.</source>
         <translation>关闭</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>未保存 — 重试</translation>
     </message>
@@ -7787,6 +7827,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>需要标题</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
         <translation>大型資料庫：%1 個行事曆、%2 個活動、%3 個有參與者、%4 個週期性</translation>
     </message>
@@ -760,6 +764,10 @@
         <translation>顯示回應速度報告…</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
         <source>Start Responsiveness Recording</source>
         <translation>開始記錄回應速度</translation>
     </message>
@@ -774,6 +782,10 @@
     <message>
         <source>Trigger Test Hang…</source>
         <translation>觸發測試無回應…</translation>
+    </message>
+    <message>
+        <source>Week Renderer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3952,10 @@ At home on your desktop.</source>
         <translation>複製報告</translation>
     </message>
     <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Report</source>
         <translation>匯出報告</translation>
     </message>
@@ -3960,8 +3976,16 @@ At home on your desktop.</source>
         <translation>回應速度記錄</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
         <source>The report could not be saved</source>
         <translation>無法儲存報告</translation>
+    </message>
+    <message>
+        <source>Week renderer:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5320,6 +5344,14 @@ At home on your desktop.</source>
 <context>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
+        <source>%1 changes wait for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change waits for Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Loading history...</source>
         <translation>正在載入紀錄…</translation>
     </message>
@@ -5334,6 +5366,10 @@ At home on your desktop.</source>
     <message>
         <source>Tap to dismiss</source>
         <translation>輕觸以關閉</translation>
+    </message>
+    <message>
+        <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7773,6 +7809,10 @@ At home on your desktop.</source>
         <translation>關閉</translation>
     </message>
     <message>
+        <source>Kept on this computer. Click to send it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not saved — Retry</source>
         <translation>未儲存 — 重試</translation>
     </message>
@@ -7787,6 +7827,10 @@ At home on your desktop.</source>
     <message>
         <source>Title required</source>
         <translation>標題為必填</translation>
+    </message>
+    <message>
+        <source>Waiting for Google</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -317,7 +317,10 @@ InspectorSaveStatus EventInspectorController::saveStatus() const {
         case SyncState::pending:
             return InspectorSaveStatus::saving;
         case SyncState::failed:
-            return InspectorSaveStatus::failed;
+            // A send that failed leaves the change kept in the queue: it
+            // waits for Google. Only a change nothing keeps is not saved.
+            return m_repository->hasPendingChanges(m_event->id()) ? InspectorSaveStatus::waiting
+                                                                  : InspectorSaveStatus::failed;
     }
     return InspectorSaveStatus::idle;
 }

@@ -99,16 +99,32 @@ QString InspectorHeader::statusText(InspectorSaveStatus status) {
             return tr("Title required");
         case InspectorSaveStatus::failed:
             return tr("Not saved — Retry");
+        case InspectorSaveStatus::waiting:
+            return tr("Waiting for Google");
     }
     return {};
 }
 
 void InspectorHeader::setStatus(InspectorSaveStatus status) {
     m_status = status;
-    const bool failed = status == InspectorSaveStatus::failed;
-    m_retry->setVisible(failed);
-    m_statusText->setVisible(!failed && status != InspectorSaveStatus::idle);
-    m_statusText->setText(failed ? QString() : statusText(status));
+    // A failure and a change that waits for Google both offer to send again;
+    // only the failure is told in the danger colour.
+    const bool offersRetry = status == InspectorSaveStatus::failed || status == InspectorSaveStatus::waiting;
+    m_retry->setVisible(offersRetry);
+    if (offersRetry) m_retry->setText(statusText(status));
+    m_retry->setToolTip(status == InspectorSaveStatus::waiting
+                            ? tr("Kept on this computer. Click to send it now.")
+                            : QString());
+    const QColor colour = status == InspectorSaveStatus::waiting ? tertiary(m_theme) : m_theme.palette.danger;
+    m_retry->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { color: rgba(%1, %2, %3, %4); border: none; padding: 0; background: transparent; }")
+            .arg(colour.red())
+            .arg(colour.green())
+            .arg(colour.blue())
+            .arg(colour.alpha()));
+    m_statusText->setVisible(!offersRetry && status != InspectorSaveStatus::idle);
+    m_statusText->setText(offersRetry ? QString() : statusText(status));
     m_statusText->setMinimumWidth(m_statusText->sizeHint().width());
 }
 
@@ -120,9 +136,6 @@ void InspectorHeader::setTheme(const AppTheme& theme) {
     m_statusText->setFont(small);
     paint(m_statusText, tertiary(theme));
     m_retry->setFont(small);
-    m_retry->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: none; padding: 0; background: transparent; }")
-            .arg(theme.palette.danger.name()));
     const double closeSize = theme.typography.scaled(11);
     m_close->setIcon(symbolIcon(u"xmark", closeSize, tertiary(theme)));
     m_close->setIconSize(QSize(int(closeSize), int(closeSize)));

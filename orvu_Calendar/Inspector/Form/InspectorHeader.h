@@ -16,8 +16,10 @@ namespace orvu {
 // 12 points; it gives way first when space runs out), the save status at its
 // full size on the trailing side, and the close button ("xmark"). The header
 // only shows the status it is given and times nothing: "Saved" stays until
-// the caller passes another status. "Not saved — Retry" is a button that
-// calls `onRetry`; "Title required" is plain text. Main thread only.
+// the caller passes another status. "Not saved — Retry" (red: the change
+// was not kept) and "Waiting for Google" (grey: a change kept in the queue;
+// a click sends it now) are buttons that call `onRetry`; "Title required" is
+// plain text. Main thread only.
 //
 // Object names: "inspectorCaption", "inspectorStatus" (the status text),
 // "inspectorRetry", "inspectorClose".

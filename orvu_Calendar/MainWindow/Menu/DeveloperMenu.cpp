@@ -2,11 +2,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
+#include <QtGui/QActionGroup>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/Diagnostics/DeveloperMenuController.h"
+#include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 
 namespace orvu {
@@ -37,6 +39,7 @@ DeveloperMenu::DeveloperMenu(QMenuBar* menuBar, Environment environment, QObject
     add(QStringLiteral("stopRecording"), uiText("Stop Responsiveness Recording"),
         m_env.stopResponsivenessRecording);
     add(QStringLiteral("showReport"), uiText("Show Responsiveness Report…"), m_env.showResponsivenessReport);
+    addRendererChoice();
     m_menu->addSeparator();
     QAction* status = add(QStringLiteral("status"), QString(), {});
     status->setEnabled(false);
@@ -58,6 +61,37 @@ QAction* DeveloperMenu::add(const QString& id, const QString& title, std::functi
     if (run) connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
     m_actions.insert(id, action);
     return action;
+}
+
+void DeveloperMenu::addRendererChoice() {
+    QMenu* choice = m_menu->addMenu(uiText("Week Renderer"));
+    choice->setObjectName(QStringLiteral("developer.weekRenderer"));
+    ResponsivenessRecorder* recorder = m_env.responsivenessRecorder;
+    choice->setEnabled(recorder != nullptr);
+    auto* group = new QActionGroup(choice);
+    group->setExclusive(true);
+    for (const ResponsivenessRecorder::Renderer renderer : ResponsivenessRecorder::kRenderers) {
+        const bool experimental = renderer == ResponsivenessRecorder::Renderer::experimental;
+        QAction* action = choice->addAction(experimental ? uiText("Experimental") : uiText("Standard"));
+        const QString id = QStringLiteral("weekRenderer.") +
+                           (experimental ? QStringLiteral("experimental") : QStringLiteral("standard"));
+        action->setObjectName(QStringLiteral("developer.") + id);
+        action->setCheckable(true);
+        action->setActionGroup(group);
+        action->setChecked(recorder && recorder->renderer() == renderer);
+        if (recorder)
+            connect(action, &QAction::triggered, this,
+                    [recorder, renderer] { recorder->setRenderer(renderer); });
+        m_actions.insert(id, action);
+    }
+    if (recorder)
+        connect(recorder, &ResponsivenessRecorder::rendererChanged, this,
+                [this](ResponsivenessRecorder::Renderer renderer) {
+                    const bool experimental = renderer == ResponsivenessRecorder::Renderer::experimental;
+                    if (QAction* chosen = action(experimental ? QStringLiteral("weekRenderer.experimental")
+                                                              : QStringLiteral("weekRenderer.standard")))
+                        chosen->setChecked(true);
+                });
 }
 
 QString DeveloperMenu::statusText(const DeveloperMenuController& controller) {

@@ -14,11 +14,14 @@ namespace orvu {
 
 class DeveloperMenuController;
 class NotificationCenter;
+class ResponsivenessRecorder;
 
 // The "Developer" menu of the main window's menu bar: the test crash and
 // test hang (each asks for its confirmation), the large-store counts
 // (posts "orvu.refreshDeveloperDatasetStats"), the responsiveness
-// recording's start, stop and report, and a status line with the
+// recording's start, stop and report, the week renderer the recording
+// compares ("Week Renderer" › "Standard" or "Experimental", the chosen one
+// checked, following the recorder), and a status line with the
 // controller's message, or its counts when no message shows. Installed only
 // by builds with the developer menu switched on.
 //
@@ -34,6 +37,8 @@ public:
         std::function<void()> startResponsivenessRecording;
         std::function<void()> stopResponsivenessRecording;
         std::function<void()> showResponsivenessReport;
+        // Whose week renderer the menu chooses (absent: the choice is disabled).
+        ResponsivenessRecorder* responsivenessRecorder = nullptr;
     };
 
     // Adds the menu at the end of `menuBar`.
@@ -42,7 +47,8 @@ public:
 
     QMenu* menu() const { return m_menu.data(); }
     // "testCrash", "testHang", "refreshCounts", "startRecording",
-    // "stopRecording", "showReport", "status"; null for another id.
+    // "stopRecording", "showReport", "weekRenderer.standard",
+    // "weekRenderer.experimental", "status"; null for another id.
     QAction* action(const QString& id) const { return m_actions.value(id); }
 
     // The status line's text for the controller's state.
@@ -50,6 +56,7 @@ public:
 
 private:
     QAction* add(const QString& id, const QString& title, std::function<void()> run);
+    void addRendererChoice();
     void refreshStatus();
 
     Environment m_env;

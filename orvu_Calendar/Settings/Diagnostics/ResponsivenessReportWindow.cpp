@@ -6,6 +6,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -53,6 +54,17 @@ ResponsivenessReportWindow::ResponsivenessReportWindow(ResponsivenessRecorder& r
     heading->setFont(headline);
     row->addWidget(heading);
     row->addStretch(1);
+    auto* rendererLabel = new QLabel(uiText("Week renderer:"), this);
+    m_renderer = new QComboBox(this);
+    m_renderer->setObjectName(QStringLiteral("weekRenderer"));
+    for (const ResponsivenessRecorder::Renderer renderer : ResponsivenessRecorder::kRenderers)
+        m_renderer->addItem(renderer == ResponsivenessRecorder::Renderer::experimental
+                                ? uiText("Experimental")
+                                : uiText("Standard"),
+                            static_cast<int>(renderer));
+    rendererLabel->setBuddy(m_renderer);
+    row->addWidget(rendererLabel);
+    row->addWidget(m_renderer);
     m_copy = new QPushButton(uiText("Copy Report"), this);
     m_export = new QPushButton(uiText("Export…"), this);
     row->addWidget(m_copy);
@@ -73,6 +85,16 @@ ResponsivenessReportWindow::ResponsivenessReportWindow(ResponsivenessRecorder& r
     connect(m_copy, &QPushButton::clicked, this, &ResponsivenessReportWindow::copyReport);
     connect(m_export, &QPushButton::clicked, this, &ResponsivenessReportWindow::exportReport);
     connect(&m_recorder, &ResponsivenessRecorder::reportChanged, this, [this] { showReportText(); });
+    const auto showRenderer = [this] {
+        m_renderer->setCurrentIndex(m_renderer->findData(static_cast<int>(m_recorder.renderer())));
+    };
+    showRenderer();
+    connect(&m_recorder, &ResponsivenessRecorder::rendererChanged, this, showRenderer);
+    connect(m_renderer, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) return;
+        m_recorder.setRenderer(
+            static_cast<ResponsivenessRecorder::Renderer>(m_renderer->itemData(index).toInt()));
+    });
     showReportText();
 }
 

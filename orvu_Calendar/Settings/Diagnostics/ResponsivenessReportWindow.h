@@ -4,6 +4,7 @@
 
 #include "OrvuUI/Theme/AppTheme.h"
 
+class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -16,7 +17,10 @@ class ResponsivenessRecorder;
 // the user's click only) and "Export…", which saves exactly the shown text as
 // UTF-8 to a file the user picks (suggested "orvu-responsiveness.txt"), whole
 // or not at all. A failed save keeps the window as it was and says so in an
-// alert; the reason goes to the log. The text follows each new report.
+// alert; the reason goes to the log. The text follows each new report. Its
+// "Week renderer" choice ("Standard", "Experimental") is the recorder's
+// renderer, which the report compares: choosing one switches the main
+// window's week at once, and the choice follows a change made elsewhere.
 //
 // install() fills the recorder's presenter with one window, made on the
 // first show and reused after it is closed; it lives as long as the recorder
@@ -50,6 +54,7 @@ public:
     QPlainTextEdit* textView() const { return m_text; }
     QPushButton* copyButton() const { return m_copy; }
     QPushButton* exportButton() const { return m_export; }
+    QComboBox* rendererChoice() const { return m_renderer; }
 
 private:
     void showReportText();
@@ -58,6 +63,7 @@ private:
     QPlainTextEdit* m_text = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_export = nullptr;
+    QComboBox* m_renderer = nullptr;
 };
 
 }  // namespace orvu

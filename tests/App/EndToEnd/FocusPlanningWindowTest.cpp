@@ -215,6 +215,11 @@ TEST_F(FocusPlanningWindowTest, TheToggleADragAcrossDaysAndScheduleBookTheBlocks
     EXPECT_FALSE(model().isFocusSelectionMode()) << "scheduling leaves the mode";
     EXPECT_FALSE(grid()->data().isFocusSelectionMode);
     EXPECT_EQ(grid()->data().flashingIDs.size(), static_cast<qsizetype>(blocks.size()));
+    // The first new block is the selected event.
+    ASSERT_TRUE(planning.scheduled());
+    ASSERT_FALSE(planning.scheduled()->ids.isEmpty());
+    EXPECT_EQ(week()->selectedEventID(), std::optional<QString>(planning.scheduled()->ids.first()))
+        << "scheduling selected no block";
     clock->advance(std::chrono::milliseconds(1500));
     settle();
     EXPECT_TRUE(grid()->data().flashingIDs.isEmpty()) << "the flash ends after 1.5 s";
@@ -298,6 +303,10 @@ TEST_F(FocusPlanningWindowTest, TheDayPagePlansToo) {
     settle();
     EXPECT_FALSE(demoBlocks().empty());
     EXPECT_FALSE(model().isFocusSelectionMode());
+    ASSERT_TRUE(plan().scheduled());
+    ASSERT_FALSE(plan().scheduled()->ids.isEmpty());
+    EXPECT_EQ(day()->host().selectedEventID(), std::optional<QString>(plan().scheduled()->ids.first()))
+        << "scheduling selected no block";
 }
 
 TEST_F(FocusPlanningWindowTest, TheDemoPlanFlagOpensTheFormWithThreeRanges) {

@@ -99,7 +99,7 @@ protected:
     QString folder;
 };
 
-TEST_F(InspectorScreenshots, TheHeaderInItsFiveStates) {
+TEST_F(InspectorScreenshots, TheHeaderInItsSixStates) {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const AppTheme theme = themeFor(scheme);
         QWidget sheet;
@@ -108,12 +108,12 @@ TEST_F(InspectorScreenshots, TheHeaderInItsFiveStates) {
         column->setContentsMargins(12, 12, 14, 12);
         for (const InspectorSaveStatus status :
              {InspectorSaveStatus::idle, InspectorSaveStatus::saving, InspectorSaveStatus::saved,
-              InspectorSaveStatus::needsTitle, InspectorSaveStatus::failed}) {
+              InspectorSaveStatus::needsTitle, InspectorSaveStatus::waiting, InspectorSaveStatus::failed}) {
             auto* header = new InspectorHeader(QStringLiteral("Event"), status, {}, {}, &sheet);
             header->setTheme(theme);
             column->addWidget(header);
         }
-        sheet.resize(kPaneWidth, 150);
+        sheet.resize(kPaneWidth, 180);
         sheet.show();
         QCoreApplication::processEvents();
         save(QStringLiteral("header-states"), scheme, sheet);

@@ -722,8 +722,8 @@ protected:
         return !reader.fetch<Event>(FetchDescriptor{Predicate::field("id") == id}).empty();
     }
 
-    // A timed tile of an event the user may change (no guests, no repeats),
-    // in the part of the grid in view.
+    // A timed tile of an event the user may change (no guests, no repeats,
+    // not a travel block), in the part of the grid in view.
     const GridElement* plainTile(WeekView& week, bool checkIn = true) const {
         const auto* data = window().contentHost()->data().get();
         const GridElement* found = nullptr;
@@ -737,7 +737,7 @@ protected:
             }
             for (const CalendarRenderEvent& event : data->events)
                 if (!found && event.id == element.id && event.attendees.isEmpty() && !event.isRecurring &&
-                    !event.recurringEventID && !event.isRecurringException)
+                    !event.recurringEventID && !event.isRecurringException && !event.isTravelBlock)
                     found = &element;
         }
         return found;

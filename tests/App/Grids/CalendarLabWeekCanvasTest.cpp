@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -12,6 +13,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/DateComponents.h"
+#include "OrvuFoundation/Time/DateFormat.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/Grids/CalendarLabDrawingView.h"
 #include "orvu_Calendar/Grids/CalendarLabWeekCanvas.h"
@@ -307,6 +309,77 @@ TEST_F(CalendarLabWeekTest, TheRendererIsOffUntilChosenAndScrollsByKeys) {
         QTest::keyClick(&canvas.grid(), c.key);
         EXPECT_EQ(bar->value(), c.expected) << c.key;
     }
+}
+
+// Assistive technology sees the drawn items of both strips that are in
+// view: the header's first four all-day items and the grid's timed items of
+// the first ten columns, each static text "title, start" at its rectangle
+// on the screen, a child of its strip; nothing without content.
+TEST_F(CalendarLabWeekTest, TheStripsGiveTheirVisibleItemsToAssistiveTechnology) {
+    for (int i = 0; i < 12; ++i)
+        add(qPrintable(QStringLiteral("overlap %1").arg(i)), "work", "2027-04-07T10:00:00+02:00",
+            "2027-04-07T11:00:00+02:00");
+    add("evening", "work", "2027-04-07T21:00:00+02:00", "2027-04-07T22:00:00+02:00");
+    for (int i = 0; i < 6; ++i)
+        add(qPrintable(QStringLiteral("all day %1").arg(i)), "work", "2027-04-08T00:00:00+02:00",
+            "2027-04-09T00:00:00+02:00")
+            .presentsAsAllDay = true;
+    CalendarLabWeekCanvas canvas;
+    canvas.resize(900, 500);
+    canvas.show();
+    const QAccessibleInterface* emptyGrid = QAccessible::queryAccessibleInterface(&canvas.grid());
+    ASSERT_NE(emptyGrid, nullptr);
+    EXPECT_EQ(emptyGrid->childCount(), 0) << "without content";
+    CalendarLabWeekSettings settings;
+    settings.firstWeekday = 2;
+    canvas.update(selected, events, {calendar(QStringLiteral("work"), QStringLiteral("#FF0000"))}, 1,
+                  settings);
+    QCoreApplication::processEvents();
+
+    const auto names = [](QAccessibleInterface* strip) {
+        QStringList found;
+        for (int i = 0; i < strip->childCount(); ++i) {
+            QAccessibleInterface* child = strip->child(i);
+            EXPECT_EQ(child->role(), QAccessible::StaticText);
+            EXPECT_EQ(child->parent(), strip);
+            EXPECT_EQ(strip->indexOfChild(child), i);
+            found << child->text(QAccessible::Name);
+        }
+        return found;
+    };
+    // The start in the locale's medium date and short time.
+    const QString start = DateFormat::fromStyles(DateFormat::Style::Medium, DateFormat::Style::Short,
+                                                 QString(), TimeZone::current())
+                              .format(at("2027-04-07T10:00:00+02:00"));
+    ASSERT_FALSE(start.isEmpty());
+
+    // At the top of the grid nothing is in view; scrolled to 10:00 the ten
+    // drawn overlaps are, and 21:00 is below the view.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&canvas.grid());
+    EXPECT_EQ(grid->childCount(), 0) << "nothing before 10:00 is drawn";
+    canvas.scrollArea().verticalScrollBar()->setValue(9 * 60);
+    QStringList gridNames = names(grid);
+    ASSERT_EQ(gridNames.size(), 10) << gridNames.join(" | ").toStdString();
+    for (const QString& name : gridNames) {
+        EXPECT_TRUE(name.startsWith(u"overlap ")) << name.toStdString();
+        EXPECT_TRUE(name.endsWith(u", " + start)) << name.toStdString();
+    }
+    const auto drawn = canvas.grid().drawnTimedItems();
+    QAccessibleInterface* firstChild = grid->child(0);
+    EXPECT_EQ(firstChild->rect(),
+              QRect(canvas.grid().mapToGlobal(drawn.front().second.toAlignedRect().topLeft()),
+                    drawn.front().second.toAlignedRect().size()));
+    // Scrolled to the evening, only the evening's item is in view.
+    canvas.scrollArea().verticalScrollBar()->setValue(canvas.scrollArea().verticalScrollBar()->maximum());
+    gridNames = names(grid);
+    EXPECT_TRUE(gridNames.join(u'|').contains(u"evening")) << gridNames.join(" | ").toStdString();
+    EXPECT_FALSE(gridNames.join(u'|').contains(u"overlap")) << gridNames.join(" | ").toStdString();
+
+    // The header: four of the six all-day items; the overflow text is not one.
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(&canvas.header());
+    const QStringList headerNames = names(header);
+    EXPECT_EQ(headerNames.size(), 4) << headerNames.join(" | ").toStdString();
+    for (const QString& name : headerNames) EXPECT_TRUE(name.startsWith(u"all day ")) << name.toStdString();
 }
 
 // The renderer as a person sees it, over a small busy week. The committed

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "orvu_Calendar/Demo/DemoClock.h"
 #include "orvu_Calendar/MainWindow/DayPageModel.h"
 
 namespace orvu {
@@ -65,6 +66,19 @@ TEST_F(DayPageModelTest, GatheredDistanceDecaysAfterAPause) {
     // Each delta restarts the wait.
     m_clock->advance(150ms);
     EXPECT_EQ(m_model.swipeAccumulator(), 7);
+}
+
+// A demo run's wall clock stands still; the cooldown runs on elapsed time,
+// so every swipe after it pages again.
+TEST_F(DayPageModelTest, TheCooldownRunsOnElapsedTimeWhileTheWallClockStandsStill) {
+    DayPageModel demo(std::make_shared<DemoClock>(m_clock, at(10, 12)), warsaw());
+    EXPECT_EQ(demo.handleDaySwipe(horizontal(-13)), 1);
+    m_clock->advance(100ms);
+    EXPECT_EQ(demo.handleDaySwipe(horizontal(-13)), std::nullopt);  // within 0.3 s
+    m_clock->advance(300ms);
+    EXPECT_EQ(demo.handleDaySwipe(horizontal(-13)), 1) << "the second swipe after the cooldown was ignored";
+    m_clock->advance(400ms);
+    EXPECT_EQ(demo.handleDaySwipe(horizontal(13)), -1);
 }
 
 TEST_F(DayPageModelTest, LeftwardSwipeGoesForwardOneDay) {

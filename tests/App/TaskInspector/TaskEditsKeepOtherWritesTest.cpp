@@ -89,7 +89,7 @@ TEST_F(TaskEditsKeepOtherWrites, AListMoveThatWaitsStillReachesGoogleAfterATitle
             const auto first = inspectTask(googleID);
             first->moveToList(kWork);
             settle();
-            EXPECT_EQ(first->saveStatus(), SaveStatus::failed);
+            EXPECT_EQ(first->saveStatus(), SaveStatus::waiting) << "kept, waiting for Google";
         }
         c.renames(*this, googleID);
         settle();
@@ -112,7 +112,7 @@ TEST_F(TaskEditsKeepOtherWrites, ADueDayTheGridSetsSurvivesTheNextCommitOfAnInsp
     inspector.setTitle(QStringLiteral("Final slides"));
     inspector.flush();
     settle();
-    ASSERT_EQ(inspector.saveStatus(), SaveStatus::failed);
+    ASSERT_EQ(inspector.saveStatus(), SaveStatus::waiting);
 
     // The grid moves the task from 2 to 5 March meanwhile.
     const GregorianCalendar utc(TimeZone::utc());

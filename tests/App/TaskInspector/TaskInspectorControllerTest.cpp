@@ -201,7 +201,7 @@ TEST_F(TaskInspectorControllerTest, AFailedMoveTakesTheFormBackAndRetryMovesAgai
     inspector.moveToList(kWork);
     settle();
 
-    EXPECT_EQ(inspector.saveStatus(), SaveStatus::failed);
+    EXPECT_EQ(inspector.saveStatus(), SaveStatus::waiting) << "kept in the queue, waiting for Google";
     EXPECT_EQ(inspector.fields().listID, kInbox);
     EXPECT_EQ(inspector.failedListID(), kWork);
     EXPECT_EQ(storedItem()->taskListGoogleID(), kInbox);
@@ -330,7 +330,10 @@ TEST_F(TaskInspectorControllerTest, EachKindOfRefusalLeavesTheRowAsItsCauseAsks)
         EXPECT_EQ(row->state(), c.state) << c.name;
         EXPECT_EQ(row->retryCount(), c.retryCount) << c.name;
         if (c.retryCount > 0) {
-            EXPECT_EQ(inspector.saveStatus(), SaveStatus::failed) << c.name;
+            // Refused for good it waits for the user; kept for a retry it waits for Google.
+            EXPECT_EQ(inspector.saveStatus(),
+                      c.state == std::string("failed") ? SaveStatus::failed : SaveStatus::waiting)
+                << c.name;
         }
         refuse("PATCH", FakeGoogleTasks::kTaskPattern, std::nullopt);
         inspector.retry();

@@ -52,7 +52,7 @@ protected:
     QStringList retargets;
 };
 
-TEST_F(TaskInspectorViewTest, TypingSavesAfterThePauseAndAFailedSendOffersRetryInTheHeader) {
+TEST_F(TaskInspectorViewTest, TypingSavesAfterThePauseAndASendThatCannotGetThroughOffersToSendNow) {
     refuse("PATCH", FakeGoogleTasks::kTaskPattern,
            FakeGoogle::googleError(503, "backendError", "Backend Error"));
     TaskInspectorView& inspector = show();
@@ -62,8 +62,10 @@ TEST_F(TaskInspectorViewTest, TypingSavesAfterThePauseAndAFailedSendOffersRetryI
     clock->advance(TaskInspectorController::kCommitDelay);
     settle();
     EXPECT_EQ(storedItem()->title(), "Final slides");
-    EXPECT_EQ(inspector.header()->status(), InspectorSaveStatus::failed);
+    // Kept in the queue: the header says it waits for Google and offers to send it now.
+    EXPECT_EQ(inspector.header()->status(), InspectorSaveStatus::waiting);
     ASSERT_TRUE(inspector.header()->retryButton()->isVisibleTo(&inspector));
+    EXPECT_EQ(inspector.header()->retryButton()->text(), QStringLiteral("Waiting for Google"));
 
     refuse("PATCH", FakeGoogleTasks::kTaskPattern, std::nullopt);
     inspector.header()->retryButton()->click();
@@ -133,7 +135,7 @@ TEST_F(TaskInspectorViewTest, Screenshots) {
         inspector.controller()->setTitle(QStringLiteral("Draft slides for the %1 review").arg(suffix));
         inspector.controller()->flush();
         settle();
-        ASSERT_EQ(inspector.header()->status(), InspectorSaveStatus::failed);
+        ASSERT_EQ(inspector.header()->status(), InspectorSaveStatus::waiting);
         QApplication::processEvents();
         EXPECT_TRUE(test::renderAtScale(inspector, 2)
                         .save(folder + QStringLiteral("/inspector-retry-%1.png").arg(suffix)));

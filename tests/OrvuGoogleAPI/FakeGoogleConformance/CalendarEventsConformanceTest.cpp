@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QtCore/QDeadlineTimer>
+#include <atomic>
+#include <thread>
 
 #include "OrvuGoogleAPI/FakeGoogleConformance/CalendarConformance.h"
+#include "Support/HeldAnswers.h"
+#include "Support/WaitLimits.h"
 
 namespace orvu::test {
 namespace {
@@ -188,6 +195,47 @@ TEST_F(CalendarEventsConformance, AConditionalWriteWithAStaleEtagFailsItsPrecond
             << write.method << " " << write.path;
     }
     EXPECT_EQ(calendar.calendar("team").value()["summary"], "Renamed");
+}
+
+TEST_F(CalendarEventsConformance, AWriteIsCarriedOutWhenReceivedWhateverBecomesOfItsAnswer) {
+    cite(
+        "Calendar API Handle API errors: 409 Conflict, reason \"duplicate\", \"The requested identifier "
+        "already exists\" for an insert whose id an event holds; a request is carried out when it is "
+        "received, so one whose response came late or never may have succeeded");
+    const std::string body = timed("late001", "2026-01-06T10:00:00Z", "2026-01-06T11:00:00Z").dump();
+    {
+        // The first insert's answer is kept back; the event is there meanwhile.
+        std::atomic<int> inserts{0};
+        HeldAnswers held(google.server(), "POST", FakeGoogleCalendar::kEventsPath,
+                         [&](const RecordedRequest&) { return inserts++ == 0; });
+        CalendarAnswer first;
+        std::thread sending([&] { first = send("POST", eventsPath(), {}, body); });
+        QDeadlineTimer limit(scaled(std::chrono::seconds(10)));
+        while (held.served() == 0 && !limit.hasExpired()) std::this_thread::yield();
+        ASSERT_EQ(held.served(), 1) << gaveUp(std::chrono::seconds(10));
+        EXPECT_EQ(send("GET", eventsPath() + "/late001").status, 200) << "stored before it is answered";
+        const CalendarAnswer again = send("POST", eventsPath(), {}, body);
+        EXPECT_EQ(again.status, 409);
+        EXPECT_EQ(again.reason(), "duplicate");
+        held.open();
+        sending.join();
+        EXPECT_EQ(first.status, 200);
+        EXPECT_EQ(first.body.value("id", ""), "late001");
+    }
+    {
+        // The answer is lost on its way: the client hears nothing, the event is stored.
+        auto& route = google.server().route("POST", FakeGoogleCalendar::kEventsPath);
+        const RequestGuard tokenCheck = route.currentGuard();
+        route.guard([](const RecordedRequest&) { return std::optional<Reply>(Reply::servedThenReset()); });
+        httplib::Client client("127.0.0.1", google.server().port());
+        const auto lost = client.Post("/calendar/v3/" + eventsPath(),
+                                      {{"Authorization", std::string("Bearer ") + FakeGoogle::kDefaultToken}},
+                                      timed("lost001", "2026-01-07T10:00:00Z", "2026-01-07T11:00:00Z").dump(),
+                                      "application/json");
+        EXPECT_FALSE(lost) << "an answer came: " << lost->status;
+        route.guard(tokenCheck);
+        EXPECT_EQ(send("GET", eventsPath() + "/lost001").status, 200);
+    }
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ namespace orvu::test {
 //   lists show them under showDeleted=true (cancelled instances also when
 //   singleEvents and showDeleted are both false), and an insert of their
 //   identifier answers 409.
+// - A write is carried out when Google receives it, whatever then becomes
+//   of its answer: a route's guard answering Reply::servedThenHeld (see
+//   HeldAnswers) keeps the answer back, past the client's own time-out when
+//   the test lets it, and Reply::servedThenReset loses it. The same insert
+//   sent again meanwhile finds its identifier taken (409 "duplicate").
 // - A series that loses instances (its master deleted, or its rules changed
 //   so that they end earlier or skip a date) keeps each lost instance as a
 //   cancelled instance. Lists with singleEvents=true, change lists included,

@@ -312,6 +312,28 @@ TEST_F(InspectorCommit, UndoTakesBackOnlyWhatItsSaveChanged) {
     EXPECT_EQ(controller->model().location(), text("Room 7"));
 }
 
+// An edit Google cannot be reached for is kept: stored, queued, and said to
+// wait for Google, never "Not saved"; once Google answers it is saved.
+TEST_F(InspectorCommit, AnEditGoogleCannotBeReachedForWaitsForGoogleInsteadOfNotSaved) {
+    auto event = storeMeeting("m1");
+    controller = inspect(event);
+    auto& patches = google.server().route("PATCH", FakeGoogleCalendar::kEventPath);
+    const RequestGuard before = patches.currentGuard();
+    patches.guard([](const RecordedRequest&) { return std::optional<Reply>(Reply::reset()); });
+    controller->model().setTitle(text("Renamed offline"));
+    controller->commitNow();
+    settle();
+    pump();
+    EXPECT_EQ(onDisk(event->id())->title(), text("Renamed offline")) << "the store kept it";
+    EXPECT_EQ(controller->saveStatus(), InspectorSaveStatus::waiting);
+
+    patches.guard(before);
+    static_cast<void>(controller->retry());  // the header's "Send now"
+    settle();
+    pump();
+    EXPECT_EQ(controller->saveStatus(), InspectorSaveStatus::saved);
+}
+
 TEST_F(InspectorCommit, ASaveTheStoreRefusesShowsAsFailedAndRecordsNoUndo) {
     auto event = storeMeeting("m1");
     controller = inspect(event);

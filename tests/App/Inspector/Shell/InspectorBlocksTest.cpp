@@ -21,18 +21,22 @@
 namespace orvu {
 namespace {
 
-TEST(InspectorHeader, ShowsEachStatusAndOnlyAFailureOffersRetry) {
+// "Not saved" is said only of a change nothing kept; a change kept in the
+// queue says it waits for Google, and both offer to send again.
+TEST(InspectorHeader, ShowsEachStatusAndOnlyAFailureOrAWaitingChangeOffersToSendAgain) {
     struct Case {
         InspectorSaveStatus status;
-        const char* text;  // the status text; none for idle and failed
+        const char* text;  // the status text; none for idle and the buttons
         bool retry;
+        const char* button = nullptr;
     };
     const Case cases[] = {
         {InspectorSaveStatus::idle, nullptr, false},
         {InspectorSaveStatus::saving, "Saving…", false},
         {InspectorSaveStatus::saved, "Saved", false},
         {InspectorSaveStatus::needsTitle, "Title required", false},
-        {InspectorSaveStatus::failed, nullptr, true},
+        {InspectorSaveStatus::waiting, nullptr, true, "Waiting for Google"},
+        {InspectorSaveStatus::failed, nullptr, true, "Not saved — Retry"},
     };
     int retries = 0;
     int closes = 0;
@@ -49,6 +53,9 @@ TEST(InspectorHeader, ShowsEachStatusAndOnlyAFailureOffersRetry) {
             EXPECT_EQ(header.statusLabel()->text(), QString::fromUtf8(c.text));
         }
         EXPECT_EQ(header.retryButton()->isVisible(), c.retry) << name;
+        if (c.button) {
+            EXPECT_EQ(header.retryButton()->text(), QString::fromUtf8(c.button));
+        }
         EXPECT_TRUE(header.closeButton()->isVisible());
     }
     // The failure's retry is a button: one click, one retry, the header unchanged.
