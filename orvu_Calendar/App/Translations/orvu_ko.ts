@@ -2620,6 +2620,10 @@ At home on your desktop.</source>
         <translation>캘린더</translation>
     </message>
     <message>
+        <source>Commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Create Calendar Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2649,6 +2653,10 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>End the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2696,6 +2704,10 @@ At home on your desktop.</source>
     <message>
         <source>Open Orvu</source>
         <translation>Orvu 열기</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>

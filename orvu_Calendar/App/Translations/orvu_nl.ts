@@ -2634,6 +2634,10 @@ At home on your desktop.</source>
         <translation>Agenda&apos;s</translation>
     </message>
     <message>
+        <source>Commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Create Calendar Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2663,6 +2667,10 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>End the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2711,6 +2719,10 @@ At home on your desktop.</source>
     <message>
         <source>Open Orvu</source>
         <translation>Orvu openen</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>

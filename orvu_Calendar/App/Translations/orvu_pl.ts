@@ -2648,6 +2648,10 @@ At home on your desktop.</source>
         <translation>Kalendarze</translation>
     </message>
     <message>
+        <source>Commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Create Calendar Event</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2677,6 +2681,10 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>End the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2726,6 +2734,10 @@ At home on your desktop.</source>
     <message>
         <source>Open Orvu</source>
         <translation>Otwórz Orvu</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>
