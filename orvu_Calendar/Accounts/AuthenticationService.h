@@ -187,6 +187,11 @@ public:
     // time-out or cancellation is thrown and records nothing.
     QCoro::Task<void> connectZoom(QString account);
     QCoro::Task<void> connectMicrosoft(QString account);
+    // What a user reads where this installation has no Zoom (Microsoft)
+    // client to sign in with: the connects' error and the disabled connect
+    // buttons' help. How to configure one is for the log, not the screen.
+    static QString zoomNotSetUpText();
+    static QString microsoftNotSetUpText();
     // Delete the provider's session (best effort: one that cannot be
     // deleted stays, so the account still shows as connected) and the
     // recorded link. Never throw.

@@ -111,6 +111,14 @@ QCoro::Task<bool> AuthenticationService::hasMicrosoftSession(QString account) {
     }
 }
 
+QString AuthenticationService::zoomNotSetUpText() {
+    return tr("Zoom is not set up in this installation.");
+}
+
+QString AuthenticationService::microsoftNotSetUpText() {
+    return tr("Microsoft is not set up in this installation.");
+}
+
 QCoro::Task<void> AuthenticationService::connectZoom(QString account) {
     const auto self = shared_from_this();
     if (isOffline()) {
@@ -118,7 +126,7 @@ QCoro::Task<void> AuthenticationService::connectZoom(QString account) {
         throwOffline();
     }
     const auto links = m_environment.meetingLinks;
-    if (!links) throw AppError::authentication(tr("Zoom is not set up in this installation."));
+    if (!links) throw AppError::authentication(zoomNotSetUpText());
     try {
         auto connecting = links->connectZoom(account);
         co_await std::move(connecting);
@@ -136,7 +144,7 @@ QCoro::Task<void> AuthenticationService::connectMicrosoft(QString account) {
         throwOffline();
     }
     const auto links = m_environment.meetingLinks;
-    if (!links) throw AppError::authentication(tr("Microsoft is not set up in this installation."));
+    if (!links) throw AppError::authentication(microsoftNotSetUpText());
     try {
         auto connecting = links->connectMicrosoft(account);
         co_await std::move(connecting);

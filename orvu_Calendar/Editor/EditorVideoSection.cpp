@@ -9,6 +9,7 @@
 
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuUI/Editor/EventEditorConferenceOption.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -170,8 +171,8 @@ void EditorVideoSection::refresh() {
         isZoom ? static_cast<bool>(m_env.connectZoom) : static_cast<bool>(m_env.connectMicrosoft);
     m_connectButton->setEnabled(!busy && configured);
     m_connectButton->setToolTip(configured ? QString()
-                                : isZoom   ? tr("Zoom sign-in is not set up in this copy of Orvu.")
-                                           : tr("Microsoft sign-in is not set up in this copy of Orvu."));
+                                : isZoom   ? AuthenticationService::zoomNotSetUpText()
+                                           : AuthenticationService::microsoftNotSetUpText());
 }
 
 void EditorVideoSection::showEvent(QShowEvent* event) {

@@ -543,6 +543,10 @@ public:
 
     // The task lists that show tasks, by title in the user's locale.
     QList<std::shared_ptr<TaskList>> taskLists() const;
+    // The list a new task goes to: of `taskLists`, the one Settings › Tasks
+    // names ("defaultTaskListID"), else the first title; nullptr when none.
+    // The editor sheet, the inspector's draft and the save all ask this.
+    std::shared_ptr<TaskList> taskListForNewTasks() const;
     std::optional<TaskSlot> taskSlot() const;
     // Sends the task to Google in the background, then stores it (and its
     // time on the calendar); the edit finishes only once both succeeded. A

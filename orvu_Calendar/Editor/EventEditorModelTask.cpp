@@ -46,6 +46,15 @@ QList<std::shared_ptr<TaskList>> EventEditorModel::taskLists() const {
     return lists;
 }
 
+std::shared_ptr<TaskList> EventEditorModel::taskListForNewTasks() const {
+    const std::shared_ptr<UserDefaults>& defaults =
+        m_environment.defaults ? m_environment.defaults : m_repository->defaults();
+    const QList<std::shared_ptr<TaskList>> lists = taskLists();
+    const std::vector<std::shared_ptr<TaskList>> candidates(lists.begin(), lists.end());
+    if (!defaults) return NewTaskList::forNewTasks(candidates, *UserDefaults::inMemory());
+    return NewTaskList::forNewTasks(candidates, *defaults);
+}
+
 std::optional<EventEditorModel::TaskSlot> EventEditorModel::taskSlot() const {
     if (!m_taskHasDue) return std::nullopt;
     const GregorianCalendar calendar = systemCalendar();
@@ -72,9 +81,7 @@ void EventEditorModel::saveTask(const QString& title) {
     std::shared_ptr<TaskList> list;
     for (const auto& candidate : lists)
         if (candidate->id() == m_taskListID) list = candidate;
-    if (!list)
-        list = NewTaskList::forNewTasks(std::vector<std::shared_ptr<TaskList>>(lists.begin(), lists.end()),
-                                        *m_environment.defaults);
+    if (!list) list = taskListForNewTasks();
     if (!list) return;
 
     TaskDraft draft;

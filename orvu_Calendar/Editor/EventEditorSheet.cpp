@@ -181,8 +181,7 @@ void EventEditorSheet::appear() {
     m_showDescriptionEditor = existing;
     m_showEventOptions = existing;
     if (m_model->taskListID().isEmpty()) {
-        const auto lists = m_model->taskLists();
-        if (!lists.isEmpty()) m_model->setTaskListID(lists.first()->id());
+        if (const auto list = m_model->taskListForNewTasks()) m_model->setTaskListID(list->id());
     }
     m_model->refreshSmartInputCanApply(m_model->title());
     m_model->applyInitialTitleAsSmartInput();

@@ -186,8 +186,10 @@ private:
     QWidget* makeCalendarPicker(QWidget* parent);
     QWidget* makeVisibilityPicker(QWidget* parent);
     QWidget* makeOptionsRow(EditorSectionID id, QWidget* parent);
-    QWidget* makeZonePicker(const QString& objectName, std::function<QString()> read,
-                            std::function<void(const QString&)> write, QWidget* parent);
+    // Which of the event's dates a zone field shows its offset at.
+    enum class ZoneFieldDate { start, end };
+    QWidget* makeZoneField(const QString& objectName, std::function<QString()> read,
+                           std::function<void(const QString&)> write, ZoneFieldDate date, QWidget* parent);
     void bind(QWidget* widget, QList<EventEditorModel::Field> fields, std::function<void()> refresh);
     void modelChanged(EventEditorModel::Field field);
     void react(EventEditorModel::Field field);

@@ -21,7 +21,6 @@
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
-#include "OrvuCore/Event/EventDatePickerBridge.h"
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
@@ -30,8 +29,9 @@
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
-#include "orvu_Calendar/Popovers/EditorZoneOptions.h"
+#include "orvu_Calendar/Editor/EventPickerDates.h"
 #include "orvu_Calendar/Popovers/EventDetailFooter.h"
+#include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
 
 namespace orvu {
 
@@ -49,17 +49,12 @@ TimeZone zoneOrCurrent(const QString& identifier) {
     return zone ? *zone : TimeZone::current();
 }
 
-// The pickers run in UTC, which skips no wall-clock time: the bridge gives
-// them the reading of the event's zone, so no device-zone gap shifts it.
 QDateTime pickerValue(Date date, const QString& zoneID) {
-    return EventDatePickerBridge::pickerDate(date, zoneOrCurrent(zoneID), TimeZone::utc())
-        .toQDateTime()
-        .toUTC();
+    return EventPickerDates::shown(date, zoneOrCurrent(zoneID));
 }
 
 Date fromPicker(const QDateTime& shown, const QString& zoneID) {
-    QDateTime utc(shown.date(), shown.time(), Qt::UTC);
-    return EventDatePickerBridge::eventDate(Date::fromQDateTime(utc), zoneOrCurrent(zoneID), TimeZone::utc());
+    return EventPickerDates::picked(shown, zoneOrCurrent(zoneID));
 }
 
 // A day picker shows and picks the days of the zone `zoneID` names.
@@ -107,8 +102,8 @@ QString dateRangeSummary(const EventEditorModel& model, bool allDay, Date lastDa
 // The date summary row's two lines: the range and the repeat rule.
 QString dateSummaryText(const EventEditorModel& model, bool allDay, Date lastDay, const QString& zoneID) {
     return dateRangeSummary(model, allDay, lastDay, zoneID) + QStringLiteral("\n") +
-           repeatSummaryLabel(model.recurrenceState().mode(), allDay, zoneOrCurrent(model.selectedTimeZoneID()),
-                              model.startDate());
+           repeatSummaryLabel(model.recurrenceState().mode(), allDay,
+                              zoneOrCurrent(model.selectedTimeZoneID()), model.startDate());
 }
 
 // Shows or hides a form row: its field and the field's label.
@@ -225,34 +220,23 @@ QFormLayout* formLayout(QWidget* widget) {
 
 }  // namespace
 
-QWidget* EventEditorSheet::makeZonePicker(const QString& objectName, std::function<QString()> read,
-                                          std::function<void(const QString&)> write, QWidget* parent) {
-    auto* picker = new QComboBox(parent);
-    picker->setObjectName(objectName);
-    connect(picker, &QComboBox::activated, this,
-            [picker, write](int index) { write(picker->itemData(index).toString()); });
-    bind(picker,
+QWidget* EventEditorSheet::makeZoneField(const QString& objectName, std::function<QString()> read,
+                                         std::function<void(const QString&)> write, ZoneFieldDate date,
+                                         QWidget* parent) {
+    // The form's row names the field; the button opens the searchable list
+    // of every zone the inspector's field opens.
+    auto* field = new EventTimeZoneField(QString(), parent);
+    field->setObjectName(objectName);
+    field->setTheme(m_options.theme);
+    connect(field, &EventTimeZoneField::selectionChanged, this, [write](const QString& id) { write(id); });
+    bind(field,
          {Field::selectedTimeZoneID, Field::selectedStartTimeZoneID, Field::selectedEndTimeZoneID,
-          Field::startDate},
-         [this, picker, read] {
-             // The pickers show only under "More options": until it opens,
-             // their lists (a zone name and offset each) are not made.
-             if (!m_showTimeZoneOptions) return;
-             const QString selected = read();
-             const Date date = m_model->startDate();
-             picker->clear();
-             // The selection first, named as the inspector names it; the
-             // suggestion that stands for it (its canonical entry) is not
-             // listed a second time.
-             const std::optional<QString> listed = EventTimeZoneOption::listedID(selected);
-             if (!selected.isEmpty()) picker->addItem(eventTimeZoneText(selected, date), selected);
-             for (const auto& option : suggestedTimeZoneOptions(selected)) {
-                 if (option.id == selected || (listed && option.id == *listed)) continue;
-                 picker->addItem(eventTimeZoneText(option.id, date), option.id);
-             }
-             picker->setCurrentIndex(std::max(0, picker->findData(selected)));
+          Field::startDate, Field::endDate},
+         [this, field, read, date] {
+             field->setSelection(read());
+             field->setEventDate(date == ZoneFieldDate::end ? m_model->endDate() : m_model->startDate());
          });
-    return picker;
+    return field;
 }
 
 QPushButton* EventEditorSheet::makeDateSummaryRow(QWidget* parent) {
@@ -319,15 +303,15 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     rows->addRow(moreOptions);
     auto* zones = new QWidget(details);
     auto* zoneRows = formLayout(zones);
-    auto* singleZone = makeZonePicker(
+    auto* singleZone = makeZoneField(
         QStringLiteral("editorTimeZone"), [this] { return m_model->selectedTimeZoneID(); },
-        [this](const QString& id) { m_model->setSelectedTimeZoneID(id); }, zones);
-    auto* startZone = makeZonePicker(
+        [this](const QString& id) { m_model->setSelectedTimeZoneID(id); }, ZoneFieldDate::start, zones);
+    auto* startZone = makeZoneField(
         QStringLiteral("editorStartTimeZone"), [this] { return m_model->selectedStartTimeZoneID(); },
-        [this](const QString& id) { m_model->setSelectedStartTimeZoneID(id); }, zones);
-    auto* endZone = makeZonePicker(
+        [this](const QString& id) { m_model->setSelectedStartTimeZoneID(id); }, ZoneFieldDate::start, zones);
+    auto* endZone = makeZoneField(
         QStringLiteral("editorEndTimeZone"), [this] { return m_model->selectedEndTimeZoneID(); },
-        [this](const QString& id) { m_model->setSelectedEndTimeZoneID(id); }, zones);
+        [this](const QString& id) { m_model->setSelectedEndTimeZoneID(id); }, ZoneFieldDate::end, zones);
     zoneRows->addRow(tr("Time zone"), singleZone);
     zoneRows->addRow(tr("Start time zone"), startZone);
     zoneRows->addRow(tr("End time zone"), endZone);
@@ -370,7 +354,8 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
         details->setVisible(m_showDateTimeDetails && !m.isBirthday());
         for (QWidget* row : {static_cast<QWidget*>(startDay), static_cast<QWidget*>(endDay)})
             showFormRow(rows, row, !timed);
-        for (QWidget* row : {static_cast<QWidget*>(start), static_cast<QWidget*>(end)}) showFormRow(rows, row, timed);
+        for (QWidget* row : {static_cast<QWidget*>(start), static_cast<QWidget*>(end)})
+            showFormRow(rows, row, timed);
         caption->setVisible(timed);
         caption->setText(EditorSheetLayout::timeZoneCaption(m));
         moreOptions->setVisible(timed);
@@ -426,9 +411,9 @@ QWidget* EventEditorSheet::makeStatusDateTime(QWidget* parent) {
     auto* endDay = dateEdit(QStringLiteral("editorEndDay"), details);
     rows->addRow(tr("Starts"), start);
     rows->addRow(tr("Ends"), end);
-    auto* zone = makeZonePicker(
+    auto* zone = makeZoneField(
         QStringLiteral("editorTimeZone"), [this] { return m_model->selectedTimeZoneID(); },
-        [this](const QString& id) { m_model->setSelectedTimeZoneID(id); }, details);
+        [this](const QString& id) { m_model->setSelectedTimeZoneID(id); }, ZoneFieldDate::start, details);
     rows->addRow(tr("Time zone"), zone);
     rows->addRow(tr("Starts"), startDay);
     rows->addRow(tr("Ends"), endDay);
@@ -484,9 +469,9 @@ QWidget* EventEditorSheet::makeWorkingLocationDateTime(QWidget* parent) {
     auto* end = dateTimeEdit(QStringLiteral("editorEndDateTime"), m_model->timeDisplayMode(), details);
     rows->addRow(tr("Starts"), start);
     rows->addRow(tr("Ends"), end);
-    auto* zone = makeZonePicker(
+    auto* zone = makeZoneField(
         QStringLiteral("editorTimeZone"), [this] { return m_model->selectedTimeZoneID(); },
-        [this](const QString& id) { m_model->setSelectedTimeZoneID(id); }, details);
+        [this](const QString& id) { m_model->setSelectedTimeZoneID(id); }, ZoneFieldDate::start, details);
     rows->addRow(tr("Time zone"), zone);
     auto* allDay = new QCheckBox(tr("All Day"), details);
     allDay->setObjectName(QStringLiteral("editorAllDay"));

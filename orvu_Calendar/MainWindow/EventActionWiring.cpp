@@ -7,13 +7,13 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 
@@ -85,7 +85,7 @@ void EventActionWiring::installEventActions(std::shared_ptr<CalendarRepository> 
         w.m_actions.notificationCenter().post(
             AppCommandNames::deselectCalendarEvent,
             {{AppCommandNames::objectKey, QString(QStringLiteral("task:") + taskID)}});
-        if (!model.showRightSidebar()) model.setShowRightSidebar(true);
+        model.askForRightSidebar();
         RightSidebarState state = model.rightSidebar();
         state.inspectTask(taskID, focusTitle);
         model.setRightSidebar(std::move(state));

@@ -50,8 +50,8 @@ void FocusPlanHost::updateEscape() {
 void FocusPlanHost::confirmingChanged() {
     updateEscape();
     if (m_plan->isConfirming() && m_defaults &&
-        m_defaults->boolValue(QString::fromLatin1(kInspectorEditorKey)) && !m_model.showRightSidebar())
-        m_model.setShowRightSidebar(true);
+        m_defaults->boolValue(QString::fromLatin1(kInspectorEditorKey)))
+        m_model.askForRightSidebar();
     if (m_renderRightPane) m_renderRightPane();
 }
 

@@ -19,7 +19,7 @@ class UserDefaults;
 // turns the switch off. While the mode is on and no form is open, Escape
 // ("Stop planning Focus time") leaves it. When a selection waits for
 // confirmation and "rightSidebar.inspectorEditor" is on, the right sidebar
-// opens so the form can show there; `renderRightPane` is told of every
+// is asked for so the form can show there; `renderRightPane` is told of every
 // change of the confirmation.
 //
 // Main thread only; lives no longer than the window it is given.

@@ -78,6 +78,11 @@ MainSplitView::MainSplitView(MainWindowModel& model, UserDefaults& defaults, Rig
     handle(right)->installEventFilter(this);
     connect(&m_model, &MainWindowModel::showsLeftSidebarChanged, this, &MainSplitView::applyFlags);
     connect(&m_model, &MainWindowModel::showRightSidebarChanged, this, &MainSplitView::applyFlags);
+    // Nothing is folded before the first layout.
+    m_model.setLeftSidebarFolded(false);
+    m_model.setRightSidebarFolded(false);
+    connect(&m_model, &MainWindowModel::leftSidebarAsked, this, [this] { showFolded(left); });
+    connect(&m_model, &MainWindowModel::rightSidebarAsked, this, [this] { showFolded(right); });
 }
 
 MainSplitView::~MainSplitView() = default;
@@ -154,40 +159,41 @@ void MainSplitView::fitToWidth() {
     for (const Pane pane : {left, right}) {
         const bool wanted = pane == left ? m_model.showsLeftSidebar() : m_model.showRightSidebar();
         if (!wanted) {
-            m_folded[pane] = false;
-        } else if (!show[pane] && !m_folded[pane]) {
-            m_folded[pane] = true;
+            setFolded(pane, false);
+        } else if (!show[pane] && !isFolded(pane)) {
+            setFolded(pane, true);
             // Folded, a pane keeps the width it had before the splitter narrowed it.
             if (sizes().value(pane) > 0) {
                 m_lastOpenWidth[pane] = openWidth(pane);
                 m_widthApplied[pane] = true;
                 setPaneWidth(pane, 0);
             }
-        } else if (show[pane] && m_folded[pane]) {
-            m_folded[pane] = false;
+        } else if (show[pane] && isFolded(pane)) {
+            setFolded(pane, false);
             openPane(pane);
         }
     }
     restoreSqueezedWidths();
 }
 
-bool MainSplitView::showFoldedSidebar() {
-    if (!m_folded[left] || !m_model.showsLeftSidebar()) return false;
-    askFor(left);
-    return true;
+bool MainSplitView::isFolded(Pane pane) const {
+    return pane == left ? m_model.isLeftSidebarFolded() : m_model.isRightSidebarFolded();
 }
 
-bool MainSplitView::showFoldedInspector() {
-    if (!m_folded[right] || !m_model.showRightSidebar()) return false;
-    askFor(right);
-    return true;
+void MainSplitView::setFolded(Pane pane, bool folded) {
+    pane == left ? m_model.setLeftSidebarFolded(folded) : m_model.setRightSidebarFolded(folded);
+}
+
+void MainSplitView::showFolded(Pane pane) {
+    const bool wanted = pane == left ? m_model.showsLeftSidebar() : m_model.showRightSidebar();
+    if (m_didSetInitialWidths && wanted && isFolded(pane)) askFor(pane);
 }
 
 void MainSplitView::askFor(Pane pane) {
     m_keptLongest = pane;
     m_asked = pane;
     m_askedAtWidth = width();
-    m_folded[pane] = false;
+    setFolded(pane, false);
     openPane(pane);
     fitToWidth();
 }
@@ -238,10 +244,10 @@ void MainSplitView::applyFlags() {
     const bool showLeft = m_model.showsLeftSidebar();
     const bool showRight = m_model.showRightSidebar();
     // A pane the user opens shows, and is the one kept when the width holds only one.
-    if (!m_folded[left] && !showLeft && !isSidebarCollapsed()) collapsePane(left);
-    if (!m_folded[right] && !showRight && !isInspectorCollapsed()) collapsePane(right);
-    if (showLeft && !m_folded[left] && isSidebarCollapsed()) askFor(left);
-    if (showRight && !m_folded[right] && isInspectorCollapsed()) askFor(right);
+    if (!isFolded(left) && !showLeft && !isSidebarCollapsed()) collapsePane(left);
+    if (!isFolded(right) && !showRight && !isInspectorCollapsed()) collapsePane(right);
+    if (showLeft && !isFolded(left) && isSidebarCollapsed()) askFor(left);
+    if (showRight && !isFolded(right) && isInspectorCollapsed()) askFor(right);
     fitToWidth();
 }
 
@@ -275,10 +281,10 @@ void MainSplitView::userMovedSplitter() {
     // open sets it; a flag that already agrees is left alone.
     // A pane folded for the window's width is still the user's open pane.
     for (const Pane pane : {left, right})
-        if (sizes().value(pane) > 0) m_folded[pane] = false;
-    const bool leftVisible = !isSidebarCollapsed() || m_folded[left];
+        if (sizes().value(pane) > 0) setFolded(pane, false);
+    const bool leftVisible = !isSidebarCollapsed() || isFolded(left);
     if (m_model.showsLeftSidebar() != leftVisible) m_model.setShowsLeftSidebar(leftVisible);
-    const bool rightVisible = !isInspectorCollapsed() || m_folded[right];
+    const bool rightVisible = !isInspectorCollapsed() || isFolded(right);
     if (m_model.showRightSidebar() != rightVisible) m_model.setShowRightSidebar(rightVisible);
     for (const Pane pane : {left, right}) {
         const int width = sizes().value(pane);

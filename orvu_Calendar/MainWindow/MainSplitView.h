@@ -48,12 +48,13 @@ LeftSidebarWidthLimits leftSidebarWidthLimits(AppTextScale scale);
 // folds them, the right one first (the one the user last opened is kept
 // longest), without touching their flags, and unfolds them, the left one
 // first, once the width holds them again; so the split view asks only for
-// the centre's minimum width. A pane the user asks for (its flag set, or
-// showFolded...() for a pane folded out of sight) shows whatever the
-// width: the other one folds, and where the room still lacks what the
-// centre needs beside it, the centre gives way; until the window is made
-// narrower than it was then, when the folding above takes over. Main
-// thread only.
+// the centre's minimum width. What it folds it keeps in the model
+// (`isLeftSidebarFolded`, `isRightSidebarFolded`). A pane the user asks for
+// (its flag set, or the model's askFor...Sidebar() for a pane folded out of
+// sight) shows whatever the width: the other one folds, and where the room
+// still lacks what the centre needs beside it, the centre gives way; until
+// the window is made narrower than it was then, when the folding above
+// takes over. Main thread only.
 class MainSplitView : public QSplitter {
     Q_OBJECT
 public:
@@ -92,12 +93,6 @@ public:
     bool isSidebarCollapsed() const;
     bool isInspectorCollapsed() const;
 
-    // Shows the left (right) pane when its flag is set but the window's
-    // width folded it out of sight, as a pane the user asks for; whether
-    // it was folded. A toggle of a pane the user cannot see shows it.
-    bool showFoldedSidebar();
-    bool showFoldedInspector();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +109,11 @@ private:
     // The width the pane opens at: the one it last had open, else the remembered one.
     int openWidth(Pane pane) const;
     void fitToWidth();
+    // Whether the window's width folded `pane` out of sight; kept in the model.
+    bool isFolded(Pane pane) const;
+    void setFolded(Pane pane, bool folded);
+    // The answer to the model's ask for a pane it folded out of sight.
+    void showFolded(Pane pane);
     // Shows `pane` as the user asked, kept longest and kept whatever the width.
     void askFor(Pane pane);
     void restoreSqueezedWidths();
@@ -130,7 +130,6 @@ private:
     bool m_didSetInitialWidths = false;
     bool m_widthApplied[3] = {false, false, false};
     int m_lastOpenWidth[3] = {0, 0, 0};
-    bool m_folded[3] = {false, false, false};
     Pane m_keptLongest = left;
     std::optional<Pane> m_asked;
     int m_askedAtWidth = 0;

@@ -249,6 +249,9 @@ void MainWindow::makeMainMenu() {
         m_syncDiagnostics = new SyncDiagnosticsPresenter(*controller, std::move(sheet), this);
     }
     menu.openDesktopWidgets = m_env.hooks.openDesktopWidgets;
+    menu.showRightSidebar = [model = QPointer<MainWindowModel>(m_model.get())] {
+        if (model) model->askForRightSidebar();
+    };
     menu.quit = [this] { requestQuit(); };
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
@@ -888,9 +891,10 @@ void MainWindow::makeTaskInspectorFactory() {
                 task.onUndoFallback = [model] {
                     if (model->repository()) model->repository()->undoManager().undo();
                 };
+                // The same task under a new id: the open inspector stays.
                 task.onRetarget = [model](const QString& taskID) {
                     model->updateRightSidebar(
-                        [&taskID](RightSidebarState& state) { state.inspectTask(taskID, false); });
+                        [&taskID](RightSidebarState& state) { state.retargetInspectedTask(taskID); });
                 };
                 task.postBlockPrompt = taskBlockPromptPoster();
                 task.demoMode = m_env.demoModeActive;
@@ -939,8 +943,6 @@ void MainWindow::makeToolbar() {
     commands.restartSyncLoop = [this] {
         if (!m_env.quietLaunch && m_env.syncManager) m_env.syncManager->restartSyncLoop();
     };
-    commands.showFoldedSidebar = [this] { return m_split && m_split->showFoldedSidebar(); };
-    commands.showFoldedInspector = [this] { return m_split && m_split->showFoldedInspector(); };
     m_commands = new MainWindowCommands(std::move(commands), this);
 
     m_toolbarBridge = new MainWindowToolbarBridge(*m_model, *m_toolbar, toolbarActions(*m_commands),

@@ -39,8 +39,11 @@ MainWindowCommands::MainWindowCommands(Dependencies dependencies, QObject* paren
         if (m_deps.restartSyncLoop) m_deps.restartSyncLoop();
     });
     observe(AppCommandNames::toggleLeftSidebar, [this](const Notification&) {
-        if (m_deps.showFoldedSidebar && m_deps.showFoldedSidebar()) return;
-        m_deps.model->setShowsLeftSidebar(!m_deps.model->showsLeftSidebar());
+        MainWindowModel& model = *m_deps.model;
+        if (model.leftSidebarShows())
+            model.setShowsLeftSidebar(false);
+        else
+            model.askForLeftSidebar();
     });
     observe(AppCommandNames::toggleRightSidebar, [this](const Notification&) { toggleInspector(); });
     observe(AppCommandNames::goToDate, [this](const Notification&) { goToDate(); });
@@ -81,16 +84,12 @@ void MainWindowCommands::selectViewMode(CalendarViewMode mode) {
 
 void MainWindowCommands::selectSidebarMode(LeftSidebarMode mode) {
     MainWindowModel& model = *m_deps.model;
-    if (model.showsLeftSidebar() && m_deps.showFoldedSidebar && m_deps.showFoldedSidebar()) {
-        model.setSidebarMode(mode);
-        return;
-    }
-    if (model.showsLeftSidebar() && model.sidebarMode() == mode) {
+    if (model.leftSidebarShows() && model.sidebarMode() == mode) {
         model.setShowsLeftSidebar(false);
         return;
     }
     model.setSidebarMode(mode);
-    if (!model.showsLeftSidebar()) model.setShowsLeftSidebar(true);
+    model.askForLeftSidebar();
 }
 
 void MainWindowCommands::newEventFromToolbar() {
@@ -105,11 +104,11 @@ void MainWindowCommands::setFocusSelection(bool on) {
 void MainWindowCommands::toggleSearch() {
     MainWindowModel& model = *m_deps.model;
     const bool wasInspecting = model.rightSidebar().isInspecting();
-    model.updateRightSidebar([](RightSidebarState& state) { state.toggleSearch(); });
+    // A search out of sight is shown, not closed.
+    if (model.rightSidebarShows() || !model.rightSidebar().isSearching())
+        model.updateRightSidebar([](RightSidebarState& state) { state.toggleSearch(); });
     if (wasInspecting) m_deps.center->post(AppCommandNames::deselectCalendarEvent);
-    if (!model.rightSidebar().isSearching()) return;
-    if (model.showRightSidebar() && m_deps.showFoldedInspector) m_deps.showFoldedInspector();
-    model.setShowRightSidebar(true);
+    if (model.rightSidebar().isSearching()) model.askForRightSidebar();
 }
 
 void MainWindowCommands::sync() {
@@ -117,8 +116,11 @@ void MainWindowCommands::sync() {
 }
 
 void MainWindowCommands::toggleInspector() {
-    if (m_deps.showFoldedInspector && m_deps.showFoldedInspector()) return;
-    m_deps.model->setShowRightSidebar(!m_deps.model->showRightSidebar());
+    MainWindowModel& model = *m_deps.model;
+    if (model.rightSidebarShows())
+        model.setShowRightSidebar(false);
+    else
+        model.askForRightSidebar();
 }
 
 void MainWindowCommands::newEvent() {
@@ -170,7 +172,7 @@ void MainWindowCommands::chooseSidebarEvent(const std::shared_ptr<Event>& event)
                          {AppNotificationNames::keepsViewModeKey, true}});
     if (!m_deps.defaults->boolean(QString::fromLatin1(kInspectorEditorKey)).value_or(false)) return;
     MainWindowModel& model = *m_deps.model;
-    model.setShowRightSidebar(true);
+    model.askForRightSidebar();
     model.updateRightSidebar([&event](RightSidebarState& state) { state.inspectEvent(event, false); });
 }
 
@@ -180,6 +182,7 @@ void MainWindowCommands::focusInspectedTask() {
     const auto* task = std::get_if<InspectedTask>(&*state.content.item());
     if (!task) return;
     const QString taskID = task->taskID;
+    m_deps.model->askForRightSidebar();
     m_deps.model->updateRightSidebar([&taskID](RightSidebarState& next) { next.inspectTask(taskID, true); });
 }
 

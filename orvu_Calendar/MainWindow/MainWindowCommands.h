@@ -26,7 +26,10 @@ class UserDefaults;
 // notifications that menus, keys, automation and other views post, each
 // turned into a change of the window's model (and its right sidebar). The
 // notification handlers are installed at construction and removed with the
-// controller; they act on the one model given.
+// controller; they act on the one model given. A side pane's toggle (its
+// toolbar button, its menu item and key) hides the pane only while it is
+// on screen; one out of sight, hidden or folded for the window's width, it
+// asks the model for.
 //
 // Work that belongs to other parts arrives as callbacks: beginning a new
 // event (a draft in the inspector or the editor sheet; without a callback
@@ -64,12 +67,6 @@ public:
         BeginNewEvent beginNewEvent;
         std::function<void()> syncNow;
         std::function<void()> restartSyncLoop;
-        // Show the left (right) pane when the window's width folded it out
-        // of sight though its flag is set; whether it was folded. A toggle
-        // of a pane the user cannot see shows it rather than clearing its
-        // flag. None: no pane is ever folded.
-        std::function<bool()> showFoldedSidebar;
-        std::function<bool()> showFoldedInspector;
     };
 
     explicit MainWindowCommands(Dependencies dependencies, QObject* parent = nullptr);
@@ -84,13 +81,14 @@ public:
 
     // ---- Toolbar actions ----------------------------------------------------
     void selectViewMode(CalendarViewMode mode);
-    // The current mode while the left sidebar shows hides the sidebar;
-    // otherwise the mode is selected and a hidden sidebar is shown (so is
-    // one the window's width folded out of sight, in the mode chosen).
+    // The current mode while the left sidebar is on screen hides the
+    // sidebar; otherwise the mode is selected and the sidebar asked for.
     void selectSidebarMode(LeftSidebarMode mode);
     // Leaves focus selection, then begins a new event at the default start.
     void newEventFromToolbar();
     void setFocusSelection(bool on);
+    // Opens the search, or closes it while it is on screen; a search that
+    // opens, or one out of sight, asks for the right sidebar.
     void toggleSearch();
     void sync();
     void toggleInspector();

@@ -65,7 +65,7 @@ void MainWindowEventActions::startNewEvent(Date start, std::optional<Date> end, 
         return;
     }
     notificationCenter().post(AppCommandNames::deselectCalendarEvent);
-    if (!model().showRightSidebar()) model().setShowRightSidebar(true);
+    model().askForRightSidebar();
     RightSidebarState state = model().rightSidebar();
     state.inspectDraft(start, end, isAllDay);
     model().setRightSidebar(std::move(state));
@@ -75,10 +75,10 @@ void MainWindowEventActions::inspect(const std::shared_ptr<Event>& event, bool f
     if (!event) return;
     // The wait from the click to the inspector settled on screen: its open,
     // or its switch from the event it showed.
-    const bool switching = model().showRightSidebar() && model().rightSidebar().isInspecting();
+    const bool switching = model().rightSidebarShows() && model().rightSidebar().isInspecting();
     InteractionMarks::begin(switching ? QStringLiteral("inspector.switch") : QStringLiteral("inspector.open"),
                             QStringLiteral("event"));
-    if (!model().showRightSidebar()) model().setShowRightSidebar(true);
+    model().askForRightSidebar();
     RightSidebarState state = model().rightSidebar();
     state.inspectEvent(event, focusTitle);
     model().setRightSidebar(std::move(state));

@@ -106,7 +106,7 @@ void MainWindowShortcuts::openSearch() {
     MainWindowModel& model = *m_deps.model;
     model.updateRightSidebar([](RightSidebarState& state) { state.openSearch(); });
     if (!model.rightSidebar().isSearching()) return;
-    model.setShowRightSidebar(true);
+    model.askForRightSidebar();
     // A search that showed already keeps its place: the keys the user types
     // next go to its field, not to the calendar's shortcuts.
     if (m_deps.focusSearch) m_deps.focusSearch();

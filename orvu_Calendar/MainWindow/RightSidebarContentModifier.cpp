@@ -74,8 +74,8 @@ void RightSidebarContentModifier::toggleShortcuts() {
     RightSidebarState state = m_model.rightSidebar();
     // The list lives in the widget stack, under the inspector and the search.
     const bool listShows =
-        m_model.showRightSidebar() && state.content.kind() == RightSidebarContent::Kind::widgets;
-    if (!m_model.showRightSidebar()) m_model.setShowRightSidebar(true);
+        m_model.rightSidebarShows() && state.content.kind() == RightSidebarContent::Kind::widgets;
+    m_model.askForRightSidebar();
     state.closeInspector();
     state.closeSearch();
     state.isShortcutsExpanded = listShows ? !state.isShortcutsExpanded : true;

@@ -21,9 +21,10 @@ class UserDefaults;
 //     (one at a time: a second request keeps the open one);
 //   - "orvu.showKeyboardShortcuts" ("?", Help > Keyboard Shortcuts, the
 //     panel's own last row) folds and unfolds the shortcuts panel of the
-//     widget stack while it shows; when it does not (a hidden sidebar, the
-//     search or an open inspector over it) it shows the panel unfolded: the
-//     sidebar appears, the search and the inspector close;
+//     widget stack while it shows; when it does not (a sidebar hidden or
+//     folded out of sight, the search or an open inspector over it) it
+//     shows the panel unfolded: the sidebar is asked for, the search and the
+//     inspector close;
 //   - "orvu.dismissOverlay" (Escape) folds the panel and closes the
 //     inspector, except that the inspector stays while an event popover has
 //     the keyboard;

@@ -485,6 +485,8 @@ EventTimeZoneField::EventTimeZoneField(const QString& label, QWidget* parent) : 
     row->setContentsMargins(0, 0, 0, 0);
     m_label = new QLabel(label, this);
     m_label->setObjectName(QStringLiteral("zoneFieldLabel"));
+    // Without a caption the row it stands in names it.
+    m_label->setVisible(!label.isEmpty());
     m_button = new ZoneFieldButton(this);
     m_button->setObjectName(QStringLiteral("zoneFieldButton"));
     m_button->setAccessibleName(tr("Time zone"));

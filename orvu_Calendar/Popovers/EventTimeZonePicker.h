@@ -149,6 +149,7 @@ private:
 // with the offset shown) and opens the picker in a popover on its trailing
 // edge. Only the picker writes the selection: selectionChanged() follows a
 // pick, also of the zone already chosen (the popover closes either way).
+// An empty label shows no caption, for a form row that has its own.
 //
 // Object names: "zoneFieldLabel", "zoneFieldButton"; the open popover's
 // host is popover().

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Runtime/MeetingSignIns.h"
 
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuGoogleAPI/KeychainManager.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
@@ -27,6 +28,15 @@ MeetingSignIns::MeetingSignIns(Services services)
     m_links = std::make_shared<MeetingAccountLinks>(
         MeetingAccountLinks::Services{m_maps, std::move(zoom), std::move(microsoft), sessions,
                                       std::make_shared<ImageCache>(services.transport), services.transport});
+    // The screen says only that a provider is not set up; how to set it up is here.
+    if (!m_zoomConfigured)
+        qCInfo(log::category("MeetingSignIns"))
+            << "Zoom sign-in is not configured: it needs a Zoom client id and an OAuth broker"
+            << "(ORVU_ZOOM_CLIENT_ID and ORVU_OAUTH_BROKER_URL, or oauth-clients.json)";
+    if (!m_microsoftConfigured)
+        qCInfo(log::category("MeetingSignIns"))
+            << "Microsoft sign-in is not configured: it needs a Microsoft client id"
+            << "(ORVU_MICROSOFT_CLIENT_ID, or oauth-clients.json)";
 }
 
 MeetingSignIns::Services MeetingSignIns::processServices(std::shared_ptr<UserDefaults> defaults) {

@@ -122,6 +122,24 @@ void MainWindowModel::setShowsLeftSidebar(bool value) {
 void MainWindowModel::setShowRightSidebar(bool value) {
     assign(m_showRightSidebar, value, &MainWindowModel::showRightSidebarChanged);
 }
+void MainWindowModel::setLeftSidebarFolded(bool value) {
+    assign(m_isLeftSidebarFolded, value, &MainWindowModel::isLeftSidebarFoldedChanged);
+}
+void MainWindowModel::setRightSidebarFolded(bool value) {
+    assign(m_isRightSidebarFolded, value, &MainWindowModel::isRightSidebarFoldedChanged);
+}
+void MainWindowModel::askForLeftSidebar() {
+    if (!m_showsLeftSidebar)
+        setShowsLeftSidebar(true);
+    else if (m_isLeftSidebarFolded)
+        Q_EMIT leftSidebarAsked();
+}
+void MainWindowModel::askForRightSidebar() {
+    if (!m_showRightSidebar)
+        setShowRightSidebar(true);
+    else if (m_isRightSidebarFolded)
+        Q_EMIT rightSidebarAsked();
+}
 const RightSidebarState& MainWindowModel::rightSidebar() const {
     return m_rightSidebar->state();
 }

@@ -28,7 +28,8 @@ class UserDefaults;
 // event actions the views call, and the state of every sheet, confirmation
 // and alert the window presents. The window's controllers read and write its
 // fields; the model itself does nothing beyond its initial values, change
-// signals and the timed dismissal of the action-error notice.
+// signals, the asks for a side pane and the timed dismissal of the
+// action-error notice.
 //
 // Each field has its own change signal. A write equal to the current value
 // stores it silently; `repository`, `pendingOp`, `editorItem`,
@@ -113,6 +114,22 @@ public:
     void setShowsLeftSidebar(bool value);
     bool showRightSidebar() const { return m_showRightSidebar; }
     void setShowRightSidebar(bool value);
+    // Whether the window's width folds the left (right) pane out of sight
+    // though its flag is set; the split view keeps these.
+    bool isLeftSidebarFolded() const { return m_isLeftSidebarFolded; }
+    void setLeftSidebarFolded(bool value);
+    bool isRightSidebarFolded() const { return m_isRightSidebarFolded; }
+    void setRightSidebarFolded(bool value);
+    // Whether the pane is on screen: its flag set and not folded.
+    bool leftSidebarShows() const { return m_showsLeftSidebar && !m_isLeftSidebarFolded; }
+    bool rightSidebarShows() const { return m_showRightSidebar && !m_isRightSidebarFolded; }
+    // Shows the left (right) pane as one the user asks for, whatever the
+    // window's width: sets its flag, and a pane folded out of sight is asked
+    // for through leftSidebarAsked (rightSidebarAsked), which the split view
+    // answers by showing it (the other pane folds). Every command that shows
+    // a side pane or its content asks through here.
+    void askForLeftSidebar();
+    void askForRightSidebar();
 
     // The right sidebar's state lives in its own model (which applies
     // operations and emits only on a real change); its change is re-emitted
@@ -175,6 +192,11 @@ Q_SIGNALS:
     void sidebarModeChanged();
     void showsLeftSidebarChanged();
     void showRightSidebarChanged();
+    void isLeftSidebarFoldedChanged();
+    void isRightSidebarFoldedChanged();
+    // A folded pane asked for; see askForLeftSidebar.
+    void leftSidebarAsked();
+    void rightSidebarAsked();
     void rightSidebarChanged();
     void editorItemChanged();
     void blockSheetItemChanged();
@@ -215,6 +237,8 @@ private:
     LeftSidebarMode m_sidebarMode = LeftSidebarMode::calendars;
     bool m_showsLeftSidebar = true;
     bool m_showRightSidebar = true;
+    bool m_isLeftSidebarFolded = false;
+    bool m_isRightSidebarFolded = false;
     RightSidebarModel* m_rightSidebar;  // child
     EventActionHandler* m_actions;      // child
     std::optional<EventEditorItem> m_editorItem;

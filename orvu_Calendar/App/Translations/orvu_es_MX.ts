@@ -6182,14 +6182,6 @@ At home on your desktop.</source>
         <source>Meeting link</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Microsoft sign-in is not set up in this copy of Orvu.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom sign-in is not set up in this copy of Orvu.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>orvu::EditorWorkingLocationSection</name>

@@ -5,7 +5,6 @@
 #include <QtCore/QCoreApplication>
 
 #include "OrvuCore/Event/Event.h"
-#include "OrvuCore/Preferences/NewTaskList.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
@@ -199,9 +198,7 @@ void EventInspectorController::prepare(QList<std::shared_ptr<Calendar>> calendar
     m_model->refreshRoomDirectory();
     if (m_isDraft) {
         m_model->setTaskDue(m_model->startDate());
-        const auto lists = m_model->taskLists();
-        const auto list = NewTaskList::forNewTasks(
-            std::vector<std::shared_ptr<TaskList>>(lists.begin(), lists.end()), *m_repository->defaults());
+        const auto list = m_model->taskListForNewTasks();
         m_model->setTaskListID(list ? list->id() : QString());
     }
     assign(m_committed, currentFields(), Property::committed);

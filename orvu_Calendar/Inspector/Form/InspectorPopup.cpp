@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "orvu_Calendar/Shared/MenuEntry.h"
+
 namespace orvu {
 
 namespace {
@@ -50,7 +52,7 @@ int InspectorFaceButton::advance(const QString& text) const {
 QSize InspectorFaceButton::sizeHint() const {
     // The button's own hint over the whole face, not the cut one it shows.
     QSize hint = QToolButton::sizeHint();
-    hint.rwidth() += advance(m_faceText) - advance(text());
+    hint.rwidth() += advance(m_faceText) - advance(m_shownText);
     return hint;
 }
 
@@ -82,7 +84,11 @@ void InspectorFaceButton::updateFaceText() {
         const int room = advance(m_faceText) - missing;
         shown = fontMetrics().elidedText(m_faceText, Qt::ElideRight, std::max(room, 0));
     }
-    if (text() != shown) setText(shown);
+    // The face is data (a calendar's or a list's name): shown as it is.
+    if (shown != m_shownText) {
+        m_shownText = shown;
+        setText(menuTitle(shown));
+    }
     setToolTip(shown == m_faceText ? QString() : m_faceText);
 }
 
@@ -100,7 +106,8 @@ InspectorPopup::InspectorPopup(const QString& label, QWidget* parent)
 
 QAction* InspectorPopup::addOption(const QString& text, const QVariant& value, bool enabled,
                                    const QIcon& icon) {
-    auto* action = m_menu->addAction(icon, text);
+    // Options name data (calendars, lists) as often as fixed choices: shown as they are.
+    auto* action = m_menu->addAction(icon, menuTitle(text));
     action->setData(value);
     action->setCheckable(true);
     action->setChecked(value == m_selection && m_selection.isValid());

@@ -15,8 +15,9 @@ class QMenu;
 namespace orvu {
 
 // A borderless tool button of an inspector row whose face is one line of
-// text (with an optional icon): the whole face when the row has room, else
-// cut at the tail, the full face then its tool tip. Its size hint is the
+// text (with an optional icon), shown as it is (an '&' is no mnemonic): the
+// whole face when the row has room, else cut at the tail, the full face then
+// its tool tip. Its size hint is the
 // whole face and its minimum the icon, the menu arrow and a few letters, so a
 // narrow pane cuts the face instead of pushing the row past its edge.
 // Main thread only.
@@ -42,6 +43,8 @@ private:
 
     static constexpr qsizetype kKeptAdvances = 4;
     QString m_faceText;
+    // The part of the face shown (text() holds it escaped for Qt's mnemonics).
+    QString m_shownText;
     // Texts measured in the present font, and their advances.
     mutable QList<std::pair<QString, int>> m_advances;
 };
@@ -49,7 +52,8 @@ private:
 // A compact pull-down of an inspector row: a borderless button with the
 // menu arrow whose face is one line of text (cut at the tail, with an
 // optional full-colour icon), and a menu of options, each tagged with a
-// value, the selected one checked. Choosing an option makes it the selection
+// value, the selected one checked, every option's text shown as it is.
+// Choosing an option makes it the selection
 // and emits `chosen` with its value; the popup does nothing else, and
 // callers decide what the choice means (and set the face). Options can be
 // disabled; separators group them. The accessible name is `label`.

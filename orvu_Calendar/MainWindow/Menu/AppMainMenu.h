@@ -59,7 +59,6 @@ class AppMainMenu : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* kTextScaleKey = "appTextScale";
-    static constexpr const char* kShowsRightSidebarKey = "mainWindowShowsRightSidebar";
 
     struct Dependencies {
         QMainWindow* window = nullptr;  // the menu bar goes on it; alerts are modal to it
@@ -75,6 +74,9 @@ public:
         std::function<void()> quit;
         // Event > Join Next Meeting (absent: disabled).
         std::function<void()> joinNextMeeting;
+        // A widget View > Right Sidebar Widgets turns on asks for the right
+        // sidebar through it, as a pane the user asks for.
+        std::function<void()> showRightSidebar;
         // Help > Sync Diagnostics… (absent: disabled).
         std::function<void()> showSyncDiagnostics;
         // Window > Desktop Widgets…: opens the desktop widgets' gallery; false

@@ -84,7 +84,7 @@ void AppMainMenu::toggleSidebarWidget(RightSidebarWidget widget) {
     const bool wasVisible = layout.isVisible(widget);
     if (!layout.setVisible(!wasVisible, widget)) return;
     m_deps.defaults->set(QString::fromLatin1(RightSidebarLayout::storageKey), layout.rawValue());
-    if (!wasVisible) m_deps.defaults->set(QString::fromLatin1(kShowsRightSidebarKey), true);
+    if (!wasVisible && m_deps.showRightSidebar) m_deps.showRightSidebar();
 }
 
 void AppMainMenu::fillWidgetsMenu() {

@@ -26,6 +26,7 @@
 #include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Services/InteractionMarks.h"
+#include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
@@ -428,7 +429,7 @@ void SearchPaneView::rebuildRecents() {
     const QIcon clock = symbolIcon(u"clock", m_env.theme.typography.scaledBaseSize(13),
                                    SidebarTints::tertiaryText(m_env.theme));
     for (const QString& query : recents) {
-        auto* row = new QPushButton(clock, query, m_emptyPane);
+        auto* row = new QPushButton(clock, menuTitle(query), m_emptyPane);  // the query as typed
         row->setObjectName(QStringLiteral("recentQuery"));
         row->setFlat(true);
         row->setFont(m_env.theme.typography.font(13, QFont::Normal));

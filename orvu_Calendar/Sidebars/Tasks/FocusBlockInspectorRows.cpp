@@ -30,6 +30,7 @@
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSection.h"
+#include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Sidebars/Tasks/TaskFocusActions.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorController.h"
@@ -128,7 +129,7 @@ void FocusBlockTaskRow::load() {
                                                : std::nullopt;
     if (m_task) {
         const QString title = m_task->title.isEmpty() ? text("(No title)") : m_task->title;
-        m_button->setText(title);
+        m_button->setText(menuTitle(title));  // the task's title as it is
         m_button->setAccessibleName(title);
     }
     setVisible(m_task.has_value());

@@ -8,8 +8,9 @@
 #include <stdexcept>
 
 #include "EditorModelFixture.h"
-#include "orvu_Calendar/Runtime/MeetingSignIns.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Editor/EditorVideoSection.h"
+#include "orvu_Calendar/Runtime/MeetingSignIns.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 
 namespace orvu::test {
@@ -223,7 +224,9 @@ TEST_F(EditorVideoSectionTest, TheApplicationsSignInsConnectZoomAndAnUnconfigure
     pick(Option::teams);
     ASSERT_TRUE(shows("conference-connect"));
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_TRUE(button->toolTip().startsWith(text("Microsoft sign-in is not set up")))
+    // The user reads that Microsoft is not set up; how to set it up is for the log.
+    EXPECT_EQ(button->toolTip(), AuthenticationService::microsoftNotSetUpText());
+    EXPECT_FALSE(button->toolTip().contains(text("ORVU_")) || button->toolTip().contains(text(".json")))
         << button->toolTip().toStdString();
 }
 

@@ -21,12 +21,15 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+#include <algorithm>
 
 #include "EditorModelFixture.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu::test {
 namespace {
@@ -243,18 +246,25 @@ TEST_F(EditorSheetScreenshots, TheZoneListOpenedFromTheSheetsZoneField) {
         QApplication::processEvents();
         shown<QToolButton>(sheet, "editorMoreOptions")->click();
         QApplication::processEvents();
-        auto* zone = shown<QComboBox>(sheet, "editorStartTimeZone");
+        auto* zone = shown<EventTimeZoneField>(sheet, "editorStartTimeZone");
         ASSERT_NE(zone, nullptr);
-        zone->showPopup();
+        saveShots(folder, text("editor-sheet-zone-fields"), scheme, sheet);
+        auto* button = zone->findChild<QPushButton*>(text("zoneFieldButton"));
+        button->click();
         QApplication::processEvents();
-        QWidget* list = zone->view()->window();
-        ASSERT_TRUE(list->isVisible());
-        // Under the field, or above it when the list would leave the sheet.
-        QPoint at = zone->mapTo(&sheet, QPoint(0, zone->height()));
-        if (at.y() + list->height() > sheet.height())
-            at.setY(zone->mapTo(&sheet, QPoint()).y() - list->height());
-        saveShots(folder, text("editor-sheet-zone-picker"), scheme, sheet, list, at);
-        zone->hidePopup();
+        PopoverHost* host = zone->popover();
+        ASSERT_TRUE(host && host->isOpen());
+        auto* picker = host->findChild<EventTimeZonePicker*>(text("zonePicker"));
+        ASSERT_NE(picker, nullptr);
+        QTest::keyClicks(picker->searchField(), text("lis"));
+        QApplication::processEvents();
+        // On the button's trailing edge, kept inside the sheet.
+        QPoint at = button->mapTo(&sheet, QPoint(button->width(), 0));
+        at.setX(std::min(at.x(), sheet.width() - host->width()));
+        at.setY(std::clamp(at.y() - host->height() / 2, 0, std::max(0, sheet.height() - host->height())));
+        saveShots(folder, text("editor-sheet-zone-picker"), scheme, sheet, host, at);
+        host->closeAs(PopoverCloseReason::program);
+        QApplication::processEvents();
     }
 }
 

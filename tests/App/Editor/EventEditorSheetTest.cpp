@@ -3,6 +3,7 @@
 // section's reactions, the calendar field, the permission prompts and the
 // lifecycle hooks, read and driven through widgets by object name.
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -17,6 +18,8 @@
 #include <QtWidgets/QToolButton>
 
 #include "EditorModelFixture.h"
+#include "OrvuCore/Preferences/TaskDisplayPreferences.h"
+#include "OrvuCore/Store/TaskList.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/Editor/EditorLocationSection.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
@@ -24,6 +27,7 @@
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/Popovers/EventTimeZonePicker.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu::test {
@@ -370,22 +374,63 @@ TEST_F(EditorSheet, ZoneChangesKeepTheWallClockTime) {
     EXPECT_EQ(shown<QDateTimeEdit>(*sheet, "editorEndDateTime")->time(), QTime(11, 0));
 }
 
-TEST_F(EditorSheet, TheZonePickersShowTheChosenZonesEachTimeMoreOptionsOpens) {
-    auto sheet = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
+// The sheet's zone fields are the inspector's: a button naming the zone at
+// its end's date that opens the searchable list of every zone, so a zone
+// outside the suggestions (Lisbon) is found by typing and chosen with Return.
+TEST_F(EditorSheet, AZoneFieldFindsAnyZoneBySearchAndNamesItAtItsEndsDate) {
+    // New York's clocks go forward on 8 March 2026: the start is EST, the end EDT.
+    auto sheet = open(editorOf(storeTimed("e1", "2026-03-07T10:00:00", "2026-03-09T11:00:00")));
     auto* more = shown<QToolButton>(*sheet, "editorMoreOptions");
     ASSERT_NE(more, nullptr);
     sheet->model().setSelectedStartTimeZoneID(text("America/New_York"));
+    sheet->model().setSelectedEndTimeZoneID(text("America/New_York"));
     more->click();
-    auto* start = shown<QComboBox>(*sheet, "editorStartTimeZone");
-    ASSERT_NE(start, nullptr);
-    EXPECT_GT(start->count(), 1);
-    EXPECT_EQ(start->currentData().toString(), text("America/New_York"));
+    auto* start = shown<EventTimeZoneField>(*sheet, "editorStartTimeZone");
+    auto* end = shown<EventTimeZoneField>(*sheet, "editorEndTimeZone");
+    ASSERT_TRUE(start && end);
+    EXPECT_EQ(start->buttonText(), text("New York (EST)"));
+    EXPECT_EQ(end->buttonText(), text("New York (EDT)")) << "the end's field reads the end's date";
     sheet->model().setSelectedStartTimeZoneID(text("Asia/Tokyo"));
-    EXPECT_EQ(start->currentData().toString(), text("Asia/Tokyo")) << "an open picker follows the model";
-    more->click();
-    sheet->model().setSelectedStartTimeZoneID(text("Europe/Lisbon"));
-    more->click();
-    EXPECT_EQ(start->currentData().toString(), text("Europe/Lisbon")) << "a reopened picker is up to date";
+    EXPECT_EQ(start->selection(), text("Asia/Tokyo")) << "a shown field follows the model";
+
+    start->findChild<QPushButton*>(text("zoneFieldButton"))->click();
+    QPointer<PopoverHost> host = start->popover();
+    ASSERT_TRUE(host && host->isOpen());
+    auto* picker = host->findChild<EventTimeZonePicker*>(text("zonePicker"));
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClicks(picker->searchField(), text("lisbon"));
+    QTest::keyClick(picker->searchField(), Qt::Key_Return);
+    EXPECT_FALSE(host->isOpen());
+    EXPECT_EQ(sheet->model().selectedStartTimeZoneID(), text("Europe/Lisbon"));
+    EXPECT_EQ(sheet->model().selectedEndTimeZoneID(), text("America/New_York"));
+    EXPECT_EQ(start->buttonText(), text("Lisbon (GMT)"));
+}
+
+// A new task goes to the list Settings names for new tasks, not to the
+// first title: the sheet's List field shows it, and the save sends it there.
+TEST_F(EditorSheet, ANewTaskStartsInTheListChosenForNewTasks) {
+    mainContext->insert(
+        std::make_shared<TaskList>(text("E1"), text("a@x"), text("Errands"), std::nullopt, true));
+    mainContext->insert(
+        std::make_shared<TaskList>(text("W1"), text("a@x"), text("Work"), std::nullopt, true));
+    mainContext->save();
+    m_defaults->set(text(TaskDisplayPreferences::defaultListKey), text("W1"));
+    auto sheet = open(newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T10:30:00"), false,
+                               EventEditorEventType::task, text("Call the bank")));
+    auto* list = shown<QComboBox>(*sheet, "editorTaskList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), text("Work"));
+    const auto chosen = sheet->model().taskLists();
+    const auto work = std::find_if(chosen.begin(), chosen.end(),
+                                   [](const auto& candidate) { return candidate->googleID() == text("W1"); });
+    ASSERT_NE(work, chosen.end());
+    EXPECT_EQ(sheet->model().taskListID(), (*work)->id());
+
+    m_defaults->remove(text(TaskDisplayPreferences::defaultListKey));
+    auto fallback = open(newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T10:30:00"), false,
+                                  EventEditorEventType::task, text("Call the bank")));
+    EXPECT_EQ(shown<QComboBox>(*fallback, "editorTaskList")->currentText(), text("Errands"))
+        << "without a choice, the first title";
 }
 
 TEST_F(EditorSheet, TheAllDayEndPickerShowsAndSetsTheLastDay) {

@@ -6,7 +6,6 @@
 // only by its offset. The zone picker's column writes the same zone as a
 // padded offset that lines up with its neighbours' ("GMT+02:00").
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -96,7 +95,6 @@ TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlikeFo
         const std::shared_ptr<Event> event =
             storeZonedEvent(QStringLiteral("far%1").arg(serial++),
                             *Date::fromIso8601(QString::fromLatin1(c.start)), QString::fromLatin1(c.zone));
-        const QString name = QString::fromUtf8(c.name);
 
         EventTimeZoneField* field = inspectZone(event);
         ASSERT_NE(field, nullptr);
@@ -107,19 +105,11 @@ TEST_F(EventTimeZoneTextWindow, TheInspectorAndTheEditorNameTheEventsZoneAlikeFo
         EXPECT_EQ(zoneCaption(*sheet), "Times are in " + std::string(c.name));
         visible<QToolButton>(*sheet, "editorMoreOptions")->click();
         pump();
-        // One zone for both ends, or the start's of two.
-        auto* picker = visible<QComboBox>(*sheet, "editorTimeZone");
-        if (!picker) picker = visible<QComboBox>(*sheet, "editorStartTimeZone");
-        ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->currentText(), name) << picker->currentText().toStdString();
-        // The zone is offered once, under that name.
-        QStringList named;
-        for (int i = 0; i < picker->count(); ++i)
-            if (picker->itemData(i).toString() != QString::fromLatin1(c.zone) &&
-                EventTimeZoneOption::listedID(picker->itemData(i).toString()) ==
-                    EventTimeZoneOption::listedID(QString::fromLatin1(c.zone)))
-                named << picker->itemText(i);
-        EXPECT_EQ(named, QStringList()) << picker->currentText().toStdString();
+        // One zone for both ends, or the start's of two: the inspector's field.
+        auto* zone = visible<EventTimeZoneField>(*sheet, "editorTimeZone");
+        if (!zone) zone = visible<EventTimeZoneField>(*sheet, "editorStartTimeZone");
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zoneButtonText(*zone), c.name);
         closeEditor();
     }
     setCurrentLocaleForTesting(std::nullopt);

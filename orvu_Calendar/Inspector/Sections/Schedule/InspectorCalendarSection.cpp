@@ -20,6 +20,7 @@
 #include "orvu_Calendar/Inspector/Form/InspectorSwatchTitle.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
+#include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/Shared/SidebarTints.h"
 
 namespace orvu {
@@ -281,7 +282,7 @@ void InspectorCalendarSection::refreshEventCalendar() {
         byAccount[calendar->accountEmail()].append(calendar);
     m_calendar->clearOptions();
     for (const auto& [account, calendars] : byAccount) {
-        if (byAccount.size() >= 2) m_calendar->optionsMenu()->addSection(account);
+        if (byAccount.size() >= 2) m_calendar->optionsMenu()->addSection(menuTitle(account));
         for (const auto& calendar : calendars)
             m_calendar->addOption(calendar->name(), calendar->googleID(), true,
                                   inspectorColorDotIcon(calendar->color()));

@@ -13,6 +13,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
+#include "orvu_Calendar/Editor/EventPickerDates.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/InspectorDateTimeText.h"
@@ -32,29 +33,16 @@ TimeZone zoneOrDevice(const QString& identifier) {
     return TimeZone::named(identifier).value_or(TimeZone::current());
 }
 
-// The reading of `date` on a clock in `zone`, as a zone-less Qt value.
-QDateTime wallClock(Date date, const TimeZone& zone) {
-    const GregorianCalendar calendar(zone);
-    const DateComponents parts =
-        calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
-    return QDateTime(scheduleDay(date, calendar), QTime(parts.hour.value_or(0), parts.minute.value_or(0)),
-                     Qt::UTC);
-}
-
-// `current` with the day (and, unless `dateOnly`, the clock time) that was
-// picked on a clock in `zone`; `current` when no such instant exists.
-Date fromWallClock(const QDateTime& picked, Date current, const TimeZone& zone, bool dateOnly) {
-    const GregorianCalendar calendar(zone);
-    const Date day = schedulePickedDay(current, picked.date(), calendar);
-    if (dateOnly) return day;
-    return calendar.dateBySettingHour(picked.time().hour(), picked.time().minute(), 0, day).value_or(day);
+// `current` with the day (and, unless `dateOnly`, the clock reading) that
+// was picked on a clock in `zone`; what the picker does not show is kept.
+Date fromPicker(const QDateTime& picked, Date current, const TimeZone& zone, bool dateOnly) {
+    if (dateOnly) return EventPickerDates::pickedDay(picked.date(), current, zone);
+    return EventPickerDates::picked(picked, zone);
 }
 
 EventTimeZoneField* makeZoneField(const char* objectName, QWidget* parent) {
-    auto* field = new EventTimeZoneField(QString(), parent);
+    auto* field = new EventTimeZoneField(QString(), parent);  // the row shows the label
     field->setObjectName(QString::fromLatin1(objectName));
-    // The row shows the label.
-    if (auto* label = field->findChild<QLabel*>(QStringLiteral("zoneFieldLabel"))) label->hide();
     return field;
 }
 
@@ -405,7 +393,7 @@ void InspectorDateTimeSection::openPicker() {
         m_pickerDate = addPicker(tr("Date"), "pickerDate", true, content);
         connect(m_pickerDate, &QDateTimeEdit::dateTimeChanged, this, [weak](const QDateTime& picked) {
             if (!weak) return;
-            weak->setStartDate(fromWallClock(picked, weak->model().startDate(), TimeZone::current(), true));
+            weak->setStartDate(fromPicker(picked, weak->model().startDate(), TimeZone::current(), true));
         });
     } else {
         m_pickerStarts = addPicker(tr("Starts"), "pickerStarts", wholeDayAbsence || !timed, content);
@@ -415,7 +403,7 @@ void InspectorDateTimeSection::openPicker() {
             const bool dayOnly = !model.isOutOfOffice() ? model.isAllDay() : !model.outOfOfficeUsesTime();
             const TimeZone zone =
                 dayOnly ? model.wholeDayCalendar().timeZone() : zoneOrDevice(timeZoneIdentifiers().first);
-            weak->setStartDate(fromWallClock(picked, model.startDate(), zone, dayOnly));
+            weak->setStartDate(fromPicker(picked, model.startDate(), zone, dayOnly));
         });
         m_pickerEnds = addPicker(tr("Ends"), "pickerEnds", wholeDayAbsence || !timed, content);
         connect(m_pickerEnds, &QDateTimeEdit::dateTimeChanged, this, [this, weak](const QDateTime& picked) {
@@ -424,12 +412,12 @@ void InspectorDateTimeSection::openPicker() {
             if (model.isAllDay() || (model.isOutOfOffice() && !model.outOfOfficeUsesTime())) {
                 // The last day, counted where the model saves whole days; the
                 // model keeps it no earlier than the start day.
-                model.setAllDayEndDay(fromWallClock(picked, model.displayedAllDayEndDate(),
-                                                    model.wholeDayCalendar().timeZone(), true));
+                model.setAllDayEndDay(fromPicker(picked, model.displayedAllDayEndDate(),
+                                                 model.wholeDayCalendar().timeZone(), true));
             } else {
                 // The end alone, as picked (even before the start).
-                model.setEndDate(fromWallClock(picked, model.endDate(),
-                                               zoneOrDevice(timeZoneIdentifiers().second), false));
+                model.setEndDate(
+                    fromPicker(picked, model.endDate(), zoneOrDevice(timeZoneIdentifiers().second), false));
             }
         });
     }
@@ -456,15 +444,15 @@ void InspectorDateTimeSection::refreshPickers() {
         const QSignalBlocker blocker(picker);
         picker->setDateTime(value);
     };
-    show(m_pickerDate, wallClock(model.startDate(), TimeZone::current()));
+    show(m_pickerDate, EventPickerDates::shown(model.startDate(), TimeZone::current()));
     // Whole days show in the calendar the model counts (and saves) them in.
     if (model.isAllDay() || (model.isOutOfOffice() && !model.outOfOfficeUsesTime())) {
         const TimeZone days = model.wholeDayCalendar().timeZone();
-        show(m_pickerStarts, wallClock(model.startDate(), days));
-        show(m_pickerEnds, wallClock(model.displayedAllDayEndDate(), days));
+        show(m_pickerStarts, EventPickerDates::shown(model.startDate(), days));
+        show(m_pickerEnds, EventPickerDates::shown(model.displayedAllDayEndDate(), days));
     } else {
-        show(m_pickerStarts, wallClock(model.startDate(), zoneOrDevice(start)));
-        show(m_pickerEnds, wallClock(model.endDate(), zoneOrDevice(end)));
+        show(m_pickerStarts, EventPickerDates::shown(model.startDate(), zoneOrDevice(start)));
+        show(m_pickerEnds, EventPickerDates::shown(model.endDate(), zoneOrDevice(end)));
     }
 }
 

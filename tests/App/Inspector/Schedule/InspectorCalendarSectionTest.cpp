@@ -1,5 +1,8 @@
+#include <QtGui/QAction>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 
 #include "OrvuCore/Preferences/RoutineSeriesSet.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -32,7 +35,8 @@ TEST_F(InspectorCalendar, AFocusTimeDraftWithoutAStatusCalendarWarnsInPlaceOfThe
     const QString warning = child<QLabel>("statusCalendarWarning")->text();
     EXPECT_TRUE(shown("statusCalendarWarning"));
     EXPECT_FALSE(shown("statusCalendar"));
-    EXPECT_TRUE(warning.contains(text("Focus Time requires an editable primary Google Calendar."))) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(text("Focus Time requires an editable primary Google Calendar.")))
+        << warning.toStdString();
     settle();
     EXPECT_EQ(sendsFor(""), 0);
 }
@@ -53,6 +57,33 @@ TEST_F(InspectorCalendar, TwoStatusCalendarsNameTheirAccounts) {
     EXPECT_EQ(controller->model().selectedStatusCalendarID(), other->id());
     settle();
     EXPECT_EQ(sendsFor(""), 0);  // part of the draft: nothing saved
+}
+
+// A calendar's name is shown as the user wrote it: Qt takes an '&' in a
+// button's or an action's text for a mnemonic ("Focus _Planning"), so the
+// face and the options carry it escaped, and none of them gets a shortcut.
+TEST_F(InspectorCalendar, ACalendarNameWithAnAmpersandReadsAsWrittenOnTheFaceAndInTheMenu) {
+    primary->setName(text("Focus & Planning"));
+    extraCalendars.append(insertCalendar("rd", "a@x", "R&&D"));
+    extraCalendars.append(insertCalendar("lab", "r&d@y.example", "Lab"));
+    mainContext->save();
+    inspect(storeEvent(timed("amp", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
+    showSection();
+    ASSERT_TRUE(shown("calendarPopup"));
+    auto* popup = child<InspectorPopup>("calendarPopup");
+    EXPECT_EQ(popup->face(), text("Focus & Planning"));
+    EXPECT_EQ(popup->text(), text("Focus && Planning"));
+    EXPECT_TRUE(QKeySequence::mnemonic(popup->text()).isEmpty());
+    QStringList shownTitles;
+    for (QAction* option : popup->options()) {
+        shownTitles.append(option->iconText());  // the text with its mnemonics resolved, as drawn
+        EXPECT_TRUE(QKeySequence::mnemonic(option->text()).isEmpty()) << option->text().toStdString();
+    }
+    EXPECT_EQ(shownTitles, (QStringList{text("Focus & Planning"), text("R&&D"), text("Lab")}));
+    QStringList accounts;  // the headings of the two accounts' groups
+    for (QAction* action : popup->optionsMenu()->actions())
+        if (action->isSeparator() && !action->text().isEmpty()) accounts.append(action->iconText());
+    EXPECT_EQ(accounts, (QStringList{text("a@x"), text("r&d@y.example")}));
 }
 
 TEST_F(InspectorCalendar, ShowAsAndVisibilitySaveAtOnceAndReadUnknownVisibilityAsDefault) {

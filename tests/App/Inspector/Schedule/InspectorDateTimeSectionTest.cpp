@@ -1,8 +1,8 @@
 #include <QtWidgets/QCheckBox>
-#include <cmath>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <cmath>
 
 #include "ScheduleSectionFixture.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
@@ -44,8 +44,8 @@ TEST_F(InspectorSummaryText, SummaryJoinsTimesWithAnArrowAndDaysWithADash) {
         {"2026-03-02T10:00:00", "2026-03-02T09:00:00", false, "Monday, March 2",
          "10:00\u202FAM \u2192 9:00\u202FAM", "0m"},
         {"2026-03-02T00:00:00", "2026-03-03T00:00:00", true, "Monday, March 2", nullptr, nullptr},
-        {"2026-03-02T00:00:00", "2026-03-05T00:00:00", true, "Monday, March 2 \u2013 Wednesday, March 4", nullptr,
-         nullptr},
+        {"2026-03-02T00:00:00", "2026-03-05T00:00:00", true, "Monday, March 2 \u2013 Wednesday, March 4",
+         nullptr, nullptr},
     };
     // A date that is no number, or endless, lasts nothing rather than converting out of range.
     EXPECT_EQ(InspectorDateTimeText::duration(Date(std::nan("")), at("2026-03-02T10:00:00")), text("0m"));
@@ -110,6 +110,26 @@ TEST_F(InspectorDateTime, ClosingThePickerSavesThePickedEndOnce) {
     EXPECT_EQ(sendsFor("e1"), 1);
     EXPECT_EQ(controller->committed().endDate, warsaw("2026-03-02T13:00:00"));
     EXPECT_EQ(child<QLabel>("summaryDuration")->text(), text("3h"));
+}
+
+// The pickers show minutes, the event keeps its seconds: a day stepped in
+// either picker moves the event by whole days of its zone, across Warsaw's
+// clock change (29 March 2026, 02:00 -> 03:00), and keeps the seconds Google gave it.
+TEST_F(InspectorDateTime, APickedDayKeepsTheSecondsThePickersDoNotShow) {
+    inspect(storeEvent(timed("e1", warsaw("2026-03-28T09:30:15"), warsaw("2026-03-28T10:45:40"))));
+    auto* section = show<InspectorDateTimeSection>();
+    section->openPicker();
+    ASSERT_TRUE(section->picker() && section->picker()->isOpen());
+    auto* starts = section->picker()->findChild<QDateTimeEdit*>(QStringLiteral("pickerStarts"));
+    auto* ends = section->picker()->findChild<QDateTimeEdit*>(QStringLiteral("pickerEnds"));
+    ASSERT_TRUE(starts && ends);
+    EXPECT_EQ(starts->time(), QTime(9, 30, 15));
+    ends->setDate(QDate(2026, 3, 29));
+    EXPECT_EQ(controller->model().endDate(), warsaw("2026-03-29T10:45:40+02:00"));
+    starts->setDate(QDate(2026, 3, 29));
+    EXPECT_EQ(controller->model().startDate(), warsaw("2026-03-29T09:30:15+02:00"));
+    starts->setTime(QTime(11, 5, 15));
+    EXPECT_EQ(controller->model().startDate(), warsaw("2026-03-29T11:05:15+02:00"));
 }
 
 TEST_F(InspectorDateTime, AddTimeGivesAnOutOfOfficeDayNineToFiveAndSavesAtOnce) {

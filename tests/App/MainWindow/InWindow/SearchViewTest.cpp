@@ -8,6 +8,7 @@
 #include <QtCore/QUrlQuery>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeySequence>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -406,6 +407,16 @@ TEST_F(SearchViewTest, ReturnOpensCtrlReturnEditsAndTheQueryIsRecordedTrimmed) {
     EXPECT_EQ(searchModel()->query(), QStringLiteral("standup"));
     EXPECT_EQ(search->field()->text(), QStringLiteral("standup"));
     EXPECT_EQ(selection(), QStringLiteral("r1"));
+
+    // A recent query reads as typed: an '&' in it is no mnemonic.
+    defaults->set(QString::fromLatin1(SearchRecentQueries::kKey), QStringLiteral("R&D"));
+    type(QString());
+    const auto ampersand = search->findChildren<QPushButton*>(QStringLiteral("recentQuery"));
+    ASSERT_EQ(ampersand.size(), 1);
+    EXPECT_EQ(ampersand[0]->text(), QStringLiteral("R&&D"));
+    EXPECT_TRUE(QKeySequence::mnemonic(ampersand[0]->text()).isEmpty());
+    ampersand[0]->click();
+    EXPECT_EQ(search->field()->text(), QStringLiteral("R&D"));
 }
 
 TEST_F(SearchViewTest, EscapeClosesAPopoverThenEmptiesTheQueryThenLeaves) {

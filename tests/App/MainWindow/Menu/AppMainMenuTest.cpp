@@ -56,6 +56,7 @@ protected:
         dependencies.selection = &selection;
         dependencies.keyWindow = [this] { return keyWindow; };
         dependencies.quit = [this] { ++quits; };
+        dependencies.showRightSidebar = [this] { ++sidebarAsks; };
         menu = std::make_unique<AppMainMenu>(std::move(dependencies));
 
         for (const char* name :
@@ -101,6 +102,7 @@ protected:
     QStringList posted;
     QStringList opened;
     int quits = 0;
+    int sidebarAsks = 0;
 };
 
 TEST_F(AppMainMenuTest, ModifierKeysRunTheirCommandsOnce) {
@@ -236,12 +238,11 @@ TEST_F(AppMainMenuTest, WidgetItemsShowHiddenWidgetsAndRevealTheSidebar) {
     EXPECT_FALSE(agenda->isChecked());
     agenda->trigger();
     EXPECT_TRUE(menu->currentSidebarLayout().isVisible(RightSidebarWidget::agenda));
-    EXPECT_EQ(defaults->boolean(QString::fromLatin1(AppMainMenu::kShowsRightSidebarKey)), true);
-    defaults->remove(QString::fromLatin1(AppMainMenu::kShowsRightSidebarKey));
+    EXPECT_EQ(sidebarAsks, 1) << "a widget turned on asks for the sidebar";
     validate("widgets");
     menu->action(QStringLiteral("widget.agenda"))->trigger();
     EXPECT_FALSE(menu->currentSidebarLayout().isVisible(RightSidebarWidget::agenda));
-    EXPECT_FALSE(defaults->contains(QString::fromLatin1(AppMainMenu::kShowsRightSidebarKey)));
+    EXPECT_EQ(sidebarAsks, 1) << "one turned off asks for nothing";
 }
 
 TEST_F(AppMainMenuTest, RefreshFollowsTheDataOperationsAndFailsInAWindowModalAlert) {

@@ -2,6 +2,7 @@
 // section (its toggle, the tile of the next block, open and remove) and the
 // event inspector's "Task" row of a block, over the real store and the
 // repository to the fake Google.
+#include <QtGui/QKeySequence>
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -159,7 +160,8 @@ TEST_F(TaskFocusSectionTest, TheTileShowsTheBlockUnderWayOpensItAndRemovesIt) {
 }
 
 TEST_F(TaskFocusSectionTest, AReadOfTheBlocksThatFailsKeepsTheTileUntilOneSucceeds) {
-    const auto later = addFocusBlock("f1", "t1", warsaw("2026-03-04T09:00:00"), warsaw("2026-03-04T10:00:00"));
+    const auto later =
+        addFocusBlock("f1", "t1", warsaw("2026-03-04T09:00:00"), warsaw("2026-03-04T10:00:00"));
     mainContext->save();
     makeModel();
     inspect(std::nullopt);
@@ -276,6 +278,14 @@ TEST_F(TaskFocusSectionTest, TheBlocksTaskRowFollowsTheTaskAndOpensIt) {
     mainContext->save();
     center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
     EXPECT_EQ(row.button()->text(), QStringLiteral("(No title)"));
+
+    // The title reads as the user wrote it: an '&' in it is no mnemonic.
+    task->setTitle(QStringLiteral("Q&A notes"));
+    mainContext->save();
+    center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
+    EXPECT_EQ(row.button()->text(), QStringLiteral("Q&&A notes"));
+    EXPECT_TRUE(QKeySequence::mnemonic(row.button()->text()).isEmpty());
+    EXPECT_EQ(row.button()->accessibleName(), QStringLiteral("Q&A notes"));
 
     // Deleted elsewhere: the row goes on the next "orvu.tasksDidChange".
     {
