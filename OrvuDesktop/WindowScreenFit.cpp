@@ -43,10 +43,20 @@ void yieldMinimum(QWidget* window, const QMargins& frame, const QRect& available
         window->setMinimumSize(window->minimumSize().boundedTo(room));
 }
 
+// Where `window` is now. Once shown, that is the window system's rectangle:
+// the widget's own takes a new size before the new place when the window
+// manager moves and resizes a window at once (as it puts a maximized window
+// back), so between the two it names a place the window never had.
+QRect currentGeometry(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->isVisible() && window->isVisible()) return handle->geometry();
+    return window->geometry();
+}
+
 void apply(QWidget* window, const QRect& client) {
     if (placesItsOwnWindows()) {
         if (client.size() != window->size()) window->resize(client.size());
-    } else if (client != window->geometry()) {
+    } else if (client != currentGeometry(window)) {
         window->setGeometry(client);
     }
 }
@@ -153,7 +163,7 @@ void WindowScreenFit::keepInside(QWidget* window) {
     const QMargins frame = expectedFrame(window);
     const QRect available = screen->availableGeometry();
     yieldMinimum(window, frame, available);
-    apply(window, keptInside(window->geometry(), window->minimumSize(), frame, available));
+    apply(window, keptInside(currentGeometry(window), window->minimumSize(), frame, available));
 }
 
 void WindowScreenFit::fitAsItShows(QWidget* window, Fitted& fitted) {
@@ -218,36 +228,41 @@ bool WindowScreenFit::eventFilter(QObject* watched, QEvent* event) {
     if (!window->isWindow()) return QObject::eventFilter(watched, event);
     switch (type) {
         case QEvent::Show:
-            if (isFitted(window)) {
+            // A window shown again from minimized is still fitted: the
+            // place it comes back to is the window manager's.
+            if (isFitted(window) && !m_fitted.contains(window)) {
                 Fitted& fitted = *m_fitted.insert(window, Fitted{});
                 fitAsItShows(window, fitted);
-                fitted.size = window->size();
             }
             break;
         case QEvent::Move:
         case QEvent::Resize:
             // The window manager's frame arrives with a move or a resize of
-            // the shown window, and a window grows to a minimum its layout
-            // raised: the first frame drawn, or a size past the fitted one,
-            // fits it again (a window inside its screen stays where it is).
-            // A maximized, full-screen or minimized window is the window
-            // manager's, and one coming back from there goes where the
-            // window manager puts it: its frame and size change then, and
-            // nothing follows from that.
+            // the shown window, and the program moves and sizes a window (a
+            // minimum its layout raised, a place or a size it asked, one
+            // clamped to the window's minimum): the first frame drawn, or a
+            // place or size the program gave, fits it again (a window
+            // inside its screen stays where it is). A place or size the
+            // window manager gives is its own, and so is a maximized,
+            // full-screen or minimized window and the place and size it
+            // comes back with: its frame and size change then (the size it
+            // had maximized may still arrive after the program asked for it
+            // back), and nothing follows from that.
             if (m_fitted.contains(window) && window->isVisible() && !ownedByWindowManager(window)) {
                 Fitted& fitted = m_fitted[window];
                 const bool firstFrame = !fitted.frameDrawn && !drawnFrame(window).isNull();
-                const QSize size = window->size();
-                const bool grew = size.width() > fitted.size.width() || size.height() > fitted.size.height();
+                const bool byProgram = !event->spontaneous();
                 if (firstFrame) fitted.frameDrawn = true;
                 if (firstFrame && fitted.exposed)
                     placeOnceShown(window, fitted);
-                else if (firstFrame || (type == QEvent::Resize && grew))
+                else if (firstFrame || byProgram)
                     keepInsideAfterShowing(window);
-                m_fitted[window].size = window->size();
             }
             break;
         case QEvent::Hide:
+            // Minimized, a window is hidden from the screen and stays shown.
+            if (!window->isVisible()) m_fitted.remove(window);
+            break;
         case QEvent::Destroy:
             m_fitted.remove(window);
             break;

@@ -29,13 +29,14 @@ namespace orvu {
 // window goes where the window manager places it and has only its size fitted
 // then. Once the window manager shows a window (on X11 after it is mapped)
 // and once it has drawn the frame around it, that is done again with the
-// frame it drew. A window that grows past the size it was fitted at (to a
-// minimum its layout raised) is fitted again. A maximized, full-screen or
-// minimized window is the window manager's, and so is the place it comes back
-// to. Before a window has a frame of its own, the frame the window manager
-// drew around another window of the program stands for it. Popups, tool tips
-// and frameless windows are left alone; on Wayland, where the compositor
-// places windows, windows are only sized.
+// frame it drew. A window the program moves or sizes (to a minimum its layout
+// raised, to a place it asked) is kept inside the screen again; a place or a
+// size the window manager gives a window is its own. A maximized, full-screen or minimized window is
+// the window manager's, and so is the place it comes back to: a window shown
+// again from minimized is not placed anew. Before a window has a frame of its
+// own, the frame the window manager drew around another window of the program
+// stands for it. Popups, tool tips and frameless windows are left alone; on
+// Wayland, where the compositor places windows, windows are only sized.
 //
 //   WindowScreenFit fit(app);                         // every window, while `fit` lives
 //   WindowScreenFit::placeCentred(settings, anchor);  // a window opening over another
@@ -85,11 +86,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Each shown window's size when last seen, whether the window manager
-    // has drawn its frame, and shown it, since it showed, and the window it
-    // opened centred on.
+    // Whether the window manager has drawn a shown window's frame, and
+    // shown it, since it showed, and the window it opened centred on.
     struct Fitted {
-        QSize size;
         bool frameDrawn = false;
         bool exposed = false;
         QPointer<QWidget> opener;

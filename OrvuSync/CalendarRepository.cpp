@@ -127,6 +127,7 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
     }
     m_calendarListStale = m_modelContext->hasChanges();
     m_calendarListFingerprint = computeCalendarListFingerprint();
+    releaseLostDeletionTombstones();
 }
 
 CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContext,

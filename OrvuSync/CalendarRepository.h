@@ -791,7 +791,8 @@ public:
     // events back as they were, stamped synced (redone, they go again).
     void deleteEventsLocally(const QList<std::shared_ptr<Event>>& events, const char* undoAction);
     // Answers an invitation for the event alone, for it and the following
-    // occurrences, or for the whole series (sent against the series id). The
+    // occurrences, or for the whole series (sent against the series id; the
+    // rows of a series kept a row per day are answered each). The
     // user's own guest entry changes at once; each answered event is saved
     // with its "rsvp" row, and each row is sent in the background.
     void respondToEvent(std::shared_ptr<Event> event, QString status, RecurrentScope scope);
@@ -873,6 +874,15 @@ Q_SIGNALS:
     void syncProgressChanged();
 
 private:
+    // Drops the tombstones of deletions whose save a quit lost: the store
+    // still holds the event (or an occurrence of the tombstoned series) and
+    // no deletion of it is queued, so nothing of it is on its way to Google
+    // and the event is the user's again (a fetch keeps it, a later delete or
+    // trim of it is sent). Run once over the store a launch opens; never throws.
+    void releaseLostDeletionTombstones();
+    // Notes the copy of the event with etag `replaced` as superseded by the
+    // answer to a write the event has just taken (SupersededEventCopies).
+    void noteAnsweredCopy(const Event& event, const std::optional<QString>& replaced);
     // replayPendingMutations(), and whether it stopped at `maxSends` with
     // due rows it did not come to.
     QCoro::Task<bool> replayPass(CancellationToken cancellation, std::optional<Date> backOffWaivedThrough,
@@ -926,6 +936,9 @@ private:
     // Accounts Google rate-limited, by AccountRateLimiter::accountKey, with
     // the instant their event rows may be replayed again.
     QHash<QString, Date> m_replayHolds;
+    // The deletion rows (by id) a send of which went unanswered in this
+    // process: Google may have done them, so an undo cannot call them off.
+    QSet<QString> m_unansweredDeletions;
     bool m_draining = false;
     bool m_drainAgain = false;
     // Cancelled when the repository goes, so a drain waiting out a hold ends.

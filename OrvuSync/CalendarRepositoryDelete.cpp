@@ -57,6 +57,48 @@ bool hasRecordedDeletion(ModelContext& context, const QString& eventID) {
 
 }  // namespace
 
+void CalendarRepository::releaseLostDeletionTombstones() {
+    if (!m_modelContext) return;
+    PendingDeletionTombstones tombstones(m_defaults, m_clock);
+    const PendingDeletionTombstones::Entries live = tombstones.loadPendingDeletionTombstones(m_clock->now());
+    if (live.isEmpty()) return;
+    QHash<QString, QStringList> released;  // calendar id -> Google ids
+    try {
+        // What the queued deletions name: their events, and what they delete on Google.
+        QSet<QString> deleting;
+        for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(
+                 {Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kDelete)})) {
+            deleting.insert(row->eventID());
+            if (const auto remote = decodedPayload(*row).remoteEventID; remote && !remote->isEmpty())
+                deleting.insert(Event::compoundID(row->calendarID(), *remote));
+        }
+        QList<Value> ids;
+        for (auto it = live.cbegin(); it != live.cend(); ++it)
+            if (!deleting.contains(it.key())) ids.append(Value(it.key()));
+        if (ids.isEmpty()) return;
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("id").in(ids);
+        for (const auto& event : m_modelContext->fetch<Event>(descriptor)) {
+            QStringList& calendar = released[event->calendarID()];
+            calendar.append(event->googleEventID());
+            // A series' deletion tombstones the series with its occurrences.
+            const QString series = event->recurringEventID().value_or(QString());
+            const QString seriesKey = Event::compoundID(event->calendarID(), series);
+            if (!series.isEmpty() && live.contains(seriesKey) && !deleting.contains(seriesKey))
+                calendar.append(series);
+        }
+    } catch (const std::exception& error) {
+        // Unknown what is queued: every tombstone stays until it expires.
+        qCWarning(writes::log()).noquote()
+            << "Deletion tombstones could not be checked:" << logSummary(error);
+        return;
+    }
+    for (auto it = released.cbegin(); it != released.cend(); ++it) {
+        qCInfo(writes::log()) << "Released" << it.value().size() << "tombstones of a deletion never saved";
+        tombstones.removePendingDeletionTombstones(it.value(), it.key());
+    }
+}
+
 void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendUpdates) {
     if (!event || event->isDeleted()) return;
     if (localCommitDate) {
@@ -319,6 +361,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
         << QStringLiteral("deleteEvent failed title=%1 error=%2")
                .arg(log::maskedTitle(deleted.snapshot.title), logSummary(failure));
     if (!isPermanentDeleteFailure(failure)) {
+        if (writes::isUnansweredFailure(failure)) m_unansweredDeletions.insert(*rowID);
         requeuePendingMutation(*claimed, {}, failure);
         if (!m_crashed)
             setLastSyncError(
@@ -403,7 +446,9 @@ bool CalendarRepository::callOffUnsentDeletion(const DeletedEvent& deleted) {
         Predicate::field("eventID") == snapshot.id &&
             Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kDelete));
     if (!row) return false;
-    // A deletion on its way to Google cannot be called back.
+    // A deletion on its way to Google cannot be called back, nor one that
+    // Google may have done without its answer coming.
+    if (m_unansweredDeletions.contains(row->id())) return false;
     std::optional<ClaimedChange> claimed = beginPendingMutation(row->id());
     if (!claimed) return false;
     std::shared_ptr<Event> restored;
@@ -425,10 +470,13 @@ bool CalendarRepository::callOffUnsentDeletion(const DeletedEvent& deleted) {
 
 void CalendarRepository::restoreDeletedEvent(const DeletedEvent& deleted) {
     const EventSnapshot& snapshot = deleted.snapshot;
-    PendingDeletionTombstones(m_defaults, m_clock)
-        .removePendingDeletionTombstone(snapshot.googleEventID, snapshot.calendarID);
     // Put back after Google refused the deletion: there is nothing to restore.
-    if (!isStored(*m_modelContext, snapshot.id) && !callOffUnsentDeletion(deleted)) {
+    const bool back = isStored(*m_modelContext, snapshot.id) || callOffUnsentDeletion(deleted);
+    // A deletion still on its way or queued keeps the old event from coming back.
+    if (back || !hasRecordedDeletion(*m_modelContext, snapshot.id))
+        PendingDeletionTombstones(m_defaults, m_clock)
+            .removePendingDeletionTombstone(snapshot.googleEventID, snapshot.calendarID);
+    if (!back) {
         // A new event on Google: the old one stays deleted there.
         const std::shared_ptr<Event> restored = snapshot.makeEvent();
         const QString temporaryID = Event::makeTemporaryGoogleID();
@@ -477,6 +525,7 @@ QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change
     qCCritical(writes::log()).noquote()
         << QStringLiteral("Pending deletion failed error=%1").arg(logSummary(failure));
     if (!isPermanentDeleteFailure(failure)) {
+        if (writes::isUnansweredFailure(failure)) m_unansweredDeletions.insert(change.id);
         requeuePendingMutation(*claimed, {}, failure);
         co_return;
     }

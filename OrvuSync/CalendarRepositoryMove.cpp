@@ -31,20 +31,6 @@ QString crossMoveCopyID(const QString& sourceAccountEmail, const QString& source
     return QLatin1String(Event::kTemporaryIDPrefix) + QString::fromLatin1(hash.result().toHex());
 }
 
-// A failure after which Google may have done the write: no answer came
-// (a time-out or a lost connection).
-bool isUnansweredFailure(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.kind() == AppError::Case::network;
-    } catch (const HttpTransportError&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 }  // namespace
 
 // One run of moveSingleEvent: what its steps share, and the steps in their
@@ -278,7 +264,7 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::confirmSourceDeletion() {
     if (!live()) co_return;
     if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
     // An event deleted here meanwhile wants no copy: the source may be gone by that deletion.
-    if (!failure || !copy || !isUnansweredFailure(failure) || event->isDeleted()) co_return;
+    if (!failure || !copy || !writes::isUnansweredFailure(failure) || event->isDeleted()) co_return;
     const auto source = repository->calendarService(sourceAccountEmail);
     std::exception_ptr readFailure;
     const auto read = [&] { return source->fetchEvent(googleEventID, sourceCalendarID); };

@@ -51,7 +51,9 @@ QCoro::Task<void> CalendarRepository::patchConferenceLink(std::shared_ptr<Event>
         const GoogleEvent answered = co_await std::move(update);
         if (event->isDeleted()) co_return;
         event->hydrateGoogleEventTypeMetadata(answered);
+        const std::optional<QString> replaced = event->etag();
         event->setEtag(answered.etag);
+        noteAnsweredCopy(*event, replaced);
     } catch (...) {
         if (!alive) co_return;
         const QString reason = writes::description(std::current_exception());

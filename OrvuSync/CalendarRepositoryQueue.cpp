@@ -16,6 +16,7 @@
 #include "OrvuSync/PendingEventFields.h"
 #include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/SyncActor.h"
 #include "OrvuSync/SyncManager.h"
 
 namespace orvu {
@@ -222,6 +223,10 @@ void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent
         event.setAttendeesJSON(attendees);
         event.setNeedsActionAttendeeEmailsJSON(needsActionAttendeeEmailsJSON(googleEvent));
     }
+}
+
+void CalendarRepository::noteAnsweredCopy(const Event& event, const std::optional<QString>& replaced) {
+    m_syncActor->supersededCopies()->note(event.id(), replaced, event.etag());
 }
 
 void CalendarRepository::releaseInterruptedSends() {

@@ -1,4 +1,5 @@
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
 #include "OrvuCore/Preferences/AccountAliasStore.h"
 #include "OrvuCore/Preferences/LogSummary.h"
@@ -38,6 +39,12 @@ void CalendarRepository::respondToEvent(std::shared_ptr<Event> event, QString st
             return;
         }
         case RecurrentScope::allEvents: {
+            // No series id names the rows of a series kept a row per day: each row is answered.
+            if (SeriesDayRows::seriesID(*event)) {
+                for (const std::shared_ptr<Event>& row : seriesEvents(*event))
+                    respondToSingleEvent(row, status, std::nullopt);
+                return;
+            }
             QString series = event->recurringEventID().value_or(QString());
             if (series.isEmpty()) series = event->googleEventID();
             respondToSingleEvent(event, status, series);
@@ -198,7 +205,9 @@ QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change
         if (event->isDeleted()) return;
         if (!toSeries) {
             event->hydrateGoogleEventTypeMetadata(*answered);
+            const std::optional<QString> replaced = event->etag();
             event->setEtag(answered->etag);
+            noteAnsweredCopy(*event, replaced);
             event->setAttendeesJSON(attendeesJSON(*answered));
             event->setNeedsActionAttendeeEmailsJSON(needsActionAttendeeEmailsJSON(*answered));
         }

@@ -304,10 +304,12 @@ QCoro::Task<void> CalendarRepository::TimeMoveSend::settleAnswer() {
         co_return;
     }
     if (answer) {
+        const std::optional<QString> replaced = event->etag();
         if (claimed->change().changedFields)
             writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *repository->m_clock);
         event->hydrateGoogleEventTypeMetadata(*answer);
         event->setEtag(answer->etag);
+        repository->noteAnsweredCopy(*event, replaced);
         event->setRecurrenceLines(answer->recurrence);
         event->setOriginalStartTime(answer->originalStartTime);
         // A calendar move the row carries is made before the row goes.

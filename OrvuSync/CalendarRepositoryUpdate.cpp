@@ -483,8 +483,10 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         co_await std::move(replay);
         co_return;
     }
+    const std::optional<QString> replaced = event->etag();
     if (fields) writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *m_clock);
     takeGoogleAnswer(*event, *answer, *m_clock);
+    noteAnsweredCopy(*event, replaced);
     auto meetings = keepMeetingsInStep(this, alive, event, accountEmail);
     co_await std::move(meetings);
     if (!alive) co_return;
@@ -689,9 +691,11 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     }
 
     const auto takeAnswer = [&] {
+        const std::optional<QString> replaced = event->etag();
         if (fields) writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *m_clock);
         event->hydrateGoogleEventTypeMetadata(*answer);
         event->setEtag(answer->etag);
+        noteAnsweredCopy(*event, replaced);
     };
     bool completed = false;
     if (!payload.targetCalendarRowID) {

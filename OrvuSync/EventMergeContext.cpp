@@ -7,6 +7,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/PendingChangeQueue.h"
+#include "OrvuSync/SupersededEventCopies.h"
 
 namespace orvu {
 
@@ -128,6 +129,9 @@ FetchedEventMerge mergeFetchedEvent(const GoogleEvent& googleEvent, const QStrin
     const GoogleEventTiming timing = GoogleEventTiming::of(googleEvent, *merge.readers, merge.now);
     merge.noteZoneOverrides(rowID);
     if (existingRow) {
+        if (merge.superseded && existingRow->etag() != googleEvent.etag &&
+            merge.superseded->isSuperseded(rowID, googleEvent.etag))
+            return FetchedEventMerge::keptNewerAnswer;
         if (const auto unsent = unsentFieldsOf(*existingRow, context))
             applyGoogleEventKeepingUnsentFields(*existingRow, googleEvent, timing, *merge.readers,
                                                 *merge.links, *unsent);

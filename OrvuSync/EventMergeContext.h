@@ -18,6 +18,7 @@ namespace orvu {
 
 class Event;
 class ModelContext;
+class SupersededEventCopies;
 struct GoogleEvent;
 
 // What one merge of one calendar hands to every per-event step: built once,
@@ -43,6 +44,7 @@ struct EventMergeContext {
     const GoogleEventDateReaders* readers = nullptr;
     const ConferenceLinkPattern* links = nullptr;
     PendingDeletionTombstones::Entries liveTombstones;
+    const SupersededEventCopies* superseded = nullptr;  // none: every copy is current
 
     QHash<QString, std::shared_ptr<Event>> storedRows;
     std::optional<PendingEventMatcher> matcher;
@@ -58,6 +60,7 @@ struct EventMergeContext {
 // What the per-event step did.
 enum class FetchedEventMerge {
     applied,               // an existing row went through applyGoogleEvent
+    keptNewerAnswer,       // an existing row kept: the copy is one a local write replaced
     adopted,               // a temporary row took the event's identity, then was applied
     inserted,              // a new row was inserted
     heldBackByTombstone,   // no row: the user's deletion is still on its way to Google
@@ -66,7 +69,9 @@ enum class FetchedEventMerge {
 
 // The one per-event step of every merge, for an event that is not cancelled
 // and has a start:
-// - with `existingRow` (the stored row whose id is `rowID`), applyGoogleEvent
+// - with `existingRow` (the stored row whose id is `rowID`), nothing is
+//   written when the copy is one a write of the row replaced (`superseded`:
+//   Google served it before the write landed); otherwise applyGoogleEvent
 //   decides what is written;
 // - a temporary row whose create proposed the event's id as its insert id
 //   (whatever the row's sync state and start) and whose create is still

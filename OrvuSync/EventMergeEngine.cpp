@@ -116,6 +116,10 @@ EventMergeEngine::EventMergeEngine(ModelContext& context, std::shared_ptr<UserDe
 
 EventMergeEngine::~EventMergeEngine() = default;
 
+void EventMergeEngine::setSupersededCopies(std::shared_ptr<const SupersededEventCopies> copies) {
+    m_superseded = std::move(copies);
+}
+
 void EventMergeEngine::setChunkReadHookForTesting(std::function<void()> hook) {
     m_chunkReadHook = std::move(hook);
 }
@@ -189,6 +193,7 @@ QSet<QString> EventMergeEngine::merge(Mode mode, const QList<GoogleEvent>& event
     run.merge.links = &m_links;
     run.merge.liveTombstones =
         PendingDeletionTombstones(m_defaults, m_clock).loadPendingDeletionTombstones(now);
+    run.merge.superseded = m_superseded.get();
     if (removesLostRows(mode))
         for (const GoogleEvent& event : events)
             if (!event.id.isEmpty() && !isCancelled(event))

@@ -17,6 +17,7 @@ class ConferenceLinkPattern;
 class Event;
 class ModelContext;
 class Predicate;
+class SupersededEventCopies;
 class UserDefaults;
 struct GoogleEvent;
 
@@ -107,6 +108,10 @@ public:
     // time (generation + 1); a missing checkpoint is created first.
     void markFullHistoryLoaded(const QString& calendarID, const QString& accountEmail);
 
+    // The copies local writes replaced (SupersededEventCopies): a fetched
+    // one leaves its row as it is. None by default.
+    void setSupersededCopies(std::shared_ptr<const SupersededEventCopies> copies);
+
     // For tests: called inside every chunk's transaction after its reads of
     // stored rows and before its writes.
     void setChunkReadHookForTesting(std::function<void()> hook);
@@ -137,6 +142,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     const ConferenceLinkPattern& m_links;
     std::function<void()> m_chunkReadHook;
+    std::shared_ptr<const SupersededEventCopies> m_superseded;
 };
 
 }  // namespace orvu

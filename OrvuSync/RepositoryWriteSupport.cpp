@@ -5,6 +5,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/ConferenceLinkPattern.h"
@@ -13,6 +14,18 @@
 #include "OrvuSync/PendingChangeQueue.h"
 
 namespace orvu::writes {
+
+bool isUnansweredFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.kind() == AppError::Case::network;
+    } catch (const HttpTransportError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 bool isSendingAccount(const QString& account, const AccountProvider* provider) {
     if (account.isEmpty()) return false;
@@ -37,8 +50,9 @@ QString description(std::exception_ptr error) {
     } catch (const AppError& appError) {
         // A call refused before it left names its endpoint and reason, for the log alone.
         if (appError.isRefusal())
-            return QStringLiteral("Orvu didn't send it, as the server set for Google may not receive this "
-                                  "account's sign-in.");
+            return QStringLiteral(
+                "Orvu didn't send it, as the server set for Google may not receive this "
+                "account's sign-in.");
         return appError.message();
     } catch (const std::exception& other) {
         return QString::fromUtf8(other.what());

@@ -35,6 +35,10 @@ QString quoted(const QString& text);
 // reason it logs), another error's text.
 QString description(std::exception_ptr error);
 
+// A failure after which Google may have done the write: no answer came
+// (a time-out or a lost connection).
+bool isUnansweredFailure(const std::exception_ptr& error);
+
 // The first stored record that matches, or none; a failed read counts as none.
 template <typename T>
 std::shared_ptr<T> firstStored(ModelContext& context, const Predicate& predicate) {

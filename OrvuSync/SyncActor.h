@@ -20,6 +20,7 @@
 #include "OrvuSync/CalendarSyncCheckpointSnapshot.h"
 #include "OrvuSync/LocalEventCacheRemovalSummary.h"
 #include "OrvuSync/StoreJobRunner.h"
+#include "OrvuSync/SupersededEventCopies.h"
 #include "OrvuSync/SyncDiagnosticsRow.h"
 
 namespace orvu {
@@ -58,6 +59,9 @@ public:
     const std::shared_ptr<ModelContainer>& modelContainer() const { return m_state->container; }
     const std::shared_ptr<Clock>& clock() const { return m_state->clock; }
     const std::shared_ptr<UserDefaults>& defaults() const { return m_state->defaults; }
+    // The copies the writes to this container's events replaced; its merges
+    // keep a row rather than take one of them back.
+    const std::shared_ptr<SupersededEventCopies>& supersededCopies() const { return m_state->superseded; }
     bool isCurrentThread() const { return m_queue.isCurrentThread(); }
 
     template <typename Fn>
@@ -152,6 +156,7 @@ private:
         std::shared_ptr<ModelContainer> container;
         std::shared_ptr<Clock> clock;
         std::shared_ptr<UserDefaults> defaults;
+        std::shared_ptr<SupersededEventCopies> superseded = std::make_shared<SupersededEventCopies>();
         std::unique_ptr<ModelContext> ownContext;  // made and destroyed on the worker
         std::atomic<int> callsInFlight{0};
         std::function<void()> mergeHook;  // read and written on the worker only

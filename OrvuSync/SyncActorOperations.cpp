@@ -23,6 +23,7 @@ template <typename Fn>
 auto SyncActor::performMerge(Fn fn) -> QCoro::Task<std::invoke_result_t<Fn&, EventMergeEngine&>> {
     return perform([state = m_state, fn = std::move(fn)](ModelContext& context) mutable {
         EventMergeEngine engine(context, state->defaults, state->clock, meetingLinks());
+        engine.setSupersededCopies(state->superseded);
         if (state->mergeHook) engine.setChunkReadHookForTesting(state->mergeHook);
         return fn(engine);
     });

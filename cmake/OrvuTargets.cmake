@@ -59,7 +59,7 @@ endfunction()
 # keeps, and the seeded suites that scripts/soak runs at full length. A failing
 # shard prints the failing cases' names and output.
 function(orvu_test target)
-    cmake_parse_arguments(ARG "GUI;GUI_NO_WIDGETS;ONE_PROCESS" "DIRECTORY;SHARDS;PREFIX" "DIRECTORIES;FILES_OF;LINK;OWN_PROCESS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;GUI_NO_WIDGETS;ONE_PROCESS" "DIRECTORY;SHARDS;PREFIX" "DIRECTORIES;FILES_OF;LINK;OWN_PROCESS;ELSEWHERE" ${ARGN})
     set(sources "")
     foreach(directory IN LISTS ARG_DIRECTORY ARG_DIRECTORIES)
         file(GLOB_RECURSE directory_sources CONFIGURE_DEPENDS
@@ -118,7 +118,9 @@ function(orvu_test target)
             set(ARG_SHARDS 1)
         endif()
     endif()
-    set(excluded "")
+    # ELSEWHERE: cases the caller registers itself (in real X11 windows, say),
+    # left out of the shards.
+    set(excluded ${ARG_ELSEWHERE})
     foreach(pattern IN LISTS ARG_OWN_PROCESS)
         gtest_discover_tests(${target} TEST_FILTER "${pattern}" DISCOVERY_TIMEOUT 60
             PROPERTIES ENVIRONMENT "${environment}" TEST_PREFIX "${prefix}.")

@@ -8,6 +8,10 @@ std::optional<QString> SeriesDayRows::seriesID(const Event& event) {
     return seriesID(event.recurringEventID(), event.googleEventID(), event.isRecurring());
 }
 
+bool SeriesDayRows::isOccurrence(const Event& event) {
+    return event.recurringEventID().has_value() || seriesID(event).has_value();
+}
+
 std::optional<QString> SeriesDayRows::seriesID(const std::optional<QString>& recurringEventID,
                                                const QString& googleEventID, bool isRecurring) {
     if (!isRecurring || (recurringEventID && !recurringEventID->isEmpty())) return std::nullopt;

@@ -27,6 +27,10 @@ public:
 
     // The series the row belongs to; absent for any other event.
     static std::optional<QString> seriesID(const Event& event);
+    // Whether the event is one occurrence of a series: an instance Google
+    // delivered (it names its series) or a row of a series kept a row per day.
+    // An edit of it asks for its reach; a master or a single event is neither.
+    static bool isOccurrence(const Event& event);
     static std::optional<QString> seriesID(const std::optional<QString>& recurringEventID,
                                            const QString& googleEventID, bool isRecurring);
     // The Google id of the series' row of the day `dayKey` ("yyyyMMdd").

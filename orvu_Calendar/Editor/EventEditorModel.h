@@ -578,7 +578,9 @@ public:
     void applyGmailEventEdits(Event& event) const;
     void applyBirthdayEdits(Event& event, bool keepingStoredDate) const;
     void applyRegularEdits(Event& event) const;
-    void applySeriesEdits(Event& master) const;
+    // `editedOccurrence` (the occurrence the edit was made on) lets an edit
+    // that moved the series' first occurrence to another day move the master.
+    void applySeriesEdits(Event& master, const Event* editedOccurrence) const;
     // Writes the series-wide edits into the stored occurrences; returns what
     // puts back the values it replaced, so a refused save leaves them as they
     // were (none when the edits reach no occurrence).
@@ -676,6 +678,18 @@ private:
                                          Environment environment);
     void finishSeriesLoad(SeriesLoad load, const std::shared_ptr<Event>& edited,
                           const std::shared_ptr<Event>& master);
+    // The whole-series save of a series kept a row per day (SeriesDayRows):
+    // every row takes the edit on its own day, as one step Undo takes back.
+    void saveSeriesRows(SeriesLoad load, const std::shared_ptr<Event>& edited);
+    // False, after the refusal, when the kind's series edit cannot go onto
+    // `target` (a change of All Day).
+    bool seriesEditFits(SeriesLoad load, const Event& target);
+    void normalizeForSeries(SeriesLoad load);
+    // The kind's series edit of `edited` written onto `target`, the series
+    // master or one row: its day stays (a master's first occurrence moved to
+    // another day aside, unless `keepsDay`), the edited clock time and
+    // duration carry over.
+    void writeSeriesEdits(SeriesLoad load, const Event& edited, Event& target, bool keepsDay) const;
 
     std::shared_ptr<Event> m_event;
     Date m_defaultDate;

@@ -2,6 +2,7 @@
 // kind of the item and whether an occurrence or a whole series is saved.
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventSnapshot.h"
@@ -16,7 +17,7 @@ namespace orvu {
 namespace {
 
 bool isOccurrence(const Event& event) {
-    return event.recurringEventID().has_value();
+    return SeriesDayRows::isOccurrence(event);
 }
 
 // A master whose rule was edited but whose recurrence lines were never
@@ -147,7 +148,7 @@ bool EventEditorModel::save() {
     const EventSnapshot previous = EventSnapshot::capture(*event);
     bool stored = false;
     if (event->isRecurring()) {
-        applySeriesEdits(*event);
+        applySeriesEdits(*event, event.get());
         const auto restoreOccurrences = propagateSeriesEdits(*event);
         stored = updateSeries(event, sendUpdates(), previous, targetCalendar(), restoreOccurrences);
     } else {

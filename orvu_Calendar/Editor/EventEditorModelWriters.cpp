@@ -29,7 +29,7 @@ std::optional<QString> unlessEmpty(const QString& text) {
 }
 
 bool isOccurrence(const Event& event) {
-    return event.recurringEventID().has_value();
+    return SeriesDayRows::isOccurrence(event);
 }
 
 }  // namespace
@@ -324,14 +324,14 @@ void EventEditorModel::applyRegularEdits(Event& event) const {
     if (!isOccurrence(event)) details.writeRecurrenceWhenEdited(event);
 }
 
-void EventEditorModel::applySeriesEdits(Event& master) const {
+void EventEditorModel::applySeriesEdits(Event& master, const Event* editedOccurrence) const {
     const SharedDetails details{*this};
     details.write(master);
     if (details.conferenceChanged()) applyConference(master);
     if (!master.isAllDay() && details.zonesChanged()) master.setTimeZone(m_selectedTimeZoneID);
     if (details.timesChanged()) {
         const auto dates = EventEditorDateNormalizer::recurringSeriesDates(
-            master.startDate(), master.endDate(), m_startDate, m_endDate, master.isAllDay(), m_event.get(),
+            master.startDate(), master.endDate(), m_startDate, m_endDate, master.isAllDay(), editedOccurrence,
             editorCalendar());
         master.setStartDate(dates.start);
         master.setEndDate(dates.end);
@@ -342,10 +342,8 @@ void EventEditorModel::applySeriesEdits(Event& master) const {
 std::function<void()> EventEditorModel::propagateSeriesEdits(const Event& master) const {
     const SharedDetails details{*this};
     const std::vector<int> written = details.occurrenceFields();
-    // An edit of the master alone (its rule, its conference) reads no
-    // occurrence; a row of a series kept a row per day is one occurrence
-    // itself, and the edit of it is its own.
-    if (written.empty() || SeriesDayRows::seriesID(master)) return {};
+    // An edit of the master alone (its rule, its conference) reads no occurrence.
+    if (written.empty()) return {};
     // The occurrences come with the fields this save reads and writes, so
     // the rest of their rows is never read.
     const EntitySchema& schema = Event::entitySchema();

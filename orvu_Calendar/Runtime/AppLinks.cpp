@@ -8,8 +8,21 @@ namespace orvu {
 
 namespace {
 
-QUrl onBuildWebsite(const char* path) {
-    return AppLinks::onWebsite(QString::fromUtf8(app_build::websiteURL), QString::fromLatin1(path));
+// The links of one website, built together.
+struct WebsiteLinks {
+    QUrl community, privacyPolicy, termsOfUse, support, website;
+
+    static WebsiteLinks on(const QString& address) {
+        const auto at = [&address](const char* path) {
+            return AppLinks::onWebsite(address, QString::fromLatin1(path));
+        };
+        return {at("/community/"), at("/privacy/"), at("/terms/"), at("/support/"), at("/")};
+    }
+};
+
+WebsiteLinks& links() {
+    static WebsiteLinks shown = WebsiteLinks::on(QString::fromUtf8(app_build::websiteURL));
+    return shown;
 }
 
 }  // namespace
@@ -25,28 +38,27 @@ QUrl AppLinks::onWebsite(const QString& website, const QString& path) {
 }
 
 const QUrl& AppLinks::community() {
-    static const QUrl url = onBuildWebsite("/community/");
-    return url;
+    return links().community;
 }
 
 const QUrl& AppLinks::privacyPolicy() {
-    static const QUrl url = onBuildWebsite("/privacy/");
-    return url;
+    return links().privacyPolicy;
 }
 
 const QUrl& AppLinks::termsOfUse() {
-    static const QUrl url = onBuildWebsite("/terms/");
-    return url;
+    return links().termsOfUse;
 }
 
 const QUrl& AppLinks::support() {
-    static const QUrl url = onBuildWebsite("/support/");
-    return url;
+    return links().support;
 }
 
 const QUrl& AppLinks::website() {
-    static const QUrl url = onBuildWebsite("/");
-    return url;
+    return links().website;
+}
+
+void AppLinks::setWebsiteForTesting(const std::optional<QString>& website) {
+    links() = WebsiteLinks::on(website.value_or(QString::fromUtf8(app_build::websiteURL)));
 }
 
 QString allDayAlertLabel(int minutes) {

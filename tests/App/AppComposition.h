@@ -54,7 +54,10 @@ inline ServiceStartupEnvironment signedOutDemoStartup(std::shared_ptr<Clock> clo
 // real store. compose() opens the store; release() takes it all down, the
 // sync loop first.
 struct AppComposition {
-    NotificationCenter center;
+    // The process's one centre, as in the application: the windows, the
+    // store's repository and the views that post or listen there themselves
+    // all meet on it.
+    NotificationCenter& center = NotificationCenter::defaultCenter();
     CommandLineOptions options;
     std::unique_ptr<SyncManager> syncManager;
     std::unique_ptr<AppBootstrap> bootstrap;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtGui/QGuiApplication>
 #include <memory>
 
 #include "Accounts/GoogleAuthHarness.h"
@@ -10,8 +11,8 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
-#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/ViewData/CalendarRenderData.h"
 
 namespace orvu::test {
 
@@ -48,7 +49,10 @@ inline ServiceStartupEnvironment fakeGoogleStartup(GoogleAuthHarness& auth, Noti
             std::make_shared<AuthAccountProvider>(authentication), nullptr, nullptr, google);
     };
     environment.storePath = storePath;
-    environment.isApplicationActive = [] { return true; };
+    // As the application reads it: a sync's refresh waits while another program is active.
+    environment.isApplicationActive = [] {
+        return QGuiApplication::applicationState() == Qt::ApplicationActive;
+    };
     return environment;
 }
 

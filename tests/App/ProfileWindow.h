@@ -28,6 +28,7 @@
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Shared/ScrolledFormWheel.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu::test {
 
@@ -147,8 +148,17 @@ struct ProfileWindow {
                     return element.frame.center().toPoint();
         return std::nullopt;
     }
+    // The profile at rest, as a user first meets it: the week shows the
+    // event, the window has read the calendars that say what may be done
+    // with it (the two are read apart, either first), and signed in the
+    // first sync has ended (its merges and the settings it seeds from
+    // Google land no later).
     bool showsEvent() const {
-        return spinUntil([this] { return tileCentre(eventID()).has_value(); });
+        return spinUntil([this] {
+            const bool synced = profile == WindowProfile::demo ||
+                                (app.syncManager->lastSyncDate() && !app.syncManager->isSyncing());
+            return synced && !window().model().allCalendars().empty() && tileCentre(eventID()).has_value();
+        });
     }
 
     // The menu of the event `id`, asked for as a right-click on its tile asks.

@@ -753,6 +753,43 @@ TEST_F(CalendarRepositoryDeleteTest, UndoOfADeletionGoogleWasNotSentYetCallsItOf
     EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
 }
 
+// Google deleted the event but its answer was lost on the way: the deletion
+// stays queued, and an undo meanwhile cannot call it off. The event comes
+// back as a new Google event, the retry of the deletion finds the old one
+// gone, and a fetch leaves the store and Google holding the event once.
+TEST_F(CalendarRepositoryDeleteTest, UndoOfADeletionWhoseAnswerWasLostBringsTheEventBackOnGoogle) {
+    drive(repository->syncAll());  // the calendar's changes are read incrementally from here on
+    std::atomic<bool> lost{true};
+    google.server()
+        .route("DELETE", FakeGoogleCalendar::kEventPath)
+        .guard([&](const RecordedRequest&) -> std::optional<Reply> {
+            if (lost) return Reply::servedThenReset();
+            return std::nullopt;
+        });
+    repository->deleteEvent(event);
+    settleWrites();
+    ASSERT_EQ(rows().size(), 1u) << "its answers lost, the deletion stays queued";
+    ASSERT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled") << "Google did it";
+    lost = false;
+
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    clock->advance(std::chrono::hours(2));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+    drive(repository->syncAll());
+
+    const auto lunches = mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Lunch")});
+    ASSERT_EQ(lunches.size(), 1u) << "the undo's event in the store";
+    EXPECT_EQ(lunches[0]->syncState(), SyncState::synced);
+    const auto live = calendars.liveEvents("primary");
+    ASSERT_EQ(live.size(), 1u) << "the undo's event on Google";
+    EXPECT_EQ(live[0].value("summary", ""), "Lunch");
+    EXPECT_EQ(live[0].value("id", ""), lunches[0]->googleEventID().toStdString());
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(repository->undoManager().redoActionName(), "Delete Event");
+}
+
 TEST_F(CalendarRepositoryDeleteTest, UndoBringsTheEventBackWhereTheUserMovedItBeforeGoogleHeardOfTheMove) {
     calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
     const auto team = insertCalendar("team", "a@x", "Team");

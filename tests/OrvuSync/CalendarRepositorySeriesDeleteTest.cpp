@@ -285,5 +285,41 @@ TEST_F(CalendarRepositorySeriesDeleteTest, ADeletionWhoseRepositoryWentMeanwhile
     }
 }
 
+// A quit before the series' deletion was saved leaves its tombstones behind
+// with no deletion queued: the series is still the user's. After the restart
+// a delete of this and the following events ends it on Google, also when the
+// store holds only the occurrences, and a fetch keeps what is left of it.
+TEST_F(CalendarRepositorySeriesDeleteTest, TombstonesOfADeletionLostToAQuitStopNeitherAFetchNorALaterTrim) {
+    for (const bool masterStored : {true, false}) {
+        SCOPED_TRACE(masterStored ? "master stored" : "occurrences only");
+        if (!masterStored) {
+            for (const auto& event : mainContext->fetch<Event>())
+                if (event->googleEventID() == QLatin1String("standup")) mainContext->remove(event);
+            mainContext->save();
+        }
+        repository->crashHookForTesting = [this](const QString& point) {
+            if (point == QLatin1String("seriesDelete.beforeSave")) repository->simulateCrashForTesting();
+        };
+        repository->deleteRecurringEvent(occurrence(7), RecurrentScope::allEvents);
+        settleWrites();
+
+        makeRepository();
+        ASSERT_TRUE(rows().empty());
+        ASSERT_NE(occurrence(8), nullptr);
+        repository->deleteRecurringEvent(occurrence(8), RecurrentScope::thisAndFuture);
+        settleWrites();
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(calendars.event("primary", "standup")->at("recurrence"),
+                  Json::array({"RRULE:FREQ=DAILY;UNTIL=20260108T095959Z"}));
+        EXPECT_TRUE(failures.empty());
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        EXPECT_NE(occurrence(7), nullptr) << "the fetch took the series away";
+
+        failures.clear();
+        clock->advance(std::chrono::seconds(1000));  // past the tombstones
+        loadSeries();                                // the next case starts from the live series again
+    }
+}
+
 }  // namespace
 }  // namespace orvu::test

@@ -12,6 +12,7 @@
 #include "OrvuSync/ZoomMeetingResult.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/Rfc3339.h"
+#include "Support/HeldAnswers.h"
 #include "Support/HeldRoute.h"
 
 namespace orvu::test {
@@ -924,11 +925,57 @@ TEST_F(CalendarRepositoryFieldEditTest, APendingRowWrittenByTheOldSchemaStillRep
     EXPECT_TRUE(rows().empty());
 }
 
-// A quit while Google has not answered: each sender ends once its answer
-// comes, letting its claim go into the claim set it shares, with nothing of
-// the repository that went touched and nothing left behind (the suite runs
-// under ASan with leak detection). The row is still "inFlight" in the store,
-// and the next repository over it sends the change again.
+// A fetch that Google served before the colour's PATCH landed answers after
+// the PATCH was sent: its copy of the event is older than the change, which
+// it must not take back, whether the PATCH's answer came first or is still
+// awaited. The clock stands still meanwhile: every request is answered
+// within its time. The next fetch reads the change from Google.
+TEST_F(CalendarRepositoryUpdateTest, AFetchServedBeforeAnEditLandedDoesNotTakeTheEditBack) {
+    for (const bool answeredFirst : {true, false}) {
+        SCOPED_TRACE(answeredFirst ? "the PATCH answered first" : "the PATCH's answer awaited");
+        drive(repository->syncDateRange(start, "a@x", "primary"));  // the store holds Google's copy
+        google.server().clearRequests();
+        const QString colour = answeredFirst ? "5" : "7";
+        std::optional<HeldAnswers> lists(std::in_place, google.server(), "GET",
+                                         FakeGoogleCalendar::kEventsPath);
+        std::optional<HeldAnswers> edits;
+        if (!answeredFirst) edits.emplace(google.server(), "PATCH", FakeGoogleCalendar::kEventPath);
+        SyncDriver driver(clock, transport, repository->syncActor());
+        driver.heldRequests = [&] { return edits ? edits->held(*transport) : 0; };
+        const auto startedAt = clock->monotonicNow();
+        auto fetch = repository->syncDateRange(start, "a@x", "primary");
+        ASSERT_TRUE(spinUntil([&] { return lists->served() == 1; })) << "Google to serve the list";
+
+        repository->setEventColor(event, colour, RecurrentScope::thisEvent);
+        if (answeredFirst)
+            ASSERT_TRUE(spinUntil([&] { return repository->backgroundWritesInFlight() == 0; }))
+                << "the PATCH to end";
+        else
+            ASSERT_TRUE(spinUntil([&] { return edits->served() == 1; })) << "Google to take the PATCH";
+        ASSERT_EQ(calendars.event("primary", "e1")->value("colorId", ""), colour.toStdString());
+        lists->open();
+        driver.run(std::move(fetch));
+        lists.reset();
+        EXPECT_EQ(reloaded("primary__e1")->colorID(), std::optional<QString>(colour))
+            << "the stale copy took the change back";
+        EXPECT_EQ(clock->monotonicNow(), startedAt) << "no time-out came between";
+
+        if (edits) edits->open();
+        ASSERT_TRUE(spinUntil([&] { return repository->backgroundWritesInFlight() == 0; }))
+            << "the PATCH's answer to come";
+        EXPECT_EQ(clock->monotonicNow(), startedAt) << "no time-out came between";
+        edits.reset();
+        drive(repository->syncDateRange(start, "a@x", "primary"));
+        const auto stored = reloaded("primary__e1");
+        EXPECT_EQ(stored->colorID(), std::optional<QString>(colour));
+        EXPECT_EQ(stored->syncState(), SyncState::synced);
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(patches().size(), 1u) << "one PATCH for the change";
+        EXPECT_EQ(google.server().requests("GET", "/calendar/v3/calendars/primary/events").size(), 2u)
+            << "the held list and the one after";
+    }
+}
+
 TEST_F(CalendarRepositoryUpdateTest, SendsThatOutliveTheRepositoryLetTheirClaimsGoAndTheNextOneSendsThem) {
     auto moved = addEvent("e2", "Standup");
     auto deleted = addEvent("e3", "Retro");

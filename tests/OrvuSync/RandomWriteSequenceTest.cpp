@@ -6,8 +6,10 @@
 // Random sequences of the user's writes with refusals, rate limits, server
 // errors, hangs, resets, answers that come after the client's time-out or
 // are lost on their way (the write done at Google all the same, so that its
-// retry meets 409 when it is an insert), offline spells, fetches while writes
-// travel, remote edits and crashes in between.
+// retry meets 409 when it is an insert, and Google's "gone" when it is a
+// deletion), offline spells, fetches while writes travel, remote edits and
+// crashes in between. Deletions meet them too, and so does the insert that
+// brings back an event whose deletion had been sent.
 // Each write gets its fate when it is made: accepted (perhaps after a few
 // transient faults), refused for good, or lost to the network. Once the
 // faults stop and every send has ended, Google and the store must both hold
@@ -91,6 +93,7 @@ struct Fate {
 struct FaultScript {
     std::mutex mutex;
     std::map<std::string, Fate> fates;
+    std::optional<Fate> nextUnknownCreate;
     int hangsPlayed = 0;
     std::vector<std::string> log;
 
@@ -98,10 +101,17 @@ struct FaultScript {
         std::lock_guard lock(mutex);
         fates[key] = std::move(fate);
     }
+    // The fate of the next insert under an id the script did not make (an
+    // undo that brings back a deleted event makes its own).
+    void setForNextUnknownCreate(Fate fate) {
+        std::lock_guard lock(mutex);
+        nextUnknownCreate = std::move(fate);
+    }
     // Refusals of deletions stay; every other fault ends (an edit Google
     // refuses stays queued and is sent again until it is taken).
     void keepDeleteRefusalsOnly() {
         std::lock_guard lock(mutex);
+        nextUnknownCreate.reset();
         for (auto it = fates.begin(); it != fates.end();) {
             it->second.transient.clear();
             it = it->first.starts_with("delete ") ? std::next(it) : fates.erase(it);
@@ -109,6 +119,10 @@ struct FaultScript {
     }
     std::optional<Reply> play(const std::string& key) {
         std::lock_guard lock(mutex);
+        if (key.starts_with("create ") && !fates.count(key) && nextUnknownCreate) {
+            fates[key] = std::move(*nextUnknownCreate);
+            nextUnknownCreate.reset();
+        }
         const auto it = fates.find(key);
         if (it == fates.end()) {
             log.push_back(key + " passed");
@@ -162,10 +176,6 @@ struct EventModel {
     bool refused = false;      // Google refuses its deletion for good
     bool assigned = false;     // the fate was drawn
     bool deleteTried = false;  // a deletion of it was saved
-    // A crash lost its deletion's save but not the deletion's tombstone,
-    // which makes the next deletion within the tombstone's life local only;
-    // the script does not delete it again.
-    bool deletionLost = false;
     // Bumped by every deletion and every restore: an undo step keeps the
     // object it was made with, and does nothing once that object is gone.
     int incarnation = 0;
@@ -543,10 +553,8 @@ public:
         if (handles.empty()) return std::nullopt;
         return pickOf(handles);
     }
-    std::optional<std::string> pickEditable(bool deleting = false) {
-        return pickEvent([deleting](const EventModel& event) {
-            return !event.invitation && !(deleting && event.deletionLost);
-        });
+    std::optional<std::string> pickEditable() {
+        return pickEvent([](const EventModel& event) { return !event.invitation; });
     }
     // The event's fate at Google, drawn on its first write. A created event's
     // deletion always gets through in the end.
@@ -558,13 +566,8 @@ public:
         if (event.created || event.invitation) fate.refusal.reset();
         event.refused = !fate.accepted();
         faults.set("edit " + event.googleID, fate);
-        // A deletion Google carried out without its answer reaching the
-        // client cannot be told from one it never had: an undo of it would
-        // bring back what the script cannot say. Its answers are refused
-        // instead of lost.
-        for (Reply& reply : fate.transient)
-            if (reply.action == Reply::Action::ServeThenHold || reply.action == Reply::Action::ServeThenReset)
-                reply = FakeGoogle::googleError(502, "badGateway", "Bad Gateway");
+        // A deletion's answer, too, may come late or be lost with the
+        // deletion done: its retry meets the event gone.
         faults.set("delete " + event.googleID, fate);
     }
     // Arms a crash at one named point of the write about to be made, or none.
@@ -826,7 +829,7 @@ public:
         registered(before, saved);
     }
     void deleteOne(std::optional<std::string> handle = std::nullopt) {
-        if (!handle) handle = pickEditable(true);
+        if (!handle) handle = pickEditable();
         if (!handle) return;
         assignFate(*handle);
         const auto event = storedEvent(*handle);
@@ -838,8 +841,6 @@ public:
             model.deleted = model.deleteTried = true;
             ++model.incarnation;
             registered(stateStep(UndoStep::Kind::deletion, *handle), saved);
-        } else {
-            model.deletionLost = true;
         }
     }
     // The user answers the invitation.
@@ -999,7 +1000,7 @@ public:
             }
             case UndoStep::Kind::deletion: {
                 if (step.incarnation != event.incarnation || !event.deleted) return std::nullopt;
-                // Comes back as a new event on Google, whose writes no fault meets.
+                // Comes back, as a new event on Google when its deletion was sent.
                 event.deleted = false;
                 event.deleteTried = false;
                 event.assigned = true;
@@ -1033,6 +1034,13 @@ public:
         const QString expectedName = undoing ? manager.undoActionName() : manager.redoActionName();
         EXPECT_EQ(expectedName.toStdString(), step.name()) << (undoing ? "undo" : "redo") << " step";
         if (expectedName.toStdString() != step.name()) return;
+        // Bringing back a deleted event may insert it anew, which meets
+        // faults as a create does, but is never refused.
+        if (step.kind == UndoStep::Kind::deletion) {
+            Fate fate = randomFate(true);
+            fate.refusal.reset();
+            faults.setForNextUnknownCreate(std::move(fate));
+        }
         if (undoing)
             manager.undo();
         else
@@ -1240,6 +1248,9 @@ public:
 };
 
 void runSequence(unsigned seed) {
+    // A soak runs many seeds in one test: only this seed's own failures
+    // print its script.
+    const int failedBefore = failedPartsSoFar();
     World world(seed);
     world.syncPass();
     const int count = 10 + world.pick(12);
@@ -1320,7 +1331,7 @@ void runSequence(unsigned seed) {
     }
     world.finish();
     world.check();
-    if (::testing::Test::HasFailure()) {
+    if (failedPartsSoFar() > failedBefore) {
         std::string script;
         for (const std::string& step : world.steps) script += "\n  " + step;
         script += "\nGoogle saw:";

@@ -83,4 +83,35 @@ inline std::optional<QRect> xWindowGeometry(const QString& display, unsigned lon
 #endif
 }
 
+// Asks the X server `display` to give the window `window` the size `size`
+// (the screen's pixels), from a connection of its own: where a window manager
+// runs, it is the window manager that gives the window that size, as for a
+// pager or a resize through its frame. Answers whether the request reached
+// the server.
+inline bool xResizeWindow(const QString& display, unsigned long window, const QSize& size) {
+#ifdef ORVU_TEST_HAS_XCB
+    const QByteArray name = display.toLocal8Bit();
+    xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
+    if (!connection || xcb_connection_has_error(connection)) {
+        if (connection) xcb_disconnect(connection);
+        return false;
+    }
+    const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    // A round trip: the server has the request once it answers.
+    xcb_get_input_focus_reply_t* answer =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool reached = answer != nullptr;
+    std::free(answer);
+    xcb_disconnect(connection);
+    return reached;
+#else
+    Q_UNUSED(display);
+    Q_UNUSED(window);
+    Q_UNUSED(size);
+    return false;
+#endif
+}
+
 }  // namespace orvu::test

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
@@ -185,7 +186,11 @@ void EventInspectorController::eventRecordChanged(const RecordChange& change) {
 void EventInspectorController::prepare(QList<std::shared_ptr<Calendar>> calendars) {
     m_model->setCalendars(std::move(calendars));
     if (m_isDraft) m_model->applyDefaultCalendar();
-    if (m_isLoaded) return;
+    if (m_isLoaded) {
+        // What may be edited follows the calendars' rights.
+        refreshDerived();
+        return;
+    }
     assign(m_isLoaded, true, Property::isLoaded);
     if (!m_isDraft && m_event->requiresGoogleEventTypeMetadataHydration()) {
         [](QPointer<EventInspectorController> self, std::shared_ptr<CalendarRepository> repository,
@@ -299,7 +304,7 @@ bool EventInspectorController::canEdit() const {
 bool EventInspectorController::canEditRecurrence() const {
     const EventEditorRecurrenceDraft& r = m_model->recurrenceState();
     return canEdit() && !r.isAdvanced() && !m_model->isBirthday() &&
-           (!m_event->recurringEventID() || r.mode() != EventEditorRecurrenceMode::never);
+           (!SeriesDayRows::isOccurrence(*m_event) || r.mode() != EventEditorRecurrenceMode::never);
 }
 
 InspectorSaveStatus EventInspectorController::saveStatus() const {

@@ -161,8 +161,8 @@ public:
 
     // ---- Loading ----
 
-    // On every appearance of the form with the current calendars; loads the
-    // item the first time.
+    // On every appearance of the form and every change of the calendar list,
+    // with the current calendars; loads the item the first time.
     void prepare(QList<std::shared_ptr<Calendar>> calendars);
     Fields currentFields() const;
     // The store wrote the event (a new lastModified): reloads unless edited,

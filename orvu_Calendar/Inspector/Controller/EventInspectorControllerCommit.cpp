@@ -2,6 +2,7 @@
 // and what a quit does with an edit that is not on disk yet.
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuCore/Store/RecurrentScope.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -59,7 +60,7 @@ void EventInspectorController::commitDraft() {
 
 void EventInspectorController::commit(Fields fields, bool recordsUndo) {
     if (m_model->isSaveDisabled()) return;
-    const bool occurrence = m_event->recurringEventID().has_value() && !m_model->isBirthday();
+    const bool occurrence = SeriesDayRows::isOccurrence(*m_event) && !m_model->isBirthday();
     if (occurrence && !fields.hasSameRecurrence(m_committed)) {
         Fields withoutRepeat = fields;
         withoutRepeat.recurrenceMode = m_committed.recurrenceMode;
@@ -111,7 +112,7 @@ void EventInspectorController::save(const Fields& fields, bool timeChanged, bool
     const std::optional<UndoManager::StepID> newestBefore = window.newestUndoStep();
     const bool saved = recurrenceOnly ? m_model->saveRecurrenceToSeries() : m_model->commit(m_scope);
     const bool seriesWide =
-        m_event->recurringEventID() && m_scope == EventEditorModel::CommitScope::allEvents;
+        SeriesDayRows::isOccurrence(*m_event) && m_scope == EventEditorModel::CommitScope::allEvents;
     const bool movesCalendar = fields.calendarID != m_committed.calendarID && !seriesWide;
     // A refused save leaves `committed` as it was and records no undo: the
     // other edits stay in the form, the header shows the failure, and the

@@ -68,6 +68,8 @@ void installEventInspectorPane(RightSidebarPanes& panes, EventInspectorPaneSourc
                 [&taskID](RightSidebarState& state) { state.adoptDraftAsTask(taskID); });
         };
         auto* inspector = new EventInspectorView(item, std::move(deps), parent);
+        QObject::connect(model, &MainWindowModel::allCalendarsChanged, inspector,
+                         &EventInspectorView::calendarsDidChange);
         *view = inspector;
         return inspector;
     };

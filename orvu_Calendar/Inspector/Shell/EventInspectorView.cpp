@@ -160,6 +160,10 @@ void EventInspectorView::setItem(const InspectedItem& item) {
     if (m_form) m_form->setFocusTitleToken(focusTokenOf(item));
 }
 
+void EventInspectorView::calendarsDidChange() {
+    if (m_controller && !m_hasLeft && m_deps.calendars) m_controller->prepare(m_deps.calendars());
+}
+
 void EventInspectorView::setEnvironment(const RightSidebarEnvironment& environment) {
     if (m_form) m_form->setTheme(environment.theme);
     if (environment.actions && !m_actions) m_actions = environment.actions;

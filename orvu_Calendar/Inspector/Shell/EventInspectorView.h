@@ -78,6 +78,10 @@ public:
     // saved event of a draft): the controller carries on.
     void setItem(const InspectedItem& item);
     void setEnvironment(const RightSidebarEnvironment& environment) override;
+    // The list of calendars changed (read at start-up after the view opened,
+    // a calendar added, removed or given other rights): the controller takes
+    // the new list, and what it may edit follows.
+    void calendarsDidChange();
     // Saves what was typed and lets go of the controller's outline; the
     // destructor does the same when the pane was never left.
     void leavePane() override;

@@ -247,10 +247,8 @@ void TaskFocusSectionModel::setFocus(bool on) {
         if (m_placement && repository && sameDayBlocks().empty())
             actions.toggleFocusBlock(row, *m_deps.context, repository);
     } else {
-        // Only what has not ended goes: a block already over is the time spent.
-        const Date current = now();
-        for (const TaskFocusBlock& block : sameDayBlocks())
-            if (block.end > current) row.focusDayBlockIDs << block.eventID;
+        // Every block of the day goes, one already over too: the toggle reads off after.
+        for (const TaskFocusBlock& block : sameDayBlocks()) row.focusDayBlockIDs << block.eventID;
         if (!row.focusDayBlockIDs.isEmpty() && repository)
             actions.toggleFocusBlock(row, *m_deps.context, repository);
     }

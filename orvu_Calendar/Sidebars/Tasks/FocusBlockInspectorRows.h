@@ -53,8 +53,8 @@ public:
 //
 // Turning Focus on books the placement (at least ten minutes) on the first
 // writable calendar of the task's account, as the tasks widget's toggle
-// does; turning it off removes that day's blocks that have not ended (a
-// block already over stays, as the record of the time spent). Writes go
+// does; turning it off removes every block of that day, those already over
+// too, so the toggle reads off afterwards. Writes go
 // through the repository, telling no guests; without one nothing is
 // written. "Open Block" posts "orvu.openEventInApp". "Now" is the clock's
 // (the demo clock in demo mode). Main thread, main context.

@@ -70,26 +70,6 @@ void bookDemoBlock(const TasksWidgetModel::TaskRow& row, const FocusTimeRange& r
                            rowBlockSettings());
 }
 
-// The blocks that have not ended by `now`: a block already over is the time
-// spent, and stays when its day's focus is switched off.
-QStringList unendedBlocks(const QStringList& eventIDs, ModelContext& context, Date now) {
-    QStringList unended;
-    try {
-        QList<Value> ids;
-        for (const QString& id : eventIDs) ids.append(id);
-        FetchDescriptor descriptor;
-        descriptor.predicate = Predicate::field(QStringLiteral("id")).in(ids) &&
-                               Predicate::field(QStringLiteral("endDate")) > now;
-        QSet<QString> found;
-        for (const auto& event : context.fetch<Event>(descriptor)) found.insert(event->id());
-        for (const QString& id : eventIDs)
-            if (found.contains(id)) unended << id;
-    } catch (const std::exception& error) {
-        qCWarning(category()) << "The day's focus blocks could not be read:" << error.what();
-    }
-    return unended;
-}
-
 }  // namespace
 
 void TaskFocusActions::startNow(const TasksWidgetModel::TaskRow& row, ModelContext& context,
@@ -124,12 +104,12 @@ void TaskFocusActions::startNow(const TasksWidgetModel::TaskRow& row, ModelConte
 
 void TaskFocusActions::toggleFocusBlock(const TasksWidgetModel::TaskRow& row, ModelContext& context,
                                         const std::shared_ptr<CalendarRepository>& repository) const {
-    const Date now = m_dependencies.clock ? m_dependencies.clock->now()
-                                          : Date::fromQDateTime(QDateTime::currentDateTimeUtc());
+    // Switching off removes every block of the placement's day, those already
+    // over too: the toggle is on while any of them lies on that day.
     if (!row.focusDayBlockIDs.isEmpty()) {
-        if (repository)
-            FocusScheduling::removeBlocks(unendedBlocks(row.focusDayBlockIDs, context, now), context,
-                                          *repository);
+        // A copy: the removal reloads the rows, `row` among them.
+        const QStringList blockIDs = row.focusDayBlockIDs;
+        if (repository) FocusScheduling::removeBlocks(blockIDs, context, *repository);
         return;
     }
     if (!row.chip.placement || !repository) return;

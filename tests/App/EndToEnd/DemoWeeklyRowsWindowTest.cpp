@@ -12,10 +12,12 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QContextMenuEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #include "App/EndToEnd/WarsawMorningWindow.h"
 #include "OrvuCore/Preferences/RoutineSeriesSet.h"
@@ -23,16 +25,21 @@
 #include "OrvuUI/Grid/GridElement.h"
 #include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
+#include "orvu_Calendar/Accounts/AuthTokenProvider.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
+#include "orvu_Calendar/Inspector/Form/InspectorTitleSection.h"
+#include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
-#include "orvu_Calendar/Runtime/RepositoryFactory.h"
 #include "orvu_Calendar/Shared/EventQueryView.h"
 #include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
@@ -81,16 +88,13 @@ protected:
             defaults->set(it.key(), it.value());
         defaults->set(QStringLiteral("appearanceMode"), appearance);
         demoMode = true;
+        // The demo's accounts, as a demo run holds them.
+        authentication =
+            AuthenticationService::create(AuthenticationService::demoEnvironment(defaults, clock));
         ServiceStartupEnvironment startup = test::signedOutDemoStartup(clock, defaults);
-        // As in the application, the store's repository announces its
-        // changes where the windows listen.
-        CalendarRepository::Environment repository;
-        repository.clock = clock;
-        repository.defaults = defaults;
-        repository.notificationCenter = &center;
-        startup.repositoryFactory =
-            std::make_shared<RepositoryFactory>(startup.tokens, startup.accounts, repository);
-        compose(test::demoContainer(clock), std::move(startup));
+        startup.accounts = std::make_shared<AuthAccountProvider>(authentication);
+        startup.tokens = std::make_shared<AuthTokenProvider>(authentication);
+        compose(test::demoContainer(clock), std::move(startup), authentication);
         ASSERT_TRUE(spinUntil([this] { return scene->window() != nullptr; }));
         window().resize(1440, 864);
         window().move(0, 0);
@@ -210,6 +214,7 @@ protected:
     }
 
     std::optional<test::ScreenGeometry> screen;
+    std::shared_ptr<AuthenticationService> authentication;
 };
 
 // Fri 2 Apr › Delete › This and Future Events kept Fri 9 Apr, freed the
@@ -370,35 +375,146 @@ TEST_F(DemoWeeklyRows, AColourOrACalendarForTheFollowingOrAllFridaysChangesThemA
     }
 }
 
-// The editor opens one Friday as the row it is: a new title there renames
-// that Friday alone, and Undo takes it back (nothing reaches the other rows).
-TEST_F(DemoWeeklyRows, TheEditorRenamesTheFridayItOpenedAndUndoTakesItBack) {
-    open();
-    const auto fetched = store().fetch<Event>({.predicate = Predicate::field("id") == row("20270402")});
-    ASSERT_EQ(fetched.size(), 1u);
-    const std::shared_ptr<Event> friday = fetched.front();
-    window().model().setEditorItem(EventEditorItem(friday, friday->startDate(), std::nullopt, false,
-                                                   EventEditorEventType::event, QString()));
-    QApplication::processEvents();
-    EventEditorSheet* sheet = window().editorSheet()->sheet();
-    ASSERT_NE(sheet, nullptr);
-    sheet->model().setTitle(QStringLiteral("Friday retro"));
-    ASSERT_TRUE(sheet->model().save());
-    const auto titles = [this] {
-        QSet<QString> shown;
-        for (const auto& event :
-             store().fetch<Event>({.predicate = Predicate::field("googleEventID").beginsWith(kSeries)}))
-            shown.insert(event->id() == row("20270402") ? QStringLiteral("2 Apr: ") + event->title()
-                                                        : event->title());
-        return shown;
+// Saving an edit of Fri 2 Apr, in the editor sheet or in the inspector,
+// changed that Friday alone and asked nothing. Both ask the scope as for
+// any series: "This event only" changes the Friday, "All events in the
+// series" every Friday on its own day (a new clock time lands at that wall
+// time on either side of the change to summer time on 28 March), and one
+// Undo takes the step back.
+TEST_F(DemoWeeklyRows, TheEditorAndTheInspectorAskTheScopeAndChangeTheFridaysItNames) {
+    enum class Surface { editor, inspector };
+    struct Case {
+        Surface surface;
+        const char* scope;
+        bool anHourLater;  // the editor also moves the Friday from 9:00 to 10:00
+        std::string fridays;
     };
-    EXPECT_EQ(titles(),
-              (QSet<QString>{QStringLiteral("2 Apr: Friday retro"), QStringLiteral("Weekly review")}));
-    QAction& undo = editItem("undo");
-    ASSERT_TRUE(undo.isEnabled());
-    undo.trigger();
-    EXPECT_EQ(titles(),
-              (QSet<QString>{QStringLiteral("2 Apr: Weekly review"), QStringLiteral("Weekly review")}));
+    const char* days[] = {"20270101", "20270326", "20270402", "20270409", "20270730"};
+    const auto fridays = [&] {
+        QStringList shown;
+        for (const char* day : days) {
+            const auto found = store().fetch<Event>({.predicate = Predicate::field("id") == row(day)});
+            shown << (found.size() == 1
+                          ? found.front()->title() + QLatin1Char(' ') + warsawTime(found.front()->startDate())
+                          : QStringLiteral("not stored"));
+        }
+        return shown.join(u", ").toStdString();
+    };
+    const std::string unchanged =
+        "Weekly review 09:00, Weekly review 09:00, Weekly review 09:00, Weekly review 09:00, Weekly review "
+        "09:00";
+    const std::vector<Case> cases = {
+        {Surface::editor, "This event only", true,
+         "Weekly review 09:00, Weekly review 09:00, Friday retro 10:00, Weekly review 09:00, Weekly review "
+         "09:00"},
+        {Surface::editor, "All events in the series", true,
+         "Friday retro 10:00, Friday retro 10:00, Friday retro 10:00, Friday retro 10:00, Friday retro "
+         "10:00"},
+        {Surface::inspector, "This event only", false,
+         "Weekly review 09:00, Weekly review 09:00, Friday retro 09:00, Weekly review 09:00, Weekly review "
+         "09:00"},
+        {Surface::inspector, "All events in the series", false,
+         "Friday retro 09:00, Friday retro 09:00, Friday retro 09:00, Friday retro 09:00, Friday retro "
+         "09:00"},
+    };
+    const auto editAndUndo = [&](const Case& c) {
+        const bool inspects = c.surface == Surface::inspector;
+        defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), inspects);
+        open();
+        ASSERT_EQ(fridays(), unchanged);
+        choose(row("20270402"), {QStringLiteral("Edit")});
+        if (inspects) {
+            EventInspectorView* inspector = nullptr;
+            ASSERT_TRUE(spinUntil([&] {
+                inspector = window().findChild<EventInspectorView*>();
+                return inspector && inspector->isVisible() && inspector->controller() &&
+                       inspector->controller()->isLoaded();
+            })) << "no inspector";
+            auto* title = inspector->findChild<InspectorTitleEdit*>(QStringLiteral("inspectorTitleField"));
+            ASSERT_NE(title, nullptr);
+            title->setFocus();
+            title->selectAll();
+            QTest::keyClicks(title, QStringLiteral("Friday retro"));
+            QTest::keyClick(title, Qt::Key_Return);
+        } else {
+            EventEditorSheet* sheet = nullptr;
+            ASSERT_TRUE(spinUntil([&] {
+                sheet = window().editorSheet()->sheet();
+                return sheet && sheet->isVisible();
+            })) << "no editor";
+            EventEditorModel& model = sheet->model();
+            model.setTitle(QStringLiteral("Friday retro"));
+            if (c.anHourLater) {
+                model.setStartDate(model.startDate().addingSeconds(3600));
+                model.setEndDate(model.endDate().addingSeconds(3600));
+            }
+            auto* save = sheet->findChild<QPushButton*>(QStringLiteral("editorPrimaryButton"));
+            ASSERT_TRUE(save && save->isEnabled());
+            save->click();
+        }
+        answer(QString::fromLatin1(c.scope));
+        EXPECT_TRUE(spinUntil([&] { return fridays() == c.fridays; })) << fridays();
+
+        QAction& undo = editItem("undo");
+        ASSERT_TRUE(undo.isEnabled()) << "Undo is greyed out";
+        undo.trigger();
+        EXPECT_TRUE(spinUntil([&] { return fridays() == unchanged; })) << fridays() << " after Undo";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.surface == Surface::editor ? "editor, " : "inspector, ") + c.scope);
+        editAndUndo(c);
+        release();
+    }
+}
+
+// "No" on Tue 30 Mar's stand-up, answered for all the events of the series,
+// declined that one row alone: every stand-up is declined now, and for that
+// event alone the other rows keep their answer.
+TEST_F(DemoWeeklyRows, AReplyForTheWholeSeriesAnswersEveryRowOfIt) {
+    const QString series = QStringLiteral("wren-primary-standup");
+    const auto answers = [&] {
+        QMap<QString, int> counted;
+        for (const auto& event :
+             store().fetch<Event>({.predicate = Predicate::field("googleEventID").beginsWith(series)}))
+            for (const EventAttendee& guest : event->attendees())
+                if (guest.email().compare(demo::workEmail(), Qt::CaseInsensitive) == 0)
+                    ++counted[event->id() == series + QStringLiteral("-20270330")
+                                  ? QStringLiteral("30 Mar: ") + guest.responseStatus.value_or(QString())
+                                  : guest.responseStatus.value_or(QString())];
+        QStringList shown;
+        for (auto it = counted.cbegin(); it != counted.cend(); ++it)
+            shown << QStringLiteral("%1 × %2").arg(it.key()).arg(it.value());
+        return shown.join(u", ").toStdString();
+    };
+    struct Case {
+        const char* scope;
+        std::string answers;
+    };
+    const std::vector<Case> cases = {
+        {"All events in the series", "30 Mar: declined × 1, declined × 29"},
+        {"This event only", "30 Mar: declined × 1, accepted × 29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scope);
+        defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+        open();
+        ASSERT_EQ(answers(), "30 Mar: accepted × 1, accepted × 29");
+        // A guest's event has no Edit item: a click opens it in the inspector.
+        const std::optional<QPointF> tile = tileCentre(series + QStringLiteral("-20270330"));
+        ASSERT_TRUE(tile.has_value());
+        QTest::mouseClick(&grid(), Qt::LeftButton, Qt::NoModifier, tile->toPoint());
+        QPushButton* no = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            auto* inspector = window().findChild<EventInspectorView*>();
+            no = inspector ? inspector->findChild<QPushButton*>(QStringLiteral("attendance-declined"))
+                           : nullptr;
+            return no && no->isVisible();
+        })) << "the inspector asks no answer";
+        no->click();
+        answer(QString::fromLatin1(c.scope));
+        EXPECT_EQ(answers(), c.answers);
+        release();
+    }
 }
 
 // "Show as Routine" on Fri 2 Apr marked that Friday alone: every Friday of

@@ -106,6 +106,33 @@ TEST_F(InspectorShell, ANewEventIgnoresTheUndoRequest) {
     EXPECT_TRUE(shared->undoManager().canUndo());
 }
 
+// An event opened in the inspector before the window had read its
+// calendars (right after the launch or the first sync) stayed read-only,
+// its title not a field, until it was opened again: the inspector follows
+// the window's calendar list, and the title can be typed and saved.
+TEST_F(InspectorShell, AnInspectorOpenedBeforeTheCalendarsAreReadBecomesEditableWhenTheyArrive) {
+    auto event = storeMeeting("m1", "Review", 10);
+    // Stored by its calendar's id alone, as a sync's merge stores it.
+    event->setCalendar(nullptr);
+    mainContext->save();
+    makeWindow();
+    const std::vector<std::shared_ptr<Calendar>> calendars = window->model().allCalendars();
+    window->model().setAllCalendars({});
+    inspect(event);
+    pump();
+    ASSERT_FALSE(controllerOf().canEdit()) << "no calendar says the event may be edited yet";
+    ASSERT_FALSE(titleField()->isVisible());
+
+    window->model().setAllCalendars(calendars);
+    pump();
+    EXPECT_TRUE(controllerOf().canEdit());
+    ASSERT_TRUE(titleField()->isVisible()) << "the title is no field to type in";
+    typeTitle(QStringLiteral(" notes"));
+    QTest::keyClick(titleField(), Qt::Key_Return);
+    pump();
+    EXPECT_EQ(onDisk(event->id())->title(), QStringLiteral("Review notes"));
+}
+
 TEST_F(InspectorShell, TheEventDeletedBySyncClosesTheInspector) {
     auto event = storeMeeting("m1");
     makeWindow();

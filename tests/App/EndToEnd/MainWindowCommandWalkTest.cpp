@@ -1,26 +1,45 @@
 // Every command of the composed main window, walked as a user meets them:
 // each item of the menu bar (submenus included), each button of the toolbar
-// and the date header, and each item of the context menus of the week grid
-// (an event, an all-day event, an empty hour), of the month grid (an event,
-// a day), of the calendar list, of the task list and of a sidebar widget.
+// and the date header, each toggle of a side pane (its toolbar button, its
+// key, its menu item, in the week and the day), and each item of the context
+// menus of the week grid (an event, an all-day event, an empty hour), of the
+// month grid (an event, a day), of the calendar list, of the task list and of
+// a sidebar widget, each once by the pointer and once by the keys (Down to
+// the item, Right into a submenu, Return).
 //
-// The walk runs in four windows, one a case: the demo (its store, clock,
+// The walk runs in six windows, one a case: the demo (its store, clock,
 // accounts and refusals, as the demo run composes them) and a profile
-// signed in to the fake Google on 127.0.0.1 (a store file, an account in the
-// keychain, its calendars, events and tasks synced in), each at the default
-// text size and after View › Text Size › Bigger twice. An enabled command
-// must have the effect its row in kEffects names: its state, its
-// preferences, the store, the request it sends to Google, a window, sheet or
-// popover it opens, the focus timer, the clipboards, the undo step and its
-// name, a link handed out; and no error it was not asked for. A disabled one
-// must say why in its tooltip or status tip, the very reason where its row
-// names one. In the demo nothing reaches Google: a command that would send
-// there is refused with its reason.
+// signed in to the fake Google on 127.0.0.1 (a store file, its calendars,
+// events and tasks synced in), each at the default text size and after View
+// › Text Size › Bigger twice, and each at QT_SCALE_FACTOR=2 on a 1366 x 768
+// screen, where the signed-in profile first signs in through the onboarding
+// as a new user does. An enabled command must have the effect its row in
+// kEffects names: its state, its preferences, the store, the request it
+// sends to Google, a window, sheet or popover it opens, the focus timer, the
+// clipboards, the undo step and its name, a link handed out; and no error
+// it was not asked for. A disabled one must say why in its tooltip or status
+// tip, the very reason where its row names one. In the demo nothing reaches
+// Google: a command that would send there is refused with its reason. Every
+// row is reached by each run it holds in, and each holds in some run.
+//
+// What a command may move beside its effect is checked after each one: a
+// window it opens lies inside the free area of its screen, frame included,
+// centred on the main window's frame (moved by as little as it takes to fit
+// the screen); the main window keeps its place once the walk has put it back
+// at rest; a side pane the command turned on shows. The windows are fitted
+// to their screen as the application fits them. The runs are registered in
+// real X11 windows under a window manager that frames them
+// (MainWindowCommandWalk.*UnderXvfb*); offscreen, where nothing draws a
+// frame, the scale-1 runs lend the screen 1920 x 1080 and the scale-2 ones
+// are skipped.
 //
 // The walk starts each command from the window at rest (week view on the
 // demo day, nothing selected); a table gives the commands that need a state
 // of their own first (a selected or copied event, a running timer, a step to
-// undo) and the one whose effect lies outside the process.
+// undo) and the one whose effect lies outside the process. It asks for a
+// menu only once the view shows what the store holds (the element asked of
+// is one of a stored event), never on a view still drawing the last
+// command's change.
 #include <gtest/gtest.h>
 
 #include <QtCore/QDeadlineTimer>
@@ -34,24 +53,31 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDesktopServices>
+#include <QtGui/QScreen>
+#include <QtGui/QStyleHints>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "Accounts/GoogleAuthHarness.h"
 #include "App/AppComposition.h"
+#include "App/FakeCrashReporterClient.h"
 #include "App/FakeGoogleLaunch.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/Settings/SettingsWindowHost.h"
@@ -77,6 +103,9 @@
 #include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/SettingsScene.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Diagnostics/ConsentWriters.h"
+#include "orvu_Calendar/Diagnostics/Diagnostics.h"
+#include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
 #include "orvu_Calendar/Focus/FocusSessionLog.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroDisplayState.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
@@ -85,6 +114,7 @@
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 #include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
 #include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
@@ -95,6 +125,13 @@
 #include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
+#include "orvu_Calendar/Onboarding/OnboardingButtons.h"
+#include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
+#include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
+#include "orvu_Calendar/Runtime/AppLinks.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 #include "orvu_Calendar/Settings/DataMaintenance/SyncManagerMaintenanceService.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
@@ -125,6 +162,9 @@ struct WalkCase {
     Profile profile;
     // View › Text Size › Bigger twice before the walk.
     bool biggerText;
+    // At QT_SCALE_FACTOR=2 on a 1366 x 768 screen (683 x 384 points); else
+    // at scale 1 on a screen of 1920 x 1080.
+    bool scale2 = false;
 };
 
 const WalkCase kWalkCases[] = {
@@ -132,6 +172,8 @@ const WalkCase kWalkCases[] = {
     {"DemoBiggerText", Profile::demo, true},
     {"SignedIn", Profile::signedIn, false},
     {"SignedInBiggerText", Profile::signedIn, true},
+    {"DemoScale2", Profile::demo, false, true},
+    {"SignedInScale2", Profile::signedIn, false, true},
 };
 
 void PrintTo(const WalkCase& walkCase, std::ostream* out) {
@@ -139,20 +181,28 @@ void PrintTo(const WalkCase& walkCase, std::ostream* out) {
 }
 
 // The runs a row of the tables below holds in: a profile, both, and
-// either text size unless it names one.
+// either text size and either scale unless it names one.
 enum Runs : unsigned {
     inDemo = 1,
     whenSignedIn = 2,
     inBoth = inDemo | whenSignedIn,
     atDefaultSize = 4,
     atBiggerSize = 8,
+    atScale1 = 16,
+    atScale2 = 32,
 };
 
 bool holdsIn(unsigned runs, const WalkCase& walkCase) {
     const unsigned profile = walkCase.profile == Profile::demo ? inDemo : whenSignedIn;
     const unsigned size = walkCase.biggerText ? atBiggerSize : atDefaultSize;
-    return (runs & profile) && (!(runs & (atDefaultSize | atBiggerSize)) || (runs & size));
+    const unsigned scale = walkCase.scale2 ? atScale2 : atScale1;
+    return (runs & profile) && (!(runs & (atDefaultSize | atBiggerSize)) || (runs & size)) &&
+           (!(runs & (atScale1 | atScale2)) || (runs & scale));
 }
+
+// The website the signed-in profile's build links to (the Help menu's
+// links); the demo's has none, so they are hidden there.
+constexpr const char* kWebsite = "https://orvu.example";
 
 // What a command must do, by the walk's name of it (a pattern of the whole
 // name). The first row that holds in the run and names the command counts.
@@ -199,7 +249,16 @@ struct Snapshot {
     };
     std::map<QString, Row> events;
     std::map<QString, Row> tasks;
+    // The side panes: asked for (the model's flags) and on screen.
+    bool leftAsked = false, leftShown = false, rightAsked = false, rightShown = false;
+    // The windows shown beside the main one (menus and tooltips aside).
+    QList<QPointer<QWidget>> windows;
 };
+
+std::string describe(const QRect& rect) {
+    return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + std::to_string(rect.width()) +
+           "x" + std::to_string(rect.height());
+}
 
 // The lines of `after` that `before` does not have, then the store's
 // records added ("event added Title"), removed and changed ("event changed
@@ -253,17 +312,46 @@ bool wholeMatch(const char* pattern, const QString& name) {
 // day (Thursday 1 April 2027, 09:41 in Warsaw).
 const test::FakeGoogleOAuth::User kWalker{"1090000777001", "walker@example.com", "Wendy Walker", "", ""};
 constexpr const char* kTeamCalendar = "team@group.example";
+constexpr const char* kClubCalendar = "club@group.example";
 constexpr const char* kTaskList = "walk-list";
+
+// An event as the user makes one: no guests, no repeats, none of the
+// blocks Orvu draws itself (focus time, travel, a blocked copy, a routine).
+bool plainEvent(const CalendarRenderEvent& event) {
+    return event.attendees.isEmpty() && !event.isRecurring && !event.recurringEventID &&
+           !event.isRecurringException && !event.isFocusTime && !event.isTravelBlock &&
+           !event.isBlockedCopy() && !event.isRoutine;
+}
 
 class MainWindowCommandWalk : public ::testing::TestWithParam<WalkCase> {
 protected:
-    // A screen that holds the window at its own size, both sidebars open
-    // (on the smaller offscreen screen the right one folds).
-    test::ScreenGeometry screen{QRect(0, 0, 1920, 1080)};
+    // Offscreen, a screen that holds the window at its own size, both
+    // sidebars open (on the smaller offscreen screen the right one folds);
+    // in X11 windows the server's screen.
+    std::optional<test::ScreenGeometry> screen;
 
     bool inDemo() const { return GetParam().profile == Profile::demo; }
+    static bool inX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+    // The window manager frames the windows (MainWindowCommandWalk.*UnderXvfb*).
+    static bool framesWindows() { return inX11() && qEnvironmentVariableIsSet("ORVU_XVFB_WM"); }
+    // The signed-in profile at scale 2 is new: it signs in through the onboarding.
+    bool signsInFirst() const { return !inDemo() && GetParam().scale2; }
 
     void SetUp() override {
+        // The scale the run is drawn at is the process's: each run is
+        // registered where its screen is.
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        ASSERT_NE(primary, nullptr);
+        const bool atScale2 = primary->devicePixelRatio() == 2;
+        if (GetParam().scale2 != atScale2)
+            GTEST_SKIP() << "drawn at scale " << (GetParam().scale2 ? 2 : 1)
+                         << " (QT_SCALE_FACTOR); this process draws at " << primary->devicePixelRatio();
+        if (GetParam().scale2 && (!inX11() || primary->size() != QSize(683, 384)))
+            GTEST_SKIP() << "drawn at scale 2 on a 1366 x 768 screen in X11 windows "
+                            "(MainWindowCommandWalk.UnderXvfbAtScale2WithFrames)";
+        if (!inX11()) screen.emplace(QRect(0, 0, 1920, 1080));
+        // The signed-in profile's build links to its website; the demo's has none.
+        AppLinks::setWebsiteForTesting(inDemo() ? QString() : QString::fromLatin1(kWebsite));
         TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
         clock->setNow(demo::demoAnchor());
         // Every Google client reads its hosts from the standard suite: in
@@ -294,7 +382,7 @@ protected:
                 return container;
             };
         } else {
-            seedGoogle();
+            seedGoogle(!signsInFirst());
             authentication = auth.makeService();
             test::run(authentication->restoreAccountsFromKeychain());
             const QString path = folder.filePath(QStringLiteral("orvu/default.store"));
@@ -314,6 +402,9 @@ protected:
             maintenance->setIsOnlineSnapshot(true);
         };
         startup.hooks.refreshMaintenanceSnapshot = refreshMaintenance;
+        // Every window inside its screen, frame included, as the application
+        // keeps them.
+        app.screenFit = std::make_unique<WindowScreenFit>(*qApp);
         app.composeServices(std::move(store), std::move(startup), !inDemo());
 
         SettingsPaneServices panes;
@@ -335,9 +426,10 @@ protected:
         timerEnvironment.defaults = defaults;
         timerEnvironment.center = &center();
         timer = std::make_unique<PomodoroService>(timerEnvironment, log);
-        context = std::make_unique<ApplicationContext>(
-            ApplicationContext{app.options, inDemo(), clock, defaults, center(), *app.bootstrap,
-                               *app.syncManager, *app.startup, *delegate, authentication});
+        // A new user meets the onboarding first.
+        context = std::make_unique<ApplicationContext>(ApplicationContext{
+            app.options, inDemo(), clock, defaults, center(), *app.bootstrap, *app.syncManager, *app.startup,
+            *delegate, authentication, nullptr, nullptr, signsInFirst() ? &onboarding : nullptr});
         context->dataMaintenance = maintenance.get();
         context->refreshMaintenanceSnapshot = refreshMaintenance;
         context->pomodoro = timer.get();
@@ -347,6 +439,9 @@ protected:
         // The sidebar's seed, and signed in the sync loop, after the settling delay.
         clock->advance(ServiceStartup::kSettleDelay);
         QApplication::processEvents();
+        if (signsInFirst()) {
+            ASSERT_NO_FATAL_FAILURE(signInFirst());
+        }
         ASSERT_TRUE(test::spinUntil([this] {
             CalendarContentHost* host = window().contentHost();
             if (!host || !host->data()) return false;
@@ -377,9 +472,19 @@ protected:
         }
         rest = defaults->snapshot();
         settle();
+        ASSERT_TRUE(test::spinUntil([this] { return framed(window()); })) << "the main window got no frame";
+        restPlace = window().geometry();
+        ModelContext reader(app.bootstrap->container());
+        for (const auto& event : reader.fetch<Event>()) restEvents.insert(event->id());
     }
 
     void TearDown() override {
+        AppLinks::setWebsiteForTesting(std::nullopt);
+        if (scene) takeDown();
+        UserDefaults::setStandardForTesting(nullptr);
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+    void takeDown() {
         quiet();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
@@ -395,29 +500,86 @@ protected:
             EXPECT_TRUE(auth.oauth.server().requests().empty())
                 << auth.oauth.server().requests().front().path;
         }
-        UserDefaults::setStandardForTesting(nullptr);
-        TimeZone::setCurrentForTesting(std::nullopt);
     }
 
-    // What Google holds for the signed-in profile: its calendar and a team
-    // calendar, the demo day's events (the check-in and two more plain
-    // ones, a meeting with a video link, an all-day event) and a task list.
-    void seedGoogle() {
+    // The first sign-in of a new user, as the onboarding leads it: Begin,
+    // Continue with Google (the scripted browser consents), the first
+    // download, then "Your calendar is ready" and Done, whatever size the
+    // screen leaves the window.
+    void signInFirst() {
+        OnboardingFlowModel* flow = scene->onboardingModel();
+        ASSERT_NE(flow, nullptr);
+        ASSERT_TRUE(flow->isPresented()) << "a new user meets no onboarding";
+        const auto pass = [this](std::chrono::milliseconds duration) {
+            clock->advance(duration);
+            ASSERT_TRUE(test::settleEvents());
+        };
+        auto* welcome = window().findChild<OnboardingWelcomeView*>();
+        ASSERT_TRUE(welcome && welcome->isVisible()) << "no welcome page";
+        welcome->beginButton()->click();
+        pass(100ms);
+        ASSERT_EQ(flow->currentStep(), OnboardingStep::connect);
+        auto* connect = window().findChild<OnboardingConnectView*>();
+        ASSERT_NE(connect, nullptr);
+        connect->googleButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return flow->currentStep() != OnboardingStep::connect; }))
+            << "the browser's sign-in never came back";
+        ASSERT_EQ(authentication->accounts(), QStringList{QString::fromStdString(kWalker.email)});
+        // The window settles over the calendar, then the first download runs.
+        const QDeadlineTimer deadline(test::scaled(20s));
+        while (flow->currentStep() != OnboardingStep::ready && !deadline.hasExpired()) {
+            pass(OnboardingFlowView::kSettleDelay);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        ASSERT_EQ(flow->currentStep(), OnboardingStep::ready)
+            << "the first sign-in stops at step " << int(flow->currentStep()) << " (4: the first download)"
+            << " and never reaches \"Your calendar is ready\" (window " << window().width() << " x "
+            << window().height() << ", Google was asked for its calendars "
+            << std::count_if(auth.google.server().requests().begin(), auth.google.server().requests().end(),
+                             [](const test::RecordedRequest& request) {
+                                 return request.path.find("/calendarList") != std::string::npos;
+                             })
+            << " times)";
+        pass(100ms);
+        auto* ready = window().findChild<FirstRunPreferencesSheet*>();
+        ASSERT_TRUE(ready && ready->isVisible()) << "the last step is not shown";
+        auto* title = ready->findChild<QLabel*>(QStringLiteral("first-run-title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text().toStdString(), "Your calendar is ready");
+        EXPECT_FALSE(ready->visibleRegion().isEmpty()) << "the last step lies outside the window";
+        auto* done = ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"));
+        ASSERT_NE(done, nullptr);
+        done->click();
+        pass(100ms);
+        ASSERT_FALSE(flow->isPresented()) << "the onboarding stays after Done";
+    }
+
+    // What Google holds for the signed-in profile: its calendar, a team
+    // calendar and a calendar of the user's own that may be deleted, the
+    // demo day's events (the check-in and two more plain ones, a meeting
+    // with a video link, an all-day event) and a task list. `signedIn`: the
+    // account is in the keychain already, with every scope the sign-in
+    // asks for (else the user signs in first).
+    void seedGoogle(bool signedIn) {
         auth.oauth.setUser(kWalker);
-        auth.seedAccount(kWalker, 3600);
-        // Signed in with every scope the sign-in asks for, as a sign-in records them.
-        GrantedScopeStore(defaults).save(OAuthConfiguration::googleScope(),
-                                         QString::fromStdString(kWalker.email));
+        if (signedIn) {
+            auth.seedAccount(kWalker, 3600);
+            GrantedScopeStore(defaults).save(OAuthConfiguration::googleScope(),
+                                             QString::fromStdString(kWalker.email));
+        }
         const std::string email = kWalker.email;
         calendars.addCalendar(email, {{"summary", "Wendy"}, {"primary", true}, {"accessRole", "owner"}});
         calendars.addCalendar(kTeamCalendar,
                               {{"summary", "Team"}, {"selected", true}, {"accessRole", "writer"}});
+        calendars.addCalendar(kClubCalendar,
+                              {{"summary", "Walk club"}, {"selected", true}, {"accessRole", "owner"}});
         const GregorianCalendar calendar = demo::demoCalendar();
         const auto at = [&](int hour) { return *calendar.dateBySettingHour(hour, 0, 0, demo::demoAnchor()); };
         test::putHourEvent(calendars, email, kCheckInID, "Walk check-in", at(10));
         test::putHourEvent(calendars, email, "walk-planning", "Walk planning", at(13));
         test::putHourEvent(calendars, email, "walk-review", "Walk review", at(15));
         test::putHourEvent(calendars, kTeamCalendar, "walk-retro", "Team retro", at(16));
+        test::putHourEvent(calendars, kClubCalendar, "walk-club", "Club stroll", at(17));
         calendars.putEvent(
             email, {{"id", "walk-sync"},
                     {"summary", "Walk sync"},
@@ -429,17 +591,19 @@ protected:
                     {"start", {{"dateTime", test::FakeGoogle::rfc3339(at(11))}}},
                     {"end", {{"dateTime", test::FakeGoogle::rfc3339(at(12))}}}});
         const QString day = calendar.startOfDay(demo::demoAnchor()).iso8601().left(10);
-        calendars.putEvent(
-            email,
-            {{"id", "walk-offsite"},
-             {"summary", "Walk offsite"},
-             {"eventType", "default"},
-             {"start", {{"date", day.toStdString()}}},
-             {"end",
-              {{"date", calendar.adding(CalendarComponent::Day, 1, calendar.startOfDay(demo::demoAnchor()))
-                            ->iso8601()
-                            .left(10)
-                            .toStdString()}}}});
+        // Two all-day events: the walk by the pointer deletes one, the walk by the keys the other.
+        const std::string nextDay =
+            calendar.adding(CalendarComponent::Day, 1, calendar.startOfDay(demo::demoAnchor()))
+                ->iso8601()
+                .left(10)
+                .toStdString();
+        for (const auto& [id, title] :
+             {std::pair{"walk-offsite", "Walk offsite"}, {"walk-fair", "Walk fair"}})
+            calendars.putEvent(email, {{"id", id},
+                                       {"summary", title},
+                                       {"eventType", "default"},
+                                       {"start", {{"date", day.toStdString()}}},
+                                       {"end", {{"date", nextDay}}}});
         googleTasks.addList(kTaskList, "My Tasks");
         googleTasks.addTask(kTaskList, {{"id", "walk-task-brief"},
                                         {"title", "Review the walk brief"},
@@ -476,8 +640,8 @@ protected:
         context->insert(std::make_shared<Event>(init));
         context->save();
     }
-    // The store commits at once: a walked command that moved, copied or
-    // deleted the check-in leaves the next one the check-in as first stored,
+    // The store commits at once: a walked command that moved, copied,
+    // coloured or deleted the check-in leaves the next one the check-in as first stored,
     // announced as a local change is (so the views show it), and signed in
     // where Google first had it.
     void restoreCheckIn() {
@@ -487,7 +651,24 @@ protected:
         const auto copies = context->fetch<Event>(
             FetchDescriptor{Predicate::field("title") == QStringLiteral("Walk check-in")});
         const QString firstCalendar = context->fetch<Calendar>().front()->googleID();
-        if (copies.size() == 1 && copies.front()->calendarID() == firstCalendar) return;
+        if (copies.size() == 1 && copies.front()->calendarID() == firstCalendar) {
+            // Its colour back to its calendar's, where a walked command chose one.
+            const std::shared_ptr<Event>& checkIn = copies.front();
+            if (!checkIn->colorID()) return;
+            if (!inDemo()) {
+                const std::string calendar = checkIn->calendarID().toStdString();
+                if (std::optional<test::FakeGoogleCalendar::Json> atGoogle =
+                        calendars.event(calendar, checkIn->googleEventID().toStdString())) {
+                    atGoogle->erase("colorId");
+                    calendars.putEvent(calendar, *atGoogle);
+                }
+            }
+            checkIn->setColorID(std::nullopt);
+            context->save();
+            center().post(QStringLiteral("app.quillet.orvu.calendarDidMutate"));
+            settle();
+            return;
+        }
         if (!inDemo()) {
             for (const auto& copy : copies) {
                 const std::string calendar = copy->calendarID().toStdString();
@@ -497,13 +678,73 @@ protected:
                 (*atGoogle)["status"] = "cancelled";
                 calendars.putEvent(calendar, *atGoogle);
             }
+            // As stored below (10:00 to 10:30), so that a later sync changes nothing of it.
             const GregorianCalendar calendar = demo::demoCalendar();
-            test::putHourEvent(calendars, kWalker.email, kCheckInID, "Walk check-in",
-                               *calendar.dateBySettingHour(10, 0, 0, demo::demoAnchor()));
+            calendars.putEvent(kWalker.email,
+                               {{"id", kCheckInID},
+                                {"summary", "Walk check-in"},
+                                {"eventType", "default"},
+                                {"start",
+                                 {{"dateTime", test::FakeGoogle::rfc3339(*calendar.dateBySettingHour(
+                                                   10, 0, 0, demo::demoAnchor()))}}},
+                                {"end",
+                                 {{"dateTime", test::FakeGoogle::rfc3339(*calendar.dateBySettingHour(
+                                                   10, 30, 0, demo::demoAnchor()))}}}});
         }
         for (const auto& copy : copies) context->remove(copy);
         context->save();
         storeCheckIn(*container);
+        center().post(QStringLiteral("app.quillet.orvu.calendarDidMutate"));
+        settle();
+    }
+    // Every calendar on the list and shown again, as at rest (a walked
+    // command showed one alone or took one off the list): in the store,
+    // announced as a local change is, and signed in at Google.
+    void restoreCalendars() {
+        if (!app.bootstrap || app.bootstrap->state() != AppBootstrap::State::ready) return;
+        const std::unique_ptr<ModelContext> context(app.bootstrap->container()->makeContext());
+        bool restored = false;
+        for (const auto& calendar : context->fetch<Calendar>()) {
+            if (calendar->isVisible() && calendar->showEvents()) continue;
+            calendar->setIsVisible(true);
+            calendar->setShowEvents(true);
+            restored = true;
+            if (inDemo()) continue;
+            const std::string id = calendar->googleID().toStdString();
+            if (std::optional<test::FakeGoogleCalendar::Json> entry = calendars.calendar(id)) {
+                (*entry)["selected"] = true;
+                (*entry)["hidden"] = false;
+                calendars.addCalendar(id, *entry);
+            }
+        }
+        if (!restored) return;
+        context->save();
+        center().post(QStringLiteral("app.quillet.orvu.calendarDidMutate"));
+        settle();
+    }
+    // The copies a walked Event blocking made go again (in the store and,
+    // signed in, at Google), so the next blocking has events to copy.
+    void removeBlocks() {
+        if (!app.bootstrap || app.bootstrap->state() != AppBootstrap::State::ready) return;
+        const std::unique_ptr<ModelContext> context(app.bootstrap->container()->makeContext());
+        const auto blocks =
+            context->fetch<Event>(FetchDescriptor{Predicate::field("title") == QStringLiteral("Busy")});
+        bool removed = false;
+        for (const auto& block : blocks) {
+            if (restEvents.contains(block->id())) continue;
+            if (!inDemo()) {
+                const std::string calendar = block->calendarID().toStdString();
+                const std::string id = block->googleEventID().toStdString();
+                if (std::optional<test::FakeGoogleCalendar::Json> atGoogle = calendars.event(calendar, id)) {
+                    (*atGoogle)["status"] = "cancelled";
+                    calendars.putEvent(calendar, *atGoogle);
+                }
+            }
+            context->remove(block);
+            removed = true;
+        }
+        if (!removed) return;
+        context->save();
         center().post(QStringLiteral("app.quillet.orvu.calendarDidMutate"));
         settle();
     }
@@ -516,12 +757,16 @@ protected:
     }
 
     // No data operation, sync or write to Google runs (signed in, the ones
-    // the walk started end first).
+    // the walk started end first), and the window has read the calendars
+    // the store holds: a command acts on a window no earlier change is still
+    // reaching (a sync's answer, a calendar list being read anew).
     bool quiet() {
         return test::spinUntil([this] {
             const auto repository = app.startup ? app.startup->repository() : nullptr;
+            const auto* calendarsRead = scene ? window().findChild<CalendarSnapshotRefresh*>() : nullptr;
             return !maintenance->isBusy() && !(app.syncManager && app.syncManager->isSyncing()) &&
-                   !(repository && repository->backgroundWritesInFlight() > 0);
+                   !(repository && repository->backgroundWritesInFlight() > 0) &&
+                   !(calendarsRead && calendarsRead->isRefreshing());
         });
     }
 
@@ -531,6 +776,85 @@ protected:
         clock->advance(400ms);
         ASSERT_TRUE(test::settleEvents());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A side pane the user sees: shown, not folded away, with room inside the window.
+    bool paneOnScreen(const QWidget* pane) const {
+        return pane && pane->isVisible() && pane->width() > 0 && pane->height() > 0 &&
+               pane->visibleRegion().boundingRect().width() > 0;
+    }
+
+    // Whether the window manager has drawn `shown`'s frame, where one runs.
+    static bool framed(const QWidget& shown) {
+        return !framesWindows() || (shown.windowHandle() && !shown.windowHandle()->frameMargins().isNull());
+    }
+
+    // How far a window centred on its opener may lie from the opener's
+    // centre: the part of a frame a window manager draws above a window.
+    static constexpr int kCentringTolerance = 32;
+
+    // Why the window `opened`, which a command opened over the main window,
+    // lies where it should not; none when it lies right: inside the free
+    // area of its screen with its frame, and centred on the main window's
+    // frame, moved by as little as it takes to fit the screen (a popover
+    // lies at what it is about, inside the screen). Waits for the frame and
+    // for the place the window manager and the fit give it.
+    std::optional<QString> misplaced(QWidget& opened) {
+        const bool anchored = opened.windowType() == Qt::Popup || opened.windowType() == Qt::Tool;
+        const bool frameless = anchored || opened.windowFlags().testFlag(Qt::FramelessWindowHint);
+        const auto fault = [&]() -> std::optional<QString> {
+            if (!opened.isVisible()) return std::nullopt;
+            if (!frameless && !framed(opened)) return QStringLiteral("got no frame");
+            const QRect free = opened.screen()->availableGeometry();
+            const QRect frame = opened.frameGeometry();
+            if (!free.contains(frame))
+                return QStringLiteral("frame %1 lies outside the screen's free area %2")
+                    .arg(QString::fromStdString(describe(frame)), QString::fromStdString(describe(free)));
+            if (anchored) return std::nullopt;
+            const QRect opener = window().frameGeometry();
+            QRect centred(QPoint(0, 0), frame.size());
+            centred.moveCenter(opener.center());
+            centred.moveLeft(std::clamp(centred.left(), free.left(),
+                                        std::max(free.left(), free.right() + 1 - centred.width())));
+            centred.moveTop(std::clamp(centred.top(), free.top(),
+                                       std::max(free.top(), free.bottom() + 1 - centred.height())));
+            const QPoint off = frame.topLeft() - centred.topLeft();
+            if (std::abs(off.x()) > kCentringTolerance || std::abs(off.y()) > kCentringTolerance)
+                return QStringLiteral("frame %1 is not over the main window's %2 (centred: %3)")
+                    .arg(QString::fromStdString(describe(frame)), QString::fromStdString(describe(opener)),
+                         QString::fromStdString(describe(centred)));
+            return std::nullopt;
+        };
+        std::optional<QString> failure = fault();
+        const QDeadlineTimer deadline(test::scaled(3s));
+        while (failure && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            failure = fault();
+        }
+        return failure;
+    }
+
+    // The main window is back where it lay at rest once the walk has put
+    // it back (restored, shown); a command that moved it for good is the
+    // last one walked. It is put back there, so the next command is not
+    // blamed.
+    void expectMainWindowInItsPlace() {
+        if (!window().isVisible() || restPlace.isNull()) return;
+        if (test::spinUntil([this] { return window().geometry() == restPlace; }, 1s)) return;
+        // A window that had to grow (for a bigger text) keeps the size it took,
+        // moved by no more than it grew to stay inside its screen.
+        const QRect now = window().geometry();
+        const QSize growth = now.size() - restPlace.size();
+        const QPoint moved = now.topLeft() - restPlace.topLeft();
+        if (growth.width() >= 0 && growth.height() >= 0 && std::abs(moved.x()) <= growth.width() &&
+            std::abs(moved.y()) <= growth.height()) {
+            restPlace = now;
+            return;
+        }
+        ADD_FAILURE() << lastCommand.toStdString() << ": the main window, put back at rest, lies at "
+                      << describe(now) << ", not where it was (" << describe(restPlace) << ")";
+        window().setGeometry(restPlace);
+        test::spinUntil([this] { return window().geometry() == restPlace; }, 2s);
     }
 
     // Every window but the main one goes: popovers, menus, sheets, dialogs.
@@ -560,6 +884,8 @@ protected:
         quiet();
         closeOthers();
         restoreCheckIn();
+        restoreCalendars();
+        removeBlocks();
         if (timer->clock().block || !PomodoroDisplayState::of(timer->clock(), clock->now()).asReady())
             timer->stop();
         timer->setPrompt(std::nullopt);
@@ -584,9 +910,20 @@ protected:
             if (defaults->object(it.key()) != it.value()) defaults->set(it.key(), it.value());
         window().showNormal();
         window().show();
+        // Back on the screen (a minimized window comes back once the window
+        // manager maps it again): a user reaches its menus only then.
+        test::spinUntil([this] {
+            return window().windowHandle() && window().windowHandle()->isExposed() &&
+                   window().windowState() == Qt::WindowNoState;
+        });
         QApplication::setActiveWindow(&window());
         window().activateWindow();
+        // The window system's focus is the window's (a window closed or
+        // mapped before may have taken it, and its word comes later): a
+        // field a command opens keeps the keys it is given.
+        test::spinUntil([this] { return QGuiApplication::focusWindow() == window().windowHandle(); });
         settle();
+        expectMainWindowInItsPlace();
         if (WeekView* week = window().contentHost()->weekView()) week->setFocus();
         settle();
     }
@@ -609,6 +946,12 @@ protected:
                      .arg(int(right.content.kind()))
                      .arg(right.content.item() ? inspectedItemID(*right.content.item()) : QString());
         lines << QStringLiteral("shortcuts %1").arg(right.isShortcutsExpanded);
+        shot.leftAsked = m.showsLeftSidebar();
+        shot.rightAsked = m.showRightSidebar();
+        shot.leftShown = paneOnScreen(window().splitView()->sidebarPane());
+        shot.rightShown = paneOnScreen(window().splitView()->widget(2));
+        lines << QStringLiteral("left pane on screen %1").arg(shot.leftShown);
+        lines << QStringLiteral("right pane on screen %1").arg(shot.rightShown);
         lines << QStringLiteral("editor %1").arg(m.editorItem().has_value());
         lines << QStringLiteral("block sheet %1").arg(m.blockSheetItem().has_value());
         lines << QStringLiteral("question %1").arg(int(kindOf(m.pendingOp())));
@@ -655,6 +998,8 @@ protected:
         // Menus come and go with the walk itself; what a command opens is a window, sheet or popover.
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible() || qobject_cast<QMenu*>(top) || top == &window()) continue;
+            if (top->windowType() == Qt::ToolTip) continue;
+            shot.windows << top;
             lines << QStringLiteral("window ") + QString::fromLatin1(top->metaObject()->className()) + u':' +
                          top->objectName();
             if (auto* box = qobject_cast<QMessageBox*>(top))
@@ -705,12 +1050,55 @@ protected:
         ASSERT_TRUE(test::spinUntil([&] { return plainTile(*week, checkIn) != nullptr; }));
         const GridElement* tile = plainTile(*week, checkIn);
         ASSERT_NE(tile, nullptr);
-        test::clickAt(*week->timedGrid(), tile->frame.center());
+        clickOnce(*week->timedGrid(), tile->frame.center());
         settle();
         while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         QApplication::setActiveWindow(&window());
         week->timedGrid()->setFocus();
         settle();
+    }
+
+    // A still left click at `at` of `view`, a click of its own as a user's
+    // separate clicks are: later than the walk's last one by more than the
+    // double-click interval (a grid counts clicks by their times, and one
+    // selecting the event a moment after the last must not open it).
+    void clickOnce(QWidget& view, QPointF at) {
+        clickTime += quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            event.setTimestamp(clickTime);
+            QApplication::sendEvent(&view, &event);
+        }
+    }
+
+    // Whether the store holds an event of that id, for the menus' places.
+    std::function<bool(const QString&)> storedEventTest() const {
+        return [this](const QString& id) { return storedEvent(id); };
+    }
+
+    // The side pane asked for as a user does where it does not show: the
+    // other one closed, then its own toggled on.
+    void askForPane(bool left) {
+        const auto shown = [this, left] {
+            return paneOnScreen(left ? window().splitView()->sidebarPane() : window().splitView()->widget(2));
+        };
+        if (shown()) return;
+        if (left) {
+            model().setShowRightSidebar(false);
+            model().setShowsLeftSidebar(false);
+            settle();
+            model().setShowsLeftSidebar(true);
+        } else {
+            model().setShowsLeftSidebar(false);
+            model().setShowRightSidebar(false);
+            settle();
+            model().setShowRightSidebar(true);
+        }
+        settle();
+        EXPECT_TRUE(test::spinUntil(shown, 2s))
+            << (left ? "the calendar list" : "the right sidebar") << " does not show when asked for";
     }
 
     // The event the walk's commands act on: the check-in where Google gave
@@ -735,10 +1123,9 @@ protected:
                 if (checkIn) return &element;
                 continue;
             }
+            if (!week.timedGrid()->data().editableEventIDs.contains(element.id)) continue;
             for (const CalendarRenderEvent& event : data->events)
-                if (!found && event.id == element.id && event.attendees.isEmpty() && !event.isRecurring &&
-                    !event.recurringEventID && !event.isRecurringException && !event.isTravelBlock)
-                    found = &element;
+                if (!found && event.id == element.id && plainEvent(event)) found = &element;
         }
         return found;
     }
@@ -795,6 +1182,9 @@ protected:
              [this] {
                  if (!GetParam().biggerText) run(QStringLiteral("biggerText"));
              }},
+            // A pane's toggle hides the pane shown (on a small screen one shows at a time).
+            {QStringLiteral("toggleLeftSidebar"), [this] { askForPane(true); }},
+            {QStringLiteral("toggleRightSidebar"), [this] { askForPane(false); }},
             {QStringLiteral("bringAllToFront"), [this] { window().hide(); }},
             {QStringLiteral("mainWindow"), [this] { window().hide(); }},
             {QStringLiteral("selectAll"),
@@ -853,6 +1243,13 @@ protected:
     // --- The walk ------------------------------------------------------------
 
     const Expected* expected(const QString& name) const;
+    // The walks: the menu bar's items, the toolbar's and the date header's
+    // buttons, each side pane's toggles, the context menus' items (by the
+    // pointer, or by the keys).
+    void walkMenuBar();
+    void walkToolbar();
+    void walkPaneToggles();
+    void walkContextMenus(bool byKeys);
 
     // A check that did not hold fails the walk.
     static void verdict(const QString& name, const std::optional<QString>& failure) {
@@ -862,41 +1259,47 @@ protected:
     // One command: enabled, it must have the effect its row names; disabled,
     // say why (the reason its row names, if any). A choice that is already
     // the current one (a checked item of a group) has nothing left to change.
+    // The row is found by `name`; the route walked (`route`: the keys) is
+    // named beside it in what the walk reports.
     void walk(const QString& name, bool enabled, bool isCurrentChoice, const QString& reason,
               const std::function<void()>& trigger, const std::function<void()>& prepare = {}) {
         const Expected* row = expected(name);
+        const QString shown = route.isEmpty() ? name : name + QStringLiteral(" (") + route + u')';
+        if (row) reached.insert(row);
         if (!enabled) {
-            disabled << name + QStringLiteral(": ") + reason;
+            disabled << shown + QStringLiteral(": ") + reason;
             if (reason.isEmpty()) {
-                verdict(name, QStringLiteral("is disabled and says not why"));
+                verdict(shown, QStringLiteral("is disabled and says not why"));
             } else if (!row) {
-                verdict(name, QStringLiteral("is disabled (%1) and no row of kEffects says so").arg(reason));
+                verdict(shown, QStringLiteral("is disabled (%1) and no row of kEffects says so").arg(reason));
             } else if (row->disabledWith) {
-                verdict(name,
+                verdict(shown,
                         wholeMatch(row->disabledWith, reason)
                             ? std::nullopt
                             : std::optional<QString>(QStringLiteral("says \"%1\", not \"%2\"")
                                                          .arg(reason, QString::fromUtf8(row->disabledWith))));
             } else {
-                verdict(name, QStringLiteral("must act, and is disabled: ") + reason);
+                verdict(shown, QStringLiteral("must act, and is disabled: ") + reason);
             }
             return;
         }
         if (isCurrentChoice) {
-            current << name;
+            current << shown;
             return;
         }
         if (!row) {
-            ADD_FAILURE() << name.toStdString() << " acts, and no row of kEffects says what it must do";
+            ADD_FAILURE() << shown.toStdString() << " acts, and no row of kEffects says what it must do";
         } else if (row->disabledWith) {
-            verdict(name, QStringLiteral("must be disabled (\"%1\"), and is enabled")
-                              .arg(QString::fromUtf8(row->disabledWith)));
+            verdict(shown, QStringLiteral("must be disabled (\"%1\"), and is enabled")
+                               .arg(QString::fromUtf8(row->disabledWith)));
             return;
         }
         if (prepare) {
             prepare();
             settle();
         }
+        quiet();
+        lastCommand = shown;
         QElapsedTimer took;
         took.start();
         requestMark = auth.google.server().requests().size();
@@ -906,8 +1309,10 @@ protected:
         settle();
         // What a command does after the store or Google answers comes a moment later.
         QStringList changed;
+        Snapshot after;
         const auto check = [&]() -> std::optional<QString> {
-            changed = changes(before, snapshot());
+            after = snapshot();
+            changed = changes(before, after);
             if (changed.isEmpty()) return QStringLiteral("changed nothing");
             if (row)
                 if (const auto missing = unmatched(row->changes, changed))
@@ -924,6 +1329,11 @@ protected:
                 if (error && !(row && std::any_of(row->changes.begin(), row->changes.end(), asked)))
                     return QStringLiteral("showed an error: ") + line;
             }
+            // A pane the command turned on shows (the other may fold for it).
+            if (!before.leftAsked && after.leftAsked && !after.leftShown)
+                return QStringLiteral("turned the calendar list on, and it does not show");
+            if (!before.rightAsked && after.rightAsked && !after.rightShown)
+                return QStringLiteral("turned the right sidebar on, and it does not show");
             return std::nullopt;
         };
         std::optional<QString> failure = check();
@@ -933,9 +1343,17 @@ protected:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             failure = check();
         }
-        acted << name + QStringLiteral(" (%1 ms) -> ").arg(took.elapsed()) +
+        acted << shown + QStringLiteral(" (%1 ms) -> ").arg(took.elapsed()) +
                      changed.join(QStringLiteral("; "));
-        verdict(name, failure);
+        verdict(shown, failure);
+        // Each window it opened lies over the main window, inside the screen.
+        for (const QPointer<QWidget>& opened : after.windows) {
+            if (!opened || before.windows.contains(opened)) continue;
+            if (const auto misplacement = misplaced(*opened))
+                verdict(shown,
+                        QStringLiteral("opened %1 whose %2")
+                            .arg(QString::fromLatin1(opened->metaObject()->className()), *misplacement));
+        }
     }
     void walk(const QString& name, QAction* action, const std::function<void()>& trigger,
               const std::function<void()>& prepare = {}) {
@@ -974,7 +1392,19 @@ protected:
     FocusSessionLog log{defaults, clock};
     std::unique_ptr<PomodoroService> timer;
     std::unique_ptr<ApplicationContext> context;
+    // The onboarding's services, for the user who signs in first.
+    ProductAnalytics analytics{defaults};
+    Diagnostics diagnostics{std::make_shared<test::FakeCrashReporterClient>(), defaults,
+                            Diagnostics::Settings{}};
+    ConsentWriters consents{defaults, diagnostics, {}};
+    OnboardingServices onboarding{&analytics, &diagnostics, &consents};
     std::unique_ptr<MainWindowScene> scene;
+    // Where the main window lies at rest (its client area), and the command
+    // walked last.
+    QRect restPlace;
+    QString lastCommand;
+    // The events the store holds at rest.
+    QSet<QString> restEvents;
     LinkCatcher links;
     QuitProbe quit;
     QObject quitLifetime;
@@ -985,6 +1415,12 @@ protected:
     QStringList acted;
     QStringList disabled;
     QStringList current;
+    // When the walk's last click was, on the clicks' own clock.
+    quint64 clickTime = 0;
+    // The route the commands are walked by now (empty: the pointer's).
+    QString route;
+    // The rows of kEffects some walked command was found by.
+    std::set<const Expected*> reached;
 };
 
 // --- What each command must do ----------------------------------------------
@@ -1097,7 +1533,17 @@ const Expected kEffects[] = {
     {inBoth, "Window > (Bring All to Front|Orvu)", {"^main window visible 1$"}},
     {inBoth, "Help > About Orvu", {"^window orvu::AboutWindow:about$"}},
     {inBoth, "Help > Keyboard Shortcuts", {"^shortcuts 1$"}},
-    {inBoth, "Help > (Privacy Policy|Terms of Service|Support|Join Discord)", {"^link https://"}},
+    // On the signed-in profile's website (the demo's build has none: they are hidden there).
+    {whenSignedIn,
+     "Help > (Privacy Policy|Terms of Service|Support|Join Discord)",
+     {"^link https://orvu\\.example/(privacy|terms|support|community)/$"}},
+    // Each side pane's toggles, from the pane closed: it shows.
+    {inBoth,
+     "pane toggle > (Calendars button|Ctrl\\+Alt\\+S|View > Toggle Left Sidebar) in (Week|Day)",
+     {"^left sidebar 1 mode 0$", "^left pane on screen 1$", "^default mainWindowShowsLeftSidebar = true$"}},
+    {inBoth,
+     "pane toggle > (right sidebar button|Ctrl\\+Alt\\+I|View > Toggle Right Sidebar) in (Week|Day)",
+     {"^right sidebar 1$", "^right pane on screen 1$", "^default mainWindowShowsRightSidebar = true$"}},
     // The toolbar and the date header.
     {inBoth,
      "toolbar > Invitations( \\(\\d+\\))?",
@@ -1116,7 +1562,12 @@ const Expected kEffects[] = {
      ".* event > Move to Calendar > .*",
      {"^event added ", "^event removed ", "^google POST /calendar/v3/calendars/[^/]+/events/[^/]+/move$"}},
     // An empty hour's.
-    {inBoth, "week empty hour > Create event", {EDITOR, "^view 1 on 2027-03-29T07:00:00Z$"}},
+    // The week's first free hour in view: at 9:00 on Monday, or on a smaller
+    // screen an hour in view that week.
+    {inBoth | atScale1, "week empty hour > Create event", {EDITOR, "^view 1 on 2027-03-29T07:00:00Z$"}},
+    {inBoth | atScale2,
+     "week empty hour > Create event",
+     {EDITOR, "^view 1 on 2027-(03-29|03-3[01]|04-0[1-4])T\\d\\d:\\d\\d:00Z$"}},
     // A calendar's in the sidebar.
     {inDemo, "calendar list > Color > .*", {"^calendar .+ colour #"}},
     {whenSignedIn,
@@ -1197,7 +1648,7 @@ void collect(QMenu* menu, const QString& path, std::vector<std::pair<QString, QA
     }
 }
 
-TEST_P(MainWindowCommandWalk, EveryMenuBarItemActsOrSaysWhyNot) {
+void MainWindowCommandWalk::walkMenuBar() {
     const auto arrange = arrangements();
     // The items as the menu bar holds them, named by id.
     std::vector<std::pair<QString, QString>> items;  // id, path
@@ -1243,7 +1694,6 @@ TEST_P(MainWindowCommandWalk, EveryMenuBarItemActsOrSaysWhyNot) {
             if (id == u"importICS") chooseInFilePicker(icsFile());
         });
     }
-    report();
 }
 
 // Ctrl++ and Ctrl+Alt+0 act on the window's text with no menu opened since
@@ -1327,7 +1777,7 @@ QString buttonName(const QAbstractButton& button) {
     return QString::fromLatin1(button.metaObject()->className());
 }
 
-TEST_P(MainWindowCommandWalk, EveryToolbarAndDateHeaderButtonActsOrSaysWhyNot) {
+void MainWindowCommandWalk::walkToolbar() {
     toRest();
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : window().toolbar()->findChildren<QAbstractButton*>())
@@ -1349,15 +1799,17 @@ TEST_P(MainWindowCommandWalk, EveryToolbarAndDateHeaderButtonActsOrSaysWhyNot) {
                  if (target) QTest::mouseClick(target, Qt::LeftButton);
              });
     }
-    report();
 }
 
 // The context menus of the window: where each is asked for, and the view it needs.
+enum class Pane { none, left, right };
 struct MenuPlace {
     const char* name;
     // The menu it shows: places that show the same menu share a kind.
     const char* kind;
     CalendarViewMode mode;
+    // The side pane it lies in, which must show first.
+    Pane pane;
     // The widget to ask and the point in it; none when the place is missing.
     std::function<std::pair<QWidget*, QPoint>(MainWindow&)> locate;
 };
@@ -1371,46 +1823,66 @@ const GridElement* firstElement(const GridScene& scene, GridElementKind kind, co
     return nullptr;
 }
 
-// `checkIn`: the week's event menu is asked of the check-in, else of another plain event.
-std::vector<MenuPlace> menuPlaces(bool checkIn) {
-    const auto plainEvent = [](MainWindow& window) {
-        return [&window](const GridElement& element) {
+// `checkIn`: the week's event menu is asked of the check-in, else of
+// another plain event. An event's menu is asked of an element of an event
+// the store holds (`stored`): a view still drawing what the last command
+// changed shows elements of events gone, which have no menu.
+std::vector<MenuPlace> menuPlaces(bool checkIn, const std::function<bool(const QString&)>& stored) {
+    const auto plainElement = [stored](MainWindow& window) {
+        return [&window, stored](const GridElement& element) {
+            if (!stored(element.id)) return false;
             for (const CalendarRenderEvent& event : window.contentHost()->data()->events)
                 if (event.id == element.id)
-                    return !element.id.endsWith(u"walk-check-in") && event.attendees.isEmpty() &&
-                           !event.isRecurring && !event.recurringEventID && !event.isRecurringException;
+                    return !element.id.endsWith(u"walk-check-in") && plainEvent(event);
             return false;
         };
     };
     return {
-        {"week event", "event", CalendarViewMode::week,
-         [plainEvent, checkIn](MainWindow& window) -> std::pair<QWidget*, QPoint> {
+        {"week event", "event", CalendarViewMode::week, Pane::none,
+         [plainElement, checkIn, stored](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              WeekView* week = window.contentHost()->weekView();
              if (!week) return {};
              const QRect shown = week->timedGrid()->visibleRegion().boundingRect();
              // The check-in (an event the clipboard takes), else another plain event.
-             const GridElement* tile =
-                 checkIn ? firstElement(week->timedGrid()->scene(), GridElementKind::timedTile, shown,
-                                        [](const GridElement& element) {
-                                            return element.id.endsWith(u"walk-check-in");
-                                        })
-                         : nullptr;
+             const auto isCheckIn = [stored](const GridElement& element) {
+                 return element.id.endsWith(u"walk-check-in") && stored(element.id);
+             };
+             // Out of view on a small screen: scrolled to, as a user does.
+             if (checkIn &&
+                 !firstElement(week->timedGrid()->scene(), GridElementKind::timedTile, shown, isCheckIn))
+                 if (const GridElement* away =
+                         firstElement(week->timedGrid()->scene(), GridElementKind::timedTile,
+                                      week->timedGrid()->rect(), isCheckIn)) {
+                     const QPoint centre = away->frame.center().toPoint();
+                     week->timelineScrollArea()->ensureVisible(centre.x(), centre.y(), 10,
+                                                               int(away->frame.height() / 2) + 10);
+                     return {};
+                 }
+             const GridElement* tile = checkIn ? firstElement(week->timedGrid()->scene(),
+                                                              GridElementKind::timedTile, shown, isCheckIn)
+                                               : nullptr;
+             // One the user may change (the events of a calendar read only offer less).
              if (!tile)
-                 tile = firstElement(week->timedGrid()->scene(), GridElementKind::timedTile, shown,
-                                     plainEvent(window));
+                 tile =
+                     firstElement(week->timedGrid()->scene(), GridElementKind::timedTile, shown,
+                                  [week, plain = plainElement(window)](const GridElement& element) {
+                                      return plain(element) &&
+                                             week->timedGrid()->data().editableEventIDs.contains(element.id);
+                                  });
              if (!tile) return {};
              return {week->timedGrid(), tile->frame.center().toPoint()};
          }},
-        {"week all-day event", "all-day event", CalendarViewMode::week,
-         [](MainWindow& window) -> std::pair<QWidget*, QPoint> {
+        {"week all-day event", "all-day event", CalendarViewMode::week, Pane::none,
+         [stored](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              WeekView* week = window.contentHost()->weekView();
              if (!week) return {};
-             const GridElement* pill = firstElement(week->allDayRow()->scene(), GridElementKind::allDayPill,
-                                                    week->allDayRow()->rect());
+             const GridElement* pill = firstElement(
+                 week->allDayRow()->scene(), GridElementKind::allDayPill, week->allDayRow()->rect(),
+                 [stored](const GridElement& element) { return stored(element.id); });
              if (!pill) return {};
              return {week->allDayRow(), pill->frame.center().toPoint()};
          }},
-        {"week empty hour", "empty time", CalendarViewMode::week,
+        {"week empty hour", "empty time", CalendarViewMode::week, Pane::none,
          [](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              WeekView* week = window.contentHost()->weekView();
              if (!week) return {};
@@ -1424,19 +1896,19 @@ std::vector<MenuPlace> menuPlaces(bool checkIn) {
                  }
              return {};
          }},
-        {"month event", "event", CalendarViewMode::month,
-         [plainEvent](MainWindow& window) -> std::pair<QWidget*, QPoint> {
+        {"month event", "event", CalendarViewMode::month, Pane::none,
+         [plainElement](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              auto* month = qobject_cast<MonthView*>(window.contentHost()->page());
              if (!month) return {};
              for (MonthWeekRowView* row : month->grid()->rows()) {
                  if (!row->isVisible()) continue;
                  if (const GridElement* element = firstElement(row->scene(), GridElementKind::monthRow,
-                                                               row->QWidget::rect(), plainEvent(window)))
+                                                               row->QWidget::rect(), plainElement(window)))
                      return {row, element->frame.center().toPoint()};
              }
              return {};
          }},
-        {"month day", "empty time", CalendarViewMode::month,
+        {"month day", "empty time", CalendarViewMode::month, Pane::none,
          [](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              auto* month = qobject_cast<MonthView*>(window.contentHost()->page());
              if (!month) return {};
@@ -1444,21 +1916,33 @@ std::vector<MenuPlace> menuPlaces(bool checkIn) {
              if (!row) return {};
              return {row, QPoint(int(row->inputs().cellWidth() * 5.5), row->height() - 3)};
          }},
-        {"calendar list", "calendar list", CalendarViewMode::week,
+        // A calendar the user may delete, else the first with a menu.
+        {"calendar list", "calendar list", CalendarViewMode::week, Pane::left,
          [](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              CalendarOutlineView* outline = window.calendarListSidebar()->outline();
              CalendarOutlineModel* model = outline->outlineModel();
+             std::optional<QModelIndex> first;
              for (int g = 0; g < model->rowCount(); ++g) {
                  const QModelIndex group = model->index(g, 0);
                  for (int r = 0; r < model->rowCount(group); ++r) {
                      const QModelIndex index = model->index(r, 0, group);
                      const CalendarOutlineRow* row = model->row(index);
-                     if (row && row->menu) return {outline->viewport(), outline->visualRect(index).center()};
+                     if (!row || !row->menu) continue;
+                     if (SidebarMenuEntry::findTitled(row->menu(), QStringLiteral("Delete Calendar\u2026"))) {
+                         first = index;
+                         break;
+                     }
+                     if (!first) first = index;
                  }
+                 if (first && SidebarMenuEntry::findTitled(model->row(*first)->menu(),
+                                                           QStringLiteral("Delete Calendar\u2026")))
+                     break;
              }
-             return {};
+             if (!first) return {};
+             outline->scrollTo(*first);
+             return {outline->viewport(), outline->visualRect(*first).center()};
          }},
-        {"task list", "task list", CalendarViewMode::week,
+        {"task list", "task list", CalendarViewMode::week, Pane::right,
          [](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              auto* widgets = qobject_cast<RightSidebarWidgetsView*>(
                  window.splitView()->inspectorController()->widgetsView());
@@ -1469,7 +1953,7 @@ std::vector<MenuPlace> menuPlaces(bool checkIn) {
              TaskRowView* row = tasks->shownRows().first();
              return {row, row->rect().center()};
          }},
-        {"sidebar widget", "sidebar widget", CalendarViewMode::week,
+        {"sidebar widget", "sidebar widget", CalendarViewMode::week, Pane::right,
          [](MainWindow& window) -> std::pair<QWidget*, QPoint> {
              auto* widgets = qobject_cast<RightSidebarWidgetsView*>(
                  window.splitView()->inspectorController()->widgetsView());
@@ -1499,7 +1983,7 @@ QMenu* askForMenu(QWidget* widget, QPoint at) {
 // store and, signed in, at Google: the step keeps what the colour was (it
 // took the new one back to itself, and in the demo there was no step).
 TEST_P(MainWindowCommandWalk, AnEventsColourChosenInItsMenuComesBackWithUndo) {
-    const MenuPlace place = menuPlaces(walksCheckIn()).front();
+    const MenuPlace place = menuPlaces(walksCheckIn(), storedEventTest()).front();
     ASSERT_EQ(QLatin1String(place.name), QLatin1String("week event"));
     toRest();
     std::pair<QWidget*, QPoint> located;
@@ -1547,16 +2031,62 @@ TEST_P(MainWindowCommandWalk, AnEventsColourChosenInItsMenuComesBackWithUndo) {
     }
 }
 
-TEST_P(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
+// Chooses the item at `path` ("place > Submenu > Item") of `menu` as the
+// keys do: Down to it, Right into each submenu on the way, Return. The
+// items are found by their titles at each step, as a submenu may be made
+// anew when it opens.
+void chooseByKeys(QMenu* menu, const QString& path) {
+    const QStringList titles = path.split(QStringLiteral(" > ")).mid(1);
+    QMenu* current = menu;
+    for (qsizetype depth = 0; depth < titles.size(); ++depth) {
+        QAction* step = nullptr;
+        for (QAction* action : current->actions())
+            if (!action->isSeparator() && action->isVisible() &&
+                QString(action->text()).remove(u'&').remove(kCheck) == titles[depth])
+                step = action;
+        if (!step) {
+            ADD_FAILURE() << path.toStdString() << ": no item \"" << titles[depth].toStdString()
+                          << "\" to go to";
+            return;
+        }
+        for (qsizetype presses = 0; current->activeAction() != step && presses <= current->actions().size();
+             ++presses)
+            QTest::keyClick(current, Qt::Key_Down);
+        if (current->activeAction() != step) {
+            ADD_FAILURE() << path.toStdString() << ": Down never reaches \"" << titles[depth].toStdString()
+                          << "\"";
+            return;
+        }
+        if (depth + 1 == titles.size()) {
+            QTest::keyClick(current, Qt::Key_Return);
+            return;
+        }
+        QTest::keyClick(current, Qt::Key_Right);
+        QMenu* sub = step->menu();
+        if (!sub || !test::spinUntil([sub] { return sub->isVisible(); }, 2s)) {
+            ADD_FAILURE() << path.toStdString() << ": Right opens no \"" << titles[depth].toStdString()
+                          << "\"";
+            return;
+        }
+        current = sub;
+    }
+}
+
+void MainWindowCommandWalk::walkContextMenus(bool byKeys) {
+    route = byKeys ? QStringLiteral("by keys") : QString();
+    const auto endRoute = qScopeGuard([this] { route.clear(); });
     // One event menu serves the week and the month, one empty-time menu
     // their hours and days: an item of a menu walked in one place is not
     // walked again in the next.
     QSet<QString> walked;
-    for (const MenuPlace& place : menuPlaces(walksCheckIn())) {
+    for (const MenuPlace& place : menuPlaces(walksCheckIn(), storedEventTest())) {
         const auto ask = [&]() -> QMenu* {
             toRest();
             model().setViewMode(place.mode);
             settle();
+            // A place in a side pane the window has no room to show beside
+            // the other: the user asks for it, the other closes.
+            if (place.pane != Pane::none) askForPane(place.pane == Pane::left);
             // The view shows the store's events once its query has read them.
             std::pair<QWidget*, QPoint> located;
             if (!test::spinUntil([&] { return (located = place.locate(window())).first != nullptr; }, 5s))
@@ -1564,7 +2094,10 @@ TEST_P(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
             return askForMenu(located.first, located.second);
         };
         QMenu* first = ask();
-        ASSERT_NE(first, nullptr) << place.name << ": no menu";
+        if (!first) {
+            ADD_FAILURE() << place.name << ": no menu" << (route.isEmpty() ? "" : " (by keys)");
+            continue;
+        }
         std::vector<std::pair<QString, QAction*>> found;
         collect(first, QString::fromLatin1(place.name), found);
         ASSERT_FALSE(found.empty()) << place.name << ": an empty menu";
@@ -1572,7 +2105,8 @@ TEST_P(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
         for (const auto& item : found) paths << item.first;
         // What the place's menu must offer.
         for (const MenuItems& row : kMenuItems) {
-            if (!holdsIn(row.runs, GetParam()) || QLatin1String(row.place) != QLatin1String(place.name))
+            if (byKeys || !holdsIn(row.runs, GetParam()) ||
+                QLatin1String(row.place) != QLatin1String(place.name))
                 continue;
             for (const QString& item : row.items) {
                 const QString path = QString::fromLatin1(place.name) + QStringLiteral(" > ") + item;
@@ -1598,7 +2132,8 @@ TEST_P(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
             walked.insert(command);
             QMenu* menu = ask();
             if (!menu) {
-                ADD_FAILURE() << path.toStdString() << ": no menu when asked again";
+                ADD_FAILURE() << path.toStdString() << ": no menu when asked again"
+                              << (route.isEmpty() ? "" : " (by keys)");
                 continue;
             }
             std::vector<std::pair<QString, QAction*>> items;
@@ -1611,6 +2146,17 @@ TEST_P(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
                 continue;
             }
             const QPointer<QMenu> shown(menu);
+            // The keys reach only what acts; the pointer's route says why the rest does not.
+            if (byKeys && !action->isEnabled()) {
+                menu->hide();
+                continue;
+            }
+            if (byKeys) {
+                walk(path, action, [shown, path] {
+                    if (shown) chooseByKeys(shown, path);
+                });
+                continue;
+            }
             const QPointer<QAction> target(action);
             // As a click does: the menu closes, then the item runs.
             walk(path, action, [shown, target] {
@@ -1619,7 +2165,99 @@ TEST_P(MainWindowCommandWalk, EveryContextMenuItemActsOrSaysWhyNot) {
             });
         }
     }
+}
+
+// Each side pane's toggles, from the pane closed, in the week and in the
+// day: the toolbar's button, the key, the menu item. A toggle pressed shows
+// its pane (the other pane folds where the window has no room for both).
+void MainWindowCommandWalk::walkPaneToggles() {
+    const auto key = [this](Qt::Key pressed) {
+        return [this, pressed] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &window(), pressed, Qt::ControlModifier | Qt::AltModifier);
+        };
+    };
+    const auto item = [this](const char* id) {
+        return [this, id] {
+            QAction* action = menu().action(QString::fromLatin1(id));
+            ASSERT_NE(action, nullptr) << id;
+            menu().validate(qobject_cast<QMenu*>(action->parent()));
+            action->trigger();
+        };
+    };
+    const auto click = [](QWidget* button) {
+        return [target = QPointer<QWidget>(button)] {
+            ASSERT_TRUE(target && target->isVisible()) << "the button is not shown";
+            QTest::mouseClick(target, Qt::LeftButton);
+        };
+    };
+    struct Toggle {
+        const char* name;
+        bool left;
+        std::function<void()> press;
+    };
+    // The toolbar's buttons as they show with the pane closed.
+    const auto calendarsButton = [this, click] {
+        MainWindowToolbar* bar = window().toolbar();
+        for (int copy = 0; copy < 2; ++copy)
+            if (QToolButton* segment = bar->sidebarModeSegment(copy, LeftSidebarMode::calendars);
+                segment && segment->isVisibleTo(&window()))
+                return click(segment)();
+        ADD_FAILURE() << "no Calendars button shows";
+    };
+    const auto rightButton = [this, click] {
+        MainWindowToolbar* bar = window().toolbar();
+        return click(bar->widgetForAction(bar->inspectorAction()))();
+    };
+    const Toggle toggles[] = {
+        {"Calendars button", true, calendarsButton},
+        {"Ctrl+Alt+S", true, key(Qt::Key_S)},
+        {"View > Toggle Left Sidebar", true, item("toggleLeftSidebar")},
+        {"right sidebar button", false, rightButton},
+        {"Ctrl+Alt+I", false, key(Qt::Key_I)},
+        {"View > Toggle Right Sidebar", false, item("toggleRightSidebar")},
+    };
+    for (const auto& [mode, modeName] :
+         {std::pair{CalendarViewMode::week, "Week"}, {CalendarViewMode::day, "Day"}})
+        for (const Toggle& toggle : toggles) {
+            toRest();
+            model().setViewMode(mode);
+            if (toggle.left)
+                model().setShowsLeftSidebar(false);
+            else
+                model().setShowRightSidebar(false);
+            settle();
+            if (WeekView* week = window().contentHost()->weekView()) week->setFocus();
+            walk(QStringLiteral("pane toggle > %1 in %2")
+                     .arg(QString::fromLatin1(toggle.name), QString::fromLatin1(modeName)),
+                 true, false, QString(), toggle.press);
+        }
+}
+
+// The window's commands, every route, in this run; each row of kEffects
+// that holds in the run is reached by one of them.
+TEST_P(MainWindowCommandWalk, EveryCommandActsOrSaysWhyNotAndEveryRowIsReached) {
+    walkMenuBar();
+    walkToolbar();
+    walkPaneToggles();
+    walkContextMenus(false);
+    walkContextMenus(true);
     report();
+    for (const Expected& row : kEffects)
+        if (holdsIn(row.runs, GetParam()) && !reached.count(&row))
+            ADD_FAILURE() << "the row for \"" << row.command << "\" is reached by no command of this run";
+}
+
+// Each row of the tables holds in one run at least (so some run reaches it).
+TEST(MainWindowCommandWalkRows, EachRowHoldsInSomeRun) {
+    for (const Expected& row : kEffects)
+        EXPECT_TRUE(std::any_of(std::begin(kWalkCases), std::end(kWalkCases), [&row](const WalkCase& run) {
+            return holdsIn(row.runs, run);
+        })) << row.command;
+    for (const MenuItems& row : kMenuItems)
+        EXPECT_TRUE(std::any_of(std::begin(kWalkCases), std::end(kWalkCases), [&row](const WalkCase& run) {
+            return holdsIn(row.runs, run);
+        })) << row.place;
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, MainWindowCommandWalk, ::testing::ValuesIn(kWalkCases),

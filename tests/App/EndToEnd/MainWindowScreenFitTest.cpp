@@ -37,6 +37,7 @@
 #include "Support/ScreenGeometry.h"
 #include "Support/Screenshots.h"
 #include "Support/XScreenGrab.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
@@ -155,6 +156,60 @@ protected:
         return freeArea().width() - (window().frameGeometry().width() - window().width());
     }
 };
+
+// Day and Week open on the current hour, demo (on the demo's own clock) and
+// signed out, on the platform's screen and, offscreen, on a 1366 x 768
+// screen at scale 2 (683 x 384 points) and a 1600 x 1000 one: the hour is
+// inside the hours the page shows, however small the page is when it
+// first shows.
+TEST_F(MainWindowScreenFit, TheWindowOpensItsDayAndWeekOnTheCurrentHour) {
+    std::vector<std::optional<QRect>> screens{std::nullopt};
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        screens = {QRect(0, 0, 683, 384), QRect(0, 0, 1600, 1000)};
+    for (const std::optional<QRect>& screen : screens)
+        for (const bool demo : {false, true})
+            for (const CalendarViewMode mode : {CalendarViewMode::day, CalendarViewMode::week}) {
+                const std::string where =
+                    std::string(demo ? "demo" : "signed out") +
+                    (mode == CalendarViewMode::day ? ", Day" : ", Week") + " on " +
+                    (screen ? std::to_string(screen->width()) + "x" + std::to_string(screen->height())
+                            : std::string("the platform's screen"));
+                SCOPED_TRACE(where);
+                std::optional<test::ScreenGeometry> lent;
+                if (screen) lent.emplace(*screen);
+                // A profile of its own each time; the demo runs on its own
+                // clock, whose day is today.
+                defaults = UserDefaults::inMemory();
+                clock =
+                    std::make_shared<ManualClock>(demo ? DemoMode::referenceDate() : test::kWarsawMorning);
+                const int hour = 9;  // 09:41 in the demo, 09:00 signed out (Warsaw)
+                defaults->set(QStringLiteral("calendarViewMode"),
+                              mode == CalendarViewMode::day ? QStringLiteral("day") : QStringLiteral("week"));
+                ASSERT_NO_FATAL_FAILURE(open(demo));
+                window().model().setViewMode(mode);
+                const auto page = [&]() -> std::pair<QScrollArea*, WeekTimedGridView*> {
+                    CalendarContentHost* host = window().contentHost();
+                    if (DayView* day = host->dayView()) return {day->timelineScrollArea(), day->timedGrid()};
+                    if (WeekView* week = host->weekView())
+                        return {week->timelineScrollArea(), week->timedGrid()};
+                    return {nullptr, nullptr};
+                };
+                // The hours the page shows once it is drawn, at rest.
+                std::string shown;
+                const auto showsTheHour = [&] {
+                    const auto [area, grid] = page();
+                    if (!area || !grid || !settled()) return false;
+                    const double hourHeight = grid->data().inputs.hourHeight;
+                    const int top = area->verticalScrollBar()->value();
+                    const int bottom = top + area->viewport()->height();
+                    shown = std::to_string(top / hourHeight) + " to " + std::to_string(bottom / hourHeight);
+                    return hourHeight > 0 && area->viewport()->height() > 0 && top <= hour * hourHeight &&
+                           (hour + 1) * hourHeight <= bottom;
+                };
+                EXPECT_TRUE(spinUntil(showsTheHour)) << "the page shows hours " << shown;
+                release();
+            }
+}
 
 // Screens in points: the platform's own, and offscreen, as at scale 2, a
 // screen 1000 pixels high (1600 x 1000) and one of 1366 x 768 pixels (in
@@ -755,6 +810,9 @@ TEST_F(MainWindowScreenFit, AskedPaneAtScaleTwoScreenshots) {
     const QString shots = test::screenshotFolder(temporary, QStringLiteral("panes-at-scale-2"));
     const QRect screen(0, 0, 683, 384);
     const test::ScreenGeometry small(screen);
+    // On the demo's own clock, as a demo run has it: its day is today, and
+    // Day and Week open on its morning.
+    clock = std::make_shared<ManualClock>(DemoMode::referenceDate());
     open(true);
     MainWindowModel& model = window().model();
     auto* toolbar = window().findChild<MainWindowToolbar*>();

@@ -12,6 +12,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 
 #include "App/ProfileWindow.h"
@@ -185,9 +186,11 @@ TEST_P(ScrolledFormWheelWindow, TheWheelOverTheInspectorScrollsItsFormAndChanges
     EventInspectorView* inspector = nullptr;
     ASSERT_TRUE(test::spinUntil([&] {
         inspector = shown.window().findChild<EventInspectorView*>();
+        // Editable once the window's calendars say so: they may be read
+        // after the event shows.
         return inspector && inspector->controller() && inspector->controller()->isLoaded() &&
-               inspector->isVisible();
-    })) << "no inspector";
+               inspector->controller()->canEdit() && inspector->isVisible();
+    })) << "no inspector that edits the event";
     auto* form = inspector->findChild<QScrollArea*>(QStringLiteral("inspectorScroll"));
     ASSERT_NE(form, nullptr);
     // As low as a small screen leaves the window, so that the form scrolls.
@@ -195,6 +198,10 @@ TEST_P(ScrolledFormWheelWindow, TheWheelOverTheInspectorScrollsItsFormAndChanges
     EventEditorRecurrenceDraft& repeat = inspector->controller()->model().recurrenceState();
     repeat.setMode(EventEditorRecurrenceMode::weekly);
     repeat.setEndType(EventEditorRecurrenceEndType::afterCount);
+    ASSERT_TRUE(test::spinUntil([&] {
+        const auto* count = form->widget()->findChild<QSpinBox*>();
+        return count && count->isVisible() && count->isEnabled();
+    })) << "the repeat rule shows no count";
     ASSERT_TRUE(test::settleEvents());
     const EventEditorFields fields = inspector->controller()->currentFields();
     WheelWalk walk;

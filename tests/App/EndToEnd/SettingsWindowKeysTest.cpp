@@ -31,6 +31,7 @@ protected:
     std::unique_ptr<SettingsWindow> settings;
 
     void SetUp() override {
+        ASSERT_TRUE(shown.showsEvent()) << "the profile never came to rest";
         SettingsPaneServices panes;
         panes.defaults = shown.defaults;
         panes.authentication = shown.authentication;

@@ -395,45 +395,151 @@ TEST_F(WindowScreenFitWindow, EveryDialogOpensCentredOverTheWindowThatOpenedIt) 
     }
 }
 
+// The main window where a person left it, where the screen has room for
+// that: smaller than the screen and off its centre. Answers its frame.
+QRect leftOffCentre(QWidget& window) {
+    const QRect free = window.screen()->availableGeometry();
+    const QSize chrome = window.frameGeometry().size() - window.size();
+    if (free.width() - chrome.width() > window.minimumWidth() + 80 &&
+        free.height() - chrome.height() > window.minimumHeight() + 60) {
+        const QMargins frame = window.windowHandle()->frameMargins();
+        const QRect left(free.topLeft() + QPoint(40 + frame.left(), 30 + frame.top()),
+                         QSize(free.width() - chrome.width() - 80, free.height() - chrome.height() - 60));
+        window.setGeometry(left);
+        EXPECT_TRUE(spinUntil([&] { return window.geometry() == left; }, 5s)) << describe(window.geometry());
+    }
+    return window.frameGeometry();
+}
+
+// The client rectangle the X server has for `window`, in the program's
+// coordinates.
+std::optional<QRect> onServer(const QWidget& window) {
+    const std::optional<QRect> server =
+        test::xWindowGeometry(qEnvironmentVariable("DISPLAY"), window.winId());
+    if (!server) return std::nullopt;
+    const qreal scale = window.devicePixelRatioF();
+    return QRect(QPoint(qRound(server->x() / scale), qRound(server->y() / scale)), server->size() / scale);
+}
+
 // Window › Zoom and back: the main window lands where it was, with its
-// size, under a window manager that maximizes it.
+// size, under a window manager that maximizes it: straight from where a
+// person left it, and after Window › Minimize and back as the tray, a
+// reminder or a second launch brings it (the window manager maps it where
+// it was).
 TEST_F(WindowScreenFitWindow, TheMainWindowKeepsItsPlaceAfterZoomAndBack) {
     if (!framesWindows()) GTEST_SKIP() << "maximized by a window manager";
     open(QStringLiteral("Light"), true);
     expectInsideWithItsFrame(&window(), "main window");
     const QRect free = window().screen()->availableGeometry();
-    // Where a person left it, where the screen has room for that: smaller
-    // than the screen and off its centre.
-    const QSize chrome = window().frameGeometry().size() - window().size();
-    if (free.width() - chrome.width() > window().minimumWidth() + 80 &&
-        free.height() - chrome.height() > window().minimumHeight() + 60) {
-        const QMargins frame = window().windowHandle()->frameMargins();
-        const QRect left(free.topLeft() + QPoint(40 + frame.left(), 30 + frame.top()),
-                         QSize(free.width() - chrome.width() - 80, free.height() - chrome.height() - 60));
-        window().setGeometry(left);
-        ASSERT_TRUE(spinUntil([&] { return window().geometry() == left; }, 5s))
-            << describe(window().geometry());
-    }
-    const QRect before = window().frameGeometry();
-    triggerMenu("zoom");
-    ASSERT_TRUE(spinUntil(
-        [&] { return window().isMaximized() && window().frameGeometry().size() == free.size(); }, 5s))
-        << "zoomed: frame " << describe(window().frameGeometry()) << " on " << describe(free);
-    triggerMenu("zoom");
+    const QRect before = leftOffCentre(window());
+    const QRect beforeClient = window().geometry();
     const auto back = [&] {
-        const std::optional<QRect> server =
-            test::xWindowGeometry(qEnvironmentVariable("DISPLAY"), window().winId());
-        const qreal scale = window().devicePixelRatioF();
-        const QRect client = window().geometry();
-        return !window().isMaximized() && window().frameGeometry() == before && server &&
-               *server == QRect(QPoint(qRound(client.x() * scale), qRound(client.y() * scale)),
-                                client.size() * scale);
+        return !window().isMaximized() && window().frameGeometry() == before &&
+               onServer(window()) == window().geometry();
     };
-    EXPECT_TRUE(spinUntil(back, 5s)) << "back: frame " << describe(window().frameGeometry()) << ", before "
-                                     << describe(before);
-    // And stays there once everything that follows has run.
+    for (const bool minimizedFirst : {false, true}) {
+        SCOPED_TRACE(minimizedFirst ? "Minimize, back, Zoom and back" : "Zoom and back");
+        if (minimizedFirst) {
+            triggerMenu("minimize");
+            ASSERT_TRUE(spinUntil([&] { return !window().windowHandle()->isExposed(); }, 5s))
+                << "not minimized";
+            delegate->bringMainWindowToFront();
+            ASSERT_TRUE(spinUntil(
+                [&] {
+                    return window().windowHandle()->isExposed() && !window().isMinimized() &&
+                           window().frameGeometry() == before;
+                },
+                5s))
+                << "minimized and back: frame " << describe(window().frameGeometry()) << ", before "
+                << describe(before);
+        }
+        triggerMenu("zoom");
+        // The whole free area, but for a pixel a scaled frame's margins round by.
+        const auto zoomed = [&] {
+            const QSize off = window().frameGeometry().size() - free.size();
+            return window().isMaximized() && std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1;
+        };
+        ASSERT_TRUE(spinUntil(zoomed, 5s))
+            << "zoomed: frame " << describe(window().frameGeometry()) << " on " << describe(free);
+        triggerMenu("zoom");
+        EXPECT_TRUE(spinUntil(back, 5s))
+            << "back: frame " << describe(window().frameGeometry()) << ", before " << describe(before);
+        // And stays there once everything that follows has run.
+        ASSERT_TRUE(test::settleEvents());
+        EXPECT_EQ(describe(window().frameGeometry()), describe(before));
+        if (window().geometry() != beforeClient) {
+            window().setGeometry(beforeClient);
+            ASSERT_TRUE(spinUntil([&] { return window().geometry() == beforeClient; }, 5s));
+        }
+    }
+}
+
+// A size the window manager gives the main window is its own, even one its
+// frame does not fit the screen with: the size it had maximized, which may
+// reach the program only after Zoom back asked for the window back, is
+// followed by the window manager's own answer to that.
+TEST_F(WindowScreenFitWindow, ASizeTheWindowManagerGivesIsItsOwn) {
+    if (!framesWindows()) GTEST_SKIP() << "sized by a window manager";
+    open(QStringLiteral("Light"), true);
+    expectInsideWithItsFrame(&window(), "main window");
+    leftOffCentre(window());
+    const QRect before = window().geometry();
+    const QSize whole = window().screen()->availableGeometry().size();
+    const qreal scale = window().devicePixelRatioF();
+    ASSERT_TRUE(test::xResizeWindow(qEnvironmentVariable("DISPLAY"), window().winId(), whole * scale));
+    ASSERT_TRUE(spinUntil([&] { return window().windowHandle()->geometry().size() != before.size(); }, 5s));
     ASSERT_TRUE(test::settleEvents());
-    EXPECT_EQ(describe(window().frameGeometry()), describe(before));
+    const std::optional<QRect> given = onServer(window());
+    ASSERT_TRUE(given);
+    const auto sized = [](const QSize& size) {
+        return std::to_string(size.width()) + "x" + std::to_string(size.height());
+    };
+    EXPECT_EQ(sized(given->size()), sized(whole)) << "the window lies at " << describe(*given);
+    EXPECT_EQ(describe(window().geometry()), describe(*given));
+}
+
+// A place or a size the program gives the shown main window is kept inside
+// the screen, frame included: a place that reaches past the screen's bottom,
+// and a place chosen for a smaller size than the window's minimum lets it
+// have (as a window centred at its calendar size before its layout raised
+// the minimum), where only the place changes.
+TEST_F(WindowScreenFitWindow, APlaceOrSizeTheProgramGivesIsKeptInsideTheScreen) {
+    open(QStringLiteral("Light"), true);
+    expectInsideWithItsFrame(&window(), "main window");
+    const QRect free = window().screen()->availableGeometry();
+    const QSize chrome = window().frameGeometry().size() - window().size();
+    const QMargins frame = window().windowHandle()->frameMargins();
+    // Half the free height, but no less than the window's minimum.
+    const QSize size = QSize(free.width() - chrome.width() - 40, (free.height() - chrome.height()) / 2)
+                           .expandedTo(window().minimumSize());
+    window().setGeometry(QRect(free.topLeft() + QPoint(frame.left() + 20, frame.top()), size));
+    ASSERT_TRUE(spinUntil([&] { return window().size() == size; }, 5s)) << describe(window().geometry());
+    ASSERT_NO_FATAL_FAILURE(expectInsideWithItsFrame(&window(), "main window"));
+    const int below = free.bottom() + 1 - size.height() / 2;
+    const struct {
+        const char* name;
+        QRect asked;
+    } places[] = {
+        {"a place past the screen's bottom", QRect(QPoint(window().x(), below), size)},
+        // Centred for half the size: the minimum keeps the size, the place reaches past the bottom.
+        {"a place for a size below the minimum",
+         QRect(QPoint(window().x(), below - size.height() / 4), QSize(size.width(), size.height() / 2))},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        if (window().minimumHeight() < size.height()) window().setMinimumHeight(size.height());
+        window().setGeometry(place.asked);
+        ASSERT_TRUE(test::settleEvents());
+        const auto inside = [&] {
+            // What the X server shows is where the window lies.
+            return free.contains(window().frameGeometry()) &&
+                   (QGuiApplication::platformName() != QLatin1String("xcb") ||
+                    onServer(window()) == window().geometry());
+        };
+        EXPECT_TRUE(spinUntil(inside, 5s)) << "frame " << describe(window().frameGeometry()) << " on "
+                                           << describe(free) << ", asked " << describe(place.asked);
+        EXPECT_EQ(window().size().height(), size.height());
+    }
 }
 
 // Dialogs over the main window as the X server shows the screen (the test's

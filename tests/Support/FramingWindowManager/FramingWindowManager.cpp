@@ -11,6 +11,9 @@
 // once, as a window manager's maximize button does), it gives the window
 // the whole screen under a title bar with no edges, as openbox draws a
 // maximized window, and puts it back where it was when asked to restore it.
+// A window that asks to be iconified (WM_CHANGE_STATE) is unmapped and its
+// WM_STATE reads Iconic until it asks to be mapped again, as ICCCM has it;
+// mapped again, it keeps the place it had.
 //
 //   orvu_test_framing_wm        returns once it manages the display; it
 //                               ends when the X server goes
@@ -25,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -52,8 +56,12 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 struct Atoms {
     xcb_atom_t supported, frameExtents, requestFrameExtents, supportingCheck, name, utf8, state;
-    xcb_atom_t netState, maximizedVert, maximizedHorz;
+    xcb_atom_t netState, maximizedVert, maximizedHorz, changeState;
 };
+
+// WM_STATE's states (ICCCM 4.1.3.1).
+constexpr uint32_t kNormalState = 1;
+constexpr uint32_t kIconicState = 3;
 
 // A client rectangle.
 struct Rect {
@@ -103,9 +111,13 @@ void announce(xcb_connection_t* connection, xcb_window_t window) {
                    reinterpret_cast<const char*>(&event));
 }
 
+// The windows iconified now: mapped again, they keep the place they had.
+std::set<xcb_window_t> iconified;
+
 void map(xcb_connection_t* connection, const Atoms& atoms, xcb_window_t window) {
     setExtents(connection, atoms, window);
-    if (!staticGravity(connection, window)) {
+    const bool restored = iconified.erase(window) > 0;
+    if (!restored && !staticGravity(connection, window)) {
         // The position the client gave is its frame's.
         xcb_get_geometry_reply_t* geometry =
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
@@ -115,11 +127,21 @@ void map(xcb_connection_t* connection, const Atoms& atoms, xcb_window_t window) 
             xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
         }
     }
-    const uint32_t normalState[] = {1, XCB_NONE};
+    const uint32_t normalState[] = {kNormalState, XCB_NONE};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.state, atoms.state, 32, 2,
                         normalState);
     xcb_map_window(connection, window);
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+}
+
+// A client's WM_CHANGE_STATE to Iconic: the window leaves the screen, and
+// its WM_STATE says so, until its next map request.
+void iconify(xcb_connection_t* connection, const Atoms& atoms, xcb_window_t window) {
+    const uint32_t iconicState[] = {kIconicState, XCB_NONE};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.state, atoms.state, 32, 2,
+                        iconicState);
+    iconified.insert(window);
+    xcb_unmap_window(connection, window);
 }
 
 void configure(xcb_connection_t* connection, const xcb_configure_request_event_t& request) {
@@ -213,7 +235,8 @@ int main() {
                       atom(connection, "WM_STATE"),
                       atom(connection, "_NET_WM_STATE"),
                       atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                      atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+                      atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                      atom(connection, "WM_CHANGE_STATE")};
     const xcb_window_t check = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, check, root, -1, -1, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
@@ -247,6 +270,8 @@ int main() {
                 const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
                 if (message->type == atoms.requestFrameExtents)
                     setExtents(connection, atoms, message->window);
+                if (message->type == atoms.changeState && message->data.data32[0] == kIconicState)
+                    iconify(connection, atoms, message->window);
                 if (message->type == atoms.netState) {
                     const uint32_t action = message->data.data32[0];
                     const bool named = message->data.data32[1] == atoms.maximizedVert ||

@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/SeriesDayRows.h"
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "OrvuUI/Editor/EventEditorWeekday.h"
@@ -322,7 +323,7 @@ void InspectorRepeatRows::refresh() {
     m_mode->setSelection(static_cast<int>(mode));
     m_mode->setFace(modeLabel(mode));
     // An occurrence belongs to its series: it cannot stop repeating here.
-    const bool isOccurrence = controller->event() && controller->event()->recurringEventID().has_value();
+    const bool isOccurrence = controller->event() && SeriesDayRows::isOccurrence(*controller->event());
     if (QAction* never = m_mode->option(static_cast<int>(EventEditorRecurrenceMode::never)))
         never->setEnabled(!isOccurrence);
 

@@ -223,7 +223,7 @@ TEST_F(TaskFocusActionsTest, TheFocusToggleBooksThePlacementAndRemovesTheDaysBlo
     EXPECT_TRUE(started.empty()) << "booking a placed task starts no session";
     EXPECT_TRUE(pomodoro->clock().isIdle());
 
-    // That day's earlier block is over by 15:00; switching focus off leaves it.
+    // That day's earlier block is over by 09:30; switching focus off removes it too.
     const auto over = addFocusBlock(QStringLiteral("early"), QStringLiteral("t2"),
                                     warsaw("2026-03-03T08:00:00"), warsaw("2026-03-03T09:00:00"));
     mainContext->save();
@@ -234,10 +234,12 @@ TEST_F(TaskFocusActionsTest, TheFocusToggleBooksThePlacementAndRemovesTheDaysBlo
     ASSERT_EQ(placedRow->row().focusDayBlockIDs.size(), 2);
     placedRow->focusActionButton()->click();
     for (const auto& block : storedBlocks()) EXPECT_TRUE(block->isDeleted()) << block->id().toStdString();
-    EXPECT_FALSE(over->isDeleted());
+    EXPECT_TRUE(over->isDeleted()) << "the block already over went too";
     shown.reload();
     ASSERT_NE(row(shown, "t2"), nullptr);
-    EXPECT_EQ(row(shown, "t2")->row().focusDayBlockIDs, QStringList{over->id()});
+    EXPECT_TRUE(row(shown, "t2")->row().focusDayBlockIDs.isEmpty());
+    EXPECT_EQ(row(shown, "t2")->focusActionButton()->toolTip(), QStringLiteral("Focus on This Task"))
+        << "the row's Focus button reads off";
 }
 
 }  // namespace

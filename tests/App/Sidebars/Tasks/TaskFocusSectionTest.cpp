@@ -97,30 +97,48 @@ TEST_F(TaskFocusSectionTest, FocusOnBooksThePlacementAtLeastTenMinutesLongAndThe
               QStringLiteral("Today \u00B7 14:00\u201314:10 \u00B7 Private"));
 }
 
-TEST_F(TaskFocusSectionTest, FocusOffRemovesOnlyTheDaysBlocksThatHaveNotEnded) {
-    // 10:05 now: one block this morning is over, one this afternoon is ahead,
-    // and tomorrow's is of another day.
-    const auto over = addFocusBlock("f1", "t1", warsaw("2026-03-02T08:00:00"), warsaw("2026-03-02T09:00:00"));
-    const auto ahead =
-        addFocusBlock("f2", "t1", warsaw("2026-03-02T15:00:00"), warsaw("2026-03-02T16:00:00"));
-    const auto tomorrow =
-        addFocusBlock("f3", "t1", warsaw("2026-03-03T09:00:00"), warsaw("2026-03-03T10:00:00"));
-    mainContext->save();
-    makeModel();
-    inspect(placed("2026-03-02T15:00:00", "2026-03-02T16:00:00"));
-    EXPECT_EQ(model->sameDayBlocks().size(), 2u);
-    TaskFocusSection& shown = shownSection();
-    ASSERT_NE(shown.toggle(), nullptr);
-    ASSERT_TRUE(shown.toggle()->isChecked());
+// Switched off, by a click or by the keyboard, the toggle removes every
+// block of the placement's day, one already over too, and reads off.
+TEST_F(TaskFocusSectionTest, FocusOffRemovesEveryBlockOfTheDayAndTheToggleReadsOff) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by the space key" : "by a click");
+        // 10:05 now: one block this morning is over, one this afternoon is
+        // ahead, and tomorrow's is of another day.
+        const QString tag = byKey ? QStringLiteral("k") : QStringLiteral("m");
+        const auto over = addFocusBlock(tag + QStringLiteral("1"), "t1", warsaw("2026-03-02T08:00:00"),
+                                        warsaw("2026-03-02T09:00:00"));
+        const auto ahead = addFocusBlock(tag + QStringLiteral("2"), "t1", warsaw("2026-03-02T15:00:00"),
+                                         warsaw("2026-03-02T16:00:00"));
+        const auto tomorrow = addFocusBlock(tag + QStringLiteral("3"), "t1", warsaw("2026-03-03T09:00:00"),
+                                            warsaw("2026-03-03T10:00:00"));
+        mainContext->save();
+        makeModel();
+        inspect(placed("2026-03-02T15:00:00", "2026-03-02T16:00:00"));
+        EXPECT_EQ(model->sameDayBlocks().size(), 2u);
+        TaskFocusSection& shown = shownSection();
+        ASSERT_NE(shown.toggle(), nullptr);
+        ASSERT_TRUE(shown.toggle()->isChecked());
+        EXPECT_EQ(shown.toggle()->toolTip(), QStringLiteral("Stop Focus Block"));
 
-    QTest::mouseClick(shown.toggle(), Qt::LeftButton);
-    QStringList left;
-    for (const auto& block : blocksOfTask()) left << block->id();
-    EXPECT_EQ(left, (QStringList{over->id(), tomorrow->id()})) << "the afternoon's block alone went";
-    ASSERT_NE(shown.toggle(), nullptr);
-    EXPECT_TRUE(shown.toggle()->isChecked()) << "the morning's block still lies on that day";
-    EXPECT_EQ(model->nextBlock()->eventID, tomorrow->id());
-    (void)ahead;
+        if (byKey) {
+            shown.toggle()->setFocus();
+            QTest::keyClick(shown.toggle(), Qt::Key_Space);
+        } else {
+            QTest::mouseClick(shown.toggle(), Qt::LeftButton);
+        }
+        for (const auto& block : blocksOfTask())
+            EXPECT_NE(block->id(), over->id()) << "the morning's block, already over, went too";
+        for (const auto& block : blocksOfTask()) EXPECT_NE(block->id(), ahead->id());
+        EXPECT_TRUE(model->sameDayBlocks().empty());
+        ASSERT_NE(shown.toggle(), nullptr);
+        EXPECT_FALSE(shown.toggle()->isChecked()) << "the toggle reads off";
+        EXPECT_EQ(shown.toggle()->toolTip(), QStringLiteral("Focus on This Task"));
+        ASSERT_TRUE(model->nextBlock());
+        EXPECT_EQ(model->nextBlock()->eventID, tomorrow->id()) << "another day's block stays";
+        // The next round starts from the task's own blocks only.
+        mainContext->remove(tomorrow);
+        mainContext->save();
+    }
 }
 
 TEST_F(TaskFocusSectionTest, TheTileShowsTheBlockUnderWayOpensItAndRemovesIt) {
