@@ -142,16 +142,18 @@ QCoro::Task<Body> executeOnce(SharedState shared, Prepared query, bool allowsEmp
 }
 
 // The writes of an event, which the durable queue of changes sends and
-// sends again: Google acts on one as it receives it and may answer later
-// than the request timeout, so its answer is awaited for all the time the
-// deadline leaves. A second send while the first is still being answered
-// would only meet its outcome again; when the deadline ends the call, the
-// queue's next send of the change is the retry.
-bool awaitsItsWholeAnswer(const QString& endpoint) {
-    static const QStringList kEventWrites = {QStringLiteral("events.insert"), QStringLiteral("events.patch"),
-                                             QStringLiteral("events.update"), QStringLiteral("events.delete"),
-                                             QStringLiteral("events.move")};
-    return kEventWrites.contains(endpoint);
+// sends again, and the insert of a calendar, which is sent once: Google acts
+// on one as it receives it and may answer later than the request timeout,
+// so its answer is awaited for all the time the deadline leaves. A second
+// send while the first is still being answered would only meet its outcome
+// again; when the deadline ends the call, the queue's next send of the
+// change is the retry. A calendar insert given up on early would tell the
+// user it failed while Google made the calendar.
+bool awaitsItsWholeAnswer(const QString& apiMethod) {
+    static const QStringList kWrites = {QStringLiteral("events.insert"), QStringLiteral("events.patch"),
+                                        QStringLiteral("events.update"), QStringLiteral("events.delete"),
+                                        QStringLiteral("events.move"),   QStringLiteral("calendars.insert")};
+    return kWrites.contains(apiMethod);
 }
 
 // One attempt under a hard deadline of the time the total deadline leaves
@@ -310,7 +312,7 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
                                                                  "receive the account's access token"));
     const QString endpoint = endpointName(query, fallbackEndpoint);
     const GoogleRequestTimeoutPolicy policy = effectivePolicy(shared->timeoutPolicy, endpoint);
-    const bool awaitsWholeAnswer = awaitsItsWholeAnswer(endpoint);
+    const bool awaitsWholeAnswer = awaitsItsWholeAnswer(query.apiMethod);
     const Clock::Duration start = shared->clock->monotonicNow();
     const auto mark = std::make_shared<SendMark>();
     if (replay == Replay::NotAfterSending) retryPolicies = notAfterSending(std::move(retryPolicies), mark);

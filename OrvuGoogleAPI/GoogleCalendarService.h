@@ -41,7 +41,8 @@ class UserDefaults;
 // with the caller's policies runs under the total deadline, each attempt
 // under a hard deadline of the time that is left, and ended sooner when its
 // connection stays idle for the request timeout, except for an event write
-// (events.insert, patch, update, delete, move), whose answer is awaited as
+// (events.insert, patch, update, delete, move) and a calendar insert
+// (calendars.insert, sent once), whose answer is awaited as
 // long as the deadline lets it: Google acts on a write as it receives it
 // and may answer late, so it is not sent again while its answer may still
 // come, and when the deadline ends the call the durable queue's next send

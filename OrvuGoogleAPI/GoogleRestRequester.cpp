@@ -1,5 +1,6 @@
 #include "OrvuGoogleAPI/GoogleRestRequester.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -134,9 +135,11 @@ QCoro::Task<QByteArray> GoogleRestRequester::guardedAttempt(std::shared_ptr<cons
     const std::shared_ptr<Clock> clock = shared->clock;
     const double limit = shared->timeoutPolicy.totalDeadline -
                          std::chrono::duration<double>(clock->monotonicNow() - start).count();
+    const std::optional<double> idleLimit =
+        replay == Replay::NotAfterSending ? std::optional<double>(std::max(limit, 0.0)) : std::nullopt;
     std::function<QCoro::Task<QByteArray>(CancellationToken)> operation =
-        [shared, request, check, progress](CancellationToken attemptToken) {
-            return performAttempt(shared, request, check, progress, attemptToken);
+        [shared, request, check, progress, idleLimit](CancellationToken attemptToken) {
+            return performAttempt(shared, request, check, progress, attemptToken, idleLimit);
         };
     std::optional<QByteArray> body;
     std::exception_ptr failure;
@@ -156,7 +159,8 @@ QCoro::Task<QByteArray> GoogleRestRequester::guardedAttempt(std::shared_ptr<cons
 QCoro::Task<QByteArray> GoogleRestRequester::performAttempt(std::shared_ptr<const Shared> shared,
                                                             Request request, AnswerCheck check,
                                                             std::shared_ptr<AttemptProgress> progress,
-                                                            CancellationToken cancellation) {
+                                                            CancellationToken cancellation,
+                                                            std::optional<double> idleLimit) {
     QCoro::Task<QString> tokenRequest = shared->tokenProvider->accessToken(shared->account);
     const QString accessToken = co_await std::move(tokenRequest);
     cancellation.throwIfCancelled();
@@ -167,7 +171,7 @@ QCoro::Task<QByteArray> GoogleRestRequester::performAttempt(std::shared_ptr<cons
     http.method = request.method;
     http.url = request.url;
     http.timeout = std::chrono::milliseconds(
-        static_cast<qint64>(std::ceil(shared->timeoutPolicy.requestTimeout * 1000.0)));
+        static_cast<qint64>(std::ceil(idleLimit.value_or(shared->timeoutPolicy.requestTimeout) * 1000.0)));
     http.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + accessToken.toUtf8()});
     if (request.jsonBody) {
         http.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});

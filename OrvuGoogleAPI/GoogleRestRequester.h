@@ -39,7 +39,10 @@ namespace orvu {
 // when Google cannot have acted on it: a 429, a failure before the request
 // went out (token, permit, no network, unknown host). Once it may have
 // reached Google (a timed-out attempt, a lost connection, a 5xx) its failure
-// is final.
+// is final. Google acts on such a request as it receives it and may answer
+// later than the request timeout, so its answer is awaited for all the time
+// the total deadline leaves: a caller told it failed while Google made what
+// it asked for would make it again.
 //
 // Holds only constants; copies share the same collaborators. Calls run on
 // the clock's (and the transport's) thread. An attempt that its deadline or
@@ -131,10 +134,13 @@ private:
     static QCoro::Task<QByteArray> guardedAttempt(std::shared_ptr<const Shared> shared, Request request,
                                                   Replay replay, AnswerCheck check, Clock::Duration start,
                                                   CancellationToken cancellation);
+    // `idleLimit`: how long, in seconds, the connection may stay idle; the
+    // policy's request timeout when absent.
     static QCoro::Task<QByteArray> performAttempt(std::shared_ptr<const Shared> shared, Request request,
                                                   AnswerCheck check,
                                                   std::shared_ptr<AttemptProgress> progress,
-                                                  CancellationToken cancellation);
+                                                  CancellationToken cancellation,
+                                                  std::optional<double> idleLimit = std::nullopt);
 
     std::shared_ptr<const Shared> m_shared;
 };

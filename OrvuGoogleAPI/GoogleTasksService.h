@@ -25,7 +25,8 @@ namespace orvu {
 // presets within the timeout policy's total deadline, attempts ended by an
 // idle connection or the time left, the account's Tasks rate-limiter permit, and one
 // re-authorisation after a 401. Task insert is a non-idempotent POST: it is
-// not sent again once it may have reached Google.
+// not sent again once it may have reached Google, and its answer is awaited
+// for all the time the total deadline leaves.
 //
 // Failures: AppError::api 429 "Rate limit exceeded. Try again later." for a
 // 429 or a rate-limited 403; AppError::authentication for a 403 naming

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -524,6 +525,30 @@ TEST_F(GoogleCalendarServiceWritesTest, CalendarWritesSendOnlyWhatTheyAreGiven) 
     EXPECT_EQ(Json::parse(requestsTo("POST")[0].body),
               Json::parse(R"({"summary":"Trips","timeZone":"Europe/Oslo"})"));
     EXPECT_TRUE(fake.hasCalendar(created.id.toStdString()));
+}
+
+// A calendar insert is sent once, and Google makes the calendar as it
+// receives it: an answer later than the request timeout is awaited, so the
+// caller is not told it failed while the calendar a fetch meanwhile lists is
+// Google's.
+TEST_F(GoogleCalendarServiceWritesTest, ACalendarInsertAnsweredLateIsAwaitedOnceAndReturnsTheCalendar) {
+    test::HeldAnswers held(google.server(), "POST", FakeGoogleCalendar::kCalendarsPath);
+    auto service = makeService();
+    test::Pending<GoogleCalendar> call(service->createCalendar("Trips", "Europe/Oslo"));
+    ASSERT_TRUE(test::spinUntil([&] { return held.served() == 1; }));
+
+    const QList<GoogleCalendar> listed = result(service->fetchCalendars());
+    const auto trips = std::count_if(listed.begin(), listed.end(),
+                                     [](const GoogleCalendar& c) { return c.summary == "Trips"; });
+    EXPECT_EQ(trips, 1) << "Google has it before it answers";
+    clock->advance(std::chrono::seconds(25));
+    held.open();
+    runToEnd(call);
+
+    ASSERT_FALSE(call.error()) << test::describe(call.error());
+    EXPECT_EQ(call.value()->summary, "Trips");
+    EXPECT_TRUE(fake.hasCalendar(call.value()->id.toStdString()));
+    EXPECT_EQ(requestsTo("POST").size(), 1u);
 }
 
 TEST_F(GoogleCalendarServiceWritesTest, CalendarCreationAndChannelWatchAreNeverRetried) {

@@ -11,6 +11,7 @@
 #include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleTasksService.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
+#include "Support/HeldAnswers.h"
 #include "Support/TricklingServer.h"
 
 namespace orvu {
@@ -512,7 +513,8 @@ TEST_F(GoogleTasksServiceTest, InsertIsNotSentAgainOnceItMayHaveReachedGoogle) {
             const auto timedOut = test::failureOf<AppError>(call);
             ASSERT_TRUE(timedOut);
             EXPECT_EQ(timedOut->networkFailure().code, -1001);
-            EXPECT_NEAR(test::elapsedSeconds(*m_clock, start), 20.0, 0.01);
+            // Its answer is awaited for the whole deadline, never sent again.
+            EXPECT_NEAR(test::elapsedSeconds(*m_clock, start), 45.0, 0.01);
             EXPECT_TRUE(m_google.server().waitForClientClosed(closedBefore + 1));
             closedBefore = m_google.server().clientClosedCount();
         }
@@ -526,6 +528,37 @@ TEST_F(GoogleTasksServiceTest, InsertIsNotSentAgainOnceItMayHaveReachedGoogle) {
     finish(service().patchTask("L1", "t9", QString("Renamed"), NotesChange::unchanged(), std::nullopt,
                                DueChange::unchanged()));
     EXPECT_EQ(requests().size(), 2u) << "a patch may be sent again";
+}
+
+// Google makes the task as it receives the insert, and the insert is never
+// sent again: an answer later than the request timeout (20 s without a byte)
+// is awaited within the deadline and gives the caller the task a fetch
+// meanwhile lists once; the task's next edit goes once with its latest state.
+TEST_F(GoogleTasksServiceTest, AnInsertAnsweredLateIsAwaitedOnceAndGivesTheTaskAFetchMeanwhileListed) {
+    std::optional<test::HeldAnswers> held;
+    held.emplace(m_google.server(), "POST", FakeGoogleTasks::kTasksPattern);
+    test::Pending<GoogleTask> call(
+        service().insertTask("L1", "Pay rent", std::nullopt, std::nullopt, std::nullopt));
+    ASSERT_TRUE(test::spinUntil([&] { return held->served() == 1; }));
+
+    const QList<GoogleTask> listed = finish(service().fetchTasks("L1", std::nullopt));
+    ASSERT_EQ(listed.size(), 1) << "Google has it before it answers";
+    m_clock->advance(25s);
+    held->open();
+    drive(call);
+
+    ASSERT_FALSE(call.error()) << "the insert was given up on while Google made the task";
+    EXPECT_EQ(call.value()->id, listed[0].id) << "the task the fetch listed, not another";
+    held.reset();
+    finish(service().patchTask("L1", call.value()->id, QString("Pay rent today"), NotesChange::unchanged(),
+                               std::nullopt, DueChange::unchanged()));
+    std::vector<std::string> writes;
+    for (const auto& request : requests())
+        if (request.method != "GET") writes.push_back(request.method);
+    EXPECT_EQ(writes, (std::vector<std::string>{"POST", "PATCH"})) << "one send each";
+    const auto stored = m_tasks.tasks("L1");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].value("title", ""), "Pay rent today");
 }
 
 TEST_F(GoogleTasksServiceTest, AHangingRouteEndsTimedOutAtTheTotalDeadlineAndEveryConnectionCloses) {

@@ -7,10 +7,17 @@
 #include "OrvuSync/TaskSyncCoordinator.h"
 #include "RepositoryTest.h"
 #include "Support/Coro.h"
+#include "Support/HeldAnswers.h"
 #include "Support/HeldRoute.h"
 
 namespace orvu::test {
 namespace {
+
+// Awaits `call` and keeps its answer in `*answer`.
+QCoro::Task<void> keepAnswer(QCoro::Task<bool> call, std::shared_ptr<std::optional<bool>> answer) {
+    const bool value = co_await std::move(call);
+    *answer = value;
+}
 
 class CalendarRepositoryCalendarsTest : public RepositoryTest {
 protected:
@@ -237,6 +244,37 @@ TEST_F(CalendarRepositoryCalendarsTest, CreatingAndDeletingGoToGoogleFirstAndABl
     EXPECT_FALSE(calendars.hasCalendar(made.front()->googleID().toStdString()));
 }
 
+// Google makes the calendar as it receives the insert, which is sent once,
+// and answers after the client's own time-out (20 s without a byte); a fetch
+// of the calendar list meanwhile stores the calendar. The answer is awaited:
+// the creation succeeds without a failure notice and the store holds the
+// calendar once.
+TEST_F(CalendarRepositoryCalendarsTest, ACreationAnsweredLateIsSentOnceAndAFetchMeanwhileLeavesOneCalendar) {
+    HeldAnswers inserts(google.server(), "POST", FakeGoogleCalendar::kCalendarsPath);
+    SyncDriver driver(clock, transport, repository->syncActor());
+    driver.heldRequests = [&] { return inserts.held(*transport); };
+    const auto created = std::make_shared<std::optional<bool>>();
+    auto creation = keepAnswer(repository->createCalendar("Trips", std::nullopt, "a@x"), created);
+    driver.settle([&] { return inserts.served() == 1; }, "Google to take the insert");
+    // From here the clock moves only as the test says: the answer comes 25 s on.
+    driver.heldRequests = [] { return 0; };
+
+    driver.run(repository->syncAll());
+    const auto trips = [&] {
+        mainContext->processPendingChanges();
+        return mainContext->fetch<Calendar>({Predicate::field("name") == QStringLiteral("Trips")});
+    };
+    ASSERT_EQ(trips().size(), 1u) << "the fetch meanwhile stores Google's calendar";
+    clock->advance(std::chrono::seconds(25));
+    inserts.open();
+    driver.settle([&] { return created->has_value(); }, "the creation to end");
+
+    EXPECT_TRUE(created->value_or(false)) << "a creation Google made reads as failed";
+    EXPECT_TRUE(failures.empty()) << failures.front().value("message").toString().toStdString();
+    EXPECT_EQ(trips().size(), 1u);
+    EXPECT_EQ(google.server().requests("POST", FakeGoogleCalendar::kCalendarsPath).size(), 1u);
+}
+
 TEST_F(CalendarRepositoryCalendarsTest, ARefusedCreationIsAnnouncedUnderTheRequestItWasAskedWith) {
     for (const QString& requestID : {QStringLiteral("sheet-7"), QString()}) {
         failures.clear();
@@ -245,7 +283,8 @@ TEST_F(CalendarRepositoryCalendarsTest, ARefusedCreationIsAnnouncedUnderTheReque
             .enqueue(FakeGoogle::googleError(403, "forbidden", "Not allowed"));
         EXPECT_FALSE(drive(repository->createCalendar("Side project", std::nullopt, "a@x", requestID)));
         ASSERT_EQ(failures.size(), 1u);
-        EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't create calendar \"Side project\": "));
+        EXPECT_TRUE(
+            failures[0]["message"].toString().startsWith("Couldn't create calendar \"Side project\": "));
         // Without a request the announcement carries no identifier at all.
         EXPECT_EQ(failures[0].contains("requestID"), !requestID.isEmpty());
         EXPECT_EQ(failures[0].value("requestID").toString(), requestID);

@@ -1,5 +1,9 @@
+#include <atomic>
+#include <memory>
+
 #include "OrvuCore/Event/Event.h"
 #include "RepositoryTest.h"
+#include "Support/HeldAnswers.h"
 #include "Support/HeldRoute.h"
 #include "Support/SyncDriver.h"
 
@@ -162,6 +166,43 @@ TEST_F(CalendarRepositoryMoveTest, AFailedSourceDeleteRemovesTheCopyAndKeepsTheS
     EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't move \"Lunch\": "));
     // Google holds the event once, where it was.
     EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "confirmed");
+}
+
+// Google deletes the source of a move across accounts but its answer is
+// lost, and meanwhile the user deletes the event here. The user wants it
+// nowhere: the copy in the other account is taken back, not kept as the
+// event's new home, and the store keeps no row of it.
+TEST_F(CalendarRepositoryMoveTest,
+       AMoveWhoseEventIsDeletedHereWhileTheSourcesDeletionGoesUnansweredTakesItsCopyBack) {
+    // Only the move's deletion of the source: the user's later one is answered.
+    HeldAnswers sourceDeletion(
+        google.server(), "DELETE", FakeGoogleCalendar::kEventPath,
+        [first = std::make_shared<std::atomic<int>>(0)](const RecordedRequest& request) {
+            return request.path.find("/calendars/primary/") != std::string::npos && (*first)++ == 0;
+        });
+    SyncDriver driver(clock, transport, repository->syncActor());
+    driver.heldRequests = [&] { return sourceDeletion.held(*transport); };
+    std::optional<bool> moved;
+    auto move = [](QCoro::Task<bool> call, std::optional<bool>* answer) -> QCoro::Task<void> {
+        *answer = co_await std::move(call);
+    }(repository->moveSingleEvent(event, "team", "a@x", "b@x"), &moved);
+    driver.settle([&] { return sourceDeletion.served() == 1; }, "Google to delete the source");
+    const std::string copyID =
+        Json::parse(google.server().requests("POST", "/calendar/v3/calendars/team/events").at(0).body)
+            .value("id", "");
+    ASSERT_EQ(calendars.event("team", copyID)->value("status", ""), "confirmed");
+
+    repository->deleteEvent(event);
+    // The source's answer never comes: the client gives up on it.
+    driver.settle([&] { return moved.has_value() && repository->backgroundWritesInFlight() == 0; },
+                  "the move and the deletion to end");
+    sourceDeletion.open();
+    driver.settle([&] { return repository->backgroundWritesInFlight() == 0; });
+
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
+    EXPECT_TRUE(calendars.liveEvents("team").empty()) << "the copy stays in the other account";
+    mainContext->processPendingChanges();
+    EXPECT_EQ(mainContext->fetchCount<Event>(), 0) << "the deleted event came back";
 }
 
 TEST_F(CalendarRepositoryMoveTest, ARepeatedMoveAcrossAccountsTakesTheCopyAnEarlierAttemptMade) {
