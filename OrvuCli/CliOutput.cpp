@@ -4,9 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Text/UnicodeCategories.h"
 
 namespace orvu {
+
+QString cliText(const char* english) {
+    return localized("OrvuCli", QString::fromUtf8(english));
+}
 
 namespace {
 

@@ -10,6 +10,11 @@ namespace orvu {
 // questions to the user, asked only when both standard input and standard
 // error are terminals. The streams are the process's unless a caller gives
 // others.
+// A text meant for people (help, messages, the text answers) in the
+// interface language: `english` looked up in the context "OrvuCli". Machine
+// forms (--json keys, ids, option names) are never looked up.
+QString cliText(const char* english);
+
 class CliOutput {
 public:
     explicit CliOutput(bool json, std::FILE* out = stdout, std::FILE* err = stderr, std::FILE* in = stdin);

@@ -1,5 +1,7 @@
 #include "OrvuCli/CliParser.h"
 
+#include "OrvuCli/CliOutput.h"
+
 namespace orvu {
 
 namespace {
@@ -58,7 +60,7 @@ Result parseCommand(const CliCommand& command, const QStringList& rest, bool jso
             continue;
         }
         if (!argument.startsWith(u"--"))
-            return usageError(QStringLiteral("unknown option \u2018%1\u2019").arg(argument), &command,
+            return usageError(cliText("unknown option \u2018%1\u2019").arg(argument), &command,
                               invocation.json);
 
         const qsizetype equals = argument.indexOf(u'=');
@@ -74,8 +76,7 @@ Result parseCommand(const CliCommand& command, const QStringList& rest, bool jso
         const bool local = !option;
         if (local) option = optionNamed(command.localOptions, name);
         if (!option)
-            return usageError(QStringLiteral("unknown option \u2018%1\u2019").arg(name), &command,
-                              invocation.json);
+            return usageError(cliText("unknown option \u2018%1\u2019").arg(name), &command, invocation.json);
         QVariantMap& values = local ? invocation.localValues : invocation.arguments;
         if (values.contains(option->key))
             return usageError(QStringLiteral("%1 is given twice").arg(name), &command, invocation.json);
@@ -140,20 +141,18 @@ CliParser::Result CliParser::parse(const QStringList& arguments, const QList<Cli
         }
         qsizetype commandIndex = i;
         if (argument == u"--") {
-            if (i + 1 >= arguments.size())
-                return usageError(QStringLiteral("no command given"), nullptr, json);
+            if (i + 1 >= arguments.size()) return usageError(cliText("no command given"), nullptr, json);
             commandIndex = i + 1;
         } else if (argument.startsWith(u'-')) {
-            return usageError(
-                QStringLiteral("unknown option \u2018%1\u2019").arg(argument.section(u'=', 0, 0)), nullptr,
-                json);
+            return usageError(cliText("unknown option \u2018%1\u2019").arg(argument.section(u'=', 0, 0)),
+                              nullptr, json);
         }
         const QString& name = arguments.at(commandIndex);
         for (const CliCommand& command : commands)
             if (command.name == name) return parseCommand(command, arguments.mid(commandIndex + 1), json);
-        return usageError(QStringLiteral("unknown command \u2018%1\u2019").arg(name), nullptr, json);
+        return usageError(cliText("unknown command \u2018%1\u2019").arg(name), nullptr, json);
     }
-    return usageError(QStringLiteral("no command given"), nullptr, json);
+    return usageError(cliText("no command given"), nullptr, json);
 }
 
 }  // namespace orvu

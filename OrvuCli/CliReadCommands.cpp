@@ -8,6 +8,7 @@
 #include "OrvuCli/CliSnippetImage.h"
 #include "OrvuCli/CliStoredEvents.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Text/Localization.h"
 #include "OrvuIntents/Entities/CalendarEntity.h"
 #include "OrvuIntents/Entities/EventEntity.h"
 #include "OrvuIntents/SnippetViews/TodayEventsSnippet.h"
@@ -23,7 +24,7 @@ const QString kNotify = QStringLiteral("notify");
 
 CliOption atOption() {
     return {kAt, CliOption::Kind::text, QStringLiteral("TIME"),
-            QStringLiteral("Answer for this moment (ISO 8601 with a zone) instead of now")};
+            cliText("Answer for this moment (ISO 8601 with a zone) instead of now")};
 }
 
 // The moment to answer for: --at, else the clock's now; nullopt (after a
@@ -94,7 +95,7 @@ int runToday(const CliInvocation& invocation, CliOutput& output, const CliEnviro
     if (invocation.hasLocalFlag(kNotify) &&
         !CliNotifier::notify(environment.bus(), QStringLiteral("Today\u2019s Events"), outcome.dialog.full))
         status = output.fail(QStringLiteral("app.quillet.orvu.Error.NotificationFailed"),
-                             QStringLiteral("The answer could not be shown as a notification."));
+                             cliText("The answer could not be shown as a notification."));
     return status;
 }
 
@@ -154,7 +155,7 @@ int runEvents(const CliInvocation& invocation, CliOutput& output, const CliEnvir
     const EventEntityQuery query(environment.snapshotDirectory);
     const bool searching = invocation.localValues.contains(kSearch);
     if (searching && !invocation.positionals.isEmpty())
-        return output.badUsage(QStringLiteral("events takes --search or ids, not both"));
+        return output.badUsage(cliText("events takes --search or ids, not both"));
 
     if (searching) {
         const QString text = invocation.localText(kSearch);
@@ -164,7 +165,7 @@ int runEvents(const CliInvocation& invocation, CliOutput& output, const CliEnvir
         // it runs, adds every stored event whose title matches.
         const std::vector<EventEntity> found = withStoredEvents(
             query.entities(text), CliStoredEvents(environment).matching(text), EventEntityQuery::kMatchLimit);
-        printEvents(found, QStringLiteral("No event matches \u2018%1\u2019.").arg(text), invocation, output);
+        printEvents(found, cliText("No event matches \u2018%1\u2019.").arg(text), invocation, output);
         return 0;
     }
     if (!invocation.positionals.isEmpty()) {
@@ -189,14 +190,14 @@ int runEvents(const CliInvocation& invocation, CliOutput& output, const CliEnvir
             if (!known && !missing.contains(id)) missing.append(u'\u2018' + id + u'\u2019');
         }
         if (missing.isEmpty()) return 0;
-        return output.fail(QStringLiteral("app.quillet.orvu.Error.EventNotFound"),
-                           missing.size() == 1
-                               ? QStringLiteral("No saved event has the id %1.").arg(missing.first())
-                               : QStringLiteral("No saved events have the ids %1.").arg(missing.join(u", ")));
+        return output.fail(
+            QStringLiteral("app.quillet.orvu.Error.EventNotFound"),
+            localizedCount("OrvuCli", QStringLiteral("No saved events have the ids %1."), int(missing.size()))
+                .arg(missing.join(u", ")));
     }
     const std::optional<Date> now = answerMoment(invocation, environment);
     if (!now) return badAt(invocation, output);
-    printEvents(query.suggestedEntities(*now), QStringLiteral("No upcoming events."), invocation, output);
+    printEvents(query.suggestedEntities(*now), cliText("No upcoming events."), invocation, output);
     return 0;
 }
 
@@ -207,7 +208,7 @@ QStringList todayItemLines(const TodayContent& content) {
     const SnippetFormat& format = content.format;
     std::vector<QStringList> rows;
     for (const TodaySnippetModel::AllDay& item : model.allDay)
-        rows.push_back({QStringLiteral("All day"), item.title});
+        rows.push_back({cliText("All day"), item.title});
 
     std::vector<TodaySnippetModel::Row> timed = model.past;
     const auto kind = model.hero.kind;
@@ -223,7 +224,7 @@ QStringList todayItemLines(const TodayContent& content) {
         QString title = row.title;
         if (row.location && !row.location->trimmed().isEmpty())
             title += QStringLiteral(" \u00B7 ") + *row.location;
-        if (row.isInvitation) title += QStringLiteral(" (invitation)");
+        if (row.isInvitation) title = cliText("%1 (invitation)").arg(title);
         const QString start =
             row.startsBeforeToday ? format.weekdayAndTime(row.start) : format.clockTime(row.start);
         rows.push_back({start + u'\u2013' + format.endLabel(row), title});
@@ -231,8 +232,9 @@ QStringList todayItemLines(const TodayContent& content) {
     if (model.untimedTasks && model.untimedTasks->count > 0) {
         const TodaySnippetModel::TaskSummary& tasks = *model.untimedTasks;
         QString text = tasks.firstTitle.value_or(QString());
-        if (tasks.count > 1) text += QStringLiteral(" and %1 more").arg(tasks.count - 1);
-        rows.push_back({QStringLiteral("Due today"), text});
+        if (tasks.count > 1)
+            text = localizedCount("OrvuCli", QStringLiteral("%1 and %n more"), tasks.count - 1).arg(text);
+        rows.push_back({cliText("Due today"), text});
     }
     QStringList lines;
     for (const QString& line : columns(rows)) lines.append(QStringLiteral("  ") + line);
@@ -245,11 +247,10 @@ QStringList todayItemLines(const TodayContent& content) {
 CliCommand todayCommand(CliEnvironment environment) {
     CliCommand command;
     command.name = QStringLiteral("today");
-    command.summary =
-        QStringLiteral("Show today\u2019s events (from what Orvu last saved; works with Orvu closed)");
+    command.summary = cliText("Show today\u2019s events (from what Orvu last saved; works with Orvu closed)");
     command.localOptions = {atOption()};
     command.localFlags.insert(kNotify,
-                              QStringLiteral("Also show the day\u2019s sentence as a desktop notification"));
+                              cliText("Also show the day\u2019s sentence as a desktop notification"));
     CliSnippetImage::addOptions(command);
     command.run = [environment = std::move(environment)](const CliInvocation& invocation, CliOutput& output) {
         return runToday(invocation, output, environment);
@@ -260,8 +261,7 @@ CliCommand todayCommand(CliEnvironment environment) {
 CliCommand calendarsCommand(CliEnvironment environment) {
     CliCommand command;
     command.name = QStringLiteral("calendars");
-    command.summary =
-        QStringLiteral("List your calendars (from what Orvu last saved; works with Orvu closed)");
+    command.summary = cliText("List your calendars (from what Orvu last saved; works with Orvu closed)");
     command.run = [environment = std::move(environment)](const CliInvocation& invocation, CliOutput& output) {
         return runCalendars(invocation, output, environment);
     };

@@ -33,15 +33,15 @@ QString CliRunner::usage() const {
     QList<std::pair<QString, QString>> commands;
     for (const CliCommand& command : m_commands) commands.append({command.name, command.summary});
     QString text = QStringLiteral("Usage: orvu-cli [--json] COMMAND [OPTIONS]\n\n");
-    if (!commands.isEmpty()) text += QStringLiteral("Commands:\n") + table(commands) + u'\n';
-    text += QStringLiteral("Options:\n") +
-            table({{QStringLiteral("--json"),
-                    QStringLiteral("Print results as JSON, failures as a JSON error object")},
-                   {QStringLiteral("-h, --help"),
-                    QStringLiteral("Show this help; COMMAND --help shows a command's")},
-                   {QStringLiteral("--version"), QStringLiteral("Show the version")},
-                   {QStringLiteral("--"), QStringLiteral("End the options")}}) +
-            QStringLiteral("\nExit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.\n");
+    if (!commands.isEmpty()) text += cliText("Commands:") + u'\n' + table(commands) + u'\n';
+    text +=
+        cliText("Options:") + u'\n' +
+        table({{QStringLiteral("--json"), cliText("Print results as JSON, failures as a JSON error object")},
+               {QStringLiteral("-h, --help"), cliText("Show this help; COMMAND --help shows a command's")},
+               {QStringLiteral("--version"), cliText("Show the version")},
+               {QStringLiteral("--"), cliText("End the options")}}) +
+        u'\n' + cliText("Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.") +
+        u'\n';
     return text;
 }
 
@@ -64,8 +64,9 @@ QString CliRunner::usage(const CliCommand& command) const {
     }
     for (auto it = command.localFlags.cbegin(); it != command.localFlags.cend(); ++it)
         options.append({QStringLiteral("--") + it.key(), it.value()});
-    options.append({QStringLiteral("-h, --help"), QStringLiteral("Show this help")});
-    return synopsis + u'\n' + command.summary + QStringLiteral("\n\nOptions:\n") + table(options);
+    options.append({QStringLiteral("-h, --help"), cliText("Show this help")});
+    return synopsis + u'\n' + command.summary + QStringLiteral("\n\n") + cliText("Options:") + u'\n' +
+           table(options);
 }
 
 int CliRunner::run(const QStringList& arguments) const {

@@ -21,11 +21,11 @@ const QString kNotDrawn = QStringLiteral("app.quillet.orvu.Error.NotDrawn");
 
 void CliSnippetImage::addOptions(CliCommand& command) {
     command.localOptions.append({kRender, CliOption::Kind::text, QStringLiteral("PNG"),
-                                 QStringLiteral("Also draw the answer\u2019s snippet into the PNG file")});
+                                 cliText("Also draw the answer\u2019s snippet into the PNG file")});
     command.localOptions.append({kScale, CliOption::Kind::integer, QStringLiteral("N"),
-                                 QStringLiteral("Draw the PNG at N pixels a point (1 to 4; 1 when absent)")});
-    command.localFlags.insert(kActions, QStringLiteral("Draw the snippet\u2019s buttons in the PNG"));
-    command.localFlags.insert(kDark, QStringLiteral("Draw the PNG in dark colours"));
+                                 cliText("Draw the PNG at N pixels a point (1 to 4; 1 when absent)")});
+    command.localFlags.insert(kActions, cliText("Draw the snippet\u2019s buttons in the PNG"));
+    command.localFlags.insert(kDark, cliText("Draw the PNG in dark colours"));
 }
 
 bool CliSnippetImage::wanted(const CliInvocation& invocation) {
@@ -51,9 +51,8 @@ QString CliSnippetImage::usageError(const CliInvocation& invocation) {
 int CliSnippetImage::write(const CliInvocation& invocation, const nlohmann::json& snippet,
                            CliOutput& output) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return output.fail(kNotDrawn, QStringLiteral("This orvu-cli cannot draw pictures."));
-    if (!snippet.is_object())
-        return output.fail(kNotDrawn, QStringLiteral("This answer has no snippet to draw."));
+        return output.fail(kNotDrawn, cliText("This orvu-cli cannot draw pictures."));
+    if (!snippet.is_object()) return output.fail(kNotDrawn, cliText("This answer has no snippet to draw."));
     nlohmann::json shown = snippet;
     shown["showsActions"] = invocation.hasLocalFlag(kActions);
     const qint64 scale = invocation.localValues.value(kScale, 1).toLongLong();
@@ -61,14 +60,13 @@ int CliSnippetImage::write(const CliInvocation& invocation, const nlohmann::json
         renderSnippetReply(shown, kWidth, double(scale),
                            invocation.hasLocalFlag(kDark) ? ColorScheme::dark : ColorScheme::light);
     if (!picture || picture->image.isNull())
-        return output.fail(kNotDrawn, QStringLiteral("This answer has no snippet this orvu-cli can draw."));
+        return output.fail(kNotDrawn, cliText("This answer has no snippet this orvu-cli can draw."));
 
     const QString path = invocation.localText(kRender);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !picture->image.save(&file, "PNG") || !file.commit())
-        return output.fail(kNotDrawn,
-                           QStringLiteral("The picture could not be written to \u2018%1\u2019 (%2).")
-                               .arg(path, file.errorString()));
+        return output.fail(kNotDrawn, cliText("The picture could not be written to \u2018%1\u2019 (%2).")
+                                          .arg(path, file.errorString()));
     return 0;
 }
 

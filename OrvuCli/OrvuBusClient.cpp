@@ -3,13 +3,14 @@
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
 
+#include "OrvuCli/CliOutput.h"
+
 namespace orvu {
 
 namespace {
 
 OrvuBusClient::Reply notRunning() {
-    return {
-        false, {}, QString::fromLatin1(OrvuBusClient::kNotRunning), QStringLiteral("Orvu is not running.")};
+    return {false, {}, QString::fromLatin1(OrvuBusClient::kNotRunning), cliText("Orvu is not running.")};
 }
 
 }  // namespace
@@ -33,14 +34,14 @@ OrvuBusClient::Reply OrvuBusClient::call(const QString& interface, const QString
         return {false,
                 {},
                 QStringLiteral("app.quillet.orvu.Error.UnexpectedReply"),
-                QStringLiteral("Orvu gave an answer this orvu-cli cannot read.")};
+                cliText("Orvu gave an answer this orvu-cli cannot read.")};
     }
     const QString name = reply.errorName();
     if (name == u"org.freedesktop.DBus.Error.ServiceUnknown" ||
         name == u"org.freedesktop.DBus.Error.NameHasNoOwner")
         return notRunning();
     if (name == u"org.freedesktop.DBus.Error.NoReply" || name == u"org.freedesktop.DBus.Error.Timeout")
-        return {false, {}, name, QStringLiteral("Orvu did not answer in time.")};
+        return {false, {}, name, cliText("Orvu did not answer in time.")};
     return {false, {}, name, reply.errorMessage()};
 }
 

@@ -277,7 +277,7 @@ int runBusCommand(const CliInvocation& invocation, CliOutput& output, const QStr
         if (!confirmed)
             return output.fail(QStringLiteral("app.quillet.orvu.Error.ConfirmationRequired"),
                                output.canAsk()
-                                   ? QStringLiteral("Nothing was changed.")
+                                   ? cliText("Nothing was changed.")
                                    : QStringLiteral("%1 Give --yes to go ahead without being asked.")
                                          .arg(spec->confirmationDialog));
         call.arguments.insert(BusMethodSpec::kConfirmedKey, true);
@@ -315,7 +315,7 @@ int runBusCommand(const CliInvocation& invocation, CliOutput& output, const QStr
             output);
     if (notify && !CliNotifier::notify(bus, title, readable))
         status = output.fail(QStringLiteral("app.quillet.orvu.Error.NotificationFailed"),
-                             QStringLiteral("The answer could not be shown as a notification."));
+                             cliText("The answer could not be shown as a notification."));
     return status;
 }
 
@@ -327,7 +327,7 @@ CliCommand busCommand(QString name, QString title, QString summary, CliBusMethod
     command.name = std::move(name);
     command.summary = std::move(summary);
     command.options = std::move(options);
-    command.localFlags.insert(kNotify, QStringLiteral("Also show the answer as a desktop notification"));
+    command.localFlags.insert(kNotify, cliText("Also show the answer as a desktop notification"));
     CliSnippetImage::addOptions(command);
     command.run = [title = std::move(title), method = std::move(method),
                    environment = std::move(environment)](const CliInvocation& invocation, CliOutput& output) {
@@ -396,18 +396,17 @@ CliCommand tableCommand(const TableCommand& entry, const CliEnvironment& environ
             if (busKey == key.name) option = renamed;
         options.append({option, optionKind(key.kind), valueName(option, key), key.summary});
     }
-    const QString title = QString::fromUtf8(entry.title);
+    const QString title = cliText(entry.title);
     const CliBusMethod target{entry.interface.name, entry.interface.objectPath, method->name};
-    CliCommand command = busCommand(QString::fromLatin1(entry.name), title,
-                                    entry.summary ? QString::fromUtf8(entry.summary) : method->summary,
-                                    target, options, environment);
+    CliCommand command =
+        busCommand(QString::fromLatin1(entry.name), title,
+                   entry.summary ? cliText(entry.summary) : method->summary, target, options, environment);
     const BusCommandShape shape = entry.shape;
     if (!shape.positionalKey.isEmpty()) command.positionalName = kebabCase(shape.positionalKey).toUpper();
     for (const auto& [alias, busKey] : shape.aliases)
         command.localOptions.append(
             {alias, CliOption::Kind::text, valueName(alias, *method->key(busKey)),
-             QStringLiteral("the same as %1")
-                 .arg(CliOption{busKey, CliOption::Kind::text, {}, {}}.optionName())});
+             cliText("the same as %1").arg(CliOption{busKey, CliOption::Kind::text, {}, {}}.optionName())});
     if (shape.eventForms) {
         command.localOptions.append(
             {QStringLiteral("guest"), CliOption::Kind::text, QStringLiteral("GUESTS"),
@@ -415,24 +414,21 @@ CliCommand tableCommand(const TableCommand& entry, const CliEnvironment& environ
                  "guests to invite: \u201cName <address>\u201d, several joined by \u201c,\u201d or "
                  "\u201c;\u201d")});
         command.localOptions.append({QStringLiteral("location"), CliOption::Kind::text,
-                                     QStringLiteral("ADDRESS"),
-                                     QStringLiteral("where the event takes place")});
+                                     QStringLiteral("ADDRESS"), cliText("where the event takes place")});
         command.localOptions.append({QStringLiteral("repeat"), CliOption::Kind::text,
                                      QStringLiteral("daily|weekly|monthly|yearly"),
-                                     QStringLiteral("repeat the event")});
+                                     cliText("repeat the event")});
         command.localOptions.append({QStringLiteral("interval"), CliOption::Kind::integer,
-                                     QStringLiteral("N"),
-                                     QStringLiteral("every N days, weeks, months or years")});
+                                     QStringLiteral("N"), cliText("every N days, weeks, months or years")});
         command.localOptions.append({QStringLiteral("on"), CliOption::Kind::text, QStringLiteral("MO,WE"),
-                                     QStringLiteral("the weekdays a weekly event falls on")});
+                                     cliText("the weekdays a weekly event falls on")});
         command.localOptions.append({QStringLiteral("count"), CliOption::Kind::integer, QStringLiteral("N"),
-                                     QStringLiteral("end after N events")});
+                                     cliText("end after N events")});
         command.localOptions.append({QStringLiteral("until"), CliOption::Kind::text, QStringLiteral("DATE"),
-                                     QStringLiteral("end on this day")});
+                                     cliText("end on this day")});
     }
-    if (method->needsConfirmationKey())
-        command.localFlags.insert(kYes, QStringLiteral("Go ahead without asking"));
-    const QString quietAnswer = entry.quietAnswer ? QString::fromUtf8(entry.quietAnswer) : QString();
+    if (method->needsConfirmationKey()) command.localFlags.insert(kYes, cliText("Go ahead without asking"));
+    const QString quietAnswer = entry.quietAnswer ? cliText(entry.quietAnswer) : QString();
     command.run = [title, target, shape, environment, quietAnswer](const CliInvocation& invocation,
                                                                    CliOutput& output) {
         return runBusCommand(invocation, output, title, target, shape, environment, quietAnswer);
@@ -459,34 +455,46 @@ QList<CliCommand> orvuCliCommands(const CliEnvironment& environment) {
     const BusCommandShape onEvent{eventID, {}, {}, false};
 
     const QList<TableCommand> table{
-        {"create-event", "Create Calendar Event", intents, "CreateEvent", createEvent},
-        {"open-event", "Open Event", intents, "OpenEvent", onEvent, nullptr, "Asked Orvu to show the event."},
-        {"open-app", "Open Orvu", intents, "OpenApp", {}, nullptr, "Asked Orvu to show its window."},
+        {"create-event", QT_TRANSLATE_NOOP("OrvuCli", "Create Calendar Event"), intents, "CreateEvent",
+         createEvent},
+        {"open-event", QT_TRANSLATE_NOOP("OrvuCli", "Open Event"), intents, "OpenEvent", onEvent, nullptr,
+         QT_TRANSLATE_NOOP("OrvuCli", "Asked Orvu to show the event.")},
+        {"open-app",
+         QT_TRANSLATE_NOOP("OrvuCli", "Open Orvu"),
+         intents,
+         "OpenApp",
+         {},
+         nullptr,
+         QT_TRANSLATE_NOOP("OrvuCli", "Asked Orvu to show its window.")},
         {"start-focus",
-         "Start Focus",
+         QT_TRANSLATE_NOOP("OrvuCli", "Start Focus"),
          intents,
          "StartFocus",
          {},
-         "Start a focus session on the pomodoro timer"},
-        {"availability", "Show My Availability", intents, "ShowAvailability", availability,
-         "Show the free slots of the coming days"},
+         QT_TRANSLATE_NOOP("OrvuCli", "Start a focus session on the pomodoro timer")},
+        {"availability", QT_TRANSLATE_NOOP("OrvuCli", "Show My Availability"), intents, "ShowAvailability",
+         availability, QT_TRANSLATE_NOOP("OrvuCli", "Show the free slots of the coming days")},
         {"parse-sentence",
-         "Quick Add",
+         QT_TRANSLATE_NOOP("OrvuCli", "Quick Add"),
          automation,
          "ParseSentence",
          {QStringLiteral("sentence"), {}, {}, false}},
-        {"add-task", "Add Task", automation, "AddTask", {QStringLiteral("title"), {}, {}, false}},
-        {"upcoming-events", "Upcoming Events", automation, "UpcomingEvents"},
-        {"join", "Join Meeting", automation, "JoinConference", onEvent},
-        {"respond", "Respond to Event", automation, "RespondToEvent", onEvent},
-        {"delete-event", "Delete Event", automation, "DeleteEvent", onEvent},
-        {"list-calendars", "Calendars", automation, "ListCalendars"},
-        {"list-task-lists", "Task Lists", automation, "ListTaskLists"},
-        {"focus-status", "Focus", automation, "FocusStatus"},
-        {"stop-focus", "Stop Focus", automation, "StopFocus"},
-        {"find-free-time", "Free Time", automation, "FindFreeTime"},
-        {"schedule-event", "Schedule Event", assistant, "CreateEvent", schedule,
-         "Creates an event in Orvu, with guests, a repeat rule or a place"},
+        {"add-task",
+         QT_TRANSLATE_NOOP("OrvuCli", "Add Task"),
+         automation,
+         "AddTask",
+         {QStringLiteral("title"), {}, {}, false}},
+        {"upcoming-events", QT_TRANSLATE_NOOP("OrvuCli", "Upcoming Events"), automation, "UpcomingEvents"},
+        {"join", QT_TRANSLATE_NOOP("OrvuCli", "Join Meeting"), automation, "JoinConference", onEvent},
+        {"respond", QT_TRANSLATE_NOOP("OrvuCli", "Respond to Event"), automation, "RespondToEvent", onEvent},
+        {"delete-event", QT_TRANSLATE_NOOP("OrvuCli", "Delete Event"), automation, "DeleteEvent", onEvent},
+        {"list-calendars", QT_TRANSLATE_NOOP("OrvuCli", "Calendars"), automation, "ListCalendars"},
+        {"list-task-lists", QT_TRANSLATE_NOOP("OrvuCli", "Task Lists"), automation, "ListTaskLists"},
+        {"focus-status", QT_TRANSLATE_NOOP("OrvuCli", "Focus"), automation, "FocusStatus"},
+        {"stop-focus", QT_TRANSLATE_NOOP("OrvuCli", "Stop Focus"), automation, "StopFocus"},
+        {"find-free-time", QT_TRANSLATE_NOOP("OrvuCli", "Free Time"), automation, "FindFreeTime"},
+        {"schedule-event", QT_TRANSLATE_NOOP("OrvuCli", "Schedule Event"), assistant, "CreateEvent", schedule,
+         QT_TRANSLATE_NOOP("OrvuCli", "Creates an event in Orvu, with guests, a repeat rule or a place")},
     };
     QList<CliCommand> commands{todayCommand(environment), calendarsCommand(environment),
                                eventsCommand(environment)};

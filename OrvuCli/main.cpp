@@ -11,12 +11,15 @@
 // Exit status: 0 done, 1 failed (also "orvu is not running."), 2 bad usage.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLoggingCategory>
 #include <QtGui/QGuiApplication>
 #include <memory>
 
 #include "OrvuCli/CliEnvironment.h"
 #include "OrvuCli/CliRunner.h"
 #include "OrvuCli/OrvuCliCommands.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Text/InterfaceLanguage.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 
 namespace {
@@ -45,6 +48,12 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("orvu-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVU_CLI_VERSION));
+    // The interface language chosen in Orvu's settings, as Orvu applies it;
+    // its notes (no table for the desktop's language) stay out of the
+    // standard error, which carries the commands' own messages.
+    QLoggingCategory::setFilterRules(QStringLiteral("app.quillet.orvu.InterfaceLanguage.info=false"));
+    orvu::InterfaceLanguage::apply(*orvu::UserDefaults::standard(),
+                                   orvu::InterfaceLanguage::translationsDirectory());
     const orvu::CliRunner runner(orvu::orvuCliCommands(), QStringLiteral(ORVU_CLI_VERSION));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     // The demo switch is the launch decision's (DemoMode::isEnabled), no command's.

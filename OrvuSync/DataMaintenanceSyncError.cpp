@@ -9,13 +9,13 @@ DataMaintenanceSyncError::DataMaintenanceSyncError(Case kind) : m_case(kind) {}
 const char* DataMaintenanceSyncError::englishText(Case kind) {
     switch (kind) {
         case Case::operationInProgress:
-            return "Another data operation is already in progress.";
+            return QT_TRANSLATE_NOOP("OrvuSync", "Another data operation is already in progress.");
         case Case::notConfigured:
-            return "Calendar data is not ready yet.";
+            return QT_TRANSLATE_NOOP("OrvuSync", "Calendar data is not ready yet.");
         case Case::noAccounts:
-            return "Connect a calendar account before running this operation.";
+            return QT_TRANSLATE_NOOP("OrvuSync", "Connect a calendar account before running this operation.");
         case Case::offline:
-            return "Connect to the internet and try again.";
+            return QT_TRANSLATE_NOOP("OrvuSync", "Connect to the internet and try again.");
     }
     return "";
 }

@@ -85,6 +85,10 @@ function(orvu_test target)
         set(test_main orvu_test_main)
     endif()
     add_executable(${target} ${sources} $<TARGET_OBJECTS:${test_main}>)
+    # The test main installs the English table, as every program does.
+    if(TARGET orvu_translations)
+        add_dependencies(${target} orvu_translations)
+    endif()
     target_link_libraries(${target} PRIVATE ${ARG_LINK} orvu_test_support GTest::gtest GTest::gmock)
     orvu_target_settings(${target})
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QVariant> <vector> <string>)
@@ -156,4 +160,16 @@ function(orvu_bench target)
     if(TARGET orvu_benchmarks)
         add_dependencies(orvu_benchmarks ${target})
     endif()
+endfunction()
+
+# A program that shows the interface's texts in the chosen language: the
+# translation tables are built before it and, in the build tree, reachable as
+# "translations" beside it, where InterfaceLanguage::translationsDirectory()
+# looks (an install puts them in <datadir>/orvu/translations).
+function(orvu_translated_program target)
+    set(tables "${PROJECT_BINARY_DIR}/orvu_Calendar/translations")
+    add_dependencies(${target} orvu_translations)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND "${CMAKE_COMMAND}" -E create_symlink "${tables}" "$<TARGET_FILE_DIR:${target}>/translations"
+        VERBATIM)
 endfunction()

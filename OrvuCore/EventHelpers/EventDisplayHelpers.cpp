@@ -2,6 +2,7 @@
 
 #include <QtCore/QUrlQuery>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
@@ -25,6 +26,12 @@ QString phrase(const char* key, std::initializer_list<qint64> numbers = {}) {
         text.replace(at, 4, QString::number(number));
     }
     return text;
+}
+
+// The translated text of `key`, written with "%n", about `count` things.
+QString counted(const char* key, qint64 count) {
+    return localizedCount("OrvuCore", QString::fromUtf8(key),
+                          int(std::clamp<qint64>(count, INT_MIN, INT_MAX)));
 }
 
 bool containsZoom(const QString& lower) {
@@ -80,7 +87,8 @@ QString eventTimeRangeText(Date start, Date end, bool presentsAsAllDay, const Gr
     };
     if (calendar.startOfDay(start) == calendar.startOfDay(end))
         return time(start) + QStringLiteral("  \u2192  ") + time(end);
-    const DateFormat day = DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), calendar.locale(), calendar.timeZone());
+    const DateFormat day =
+        DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), calendar.locale(), calendar.timeZone());
     return time(start) + QStringLiteral(" \u2013 ") + day.format(end) + u' ' + time(end);
 }
 
@@ -90,20 +98,21 @@ QString eventTimeRangeText(const Event& event, const GregorianCalendar& calendar
 
 QString eventDurationText(Date start, Date end) {
     const double seconds = end.secondsSinceReferenceDate() - start.secondsSinceReferenceDate();
-    const qint64 minutes = std::isfinite(seconds) ? static_cast<qint64>(std::trunc(
-                                                        std::clamp(seconds / 60.0, -1e15, 1e15)))
-                                                  : 0;
+    const qint64 minutes =
+        std::isfinite(seconds) ? static_cast<qint64>(std::trunc(std::clamp(seconds / 60.0, -1e15, 1e15))) : 0;
     if (minutes < 60) return phrase("%lldmin", {minutes});
     const qint64 hours = minutes / 60;
     const qint64 rest = minutes % 60;
     return rest != 0 ? phrase("%lldh %lldmin", {hours, rest}) : phrase("%lldh", {hours});
 }
 
-QString eventDurationText(const Event& event) { return eventDurationText(event.startDate(), event.endDate()); }
+QString eventDurationText(const Event& event) {
+    return eventDurationText(event.startDate(), event.endDate());
+}
 
 QString guestSummaryText(const QList<EventAttendee>& attendees) {
     QStringList parts;
-    parts << (attendees.size() == 1 ? phrase("1 guest") : phrase("%lld guests", {attendees.size()}));
+    parts << counted("%n guests", attendees.size());
     qint64 yes = 0;
     qint64 no = 0;
     for (const EventAttendee& attendee : attendees) {
@@ -125,21 +134,22 @@ QString responseStatusText(const std::optional<QString>& status) {
 QString reminderText(int minutes) {
     if (minutes <= 0) return phrase("At time of event");
     if (minutes < 60) return phrase("%lld min before", {minutes});
-    if (minutes == 60) return phrase("1 hour before");
-    if (minutes < 1440 && minutes % 60 != 0) return phrase("%lldh %lldm before", {minutes / 60, minutes % 60});
-    if (minutes < 1440) return phrase("%lld hours before", {minutes / 60});
+    if (minutes < 1440 && minutes % 60 != 0)
+        return phrase("%lldh %lldm before", {minutes / 60, minutes % 60});
+    if (minutes < 1440) return counted("%n hours before", minutes / 60);
     if (minutes == 10080) return phrase("1 week before");
     if (minutes == 2880) return phrase("2 days before");
-    if (minutes == 1440) return phrase("1 day before");
-    return phrase("%lld days before", {minutes / 1440});
+    return counted("%n days before", minutes / 1440);
 }
 
-ConferenceProviderInfo conferenceProviderInfo(const QString& link, const std::optional<QString>& providerName) {
+ConferenceProviderInfo conferenceProviderInfo(const QString& link,
+                                              const std::optional<QString>& providerName) {
     const QString symbol = QStringLiteral("video.fill");
     const QString lower = link.toLower();
     if (containsZoom(lower)) return {QStringLiteral("Zoom"), symbol, ConferenceTint::blue};
     if (containsTeams(lower)) return {QStringLiteral("Microsoft Teams"), symbol, ConferenceTint::indigo};
-    if (lower.contains(hosts::kMeetHost)) return {QStringLiteral("Google Meet"), symbol, ConferenceTint::green};
+    if (lower.contains(hosts::kMeetHost))
+        return {QStringLiteral("Google Meet"), symbol, ConferenceTint::green};
     if (lower.contains(hosts::kWebexDomain)) return {QStringLiteral("Webex"), symbol, ConferenceTint::teal};
 
     QString name;
@@ -151,9 +161,12 @@ ConferenceProviderInfo conferenceProviderInfo(const QString& link, const std::op
         name = phrase("Video Call");
     }
     ConferenceTint tint = ConferenceTint::green;
-    if (name == u"Zoom") tint = ConferenceTint::blue;
-    else if (name == u"Microsoft Teams") tint = ConferenceTint::indigo;
-    else if (name == u"Webex") tint = ConferenceTint::teal;
+    if (name == u"Zoom")
+        tint = ConferenceTint::blue;
+    else if (name == u"Microsoft Teams")
+        tint = ConferenceTint::indigo;
+    else if (name == u"Webex")
+        tint = ConferenceTint::teal;
     return {name, symbol, tint};
 }
 
@@ -184,7 +197,8 @@ std::optional<QString> queryValue(const QStringList& names, const QUrl& url) {
         if (!names.contains(item.first)) continue;
         const QString value = item.second.trimmed();
         // An item written without "=" has no value.
-        if (value.isEmpty() && !url.query(QUrl::FullyEncoded).contains(item.first + u'=')) return std::nullopt;
+        if (value.isEmpty() && !url.query(QUrl::FullyEncoded).contains(item.first + u'='))
+            return std::nullopt;
         return value;
     }
     return std::nullopt;
@@ -201,9 +215,8 @@ bool isPlausibleTeamsMeetingID(const QString& candidate) {
 std::optional<QString> teamsMeetingID(const QString& link) {
     const auto url = parsedWithHost(link);
     if (!url || !containsTeams(url->host().toLower())) return std::nullopt;
-    const auto value = queryValue({QStringLiteral("meetingId"), QStringLiteral("meetingID"),
-                                   QStringLiteral("meetingid")},
-                                  *url);
+    const auto value = queryValue(
+        {QStringLiteral("meetingId"), QStringLiteral("meetingID"), QStringLiteral("meetingid")}, *url);
     if (!value || !isPlausibleTeamsMeetingID(*value)) return std::nullopt;
     return value;
 }

@@ -82,7 +82,7 @@ QString DirectoryRoom::locationSummary() const {
     if (const auto building = buildingID(); building && !building->isEmpty()) parts.append(*building);
     if (const auto floor = floorName(); floor && !floor->isEmpty()) parts.append(*floor);
     if (const auto seats = capacity(); seats && *seats > 0)
-        parts.append(OrvuCoreResources::text(QStringLiteral("%lld seats"), *seats));
+        parts.append(OrvuCoreResources::count(QStringLiteral("%n seats"), *seats));
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 

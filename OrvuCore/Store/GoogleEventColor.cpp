@@ -14,12 +14,18 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {"", 0, 0, 0, "Calendar color"},      {"1", 0.49, 0.52, 0.88, "Lavender"},
-    {"2", 0.20, 0.66, 0.33, "Sage"},      {"3", 0.56, 0.27, 0.68, "Grape"},
-    {"4", 0.89, 0.47, 0.47, "Flamingo"},  {"5", 0.95, 0.70, 0.15, "Banana"},
-    {"6", 0.96, 0.52, 0.15, "Tangerine"}, {"7", 0.03, 0.68, 0.84, "Peacock"},
-    {"8", 0.38, 0.38, 0.38, "Graphite"},  {"9", 0.24, 0.38, 0.82, "Blueberry"},
-    {"10", 0.05, 0.44, 0.17, "Basil"},    {"11", 0.83, 0.18, 0.18, "Tomato"},
+    {"", 0, 0, 0, QT_TRANSLATE_NOOP("OrvuCore", "Calendar color")},
+    {"1", 0.49, 0.52, 0.88, QT_TRANSLATE_NOOP("OrvuCore", "Lavender")},
+    {"2", 0.20, 0.66, 0.33, QT_TRANSLATE_NOOP("OrvuCore", "Sage")},
+    {"3", 0.56, 0.27, 0.68, QT_TRANSLATE_NOOP("OrvuCore", "Grape")},
+    {"4", 0.89, 0.47, 0.47, QT_TRANSLATE_NOOP("OrvuCore", "Flamingo")},
+    {"5", 0.95, 0.70, 0.15, QT_TRANSLATE_NOOP("OrvuCore", "Banana")},
+    {"6", 0.96, 0.52, 0.15, QT_TRANSLATE_NOOP("OrvuCore", "Tangerine")},
+    {"7", 0.03, 0.68, 0.84, QT_TRANSLATE_NOOP("OrvuCore", "Peacock")},
+    {"8", 0.38, 0.38, 0.38, QT_TRANSLATE_NOOP("OrvuCore", "Graphite")},
+    {"9", 0.24, 0.38, 0.82, QT_TRANSLATE_NOOP("OrvuCore", "Blueberry")},
+    {"10", 0.05, 0.44, 0.17, QT_TRANSLATE_NOOP("OrvuCore", "Basil")},
+    {"11", 0.83, 0.18, 0.18, QT_TRANSLATE_NOOP("OrvuCore", "Tomato")},
 };
 
 QString hexPair(double component) {

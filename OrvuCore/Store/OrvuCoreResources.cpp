@@ -2,6 +2,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTranslator>
+#include <algorithm>
+#include <climits>
 #include <mutex>
 
 #include "OrvuFoundation/Logging/Log.h"
@@ -19,6 +21,10 @@ QString OrvuCoreResources::text(const QString& englishKey, qint64 number) {
     QString result = localized(kContext, englishKey);
     result.replace(QStringLiteral("%lld"), locale.toString(number));
     return result;
+}
+
+QString OrvuCoreResources::count(const QString& englishKey, qint64 count) {
+    return localizedCount(kContext, englishKey, int(std::clamp<qint64>(count, INT_MIN, INT_MAX)));
 }
 
 bool OrvuCoreResources::installTranslations(const QLocale& locale, const QString& directory) {

@@ -18,6 +18,10 @@ public:
     // replaced by `number` written plainly in the current locale's digits:
     // its minus sign, never a group separator ("1441 minutes before").
     static QString text(const QString& englishKey, qint64 number);
+    // A key about `count` things, written with "%n" for the count ("%n seats"):
+    // the language's singular or plural form for that count (the English
+    // table's for English), "%n" written plainly ("1441 minutes before").
+    static QString count(const QString& englishKey, qint64 count);
 
     // Loads the module's table "orvucore_<locale>.qm" from `directory` into the
     // application, once per process; later calls return the first answer.

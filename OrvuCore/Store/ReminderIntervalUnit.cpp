@@ -31,13 +31,13 @@ QString ReminderIntervalUnit::rawValue() const {
 QString ReminderIntervalUnit::titleKey() const {
     switch (m_case) {
         case minutes:
-            return QStringLiteral("Minutes");
+            return QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "Minutes"));
         case hours:
-            return QStringLiteral("Hours");
+            return QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "Hours"));
         case days:
-            return QStringLiteral("Days");
+            return QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "Days"));
     }
-    return QStringLiteral("Minutes");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "Minutes"));
 }
 
 QString ReminderIntervalUnit::title() const {

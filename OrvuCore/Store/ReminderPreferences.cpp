@@ -60,29 +60,30 @@ QList<qint64> ReminderPreferences::resolvedCalendarDefaultMinutes(std::optional<
 ReminderPreferences::LabelKey ReminderPreferences::labelKey(qint64 m) {
     switch (m) {
         case 0:
-            return {QStringLiteral("At time of event"), std::nullopt};
+            return {QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "At time of event")), std::nullopt};
         case 1:
-            return {QStringLiteral("1 minute before"), std::nullopt};
+            return {QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "1 minute before")), std::nullopt};
         case 60:
-            return {QStringLiteral("1 hour before"), std::nullopt};
+            return {QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "1 hour before")), std::nullopt};
         case 120:
-            return {QStringLiteral("2 hours before"), std::nullopt};
+            return {QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "2 hours before")), std::nullopt};
         case 1440:
-            return {QStringLiteral("1 day before"), std::nullopt};
+            return {QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "1 day before")), std::nullopt};
         case 2880:
-            return {QStringLiteral("2 days before"), std::nullopt};
+            return {QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuCore", "2 days before")), std::nullopt};
         default:
             break;
     }
-    if (m < 60) return {QStringLiteral("%lld minutes before"), m};
-    if (m % 1440 == 0) return {QStringLiteral("%lld days before"), m / 1440};
-    if (m % 60 == 0) return {QStringLiteral("%lld hours before"), m / 60};
-    return {QStringLiteral("%lld minutes before"), m};
+    if (m < 60) return {QString::fromUtf8(QT_TRANSLATE_N_NOOP("OrvuCore", "%n minutes before")), m};
+    if (m % 1440 == 0)
+        return {QString::fromUtf8(QT_TRANSLATE_N_NOOP("OrvuCore", "%n days before")), m / 1440};
+    if (m % 60 == 0) return {QString::fromUtf8(QT_TRANSLATE_N_NOOP("OrvuCore", "%n hours before")), m / 60};
+    return {QString::fromUtf8(QT_TRANSLATE_N_NOOP("OrvuCore", "%n minutes before")), m};
 }
 
 QString ReminderPreferences::label(qint64 minutes) {
     const LabelKey key = labelKey(minutes);
-    return key.number ? OrvuCoreResources::text(key.key, *key.number) : OrvuCoreResources::text(key.key);
+    return key.number ? OrvuCoreResources::count(key.key, *key.number) : OrvuCoreResources::text(key.key);
 }
 
 }  // namespace orvu

@@ -34,7 +34,7 @@ public:
     static QList<qint64> resolvedCalendarDefaultMinutes(std::optional<qint64> calendarMinutes,
                                                         const UserDefaults& defaults);
 
-    // The English label key of a lead time and the number its "%lld" stands
+    // The English label key of a lead time and the count its "%n" stands
     // for (absent for the fixed labels).
     struct LabelKey {
         QString key;

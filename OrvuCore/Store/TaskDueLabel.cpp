@@ -28,7 +28,7 @@ QString TaskDueLabel::text(Date due, Date now, const GregorianCalendar& calendar
     if (!days || *days == 0) return OrvuCoreResources::text(QStringLiteral("Today"));
     if (*days == -1) return OrvuCoreResources::text(QStringLiteral("Yesterday"));
     if (*days == 1) return OrvuCoreResources::text(QStringLiteral("Tomorrow"));
-    if (*days <= -2) return OrvuCoreResources::text(QStringLiteral("%lld days ago"), -*days);
+    if (*days <= -2) return OrvuCoreResources::count(QStringLiteral("%n days ago"), -*days);
     const QString skeleton = *days <= 6 ? QStringLiteral("EEEE") : QStringLiteral("dMMM");
     return DateFormat::fromTemplate(skeleton, QString(), calendar.timeZone()).format(dueDay);
 }

@@ -1,6 +1,8 @@
 #include "OrvuFoundation/Text/Localization.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#include <limits>
 
 namespace orvu {
 
@@ -16,6 +18,18 @@ QString localized(const char* context, const QString& english) {
 QString localizedCount(const char* context, const QString& english, int count) {
     if (english.isEmpty()) return english;
     const QByteArray source = english.toUtf8();
+    if (count < 0) {
+        // The translators write no "%n" for a negative count: the form of
+        // its size, the number written with its sign.
+        const int size = count == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -count;
+        const QString number = QString::number(count);
+        QString form = QCoreApplication::translate(context, source.constData(), nullptr, size);
+        if (form.isEmpty()) return QString(english).replace(QStringLiteral("%n"), number);
+        // "%n" is written plainly, "%Ln" in the locale's digits.
+        QString written = QLocale().toString(size);
+        if (!form.contains(written)) written = QString::number(size);
+        return form.replace(written, number);
+    }
     const QString translated = QCoreApplication::translate(context, source.constData(), nullptr, count);
     if (!translated.isEmpty()) return translated;
     return QString(english).replace(QStringLiteral("%n"), QString::number(count));

@@ -12,6 +12,7 @@ QString localized(const char* context, const QString& english);
 // ("%n blocks"): the tables pick the singular or plural form the language
 // uses for that count (the English one holds "%n block" for one), and "%n"
 // becomes the count. Without a table the English text keeps its plural form.
+// A negative count reads the form of its size, with its minus sign.
 QString localizedCount(const char* context, const QString& english, int count);
 
 }  // namespace orvu

@@ -299,8 +299,8 @@ QString currentLocaleIdentifier() {
     QString name = systemTimeLocaleName();
     if (name.isEmpty()) name = QLocale::system().name();
     if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
-        return QStringLiteral("en_US_POSIX");
-    return name;
+        name = QStringLiteral("en_US_POSIX");
+    return timeLocaleInLanguage(name, interfaceLanguageOfTimes());
 }
 
 void setCurrentLocaleForTesting(std::optional<QString> locale) {

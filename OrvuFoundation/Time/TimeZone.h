@@ -93,7 +93,9 @@ private:
 
 // The locale identifier ("en_US", "pl_PL") that formats and calendars use when
 // none is given: the one set for testing, else the system's (LC_ALL, LC_TIME,
-// LANG), with the C/POSIX locale reported as "en_US_POSIX". Thread-safe.
+// LANG), with the C/POSIX locale reported as "en_US_POSIX", written in the
+// interface language when one is chosen (timeLocaleInLanguage(): "de_US").
+// Thread-safe.
 QString currentLocaleIdentifier();
 // Replaces currentLocaleIdentifier() for the whole process; nullopt restores it.
 void setCurrentLocaleForTesting(std::optional<QString> locale);

@@ -168,9 +168,10 @@ QCoro::Task<FreeTimeOutcome> FreeTimeOutcome::make(Parameters parameters, Enviro
         FreeBusyService::slots(minimumSeconds, freeBusy.freeSlots(*availability, workStart, workEnd, now));
     if (free.empty()) {
         co_return message(
-            snippetDialog(
-                QT_TRANSLATE_NOOP("OrvuIntents", "No %1-minute slots found in the next %2 days."),
-                {QString::number(parameters.durationMinutes), QString::number(parameters.daysAhead)}),
+            IntentDialog{intentCount(QT_TRANSLATE_N_NOOP("OrvuIntents",
+                                                         "No %1-minute slots found in the next %n days."),
+                                     parameters.daysAhead, {QString::number(parameters.durationMinutes)}),
+                         QString()},
             intentText(QT_TRANSLATE_NOOP("OrvuIntents", "No matching free slots found.")), kCalendarSymbol);
     }
     std::vector<Slot> slots;

@@ -67,9 +67,9 @@ IntentOutcome StartFocusIntent::perform(const Environment& environment) {
         return outcome;
     }
     const Date until = environment.clock->now().addingSeconds(*minutes * 60.0);
-    outcome.dialog = {intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Focus started for %1 minutes."),
-                                 {QString::number(*minutes)}),
-                      intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Focus started"))};
+    outcome.dialog = {
+        intentCount(QT_TRANSLATE_N_NOOP("OrvuIntents", "Focus started for %n minutes."), *minutes),
+        intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Focus started"))};
     outcome.snippet = snippet(State::started, *minutes, until, format);
     outcome.value = {{"minutes", *minutes}, {"until", until.iso8601().toStdString()}};
     return outcome;

@@ -384,8 +384,8 @@ double TodayEventsSnippet::draw(SnippetCanvas& canvas, QPointF origin, double wi
                           canvas.style().secondary());
         const QString text = model.untimedTasks->count == 1
                                  ? model.untimedTasks->firstTitle.value_or(QString())
-                                 : intentText(QT_TRANSLATE_NOOP("OrvuIntents", "%1 tasks due today"),
-                                              {QString::number(model.untimedTasks->count)});
+                                 : intentCount(QT_TRANSLATE_N_NOOP("OrvuIntents", "%n tasks due today"),
+                                               model.untimedTasks->count);
         canvas.drawLine(caption, canvas.style().secondary(), QPointF(left + size + 6, y), text,
                         inner - size - 6);
         y += line;

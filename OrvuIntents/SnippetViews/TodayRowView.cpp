@@ -72,8 +72,7 @@ QString TodayRowView::detailText() const {
         parts << intentText(QT_TRANSLATE_NOOP("OrvuIntents", "until %1"), {format.clockTime(row.end)});
     if (row.kind != Kind::task) parts << format.durationText(row.end.secondsSince(row.start));
     if (row.calendarCount > 1)
-        parts << intentText(QT_TRANSLATE_NOOP("OrvuIntents", "%1 calendars"),
-                            {QString::number(row.calendarCount)});
+        parts << intentCount(QT_TRANSLATE_N_NOOP("OrvuIntents", "%n calendars"), row.calendarCount);
     if (row.location) {
         const QStringList pieces = row.location->split(u',', Qt::SkipEmptyParts);
         if (!pieces.isEmpty() && !pieces.front().isEmpty()) parts << pieces.front();

@@ -1,11 +1,15 @@
 #include "OrvuIntents/Snippets/IntentDialog.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "OrvuFoundation/Text/Localization.h"
 
 namespace orvu {
 
-QString intentText(const char* english, const QStringList& arguments) {
-    const QString text = localized("OrvuIntents", QString::fromUtf8(english));
+namespace {
+
+QString withArguments(const QString& text, const QStringList& arguments) {
     if (arguments.isEmpty()) return text;
     // One pass over the translated text, so an inserted value that itself
     // holds "%2" is never replaced again.
@@ -23,6 +27,17 @@ QString intentText(const char* english, const QStringList& arguments) {
         out += text[i];
     }
     return out;
+}
+
+}  // namespace
+
+QString intentText(const char* english, const QStringList& arguments) {
+    return withArguments(localized("OrvuIntents", QString::fromUtf8(english)), arguments);
+}
+
+QString intentCount(const char* english, qint64 count, const QStringList& arguments) {
+    const int shown = int(std::clamp<qint64>(count, INT_MIN, INT_MAX));
+    return withArguments(localizedCount("OrvuIntents", QString::fromUtf8(english), shown), arguments);
 }
 
 IntentDialog snippetDialog(const char* english, const QStringList& arguments) {

@@ -19,6 +19,10 @@ struct IntentDialog {
 // is no translation), then %1, %2, … take `arguments` in order. Mark literal
 // texts with QT_TRANSLATE_NOOP("OrvuIntents", "…") so they are extracted.
 QString intentText(const char* english, const QStringList& arguments = {});
+// The same for a text about `count` things, written with "%n" for the count:
+// the language's singular or plural form for that count. Mark literal texts
+// with QT_TRANSLATE_N_NOOP("OrvuIntents", "%n …").
+QString intentCount(const char* english, qint64 count, const QStringList& arguments = {});
 
 // A dialog of one translated text.
 IntentDialog snippetDialog(const char* english, const QStringList& arguments = {});

@@ -69,9 +69,7 @@ QString SnippetFormat::dayLabel(Date day, Date now) const {
 }
 
 QString SnippetFormat::slotCountText(qsizetype count) {
-    // English has no "1 slots": one slot has its own key.
-    if (count == 1) return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "1 slot"));
-    return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "%1 slots"), {QString::number(count)});
+    return intentCount(QT_TRANSLATE_N_NOOP("OrvuIntents", "%n slots"), count);
 }
 
 QString SnippetFormat::durationText(double seconds) const {

@@ -10,8 +10,14 @@
 namespace orvu {
 namespace {
 
-QString number(int value) {
-    return QString::number(value);
+// "5 events today", "2 left": the counts of the day's sentences, each in its
+// language's form for its number.
+QString eventsToday(int total) {
+    return intentCount(QT_TRANSLATE_N_NOOP("OrvuIntents", "%n events today"), total);
+}
+
+QString eventsLeft(int left) {
+    return intentCount(QT_TRANSLATE_N_NOOP("OrvuIntents", "%n left"), left);
 }
 
 }  // namespace
@@ -56,8 +62,8 @@ QString TodayContent::summarySentence() const {
                 return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "You're in %1 until %2."),
                                   {row.title, format.endLabel(row)});
             return intentText(
-                QT_TRANSLATE_NOOP("OrvuIntents", "%1 events today, %2 left. You're in %3 until %4."),
-                {number(model.total), number(model.left), row.title, format.endLabel(row)});
+                QT_TRANSLATE_NOOP("OrvuIntents", "%1, %2. You're in %3 until %4."),
+                {eventsToday(model.total), eventsLeft(model.left), row.title, format.endLabel(row)});
         }
         case Kind::next: {
             const TodaySnippetModel::Row& row = *hero.row;
@@ -65,8 +71,8 @@ QString TodayContent::summarySentence() const {
                 return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "One event today: %1 at %2."),
                                   {row.title, format.clockTime(row.start)});
             return intentText(
-                QT_TRANSLATE_NOOP("OrvuIntents", "%1 events today, %2 left. Next is %3 at %4."),
-                {number(model.total), number(model.left), row.title, format.clockTime(row.start)});
+                QT_TRANSLATE_NOOP("OrvuIntents", "%1, %2. Next is %3 at %4."),
+                {eventsToday(model.total), eventsLeft(model.left), row.title, format.clockTime(row.start)});
         }
         case Kind::doneForToday:
             if (!hero.row) return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "That's all for today."));
@@ -86,9 +92,9 @@ QString TodayContent::supportingText() const {
     if (model.hero.kind == Kind::freeDay) return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Free day"));
     if (model.hero.kind == Kind::doneForToday)
         return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "Done for today"));
-    if (model.total == 1) return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "1 event"));
-    return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "%1 events · %2 left"),
-                      {number(model.total), number(model.left)});
+    const QString events = intentCount(QT_TRANSLATE_N_NOOP("OrvuIntents", "%n events"), model.total);
+    if (model.total == 1) return events;
+    return intentText(QT_TRANSLATE_NOOP("OrvuIntents", "%1 · %2"), {events, eventsLeft(model.left)});
 }
 
 IntentDialog TodayContent::summaryDialog() const {

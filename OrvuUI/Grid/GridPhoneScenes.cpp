@@ -132,10 +132,10 @@ GridScene GridPhoneBuilder::allDay(const AllDayInputs& inputs, const GridStyle& 
         }
 
         if (hidden > 0)
-            scene.elements.append(
-                moreLabel(i, hidden, QRectF(x + kCellInset, lineTop(shown, pill), width, more),
-                          GridFontRole::allDayMore,
-                          localized("OrvuUI", QStringLiteral("%1 more all-day events")).arg(hidden), style));
+            scene.elements.append(moreLabel(
+                i, hidden, QRectF(x + kCellInset, lineTop(shown, pill), width, more),
+                GridFontRole::allDayMore,
+                localizedCount("OrvuUI", QStringLiteral("%n more all-day events"), int(hidden)), style));
 
         scene.elements.append(rule(i, x + c, height, style));
     }
@@ -177,7 +177,7 @@ GridScene GridPhoneBuilder::tasks(const QList<TaskDay>& days, double columnWidth
             scene.elements.append(
                 moreLabel(i, hidden, QRectF(x + kCellInset, lineTop(shown, pill), width, more),
                           GridFontRole::phoneTaskTitle,
-                          localized("OrvuUI", QStringLiteral("%1 more tasks")).arg(hidden), style));
+                          localizedCount("OrvuUI", QStringLiteral("%n more tasks"), int(hidden)), style));
     }
     for (qsizetype i = 0; i < days.size(); ++i)
         scene.elements.append(rule(i, static_cast<double>(i + 1) * c, height, style));

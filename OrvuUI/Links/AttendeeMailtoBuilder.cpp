@@ -1,6 +1,8 @@
 #include "OrvuUI/Links/AttendeeMailtoBuilder.h"
 
 #include <QtCore/QUrlQuery>
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "OrvuCore/Event/Event.h"
@@ -68,10 +70,10 @@ std::optional<QUrl> AttendeeMailtoBuilder::emailAttendeesURL(const Event& event,
 std::optional<QUrl> AttendeeMailtoBuilder::runningLateURL(const Event& event,
                                                           const std::optional<QString>& accountEmail,
                                                           qint64 minutes) {
-    // The count is put in by substitution, never by a format call, so a
-    // translation cannot make it read arguments that are not there.
-    QString body = localized("OrvuUI", QStringLiteral("I'm running ~%lld minutes late."));
-    body.replace(QStringLiteral("%lld"), QString::number(minutes));
+    // The count is put in by the translation system, never by a format
+    // call, so a translation cannot make it read arguments that are not there.
+    const QString body = localizedCount("OrvuUI", QStringLiteral("I'm running ~%n minutes late."),
+                                        int(std::clamp<qint64>(minutes, INT_MIN, INT_MAX)));
 
     QList<std::pair<QString, QString>> fields{
         {QStringLiteral("subject"), QStringLiteral("Running late: ") + event.title()}};

@@ -1,5 +1,6 @@
 #include "OrvuUI/Theme/AppThemeID.h"
 
+#include <QtCore/QCoreApplication>
 #include <algorithm>
 
 namespace orvu {
@@ -39,7 +40,7 @@ QString AppThemeIDs::rawValue(AppThemeID id) {
 QString AppThemeIDs::displayName(AppThemeID id) {
     switch (id) {
         case AppThemeID::system:
-            return QStringLiteral("System");
+            return QCoreApplication::translate("OrvuUI", "System");
         case AppThemeID::orvuBrand:
             return QStringLiteral("Orvu");
         case AppThemeID::catppuccin:

@@ -1,5 +1,7 @@
 #include "OrvuUI/Typography/AppFontFamily.h"
 
+#include <QtCore/QCoreApplication>
+
 #include "OrvuUI/Typography/AppFontRegistry.h"
 
 namespace orvu {
@@ -43,7 +45,7 @@ QString AppFontFamilies::rawValue(AppFontFamily family) {
 QString AppFontFamilies::displayName(AppFontFamily family) {
     switch (family) {
         case AppFontFamily::system:
-            return QStringLiteral("System Font");
+            return QCoreApplication::translate("OrvuUI", "System Font");
         case AppFontFamily::helvetica:
             return QStringLiteral("Helvetica");
         case AppFontFamily::helveticaNeue:

@@ -1,11 +1,14 @@
 #include "orvu_Calendar/App/InterfaceLanguageStep.h"
 
-#include "orvu_Calendar/Settings/General/InterfaceLanguage.h"
+#include "OrvuCore/Store/OrvuCoreResources.h"
+#include "OrvuFoundation/Text/InterfaceLanguage.h"
 
 namespace orvu {
 
 void InterfaceLanguageStep::run(const UserDefaults& defaults) {
-    InterfaceLanguage::apply(defaults, InterfaceLanguage::translationsDirectory());
+    const QString directory = InterfaceLanguage::translationsDirectory();
+    const InterfaceLanguage::Applied applied = InterfaceLanguage::apply(defaults, directory);
+    OrvuCoreResources::installTranslations(applied.locale, directory);
 }
 
 }  // namespace orvu

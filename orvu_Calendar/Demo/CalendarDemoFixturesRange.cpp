@@ -1,3 +1,4 @@
+#include <QtCore/QCoreApplication>
 #include <stdexcept>
 
 #include "OrvuFoundation/Async/Clock.h"
@@ -34,7 +35,7 @@ std::shared_ptr<Event> makeTravelBlock(const Event& lunch, const Clock& clock) {
     init.id = Event::travelBlockID(lunch.id());
     init.googleEventID = init.id;
     init.calendarID = lunch.calendarID();
-    init.title = localized("Orvu", QStringLiteral("Travel to ")) + lunch.title();
+    init.title = QCoreApplication::translate("TravelBlocks", "Travel to %1").arg(lunch.title());
     init.startDate = *start;
     init.endDate = lunch.startDate();
     init.isAllDay = false;

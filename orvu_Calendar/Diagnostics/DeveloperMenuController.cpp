@@ -59,10 +59,10 @@ void DeveloperMenuController::showMessage(const QString& text) {
 void DeveloperMenuController::triggerDiagnosticsTestCrash() {
     const auto running = [this] { return m_env.isCrashReportingRunning && m_env.isCrashReportingRunning(); };
     if (!running()) {
-        showMessage(QStringLiteral("Diagnostics disabled"));
+        showMessage(tr("Diagnostics disabled"));
         return;
     }
-    showMessage(QStringLiteral("Diagnostics test crash starting"));
+    showMessage(tr("Diagnostics test crash starting"));
     const Lifetime::Watch alive = m_lifetime.watch();
     m_env.clock->startTimer(kTestDelay, false, [this, alive, running] {
         if (!alive) return;
@@ -72,10 +72,10 @@ void DeveloperMenuController::triggerDiagnosticsTestCrash() {
 
 void DeveloperMenuController::triggerObservabilityTestHang() {
     if (!(m_env.isCrashReportingRunning && m_env.isCrashReportingRunning())) {
-        showMessage(QStringLiteral("Diagnostics disabled"));
+        showMessage(tr("Diagnostics disabled"));
         return;
     }
-    showMessage(QStringLiteral("Diagnostics test hang starting"));
+    showMessage(tr("Diagnostics test hang starting"));
     const Lifetime::Watch alive = m_lifetime.watch();
     m_env.clock->startTimer(kTestDelay, false, [this, alive] {
         if (!alive) return;
@@ -83,7 +83,7 @@ void DeveloperMenuController::triggerObservabilityTestHang() {
         const Clock::Duration deadline = m_env.clock->monotonicNow() + kHangLength;
         while (m_env.clock->monotonicNow() < deadline) {
         }
-        showMessage(QStringLiteral("Diagnostics test hang completed; check ") + crashServiceName());
+        showMessage(tr("Diagnostics test hang completed; check %1").arg(crashServiceName()));
     });
 }
 

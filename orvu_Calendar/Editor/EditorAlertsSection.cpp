@@ -44,13 +44,13 @@ EditorAlertsSection::EditorAlertsSection(EventEditorModel& model, Environment en
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
 
-    m_useDefault = new QCheckBox(QStringLiteral("Use calendar default"), this);
+    m_useDefault = new QCheckBox(tr("Use calendar default"), this);
     m_useDefault->setObjectName(QStringLiteral("use-calendar-default"));
     m_useDefault->setFont(editorFont(theme, 12));
     column->addWidget(m_useDefault);
 
-    m_caption = editorSecondaryLabel(QStringLiteral("Custom alerts replace the calendar default with the "
-                                                    "current default alerts plus your additions."),
+    m_caption = editorSecondaryLabel(tr("Custom alerts replace the calendar default with the "
+                                        "current default alerts plus your additions."),
                                      theme, 10, this);
     m_caption->setObjectName(QStringLiteral("custom-alerts-caption"));
     m_caption->setWordWrap(true);
@@ -62,8 +62,7 @@ EditorAlertsSection::EditorAlertsSection(EventEditorModel& model, Environment en
     m_rowsLayout->setSpacing(4);
     column->addWidget(m_rows);
 
-    m_add = new QPushButton(editorSymbolIcon(u"plus", 11, theme.palette.accent), QStringLiteral("Add alert"),
-                            this);
+    m_add = new QPushButton(editorSymbolIcon(u"plus", 11, theme.palette.accent), tr("Add alert"), this);
     m_add->setObjectName(QStringLiteral("add-alert"));
     m_add->setFlat(true);
     m_add->setFont(editorFont(theme, 12));
@@ -80,7 +79,7 @@ EditorAlertsSection::EditorAlertsSection(EventEditorModel& model, Environment en
         });
     }
     m_addMenu->addSeparator();
-    QAction* custom = m_addMenu->addAction(QStringLiteral("Custom…"));
+    QAction* custom = m_addMenu->addAction(tr("Custom…"));
     custom->setObjectName(QStringLiteral("add-alert-custom"));
     connect(custom, &QAction::triggered, this, [this] {
         if (m_env.showCustomReminder) m_env.showCustomReminder();
@@ -157,7 +156,7 @@ void EditorAlertsSection::rebuildRows() {
         layout->setContentsMargins(0, 0, 0, 0);
         auto* picker = new QComboBox(row);
         picker->setObjectName(QStringLiteral("alert-picker"));
-        picker->setAccessibleName(QStringLiteral("Alert"));
+        picker->setAccessibleName(tr("Alert"));
         for (qint64 choice : rowChoices(minutes)) picker->addItem(ReminderPreferences::label(choice), choice);
         picker->setCurrentIndex(picker->findData(qint64(minutes)));
         // Queued: the change rebuilds the rows, this picker among them.
@@ -172,7 +171,7 @@ void EditorAlertsSection::rebuildRows() {
             new QPushButton(editorSymbolIcon(u"minus.circle.fill", 12, theme.palette.danger), QString(), row);
         remove->setObjectName(QStringLiteral("alert-remove"));
         remove->setFlat(true);
-        remove->setAccessibleName(QStringLiteral("Remove alert"));
+        remove->setAccessibleName(tr("Remove alert"));
         connect(remove, &QPushButton::clicked, this, [this, minutes] {
             QMetaObject::invokeMethod(
                 this, [this, minutes] { removeAlert(minutes); }, Qt::QueuedConnection);

@@ -12,13 +12,9 @@
 
 namespace orvu {
 
-const QList<std::pair<QString, QString>>& EditorAutoDeclineSection::modeOptions() {
-    static const QList<std::pair<QString, QString>> options{
-        {QStringLiteral("Only new meetings"),
-         QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineOnlyNew)},
-        {QStringLiteral("New and existing meetings"),
-         QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineAll)}};
-    return options;
+QList<std::pair<QString, QString>> EditorAutoDeclineSection::modeOptions() {
+    return {{tr("Only new meetings"), QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineOnlyNew)},
+            {tr("New and existing meetings"), QString::fromLatin1(FocusTimeAutoDeclineModes::kDeclineAll)}};
 }
 
 EditorAutoDeclineSection::EditorAutoDeclineSection(EventEditorModel& model, Kind kind, AppTheme theme,
@@ -28,7 +24,7 @@ EditorAutoDeclineSection::EditorAutoDeclineSection(EventEditorModel& model, Kind
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    m_switch = new QCheckBox(QStringLiteral("Automatically decline meetings"), this);
+    m_switch = new QCheckBox(tr("Automatically decline meetings"), this);
     m_switch->setObjectName(QStringLiteral("auto-decline-switch"));
     m_switch->setFont(editorFont(theme, 12));
     column->addWidget(m_switch);
@@ -37,7 +33,7 @@ EditorAutoDeclineSection::EditorAutoDeclineSection(EventEditorModel& model, Kind
     m_details->setObjectName(QStringLiteral("auto-decline-details"));
     auto* details = new QVBoxLayout(m_details);
     details->setContentsMargins(editorIconColumnWidth(theme), 0, 0, 0);
-    auto* declineLabel = editorSecondaryLabel(QStringLiteral("Decline"), theme, 11, m_details);
+    auto* declineLabel = editorSecondaryLabel(tr("Decline"), theme, 11, m_details);
     details->addWidget(declineLabel);
     auto* group = new QButtonGroup(this);
     for (const auto& [label, value] : modeOptions()) {
@@ -52,14 +48,14 @@ EditorAutoDeclineSection::EditorAutoDeclineSection(EventEditorModel& model, Kind
     }
     m_message = new QLineEdit(m_details);
     m_message->setObjectName(QStringLiteral("decline-message"));
-    m_message->setPlaceholderText(QStringLiteral("Decline message"));
-    m_message->setAccessibleName(QStringLiteral("Decline message"));
+    m_message->setPlaceholderText(tr("Decline message"));
+    m_message->setAccessibleName(tr("Decline message"));
     m_message->setFont(editorFont(theme, 12));
     details->addWidget(m_message);
     column->addWidget(m_details);
 
     if (kind == Kind::focusTime) {
-        m_doNotDisturb = new QCheckBox(QStringLiteral("Do Not Disturb in Google Chat"), this);
+        m_doNotDisturb = new QCheckBox(tr("Do Not Disturb in Google Chat"), this);
         m_doNotDisturb->setObjectName(QStringLiteral("do-not-disturb"));
         m_doNotDisturb->setFont(editorFont(theme, 12));
         column->addWidget(m_doNotDisturb);

@@ -23,8 +23,9 @@ class EditorAutoDeclineSection : public QWidget {
 public:
     enum class Kind { focusTime, outOfOffice };
 
-    // (label, mode) of the "Decline" choices, "Only new meetings" first.
-    static const QList<std::pair<QString, QString>>& modeOptions();
+    // (label in the interface language, mode) of the "Decline" choices,
+    // "Only new meetings" first.
+    static QList<std::pair<QString, QString>> modeOptions();
 
     EditorAutoDeclineSection(EventEditorModel& model, Kind kind, AppTheme theme, QWidget* parent = nullptr);
 

@@ -23,8 +23,8 @@ EditorDescriptionSection::EditorDescriptionSection(EventEditorModel& model, AppT
     row->setSpacing(10);
     row->addWidget(editorIconLabel(QStringLiteral("text.alignleft"), theme, m_editorRow), 0, Qt::AlignTop);
     m_editor->setObjectName(QStringLiteral("description-editor"));
-    m_editor->setPlaceholderText(QStringLiteral("Add description"));
-    m_editor->setAccessibleName(QStringLiteral("Description"));
+    m_editor->setPlaceholderText(tr("Add description"));
+    m_editor->setAccessibleName(tr("Description"));
     m_editor->setFont(editorFont(theme, 12));
     m_editor->setPlainText(model.notes());
     row->addWidget(m_editor, 1);
@@ -47,10 +47,9 @@ EditorDescriptionSection::EditorDescriptionSection(EventEditorModel& model, AppT
 void EditorDescriptionSection::rebuildCollapsedRow() {
     delete m_collapsed;
     const QString& notes = m_model->notes();
-    m_collapsed = new EditorDisclosureRow(
-        QStringLiteral("text.alignleft"),
-        notes.isEmpty() ? QStringLiteral("Add description") : QStringLiteral("Description"),
-        notes.simplified(), QStringLiteral("Edit description"), m_theme, this);
+    m_collapsed = new EditorDisclosureRow(QStringLiteral("text.alignleft"),
+                                          notes.isEmpty() ? tr("Add description") : tr("Description"),
+                                          notes.simplified(), tr("Edit description"), m_theme, this);
     m_collapsed->setObjectName(QStringLiteral("description-collapsed"));
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_collapsed);
     connect(m_collapsed, &EditorDisclosureRow::activated, this, &EditorDescriptionSection::showEditor);

@@ -28,8 +28,8 @@ EditorLocationSection::EditorLocationSection(EventEditorModel& model, Environmen
     auto* icon = editorIconLabel(QStringLiteral("mappin.and.ellipse"), theme, this);
     row->addWidget(icon);
     m_field->setObjectName(QStringLiteral("location-field"));
-    m_field->setPlaceholderText(QStringLiteral("Add location"));
-    m_field->setAccessibleName(QStringLiteral("Location"));
+    m_field->setPlaceholderText(tr("Add location"));
+    m_field->setAccessibleName(tr("Location"));
     m_field->setFrame(false);
     m_field->setFont(editorFont(theme, 12));
     m_field->setText(model.location());

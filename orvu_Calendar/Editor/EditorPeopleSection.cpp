@@ -54,15 +54,15 @@ EditorPeopleSection::EditorPeopleSection(EventEditorModel& model, Environment en
     inputRow->addWidget(editorIconLabel(QStringLiteral("person.2"), theme, this));
     m_guestField = new QLineEdit(this);
     m_guestField->setObjectName(QStringLiteral("guest-field"));
-    m_guestField->setPlaceholderText(QStringLiteral("Add people or a room"));
-    m_guestField->setAccessibleName(QStringLiteral("Participants & Rooms"));
+    m_guestField->setPlaceholderText(tr("Add people or a room"));
+    m_guestField->setAccessibleName(tr("Participants & Rooms"));
     m_guestField->setFrame(false);
     m_guestField->setFont(editorFont(theme, 12));
     m_guestField->setText(model.attendeeEmail());
     m_guestField->installEventFilter(this);
     inputRow->addWidget(m_guestField, 1);
     m_findTime = new QPushButton(editorSymbolIcon(u"calendar.badge.clock", 11, theme.palette.textPrimary),
-                                 QStringLiteral("Find a time"), this);
+                                 tr("Find a time"), this);
     m_findTime->setObjectName(QStringLiteral("find-a-time"));
     m_findTime->setFont(editorFont(theme, 11));
     inputRow->addWidget(m_findTime);
@@ -302,8 +302,7 @@ void EditorPeopleSection::rebuildGuests() {
         faint.setAlphaF(faint.alphaF() * 0.6);
         optional->setIcon(isOptional ? editorSymbolIcon(u"questionmark.circle.fill", 11, theme.palette.accent)
                                      : editorSymbolIcon(u"questionmark.circle", 11, faint));
-        optional->setToolTip(isOptional ? QStringLiteral("Optional attendee")
-                                        : QStringLiteral("Mark as optional"));
+        optional->setToolTip(isOptional ? tr("Optional attendee") : tr("Mark as optional"));
         optional->setProperty("isOptional", isOptional);
         connect(optional, &QPushButton::clicked, this, [this, index] { toggleAttendeeOptional(index); });
         layout->addWidget(optional);
@@ -312,7 +311,7 @@ void EditorPeopleSection::rebuildGuests() {
         remove->setObjectName(QStringLiteral("guest-remove"));
         remove->setFlat(true);
         remove->setIcon(editorSymbolIcon(u"xmark", 8, theme.palette.textSecondary));
-        remove->setAccessibleName(QStringLiteral("Remove"));
+        remove->setAccessibleName(tr("Remove"));
         connect(remove, &QPushButton::clicked, this, [this, index] { removeAttendee(index); });
         layout->addWidget(remove);
         m_guestsLayout->addWidget(row);
@@ -326,7 +325,7 @@ void EditorPeopleSection::rebuildSuggestions() {
     const auto& rooms = m_model->roomSuggestions();
     const auto& contacts = m_model->contactSuggestions();
     if (!rooms.isEmpty()) {
-        auto* header = blockHeader(QStringLiteral("Rooms"), theme, m_suggestions);
+        auto* header = blockHeader(tr("Rooms"), theme, m_suggestions);
         header->setObjectName(QStringLiteral("room-suggestions-header"));
         m_suggestionsLayout->addWidget(header);
     }
@@ -361,7 +360,7 @@ void EditorPeopleSection::rebuildSuggestions() {
         m_suggestionsLayout->addWidget(button);
     }
     if (!contacts.isEmpty() && !rooms.isEmpty()) {
-        auto* header = blockHeader(QStringLiteral("People"), theme, m_suggestions);
+        auto* header = blockHeader(tr("People"), theme, m_suggestions);
         header->setObjectName(QStringLiteral("people-suggestions-header"));
         m_suggestionsLayout->addWidget(header);
     }
@@ -430,17 +429,15 @@ EditorGuestPermissionsSection::EditorGuestPermissionsSection(EventEditorModel& m
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     const QString icon = QStringLiteral("person.2.badge.gearshape");
-    m_collapsed = new EditorDisclosureRow(icon, QStringLiteral("Guest permissions"),
-                                          QStringLiteral("Invite others · See guest list"),
-                                          QStringLiteral("Edit guest permissions"), theme, this);
+    m_collapsed = new EditorDisclosureRow(icon, tr("Guest permissions"), tr("Invite others · See guest list"),
+                                          tr("Edit guest permissions"), theme, this);
     m_collapsed->setObjectName(QStringLiteral("guest-permissions-collapsed"));
     column->addWidget(m_collapsed);
     m_expanded = new QWidget(this);
     m_expanded->setObjectName(QStringLiteral("guest-permissions-expanded"));
     auto* expanded = new QVBoxLayout(m_expanded);
     expanded->setContentsMargins(0, 0, 0, 0);
-    expanded->addWidget(
-        new EditorExpandedSectionHeader(icon, QStringLiteral("Guest permissions"), theme, m_expanded));
+    expanded->addWidget(new EditorExpandedSectionHeader(icon, tr("Guest permissions"), theme, m_expanded));
     const auto addSwitch = [&](const char* name, const QString& label,
                                void (EventEditorModel::*setter)(const std::optional<bool>&)) {
         auto* box = new QCheckBox(label, m_expanded);
@@ -455,11 +452,10 @@ EditorGuestPermissionsSection::EditorGuestPermissionsSection(EventEditorModel& m
         });
         return box;
     };
-    m_modify =
-        addSwitch("guests-can-modify", QStringLiteral("Modify event"), &EventEditorModel::setGuestsCanModify);
-    m_invite = addSwitch("guests-can-invite", QStringLiteral("Invite others"),
-                         &EventEditorModel::setGuestsCanInviteOthers);
-    m_seeGuests = addSwitch("guests-can-see-guests", QStringLiteral("See guest list"),
+    m_modify = addSwitch("guests-can-modify", tr("Modify event"), &EventEditorModel::setGuestsCanModify);
+    m_invite =
+        addSwitch("guests-can-invite", tr("Invite others"), &EventEditorModel::setGuestsCanInviteOthers);
+    m_seeGuests = addSwitch("guests-can-see-guests", tr("See guest list"),
                             &EventEditorModel::setGuestsCanSeeOtherGuests);
     column->addWidget(m_expanded);
     connect(m_collapsed, &EditorDisclosureRow::activated, this, [this] {

@@ -15,6 +15,7 @@
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "OrvuUI/Editor/EventEditorWeekday.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
+#include "orvu_Calendar/Shared/SpinBoxWords.h"
 
 namespace orvu {
 
@@ -132,7 +133,7 @@ EditorRepeatSection::EditorRepeatSection(EventEditorModel& model, AppTheme theme
     m_endCount->setAccessibleName(tr("Occurrences"));
     m_endCount->setRange(1, 365);
     m_endCount->setSingleStep(1);
-    m_endCount->setSuffix(tr(" occurrences"));
+    showWordsAround(*m_endCount, [](int count) { return tr("%n occurrences", nullptr, count); });
     endRow->addRow(QString(), m_endCount);
     connect(m_endCount, &QSpinBox::valueChanged, this, [this](int count) {
         if (m_model) m_model->recurrenceState().setEndCount(count);
@@ -217,10 +218,7 @@ void EditorRepeatSection::refresh() {
             CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, draft.endDate());
         m_endDate->setDate(QDate(day.year.value_or(1970), day.month.value_or(1), day.day.value_or(1)));
     }
-    {
-        const QSignalBlocker blockCount(m_endCount);
-        m_endCount->setValue(static_cast<int>(std::clamp<qint64>(draft.endCount(), 1, 365)));
-    }
+    setValueQuietly(*m_endCount, static_cast<int>(std::clamp<qint64>(draft.endCount(), 1, 365)));
 }
 
 void EditorRepeatSection::styleChip(QPushButton& chip, bool selected) const {

@@ -8,19 +8,14 @@
 
 namespace orvu {
 
-const QList<std::pair<QString, QString>>& EditorStatusSection::statusChoices() {
-    static const QList<std::pair<QString, QString>> choices{
-        {QStringLiteral("Busy"), QStringLiteral("opaque")},
-        {QStringLiteral("Free"), QStringLiteral("transparent")}};
-    return choices;
+QList<std::pair<QString, QString>> EditorStatusSection::statusChoices() {
+    return {{tr("Busy"), QStringLiteral("opaque")}, {tr("Free"), QStringLiteral("transparent")}};
 }
 
-const QList<std::pair<QString, QString>>& EditorStatusSection::visibilityChoices() {
-    static const QList<std::pair<QString, QString>> choices{
-        {QStringLiteral("Default visibility"), QStringLiteral("default")},
-        {QStringLiteral("Public"), QStringLiteral("public")},
-        {QStringLiteral("Private"), QStringLiteral("private")}};
-    return choices;
+QList<std::pair<QString, QString>> EditorStatusSection::visibilityChoices() {
+    return {{tr("Default visibility"), QStringLiteral("default")},
+            {tr("Public"), QStringLiteral("public")},
+            {tr("Private"), QStringLiteral("private")}};
 }
 
 void EditorStatusSection::fillPicker(QComboBox& picker, const QList<std::pair<QString, QString>>& choices) {
@@ -45,9 +40,8 @@ EditorStatusSection::EditorStatusSection(EventEditorModel& model, AppTheme theme
             if (m_model) (m_model->*setter)(picker->itemData(index).toString());
         });
     };
-    add(m_status, "status-picker", QStringLiteral("Status"), statusChoices(),
-        &EventEditorModel::setTransparency);
-    add(m_visibility, "visibility-picker", QStringLiteral("Visibility"), visibilityChoices(),
+    add(m_status, "status-picker", tr("Status"), statusChoices(), &EventEditorModel::setTransparency);
+    add(m_visibility, "visibility-picker", tr("Visibility"), visibilityChoices(),
         &EventEditorModel::setVisibility);
     connect(&model, &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
         if (field == EventEditorModel::Field::transparency || field == EventEditorModel::Field::visibility)

@@ -18,10 +18,10 @@ namespace orvu {
 class EditorStatusSection : public QWidget {
     Q_OBJECT
 public:
-    // (label, stored value), in the order offered; the inspector's status
-    // picker offers the same.
-    static const QList<std::pair<QString, QString>>& statusChoices();
-    static const QList<std::pair<QString, QString>>& visibilityChoices();
+    // (label in the interface language, stored value), in the order offered;
+    // the inspector's status picker offers the same.
+    static QList<std::pair<QString, QString>> statusChoices();
+    static QList<std::pair<QString, QString>> visibilityChoices();
     // Fills a picker with tagged choices.
     static void fillPicker(QComboBox& picker, const QList<std::pair<QString, QString>>& choices);
 

@@ -26,7 +26,7 @@ EditorVideoSection::EditorVideoSection(EventEditorModel& model, Environment envi
     auto* pickerRow = new QHBoxLayout;
     pickerRow->setSpacing(10);
     pickerRow->addWidget(editorIconLabel(QStringLiteral("video"), theme, this));
-    auto* pickerLabel = new QLabel(QStringLiteral("Add video conferencing"), this);
+    auto* pickerLabel = new QLabel(tr("Add video conferencing"), this);
     pickerLabel->setFont(editorFont(theme, 12));
     pickerRow->addWidget(pickerLabel, 1);
     m_picker = new QComboBox(this);
@@ -40,7 +40,7 @@ EditorVideoSection::EditorVideoSection(EventEditorModel& model, Environment envi
     const int indent = editorIconColumnWidth(theme) + 10;
     m_link = new QLineEdit(this);
     m_link->setObjectName(QStringLiteral("meeting-link"));
-    m_link->setAccessibleName(QStringLiteral("Meeting link"));
+    m_link->setAccessibleName(tr("Meeting link"));
     m_link->setFont(editorFont(theme, 12));
     auto* linkRow = new QHBoxLayout;
     linkRow->setContentsMargins(indent, 0, 0, 0);
@@ -161,12 +161,11 @@ void EditorVideoSection::refresh() {
     const bool busy = isZoom ? m_zoomBusy : m_teamsBusy;
     m_connectText->setText(
         isZoom
-            ? QStringLiteral("Connect Zoom for %1 to auto-create and sync Zoom meetings.").arg(name)
-            : QStringLiteral("Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.")
-                  .arg(name));
-    m_connectButton->setText(busy     ? QStringLiteral("Connecting…")
-                             : isZoom ? QStringLiteral("Connect Zoom")
-                                      : QStringLiteral("Connect Work/School Microsoft"));
+            ? tr("Connect Zoom for %1 to auto-create and sync Zoom meetings.").arg(name)
+            : tr("Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.").arg(name));
+    m_connectButton->setText(busy     ? tr("Connecting…")
+                             : isZoom ? tr("Connect Zoom")
+                                      : tr("Connect Work/School Microsoft"));
     // A provider without a configured client offers the row but no sign-in.
     const bool configured =
         isZoom ? static_cast<bool>(m_env.connectZoom) : static_cast<bool>(m_env.connectMicrosoft);

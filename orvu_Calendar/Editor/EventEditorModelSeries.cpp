@@ -21,13 +21,20 @@ namespace {
 
 const char* loadFailureText(int load) {
     static const char* const kTexts[] = {
-        "Orvu couldn’t load the recurring series. No changes were saved.",
-        "Orvu couldn’t load the birthday series. No changes were saved.",
-        "Orvu couldn’t load the Working Location series. No changes were saved.",
-        "Orvu couldn’t load the Focus Time series. No changes were saved.",
-        "Orvu couldn’t load the Out of Office series. No changes were saved.",
-        "Orvu couldn’t load the complete recurring series. No changes were saved.",
-        "Orvu couldn’t load the recurring series. No changes were saved.",
+        QT_TRANSLATE_NOOP("EventEditorModel",
+                          "Orvu couldn’t load the recurring series. No changes were saved."),
+        QT_TRANSLATE_NOOP("EventEditorModel",
+                          "Orvu couldn’t load the birthday series. No changes were saved."),
+        QT_TRANSLATE_NOOP("EventEditorModel",
+                          "Orvu couldn’t load the Working Location series. No changes were saved."),
+        QT_TRANSLATE_NOOP("EventEditorModel",
+                          "Orvu couldn’t load the Focus Time series. No changes were saved."),
+        QT_TRANSLATE_NOOP("EventEditorModel",
+                          "Orvu couldn’t load the Out of Office series. No changes were saved."),
+        QT_TRANSLATE_NOOP("EventEditorModel",
+                          "Orvu couldn’t load the complete recurring series. No changes were saved."),
+        QT_TRANSLATE_NOOP("EventEditorModel",
+                          "Orvu couldn’t load the recurring series. No changes were saved."),
     };
     return kTexts[load];
 }

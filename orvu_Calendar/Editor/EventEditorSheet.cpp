@@ -196,6 +196,24 @@ QPushButton* EventEditorSheet::plainButton(const QString& text, const QString& o
 
 // ---- Head ----
 
+QString EventEditorSheet::typeName(EventEditorEventType type) {
+    switch (type) {
+        case EventEditorEventType::event:
+            return tr("Event");
+        case EventEditorEventType::task:
+            return tr("Task");
+        case EventEditorEventType::focusTime:
+            return tr("Focus Time");
+        case EventEditorEventType::outOfOffice:
+            return tr("Out of Office");
+        case EventEditorEventType::workingLocation:
+            return tr("Working Location");
+        case EventEditorEventType::birthday:
+            return tr("Birthday");
+    }
+    return {};
+}
+
 void EventEditorSheet::buildHead(QVBoxLayout* layout) {
     auto* head = new QFrame(this);
     head->setObjectName(QStringLiteral("editorHead"));
@@ -285,8 +303,7 @@ void EventEditorSheet::buildHead(QVBoxLayout* layout) {
         chips->setContentsMargins(0, 1, 0, 1);
         chips->setSpacing(6);
         for (const EventEditorEventType type : EventEditorEventTypes::allCases) {
-            auto* chip = plainButton(tr(EventEditorEventTypes::rawValue(type).toUtf8().constData()),
-                                     QStringLiteral("editor-type-") + caseName(type), row);
+            auto* chip = plainButton(typeName(type), QStringLiteral("editor-type-") + caseName(type), row);
             chip->setCheckable(true);
             chip->setFlat(true);
             chip->setFont(m_options.theme.typography.fontForBaseSize(11, QFont::Medium));

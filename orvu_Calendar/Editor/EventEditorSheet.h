@@ -166,6 +166,8 @@ private:
 
     // A push button that is never the dialog's default.
     static QPushButton* plainButton(const QString& text, const QString& objectName, QWidget* parent);
+    // The name of a type on its chip.
+    static QString typeName(EventEditorEventType type);
     void appear();
     void buildHead(QVBoxLayout* layout);
     void buildFooter(QVBoxLayout* layout);

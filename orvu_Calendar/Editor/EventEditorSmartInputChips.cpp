@@ -150,7 +150,7 @@ QWidget* EventEditorSmartInputChips::makeChip(const QuickAddChip& chip) {
     if (chip.undo) {
         auto* undo = new QPushButton(tr("Undo"), capsule);
         undo->setObjectName(QStringLiteral("smartInputChipUndo"));
-        undo->setAccessibleName(tr("Undo ") + chip.text);
+        undo->setAccessibleName(tr("Undo %1").arg(chip.text));
         undo->setFlat(true);
         undo->setAutoDefault(false);
         undo->setCursor(Qt::PointingHandCursor);

@@ -212,7 +212,7 @@ AllDayOverflowList::AllDayOverflowList(Inputs inputs, Hooks hooks, QWidget* pare
 AllDayOverflowList::~AllDayOverflowList() = default;
 
 QString AllDayOverflowList::accessibleText(qsizetype count) {
-    return QCoreApplication::translate("Grids", "%1 more all-day events").arg(count);
+    return QCoreApplication::translate("Grids", "%n more all-day events", nullptr, int(count));
 }
 
 QWidget* AllDayOverflowList::row(qsizetype index) const {

@@ -25,6 +25,10 @@ QString text(const char* english) {
     return localized("FocusBlockPrompts", QString::fromUtf8(english));
 }
 
+QString counted(const char* english, qsizetype count) {
+    return localizedCount("FocusBlockPrompts", QString::fromUtf8(english), int(count));
+}
+
 // The texts of a list: a QStringList, or a list whose every item is a text.
 std::optional<QStringList> textList(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<QStringList>()) return value.toStringList();
@@ -94,8 +98,8 @@ QString FocusBlockPrompt::title(Date now, const GregorianCalendar& calendar, Tim
         const QString label = startLabel(starts.empty() ? now : starts.front(), now, calendar, mode);
         return (completed ? text("Remove the %1 block?") : text("Delete the %1 block too?")).arg(label);
     }
-    return (completed ? text("Remove %1 upcoming blocks?") : text("Delete %1 upcoming blocks too?"))
-        .arg(eventIDs.size());
+    return completed ? counted("Remove %n upcoming blocks?", qsizetype(eventIDs.size()))
+                     : counted("Delete %n upcoming blocks too?", qsizetype(eventIDs.size()));
 }
 
 QString FocusBlockPrompt::message() const {
@@ -130,7 +134,8 @@ FocusBlockPromptsController::FocusBlockPromptsController(Dependencies dependenci
                 self->m_deps.center ? *self->m_deps.center : NotificationCenter::defaultCenter();
             to.post(QString::fromLatin1(CalendarRepository::kEventActionFailed),
                     {{QStringLiteral("title"), text("Focus")},
-                     {QStringLiteral("message"), localized("FocusBlockPrompts", kBusyFallbackMessage)}});
+                     {QStringLiteral("message"),
+                      localized("FocusBlockPrompts", QString::fromUtf8(kBusyFallbackMessage))}});
         });
 }
 

@@ -69,8 +69,8 @@ struct FocusBlockPrompt {
 class FocusBlockPromptsController : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kBusyFallbackMessage =
-        QStringLiteral("Created as a busy block \u2014 this calendar doesn't allow Focus Time.");
+    static constexpr const char* kBusyFallbackMessage = QT_TRANSLATE_NOOP(
+        "FocusBlockPrompts", "Created as a busy block \u2014 this calendar doesn't allow Focus Time.");
 
     struct Dependencies {
         QWidget* window = nullptr;  // the questions' parent

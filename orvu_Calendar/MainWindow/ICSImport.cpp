@@ -250,31 +250,30 @@ void ICSImport::calendarsLoaded() {
 
 void ICSImport::presentReadOutcome(ReadOutcome outcome) {
     if (outcome.events.empty()) {
-        const QString message = outcome.anyTooLarge           ? QString::fromUtf8(kTooLargeMessage)
-                                : outcome.anyPropertyTooLarge ? QString::fromUtf8(kPropertyTooLargeMessage)
-                                : outcome.anyUnreadable       ? QString::fromUtf8(kUnreadableMessage)
+        const QString message = outcome.anyTooLarge           ? tr(kTooLargeMessage)
+                                : outcome.anyPropertyTooLarge ? tr(kPropertyTooLargeMessage)
+                                : outcome.anyUnreadable       ? tr(kUnreadableMessage)
                                 : !outcome.seriesWithUnknownZone.empty()
                                     ? unknownZoneNotice(outcome.seriesWithUnknownZone)
-                                : outcome.cancelledEvents > 0 ? QString::fromUtf8(kOnlyCancelledMessage)
+                                : outcome.cancelledEvents > 0 ? tr(kOnlyCancelledMessage)
                                 : outcome.cancellationsWithoutSeries > 0
                                     ? withoutSeriesNotices(0, outcome.cancellationsWithoutSeries).join(u' ')
-                                    : QString::fromUtf8(kNoEventsMessage);
-        presentICSImportResult(QString::fromUtf8(kFailureTitle), message);
+                                    : tr(kNoEventsMessage);
+        presentICSImportResult(tr(kFailureTitle), message);
         return;
     }
     const auto editable = editableICSCalendars();
     if (editable.empty()) {
-        presentICSImportResult(QString::fromUtf8(kFailureTitle),
-                               QString::fromUtf8(kNoEditableCalendarMessage));
+        presentICSImportResult(tr(kFailureTitle), tr(kNoEditableCalendarMessage));
         return;
     }
     m_pendingNotices.clear();
-    if (outcome.tooManyEvents) m_pendingNotices.append(QString::fromUtf8(kTooManyEventsNotice));
-    if (outcome.anyPropertyTooLarge) m_pendingNotices.append(QString::fromUtf8(kRefusedFileNotice));
-    if (outcome.anyUnreadable) m_pendingNotices.append(QString::fromUtf8(kUnreadableFileNotice));
-    if (outcome.anyCutShort) m_pendingNotices.append(QString::fromUtf8(kCutShortNotice));
-    if (outcome.olderCopies > 0) m_pendingNotices.append(QString::fromUtf8(kOlderCopiesNotice));
-    if (outcome.cancelledEvents > 0) m_pendingNotices.append(QString::fromUtf8(kCancelledNotice));
+    if (outcome.tooManyEvents) m_pendingNotices.append(tr(kTooManyEventsNotice));
+    if (outcome.anyPropertyTooLarge) m_pendingNotices.append(tr(kRefusedFileNotice));
+    if (outcome.anyUnreadable) m_pendingNotices.append(tr(kUnreadableFileNotice));
+    if (outcome.anyCutShort) m_pendingNotices.append(tr(kCutShortNotice));
+    if (outcome.olderCopies > 0) m_pendingNotices.append(tr(kOlderCopiesNotice));
+    if (outcome.cancelledEvents > 0) m_pendingNotices.append(tr(kCancelledNotice));
     m_pendingNotices +=
         withoutSeriesNotices(outcome.changesWithoutSeries, outcome.cancellationsWithoutSeries);
     if (!outcome.seriesWithUnknownZone.empty())
@@ -313,7 +312,7 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
     for (const auto& calendar : editableICSCalendars())
         if (!destination && calendar->googleID() == m_model.selectedICSCalendarID()) destination = calendar;
     if (!repository || !destination) {
-        presentICSImportResult(QString::fromUtf8(kFailureTitle), QString::fromUtf8(kChooseCalendarMessage));
+        presentICSImportResult(tr(kFailureTitle), tr(kChooseCalendarMessage));
         co_return;
     }
     auto run = std::make_shared<Run>();
@@ -328,7 +327,7 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
 
     int leftOut = 0;
     for (const ICSParsedEvent& parsed : run->events) leftOut += parsed.leftOutLines;
-    if (leftOut > 0) run->notices.prepend(QString::fromUtf8(kLeftOutNotice));
+    if (leftOut > 0) run->notices.prepend(tr(kLeftOutNotice));
 
     const Lifetime::Watch alive = m_lifetime.watch();
     m_running = run;
@@ -355,30 +354,26 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
     if (run->failure) {
         QString message = *run->failure;
         if (run->written > 0)
-            message = tr("Added %L1 of %L2 events to %3 before the import stopped.")
+            message = tr("Added %L1 of %Ln events to %2 before the import stopped.", nullptr, int(total))
                           .arg(run->written)
-                          .arg(total)
                           .arg(run->calendarName) +
                       QLatin1Char(' ') + message;
-        presentICSImportResult(QString::fromUtf8(kFailureTitle), message);
+        presentICSImportResult(tr(kFailureTitle), message);
         co_return;
     }
     QStringList message;
     if (run->cancelled)
-        message << tr("Added %L1 of %L2 events to %3; the import was cancelled.")
+        message << tr("Added %L1 of %Ln events to %2; the import was cancelled.", nullptr, int(total))
                        .arg(run->written)
-                       .arg(total)
                        .arg(run->calendarName);
     else
         message << addedText(run->written, run->calendarName);
     message += run->notices;
-    presentICSImportResult(QString::fromUtf8(kImportedTitle), message.join(QLatin1Char(' ')));
+    presentICSImportResult(tr(kImportedTitle), message.join(QLatin1Char(' ')));
 }
 
 QString ICSImport::addedText(qsizetype count, const QString& calendarName) {
-    return (count == 1 ? tr("Added %L1 event to %2.") : tr("Added %L1 events to %2."))
-        .arg(count)
-        .arg(calendarName);
+    return tr("Added %Ln events to %1.", nullptr, int(count)).arg(calendarName);
 }
 
 QString ICSImport::unknownZoneNotice(const std::vector<ICSParseResult::LeftOutSeries>& series) {
@@ -391,7 +386,7 @@ QString ICSImport::unknownZoneNotice(const std::vector<ICSParseResult::LeftOutSe
     }
     QString list = named.join(QStringLiteral("; "));
     if (qsizetype(series.size()) > kNamedSeries)
-        list = tr("%1 and %L2 more").arg(list).arg(qsizetype(series.size()) - kNamedSeries);
+        list = tr("%1 and %Ln more", nullptr, int(qsizetype(series.size()) - kNamedSeries)).arg(list);
     return (series.size() == 1
                 ? tr("This repeating event was not imported, as its time zone matches none that Google "
                      "Calendar knows: %1.")
@@ -407,17 +402,19 @@ QStringList ICSImport::withoutSeriesNotices(int changes, int cancellations) {
             "One entry changes an occurrence of a repeating event that this import does not hold; "
             "it was added as an event of its own.");
     else if (changes > 1)
-        notices << tr("%L1 entries change occurrences of repeating events that this import does not hold; "
-                      "they were added as events of their own.")
-                       .arg(changes);
+        notices << tr(
+            "%Ln entries change occurrences of repeating events that this import does not hold; "
+            "they were added as events of their own.",
+            nullptr, int(changes));
     if (cancellations == 1)
         notices << tr(
             "One entry cancels an occurrence of a repeating event that this import does not hold; "
             "nothing was added for it.");
     else if (cancellations > 1)
-        notices << tr("%L1 entries cancel occurrences of repeating events that this import does not hold; "
-                      "nothing was added for them.")
-                       .arg(cancellations);
+        notices << tr(
+            "%Ln entries cancel occurrences of repeating events that this import does not hold; "
+            "nothing was added for them.",
+            nullptr, int(cancellations));
     return notices;
 }
 
@@ -445,7 +442,7 @@ QCoro::Task<void> ICSImport::writeBatches(std::shared_ptr<Run> run) {
             run->failure = error.message();
         } catch (const std::exception& error) {
             qCWarning(mainWindowLog()) << "Imported events could not be saved:" << error.what();
-            run->failure = QString::fromUtf8(kWriteFailedMessage);
+            run->failure = tr(kWriteFailedMessage);
         }
         if (run->failure) co_return;
         run->written += ids.size();

@@ -87,32 +87,39 @@ public:
 
     static constexpr qint64 kMaxFileBytes = 10 * 1024 * 1024;
 
-    static constexpr const char* kFailureTitle = "Couldn\u2019t import .ics";
+    static constexpr const char* kFailureTitle =
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "Couldn\u2019t import .ics");
     static constexpr const char* kNoEventsMessage =
-        "This file doesn\u2019t contain any supported calendar events.";
-    static constexpr const char* kUnreadableMessage = "This file could not be read.";
-    static constexpr const char* kTooLargeMessage = "This file is larger than 10 MB, more than Orvu imports.";
-    static constexpr const char* kNoEditableCalendarMessage =
-        "Connect or enable a calendar that Orvu can edit, then try again.";
-    static constexpr const char* kChooseCalendarMessage = "Choose a calendar that Orvu can edit.";
-    static constexpr const char* kImportedTitle = "Imported .ics";
-    static constexpr const char* kPropertyTooLargeMessage =
-        "This file has an entry larger than 1 MB, more than Orvu imports.";
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "This file doesn\u2019t contain any supported calendar events.");
+    static constexpr const char* kUnreadableMessage =
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "This file could not be read.");
+    static constexpr const char* kTooLargeMessage =
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "This file is larger than 10 MB, more than Orvu imports.");
+    static constexpr const char* kNoEditableCalendarMessage = QT_TRANSLATE_NOOP(
+        "orvu::ICSImport", "Connect or enable a calendar that Orvu can edit, then try again.");
+    static constexpr const char* kChooseCalendarMessage =
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "Choose a calendar that Orvu can edit.");
+    static constexpr const char* kImportedTitle = QT_TRANSLATE_NOOP("orvu::ICSImport", "Imported .ics");
+    static constexpr const char* kPropertyTooLargeMessage = QT_TRANSLATE_NOOP(
+        "orvu::ICSImport", "This file has an entry larger than 1 MB, more than Orvu imports.");
     static constexpr const char* kLeftOutNotice =
-        "Some repeat rules, reminders or guests could not be imported.";
-    static constexpr const char* kTooManyEventsNotice = "Only the first 10,000 events were imported.";
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "Some repeat rules, reminders or guests could not be imported.");
+    static constexpr const char* kTooManyEventsNotice =
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "Only the first 10,000 events were imported.");
     static constexpr const char* kRefusedFileNotice =
-        "A file with an entry larger than 1 MB was not imported.";
-    static constexpr const char* kUnreadableFileNotice = "A file that could not be read was not imported.";
-    static constexpr const char* kCutShortNotice =
-        "A file ends in the middle of an entry, which was not imported.";
-    static constexpr const char* kOlderCopiesNotice =
-        "Some events come more than once; only the latest copy of each was imported.";
-    static constexpr const char* kCancelledNotice = "Events marked as cancelled were not imported.";
-    static constexpr const char* kOnlyCancelledMessage =
-        "This file holds only cancelled events, which are not imported.";
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "A file with an entry larger than 1 MB was not imported.");
+    static constexpr const char* kUnreadableFileNotice =
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "A file that could not be read was not imported.");
+    static constexpr const char* kCutShortNotice = QT_TRANSLATE_NOOP(
+        "orvu::ICSImport", "A file ends in the middle of an entry, which was not imported.");
+    static constexpr const char* kOlderCopiesNotice = QT_TRANSLATE_NOOP(
+        "orvu::ICSImport", "Some events come more than once; only the latest copy of each was imported.");
+    static constexpr const char* kCancelledNotice =
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "Events marked as cancelled were not imported.");
+    static constexpr const char* kOnlyCancelledMessage = QT_TRANSLATE_NOOP(
+        "orvu::ICSImport", "This file holds only cancelled events, which are not imported.");
     static constexpr const char* kWriteFailedMessage =
-        "Orvu could not save the imported events. Please try again.";
+        QT_TRANSLATE_NOOP("orvu::ICSImport", "Orvu could not save the imported events. Please try again.");
 
     // Events written in one transaction of the store's writer.
     static constexpr qsizetype kBatchSize = 500;

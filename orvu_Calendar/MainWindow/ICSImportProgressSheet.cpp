@@ -57,7 +57,8 @@ ICSImportProgressSheet::ICSImportProgressSheet(qsizetype total, std::function<vo
 
 void ICSImportProgressSheet::setWritten(qsizetype written) {
     m_bar->setValue(barValue(written));
-    if (m_cancel->isEnabled()) m_status->setText(tr("Added %L1 of %L2 events").arg(written).arg(m_total));
+    if (m_cancel->isEnabled())
+        m_status->setText(tr("Added %L1 of %Ln events", nullptr, int(m_total)).arg(written));
 }
 
 void ICSImportProgressSheet::done() {

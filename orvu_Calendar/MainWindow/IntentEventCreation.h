@@ -91,8 +91,10 @@ public:
     static constexpr const char* kMissingFieldsMessage = "Create Event intent is missing required fields";
     static constexpr const char* kNoTargetMessage = "Create Event intent has no writable target calendar";
     // The sentences of the handled notice's failures.
-    static constexpr const char* kNoWritableCalendarText = "Orvu has no writable calendar to add this to.";
-    static constexpr const char* kNotSavedText = "Orvu couldn\u2019t save the event.";
+    static constexpr const char* kNoWritableCalendarText =
+        QT_TRANSLATE_NOOP("OrvuIntents", "Orvu has no writable calendar to add this to.");
+    static constexpr const char* kNotSavedText =
+        QT_TRANSLATE_NOOP("OrvuIntents", "Orvu couldn\u2019t save the event.");
 
 private:
     void received(const QVariantMap& payload);

@@ -58,10 +58,10 @@ std::optional<double> OnboardingDownloadProgress::fraction(
 
 QString OnboardingDownloadProgress::countText(const std::optional<CalendarSyncProgress>& progress) {
     if (!fraction(progress)) return onboardingPageText("Looking for your calendars");
-    if (*progress->totalCalendars == 1) return onboardingPageText("1 calendar");
-    return onboardingPageText("%1 of %2 calendars")
-        .arg(progress->completedCalendars)
-        .arg(*progress->totalCalendars);
+    const int total = int(*progress->totalCalendars);
+    if (total == 1) return localizedCount("Onboarding", QStringLiteral("%n calendars"), total);
+    return localizedCount("Onboarding", QStringLiteral("%1 of %n calendars"), total)
+        .arg(progress->completedCalendars);
 }
 
 OnboardingDownloadProgress::OnboardingDownloadProgress(const OnboardingPageEnvironment& environment,
@@ -236,8 +236,8 @@ OnboardingConnectView::OnboardingConnectView(Inputs inputs, const OnboardingPage
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
-    m_title =
-        new OnboardingPageTitle(onboardingPageText("Add your calendar"), permissions ? 3 : 2, environment, this);
+    m_title = new OnboardingPageTitle(onboardingPageText("Add your calendar"), permissions ? 3 : 2,
+                                      environment, this);
     page->addWidget(m_title);
 
     auto* subtitle = centredLabel(
@@ -272,17 +272,18 @@ OnboardingConnectView::OnboardingConnectView(Inputs inputs, const OnboardingPage
             new OnboardingGlyphView(OnboardingGlyph::checkmarkCircle, palette.success, 20, 20, google));
         column->addWidget(google);
 
-        m_contactsRow = new OnboardingServiceRow(OnboardingServiceIcon::contacts, onboardingPageText("Contacts"),
-                                                 onboardingPageText("Find people in your Contacts app."),
-                                                 m_model->localContactsEnabled(), false, environment, rows);
+        m_contactsRow =
+            new OnboardingServiceRow(OnboardingServiceIcon::contacts, onboardingPageText("Contacts"),
+                                     onboardingPageText("Find people in your Contacts app."),
+                                     m_model->localContactsEnabled(), false, environment, rows);
         m_contactsRow->setObjectName(QStringLiteral("onboarding-contacts-row"));
         connect(m_contactsRow, &OnboardingServiceRow::toggled, m_model,
                 &ConnectStepModel::setLocalContactsEnabled);
         column->addWidget(m_contactsRow);
-        m_notificationsRow =
-            new OnboardingServiceRow(OnboardingServiceIcon::notifications, onboardingPageText("Notifications"),
-                                     onboardingPageText("Show reminders and invitation updates on this device."),
-                                     m_model->notificationsShownOn(), false, environment, rows);
+        m_notificationsRow = new OnboardingServiceRow(
+            OnboardingServiceIcon::notifications, onboardingPageText("Notifications"),
+            onboardingPageText("Show reminders and invitation updates on this device."),
+            m_model->notificationsShownOn(), false, environment, rows);
         m_notificationsRow->setObjectName(QStringLiteral("onboarding-notifications-row"));
         connect(m_notificationsRow, &OnboardingServiceRow::toggled, m_model,
                 &ConnectStepModel::setNotificationsSwitch);

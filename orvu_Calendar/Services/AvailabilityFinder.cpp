@@ -89,9 +89,11 @@ QString AvailabilityFinder::failureMessage(std::exception_ptr error,
             return tr("Couldn't access %1. Reconnect %2 or turn this calendar off in the sidebar.")
                 .arg(affected.front()->name, account);
         if (affected.size() > 1)
-            return tr("Couldn't access %1 calendars in %2. Reconnect this Google account or turn those "
-                      "calendars off in the sidebar.")
-                .arg(affected.size())
+            return QCoreApplication::translate(
+                       "AvailabilityFinder",
+                       "Couldn't access %n calendars in %1. Reconnect this Google account "
+                       "or turn those calendars off in the sidebar.",
+                       nullptr, int(affected.size()))
                 .arg(account);
         return tr("Couldn't include %1. Reconnect this Google account and try again.").arg(account);
     } catch (...) {

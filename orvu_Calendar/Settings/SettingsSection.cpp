@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Settings/SettingsSection.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
@@ -115,6 +116,34 @@ private:
     }
 };
 
+// A row of a label and its control, side by side while the row is wide
+// enough for the label's text and the whole control, else the control under
+// the label: a longer translation moves the control, it never cuts a text.
+class ControlUnderLabelWhenNarrow : public QObject {
+public:
+    ControlUnderLabelWhenNarrow(QWidget* label, QWidget* control, QWidget* row)
+        : QObject(row), m_label(label), m_control(control) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+            auto* row = static_cast<QWidget*>(watched);
+            if (auto* line = qobject_cast<QBoxLayout*>(row->layout())) {
+                const QMargins margins = line->contentsMargins();
+                const int needed = margins.left() + m_label->minimumSizeHint().width() + line->spacing() +
+                                   m_control->minimumSizeHint().width() + margins.right();
+                const auto direction =
+                    row->width() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+                if (line->direction() != direction) line->setDirection(direction);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_label;
+    QWidget* m_control;
+};
+
 }  // namespace
 
 SettingsSection::SettingsSection(const QString& title, QWidget* parent) : QWidget(parent) {
@@ -186,6 +215,7 @@ void SettingsSection::fillRow(QWidget* holder, QWidget* label, QWidget* control)
     auto* layout = static_cast<QHBoxLayout*>(holder->layout());
     layout->addWidget(label, 1);
     layout->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
+    holder->installEventFilter(new ControlUnderLabelWhenNarrow(label, control, holder));
     appendRow(holder);
 }
 

@@ -20,6 +20,10 @@ QString tr(const char* text) {
     return QCoreApplication::translate("EventContextMenu", text);
 }
 
+QString counted(const char* text, qint64 count) {
+    return QCoreApplication::translate("EventContextMenu", text, nullptr, int(count));
+}
+
 const QColor kCalendarSwatch(142, 142, 147);
 
 MenuEntry colorLabel(const QString& title, const GoogleEventColor& color, std::function<void()> trigger) {
@@ -290,7 +294,7 @@ void EventMenuParts::appendMailToAttendees(QList<MenuEntry>& out) const {
     QList<MenuEntry> late;
     for (const qint64 minutes : {5, 10, 15}) {
         late.append(MenuEntry::action(
-            tr("%1 minutes").arg(minutes), QString(), [e = e, account = account, open = open, minutes] {
+            counted("%n minutes", minutes), QString(), [e = e, account = account, open = open, minutes] {
                 openIfPresent(open, AttendeeMailtoBuilder::runningLateURL(*e, account, minutes));
             }));
     }

@@ -11,9 +11,9 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 #include "orvu_Calendar/ViewData/MainWindowItems.h"
 #include "orvu_Calendar/ViewData/QueryWindow.h"
-#include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 
 class QPushButton;
 
@@ -40,10 +40,10 @@ class UserDefaults;
 // with force. While the application is not active and a loader exists, a
 // load is not made: the running work is cancelled, the content gets what the
 // loader holds for the new window (a page read ahead, else empty data, never
-// the window it left) and one forced load is made at the next activation. "orvuCalendarTimingPreview" with a render
-// event shows that event at its previewed times. Hiding cancels the running
-// work and keeps the last result; while hidden nothing loads, and a forced
-// reason that arrived meanwhile makes the next showing load with force.
+// the window it left) and one forced load is made at the next activation. "orvuCalendarTimingPreview" with a
+// render event shows that event at its previewed times. Hiding cancels the running work and keeps the last
+// result; while hidden nothing loads, and a forced reason that arrived meanwhile makes the next showing load
+// with force.
 //
 // Main thread only.
 //
@@ -53,7 +53,8 @@ class UserDefaults;
 class EventQueryView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* kRetryTitle = "Calendar could not refresh. Retry";
+    static constexpr const char* kRetryTitle =
+        QT_TRANSLATE_NOOP("MainWindow", "Calendar could not refresh. Retry");
     static constexpr int kRetryMargin = 8;
     static constexpr const char* kCalendarDidMutate = "app.quillet.orvu.calendarDidMutate";
     static constexpr const char* kLocaleDidChange = "NSCurrentLocaleDidChangeNotification";

@@ -22,6 +22,10 @@ QString tr(const char* text) {
     return QCoreApplication::translate("MainWindowBlocking", text);
 }
 
+QString counted(const char* text, qint64 count) {
+    return QCoreApplication::translate("MainWindowBlocking", text, nullptr, int(count));
+}
+
 QString seriesID(const Event& event) {
     const QString occurrenceOf = event.recurringEventID().value_or(QString());
     if (!occurrenceOf.isEmpty()) return occurrenceOf;
@@ -128,8 +132,8 @@ std::vector<BlockQuestion> MainWindowBlocking::questions(CalendarRepository& rep
     }
     if (copyCount > kCopiesWithoutAsking)
         asked.push_back(
-            {BlockQuestion::Kind::manyCopies, tr("Block %1 events?").arg(copyCount),
-             tr("This creates %1 new events in \u201C%2\u201D.").arg(copyCount).arg(target.name()),
+            {BlockQuestion::Kind::manyCopies, counted("Block %n events?", copyCount),
+             counted("This creates %n new events in \u201C%1\u201D.", copyCount).arg(target.name()),
              tr("Block All")});
     return asked;
 }

@@ -41,7 +41,8 @@ public:
         std::function<QWidget*()> window;
     };
 
-    static constexpr const char* kFailureTitle = "Could Not Connect Google Calendar";
+    static constexpr const char* kFailureTitle =
+        QT_TRANSLATE_NOOP("Sidebars", "Could Not Connect Google Calendar");
 
     explicit AccountConnectFlow(Dependencies dependencies, QObject* parent = nullptr);
     ~AccountConnectFlow() override;

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
+#include <QtCore/QCoreApplication>
 #include <stdexcept>
 
 #include "OrvuCore/Store/Calendar.h"
@@ -34,7 +35,7 @@ MainWindowModel::MainWindowModel(Dependencies dependencies, QObject* parent)
     m_showsLeftSidebar = defaults.boolean(QString::fromLatin1(kShowsLeftSidebarKey)).value_or(true);
     m_showRightSidebar = defaults.boolean(QString::fromLatin1(kShowsRightSidebarKey)).value_or(true);
     m_goToDateValue = startDate();
-    m_icsImportResultTitle = QStringLiteral("Import .ics");
+    m_icsImportResultTitle = QCoreApplication::translate("MainWindow", "Import .ics");
 }
 
 MainWindowModel::~MainWindowModel() {

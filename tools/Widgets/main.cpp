@@ -36,6 +36,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
+#include "OrvuFoundation/Text/InterfaceLanguage.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuIntents/Loaders/WidgetEventsLoader.h"
 #include "OrvuUI/Grid/GridPlatform.h"
@@ -88,6 +89,11 @@ std::optional<QRect> frameFromText(const QString& text) {
     return QRect(values[0], values[1], values[2], values[3]);
 }
 
+// The interface language chosen in Orvu's settings, as Orvu applies it.
+void applyInterfaceLanguage() {
+    InterfaceLanguage::apply(*UserDefaults::standard(), InterfaceLanguage::translationsDirectory());
+}
+
 QString urlScheme() {
     return OrvuDeepLink::scheme(QStringLiteral(ORVU_WIDGETS_APPLICATION_ID));
 }
@@ -123,6 +129,7 @@ int render(int argc, char** argv, const QStringList& arguments) {
         DemoMode::makeClock(makeSystemClock(), enterDemoModeIfAny(request.snapshots));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    applyInterfaceLanguage();
     QString error;
     const int status = WidgetRenderCommand::run(request, clock->now(), GridPlatform::standard(),
                                                 GregorianCalendar::current(), urlScheme(), &error);
@@ -172,6 +179,7 @@ int run(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvu-widgets"));
     QApplication::setQuitOnLastWindowClosed(false);
+    applyInterfaceLanguage();
     // The gallery and the dialogs open inside their screen, frame included.
     const WindowScreenFit screenFit(application);
 

@@ -35,7 +35,8 @@ namespace orvu {
 class AssistantCreateEventIntent {
 public:
     static constexpr const char* kTitle = "Create Event in Orvu";
-    static constexpr const char* kConfirmationDialog = "Create this event and invite its guests?";
+    static constexpr const char* kConfirmationDialog =
+        QT_TRANSLATE_NOOP("OrvuAutomation", "Create this event and invite its guests?");
 
     struct Request {
         QString title;

@@ -32,7 +32,8 @@ namespace orvu {
 class AssistantUpdateEventIntent {
 public:
     static constexpr const char* kTitle = "Update Event in Orvu";
-    static constexpr const char* kConfirmationDialog = "Update this event and notify its guests?";
+    static constexpr const char* kConfirmationDialog =
+        QT_TRANSLATE_NOOP("OrvuAutomation", "Update this event and notify its guests?");
 
     struct Request {
         QString eventID;

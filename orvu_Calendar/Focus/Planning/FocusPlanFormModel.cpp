@@ -332,8 +332,8 @@ QString FocusPlanFormModel::declineModeText(FocusTimeAutoDeclineMode mode) {
 QString FocusPlanFormModel::scheduleButtonTitle() const {
     const std::vector<FocusTimeRange> ranges = slots();
     if (ranges.empty()) return text("Schedule");
-    if (ranges.size() == 1) return text("Schedule ") + clockRange(ranges.front());
-    return text("Schedule %1 Blocks").arg(ranges.size());
+    if (ranges.size() == 1) return text("Schedule %1").arg(clockRange(ranges.front()));
+    return localizedCount("FocusPlanning", QStringLiteral("Schedule %n Blocks"), int(ranges.size()));
 }
 
 std::vector<FocusPlan::Day> FocusPlanFormModel::shownDays() const {

@@ -318,14 +318,16 @@ bool PomodoroService::reset(std::optional<qint64> minutes) {
 
 std::optional<QString> PomodoroService::requestExtend(qint64 minutes) {
     if (!minutesInRange(minutes))
-        return tr("Extend by %1 to %2 minutes.").arg(kMinimumMinutes).arg(PomodoroClock::kMaxMinutes);
+        return tr("Extend by %1 to %n minutes.", nullptr, int(PomodoroClock::kMaxMinutes))
+            .arg(kMinimumMinutes);
     if (!extend(minutes)) return tr("There is no phase to extend.");
     return std::nullopt;
 }
 
 std::optional<QString> PomodoroService::requestReset(std::optional<qint64> minutes) {
     if (minutes && !minutesInRange(*minutes))
-        return tr("Focus for %1 to %2 minutes.").arg(kMinimumMinutes).arg(PomodoroClock::kMaxMinutes);
+        return tr("Focus for %1 to %n minutes.", nullptr, int(PomodoroClock::kMaxMinutes))
+            .arg(kMinimumMinutes);
     if (!reset(minutes)) return tr("The timer is running or paused.");
     return std::nullopt;
 }

@@ -128,16 +128,17 @@ QString FocusReportModel::comparisonText(qint64 dailyFocusSeconds, qint64 baseli
     // std::round takes halves away from zero.
     const auto percent = static_cast<long long>(std::round(std::abs(delta) * 100.0));
     if (percent == 0) return tr("Same as your 7-day average");
-    return QString::number(percent) +
-           (delta < 0 ? tr("% below your 7-day average") : tr("% above your 7-day average"));
+    return (delta < 0 ? tr("%1% below your 7-day average") : tr("%1% above your 7-day average")).arg(percent);
 }
 
 QString FocusReportModel::legendFocusText() const {
-    return FocusDurationFormat::shortText(shown().focusSeconds, m_env.calendar.locale()) + tr(" of focus");
+    return tr("%1 of focus")
+        .arg(FocusDurationFormat::shortText(shown().focusSeconds, m_env.calendar.locale()));
 }
 
 QString FocusReportModel::legendBreakText() const {
-    return FocusDurationFormat::shortText(shown().breakSeconds, m_env.calendar.locale()) + tr(" of break");
+    return tr("%1 of break")
+        .arg(FocusDurationFormat::shortText(shown().breakSeconds, m_env.calendar.locale()));
 }
 
 std::vector<FocusReportModel::Counter> FocusReportModel::counters() const {
@@ -146,8 +147,7 @@ std::vector<FocusReportModel::Counter> FocusReportModel::counters() const {
 
 std::vector<FocusReportModel::Counter> FocusReportModel::counters(const FocusReportSummary& summary) {
     std::optional<QString> cameBack;
-    if (summary.cameBack >= 1)
-        cameBack = tr("Came back ") + QString::number(summary.cameBack) + QChar(0x00D7);
+    if (summary.cameBack >= 1) cameBack = tr("Came back %1\u00D7").arg(summary.cameBack);
     return {
         {tr("Sessions"), QStringLiteral("moon.fill"), summary.sessions, std::nullopt},
         {tr("Interruptions"), QStringLiteral("exclamationmark.bubble"), summary.interruptions, cameBack},

@@ -202,7 +202,7 @@ QString InspectorLengthPopup::faceText(int minutes) {
     for (const LengthChoice& choice : kLengthChoices)
         if (choice.minutes == minutes)
             return QCoreApplication::translate("InspectorLengthPopup", choice.text);
-    return QString::number(minutes) + QStringLiteral(" min");
+    return QCoreApplication::translate("InspectorLengthPopup", "%1 min").arg(minutes);
 }
 
 }  // namespace orvu

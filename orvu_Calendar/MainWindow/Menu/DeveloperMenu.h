@@ -29,7 +29,7 @@ class ResponsivenessRecorder;
 class DeveloperMenu : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* kMenuTitle = "Developer";
+    static constexpr const char* kMenuTitle = QT_TRANSLATE_NOOP("DeveloperMenu", "Developer");
 
     struct Environment {
         DeveloperMenuController* controller = nullptr;  // required; outlives the menu

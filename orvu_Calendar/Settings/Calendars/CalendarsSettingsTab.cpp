@@ -72,7 +72,6 @@ int indexOf(const qint64 (&values)[N], qint64 value) {
     return -1;
 }
 
-
 }  // namespace
 
 CalendarsSettingsTab::CalendarsSettingsTab(Environment environment, std::shared_ptr<Clock> clock,
@@ -107,7 +106,7 @@ CalendarsSettingsTab::CalendarsSettingsTab(Environment environment, std::shared_
     m_duration = new QComboBox(this);
     m_duration->setAccessibleName(tr("Default event duration"));
     for (const DefaultEventDuration duration : DefaultEventDurations::allCases)
-        m_duration->addItem(tr("%1 minutes").arg(DefaultEventDurations::rawValue(duration)),
+        m_duration->addItem(tr("%n minutes", nullptr, int(DefaultEventDurations::rawValue(duration))),
                             DefaultEventDurations::rawValue(duration));
     connect(m_duration, &QComboBox::activated, this, [this](int index) {
         if (const auto duration =

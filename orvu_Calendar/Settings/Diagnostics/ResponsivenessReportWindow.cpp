@@ -40,7 +40,7 @@ constexpr mode_t kExportMode = 0644;  // a document of the user's, like any othe
 ResponsivenessReportWindow::ResponsivenessReportWindow(ResponsivenessRecorder& recorder, QWidget* parent)
     : QWidget(parent, Qt::Window), m_recorder(recorder) {
     setObjectName(QString::fromLatin1(kObjectName));
-    setWindowTitle(QStringLiteral("Orvu — Responsiveness Report"));
+    setWindowTitle(tr("Orvu — Responsiveness Report"));
     setMinimumSize(620, 400);
     resize(kSize);
 

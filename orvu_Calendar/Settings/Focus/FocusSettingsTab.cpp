@@ -37,6 +37,7 @@
 #include "orvu_Calendar/Settings/SettingsSection.h"
 #include "orvu_Calendar/Shared/SegmentedControl.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
+#include "orvu_Calendar/Shared/SpinBoxWords.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/SymbolLabel.h"
 
@@ -203,7 +204,7 @@ void FocusSettingsTab::buildSessions() {
     m_goalText = secondaryText(QString(), goalCell);
     m_goalText->setObjectName(QStringLiteral("focusGoalText"));
     m_goal = new GoalStepper(goalCell);
-    m_goal->setSuffix(tr(" min"));
+    showWordsAround(*m_goal, [](int minutes) { return tr("%1 min").arg(minutes); });
     m_goal->setAccessibleName(tr("Daily goal"));
     goalLine->addWidget(m_goalText);
     goalLine->addWidget(m_goal);
@@ -247,8 +248,7 @@ void FocusSettingsTab::followTimer() {
 }
 
 void FocusSettingsTab::showGoal(int minutes) {
-    const QSignalBlocker quiet(m_goal);
-    m_goal->setValue(minutes);
+    setValueQuietly(*m_goal, minutes);
     // A stored goal outside the range shows as the nearest end, not written.
     m_goalText->setText(FocusDurationFormat::shortText(qint64(m_goal->value()) * 60));
 }

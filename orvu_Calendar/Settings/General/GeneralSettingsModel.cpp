@@ -1,10 +1,8 @@
 #include "orvu_Calendar/Settings/General/GeneralSettingsModel.h"
 
-#include <QtCore/QCollator>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
-#include <QtCore/QLocale>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QStringList>
 #include <algorithm>
@@ -13,25 +11,12 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
+#include "OrvuFoundation/Text/InterfaceLanguage.h"
 #include "orvu_Calendar/Diagnostics/ConsentWriters.h"
-#include "orvu_Calendar/Settings/General/InterfaceLanguage.h"
 
 namespace orvu {
 
 namespace {
-
-// A language's name as its speakers write it: "Deutsch", "Português
-// (Brasil)" for "pt-BR", with the region of a code that names one.
-QString languageLabel(const QString& code) {
-    const QLocale locale(code);
-    QString label = locale.nativeLanguageName();
-    if (label.isEmpty()) return code;
-    label[0] = label[0].toUpper();
-    const QStringList parts = code.split(u'-');
-    if (parts.size() > 1 && parts.last().size() == 2 && !locale.nativeTerritoryName().isEmpty())
-        label += QStringLiteral(" (") + locale.nativeTerritoryName() + u')';
-    return label;
-}
 
 QString key(const char* name) {
     return QString::fromLatin1(name);
@@ -59,24 +44,12 @@ QStringList userUnitFolders() {
 
 std::vector<GeneralSettingsModel::LanguageOption> GeneralSettingsModel::languageOptions(
     const QString& directory) {
-    std::vector<LanguageOption> translated;
-    for (const QString& code : InterfaceLanguage::tableCodes(directory))
-        translated.push_back({code, languageLabel(code)});
-    QCollator collator;
-    std::sort(translated.begin(), translated.end(), [&](const LanguageOption& a, const LanguageOption& b) {
-        return collator.compare(a.label, b.label) < 0;
-    });
-    std::vector<LanguageOption> options{{QString(), QStringLiteral("System")},
-                                        {QStringLiteral("en"), QStringLiteral("English")}};
-    options.insert(options.end(), translated.begin(), translated.end());
-    return options;
+    return InterfaceLanguage::offeredLanguages(directory);
 }
 
 std::optional<GeneralSettingsModel::LanguageOption> GeneralSettingsModel::languageOption(
     const QString& code, const QString& directory) {
-    for (const LanguageOption& option : languageOptions(directory))
-        if (code == option.code) return option;
-    return std::nullopt;
+    return InterfaceLanguage::offeredLanguage(code, directory);
 }
 
 std::vector<GeneralSettingsModel::LanguageOption> GeneralSettingsModel::offeredLanguages() const {

@@ -12,6 +12,7 @@
 
 #include "OrvuCore/EventHelpers/ColorScheme.h"
 #include "OrvuDateIcon/AppIconStyle.h"
+#include "OrvuFoundation/Text/InterfaceLanguage.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppThemeID.h"
 #include "OrvuUI/Theme/AppearanceMode.h"
@@ -72,15 +73,10 @@ public:
 
     // One interface language: the stored code ("" follows the desktop) and
     // its label, shown as written in every language.
-    struct LanguageOption {
-        QString code;
-        QString label;
-        bool operator==(const LanguageOption&) const = default;
-    };
-    // The languages the pane offers: "System", "English", then each language
-    // with a translation table in `directory`
-    // (InterfaceLanguage::tableCodes()), by label. A language appears when
-    // its table is built; none is offered that would leave the texts English.
+    using LanguageOption = InterfaceLanguage::Option;
+    // The languages the pane offers over the tables in `directory`:
+    // "System", "English", then each listed language whose tables cover the
+    // interface (InterfaceLanguage::offeredLanguages()), in the list's order.
     static std::vector<LanguageOption> languageOptions(const QString& directory);
     // The option of `directory` whose code equals `code` exactly
     // (case-sensitive); none else.

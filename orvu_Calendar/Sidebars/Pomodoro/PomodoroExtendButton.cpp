@@ -42,7 +42,7 @@ QString PomodoroExtendButton::title(int minutes) {
 }
 
 QString PomodoroExtendButton::spokenTitle(int minutes) {
-    return tr("Add %1 minutes").arg(minutes);
+    return tr("Add %n minutes", nullptr, minutes);
 }
 
 void PomodoroExtendButton::setConflictText(const std::optional<QString>& conflict) {

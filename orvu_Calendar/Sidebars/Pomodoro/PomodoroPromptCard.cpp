@@ -30,7 +30,10 @@ PomodoroPromptCard::Content PomodoroPromptCard::contentFor(const PomodoroPrompt&
     if (const auto* offer = prompt.asSwitchToBlock())
         return {tr("Focus block started: %1. Switch?").arg(offer->block.title), false, tr("Switch"),
                 tr("Keep current")};
-    if (prompt.asFreeRest()) return {tr("Free the rest of the block?"), false, tr("Free"), tr("Keep")};
+    // "Free" here is the verb of a button, not the free-or-busy status.
+    if (prompt.asFreeRest())
+        return {tr("Free the rest of the block?"), false, tr("Free", "button: release the rest of the block"),
+                tr("Keep")};
     return {prompt.asNote() ? prompt.asNote()->text : QString(), true, {}, {}};
 }
 

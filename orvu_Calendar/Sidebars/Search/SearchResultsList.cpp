@@ -110,7 +110,8 @@ void SearchResultsListModel::rebuild(const Inputs& inputs) {
             }
         };
         m_rows.push_back({Kind::summary,
-                          tr("%1 upcoming · %2 past").arg(sections.upcomingTotal).arg(sections.pastTotal),
+                          tr("%1 · %2").arg(tr("%n upcoming", nullptr, int(sections.upcomingTotal)),
+                                            tr("%n past", nullptr, int(sections.pastTotal))),
                           {}});
         addDays(sections.upcoming, true);
         const qint64 upcomingRest = sections.upcomingTotal - CalendarSearchDay::rowCount(sections.upcoming);

@@ -64,7 +64,7 @@ public:
         std::optional<std::pair<Date, qint64>> schedule;  // start and minutes
     };
 
-    static constexpr const char* kFailureText = "Couldn't add the task.";
+    static constexpr const char* kFailureText = QT_TRANSLATE_NOOP("Tasks", "Couldn't add the task.");
 
     TaskAddRow(Dependencies dependencies, const AppTheme& theme, QWidget* parent = nullptr);
     ~TaskAddRow() override;

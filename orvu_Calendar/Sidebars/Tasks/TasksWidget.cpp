@@ -228,10 +228,11 @@ QString TasksWidget::summaryText(const std::vector<TaskSection<TasksWidgetModel:
                                  Date now, const GregorianCalendar& calendar) {
     const int dueToday = openCount(sections, TaskGroup::today);
     const int toCatchUp = openCount(sections, TaskGroup::catchUp);
-    if (dueToday > 0 && toCatchUp > 0)
-        return tasksText("%1 due today · %2 to catch up").arg(dueToday).arg(toCatchUp);
-    if (dueToday > 0) return tasksText("%1 due today").arg(dueToday);
-    if (toCatchUp > 0) return tasksText("%1 to catch up").arg(toCatchUp);
+    const QString due = QCoreApplication::translate("Tasks", "%n due today", nullptr, dueToday);
+    const QString behind = QCoreApplication::translate("Tasks", "%n to catch up", nullptr, toCatchUp);
+    if (dueToday > 0 && toCatchUp > 0) return tasksText("%1 · %2").arg(due, behind);
+    if (dueToday > 0) return due;
+    if (toCatchUp > 0) return behind;
     for (const auto& section : sections) {
         if (section.group != TaskGroup::tomorrow && section.group != TaskGroup::later) continue;
         for (const auto& row : section.rows)

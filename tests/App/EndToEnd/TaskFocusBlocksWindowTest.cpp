@@ -178,7 +178,7 @@ TEST_F(TaskFocusBlocksWindowTest,
     // A block Google took only as a busy event is reported in the window.
     center.post(FocusLinkStore::focusBlockFellBackToBusy, {{FocusLinkStore::eventIDKey, today->id()}});
     EXPECT_EQ(main.model().actionErrorMessage(),
-              std::optional<QString>(FocusBlockPromptsController::kBusyFallbackMessage));
+              std::optional<QString>(QString::fromUtf8(FocusBlockPromptsController::kBusyFallbackMessage)));
 }
 
 // The focus section in the task inspector and the two questions, for a person to look at.

@@ -8,14 +8,14 @@ namespace {
 
 TEST(EventDisplayHelpers, DurationsAndReminders) {
     const Date start(800'000'000);
-    const std::pair<int, const char*> durations[] = {
-        {0, "0min"}, {59, "59min"}, {60, "1h"}, {61, "1h 1min"}, {90, "1h 30min"}, {120, "2h"}};
+    const std::pair<int, const char*> durations[] = {{0, "0min"},     {59, "59min"},    {60, "1h"},
+                                                     {61, "1h 1min"}, {90, "1h 30min"}, {120, "2h"}};
     for (const auto& [minutes, text] : durations)
         EXPECT_EQ(eventDurationText(start, start.addingSeconds(minutes * 60 + 59)), text) << minutes;
 
     const std::pair<int, const char*> reminders[] = {
         {0, "At time of event"}, {15, "15 min before"},    {60, "1 hour before"},    {90, "1h 30m before"},
-        {120, "2 hours before"}, {1440, "1 day before"},   {1500, "1 days before"},  {2880, "2 days before"},
+        {120, "2 hours before"}, {1440, "1 day before"},   {1500, "1 day before"},   {2880, "2 days before"},
         {4320, "3 days before"}, {10080, "1 week before"}, {1439, "23h 59m before"},
     };
     for (const auto& [minutes, text] : reminders) EXPECT_EQ(reminderText(minutes), text) << minutes;
@@ -97,8 +97,10 @@ TEST(EventDisplayHelpers, ProvidersCodesAndColours) {
                   (ConferenceProviderInfo{c.name, "video.fill", c.tint}))
             << c.link;
     }
-    EXPECT_EQ(conferenceAccentColor("https://video.example.org/x"), conferenceAccentColor("https://meet.google.com/x"));
-    EXPECT_EQ(conferenceAccentColor("HTTPS://ZOOM.US/j/1").name(), QColor::fromRgbF(0.043f, 0.388f, 0.839f).name());
+    EXPECT_EQ(conferenceAccentColor("https://video.example.org/x"),
+              conferenceAccentColor("https://meet.google.com/x"));
+    EXPECT_EQ(conferenceAccentColor("HTTPS://ZOOM.US/j/1").name(),
+              QColor::fromRgbF(0.043f, 0.388f, 0.839f).name());
     EXPECT_EQ(googleMeetCode("https://meet.google.com/abc-defg-hij?authuser=1"), "abc-defg-hij");
     EXPECT_EQ(googleMeetCode("https://meet.google.com/a-b"), std::nullopt);
     EXPECT_EQ(googleMeetCode("https://example.com/abc-defg-hij"), std::nullopt);

@@ -76,11 +76,11 @@ TEST(ReminderPreferences, LabelsTryFixedRowsThenMinutesDaysHours) {
         {120, "2 hours before", {}, "2 hours before"},
         {1440, "1 day before", {}, "1 day before"},
         {2880, "2 days before", {}, "2 days before"},
-        {59, "%lld minutes before", 59, "59 minutes before"},
-        {-5, "%lld minutes before", -5, "-5 minutes before"},
-        {4320, "%lld days before", 3, "3 days before"},
-        {180, "%lld hours before", 3, "3 hours before"},
-        {90, "%lld minutes before", 90, "90 minutes before"},
+        {59, "%n minutes before", 59, "59 minutes before"},
+        {-5, "%n minutes before", -5, "-5 minutes before"},
+        {4320, "%n days before", 3, "3 days before"},
+        {180, "%n hours before", 3, "3 hours before"},
+        {90, "%n minutes before", 90, "90 minutes before"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReminderPreferences::labelKey(c.minutes), (ReminderPreferences::LabelKey{c.key, c.number}));
@@ -88,7 +88,7 @@ TEST(ReminderPreferences, LabelsTryFixedRowsThenMinutesDaysHours) {
     }
 }
 
-// The number in a "%lld" text is written without group separators in every
+// The number in a "%lld" or "%n" text is written without group separators in every
 // locale; the English texts stand in for any missing translation.
 TEST(ReminderPreferences, LabelNumbersAreNeverGrouped) {
     const QLocale previous;

@@ -7,6 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 
+#include "../EnglishTable.h"
 #include "QuietServersWhenABodyEnds.h"
 #include "ShardedRun.h"
 #include "TimeScaleNote.h"
@@ -18,5 +19,8 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::ForgetShardAfterFiltering);
     ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::TimeScaleNote);
     ::testing::UnitTest::GetInstance()->listeners().Append(new orvu::test::QuietServersWhenABodyEnds);
+    // Every program of Orvu's reads its English texts about a count from
+    // the English table, which the language step installs at launch.
+    const orvu::test::EnglishTable english;
     return RUN_ALL_TESTS();
 }

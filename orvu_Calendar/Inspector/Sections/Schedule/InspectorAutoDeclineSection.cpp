@@ -25,8 +25,8 @@ QCheckBox* makeSwitch(const QString& title, const char* objectName, QWidget* par
 }  // namespace
 
 QString InspectorAutoDeclineSection::modeLabel(const QString& mode) {
-    const auto& options = EditorAutoDeclineSection::modeOptions();
-    return tr((mode == options.last().second ? options.last().first : options.first().first).toUtf8().constData());
+    const auto options = EditorAutoDeclineSection::modeOptions();
+    return mode == options.last().second ? options.last().first : options.first().first;
 }
 
 InspectorAutoDeclineSection::InspectorAutoDeclineSection(ScheduleSectionContext context, QWidget* parent)
@@ -49,8 +49,7 @@ InspectorAutoDeclineSection::InspectorAutoDeclineSection(ScheduleSectionContext 
 
     m_mode = new InspectorPopup(tr("Which"), this);
     m_mode->setObjectName(QStringLiteral("declineMode"));
-    for (const auto& [label, mode] : EditorAutoDeclineSection::modeOptions())
-        m_mode->addOption(tr(label.toUtf8().constData()), mode);
+    for (const auto& [label, mode] : EditorAutoDeclineSection::modeOptions()) m_mode->addOption(label, mode);
     connect(m_mode, &InspectorPopup::chosen, this, [this](const QVariant& value) {
         EventInspectorController* controller = m_context.controller;
         if (!controller) return;

@@ -31,7 +31,7 @@ using Field = EventEditorModel::Field;
 
 QString choiceLabel(const QList<std::pair<QString, QString>>& choices, const QString& value) {
     for (const auto& [label, stored] : choices)
-        if (stored == value) return InspectorCalendarSection::tr(label.toUtf8().constData());
+        if (stored == value) return label;
     return {};
 }
 
@@ -76,8 +76,7 @@ InspectorCalendarSection::InspectorCalendarSection(ScheduleSectionContext contex
 
     m_showAs = new InspectorPopup(tr("Show as"), this);
     m_showAs->setObjectName(QStringLiteral("showAsPopup"));
-    for (const auto& [label, value] : EditorStatusSection::statusChoices())
-        m_showAs->addOption(tr(label.toUtf8().constData()), value);
+    for (const auto& [label, value] : EditorStatusSection::statusChoices()) m_showAs->addOption(label, value);
     connect(m_showAs, &InspectorPopup::chosen, this, [this](const QVariant& value) {
         if (!m_context.controller) return;
         m_context.controller->model().setTransparency(value.toString());
@@ -239,8 +238,9 @@ void InspectorCalendarSection::refreshStatusCalendar() {
     const auto calendars = model.statusCalendars();
     m_statusWarning->setVisible(calendars.isEmpty());
     m_statusRow->setVisible(!calendars.isEmpty());
-    m_statusWarning->setText(QStringLiteral("\u26A0 ") + model.defaultStatusTitle() +
-                             tr(" requires an editable primary Google Calendar."));
+    m_statusWarning->setText(
+        QStringLiteral("\u26A0 ") +
+        tr("%1 requires an editable primary Google Calendar.").arg(model.defaultStatusTitle()));
     m_status->clearOptions();
     QString face;
     QColor faceColor = calendarColor(nullptr);

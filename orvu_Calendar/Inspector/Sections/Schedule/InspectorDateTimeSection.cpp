@@ -117,7 +117,8 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
     });
     m_startZone = makeZoneField("startZoneField", this);
     m_startZone->setRegistry(m_context.popovers);
-    m_startZoneRow = scheduleRow(tr("Starts in"), m_startZone, this);
+    m_startZoneRow =
+        scheduleRow(tr("Starts in", "label of the time zone the event starts in"), m_startZone, this);
     addContent(m_startZoneRow);
     connect(m_startZone, &EventTimeZoneField::selectionChanged, this, [this](const QString& id) {
         if (m_context.controller) m_context.controller->setStartTimeZone(id);
@@ -125,7 +126,7 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
     });
     m_endZone = makeZoneField("endZoneField", this);
     m_endZone->setRegistry(m_context.popovers);
-    m_endZoneRow = scheduleRow(tr("Ends in"), m_endZone, this);
+    m_endZoneRow = scheduleRow(tr("Ends in", "label of the time zone the event ends in"), m_endZone, this);
     addContent(m_endZoneRow);
     connect(m_endZone, &EventTimeZoneField::selectionChanged, this, [this](const QString& id) {
         if (m_context.controller) m_context.controller->setEndTimeZone(id);
@@ -138,11 +139,13 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
     addContent(m_zoneValueRow);
     m_startZoneValue = new InspectorValue(QString(), this);
     m_startZoneValue->setObjectName(QStringLiteral("startZoneValue"));
-    m_startZoneValueRow = scheduleRow(tr("Starts in"), m_startZoneValue, this);
+    m_startZoneValueRow =
+        scheduleRow(tr("Starts in", "label of the time zone the event starts in"), m_startZoneValue, this);
     addContent(m_startZoneValueRow);
     m_endZoneValue = new InspectorValue(QString(), this);
     m_endZoneValue->setObjectName(QStringLiteral("endZoneValue"));
-    m_endZoneValueRow = scheduleRow(tr("Ends in"), m_endZoneValue, this);
+    m_endZoneValueRow =
+        scheduleRow(tr("Ends in", "label of the time zone the event ends in"), m_endZoneValue, this);
     addContent(m_endZoneValueRow);
 
     m_repeat = new InspectorRepeatRows(m_context, this);

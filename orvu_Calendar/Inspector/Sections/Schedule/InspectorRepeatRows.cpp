@@ -21,6 +21,7 @@
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Shared/SpinBoxWords.h"
 
 namespace orvu {
 
@@ -165,7 +166,7 @@ void InspectorRepeatRows::makeRuleRows() {
     m_count->setObjectName(QStringLiteral("repeatEndCount"));
     m_count->setRange(1, 365);
     m_count->setSingleStep(1);
-    m_count->setSuffix(tr(" occurrences"));
+    showWordsAround(*m_count, [](int count) { return tr("%n occurrences", nullptr, count); });
     m_count->setAccessibleName(tr("Occurrences"));
     connect(m_count, &QSpinBox::valueChanged, this, &InspectorRepeatRows::countChanged);
     m_countRow = scheduleRow(QString(), m_count, this);
@@ -372,10 +373,7 @@ void InspectorRepeatRows::refreshRuleRows(const EventEditorRecurrenceDraft& draf
     m_end->setFace(endTypeLabel(draft.endType()));
     m_endDate->setText(DateFormat::fromTemplate(QStringLiteral("yMMMEd"), QString(), TimeZone::current())
                            .format(draft.endDate()));
-    {
-        const QSignalBlocker blocker(m_count);
-        m_count->setValue(static_cast<int>(std::clamp<qint64>(draft.endCount(), 1, 365)));
-    }
+    setValueQuietly(*m_count, static_cast<int>(std::clamp<qint64>(draft.endCount(), 1, 365)));
 }
 
 PopoverHost* InspectorRepeatRows::endDatePicker() const {

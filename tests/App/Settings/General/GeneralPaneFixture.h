@@ -51,7 +51,8 @@ protected:
         };
         pane.refreshMenuBar = [this] { ++trayRefreshes; };
         pane.datedIconUpdaterInstalled = [] { return false; };
-        // The build's tables, the Portuguese one as if it covered the interface.
+        // The build's English and Portuguese tables, the Portuguese one as if it
+        // covered the interface.
         pane.translationsDirectory = translations.path();
         return pane;
     }

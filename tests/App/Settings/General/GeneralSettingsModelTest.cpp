@@ -119,9 +119,10 @@ TEST(GeneralSettingsModel, LiveUpdatesFromDeclinedStoreOneBeforeThePushChannelsS
     EXPECT_EQ(consents.push, (QStringList{"start at 1", "stop at 2"}));
 }
 
-// The pane offers System, English and each language whose tables cover the
-// interface (the build's measure beside them), named in its own language;
-// not a table of another name, a file that is no table, a language its
+// The pane offers System, English and each language of its list whose
+// tables cover the interface (the build's measure beside them), in the
+// list's order, named as its speakers write it; not a table of another name
+// or of a language the list lacks, a file that is no table, a language its
 // tables translate too little of, nor English twice. Codes match exactly,
 // and only offered ones are stored.
 TEST(GeneralSettingsModel, ALanguageIsOfferedOnlyWhenItsTablesCoverTheInterface) {
@@ -131,27 +132,23 @@ TEST(GeneralSettingsModel, ALanguageIsOfferedOnlyWhenItsTablesCoverTheInterface)
     using Option = GeneralSettingsModel::LanguageOption;
     const Option system{QString(), QStringLiteral("System")};
     const Option english{QStringLiteral("en"), QStringLiteral("English")};
-    // The build's tables against its measure of them: each language with a
-    // table is offered exactly when its share reaches the threshold.
-    const std::optional<double> portuguese = InterfaceLanguage::coverage(QStringLiteral("pt-BR"), built);
-    ASSERT_TRUE(portuguese.has_value()) << "the build measures every table";
-    std::printf("pt-BR tables translate %.1f %% of the interface\n", *portuguese * 100);
-    EXPECT_GT(*portuguese, 0.0);
-    EXPECT_LT(*portuguese, InterfaceLanguage::kOfferedCoverage);
-    std::vector<Option> expected{system, english};
-    for (const QString& name : QDir(built).entryList({QStringLiteral("orvu_*.qm")}, QDir::Files)) {
-        const QString code = name.mid(5, name.size() - 8).replace(u'_', u'-');
-        if (code == QLatin1String("en")) continue;
-        if (InterfaceLanguage::coverage(code, built).value_or(0) >= InterfaceLanguage::kOfferedCoverage)
-            expected.push_back(*GeneralSettingsModel::languageOption(code, built));
+    // The build's tables against its measure of them: each listed language
+    // is offered exactly when its table's share reaches the threshold.
+    std::vector<Option> expected;
+    for (const Option& listed : InterfaceLanguage::listedLanguages()) {
+        const bool translated =
+            QFileInfo(built + QStringLiteral("/orvu_%1.qm").arg(QString(listed.code).replace(u'-', u'_')))
+                .isFile();
+        if (listed.code.isEmpty() || listed.code == u"en" ||
+            (translated && InterfaceLanguage::coverage(listed.code, built).value_or(0) >=
+                               InterfaceLanguage::kOfferedCoverage))
+            expected.push_back(listed);
     }
     EXPECT_EQ(GeneralSettingsModel::languageOptions(built), expected);
-    EXPECT_EQ(GeneralSettingsModel::languageOptions(built), (std::vector<Option>{system, english}))
-        << "the Portuguese table holds a word or two";
 
     QTemporaryDir folder;
     for (const char* name : {"orvu_de.qm", "orvu_pt_BR.qm", "orvu_en.qm", "orvucore_fr.qm", "orvu_it.qm.bak",
-                             "orvu_nl.qm", "orvu_da.qm", "orvu_ja.qm"})
+                             "orvu_nl.qm", "orvu_da.qm", "orvu_ja.qm", "orvu_sv.qm"})
         ASSERT_TRUE(QFile::copy(table, folder.filePath(QString::fromLatin1(name)))) << name;
     QFile broken(folder.filePath(QStringLiteral("orvu_fr.qm")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -160,10 +157,11 @@ TEST(GeneralSettingsModel, ALanguageIsOfferedOnlyWhenItsTablesCoverTheInterface)
     QFile measure(folder.filePath(QString::fromLatin1(InterfaceLanguage::kCoverageFileName)));
     ASSERT_TRUE(measure.open(QIODevice::WriteOnly));
     // German whole, Portuguese at the threshold, Dutch just under it, Danish
-    // and Japanese measured wrongly; French's table is broken; Italian unmeasured.
+    // and Japanese measured wrongly; French's table is broken; Italian
+    // unmeasured; Swedish whole but not a language of the list.
     measure.write(
         "de\t1000\t1000\npt-BR\t900\t1000\nnl\t899\t1000\nda\t1001\t1000\nja\tmany\t1000\n"
-        "fr\t1000\t1000\nit\t1000\t1000\n");
+        "fr\t1000\t1000\nit\t1000\t1000\nsv\t1000\t1000\n");
     measure.close();
     EXPECT_EQ(GeneralSettingsModel::languageOptions(folder.path()),
               (std::vector<Option>{system,
@@ -172,13 +170,13 @@ TEST(GeneralSettingsModel, ALanguageIsOfferedOnlyWhenItsTablesCoverTheInterface)
                                    {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")}}));
     EXPECT_EQ(InterfaceLanguage::coverage(QStringLiteral("nl"), folder.path()), std::optional<double>(0.899));
     EXPECT_FALSE(InterfaceLanguage::coverage(QStringLiteral("da"), folder.path()).has_value());
-    EXPECT_FALSE(InterfaceLanguage::coverage(QStringLiteral("sv"), folder.path()).has_value());
+    EXPECT_FALSE(InterfaceLanguage::coverage(QStringLiteral("fi"), folder.path()).has_value());
     EXPECT_EQ(GeneralSettingsModel::languageOptions(QString()), (std::vector<Option>{system, english}));
 
     EXPECT_TRUE(GeneralSettingsModel::languageOption(QStringLiteral("de"), folder.path()).has_value());
-    for (const QString& code :
-         {QStringLiteral("pt-br"), QStringLiteral("en-US"), QStringLiteral(" de"), QStringLiteral("fr"),
-          QStringLiteral("nl"), QStringLiteral("zh-Hant"), QStringLiteral("../../etc/passwd")})
+    for (const QString& code : {QStringLiteral("pt-br"), QStringLiteral("en-US"), QStringLiteral(" de"),
+                                QStringLiteral("fr"), QStringLiteral("nl"), QStringLiteral("zh-Hant"),
+                                QStringLiteral("sv"), QStringLiteral("../../etc/passwd")})
         EXPECT_FALSE(GeneralSettingsModel::languageOption(code, folder.path()).has_value())
             << code.toStdString();
 

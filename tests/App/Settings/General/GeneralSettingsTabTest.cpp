@@ -166,16 +166,19 @@ TEST_F(GeneralPaneTest, OpeningTakesTheFirstSystemLanguageOnlyWhenItIsOneOfThePa
 }
 
 // A language chosen when it was offered, over tables that no longer cover
-// the interface (the build's own, where Portuguese translates a word or
-// two): the list shows what is in effect, the desktop's language, and
-// opening the pane writes nothing and asks for no restart.
+// the interface (Portuguese's translating a word or two): the list shows
+// what is in effect, the desktop's language, and opening the pane writes
+// nothing and asks for no restart.
 TEST_F(GeneralPaneTest, AStoredLanguageNoLongerOfferedShowsSystemAndWritesNothing) {
     defaults->set(QStringLiteral("settingsAdvancedExpanded.general"), true);
     defaults->set(QStringLiteral("AppleLanguages"), QStringList{"pt-BR"});
     defaults->set(QStringLiteral("appLanguage"), QStringLiteral("pt-BR"));
     const QVariantMap before = defaults->snapshot();
+    QTemporaryDir uncovering;
+    ASSERT_TRUE(fillWithMeasuredTranslations(
+        uncovering.path(), {QStringLiteral("en"), QStringLiteral("pt_BR")}, "pt-BR\t2\t1222\n"));
     GeneralSettingsTab::Environment pane = environment();
-    pane.translationsDirectory = builtTranslations();
+    pane.translationsDirectory = uncovering.path();
     auto tab = open(std::move(pane));
     EXPECT_EQ(pickerItems(tab->languagePicker()), (QStringList{"System", "English"}));
     EXPECT_EQ(tab->languagePicker()->currentText(), QStringLiteral("System"));

@@ -10,11 +10,11 @@
 
 #include "App/Settings/General/CoveringTranslations.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Text/InterfaceLanguage.h"
 #include "OrvuFoundation/Text/InterfaceLocale.h"
 #include "Support/ChildProcess.h"
 #include "Support/WaitLimits.h"
 #include "orvu_Calendar/Settings/General/GeneralSettingsTab.h"
-#include "orvu_Calendar/Settings/General/InterfaceLanguage.h"
 
 namespace orvu::test {
 namespace {
@@ -73,14 +73,14 @@ void pick(QComboBox& picker, const QString& label) {
 }
 
 // The language step as the application runs it, in a fresh process: the
-// chosen table's texts, and the English table's singular and plural forms
-// beneath every language (the Portuguese table has none of its own).
-TEST(InterfaceLanguage, AChildStartedAfterChoosingALanguageShowsItsTextsAndEnglishCounts) {
+// chosen table's texts and plural forms, and English's singular and plural
+// forms from the English table.
+TEST(InterfaceLanguage, AChildStartedAfterChoosingALanguageShowsItsTextsAndCounts) {
     ASSERT_TRUE(QFileInfo(builtTranslations() + QStringLiteral("/orvu_pt_BR.qm")).isFile())
         << "the build makes the tables beside the program";
     EXPECT_EQ(childShows([](QComboBox& picker) { pick(picker, QStringLiteral("Português (Brasil)")); }),
               QStringLiteral("locale=pt_BR icu=pt_BR chosen=1 text=Reinicie o Orvu para aplicar a mudança de "
-                             "idioma. counts=1 block, 2 blocks"));
+                             "idioma. counts=1 bloco, 2 blocos"));
     EXPECT_TRUE(childShows([](QComboBox& picker) { pick(picker, QStringLiteral("English")); })
                     .endsWith(QStringLiteral("chosen=1 text=Restart Orvu to apply the language change. "
                                              "counts=1 block, 2 blocks")));
@@ -105,14 +105,18 @@ TEST(InterfaceLanguage, AStoredCodeThePaneDoesNotOfferFollowsTheDesktop) {
         defaults->set(QStringLiteral("AppleLanguages"), c.stored);
         EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults, builtTranslations()).has_value()) << c.label;
     }
+    // Only English and Portuguese have tables there, and Portuguese's
+    // translates a word or two: a choice made when it was offered starts in
+    // the desktop's language.
+    QTemporaryDir uncovering;
+    ASSERT_TRUE(fillWithMeasuredTranslations(
+        uncovering.path(), {QStringLiteral("en"), QStringLiteral("pt_BR")}, "pt-BR\t2\t1222\n"));
     auto defaults = UserDefaults::inMemory();
     defaults->set(QStringLiteral("AppleLanguages"), QStringList{"zh-Hans", "en"});
-    EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults, builtTranslations()).has_value())
-        << "no Chinese table is built";
-    // Portuguese has a table, but one that translates a word or two: a
-    // choice made when it was offered starts in the desktop's language.
+    EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults, uncovering.path()).has_value())
+        << "no Chinese table";
     defaults->set(QStringLiteral("AppleLanguages"), QStringList{"pt-BR", "en"});
-    EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults, builtTranslations()).has_value());
+    EXPECT_FALSE(InterfaceLanguage::chosenCode(*defaults, uncovering.path()).has_value());
     QTemporaryDir covering;
     ASSERT_TRUE(fillWithCoveringTranslations(covering.path()));
     EXPECT_EQ(InterfaceLanguage::chosenCode(*defaults, covering.path()),

@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Settings/General/InterfaceLanguage.h"
+#include "OrvuFoundation/Text/InterfaceLanguage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -7,11 +7,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTranslator>
 
-#include "OrvuCore/Store/OrvuCoreResources.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/InterfaceLocale.h"
-#include "orvu_Calendar/Settings/General/GeneralSettingsModel.h"
 
 namespace orvu {
 
@@ -21,9 +19,13 @@ const QLoggingCategory& languageLog() {
     return log::category("InterfaceLanguage");
 }
 
+// English, or the C locale, whose texts are English.
 bool isEnglish(const QLocale& locale) {
-    return locale.language() == QLocale::English;
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
+
+// The stored list of languages: its first code is the interface's.
+constexpr const char* kLanguagesKey = "AppleLanguages";
 
 }  // namespace
 
@@ -79,12 +81,52 @@ QStringList InterfaceLanguage::tableCodes(const QString& directory) {
     return codes;
 }
 
+const std::vector<InterfaceLanguage::Option>& InterfaceLanguage::listedLanguages() {
+    static const std::vector<Option> listed{
+        {QString(), QStringLiteral("System")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("ar"), QStringLiteral("العربية")},
+        {QStringLiteral("da"), QStringLiteral("Dansk")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("es-MX"), QStringLiteral("Español (México)")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("ja"), QStringLiteral("日本語")},
+        {QStringLiteral("ko"), QStringLiteral("한국어")},
+        {QStringLiteral("nl"), QStringLiteral("Nederlands")},
+        {QStringLiteral("pl"), QStringLiteral("Polski")},
+        {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")},
+        {QStringLiteral("pt-PT"), QStringLiteral("Português")},
+        {QStringLiteral("ru"), QStringLiteral("Русский")},
+        {QStringLiteral("vi"), QStringLiteral("Tiếng Việt")},
+        {QStringLiteral("zh-Hans"), QStringLiteral("中文（简体）")},
+        {QStringLiteral("zh-Hant"), QStringLiteral("繁體中文")},
+    };
+    return listed;
+}
+
+std::vector<InterfaceLanguage::Option> InterfaceLanguage::offeredLanguages(const QString& directory) {
+    const QStringList translated = tableCodes(directory);
+    std::vector<Option> offered;
+    for (const Option& option : listedLanguages())
+        if (option.code.isEmpty() || option.code == u"en" || translated.contains(option.code))
+            offered.push_back(option);
+    return offered;
+}
+
+std::optional<InterfaceLanguage::Option> InterfaceLanguage::offeredLanguage(const QString& code,
+                                                                            const QString& directory) {
+    for (const Option& option : offeredLanguages(directory))
+        if (code == option.code) return option;
+    return std::nullopt;
+}
+
 std::optional<QString> InterfaceLanguage::chosenCode(const UserDefaults& defaults, const QString& directory) {
-    const std::optional<QStringList> languages =
-        defaults.stringArray(QString::fromLatin1(GeneralSettingsModel::kLanguagesKey));
+    const std::optional<QStringList> languages = defaults.stringArray(QString::fromLatin1(kLanguagesKey));
     if (!languages || languages->isEmpty()) return std::nullopt;
     const QString& first = languages->first();
-    if (first.isEmpty() || !GeneralSettingsModel::languageOption(first, directory)) {
+    if (first.isEmpty() || !offeredLanguage(first, directory)) {
         qCInfo(languageLog) << "The stored interface language is not one Orvu offers; following the desktop";
         return std::nullopt;
     }
@@ -112,13 +154,13 @@ InterfaceLanguage::Applied InterfaceLanguage::apply(const UserDefaults& defaults
             qCInfo(languageLog) << "No English table; counts read in their plural form";
         }
         if (isEnglish(applied.locale)) {
-            applied.appTable = true;
+            applied.table = true;
         } else {
             auto* table = new QTranslator(application);
             if (table->load(applied.locale, QString::fromLatin1(kTableName), QStringLiteral("_"),
                             directory)) {
                 QCoreApplication::installTranslator(table);
-                applied.appTable = true;
+                applied.table = true;
             } else {
                 delete table;
                 qCInfo(languageLog) << "No translation for" << applied.locale.name()
@@ -126,7 +168,6 @@ InterfaceLanguage::Applied InterfaceLanguage::apply(const UserDefaults& defaults
             }
         }
     }
-    applied.coreTable = OrvuCoreResources::installTranslations(applied.locale, directory);
     return applied;
 }
 
