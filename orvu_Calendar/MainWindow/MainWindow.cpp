@@ -68,6 +68,7 @@
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
@@ -483,6 +484,7 @@ void MainWindow::makeEventActions() {
         model.contacts = contacts;
         model.localContacts = m_localContacts;
         model.location = location;
+        model.placeSearch = placeSearch();
         model.notifications = notificationService;
         model.clock = m_env.clock;
         model.defaults = m_env.defaults;
@@ -512,6 +514,7 @@ void MainWindow::makeEventActions() {
                                   const QString& location, QWidget* parent) -> EventLocationMapPreview* {
         return self ? self->makeLocationPreview(location, parent) : nullptr;
     };
+    sections.placeSearch = placeSearch();
     sections.availabilityLoader = MainWindowAvailability::popoverLoader(availabilitySources());
     if (m_env.defaults)
         sections.meetingAccounts = std::make_shared<MeetingAccountLinks::DefaultsMaps>(m_env.defaults);

@@ -30,6 +30,8 @@ class QVBoxLayout;
 
 namespace orvu {
 
+class ConfiguredMapService;
+
 class MainWindowDelegate;
 class AboutWindow;
 class AppMainMenu;
@@ -380,6 +382,9 @@ private:
     // The place card of the event card and the editor's location: only with
     // a geocoding server the user configured, read for every card.
     EventLocationMapPreview* makeLocationPreview(const QString& location, QWidget* parent);
+    // The window's one place search: the geocoder the user names in the
+    // defaults, read at every call (nothing is sent while none is named).
+    std::shared_ptr<ConfiguredMapService> placeSearch();
     void refreshSyncState();
     void navigate(int steps);
     void syncNow();
@@ -434,6 +439,7 @@ private:
     FocusSchedulePresentation* m_focusSchedule = nullptr;
     EventCardFactory m_cardFactory;
     std::shared_ptr<HttpTransport> m_placeTransport;  // the place cards' geocoding, made on first use
+    std::shared_ptr<ConfiguredMapService> m_placeSearch;
     std::shared_ptr<const FreeBusyService> m_freeBusy;
     std::weak_ptr<CalendarRepository> m_freeBusyRepository;
     std::shared_ptr<DirectoryRoomCache> m_rooms;
