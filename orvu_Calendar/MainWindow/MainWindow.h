@@ -37,6 +37,7 @@ class AboutWindow;
 class AppMainMenu;
 class MeetingJoinAction;
 class NotificationService;
+class TravelTimeService;
 class PomodoroService;
 class FocusBlockCoordinator;
 class FocusSessionLog;
@@ -190,6 +191,9 @@ public:
         // calendar shown or hidden plans no reminders anew, and an answered or
         // ignored invitation leaves its notification up).
         std::shared_ptr<NotificationService> notificationService;
+        // The application's one travel-time service: the editors' location
+        // access and position (none: access is restricted, no position).
+        std::shared_ptr<TravelTimeService> travelTime;
         // The application's pomodoro timer, which outlives the window: the
         // sidebar's timer panel reads and commands it, and the agenda shows
         // its running phase (absent: the timer's slot stays empty and no
@@ -385,6 +389,9 @@ private:
     // The window's one place search: the geocoder the user names in the
     // defaults, read at every call (nothing is sent while none is named).
     std::shared_ptr<ConfiguredMapService> placeSearch();
+    // Brings a written event's travel block up to date (TravelLocationAccess);
+    // none without the application's travel-time and notification services.
+    std::function<void(const std::shared_ptr<Event>&)> travelTimeFollowUp();
     void refreshSyncState();
     void navigate(int steps);
     void syncNow();

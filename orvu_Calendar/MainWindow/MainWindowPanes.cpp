@@ -23,6 +23,7 @@
 #include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/Notifications/TravelLocationAccess.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
@@ -79,6 +80,18 @@ EventLocationMapPreview* MainWindow::makeLocationPreview(const QString& location
     return new EventLocationMapPreview(location, std::move(search),
                                        MapPreviewSettings::fromDefaults(*m_env.defaults), m_theme->theme(),
                                        parent);
+}
+
+std::function<void(const std::shared_ptr<Event>&)> MainWindow::travelTimeFollowUp() {
+    if (!m_env.travelTime || !m_env.notificationService || !m_env.defaults) return {};
+    return [travel = m_env.travelTime, notifications = m_env.notificationService, defaults = m_env.defaults,
+            repository = currentRepository()](const std::shared_ptr<Event>& event) {
+        const std::shared_ptr<CalendarRepository> current = repository();
+        if (!current || !event) return;
+        std::shared_ptr<ModelContext> context(current, &current->modelContext());
+        TravelLocationAccess::refreshTravelOfWrittenEvent(travel, notifications, defaults, event,
+                                                          std::move(context));
+    };
 }
 
 std::function<std::shared_ptr<CalendarRepository>()> MainWindow::currentRepository() {

@@ -85,6 +85,9 @@ public:
     DesktopNotificationCenter* center() const { return m_center.get(); }
 
     TravelTimeService* travelTime() const { return m_travelTime.get(); }
+    // The application's one travel-time service, for the windows' location
+    // prompts, typed sentences' places and written events' travel blocks.
+    const std::shared_ptr<TravelTimeService>& sharedTravelTime() const { return m_travelTime; }
 
 private:
     // Asks for the position when travel time needs it and nothing was asked yet.
@@ -93,7 +96,7 @@ private:
 
     Environment m_environment;
     std::shared_ptr<ConfiguredMapService> m_maps;
-    std::unique_ptr<TravelTimeService> m_travelTime;
+    std::shared_ptr<TravelTimeService> m_travelTime;
     bool m_refusalSaid = false;
     std::unique_ptr<DesktopNotificationCenter> m_center;
     std::shared_ptr<NotificationService> m_service;
