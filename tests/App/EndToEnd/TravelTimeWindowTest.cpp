@@ -334,6 +334,28 @@ TEST_F(TravelTimeWindowTest, TheEditorsLeaveTimePromptAsksTheDesktopsLocationSer
     EXPECT_TRUE(test::spinUntil([&] { return !prompt->isVisible(); })) << "allowed: no prompt";
     sheet->reject();
     QApplication::processEvents();
+
+    // Allowed, a typed sentence's place is searched around the desktop's fix
+    // (52.2297, 21.0122): 15 km each way.
+    geocoder.addPlaces("Cafe Luna", {{"Cafe Luna", "Nowy Swiat 1, Warsaw", 52.23, 21.02}});
+    window().model().setEditorItem(
+        EventEditorItem(nullptr, clock->now(), std::nullopt, false, EventEditorEventType::event, QString()));
+    QApplication::processEvents();
+    sheet = window().editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* title = sheet->findChild<QLineEdit*>(QStringLiteral("editorTitleField"));
+    ASSERT_NE(title, nullptr);
+    QTest::keyClicks(title, QStringLiteral("Lunch tomorrow at noon at Cafe Luna"));
+    QTest::keyClick(title, Qt::Key_Return);
+    ASSERT_TRUE(test::spinUntil([&] { return geocoder.searchesFor("Cafe Luna") > 0; }));
+    std::string viewbox;
+    for (const auto& request : geocoder.server().requests())
+        if (request.queryItem("q") == "Cafe Luna") viewbox = request.queryItem("viewbox");
+    EXPECT_EQ(viewbox, "20.792204,52.364447,21.232196,52.094953");
+    EXPECT_TRUE(test::spinUntil(
+        [&] { return sheet->model().location() == QStringLiteral("Cafe Luna, Nowy Swiat 1, Warsaw"); }));
+    sheet->reject();
+    QApplication::processEvents();
 }
 
 }  // namespace
