@@ -88,6 +88,8 @@ public:
     // The application's one travel-time service, for the windows' location
     // prompts, typed sentences' places and written events' travel blocks.
     const std::shared_ptr<TravelTimeService>& sharedTravelTime() const { return m_travelTime; }
+    // The map servers the user named, which that service estimates over.
+    const std::shared_ptr<ConfiguredMapService>& maps() const { return m_maps; }
 
 private:
     // Asks for the position when travel time needs it and nothing was asked yet.
