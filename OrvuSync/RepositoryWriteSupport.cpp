@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/PersistenceError.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/ConferenceLinkPattern.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
@@ -44,21 +47,103 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
-QString description(std::exception_ptr error) {
+namespace {
+
+QString userText(const char* english) {
+    return localized("OrvuSync", QString::fromUtf8(english));
+}
+
+QString networkSentence(qint64 urlCode) {
+    if (urlCode == -1001) return userText("Google didn't answer in time. Try again in a moment.");
+    return userText("Orvu couldn't reach Google. Check your internet connection and try again.");
+}
+
+QString apiSentence(qint64 status) {
+    // Status 0: the client's own check stopped the call before it left.
+    if (status == 0)
+        return userText("Orvu couldn't send this change to Google. Try again after the next sync.");
+    if (status == 401)
+        return userText("Google asked for your account's sign-in again. Sign in and try again.");
+    if (status == 403)
+        return userText("Google refused the change: your account may not have permission for it.");
+    if (status == 404 || status == 410)
+        return userText("Google couldn't find it. It may have been deleted elsewhere.");
+    if (status == 409 || status == 412)
+        return userText("It was changed elsewhere meanwhile. Try again after the next sync.");
+    if (status == 429) return userText("Google is getting too many requests. Try again in a few minutes.");
+    if (status >= 500) return userText("Google is having trouble right now. Try again later.");
+    return userText("Google didn't accept the change.");
+}
+
+QString appErrorSentence(const AppError& error) {
+    switch (error.kind()) {
+        case AppError::Case::network:
+            return networkSentence(error.networkFailure().code);
+        case AppError::Case::api:
+            // A call refused before it left names its endpoint and reason, for the log alone.
+            if (error.isRefusal())
+                return userText(
+                    "Orvu didn't send it, as the server set for Google may not receive this "
+                    "account's sign-in.");
+            return apiSentence(error.statusCode());
+        case AppError::Case::authentication:
+            return userText("Google asked for your account's sign-in again. Sign in and try again.");
+        case AppError::Case::parsing:
+            return userText("Google's answer couldn't be read. Try again later.");
+        case AppError::Case::sync:
+        case AppError::Case::unknown:
+            if (const std::exception_ptr inner = error.wrapped()) {
+                try {
+                    std::rethrow_exception(inner);
+                } catch (const AppError& wrapped) {
+                    return appErrorSentence(wrapped);
+                } catch (...) {
+                }
+            }
+            break;
+    }
+    return userText("Something went wrong. Try again.");
+}
+
+QString sentence(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
-        // A call refused before it left names its endpoint and reason, for the log alone.
-        if (appError.isRefusal())
-            return QStringLiteral(
-                "Orvu didn't send it, as the server set for Google may not receive this "
-                "account's sign-in.");
-        return appError.message();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
+        return appErrorSentence(appError);
+    } catch (const HttpTransportError& transportError) {
+        return networkSentence(AppError::network(transportError).networkFailure().code);
+    } catch (const PersistenceError&) {
+        return userText("Orvu couldn't save the change on this computer.");
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return userText("Something went wrong. Try again.");
     }
+}
+
+// The codes behind a failure: never its message, which may hold what the
+// user wrote or Google answered.
+QString details(const std::exception_ptr& error) {
+    QString text = logSummary(error);
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        if (appError.kind() == AppError::Case::api && !appError.isRefusal())
+            text += QStringLiteral(" status ") + QString::number(appError.statusCode());
+        if (appError.kind() == AppError::Case::network)
+            text += QStringLiteral(" code ") + QString::number(appError.networkFailure().code);
+    } catch (const PersistenceError& storeError) {
+        text += QStringLiteral(" ") + storeError.domain() + QStringLiteral(" code ") +
+                QString::number(storeError.code());
+    } catch (...) {
+    }
+    return text;
+}
+
+}  // namespace
+
+QString description(std::exception_ptr error) {
+    if (!error) return userText("Something went wrong. Try again.");
+    qCWarning(log()).noquote() << "Write failed:" << details(error);
+    return sentence(error);
 }
 
 std::optional<QStringList> patchedFields(const PendingChange& change) {
